@@ -59,6 +59,8 @@ TEST_F(FrameOutputsPageTest, ChannelListShowsItsChannelAfterEveryPageSwitch)
     s_link.m_connectionInfo = 2;
     Post(CMainFrame::kMeterStateMessage, 1, CMainFrame::kMeterStateCheck);
     ASSERT_EQ(GetMeterFunctions().m_OutputCtrl.m_channels.size(), 1u);
+    // The page is made when first shown.
+    Post(WM_COMMAND, ID_PAGE_OUTPUTS);
     CWnd* pPage = m_pFrame->GetFuncView().GetPageWnd(CFuncChildView::kTabOutputs);
     ASSERT_NE(pPage, nullptr);
     const HWND tree = ::GetDlgItem(pPage->m_hWnd, IDC_OUT_TREE);
@@ -82,6 +84,8 @@ TEST_F(FrameOutputsPageTest, ChannelListShowsItsChannelAfterEveryTabClick)
     Post(CMainFrame::kMeterStateMessage, 1, CMainFrame::kMeterStateCheck);
     m_pFrame->SetForegroundWindow();
     WindowTest::WaitForQuietDisplay();
+    // The page is made when first shown.
+    ClickTab(CFuncChildView::kTabOutputs);
     CWnd* pPage = m_pFrame->GetFuncView().GetPageWnd(CFuncChildView::kTabOutputs);
     ASSERT_NE(pPage, nullptr);
     const HWND tree = ::GetDlgItem(pPage->m_hWnd, IDC_OUT_TREE);

@@ -1,12 +1,20 @@
 // Sections: set-up, buffer bitmap, flush.
 #include "toolkit/paint/VzMemoryDC.h"
 
+#include "toolkit/paint/VzBackBuffer.h"
+
 #include <utility>
 
 CVzMemoryDC::CVzMemoryDC(CDC* pDC, const RECT* pRect, int nFlags)
 {
     if (pDC && pDC->GetSafeHdc())
         SetUp(pDC, pRect, nFlags);
+}
+
+CVzMemoryDC::CVzMemoryDC(CDC* pDC, const RECT& rect, CVzBackBuffer& keptBuffer) : m_pKeptBuffer(&keptBuffer)
+{
+    if (pDC && pDC->GetSafeHdc())
+        SetUp(pDC, &rect, MDCOPT_DEFAULT);
 }
 
 CVzMemoryDC::~CVzMemoryDC()
@@ -54,7 +62,7 @@ void CVzMemoryDC::SetUp(CDC* pDC, const RECT* pRect, int nFlags)
             m_bBuffering = false;
             m_pDibBits = nullptr;
         } else {
-            m_hOldBitmap = ::SelectObject(m_hDC, m_bitmap.GetSafeHandle());
+            m_hOldBitmap = ::SelectObject(m_hDC, m_hBuffer);
             if (!(nFlags & MDCOPT_NO_COPY_OPT)) {
                 ::SetMapMode(m_hDC, pDC->GetMapMode());
                 if (layoutRtl)
@@ -93,8 +101,12 @@ bool CVzMemoryDC::CreateBufferBitmap(CDC* pDC, int nFlags, int cx, int cy)
         cy = -cy;
     if (cx == 0 || cy == 0)
         return false;
+    if (m_pKeptBuffer) {
+        m_hBuffer = m_pKeptBuffer->Get(pDC, cx, cy);
+        return m_hBuffer != nullptr;
+    }
     if (nFlags & MDCOPT_FORCE_BLACK)
-        return m_bitmap.CreateBitmap(cx, cy, 1, 1, nullptr) != FALSE;
+        return TakeBitmap(m_bitmap.CreateBitmap(cx, cy, 1, 1, nullptr) != FALSE);
     if (nFlags & MDCOPT_FORCE_DIB) {
         BITMAPINFOHEADER header = {};
         header.biSize = sizeof(header);
@@ -115,9 +127,15 @@ bool CVzMemoryDC::CreateBufferBitmap(CDC* pDC, int nFlags, int cx, int cy)
         }
         m_bitmap.Attach(hBitmap);
         m_pDibBits = bits;
-        return true;
+        return TakeBitmap(true);
     }
-    return m_bitmap.CreateCompatibleBitmap(pDC, cx, cy) != FALSE;
+    return TakeBitmap(m_bitmap.CreateCompatibleBitmap(pDC, cx, cy) != FALSE);
+}
+
+bool CVzMemoryDC::TakeBitmap(bool bMade)
+{
+    m_hBuffer = bMade ? HBITMAP(m_bitmap.GetSafeHandle()) : nullptr;
+    return bMade;
 }
 
 // ---- Flush ----
@@ -139,6 +157,7 @@ int CVzMemoryDC::FlushToTarget(bool bCopyBack)
     }
     m_pTarget = nullptr;
     m_hOldBitmap = nullptr;
+    m_hBuffer = nullptr;
     m_rect = RECT{};
     m_bBuffering = false;
     m_pDibBits = nullptr;

@@ -5,6 +5,8 @@
 
 #include "framework/include/afxwin.h"
 
+class CVzBackBuffer;
+
 class CVzMemoryDC : public CDC
 {
 public:
@@ -20,6 +22,8 @@ public:
     static constexpr int MDCOPT_DEFAULT = MDCOPT_TO_MEMORY | MDCOPT_FILL_SURFACE;
 
     CVzMemoryDC(CDC* pDC, const RECT* pRect = nullptr, int nFlags = MDCOPT_DEFAULT);
+    // Buffered in the window's kept bitmap instead of one made for this paint (default flags).
+    CVzMemoryDC(CDC* pDC, const RECT& rect, CVzBackBuffer& keptBuffer);
     CVzMemoryDC(const CVzMemoryDC&) = delete;
     CVzMemoryDC& operator=(const CVzMemoryDC&) = delete;
     ~CVzMemoryDC() override;
@@ -35,9 +39,13 @@ public:
 private:
     void SetUp(CDC* pDC, const RECT* pRect, int nFlags);
     bool CreateBufferBitmap(CDC* pDC, int nFlags, int cx, int cy);
+    // The own bitmap, when made, as the one to buffer in.
+    bool TakeBitmap(bool bMade);
     void BorrowTarget(CDC* pDC);
 
     CBitmap m_bitmap;
+    CVzBackBuffer* m_pKeptBuffer = nullptr;
+    HBITMAP m_hBuffer = nullptr;
     HGDIOBJ m_hOldBitmap = nullptr;
     CDC* m_pTarget = nullptr;
     RECT m_rect = {};

@@ -13,6 +13,8 @@ class CVzCmdIcon;
 class CVzCustomizeCmdScreenTip;
 class CVzBarButton;
 class CVzRibbonButtonGroup;
+class CVzRibbonGalleryInplaceScrollBar;
+class CVzRibbonGalleryWnd;
 class CVzRibbonPage;
 
 class CVzAnimationClient;
@@ -37,6 +39,8 @@ public:
     struct PAINTBARCAPTIONDATA;
     struct PAINTTOOLBARTEXTFIELDDATA;
     struct ProgressBarPaintData;
+    // One item of a ribbon gallery (VzPaintRibbonGalleryItemData.h).
+    struct PAINTRIBBONGALLERYITEMDATA;
     // One header-control item (VzPaintHeaderItemData.h).
     struct PAINTHEADERITEMDATA;
     // Skin of a scroll bar or zoom slider, built by the skinned themes (VzScrollBarSkinData.h).
@@ -853,6 +857,17 @@ public:
                                 const CString& strText, CVzCmdIcon* pIcon, CVzBarButton* pTab);
     virtual CSize MeasureRibbonDialogLauncher(CDC& dc, CVzBarButton* pLauncher);
     virtual void PaintRibbonDialogLauncher(CDC& dc, CVzBarButton* pLauncher);
+    // ---- Ribbon galleries (ops/ribbon/gallery): the items, background and in-place scroll buttons ----
+    // Null: the gallery's own font.
+    virtual HFONT GetRibbonGalleryItemFont(const PAINTRIBBONGALLERYITEMDATA& item);
+    // -1 x -1: the gallery measures the item itself.
+    virtual CSize MeasureRibbonGalleryItem(CDC& dc, const PAINTRIBBONGALLERYITEMDATA& item);
+    // False lets the gallery paint the item.
+    virtual bool PaintRibbonGalleryItem(CDC& dc, const RECT& rect, const PAINTRIBBONGALLERYITEMDATA& item);
+    virtual bool PaintRibbonGalleryBackground(CDC& dc, const RECT& rect, CVzRibbonGalleryWnd& gallery);
+    virtual void AdjustRibbonGalleryItemsRect(RECT& rect, CVzRibbonGalleryWnd& gallery);
+    virtual void PaintRibbonGalleryScrollButtons(CDC& dc, CVzRibbonGalleryInplaceScrollBar& bar);
+
     // Where a ribbon button's icon and text go.
     struct RibbonButtonPlaces
     {
@@ -870,6 +885,8 @@ protected:
     int GetRibbonTextHeight(CFont& font) const;
     // A group on a pop-up page that shows that group alone, in a theme that drops captions there.
     bool IsRibbonCaptionDropped(const CVzRibbonButtonGroup* pGroup) const;
+    // The base look of one in-place gallery scroll button: a flat push button with a symbol glyph.
+    void PaintRibbonGalleryScrollButtonBase(CDC& dc, CVzRibbonGalleryInplaceScrollBar& bar, int nButton);
     void PaintRibbonCollapsedGroupContent(CDC& dc, const RECT& rect, CVzRibbonButtonGroup* pGroup,
                                           const CString& strText, COLORREF clrText, CVzBitmap* pArrow,
                                           int nTextShift);

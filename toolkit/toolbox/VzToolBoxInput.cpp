@@ -153,7 +153,7 @@ void CVzToolBoxWnd::OnButtonDown(CPoint point)
     if (m_hWndEditor)
         EndItemEdit(true);
     if (::GetFocus() != m_hWnd)
-        SetFocus();
+        FocusToolBox();
     RecalcLayout(false, 0);
     if (TOOLBOX_ITEM_DATA* pItem = HitTestItem(point.x, point.y)) {
         if (m_pPressed)

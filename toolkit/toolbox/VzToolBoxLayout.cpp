@@ -288,10 +288,13 @@ void CVzToolBoxWnd::RecalcAccordionLayout(bool bEnsureVisible, CDC& dc)
 
 void CVzToolBoxWnd::RecalcTreeLayout(bool bEnsureVisible, int nPass, CDC& dc)
 {
-    const bool bBarVisible = m_wndScrollBar.m_hWnd && m_wndScrollBar.IsWindowVisible();
+    CScrollBar* pBar = GetScrollBarCtrl(SB_VERT);
+    const bool bBarVisible = pBar && pBar->IsWindowVisible();
     const bool bUseBar = (m_dwToolBoxStyle & kStyleTreeScrollBar) != 0;
-    if (!bUseBar && bBarVisible)
-        m_wndScrollBar.ShowWindow(SW_HIDE);
+    // A bar that may not hide stays and is disabled while the content fits.
+    const bool bKeepBar = !CanHideScrollBar(false);
+    if (!bUseBar && bBarVisible && !bKeepBar)
+        pBar->ShowWindow(SW_HIDE);
     GetClientLayoutRect(m_rcLayout);
     const int W = m_rcLayout.Width(), H = m_rcLayout.Height();
     m_bLayoutDirty = false;
@@ -320,19 +323,27 @@ void CVzToolBoxWnd::RecalcTreeLayout(bool bEnsureVisible, int nPass, CDC& dc)
         if (pGroup == m_pActiveGroup)
             pSelected = pGroup->GetSelectedChild();
     }
+    const int nOldTreeHeight = m_nTreeHeight;
     m_nTreeHeight = T;
-    if (!bUseBar || !m_wndScrollBar.m_hWnd)
+    if (!bUseBar || !pBar)
         return;
+    // A bar that stays takes the new range at once.
+    if (bKeepBar && nPass == 0 && T != nOldTreeHeight) {
+        UpdateScrollBars();
+        m_bLayoutDirty = true;
+        RecalcTreeLayout(bEnsureVisible, 1, dc);
+        return;
+    }
     if (nPass == 0 && T > H && !bBarVisible) {
-        m_wndScrollBar.ShowWindow(SW_SHOW);
+        pBar->ShowWindow(SW_SHOW);
         m_bLayoutDirty = true;
         UpdateScrollBars();
         RecalcTreeLayout(bEnsureVisible, 1, dc);
         return;
     }
-    if (nPass == 0 && T <= H && bBarVisible) {
+    if (nPass == 0 && T <= H && bBarVisible && !bKeepBar) {
         SetScrollBarPos(SB_VERT, 0, true);
-        m_wndScrollBar.ShowWindow(SW_HIDE);
+        pBar->ShowWindow(SW_HIDE);
         m_bLayoutDirty = true;
         RecalcTreeLayout(bEnsureVisible, -1, dc);
         return;

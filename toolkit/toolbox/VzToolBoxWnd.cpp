@@ -86,14 +86,19 @@ bool CVzToolBoxWnd::OnToolBoxCreated()
     if (!m_wndToolTip.GetSafeHwnd() && !m_wndToolTip.Create(this))
         return false;
     m_wndToolTip.Activate(TRUE);
-    if (!m_wndScrollBar.GetSafeHwnd()) {
-        m_wndScrollBar.m_nBarSide = CVzScrollBar::PaintData::kSideRight;
-        if (!m_wndScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, CRect(0, 0, 0, 0), this,
-                                   kScrollBarId))
-            return false;
-    }
+    if (!CreateScrollBarCtrl())
+        return false;
     InvalidateLayout(false, false);
     return true;
+}
+
+bool CVzToolBoxWnd::CreateScrollBarCtrl()
+{
+    if (m_wndScrollBar.GetSafeHwnd())
+        return true;
+    m_wndScrollBar.m_nBarSide = CVzScrollBar::PaintData::kSideRight;
+    return m_wndScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, CRect(0, 0, 0, 0), this,
+                                 kScrollBarId) != FALSE;
 }
 
 void CVzToolBoxWnd::PostNcDestroy()

@@ -12,6 +12,17 @@
 #include "toolkit/grid/scroll/VzScrollBar.h"
 #include "toolkit/grid/scroll/VzScrollWnd.h"
 
+// <windowsx.h> defines the item's tree accessors as window macros.
+#ifdef GetFirstChild
+#undef GetFirstChild
+#endif
+#ifdef GetNextSibling
+#undef GetNextSibling
+#endif
+#ifdef GetPrevSibling
+#undef GetPrevSibling
+#endif
+
 class CVzToolBoxWnd : public CVzScrollWnd
 {
     DECLARE_DYNCREATE(CVzToolBoxWnd)
@@ -155,6 +166,10 @@ public:
     // ---- window ----
     // After creation or subclassing: the tool tips and the scroll bar; false when one cannot be made.
     virtual bool OnToolBoxCreated();
+    // The vertical scroll bar of tree mode; false when it cannot be made.
+    virtual bool CreateScrollBarCtrl();
+    // A press gives the toolbox the focus.
+    virtual void FocusToolBox() { SetFocus(); }
     virtual CToolTipCtrl* GetToolTipCtrl() { return m_wndToolTip.GetSafeHwnd() ? &m_wndToolTip : nullptr; }
     CVzContentExpandWnd& GetContentExpandWnd() { return m_wndContentExpand; }
     // Whether a move from the press point to (x, y) drags the node; and the drag's start, which the

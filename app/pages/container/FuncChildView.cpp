@@ -6,6 +6,7 @@
 #include "meter/MeterLink.h"
 #include "app/pages/common/PageCommon.h"
 #include "app/pages/res/PagesResource.h"
+#include "framework/include/afxpriv.h"
 
 #include <algorithm>
 
@@ -50,19 +51,18 @@ int CFuncChildView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CVzTabPageContainerWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     SetOrientation(0);
-    CVzResizableDialog* pages[kTabCount] = {&m_pageCO2,     &m_pageABC,         &m_pageFRAC,   &m_pageTemp,
-                                 &m_pageOutputs, &m_pageJ58Outputs, &m_pageLogger, &m_pageMisc};
+    // Only the first page, selected at once, is made now: the others cost their windows when first shown.
     for (int tab = 0; tab < kTabCount; ++tab) {
         const PageSpec& spec = kPages[tab];
-        const HICON icon = static_cast<HICON>(::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(spec.iconId),
-                                                           IMAGE_ICON, kIconSize, kIconSize, 0));
-        const bool bCreated = pages[tab]->Create(spec.templateId, this) != FALSE;
-        if (bCreated)
-            pages[tab]->ShowSizeGripper(false);
-        const bool bInserted =
-            bCreated && InsertPageWithHIcon(pages[tab]->m_hWnd, spec.caption, icon, true, -1);
-        if (icon != nullptr)
-            ::DestroyIcon(icon);
+        const HICON hIcon = static_cast<HICON>(::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(spec.iconId),
+                                                            IMAGE_ICON, kIconSize, kIconSize, 0));
+        CVzCmdIcon icon;
+        if (hIcon != nullptr)
+            icon.AssignFromHIcon(hIcon, true);
+        const bool bInserted = tab == kTabCO2 ? InsertPage(OnCreatePage(tab), icon, spec.caption)
+                                              : InsertDeferredPage(icon, spec.caption);
+        if (hIcon != nullptr)
+            ::DestroyIcon(hIcon);
         if (!bInserted)
             return -1;
         if (tab == kTabJ58Outputs || tab == kTabMisc)
@@ -70,6 +70,25 @@ int CFuncChildView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     }
     SetTabStyle0x4000(true);
     return 0;
+}
+
+HWND CFuncChildView::OnCreatePage(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= kTabCount)
+        return nullptr;
+    CVzResizableDialog& page = Page(nIndex);
+    if (!page.Create(kPages[nIndex].templateId, this))
+        return nullptr;
+    page.ShowSizeGripper(false);
+    return page.m_hWnd;
+}
+
+CVzResizableDialog& CFuncChildView::Page(int tab)
+{
+    // In tab order.
+    CVzResizableDialog* const pages[kTabCount] = {&m_pageCO2,     &m_pageABC,         &m_pageFRAC,   &m_pageTemp,
+                                                  &m_pageOutputs, &m_pageJ58Outputs, &m_pageLogger, &m_pageMisc};
+    return *pages[tab];
 }
 
 // ---- Meter state ----
@@ -119,14 +138,8 @@ void CFuncChildView::NameTabsAfterValues()
         if (!value.m_display)
             continue;
         const int group = ParseInteger(value.m_prop);
-        CWnd* page = group == kGroupCO2 ? static_cast<CWnd*>(&m_pageCO2)
-                     : group == kGroupTemp ? static_cast<CWnd*>(&m_pageTemp)
-                                           : nullptr;
-        if (page == nullptr)
-            continue;
-        const int tab = FindPageByHwnd(page->m_hWnd);
-        if (tab >= 0)
-            SetPageText(tab, L"&" + value.GetShownName());
+        if (group == kGroupCO2 || group == kGroupTemp)
+            SetPageText(group == kGroupCO2 ? kTabCO2 : kTabTemp, L"&" + value.GetShownName());
     }
 }
 
@@ -156,17 +169,30 @@ void CFuncChildView::GetPreferredSize(int& width, int& height) const
 
 int CFuncChildView::GetWidestPageWidth()
 {
-    // In tab order.
-    const CVzResizableDialog* pages[] = {&m_pageCO2,     &m_pageABC,        &m_pageFRAC,   &m_pageTemp,
-                                         &m_pageOutputs, &m_pageJ58Outputs, &m_pageLogger, &m_pageMisc};
     const CVzTabWnd* pTabs = m_hWnd != nullptr ? GetSafeTabWindow() : nullptr;
     int widest = 0;
     for (int tab = 0; tab < kTabCount; ++tab) {
         const CVzTabWnd::TAB_ITEM_INFO* pItem = pTabs != nullptr ? pTabs->GetItemAt(tab) : nullptr;
         if (pItem != nullptr && pItem->IsVisible())
-            widest = std::max(widest, static_cast<int>(pages[tab]->m_sizeMinTrack.cx));
+            widest = std::max(widest, PageLayoutWidth(tab));
     }
     return widest;
+}
+
+int CFuncChildView::PageLayoutWidth(int tab)
+{
+    const CVzResizableDialog& page = Page(tab);
+    if (page.m_hWnd != nullptr)
+        return page.m_sizeMinTrack.cx;
+    CDialogTemplate layout;
+    if (m_pageCO2.m_hWnd == nullptr || !layout.Load(MAKEINTRESOURCE(kPages[tab].templateId)))
+        return 0;
+    SIZE units = {};
+    layout.GetSizeInDialogUnits(&units);
+    // Every page has the first page's font, so its dialog units are theirs.
+    CRect layoutRect(0, 0, units.cx, units.cy);
+    m_pageCO2.MapDialogRect(&layoutRect);
+    return layoutRect.Width();
 }
 
 void CFuncChildView::OnGetMinMaxInfo(MINMAXINFO* pInfo)

@@ -1,5 +1,5 @@
 // CFuncChildView: the main frame's bottom-right pane: the tab page container holding the eight
-// function pages. It creates them, hands every meter-state code to them in tab order, shows the
+// function pages. It makes each page's window when the page is first shown, hands every meter-state code to them in tab order, shows the
 // outputs page that fits the meter and the miscellaneous page only for meters with such parameters,
 // names the CO2 and temperature tabs after the meter's values, and offers commands and keys to the
 // selected page first.
@@ -36,6 +36,7 @@ public:
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    HWND OnCreatePage(int nIndex) override;
 
     CDlg_CO2Advanced m_pageCO2;
     CDlg_ABCCtrl m_pageABC;
@@ -52,6 +53,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    CVzResizableDialog& Page(int tab);
+    // The width of a page's own layout, also before its window is made.
+    int PageLayoutWidth(int tab);
     CWnd* SelectedPageWnd();
     void NameTabsAfterValues();
 };

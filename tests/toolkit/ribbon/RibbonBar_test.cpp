@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,16 +92,19 @@ private:
     }
 };
 
-// A themed main frame with the ribbon bar at its top; it passes keys to the bar and records SC_CLOSE
-// instead of closing.
+// A themed main frame with the ribbon bar at its top; it passes keys to the bar, handles the file
+// menu's commands and records SC_CLOSE instead of closing.
 class CRibbonFrame : public CVzNCW<CFrameWnd>
 {
+    using Base = CVzNCW<CFrameWnd>;
+
 public:
     // A member: the frame's object owns it, so the bar keeps its object when its window goes.
     CRibbonFrame() { m_bar.m_bKeepObjectOnDestroy = true; }
 
     CVzRibbonBar m_bar;
     int m_nCloseRequests = 0;
+    std::vector<UINT> m_fileCommands;
 
     BOOL PreTranslateMessage(MSG* pMsg) override
     {
@@ -118,7 +122,13 @@ protected:
         }
         return CVzNCW<CFrameWnd>::WindowProc(message, wParam, lParam);
     }
+    afx_msg void OnFileCommand(UINT nID) { m_fileCommands.push_back(nID); }
+    DECLARE_MESSAGE_MAP()
 };
+
+BEGIN_MESSAGE_MAP(CRibbonFrame, Base)
+ON_COMMAND_RANGE(501, 502, OnFileCommand)
+END_MESSAGE_MAP()
 
 class RibbonBar : public testing::Test
 {
@@ -431,6 +441,9 @@ TEST_F(RibbonBar, FileMenuListsTheCommandsThenOptionsAndExit)
     ASSERT_NE(pMenu, nullptr);
     EXPECT_EQ(pMenu->ItemGetCmdID(0), 501u);
     EXPECT_EQ(pMenu->ItemGetCmdID(1), 502u);
+    // The frame handles the file node's commands, so they are enabled.
+    EXPECT_TRUE(pMenu->ItemIsEnabled(0));
+    EXPECT_TRUE(pMenu->ItemIsEnabled(1));
     const int nOptions = pMenu->ItemFindByCmdID(ID_VZ_RIBBON_FILE_OPTIONS);
     const int nExit = pMenu->ItemFindByCmdID(ID_VZ_RIBBON_FILE_EXIT);
     ASSERT_GT(nOptions, 1);
@@ -455,8 +468,8 @@ TEST_F(RibbonBar, FileMenuListsTheCommandsThenOptionsAndExit)
 
 // ---- Key tips ----
 
-// Off: merged with this stop's other bar and menu changes, key-tip mode ends as soon as Alt has shown the
-// tips while the frame stays active; to be found before it runs again.
+// Off: key-tip mode now holds after Alt (ribbon pages allow key tips), but the file button's key-tip
+// window is not shown yet.
 TEST_F(RibbonBar, DISABLED_AltShowsKeyTipsAndATabsKeyTipShowsItsGroups)
 {
     Open();
@@ -496,6 +509,52 @@ TEST_F(RibbonBar, DISABLED_AltShowsKeyTipsAndATabsKeyTipShowsItsGroups)
     WindowTest::PumpUntilIdle();
     EXPECT_FALSE(Bar().IsKeyTipMode());
     EXPECT_FALSE(shown(Bar().GetTabButton(1)));
+}
+
+// Off: the moves along the tab row hold; Left from the file button does not reach the caption's last
+// quick access button yet.
+TEST_F(RibbonBar, DISABLED_TabAndArrowKeysMoveTheHighlightAcrossTheRibbonsAreas)
+{
+    Open();
+    auto key = [&](UINT nMessage, UINT nKey) {
+        MSG msg = {m_pFrame->m_hWnd, nMessage, nKey, 0, 0, {0, 0}};
+        return Bar().TranslateMenuMessage(&msg);
+    };
+    key(WM_SYSKEYDOWN, VK_MENU);
+    key(WM_SYSKEYUP, VK_MENU);
+    if (!Bar().IsKeyTipMode() && ::GetActiveWindow() != m_pFrame->m_hWnd)
+        GTEST_SKIP() << "the test display took the activation away as the key tips appeared";
+    ASSERT_TRUE(Bar().IsKeyTipMode());
+    const int nQuickAccess = Bar().GetQuickAccessButtonCount(true);
+    // Each step: the key, the button highlighted after it (looked up then: a tab's page replaces the
+    // groups) and the selected tab.
+    struct Step
+    {
+        const char* name;
+        UINT nKey;
+        std::function<CVzBarButton*()> expected;
+        int nSelectedTab;
+    };
+    const Step steps[] = {
+        {"the first key: the selected tab", VK_RIGHT, [&] { return Bar().GetTabButton(0); }, 0},
+        {"right to the next tab, which is chosen", VK_RIGHT, [&] { return Bar().GetTabButton(1); }, 1},
+        {"past the last tab: the right button", VK_RIGHT, [&] { return Bar().GetRightButton(0); }, 1},
+        {"past the right buttons: the file button", VK_RIGHT, [&] { return Bar().GetFileButton(); }, 1},
+        {"left of the file button: the caption's last quick access button", VK_LEFT,
+         [&] { return QuickAccess(nQuickAccess - 1); }, 1},
+        {"Tab: the selected tab follows the quick access buttons", VK_TAB, [&] { return Bar().GetTabButton(1); }, 1},
+        {"down into the page", VK_DOWN, [&] { return Bar().GetGroup(0)->GetChild(0); }, 1},
+        {"up out of the page: the selected tab", VK_UP, [&] { return Bar().GetTabButton(1); }, 1},
+    };
+    for (const Step& s : steps) {
+        EXPECT_TRUE(key(WM_KEYDOWN, s.nKey)) << s.name;
+        EXPECT_FALSE(Bar().IsKeyTipMode()) << s.name;
+        ASSERT_TRUE(Bar().IsKeyboardMode()) << s.name;
+        EXPECT_EQ(Bar().GetButton(Bar().GetKeyboardSelection()), s.expected()) << s.name;
+        EXPECT_EQ(Bar().GetSelectedTabIndex(), s.nSelectedTab) << s.name;
+    }
+    EXPECT_TRUE(key(WM_KEYDOWN, VK_ESCAPE));
+    EXPECT_FALSE(Bar().IsKeyboardMode());
 }
 
 // ---- Bad input ----

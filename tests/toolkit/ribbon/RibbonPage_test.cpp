@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -121,8 +122,9 @@ protected:
     {
         // A member: the end of its window must not free it.
         m_page.m_bKeepObjectOnDestroy = true;
-        m_hParent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10,
-                                      kParentWidth, kParentHeight, nullptr, nullptr, nullptr, nullptr);
+        // SS_NOTIFY: a click beside the page lands on the parent, not through it on the desktop.
+        m_hParent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN | SS_NOTIFY, 10,
+                                      10, kParentWidth, kParentHeight, nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(m_hParent, nullptr);
         ASSERT_TRUE(
             m_page.CreateBar(nullptr, CWnd::FromHandle(m_hParent), 100, WS_CHILD | WS_VISIBLE | CBRS_TOP));
@@ -198,6 +200,21 @@ protected:
             if (auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, pMenu))
                 if (pPopup->GetSafeHwnd())
                     return pPopup;
+        return nullptr;
+    }
+    // The page in the Office 2007 look, so narrow that a group collapses; that group.
+    CVzRibbonButtonGroup* BuildNarrowWithACollapsedGroup()
+    {
+        auto* pTheme = new CVzPaintManagerOffice2007_R2_LunaBlue;
+        EXPECT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+        m_tree.SetIcons(pTheme);
+        EXPECT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
+        LayOut(300);
+        WindowTest::PumpUntilIdle();
+        for (int i = 0; i < m_page.GetGroupCount(); ++i)
+            if (m_page.GetGroup(i)->IsCollapsed())
+                return m_page.GetGroup(i);
+        ADD_FAILURE() << State();
         return nullptr;
     }
     static void Settle()
@@ -433,17 +450,8 @@ TEST_F(RibbonPage, PicturesAtFourWidthsInThreeThemes)
 
 TEST_F(RibbonPage, ACollapsedGroupDropsItsContentDownBelowIt)
 {
-    auto* pTheme = new CVzPaintManagerOffice2007_R2_LunaBlue;
-    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
-    m_tree.SetIcons(pTheme);
-    ASSERT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
-    LayOut(300);
-    CVzRibbonButtonGroup* pCollapsed = nullptr;
-    for (int i = 0; i < m_page.GetGroupCount() && !pCollapsed; ++i)
-        if (m_page.GetGroup(i)->IsCollapsed())
-            pCollapsed = m_page.GetGroup(i);
-    ASSERT_TRUE(pCollapsed) << State();
-    WindowTest::PumpUntilIdle();
+    CVzRibbonButtonGroup* pCollapsed = BuildNarrowWithACollapsedGroup();
+    ASSERT_TRUE(pCollapsed);
 
     // A user's click on the collapsed group.
     CRect rcScreenGroup = pCollapsed->GetRect();
@@ -482,4 +490,54 @@ TEST_F(RibbonPage, ACollapsedGroupDropsItsContentDownBelowIt)
     CVzToolControlBar::stat_ReleasePressedButtons();
     Settle();
     EXPECT_FALSE(pCollapsed->IsPressed());
+}
+
+TEST_F(RibbonPage, AClickOnTheCollapsedGroupOrOutsideClosesItsDropDown)
+{
+    CVzRibbonButtonGroup* pCollapsed = BuildNarrowWithACollapsedGroup();
+    ASSERT_TRUE(pCollapsed);
+    CRect rcGroup = pCollapsed->GetRect();
+    m_page.ClientToScreen(&rcGroup);
+    CRect rcParent;
+    ::GetWindowRect(m_hParent, &rcParent);
+    const auto click = [](CPoint pt) {
+        WindowTest::SendMouse(pt);
+        WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTUP);
+        Settle();
+    };
+    // The group itself toggles the drop-down shut (it does not open again); a click beside the page
+    // closes it too, and so does a command chosen in it, as in a menu. A moved pointer keeps the second
+    // click from being a double click.
+    struct Case
+    {
+        const char* name;
+        std::function<CPoint(CVzRibbonPopupMenuWnd&)> ptClose;
+    };
+    const Case cases[] = {
+        {"on the group", [&](CVzRibbonPopupMenuWnd&) { return rcGroup.CenterPoint() + CSize(3, 2); }},
+        {"outside", [&](CVzRibbonPopupMenuWnd&) { return CPoint(rcParent.right - 20, rcParent.bottom - 10); }},
+        {"on a command in it",
+         [](CVzRibbonPopupMenuWnd& popup) {
+             CVzRibbonPage& page = popup.GetPage();
+             CPoint pt = page.GetGroup(0)->GetChild(0)->GetRect().CenterPoint();
+             page.ClientToScreen(&pt);
+             return pt;
+         }},
+    };
+    for (const Case& c : cases) {
+        click(rcGroup.CenterPoint());
+        CVzRibbonPopupMenuWnd* pPopup = FindGroupPopup();
+        ASSERT_TRUE(pPopup && pPopup->IsWindowVisible()) << c.name;
+        ASSERT_TRUE(pCollapsed->IsPressed()) << c.name;
+        click(c.ptClose(*pPopup));
+        // Gone, or fading out as bar menus do.
+        pPopup = FindGroupPopup();
+        EXPECT_FALSE(pPopup && pPopup->IsWindowVisible() && !pPopup->IsFading()) << c.name;
+        EXPECT_FALSE(pCollapsed->IsPressed()) << c.name;
+        EXPECT_FALSE(CVzToolControlBar::g_bMenuTracking) << c.name;
+        // Far from the group, so that the next press is no double click.
+        WindowTest::SendMouse(CPoint(rcParent.right - 60, rcParent.top + 5));
+        Settle();
+    }
 }

@@ -29,6 +29,8 @@ constexpr UINT kMeasureSingleLine = DT_CALCRECT | DT_SINGLELINE;
 constexpr UINT kMeasureWordWrap = DT_CALCRECT | DT_WORDBREAK;
 // The push-button record's alignment: centred in both directions.
 constexpr int kCentredAlignment = 9;
+// The help answer of a button with a drop-down: no help (the bar's frame does nothing).
+constexpr int kHelpNone = -3;
 // The default arrangements: an icon alone centred, an icon beside a text.
 constexpr int kArrangementIconOnly = 9, kArrangementIconAndText = 8;
 // Track flags of a tool-bar drop-down: toolkit-painted items, combined with the button.
@@ -48,6 +50,24 @@ void CVzBarButton::SetBar(CVzToolControlBar* pBar)
 {
     m_pBar = pBar;
     SetAnimationSite(pBar);
+    for (int i = 0; i < ChildButtonGetCount(); ++i)
+        if (CVzBarButton* pChild = ChildButtonGetAt(i))
+            pChild->SetBar(pBar);
+}
+
+bool CVzBarButton::IsLargeIcon() const
+{
+    return !IsSeparator() && m_pBar && m_pBar->IsLargeIcons();
+}
+
+bool CVzBarButton::IsScreenTipEnabled() const
+{
+    return !IsSeparator() && m_pBar && m_pBar->IsScreenTipsEnabled();
+}
+
+bool CVzBarButton::IsShortcutInTipEnabled() const
+{
+    return !IsSeparator() && m_pBar && m_pBar->IsShortcutKeysInTips();
 }
 
 CVzBarButton::~CVzBarButton()
@@ -111,6 +131,7 @@ void CVzBarButton::SetStyle(DWORD dwStyle)
     m_dwStyle = dwStyle;
     if (!(m_dwStyle & kStylePressed) && !IsHover())
         m_nOptionFlags &= ~kOptArrowActive;
+    OnStateChanged();
     if (m_dwStyle & kStyleSeparator)
         m_nBasicCmdId = m_nEffectiveCmdId = 0;
     SyncCtrl();
@@ -131,6 +152,7 @@ void CVzBarButton::SetHover(bool bOn)
         CaptureLook(false, nType);
     }
     SetLayoutFlag(kLayoutHover, bOn);
+    OnStateChanged();
     if (bAnimate) {
         CaptureLook(true, nType);
         UnlockAnimation();
@@ -141,6 +163,20 @@ void CVzBarButton::SetHover(bool bOn)
 void CVzBarButton::ModifyStyle(DWORD dwAdd, DWORD dwRemove)
 {
     SetStyle((m_dwStyle | dwAdd) & ~dwRemove);
+}
+
+bool CVzBarButton::IsDisabledHoverAllowed() const
+{
+    return !m_pBar || m_pBar->IsDisabledHoverAllowed(this);
+}
+
+void CVzBarButton::SetVisible(bool bOn)
+{
+    SetLayoutFlag(kLayoutVisible, bOn);
+    SyncCtrl();
+    for (int i = 0; i < ChildButtonGetCount(); ++i)
+        if (CVzBarButton* pChild = ChildButtonGetAt(i))
+            pChild->SetVisible(bOn);
 }
 
 CString CVzBarButton::GetText() const
@@ -336,7 +372,7 @@ CSize CVzBarButton::CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz)
     const CVzCmdIcon* pIcon = GetIcon();
     if (pIcon && !pIcon->IsEmpty()) {
         CSize sizeIcon = pIcon->GetSize();
-        if (m_pBar && m_pBar->IsLargeIcons())
+        if (IsLargeIcon())
             sizeIcon = CSize(sizeIcon.cx * 2, sizeIcon.cy * 2);
         const CRect rcMargins = GetIconMargins(bHorz);
         sizeContent = CSize(sizeIcon.cx + rcMargins.left + rcMargins.right,
@@ -393,7 +429,7 @@ void CVzBarButton::Paint(CDC& dc)
     bool bHover = !bCustomize && IsHover();
     const bool bIndeterminate = !bCustomize && IsIndeterminate();
     const bool bEnabled = bCustomize || !IsDisabled();
-    if (!bCustomize) {
+    if (!bCustomize && !m_pBar->IsHoverShownWhileMenuOpen()) {
         if (CVzToolControlBar::g_bMenuTracking || CVzControlBar::stat_GetShownBarMenu())
             bHover = false;
         else if (!bHover && IsPressedMark())
@@ -406,6 +442,8 @@ void CVzBarButton::Paint(CDC& dc)
         true, false, false, GetTextAlignment(IsHorizontalLayout()), pFont ? HFONT(pFont->GetSafeHandle()) : nullptr,
         IsDropDownArrowShown(), 0, !bEnabled || (!bHover && !bPushed));
     data.m_bChecked = (m_dwStyle & kStyleChecked) != 0;
+    if (const COLORREF clrText = QueryColor(dc); clrText != COLORREF(-1))
+        data.m_clrForceTextNormal = data.m_clrForceTextHover = data.m_clrForceTextPressed = clrText;
     data.m_bMultiLineText = GetMaxTextWidth(IsHorizontalLayout()) >= 0;
     if (IsSeparatedDropDown()) {
         data.m_bSeparatedDropDown = true;
@@ -414,6 +452,46 @@ void CVzBarButton::Paint(CDC& dc)
     if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
         pPM->PaintPushButton(dc, data);
     VzPaintBarButtonSelectionFrame(*this, dc);
+}
+
+void CVzBarButton::PaintButton(CDC& dc, bool bParents, bool bChildren)
+{
+    if (bParents)
+        PaintParentChain(dc);
+    Paint(dc);
+    if (bChildren)
+        PaintChildren(dc);
+}
+
+void CVzBarButton::PaintParentChain(CDC& dc)
+{
+    CArray<CVzBarButton*, CVzBarButton*> chain;
+    for (CVzBarButton* pParent = GetParentButton(); pParent; pParent = pParent->GetParentButton())
+        chain.InsertAt(0, pParent);
+    for (INT_PTR i = 0; i < chain.GetSize(); ++i)
+        chain[i]->PaintButton(dc, false, false);
+}
+
+void CVzBarButton::PaintChildren(CDC& dc)
+{
+    for (int i = 0; i < ChildButtonGetCount(); ++i) {
+        CVzBarButton* pChild = ChildButtonGetAt(i);
+        if (pChild && pChild->IsVisible() && !(pChild->GetStyle() & kStyleHidden))
+            pChild->PaintButton(dc, false, true);
+    }
+}
+
+COLORREF CVzBarButton::QueryColor(CDC& dc) const
+{
+    return m_pBar ? m_pBar->QueryButtonColour(dc, this) : COLORREF(-1);
+}
+
+CSize CVzBarButton::MeasureWithPaintManager(CDC& dc, int nVisualSize)
+{
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    if (!pPM || !IsVisible() || (m_dwStyle & kStyleHidden))
+        return CSize(0, 0);
+    return pPM->MeasureRibbonButton(dc, nVisualSize, this);
 }
 
 // ---- Input ----
@@ -471,7 +549,7 @@ void CVzBarButton::OnHover(CPoint point, bool bEntering)
         m_nOptionFlags |= kOptArrowActive;
     if (CVzToolControlBar::g_bMenuTracking) {
         // Moving across the bar while a menu is open opens the next button's menu.
-        if (IsAbleToTrackMenu() && !IsDisabled() &&
+        if (CanHotTrackMenu() && IsAbleToTrackMenu() && !IsDisabled() &&
             m_pBar->GetPressedButton() != m_pBar->FindButtonIndex(this))
             OnTrackPopup(point, false, false);
         return;
@@ -479,6 +557,11 @@ void CVzBarButton::OnHover(CPoint point, bool bEntering)
     const bool bIdle =
         m_pBar->IsMenuBar() || IsKindOf(RUNTIME_CLASS(CVzBarContentExpandButton)) || int(m_nBasicCmdId) <= 0;
     CVzControlBar::stat_SetMessageText(GetCmdTargetWnd(), bIdle ? kIdlePromptId : m_nBasicCmdId);
+}
+
+bool CVzBarButton::CanHotTrackMenu() const
+{
+    return !m_pBar || m_pBar->IsHoverMenuSwitchAllowed(this);
 }
 
 void CVzBarButton::OnClick(CPoint point, bool bDown)
@@ -535,7 +618,7 @@ void CVzBarButton::DeliverCommand()
 
 INT_PTR CVzBarButton::OnToolHitTest(CPoint point, TOOLINFO* pTI)
 {
-    if (!m_pBar || IsSeparator() || !m_pBar->IsScreenTipsEnabled())
+    if (!IsScreenTipEnabled())
         return -1;
     m_nOptionFlags &= ~kOptArrowActive;
     if (IsSeparatedDropDown() && GetDropDownRect().PtInRect(point))
@@ -546,7 +629,7 @@ INT_PTR CVzBarButton::OnToolHitTest(CPoint point, TOOLINFO* pTI)
     if (!pTI)
         return INT_PTR(m_nEffectiveCmdId);
     CString strTip = pItem->m_sTipTool;
-    if (m_pBar->IsShortcutKeysInTips() && !pItem->m_sAccelText.IsEmpty())
+    if (IsShortcutInTipEnabled() && !pItem->m_sAccelText.IsEmpty())
         strTip += _T(" (") + pItem->m_sAccelText + _T(")");
     pTI->rect = m_rc;
     pTI->uId = UINT_PTR(m_nEffectiveCmdId);
@@ -557,6 +640,18 @@ INT_PTR CVzBarButton::OnToolHitTest(CPoint point, TOOLINFO* pTI)
         _tcscpy_s(lpszCopy, nChars, strTip);
     pTI->lpszText = lpszCopy ? lpszCopy : LPSTR_TEXTCALLBACK;
     return INT_PTR(m_nEffectiveCmdId);
+}
+
+int CVzBarButton::OnHelpHitTest(CPoint)
+{
+    if (IsSeparator())
+        return -1;
+    if (IsAbleToTrackMenu())
+        return kHelpNone;
+    if (!m_pBar || !m_pBar->m_hWnd)
+        return -1;
+    LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(m_pBar->m_hWnd);
+    return lpszProfile && g_CmdManager->CmdGetPtr(lpszProfile, m_nBasicCmdId) ? int(m_nBasicCmdId) : -1;
 }
 
 void CVzBarButton::OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler, int nIndex)
@@ -638,6 +733,7 @@ void CVzBarButton::RenderAnimationState(CDC& dc, const RECT&, bool, int)
     if (!m_pBar)
         return;
     m_pBar->PaintButtonsBackground(dc);
+    PaintParentChain(dc);
     Paint(dc);
 }
 
@@ -645,5 +741,9 @@ bool CVzBarButton::PaintAnimationFrame(CDC& dc)
 {
     if (!m_pSite && m_pBar)
         SetAnimationSite(m_pBar);
-    return CVzAnimationClient::PaintAnimationFrame(dc);
+    if (!CVzAnimationClient::PaintAnimationFrame(dc))
+        return false;
+    // The blend covers the children's places.
+    PaintChildren(dc);
+    return true;
 }

@@ -18,6 +18,7 @@ class CVzCustomizeCmdTreeNode;
 class CVzCustomizeSite;
 class CVzPopupKeyTipWnd;
 class CVzPopupMenuWnd;
+class CVzRibbonNode;
 class CVzToolControlBar;
 
 class CVzBarButton : public CObject, public CVzAnimationClient
@@ -43,8 +44,12 @@ public:
 
     // ---- Bar and command ----
     virtual CVzToolControlBar* GetBar() const { return m_pBar; }
-    // The bar is also the button's animation site.
+    // The bar is also the button's animation site; the children follow the button onto the bar.
     virtual void SetBar(CVzToolControlBar* pBar);
+    // The bar's options for this button; a separator or a button without a bar has none of them.
+    virtual bool IsLargeIcon() const;
+    virtual bool IsScreenTipEnabled() const;
+    virtual bool IsShortcutInTipEnabled() const;
     virtual UINT GetCmdID(bool bEffective = true) const
     {
         return bEffective ? m_nEffectiveCmdId : m_nBasicCmdId;
@@ -58,6 +63,12 @@ public:
     virtual DWORD GetStyle() const { return m_dwStyle; }
     virtual void SetStyle(DWORD dwStyle);
     virtual void ModifyStyle(DWORD dwAdd, DWORD dwRemove = 0);
+    // Called after every change of the style or of the hover state.
+    virtual void OnStateChanged() {}
+    // True keeps the bar from repainting the button (CVzToolControlBar::RedrawButton).
+    virtual bool IsRedrawSuppressed() const { return false; }
+    // Whether the button may become hot while disabled: the bar decides; true without a bar.
+    virtual bool IsDisabledHoverAllowed() const;
     virtual void SetPressedMark() { m_nOptionFlags |= kOptPressedMark; }
     virtual void ClearPressedMark() { m_nOptionFlags &= ~kOptPressedMark; }
     virtual bool IsPressedMark() const { return (m_nOptionFlags & kOptPressedMark) != 0; }
@@ -69,11 +80,8 @@ public:
     virtual bool IsDisabled() const { return (m_dwStyle & kStyleDisabled) != 0; }
     virtual bool IsIndeterminate() const { return (m_dwStyle & kStyleIndeterminate) != 0; }
     virtual bool IsPressed() const { return (m_dwStyle & (kStyleChecked | kStylePressed)) != 0; }
-    virtual void SetVisible(bool bOn)
-    {
-        SetLayoutFlag(kLayoutVisible, bOn);
-        SyncCtrl();
-    }
+    // The children are shown and hidden with the button.
+    virtual void SetVisible(bool bOn);
     virtual bool IsVisible() const { return (m_nLayoutFlags & kLayoutVisible) != 0; }
     virtual void SetHover(bool bOn);
     virtual bool IsHover() const { return (m_nLayoutFlags & kLayoutHover) != 0; }
@@ -81,6 +89,8 @@ public:
 
     // ---- Geometry ----
     virtual CString GetText() const;
+    // The button's rectangle for painting into the DC.
+    virtual CRect GetRectForDc(CDC& /*dc*/) const { return GetRect(); }
     // A new place ends any fade: its images belong to the old one.
     virtual void SetRect(const RECT& rect);
     virtual CRect GetRect() const { return m_rc; }
@@ -95,6 +105,8 @@ public:
     // The button owns the menu handle when bDestroy is set.
     virtual void SetMenu(HMENU hMenu, bool bPopup, bool bDestroy);
     virtual HMENU GetMenu() const { return m_hMenu; }
+    // The pop-up flag given with the menu.
+    virtual bool GetMenuPopupFlag() const { return (m_nLayoutFlags & kLayoutMenuPopup) != 0; }
     virtual bool CanDropDownWhenDisabled() const { return IsAbleToTrackMenu(); }
     virtual bool IsDropDownArrowShown() const;
     virtual bool IsAbleToTrackMenu() const;
@@ -132,7 +144,20 @@ public:
     virtual CWnd* GetCmdTargetWnd() const;
     virtual bool IsHorizontalLayout() const;
     virtual bool IsPaintAble(CDC& dc) const;
+    // The button alone.
     virtual void Paint(CDC& dc);
+    // Paint with a value a kind may use; the base ignores it.
+    virtual void PaintEx(CDC& dc, LPARAM /*lExtra*/) { Paint(dc); }
+    // The button after its parents (outermost first) when bParents is set, and before its children
+    // when bChildren is set.
+    virtual void PaintButton(CDC& dc, bool bParents, bool bChildren);
+    virtual void PaintParentChain(CDC& dc);
+    // Every shown child with its own children.
+    virtual void PaintChildren(CDC& dc);
+    // The text colour the bar gives the button; -1 for the theme's.
+    virtual COLORREF QueryColor(CDC& dc) const;
+    // The theme's measure of the button; 0 x 0 while it is hidden. nVisualSize -1 is the current size.
+    virtual CSize MeasureWithPaintManager(CDC& dc, int nVisualSize = -1);
 
     // ---- Input ----
     // The menu object of the drop-down, made for the bar's window (null without one).
@@ -140,6 +165,10 @@ public:
     // Opens the drop-down menu at a client point of the bar; answers -1.
     virtual int OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimation);
     virtual void OnHover(CPoint point, bool bEntering);
+    // Each mouse move over the hot button; set *pbRedraw to have the bar repaint it.
+    virtual void OnHovering(CPoint /*point*/, bool* /*pbRedraw*/) {}
+    // Whether moving onto the button while a bar menu is open opens its menu: the bar decides.
+    virtual bool CanHotTrackMenu() const;
     virtual void OnClick(CPoint point, bool bDown);
     virtual bool OnRClick(CPoint point, bool bDown) { return false; }
     // The cursor over the button at a client point of the bar; false leaves the bar's own cursor.
@@ -150,9 +179,16 @@ public:
     // The tool id of the button's tip, -1 for none; fills the record when one is given (its text is a
     // heap copy the caller frees).
     virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI);
+    // The help context in context-help mode: the basic command id when it is a known command, -3 (no
+    // help) for a button with a drop-down, -1 otherwise.
+    virtual int OnHelpHitTest(CPoint point);
     virtual void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler, int nIndex);
     virtual void RedrawButton(bool bUpdateNow = false);
-    virtual bool IsNavigable() const { return IsVisible() && !(m_dwStyle & kStyleHidden) && !IsSeparator(); }
+    // Keyboard navigation and key tips reach buttons without children.
+    virtual bool IsNavigable() const
+    {
+        return IsVisible() && !(m_dwStyle & kStyleHidden) && !IsSeparator() && ChildButtonGetCount() == 0;
+    }
 
     // ---- Hosted control ----
     // A child window of the bar shown in the button's place; the button destroys it (and deletes the
@@ -226,6 +262,58 @@ public:
     void ShowKeyTipForBar(bool bDelayShow, HDWP* phDwp = nullptr);
     void HideKeyTip() { ShowKeyTip(false, nullptr, false); }
 
+    // ---- Child buttons ----
+    // A plain button has no children: the kinds that hold them (the ribbon's) override these. The bar
+    // owns every button; these links do not own.
+    virtual CVzBarButton* GetParentButton() const { return nullptr; }
+    virtual void SetParentButton(CVzBarButton* /*pButton*/) {}
+    // Whether the button is the other's parent or, unless bDirectOnly, an ancestor further up.
+    virtual bool IsAncestorOf(const CVzBarButton* pButton, bool bDirectOnly = false) const;
+    virtual int ChildButtonGetCount() const { return 0; }
+    // Null outside 0..count-1.
+    virtual CVzBarButton* ChildButtonGetAt(int /*nIndex*/) const { return nullptr; }
+    // Replaces the child at the index; false for a bad index or a button that cannot be a child.
+    virtual bool ChildButtonSetAt(int /*nIndex*/, CVzBarButton* /*pButton*/) { return false; }
+    // Inserts at the position (-1 or beyond the end appends); false when the button cannot be a child.
+    virtual bool ChildButtonInsert(int /*nPos*/, CVzBarButton* /*pButton*/) { return false; }
+    // Removes nCount children from the index (-1 or more than remain: all from it), deleting them with
+    // bDelete; the number removed.
+    virtual int ChildButtonRemove(int /*nIndex*/, int /*nCount*/, bool /*bDelete*/) { return 0; }
+    virtual int ChildButtonGetIndexOf(const CVzBarButton* pButton) const;
+    bool InsertChildLast(CVzBarButton* pButton) { return ChildButtonInsert(-1, pButton); }
+    // Shows or hides the key tip of the button (with bThisToo) and of every child below it.
+    void ShowKeyTipRecursive(bool bShow, const CVzCustomizeCmdKeyTip* pTyped, bool bThisToo, bool bDelayShow,
+                             HDWP* phDwp = nullptr);
+
+    // ---- Ribbon size levels ----
+    // A ribbon page lays its buttons out by levels 0 to kRibbonMaxLevel; the ribbon's kinds forward
+    // these to their ribbon node, a plain button answers the defaults.
+    static constexpr int kRibbonMaxLevel = 10, kRibbonDefaultSize = 2;
+    virtual bool IsOnRibbonPage() const { return false; }
+    // Whether the button is one of the box and label kinds, which draw their own content.
+    virtual bool OnQueryKindFlag() const { return false; }
+    virtual CVzRibbonNode* GetRibbonNode() const { return nullptr; }
+    CVzRibbonNode* GetRibbonNodeForward() const { return GetRibbonNode(); }
+    // The visual size at a level (0 small icon, 1 with text, 2 large), and whether a row wraps there.
+    virtual int GetRuleSize(int /*nLevel*/, bool* pbWrap = nullptr) const
+    {
+        if (pbWrap)
+            *pbWrap = false;
+        return kRibbonDefaultSize;
+    }
+    // The current visual size.
+    virtual int GetVisualSize() const { return kRibbonDefaultSize; }
+    virtual int GetLayoutLevel() const { return kRibbonMaxLevel; }
+    virtual bool SetLayoutLevel(int /*nLevel*/) { return false; }
+    // The level from which a group shows collapsed.
+    virtual int GetCollapseLevel() const { return kRibbonMaxLevel; }
+    // The page tries a level on the button; true when its collapsed state changed.
+    virtual bool OnLevelChange(int /*nLevel*/) { return false; }
+    // Widens the range by every level at which the size or the wrap of this button or a child changes.
+    virtual void WidenLevelRange(int& nMin, int& nMax) const;
+    // The button's row: its rectangle, which a ribbon group's row may widen.
+    virtual CRect GetRibbonRowRect() const { return GetRect(); }
+
     // The command item of the effective id in the bar window's profile, null when none.
     CVzCmdItem* GetCmdItem() const;
     // Plain forwards for callers that hold the class, not the object's kind; the bar of a null button is null.
@@ -239,7 +327,7 @@ public:
     // ---- Animation client ----
     // The theme's parameters for this button, null for the client's defaults.
     CVzAnimationParameters* GetAnimationParameters(int nType) const override;
-    // The button's look for a fade: the bar's background under it, then the button itself.
+    // The button's look for a fade: the bar's background under it, its parents, then the button.
     void RenderAnimationState(CDC& dc, const RECT& rect, bool bStart, int nType) override;
     bool PaintAnimationFrame(CDC& dc) override;
 
@@ -263,6 +351,8 @@ protected:
         m_nLayoutFlags = bOn ? (m_nLayoutFlags | nFlag) : (m_nLayoutFlags & ~nFlag);
     }
     bool IsCustomizeMode() const;
+    // Takes a removed child off the bar (which deletes it) or deletes it when the bar does not hold it.
+    void DeleteChildButton(CVzBarButton* pChild);
     // Captures the look from the bar's window as the start (or, with bStart, the end) of a fade.
     void CaptureLook(bool bStart, int nType);
 

@@ -20,6 +20,10 @@ public:
     CVzCmdIcon* GetIcon() const override { return nullptr; }
     CSize CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz) override;
     void Paint(CDC& dc) override;
+    bool OnQueryKindFlag() const override { return true; }
+    // The box and its text measure themselves, on a ribbon page too, at the small size with text.
+    CSize MeasureWithPaintManager(CDC& dc, int) override { return CalculateLayout(dc, CSize(0, 0), IsHorizontalLayout()); }
+    int GetVisualSize() const override { return 1; }
 
     // The gap between the box and the button's content.
     static constexpr int kBoxGap = 4;

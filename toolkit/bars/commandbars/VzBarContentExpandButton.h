@@ -56,6 +56,10 @@ public:
     void OnHover(CPoint, bool) override {}
     void OnClick(CPoint, bool) override {}
     bool IsNavigable() const override { return false; }
+    bool OnQueryKindFlag() const override { return true; }
+    // A label measures itself, on a ribbon page too, at the small size with text.
+    CSize MeasureWithPaintManager(CDC& dc, int) override { return CalculateLayout(dc, CSize(0, 0), IsHorizontalLayout()); }
+    int GetVisualSize() const override { return 1; }
     // A label is never disabled by the command update.
     void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler, int nIndex) override;
 };

@@ -282,7 +282,7 @@ void CVzToolControlBar::RedrawToolBar()
 void CVzToolControlBar::RedrawButton(int nIndex)
 {
     const CVzBarButton* pButton = GetButton(nIndex);
-    if (!pButton || !m_hWnd)
+    if (!pButton || !m_hWnd || pButton->IsRedrawSuppressed())
         return;
     CRect rc = pButton->GetRect();
     if (rc.IsRectEmpty())

@@ -9,6 +9,7 @@
 #include "framework/include/afxtempl.h"
 
 #include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/controlbar/VzToolBarRectRecord.h"
 #include "toolkit/bars/commandbars/VzCustomizeCmdKeyTip.h"
 #include "toolkit/bars/customize/VzCustomizeSite.h"
 
@@ -25,6 +26,8 @@ class CVzToolControlBar : public CVzControlBar,
     DECLARE_DYNCREATE(CVzToolControlBar)
 public:
     class CVzToolControlBarCmdUI;
+    // The bar's place in its outer dock-bar row.
+    using ToolBarRectRecord = VzToolBarRectRecord;
 
     // Bar flags. kBarInheritBackground: the bar takes its parent's inherited background first and is
     // no host of its children's backgrounds while docked.
@@ -64,6 +67,12 @@ public:
     virtual bool InsertButtonObject(int nPos, CVzBarButton* pButton, bool bRecalc = true);
     virtual bool RemoveButton(int nIndex, bool bRecalc = true);
     virtual bool IsDisabledHoverAllowed(const CVzBarButton* pButton) const { return true; }
+    // Whether moving onto the button while a button menu is open switches the menu to it.
+    virtual bool IsHoverMenuSwitchAllowed(const CVzBarButton* pButton) const { return true; }
+    // Whether buttons keep their hover look while a button menu or a top-level pop-up menu is open.
+    virtual bool IsHoverShownWhileMenuOpen() const { return false; }
+    // The text colour of the button (CVzBarButton::QueryColor); -1 for the theme's.
+    virtual COLORREF QueryButtonColour(CDC& dc, const CVzBarButton* pButton) const { return COLORREF(-1); }
     virtual bool SetButtons(const UINT* pIds = nullptr, int nCount = 0);
     virtual CRect GetButtonRect(int nIndex) const;
     virtual bool IsKeyTipMode() const { return (m_nBarFlags & kBarKeyTipsShown) != 0; }
@@ -202,6 +211,9 @@ public:
     // meanwhile); fades stopped by force leave hover alone.
     bool OnAnimationTimer(UINT nTimerId) override;
     LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+    ToolBarRectRecord* GetToolBarRectRecord() override { return &m_rectRecord; }
+    void SetToolBarRectRecord(const ToolBarRectRecord& record) override { m_rectRecord = record; }
+    bool IsToolBarRectRecordUsed() const override { return (m_nBarFlags & kBarPanelMode) == 0; }
 
     BYTE m_nBarFlags = kBarKeepContentExpand;
     BYTE m_nCustomizeFlags = kCustomizable;
@@ -257,6 +269,7 @@ protected:
     int m_nPressedIndex = -1;
     int m_nHeldIndex = -1;
     int m_nHotIndex = -1;
+    ToolBarRectRecord m_rectRecord;
 };
 
 // The command update of one button: enable, check and radio states become button styles.

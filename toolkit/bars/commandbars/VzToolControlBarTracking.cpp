@@ -160,7 +160,7 @@ bool CVzToolControlBar::TrackHover(CPoint point, bool bUpdateNow)
         if (!pButton->IsVisible() || (pButton->GetStyle() & CVzBarButton::kStyleHidden))
             continue;
         const bool bUnder = !pButton->IsSeparator() && pButton->GetRect().PtInRect(point) &&
-                            (!pButton->IsDisabled() || IsDisabledHoverAllowed(pButton));
+                            (!pButton->IsDisabled() || pButton->IsDisabledHoverAllowed());
         if (bUnder) {
             nCandidate = i;
             if (!pButton->IsHover()) {
@@ -185,6 +185,14 @@ bool CVzToolControlBar::TrackHover(CPoint point, bool bUpdateNow)
             pNew->OnHover(point, true);
         }
         bChanged = true;
+    }
+    if (CVzBarButton* pHot = GetButton(nCandidate)) {
+        bool bRedraw = false;
+        pHot->OnHovering(point, &bRedraw);
+        if (bRedraw) {
+            RedrawButton(nCandidate);
+            bChanged = true;
+        }
     }
     if (bChanged && bUpdateNow)
         UpdateWindow();
@@ -606,10 +614,9 @@ INT_PTR CVzToolControlBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
 
 int CVzToolControlBar::GetHelpContextId(int x, int y)
 {
-    const CVzBarButton* pButton = GetButton(HitTestButton(CPoint(x, y)));
+    CVzBarButton* pButton = GetButton(HitTestButton(CPoint(x, y)));
     if (!pButton)
         return kHelpDefault;
-    if (pButton->IsSeparator() || !pButton->GetCmdItem())
-        return kHelpNoContext;
-    return int(pButton->GetCmdID(false));
+    const int nContext = pButton->OnHelpHitTest(CPoint(x, y));
+    return nContext == kHelpDefault || nContext == kHelpNoContext ? kHelpNoContext : nContext;
 }

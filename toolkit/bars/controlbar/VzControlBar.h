@@ -17,6 +17,7 @@ class CVzMiniDockFrameWnd;
 class CVzPopupBaseWnd;
 class CVzPopupMenuTipWnd;
 class CVzPopupMenuWnd;
+struct VzToolBarRectRecord;
 
 class CVzControlBar : public CControlBar, public CVzAnimationSite
 {
@@ -118,6 +119,15 @@ public:
     virtual int GetMinExtentVert() const;
     virtual CSize GetDefaultFloatingSize() const { return CSize(80, 60); }
     virtual CSize GetMinSize() const { return CSize(GetMinExtentHorz(), GetMinExtentVert()); }
+    // ---- The tool-bar rectangle record: a tool bar's place in its outer dock-bar row (none here) ----
+    virtual VzToolBarRectRecord* GetToolBarRectRecord() { return nullptr; }
+    virtual void SetToolBarRectRecord(const VzToolBarRectRecord&) {}
+    // With a record, in a toolkit dock bar: the bar goes to the front of its row's order and the frame
+    // lays the rows out again.
+    virtual void ApplyToolBarRectRecord();
+    virtual void ResetToolBarRectRecord();
+    // Whether the bar takes the common thickness of its outer row.
+    virtual bool IsToolBarRectRecordUsed() const { return false; }
     virtual void RequestFrameRecalc();
     virtual void RefreshNcArea();
     virtual void FitChildWindow(int cx = -1, int cy = -1, bool bRepaint = true);

@@ -1,8 +1,9 @@
 // CVzControlBar's programmatic docking: the frame-level set-up with the toolkit's outer dock bars,
 // floating a bar in a floating frame, docking it at a frame side in a circle of dock bars, the
-// double-click toggle and a row of its own.
+// double-click toggle, a row of its own and the tool-bar rectangle record's place in the row order.
 #include "toolkit/bars/controlbar/VzControlBar.h"
 
+#include "toolkit/bars/controlbar/VzToolBarRectRecord.h"
 #include "toolkit/bars/docking/VzDockOuterBar.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
@@ -244,6 +245,22 @@ void CVzControlBar::PlaceOnOwnRow()
         (IsDockedHorizontally() ? m_sizeDockedH.cx : m_sizeDockedV.cy) = kWholeRowLength;
         pFrame->RecalcLayout();
     }
+}
+
+void CVzControlBar::ApplyToolBarRectRecord()
+{
+    CVzDockBar* pDockBar = DYNAMIC_DOWNCAST(CVzDockBar, m_pDockBar);
+    if (!GetToolBarRectRecord() || !pDockBar)
+        return;
+    pDockBar->BringBarToRowFront(this);
+    if (CFrameWnd* pFrame = GetDockingFrame())
+        pFrame->DelayRecalcLayout();
+}
+
+void CVzControlBar::ResetToolBarRectRecord()
+{
+    if (VzToolBarRectRecord* pRecord = GetToolBarRectRecord())
+        *pRecord = VzToolBarRectRecord();
 }
 
 bool CVzControlBar::IsInPrintPreview() const

@@ -8,6 +8,8 @@
 #include "toolkit/bars/controlbar/VzModalLoop.h"
 #include "toolkit/bars/docking/VzDraggingStates.h"
 #include "toolkit/bars/docking/VzDynDockMarkerWnd.h"
+#include "toolkit/bars/docking/VzDynTabControlBar.h"
+#include "toolkit/bars/docking/VzDynTabWnd.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
@@ -444,16 +446,34 @@ void CVzControlBar::OnDragStart()
     CVzPopupMenuWnd::stat_CloseOpenMenus();
     CancelToolTips(FALSE);
     HideBarTip();
+    // A tab keeps its index, to come back there when the drag is cancelled.
+    if (auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, GetParentTabbedBar()); pTabbed && pTabbed != this)
+        pTabbed->GetTabWindow()->m_nDraggedTabIndex = pTabbed->FindBarTab(this);
     CWnd* pReceiver = GetOwner() ? GetOwner() : GetParent();
     if (pReceiver)
         pReceiver->SendMessage(WM_SETMESSAGESTRING, kDragPromptId);
 }
 
-void CVzControlBar::OnDragEnd(InternalDraggingState_t&, InternalDraggingState_t&, bool)
+void CVzControlBar::OnDragEnd(InternalDraggingState_t&, InternalDraggingState_t& current, bool bCancel)
 {
     CWnd* pReceiver = GetOwner() ? GetOwner() : GetParent();
     if (pReceiver)
         pReceiver->SendMessage(WM_SETMESSAGESTRING, kIdlePromptId);
+    if (IsFixedMode())
+        return;
+    // A tab whose drag ends in its own container, or is cancelled, comes back where it was.
+    auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, GetParentTabbedBar());
+    if (pTabbed && pTabbed != this) {
+        CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow();
+        if (bCancel || current.m_nKind == InternalDraggingState_t::kOwnPlace)
+            pTabbed->RestoreDraggedTab(this, pTabWnd->m_nDraggedTabIndex);
+        else if (pTabWnd->m_hWnd)
+            pTabWnd->RemovePreviews(true);
+        pTabWnd->m_nDraggedTabIndex = -1;
+    }
+    if (bCancel)
+        if (auto* pTarget = DYNAMIC_DOWNCAST(CVzDynTabControlBar, current.m_pTargetBar); pTarget && pTarget->m_hWnd)
+            pTarget->GetTabWindow()->RemovePreviews(true);
 }
 
 bool CVzControlBar::CanDockTo(CVzControlBar*) const

@@ -5,6 +5,7 @@
 
 #include "toolkit/bars/docking/VzDockBar.h"
 #include "toolkit/bars/docking/VzDynDockMarkerWnd.h"
+#include "toolkit/bars/docking/VzDynTabControlBar.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 
 namespace {
@@ -149,7 +150,10 @@ bool CVzControlBar::PerformDrop(InternalDraggingState_t& state, bool bFinal)
         return true;
     }
     if (nKind >= State::kTabCaption && nKind <= State::kTabMarker) {
-        if (pTarget)
+        // Into the container it is a tab of already: only its tab moves.
+        if (auto* pOwn = DYNAMIC_DOWNCAST(CVzDynTabControlBar, GetParentTabbedBar()); pOwn && pOwn == pTarget)
+            pOwn->RestoreDraggedTab(this, state.GetTabIndex());
+        else if (pTarget)
             pTarget->DockControlBarIntoTabbedContainer(this, state.GetTabIndex(), nullptr, true);
         return true;
     }

@@ -9,7 +9,9 @@
 #include "toolkit/bars/controlbar/VzBarLayoutStrip.h"
 #include "toolkit/bars/controlbar/VzBarWindowClass.h"
 #include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/controlbar/VzToolBarRectRecord.h"
 #include "toolkit/bars/docking/VzDockDynBar.h"
+#include "toolkit/bars/docking/VzDockOuterBar.h"
 #include "toolkit/bars/docking/VzDynAutoHideArea.h"
 #include "toolkit/bars/docking/VzDynControlBar.h"
 #include "toolkit/paint/VzMemoryDC.h"
@@ -190,6 +192,9 @@ void CVzDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect, bool bMoveToR
             m_arrBars.InsertAt(nPos + 1, static_cast<void*>(nullptr));
         pBar->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
                            SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+        // The given place is the one its row keeps for it, not one remembered in another dock bar.
+        if (VzToolBarRectRecord* pRecord = stat_RectRecordOf(pBar))
+            pRecord->rcRemembered = rect;
     } else {
         m_arrBars.Add(pBar);
         m_arrBars.Add(nullptr);
@@ -337,17 +342,23 @@ int MinLengthOf(CControlBar* pBar, bool bHorz)
 }
 } // namespace
 
-bool CVzDockBar::InsertDraggedBarIntoRow(CControlBar* pBar, const CArray<CControlBar*, CControlBar*>& rowBars,
-                                         int nOffset)
+bool CVzDockBar::InsertDraggedBarIntoRow(CControlBar* pBar,
+                                         const CArray<CControlBar*, CControlBar*>& arrRowBars, int nOffset)
 {
+    // In row order, whichever way the caller collected them (a row before the bar comes backward).
+    std::vector<CControlBar*> rowBars(arrRowBars.GetData(), arrRowBars.GetData() + arrRowBars.GetSize());
+    std::stable_sort(rowBars.begin(), rowBars.end(),
+                     [this](CControlBar* pA, CControlBar* pB) { return FindBar(pA) < FindBar(pB); });
+    const INT_PTR nRowBars = INT_PTR(rowBars.size());
     const bool bHorz = (m_dwStyle & CBRS_ORIENT_HORZ) != 0;
     CRect rcClient, rcDockBar;
     GetClientRect(rcClient);
     GetWindowRect(rcDockBar);
     int nRowMin = 0;
-    for (INT_PTR i = 0; i < rowBars.GetSize(); ++i)
-        nRowMin += MinLengthOf(rowBars[i], bHorz);
-    if ((bHorz ? rcClient.Width() : rcClient.Height()) - nRowMin < MinLengthOf(pBar, bHorz) || rowBars.IsEmpty())
+    for (CControlBar* pRowBar : rowBars)
+        nRowMin += MinLengthOf(pRowBar, bHorz);
+    if ((bHorz ? rcClient.Width() : rcClient.Height()) - nRowMin < MinLengthOf(pBar, bHorz) ||
+        rowBars.empty())
         return false;
     const LONG nRowStart = bHorz ? rcDockBar.left : rcDockBar.top;
     std::pair<LONG, LONG> dragged = ExtentAlong(pBar, bHorz);
@@ -357,7 +368,7 @@ bool CVzDockBar::InsertDraggedBarIntoRow(CControlBar* pBar, const CArray<CContro
     // The row bar it is put before: the first it overlaps past that bar's middle.
     INT_PTR nBefore = -1;
     bool bOverlaps = false;
-    for (INT_PTR i = 0; i < rowBars.GetSize(); ++i) {
+    for (INT_PTR i = 0; i < nRowBars; ++i) {
         const std::pair<LONG, LONG> extent = ExtentAlong(rowBars[i], bHorz);
         if (dragged.second > extent.first && dragged.first < extent.second)
             bOverlaps = true;
@@ -377,8 +388,8 @@ bool CVzDockBar::InsertDraggedBarIntoRow(CControlBar* pBar, const CArray<CContro
         const LONG nLength = dragged.second - dragged.first;
         dragged.first = std::min(dragged.first, nLimit - nLength);
     } else {
-        nPos = FindBar(rowBars[rowBars.GetSize() - 1]) + 1;
-        dragged.first = std::max(dragged.first, ExtentAlong(rowBars[rowBars.GetSize() - 1], bHorz).second);
+        nPos = FindBar(rowBars.back()) + 1;
+        dragged.first = std::max(dragged.first, ExtentAlong(rowBars.back(), bHorz).second);
     }
     m_arrBars.InsertAt(nPos, pBar);
     // Across: the row's place; along: where it was dragged.
@@ -390,11 +401,14 @@ bool CVzDockBar::InsertDraggedBarIntoRow(CControlBar* pBar, const CArray<CContro
         rcNew.OffsetRect(dragged.first - rcBar.left, rcRowBar.top - rcBar.top);
     else
         rcNew.OffsetRect(rcRowBar.left - rcBar.left, dragged.first - rcBar.top);
-    if (rcNew != rcBar) {
-        ScreenToClient(rcNew);
-        pBar->SetWindowPos(nullptr, rcNew.left, rcNew.top, rcNew.Width(), rcNew.Height(),
-                           SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
-    }
+    CRect rcNewClient = rcNew;
+    ScreenToClient(rcNewClient);
+    // The place the user gave it is the one its new row keeps for it.
+    if (VzToolBarRectRecord* pRecord = stat_RectRecordOf(pBar))
+        pRecord->rcRemembered = rcNewClient;
+    if (rcNew != rcBar)
+        pBar->SetWindowPos(nullptr, rcNewClient.left, rcNewClient.top, rcNewClient.Width(),
+                           rcNewClient.Height(), SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     return true;
 }
 
@@ -404,6 +418,11 @@ void CVzDockBar::SlideBarInRow(CControlBar* pBar, int nDistance, bool& bWrapped)
     const int nPos = FindBar(pBar);
     if (nDistance == 0 || nPos <= 0)
         return;
+    // An outer row keeps a tool bar where its record says: the slide moves the record.
+    if (IsKindOf(RUNTIME_CLASS(CVzDockOuterBar)) && stat_RectRecordOf(pBar)) {
+        static_cast<CVzDockOuterBar*>(this)->SlideRecordedBar(pBar, nDistance, bWrapped);
+        return;
+    }
     const bool bHorz = (m_dwStyle & CBRS_ORIENT_HORZ) != 0;
     CRect rcClient;
     GetClientRect(rcClient);
@@ -435,11 +454,63 @@ void CVzDockBar::SlideBarInRow(CControlBar* pBar, int nDistance, bool& bWrapped)
                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     // The layout wraps a row that no longer fits by inserting a row break.
     const INT_PTR nBreaks = std::count(m_arrBars.GetData(), m_arrBars.GetData() + m_arrBars.GetSize(), nullptr);
-    CalcFixedLayout(FALSE, bHorz);
+    LayOutRowsNow();
     bWrapped = std::count(m_arrBars.GetData(), m_arrBars.GetData() + m_arrBars.GetSize(), nullptr) != nBreaks;
     for (INT_PTR i = 1; i < m_arrBars.GetSize(); ++i)
         if (IsBarEntry(m_arrBars[i]) && static_cast<CControlBar*>(m_arrBars[i])->IsVisible())
             static_cast<CControlBar*>(m_arrBars[i])->RedrawWindow(nullptr, nullptr, kRedrawNow);
+}
+
+void CVzDockBar::BringBarToRowFront(CControlBar* pBar)
+{
+    const int nPos = FindBar(pBar);
+    VzToolBarRectRecord* pRecord = stat_RectRecordOf(pBar);
+    if (nPos <= 0 || !pRecord)
+        return;
+    int nFirst = nPos, nLast = nPos;
+    while (nFirst > 1 && m_arrBars[nFirst - 1])
+        --nFirst;
+    while (nLast + 1 < m_arrBars.GetSize() && m_arrBars[nLast + 1])
+        ++nLast;
+    std::vector<VzToolBarRectRecord*> others;
+    int nUnranked = int(m_arrBars.GetSize()) * 4;
+    for (int i = nFirst; i <= nLast; ++i) {
+        VzToolBarRectRecord* pOther = IsBarEntry(m_arrBars[i]) && i != nPos
+                                          ? stat_RectRecordOf(static_cast<CControlBar*>(m_arrBars[i]))
+                                          : nullptr;
+        if (!pOther)
+            continue;
+        // Bars without a number yet rank after every numbered one.
+        if (pOther->nOrder == 0)
+            pOther->nOrder = nUnranked++;
+        others.push_back(pOther);
+    }
+    std::stable_sort(
+        others.begin(), others.end(),
+        [](const VzToolBarRectRecord* pA, const VzToolBarRectRecord* pB) { return pA->nOrder < pB->nOrder; });
+    pRecord->nOrder = 1;
+    int nOrder = 2;
+    for (VzToolBarRectRecord* pOther : others)
+        pOther->nOrder = nOrder++;
+}
+
+void CVzDockBar::SwapRowItems(int nPos1, int nPos2)
+{
+    std::swap(m_arrBars[nPos1], m_arrBars[nPos2]);
+    VzToolBarRectRecord* pRecord1 = IsBarEntry(m_arrBars[nPos1])
+                                        ? stat_RectRecordOf(static_cast<CControlBar*>(m_arrBars[nPos1]))
+                                        : nullptr;
+    VzToolBarRectRecord* pRecord2 = IsBarEntry(m_arrBars[nPos2])
+                                        ? stat_RectRecordOf(static_cast<CControlBar*>(m_arrBars[nPos2]))
+                                        : nullptr;
+    if (pRecord1 && pRecord2)
+        std::swap(pRecord1->nOrder, pRecord2->nOrder);
+}
+
+VzToolBarRectRecord* CVzDockBar::stat_RectRecordOf(CControlBar* pBar)
+{
+    CVzControlBar* pVzBar = AsToolkitBar(pBar);
+    return pVzBar ? pVzBar->GetToolBarRectRecord() : nullptr;
 }
 
 // ---- Removal and placeholders ----
@@ -867,16 +938,48 @@ LRESULT CVzDockBar::OnSizeParent(AFX_SIZEPARENTPARAMS* lpLayout)
     return 0;
 }
 
+CSize CVzDockBar::GetAvailableSize() const
+{
+    if (!m_rectLayout.IsRectEmpty())
+        return m_rectLayout.Size();
+    CRect rcClient;
+    if (CWnd* pParent = GetParent())
+        pParent->GetClientRect(rcClient);
+    return rcClient.Size();
+}
+
+void CVzDockBar::LayOutRowsNow()
+{
+    const CRect rcSavedLayout = m_rectLayout;
+    const BOOL bSavedQuery = m_bLayoutQuery;
+    GetClientRect(m_rectLayout);
+    m_bLayoutQuery = FALSE;
+    CalcFixedLayout(FALSE, (m_dwStyle & CBRS_ORIENT_HORZ) != 0);
+    m_rectLayout = rcSavedLayout;
+    m_bLayoutQuery = bSavedQuery;
+}
+
+void CVzDockBar::AddBorderAllowance(CSize& size, BOOL bStretch, BOOL bHorz)
+{
+    if (size.cx != 0 && !(bStretch && bHorz))
+        size.cx += 1;
+    if (size.cy != 0 && (!bStretch || bHorz))
+        size.cy += 1;
+}
+
+DWORD CVzDockBar::stat_DockedLayoutMode(const CControlBar& bar)
+{
+    if ((bar.m_dwStyle & CBRS_SIZE_DYNAMIC) && (bar.m_dwStyle & CBRS_FLOATING))
+        return LM_HORZ | LM_MRUWIDTH;
+    if (bar.m_dwStyle & CBRS_ORIENT_HORZ)
+        return LM_HORZ | LM_HORZDOCK;
+    return LM_VERTDOCK;
+}
+
 CSize CVzDockBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
 {
     CSize sizeResult = CControlBar::CalcFixedLayout(bStretch, bHorz);
-    CSize sizeAvail = m_rectLayout.Size();
-    if (m_rectLayout.IsRectEmpty()) {
-        CRect rcClient;
-        if (CWnd* pParent = GetParent())
-            pParent->GetClientRect(rcClient);
-        sizeAvail = rcClient.Size();
-    }
+    const CSize sizeAvail = GetAvailableSize();
     const LONG nAvail = bHorz ? sizeAvail.cx : sizeAvail.cy;
     AFX_SIZEPARENTPARAMS layout = {};
     if (!m_bLayoutQuery)
@@ -918,12 +1021,7 @@ CSize CVzDockBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
         const bool bResizable = pVzBar && !pVzBar->IsFixedMode();
         if (bResizable)
             sizeMin = CSize(pVzBar->GetMinExtentHorz(), pVzBar->GetMinExtentVert());
-        DWORD dwMode = LM_VERTDOCK;
-        if ((pBar->m_dwStyle & CBRS_SIZE_DYNAMIC) && (pBar->m_dwStyle & CBRS_FLOATING))
-            dwMode = LM_HORZ | LM_MRUWIDTH;
-        else if (pBar->m_dwStyle & CBRS_ORIENT_HORZ)
-            dwMode = LM_HORZ | LM_HORZDOCK;
-        const CSize sizeBar = pBar->CalcDynamicLayout(-1, dwMode);
+        const CSize sizeBar = pBar->CalcDynamicLayout(-1, stat_DockedLayoutMode(*pBar));
         const LONG nLength = bHorz ? sizeBar.cx : sizeBar.cy;
         const LONG nMinLength = bHorz ? sizeMin.cx : sizeMin.cy;
         const LONG nCurrentStart = bHorz ? rcCurrent.left : rcCurrent.top;
@@ -968,11 +1066,7 @@ CSize CVzDockBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
     endRow();
     if (layout.hDWP)
         ::EndDeferWindowPos(layout.hDWP);
-    // The dock bar's own borders are not taken off; one pixel closes the last row.
-    if (sizeResult.cx != 0 && !(bStretch && bHorz))
-        sizeResult.cx += 1;
-    if (sizeResult.cy != 0 && (!bStretch || bHorz))
-        sizeResult.cy += 1;
+    AddBorderAllowance(sizeResult, bStretch, bHorz);
     return sizeResult;
 }
 

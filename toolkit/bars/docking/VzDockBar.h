@@ -12,6 +12,7 @@
 #include "toolkit/paint/VzPmHolderBridge.h"
 
 class CVzDynAutoHideArea;
+struct VzToolBarRectRecord;
 
 class CVzDockBar : public CDockBar, public CVzPmHolderBridge
 {
@@ -48,6 +49,12 @@ public:
     // Slides a fixed-size bar along its row by nDistance, passing a neighbour once it is moved beyond
     // that neighbour's middle; bWrapped tells whether the row no longer fits on one line.
     void SlideBarInRow(CControlBar* pBar, int nDistance, bool& bWrapped);
+    // Gives the bar order number 1 in its row; the row's other bars with a tool-bar rectangle record
+    // follow in their old order (those without a number yet after the numbered ones, in row order).
+    void BringBarToRowFront(CControlBar* pBar);
+    // Exchanges two entries of the array and, when both bars have a tool-bar rectangle record, their
+    // order numbers.
+    void SwapRowItems(int nPos1, int nPos2);
     // Takes the bar out of the rows. Mode 1 (fixed-size bars only) leaves its control id in its place,
     // mode 0 removes the entry and the bar's placeholders in the whole frame, -1 only the entry.
     bool RemoveBarFromRows(CControlBar* pBar, int nPosExclude, int nPlaceHolderMode, bool bDelay);
@@ -120,4 +127,14 @@ protected:
     void IsolateOnOwnRow(CControlBar* pBar);
     // The rectangle a new inner dock bar of this side starts from.
     CRect InnerStartRect() const;
+    // The space the rows may take: the frame's offer during its layout, else the parent's client size.
+    CSize GetAvailableSize() const;
+    // Lays the rows out at once in the dock bar's own length, outside the frame's layout.
+    void LayOutRowsNow();
+    // The dock bar's size from its rows: its own borders are not taken off, one pixel closes the rows.
+    static void AddBorderAllowance(CSize& size, BOOL bStretch, BOOL bHorz);
+    // The CalcDynamicLayout mode of a docked bar: by its style's floating, dynamic and orientation bits.
+    static DWORD stat_DockedLayoutMode(const CControlBar& bar);
+    // The bar's tool-bar rectangle record; null for other bars.
+    static VzToolBarRectRecord* stat_RectRecordOf(CControlBar* pBar);
 };

@@ -17,6 +17,9 @@ bool ComputeBarBands(CVzControlBar::InternalDraggingState_t& state, CVzControlBa
 // The place of a hovered marker of the compass over a bar (kinds 22 to 26, 26 over a tabbed container
 // becoming 30); false when the marker's conditions fail, and the bar then stays floating.
 bool ComputeBarMarker(CVzControlBar::InternalDraggingState_t& state, int nKind, HWND hWndTarget);
+// Over the visible strip of the tabbed container the dragged bar is a tab of: the tab-strip place with
+// the insertion index under the cursor, as over any other strip. False elsewhere.
+bool ComputeOwnStrip(CVzControlBar::InternalDraggingState_t& state, CVzControlBar* pContainer, CPoint ptScreen);
 // The bar the drop relates to for a bar found under the cursor: the tabbed container that shows it,
 // else the bar itself.
 CVzControlBar* DropTargetOf(CVzControlBar* pBar);

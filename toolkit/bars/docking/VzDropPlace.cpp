@@ -319,9 +319,13 @@ void CVzControlBar::InternalDraggingState_t::ComputeForPoint(CPoint ptScreen, bo
         stat_CollectFrameBars(nullptr, pFrame, arrUnder, 0x857C, ptScreen);
         CVzControlBar* pCandidate = arrUnder.GetSize() == 1 ? VzDragging::DropTargetOf(arrUnder[0]) : nullptr;
         if (pCandidate && (pCandidate == pBar || ::IsChild(pCandidate->m_hWnd, pBar->m_hWnd))) {
-            // Its own place, or the container it is a tab of.
-            m_nKind = kOwnPlace;
-            bFound = true;
+            // Its own place, or the container it is a tab of; over that container's strip the tab
+            // moves among the others.
+            bFound = VzDragging::ComputeOwnStrip(*this, pCandidate, ptScreen);
+            if (!bFound) {
+                m_nKind = kOwnPlace;
+                bFound = true;
+            }
         } else if (pCandidate) {
             // A bar inside a nested container sits at the side of its outermost container.
             const UINT nSide = pCandidate->m_pDockBar && pCandidate->m_pDockBar->IsKindOf(RUNTIME_CLASS(CVzDockDynBar))
@@ -440,19 +444,31 @@ bool CVzControlBar::InternalDraggingState_t::ComputeFixedInDockBar(CDockBar* pDo
         const CSize size = pBar->CalcFixedLayout(FALSE, bHorz);
         const CRect rcDock(CPoint(ptScreen - ptGrab), size);
         pVzDockBar->DockControlBar(pBar, rcDock, true, false);
+        // Its place in the new row is where it was dropped, ahead of the row's other bars.
+        pBar->ResetToolBarRectRecord();
+        pBar->ApplyToolBarRectRecord();
         pFrame->RecalcLayout();
         return true;
     }
     CRect rcRow;
     CArray<CControlBar*, CControlBar*> arrRow;
     pBar->CollectRowBars(arrRow, &rcRow);
+    CRect rcDockBar;
+    pDockBar->GetWindowRect(rcDockBar);
     (bHorz ? rcRow.top : rcRow.left) -= 1;
     (bHorz ? rcRow.bottom : rcRow.right) += 1;
+    // Along the row the band runs the dock bar's whole length: a bar dragged fast along its row, past
+    // the row's last bar, stays in it.
+    if (bHorz) {
+        rcRow.left = rcDockBar.left;
+        rcRow.right = rcDockBar.right;
+    } else {
+        rcRow.top = rcDockBar.top;
+        rcRow.bottom = rcDockBar.bottom;
+    }
     CRect rcBar;
     pBar->GetWindowRect(rcBar);
     const CPoint ptWanted = ptScreen - ptGrab;
-    CRect rcDockBar;
-    pDockBar->GetWindowRect(rcDockBar);
     const int nOldThickness = bHorz ? rcDockBar.Height() : rcDockBar.Width();
     if (rcRow.PtInRect(ptScreen)) {
         bool bWrapped = false;

@@ -148,6 +148,19 @@ bool VzDragging::ComputeBarBands(State& state, CVzControlBar* pCandidate, const 
     return true;
 }
 
+bool VzDragging::ComputeOwnStrip(State& state, CVzControlBar* pContainer, CPoint pt)
+{
+    CVzControlBar* pBar = state.m_pDraggedBar;
+    if (!pBar || !pContainer || pBar->GetParentTabbedBar() != pContainer || !VisibleStrip(pContainer).PtInRect(pt))
+        return false;
+    state.m_nKind = State::kTabStrip;
+    pContainer->GetWindowRect(state.m_rcTrack);
+    state.SetTargetBar(pContainer, true);
+    state.m_nTabIndex = TabIndexAt(pContainer, pt);
+    state.m_nFlags &= ~State::kFlagOuterHint;
+    return true;
+}
+
 bool VzDragging::ComputeBarMarker(State& state, int nKind, HWND hWndTarget)
 {
     CVzControlBar* pBar = state.m_pDraggedBar;

@@ -8,6 +8,7 @@
 #include "toolkit/bars/docking/VzDynAutoHideSlider.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
 #include "toolkit/bars/docking/VzDynTabWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 IMPLEMENT_DYNCREATE(CVzDynAutoHideArea, CVzTabWnd)
 
@@ -369,6 +370,16 @@ void CVzDynAutoHideArea::OnWindowRectChanged(bool bFromPosChanged)
         m_pSlider->PostMessage(WM_CANCELMODE);
 }
 
+void CVzDynAutoHideArea::FollowThemeTabTexts()
+{
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    const bool bAllTexts = pPM && pPM->IsAutoHideTabTextShown();
+    if (bAllTexts == ((GetTabWndStyle() & kStyleGroupFullSize) != 0))
+        return;
+    // Marks the layout dirty; the paint that follows lays the strip out again.
+    ModifyStyle(bAllTexts ? 0 : kStyleGroupFullSize, bAllTexts ? kStyleGroupFullSize : 0, false);
+}
+
 LRESULT CVzDynAutoHideArea::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
     switch (nMsg) {
@@ -389,6 +400,9 @@ LRESULT CVzDynAutoHideArea::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     case WM_CONTEXTMENU:
         ShowContextMenu(CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))));
         return 0;
+    case WM_PAINT:
+        FollowThemeTabTexts();
+        return CVzTabWnd::WindowProc(nMsg, wParam, lParam);
     case WM_DESTROY:
         m_dropTarget.Revoke();
         return CVzTabWnd::WindowProc(nMsg, wParam, lParam);

@@ -4,7 +4,7 @@
 // enter and leave through CVzControlBar::AutoHideModeSet. The object deletes itself with its window.
 #pragma once
 
-#include "framework/include/AfxOleDropTarget.h"
+#include "toolkit/bars/docking/VzStripDropTarget.h"
 #include "toolkit/bars/tabs/VzTabWnd.h"
 
 class CVzControlBar;
@@ -21,17 +21,14 @@ public:
     static constexpr DWORD kItemNoIcon = 0x40;
 
     // The strip's OLE drop target: a drag resting over a tab slides its bar out; nothing drops here.
-    class CDynDropTarget : public COleDropTarget
+    class CDynDropTarget : public CVzStripDropTarget<CVzDynAutoHideArea>
     {
     public:
-        explicit CDynDropTarget(CVzDynAutoHideArea* pArea) : m_pArea(pArea) {}
-        DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pData, DWORD dwKeyState, CPoint point) override;
-        DROPEFFECT OnDragOver(CWnd* pWnd, COleDataObject* pData, DWORD dwKeyState, CPoint point) override;
+        using CVzStripDropTarget::CVzStripDropTarget;
         CVzDynAutoHideSlider* GetSlider() const { return m_pSlider; }
         void SetSlider(CVzDynAutoHideSlider* pSlider) { m_pSlider = pSlider; }
 
     private:
-        CVzDynAutoHideArea* m_pArea;
         CVzDynAutoHideSlider* m_pSlider = nullptr;
     };
 
@@ -54,6 +51,8 @@ public:
     CVzControlBar* GetBarAt(int nIndex) const;
     CFrameWnd* GetFrame() const;
     CDynDropTarget& GetDropTarget() { return m_dropTarget; }
+    // An OLE drag over the point: the tab under it, unless selected, slides its bar out.
+    void OnOleDragOver(CPoint point);
 
     static CVzDynAutoHideArea* stat_FindAreaOfBar(const CVzControlBar* pBar, int* pnIndex = nullptr);
     static void stat_FindAreas(CWnd* pWnd, CVzDynAutoHideArea** ppTop, CVzDynAutoHideArea** ppBottom,
@@ -80,10 +79,11 @@ protected:
     void MarkGroupActive(int nIndex);
     // Ctrl+Page Up/Down: the previous or next tab whose bar is not shown slides out; true when consumed.
     bool SwitchByKey(bool bForward);
+    // Every tab shows its text (tab style kStyleGroupFullSize) when the theme says so, else only the
+    // active tab of each group; switched at each paint without a redraw.
+    void FollowThemeTabTexts();
     // WM_CONTEXTMENU: the strip's bars as commands of the frame, a group after a separator.
     void ShowContextMenu(CPoint ptScreen);
-    // An OLE drag over the point: the tab under it, unless selected, slides its bar out.
-    void OnOleDragOver(CPoint point);
 
     CDynDropTarget m_dropTarget;
     CVzDynAutoHideSlider* m_pSlider = nullptr;

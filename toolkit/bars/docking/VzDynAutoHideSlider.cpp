@@ -203,6 +203,7 @@ void CVzDynAutoHideSlider::SlideWindow(CVzControlBar* pBar, bool bShow, bool bAn
         CVzDynAutoHideArea* pArea = GetArea();
         if (pArea)
             pArea->SelectItem(-1, false, false);
+        RemoveHooks();
         KillTimer(kTimerPoll);
         KillTimer(kTimerClose);
         if (bAnimated) {
@@ -320,6 +321,7 @@ void CVzDynAutoHideSlider::SlideWindow(CVzControlBar* pBar, bool bShow, bool bAn
         ::SetWindowPos(hContent, HWND_BOTTOM, 0, 0, m_sizeContent.cx, m_sizeContent.cy,
                        SWP_NOCOPYBITS | SWP_SHOWWINDOW | SWP_NOACTIVATE);
     RedrawWindow(nullptr, nullptr, kRedrawNow | RDW_FRAME);
+    InstallHooks();
     pBar->m_nNcButtonStates &= ~CVzControlBar::kNcActive;
     for (INT_PTR i = 0; i < pBar->m_arrNcButtons.GetSize(); ++i)
         pBar->m_arrNcButtons[i]->OnNcAreaHitTest(CPoint(-1, -1));
@@ -537,62 +539,6 @@ void CVzDynAutoHideSlider::ResizeTo(CPoint ptScreen)
     RedrawWindow(nullptr, nullptr, kRedrawNow | RDW_FRAME);
 }
 
-void CVzDynAutoHideSlider::OnNcLeftButton(bool bDown, CPoint ptScreen)
-{
-    CVzControlBar* pBar = GetBar();
-    if (!IsShown() || !pBar || !GetArea())
-        return;
-    CRect rcWindow;
-    GetWindowRect(rcWindow);
-    const CPoint ptWindow = ptScreen - rcWindow.TopLeft();
-    if (bDown) {
-        const LRESULT nCode = HitTest(ptScreen);
-        if (nCode != HTCLIENT) {
-            m_nResizeCode = int(nCode);
-            SetCapture();
-            return;
-        }
-        CRect rcCaption;
-        CalcNcRects(nullptr, nullptr, &rcCaption);
-        m_pPressedButton = ButtonAt(ptWindow);
-        if (m_pPressedButton)
-            m_pPressedButton->OnNcAreaHitTest(ptWindow);
-        if (rcCaption.PtInRect(ptWindow)) {
-            CWnd* pContent = GetWindow(GW_CHILD);
-            CWnd* pFocus = pContent ? pContent : this;
-            if (CVzControlBar::QueryFocusChangingEnabled(pBar, pFocus))
-                pFocus->SetFocus();
-        }
-        if (m_pPressedButton)
-            SetCapture();
-        SendMessage(WM_NCPAINT);
-        return;
-    }
-    if (IsResizing()) {
-        m_nResizeCode = HTCLIENT;
-        if (::GetCapture() == m_hWnd)
-            ::ReleaseCapture();
-        return;
-    }
-    CVzBarNcAreaButton* pPressed = m_pPressedButton;
-    m_pPressedButton = nullptr;
-    if (::GetCapture() == m_hWnd)
-        ::ReleaseCapture();
-    if (!pPressed)
-        return;
-    if (ButtonAt(ptWindow) != pPressed) {
-        pPressed->ClearHoverAndPress();
-        SendMessage(WM_NCPAINT);
-        return;
-    }
-    // The slider goes first: the click may take the bar out of auto-hide or hide it.
-    const HWND hBar = pBar->m_hWnd;
-    if (pPressed->IsBarFixedModeButton())
-        SlideWindow(pBar, false, false);
-    if (::IsWindow(hBar))
-        pPressed->OnNcAreaClicked(ptWindow);
-}
-
 bool CVzDynAutoHideSlider::CanShowTips() const
 {
     return IsShown() && GetBar() && !CVzToolControlBar::g_bMenuTracking && !CVzPopupMenuWnd::stat_IsTopMenuOpen() &&
@@ -791,28 +737,10 @@ LRESULT CVzDynAutoHideSlider::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam
         return 1;
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONDBLCLK:
-        OnNcLeftButton(true, CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
-        return 0;
     case WM_NCLBUTTONUP:
-    case WM_LBUTTONUP: {
-        CPoint pt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        if (nMsg == WM_LBUTTONUP)
-            ClientToScreen(&pt);
-        OnNcLeftButton(false, pt);
+        // The caption's presses are the thread hooks' (HandleMouseButton); nothing of the system's
+        // caption handling (moving, maximizing) applies to the slider.
         return 0;
-    }
-    case WM_MOUSEMOVE:
-        if (IsResizing()) {
-            CPoint pt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-            ClientToScreen(&pt);
-            ResizeTo(pt);
-            return 0;
-        }
-        UpdateNcHover();
-        break;
-    case WM_NCMOUSEMOVE:
-        UpdateNcHover();
-        break;
     case WM_SIZE: {
         const LRESULT lResult = CWnd::WindowProc(nMsg, wParam, lParam);
         if (IsShown() && !IsAnimating()) {
@@ -842,10 +770,9 @@ LRESULT CVzDynAutoHideSlider::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam
         return lResult;
     }
     case WM_CAPTURECHANGED:
-        if (HWND(lParam) != m_hWnd) {
+        // Resizing holds the capture: losing it ends the resize where it is.
+        if (HWND(lParam) != m_hWnd)
             m_nResizeCode = HTCLIENT;
-            m_pPressedButton = nullptr;
-        }
         break;
     case WM_DESTROY:
         // The content goes back to its bar before the slider's children go.

@@ -55,6 +55,15 @@ public:
     // The frame's slider while it shows the bar, else null.
     static CVzDynAutoHideSlider* stat_FindSliderShowing(const CVzControlBar* pBar);
 
+    // ---- The thread hooks: while a slider is shown, the thread's mouse and keys reach it first ----
+    static LRESULT CALLBACK stat_MouseHookProc(int nCode, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK stat_KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam);
+    // True when the slider took the event (the hook swallows it).
+    bool HandleMouseMove(CPoint ptScreen);
+    // nButton: 1 left, 2 right, 16 middle.
+    bool HandleMouseButton(int nButton, bool bDown, CPoint ptScreen);
+    static constexpr int kButtonLeft = 1, kButtonRight = 2, kButtonMiddle = 16;
+
     // ---- Overrides ----
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -64,7 +73,7 @@ public:
 
 protected:
     LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
-    void PostNcDestroy() override { delete this; }
+    void PostNcDestroy() override;
 
     // The edge id of the strip shown (top, bottom, left, right dock-bar ids), 0 without one.
     UINT GetEdge() const;
@@ -78,7 +87,11 @@ protected:
     CVzBarNcAreaButton* ButtonAt(CPoint ptWindow) const;
     void OnTimerTick(UINT_PTR nIDEvent);
     bool IsCursorAway() const;
-    void OnNcLeftButton(bool bDown, CPoint ptScreen);
+    // The slider becomes the hooks' current slider (installing them), or stops being it (removing them).
+    void InstallHooks();
+    void RemoveHooks();
+    // The shown slider whose window is visible: the one the hooks serve, else null.
+    static CVzDynAutoHideSlider* stat_GetHookSlider();
     // The caption button under the cursor hovers and shows its tip; the one left loses its hover.
     void UpdateNcHover();
     // Whether tips may show now: a bar shown, no menu tracked or open, no docking drag.

@@ -150,6 +150,22 @@ void CVzDynTabControlBar::InsertBarAt(CVzControlBar* pBar, int nIndex, bool bRed
         FitChildWindow(-1, -1, true);
 }
 
+void CVzDynTabControlBar::RestoreDraggedTab(CVzControlBar* pBar, int nIndex)
+{
+    CVzDynTabWnd* pTabWnd = GetTabWindow();
+    if (!pBar || !pTabWnd->m_hWnd || !::IsWindow(pBar->m_hWnd) || pBar->GetParentTabbedBar() != this)
+        return;
+    pTabWnd->RemovePreviews(false);
+    if (nIndex < 0 || nIndex > pTabWnd->GetItemCount())
+        nIndex = -1;
+    const int nOld = FindBarTab(pBar);
+    if (nOld >= 0 && nOld != nIndex)
+        pTabWnd->DeleteItems(nOld, 1, false);
+    pTabWnd->AddBarItem(pBar, nIndex, false, false);
+    pTabWnd->SelectBar(pBar);
+    FitChildWindow(-1, -1, true);
+}
+
 int CVzDynTabControlBar::FindBarTab(CVzControlBar* pBar)
 {
     CVzDynTabWnd* pTabWnd = GetTabWindow();

@@ -35,6 +35,9 @@ public:
     void InsertBarTab(CVzControlBar* pBar, int& nIndex);
     void InsertPreviewAt(CVzControlBar* pBar, int nIndex, bool bRedraw);
     void RemoveBarTab(CVzControlBar* pBar);
+    // The tab of a bar of the container dragged off its strip comes back at nIndex (clamped), selected;
+    // the previews go.
+    void RestoreDraggedTab(CVzControlBar* pBar, int nIndex);
     int FindBarTab(CVzControlBar* pBar);
     // Selects the nPosition-th visible item (the item at that index when fewer are visible).
     void SelectVisibleTab(int nPosition, bool bEnsureVisible, bool bRedraw);

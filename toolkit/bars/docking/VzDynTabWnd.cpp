@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "toolkit/bars/controlbar/VzControlBar.h"
-#include "toolkit/bars/customize/VzCustomizeSite.h"
 #include "toolkit/bars/docking/VzDockDynTabBar.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
 
@@ -174,35 +173,26 @@ bool CVzDynTabWnd::TrackItemDrag(int nIndex)
     CPoint ptCursor;
     if (!pBar || !::GetCursorPos(&ptCursor))
         return false;
-    // The strip lets go of the press; the bar's own drag takes the mouse from here.
+    // The strip lets go of the press; the bar's own drag takes the mouse from here. Its tab becomes a
+    // preview: the first insertion preview in this strip takes its place.
     SendMessage(WM_CANCELMODE);
+    GetItemAt(nIndex)->ModifyItemStyle(0, kItemPreview);
     const HWND hWnd = m_hWnd;
     pBar->RunDragLoop(ptCursor, CPoint(0, 0), 0, 0);
     // The drag may have dissolved the container and the strip with it.
     if (!::IsWindow(hWnd))
         return false;
+    for (int i = 0; i < GetItemCount(); ++i)
+        GetItemAt(i)->ModifyItemStyle(kItemPreview, 0);
     UpdateTabWnd(true);
     return false;
 }
 
 // ---- OLE drags over the strip ----
 
-DROPEFFECT CVzDynTabWnd::CDynDropTarget::OnDragEnter(CWnd*, COleDataObject*, DWORD, CPoint point)
-{
-    m_pTabWnd->OnOleDragOver(point);
-    return DROPEFFECT_NONE;
-}
-
-DROPEFFECT CVzDynTabWnd::CDynDropTarget::OnDragOver(CWnd*, COleDataObject*, DWORD, CPoint point)
-{
-    m_pTabWnd->OnOleDragOver(point);
-    return DROPEFFECT_NONE;
-}
-
 void CVzDynTabWnd::OnOleDragOver(CPoint point)
 {
-    const CVzCustomizeSite* pSite = CVzCustomizeSite::stat_FindForWindow(m_hWnd);
-    if (!m_hWnd || (pSite && (pSite->IsCustomizeMode() || pSite->GetDraggedNode())))
+    if (!m_hWnd || VzIsCustomizeDragOver(m_hWnd))
         return;
     const int nIndex = HitTest(point);
     CVzControlBar* pBar = GetBarAt(nIndex);

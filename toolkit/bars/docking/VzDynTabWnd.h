@@ -3,7 +3,7 @@
 // click floats it, Ctrl+Page Up/Down walk the tabs. Made and owned by its container.
 #pragma once
 
-#include "framework/include/AfxOleDropTarget.h"
+#include "toolkit/bars/docking/VzStripDropTarget.h"
 #include "toolkit/bars/tabs/VzTabWnd.h"
 
 class CVzControlBar;
@@ -22,15 +22,10 @@ public:
 
     // The strip's OLE drop target: a drag resting over a tab brings its bar up, after the bar's delay;
     // nothing drops here.
-    class CDynDropTarget : public COleDropTarget
+    class CDynDropTarget : public CVzStripDropTarget<CVzDynTabWnd>
     {
     public:
-        explicit CDynDropTarget(CVzDynTabWnd* pTabWnd) : m_pTabWnd(pTabWnd) {}
-        DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pData, DWORD dwKeyState, CPoint point) override;
-        DROPEFFECT OnDragOver(CWnd* pWnd, COleDataObject* pData, DWORD dwKeyState, CPoint point) override;
-
-    private:
-        CVzDynTabWnd* m_pTabWnd;
+        using CVzStripDropTarget::CVzStripDropTarget;
     };
 
     CVzDynTabWnd();
@@ -72,4 +67,8 @@ protected:
     bool SwitchByKey(bool bForward);
 
     CDynDropTarget m_dropTarget;
+
+public:
+    // The tab index of the bar being dragged, remembered when its drag starts (-1: none).
+    int m_nDraggedTabIndex = -1;
 };

@@ -336,6 +336,43 @@ bool CVzTabPageContainerWnd::InsertPageByCWndShort(CWnd* pWndPage, const CVzCmdI
     return InsertPage(pWndPage ? pWndPage->GetSafeHwnd() : nullptr, icon, lpszText, nPos, bSelect);
 }
 
+bool CVzTabPageContainerWnd::InsertDeferredPage(const CVzCmdIcon& icon, LPCTSTR lpszText, int nPos)
+{
+    if (!m_hWnd || !EnsureTabWindow() || m_pWndStrip->GetItemCount() == 0)
+        return false;
+    const int nCount = m_pWndStrip->GetItemCount();
+    if (nPos < 0 || nPos > nCount)
+        nPos = nCount;
+    m_pWndStrip->InsertItem(lpszText, icon, 0, nPos, 0, false);
+    RenumberPages();
+    m_pWndStrip->UpdateTabWnd(true);
+    return true;
+}
+
+HWND CVzTabPageContainerWnd::OnCreatePage(int)
+{
+    return nullptr;
+}
+
+HWND CVzTabPageContainerWnd::EnsurePageHwnd(int nIndex)
+{
+    CVzTabWnd::TAB_ITEM_INFO* pItem = GetSafeTabWindow() ? m_pWndStrip->GetItemAt(nIndex) : nullptr;
+    if (!pItem)
+        return nullptr;
+    if (pItem->GetData() != 0)
+        return GetPageHwnd(nIndex);
+    const HWND hWndPage = OnCreatePage(nIndex);
+    if (!::IsWindow(hWndPage))
+        return nullptr;
+    pItem->m_lParam = LPARAM(hWndPage);
+    if (::GetParent(hWndPage) != m_hWnd)
+        ::SetParent(hWndPage, m_hWnd);
+    if (::IsWindowVisible(hWndPage))
+        ::ShowWindow(hWndPage, SW_HIDE);
+    ::SetWindowLongPtr(hWndPage, GWLP_ID, LONG_PTR(kFirstPageId + UINT(nIndex)));
+    return hWndPage;
+}
+
 int CVzTabPageContainerWnd::RemovePages(int nFirst, int nCount, bool bDestroy)
 {
     if (!EnsureTabWindow() || nFirst < 0 || nFirst >= m_pWndStrip->GetItemCount() || nCount <= 0)
@@ -472,8 +509,8 @@ bool CVzTabPageContainerWnd::OnTabWndSelectionChange(int nOldIndex, int nNewInde
     const bool bShown = (GetStyle() & WS_VISIBLE) != 0;
     if (bShown)
         SetRedraw(FALSE);
+    HWND hWndNew = EnsurePageHwnd(nNewIndex);
     RepositionBars(0, 0xFFFF, kFirstPageId + UINT(nNewIndex), reposDefault, nullptr, nullptr, TRUE);
-    HWND hWndNew = GetPageHwnd(nNewIndex);
     if (hWndNew)
         ::ShowWindow(hWndNew, SW_SHOWNA);
     if (HWND hWndOld = GetPageHwnd(nOldIndex); hWndOld && hWndOld != hWndNew)

@@ -52,6 +52,9 @@ public:
     virtual void OnTabWndItemMoved(int nIndexFrom, int nIndexTo) { RenumberPages(); }
     virtual bool OnTabWndSelectionChange(int nOldIndex, int nNewIndex, bool bBefore);
     virtual void OnTabWndSyncVisibility();
+    // Makes the hidden window of the deferred page at nIndex (any parent: the container adopts it);
+    // null when it cannot.
+    virtual HWND OnCreatePage(int nIndex);
     // The dynamic bar site whose documents the container shows as its frame's view, else null.
     CVzDynamicBarSite* GetDocumentSite();
 
@@ -63,6 +66,11 @@ public:
                              bool bSelect = false);
     bool InsertPageByCWndShort(CWnd* pWndPage, const CVzCmdIcon& icon, LPCTSTR lpszText, int nPos = -1,
                                bool bSelect = false);
+    // A tab whose page window is made by OnCreatePage when the tab is first selected, so that pages never
+    // looked at cost no windows; refused as the first tab, which is selected at once.
+    bool InsertDeferredPage(const CVzCmdIcon& icon, LPCTSTR lpszText, int nPos = -1);
+    // The window of a deferred page, made now; that of any other page as it is.
+    HWND EnsurePageHwnd(int nIndex);
     // A page whose tab has its own two colours (-1 for either: both from the strip's sequence); refused
     // unless the strip has the notebook look.
     bool InsertPageOneNote(HWND hWndPage, const CVzCmdIcon& icon, LPCTSTR lpszText, int nPos, bool bSelect,

@@ -851,7 +851,7 @@ void CVzScrollWnd::OnPaint()
             GetClientRect(rcBuffer);
         else
             rcBuffer = dcPaint.m_ps.rcPaint;
-        CVzMemoryDC dcBuffer(&dcPaint, rcBuffer);
+        CVzMemoryDC dcBuffer(&dcPaint, rcBuffer, m_backBuffer);
         PaintContentAndCorner(dcBuffer, ptOffset, rcCorner);
         return;
     }
@@ -860,6 +860,8 @@ void CVzScrollWnd::OnPaint()
 
 LRESULT CVzScrollWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_DESTROY)
+        m_backBuffer.Free();
     if (message != WM_PRINT && message != WM_PRINTCLIENT)
         return CWnd::WindowProc(message, wParam, lParam);
     CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));

@@ -8,6 +8,7 @@
 #include "framework/include/afxwin.h"
 
 #include "toolkit/core/hooks/VzMouseCaptureSink.h"
+#include "toolkit/paint/VzBackBuffer.h"
 #include "toolkit/paint/VzPmHolderBridge.h"
 
 class CVzScrollWnd : public CWnd, public CVzMouseCaptureSink, public CVzPmHolderBridge
@@ -131,4 +132,7 @@ protected:
 
 private:
     void HandleBarMessage(bool bHorz, UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+
+    // The buffered paints' bitmap, kept while the window lives.
+    CVzBackBuffer m_backBuffer;
 };

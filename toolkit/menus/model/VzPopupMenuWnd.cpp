@@ -4,6 +4,8 @@
 // Sections: options, construction, relations and track flags, answers to the base, instantiation.
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
+#include "toolkit/menus/track/VzPopupMenuTearOff.h"
+
 #include <windowsx.h>
 
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
@@ -220,6 +222,9 @@ LRESULT CVzPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
     }
     switch (message) {
+    case kMsgStartTearOff:
+        StartTearOff();
+        return 0;
     case kMsgStartResize:
         TrackResize(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), (m_dwTrackFlags & TPMX_RESIZABLE_VERTICAL) != 0);
         return 0;

@@ -335,7 +335,7 @@ public:
     void WrapButtonRows(bool bWrap, int nFirst = 0, int nLast = -1);
     virtual SIZE CalcPopupSize();
     // The theme's border metrics with the caption height added on top and the gripper area at the bottom.
-    void ApplyBorderMetrics(RECT& rcMargins);
+    virtual void ApplyBorderMetrics(RECT& rcMargins);
     void CalcItemGeometry();
     bool GetItemRect(int nIndex, RECT& rect, bool bInner = false);
     // GetItemRect of an item in the button layout, where rows of buttons wrap.

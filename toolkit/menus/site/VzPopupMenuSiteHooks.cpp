@@ -85,6 +85,16 @@ bool IsCompositionEnabled()
     return dwm.IsCompositionEnabled() != FALSE;
 }
 
+// A menu dragged by its gripper runs its own loop, which takes the mouse and the keys itself: handled
+// here as well, a release outside the menu would close and delete it under that loop.
+bool IsMenuChainResizing(const CVzPopupMenuWnd* pMenu)
+{
+    for (; pMenu; pMenu = pMenu->GetParentMenu())
+        if (pMenu->IsResizing())
+            return true;
+    return false;
+}
+
 // The hit codes the menus report to windows as client moves.
 bool IsClientLikeHit(LRESULT nHit)
 {
@@ -131,6 +141,8 @@ bool CVzPopupMenuSite::OnMouseHook(UINT message, const MOUSEHOOKSTRUCT& data)
     CVzPopupMenuWnd* pCaptured = GetCapturedMenu();
     if (!pCaptured || !pCaptured->IsAlive())
         return true;
+    if (IsMenuChainResizing(pCaptured))
+        return false;
     if (const UINT nPress = PressOfDoubleClick(message)) {
         CVzMenuBarsLink::ClearMenuButton();
         message = nPress;
@@ -227,6 +239,8 @@ bool CVzPopupMenuSite::OnKeyboardHook(WPARAM wParam, LPARAM lParam)
         }
         return true;
     }
+    if (IsMenuChainResizing(pCaptured))
+        return false;
     if (bRelease)
         return true;
     // Held keys race through a menu no faster than the throttle; an in-place edit field is not slowed.

@@ -1,13 +1,13 @@
 // The tear-off of a menu: the start at the press on the tear-off bar, the notifications of the command
 // target, the modal tracking loop, the hooks' input while it runs and the watched window's messages.
-//
-// Floating the target at the cursor needs a control bar that sits in a dock site; the bars of this
-// toolkit have none yet, so a tear-off ends at its first step, after the command target was told of
-// every stage, and the menu stays open.
+// Away from the tear-off bar the target control bar floats under the cursor and the menu hides; back
+// near the bar the menu shows again and the bar hides. A target that is no control bar with a dock site
+// ends the tear-off at its first step, after the command target was told of every stage.
 //
 // Sections: starting, tracking, hook input, watched window.
 #include "toolkit/menus/track/VzPopupMenuTearOff.h"
 
+#include "toolkit/bars/controlbar/VzControlBar.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/menus/site/VzMenuBarsLink.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
@@ -33,7 +33,7 @@ void CVzPopupMenuWnd::OnTearOffBarClick(UINT message)
 {
     // Any other button would count as a press here, and its release as a second one.
     if (message == WM_LBUTTONDOWN || message == WM_NCLBUTTONDOWN)
-        StartTearOff();
+        PostMessage(kMsgStartTearOff);
 }
 
 bool CVzPopupMenuWnd::IsCursorOnTearOffBar()
@@ -74,6 +74,8 @@ bool CVzPopupMenuWnd::TEAROFFNOTIFICATON::Start()
     Notify(kStageStart);
     if (!m_hWndTarget || !::IsWindow(m_hWndTarget) || (m_nState & kStateEnded))
         return false;
+    auto* pBar = DYNAMIC_DOWNCAST(CVzControlBar, CWnd::FromHandlePermanent(m_hWndTarget));
+    m_pTargetBar = pBar && pBar->m_pDockSite ? pBar : nullptr;
     return DoTrack();
 }
 
@@ -84,8 +86,15 @@ bool CVzPopupMenuWnd::TEAROFFNOTIFICATON::DoTrack()
     g_CurrentTearOff = this;
     m_nState &= ~kStateSkipHookedInShadows;
     m_nStage = kStageTracking;
-    if (!m_hWndHooked && SetupHookWndSink(m_hWndTarget))
-        m_hWndHooked = m_hWndTarget;
+    if (!m_hWndHooked) {
+        // A floating bar is watched through its frame; a docked one once it floats.
+        const HWND hWndWatch = !m_pTargetBar               ? m_hWndTarget
+                               : m_pTargetBar->IsFloating() ? m_pTargetBar->GetParentFrame()->GetSafeHwnd()
+                                                            : nullptr;
+        if (hWndWatch && SetupHookWndSink(hWndWatch))
+            m_hWndHooked = hWndWatch;
+    }
+    bool bFirst = true;
     while (!(m_nState & (kStateEnded | kStateStopRequested))) {
         if (!::IsWindow(m_hWndMenu))
             break;
@@ -93,6 +102,11 @@ bool CVzPopupMenuWnd::TEAROFFNOTIFICATON::DoTrack()
             m_nState |= kStateEnded;
             break;
         }
+        // The hooks hand every input to the steps: between steps there is nothing to do but wait, also
+        // for input that came while the step ran (a step peeks at the queue, so that input is not new).
+        if (!bFirst)
+            ::MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        bFirst = false;
         PumpPendingMessages();
         TrackStep(false);
         CVzPaintManager::stat_PassPaintMessagesAll();
@@ -122,8 +136,100 @@ void CVzPopupMenuWnd::TEAROFFNOTIFICATON::TrackStep(bool bStop)
         CWnd::FromHandlePermanent(m_hWndMenu) != m_pMenu)
         return;
     Notify(kStageTracking);
-    // Without a control bar in a dock site there is nothing to float.
-    m_nState |= kStateEnded;
+    CVzControlBar* pBar = m_pTargetBar;
+    POINT ptCursor;
+    if (!pBar || !::IsWindow(pBar->m_hWnd) || !pBar->m_pDockSite || !::IsWindow(pBar->m_pDockSite->m_hWnd) ||
+        !::GetCursorPos(&ptCursor)) {
+        m_nState |= kStateEnded;
+        return;
+    }
+    if (IsNearTearOffBar(ptCursor))
+        ShowMenuAgain(*pBar);
+    else
+        FloatBarAt(*pBar, ptCursor);
+    if (::IsWindow(m_hWndTarget) && ::GetCapture() != m_hWndTarget)
+        ::SetCapture(m_hWndTarget);
+}
+
+bool CVzPopupMenuWnd::TEAROFFNOTIFICATON::IsNearTearOffBar(POINT ptScreen)
+{
+    if (::PtInRect(&m_rcStart, ptScreen))
+        return true;
+    RECT rcBar;
+    if (!::IsWindow(m_hWndMenu) || !m_pMenu->GetItemRect(kAreaTearOffBar, rcBar, false))
+        return false;
+    m_pMenu->ClientToScreen(&rcBar);
+    ::InflateRect(&rcBar, 0, kNearBarMargin);
+    return ::PtInRect(&rcBar, ptScreen) != FALSE;
+}
+
+void CVzPopupMenuWnd::TEAROFFNOTIFICATON::ShowMenuAgain(CVzControlBar& bar)
+{
+    if (::IsWindowVisible(m_hWndMenu))
+        return;
+    if (bar.IsVisible())
+        bar.m_pDockSite->ShowControlBar(&bar, FALSE, FALSE);
+    m_nState |= kStateSkipHookedInShadows;
+    CVzPaintManager::stat_PassPaintMessagesAll();
+    ::ShowWindow(m_hWndMenu, SW_SHOWNA);
+    // What lay under the parents' shadows has changed while the bar floated there.
+    for (CVzPopupMenuWnd* pParent = m_pMenu->GetParentMenu(); pParent; pParent = pParent->GetParentMenu()) {
+        pParent->m_shadowPopup.DropCachedShadow();
+        if (pParent->GetSafeHwnd())
+            pParent->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    }
+    m_pMenu->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    m_nState &= ~kStateSkipHookedInShadows;
+}
+
+void CVzPopupMenuWnd::TEAROFFNOTIFICATON::FloatBarAt(CVzControlBar& bar, POINT ptCursor)
+{
+    CFrameWnd* pDockSite = bar.m_pDockSite;
+    bool bNewShadows = false;
+    if (!(m_nState & kStateLeftBar)) {
+        m_nState |= kStateLeftBar;
+        if (bar.IsVisible()) {
+            // A bar floating away from the menus leaves their shadows as they are.
+            CRect rcFrame(0, 0, 0, 0);
+            if (bar.IsFloating())
+                bar.GetParentFrame()->GetWindowRect(rcFrame);
+            bNewShadows = !bar.IsFloating() || m_pMenu->IntersectsChain(rcFrame, true);
+            pDockSite->ShowControlBar(&bar, FALSE, FALSE);
+            CVzPaintManager::stat_PassPaintMessagesAll();
+        }
+    }
+    const CPoint ptFrame(ptCursor.x - kFloatOffsetX, ptCursor.y - kFloatOffsetY);
+    if (!bar.IsInFixedMode() && !bar.IsFloating()) {
+        bar.FloatControlBar(ptFrame.x, ptFrame.y, CBRS_ALIGN_TOP);
+        CVzPaintManager::stat_PassPaintMessagesAll();
+        RefreshShadows();
+    } else if (bNewShadows) {
+        CVzPaintManager::stat_PassPaintMessagesAll();
+        RefreshShadows();
+    }
+    if (::IsWindowVisible(m_hWndMenu))
+        ::ShowWindow(m_hWndMenu, SW_HIDE);
+    if (!bar.IsFloating())
+        return;
+    CFrameWnd* pFrame = bar.GetParentFrame();
+    CRect rcFrame;
+    pFrame->GetWindowRect(rcFrame);
+    if (rcFrame.TopLeft() != ptFrame)
+        bar.FloatControlBar(ptFrame.x, ptFrame.y, CBRS_ALIGN_TOP);
+    if (!m_hWndHooked && SetupHookWndSink(pFrame->m_hWnd))
+        m_hWndHooked = pFrame->m_hWnd;
+    if (!bar.IsVisible() || !bar.IsWindowVisible())
+        pDockSite->ShowControlBar(&bar, TRUE, FALSE);
+    CRect rcBar;
+    bar.GetWindowRect(rcBar);
+    for (CVzPopupMenuWnd* pMenu = m_pMenu; pMenu; pMenu = pMenu->GetParentMenu()) {
+        CRect rcMenu, rcCommon;
+        if (!pMenu->GetSafeHwnd() || !pMenu->IsWindowVisible())
+            continue;
+        pMenu->GetWindowRect(rcMenu);
+        if (rcCommon.IntersectRect(rcMenu, rcBar))
+            pMenu->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    }
 }
 
 void CVzPopupMenuWnd::TEAROFFNOTIFICATON::PumpPendingMessages()
@@ -132,14 +238,34 @@ void CVzPopupMenuWnd::TEAROFFNOTIFICATON::PumpPendingMessages()
     MSG msg;
     while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
+            // The application ends: so does the tear-off, and the loop above sees the request again.
             ::PostQuitMessage(int(msg.wParam));
+            m_nState |= kStateStopRequested;
             return;
         }
+        // Input that reached the queue past the hooks (the press that started the tear-off runs inside
+        // the mouse hook, which is not entered again meanwhile) is handled as the hooks would.
+        if (g_CurrentTearOff == this && OnInputMessage(msg.message))
+            continue;
         if (!AfxPreTranslateMessage(&msg)) {
             ::TranslateMessage(&msg);
             ::DispatchMessage(&msg);
         }
     }
+}
+
+bool CVzPopupMenuWnd::TEAROFFNOTIFICATON::OnInputMessage(UINT message)
+{
+    if (message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE)
+        return OnHookMouseMove();
+    if (message == WM_MOUSEWHEEL || message == WM_MOUSEHWHEEL)
+        return OnHookMouseWheel();
+    if ((message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK) ||
+        (message >= WM_NCLBUTTONDOWN && message <= WM_NCMBUTTONDBLCLK))
+        return OnHookMouseClick(message);
+    if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN)
+        return OnHookKey();
+    return false;
 }
 
 // ---- Hook input ----

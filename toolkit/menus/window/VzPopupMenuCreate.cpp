@@ -103,10 +103,16 @@ void CVzPopupMenuWnd::TrackResize(int x0, int y0, bool bVerticalOnly)
     GetWindowRect(&rcWindowStart);
     SetCapture();
     // The loop looks at each message before taking it: deactivation and cancel mode stay queued for
-    // whoever closes the menu.
-    while (m_bResizing && m_hWnd && ::IsWindow(m_hWnd)) {
+    // whoever closes the menu. A message it dispatches may close the menu, which deletes this object:
+    // the loop then ends on the window's handle without touching the object again.
+    const HWND hWnd = m_hWnd;
+    while (::IsWindow(hWnd) && m_bResizing) {
         MSG msg;
-        if (!::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+        // Peeking delivers sent messages, which may close the menu too.
+        const bool bPeeked = ::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE) != FALSE;
+        if (!::IsWindow(hWnd))
+            return;
+        if (!bPeeked) {
             ::WaitMessage();
             continue;
         }
@@ -119,6 +125,8 @@ void CVzPopupMenuWnd::TrackResize(int x0, int y0, bool bVerticalOnly)
         case WM_RBUTTONUP:
         case WM_MBUTTONUP:
             ::PeekMessage(&msg, nullptr, msg.message, msg.message, PM_REMOVE);
+            if (!::IsWindow(hWnd))
+                return;
             m_bResizing = false;
             break;
         case WM_ACTIVATEAPP:
@@ -127,6 +135,8 @@ void CVzPopupMenuWnd::TrackResize(int x0, int y0, bool bVerticalOnly)
             break;
         case WM_MOUSEMOVE: {
             ::PeekMessage(&msg, nullptr, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE);
+            if (!::IsWindow(hWnd))
+                return;
             POINT pt;
             ::GetCursorPos(&pt);
             const SIZE size = CalcResizedSize(sizeStart, {x0, y0}, pt, bVerticalOnly);
@@ -150,11 +160,13 @@ void CVzPopupMenuWnd::TrackResize(int x0, int y0, bool bVerticalOnly)
             break;
         }
         default:
-            if (!AfxPumpMessage())
+            if (!AfxPumpMessage() && ::IsWindow(hWnd))
                 m_bResizing = false;
             break;
         }
     }
+    if (!::IsWindow(hWnd))
+        return;
     m_bResizing = false;
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();

@@ -3,6 +3,8 @@
 // sliders and floating frames. Grips and anything else take the Office look.
 #include "toolkit/bars/controlbar/VzControlBar.h"
 #include "toolkit/bars/docking/VzDynAutoHideSlider.h"
+#include "toolkit/bars/docking/VzDynControlBar.h"
+#include "toolkit/bars/docking/VzDynTabControlBar.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
 #include "toolkit/paint/VzPaintRecords.h"
@@ -39,8 +41,11 @@ void CVzPaintManagerOffice2007_Impl::PaintBarGripper(CDC& dc, PAINTBARCAPTIONDAT
             return;
         }
     }
-    // A tool-bar-like bar shows a floating caption.
-    if (pBar && pBar->IsFixedMode()) {
+    // A tool-bar-like bar, and a nested container (whose bars have captions of their own), show a floating
+    // caption; a tabbed container's caption is its selected bar's.
+    const bool bNestedContainer = pBar && pBar->IsKindOf(RUNTIME_CLASS(CVzDynControlBar)) &&
+                                  !pBar->IsKindOf(RUNTIME_CLASS(CVzDynTabControlBar));
+    if (pBar && (pBar->IsFixedMode() || bNestedContainer)) {
         data.m_bActive = 0;
         data.m_bResizableBar = 0;
         data.m_bFloating = 1;

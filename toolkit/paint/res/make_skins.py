@@ -168,13 +168,18 @@ SKINS = {
     29402: (47, 26, 1, "gradient", "blue", None),
     29403: (47, 26, 1, "gradient", "blue", None),
     29220: (21, 26, 1, "gradient", "blue", None),
-    29290: (46, 135, 1, "panel", "blue", None),
-    29292: (46, 135, 1, "panel", "blue", None),
+    # The round file button in the caption: at rest, hovered or open, pushed.
+    29290: (46, 135, 3, "orb", "blue", MAGENTA),
+    29292: (46, 135, 3, "orb", "blue", MAGENTA),
     29227: (13, 88, 4, "panel", "blue", None),
     29230: (15, 56, 4, "panel", "blue", None),
-    29277: (15, 105, 5, "panel", "blue", None),
-    29271: (15, 95, 5, "panel", "blue", None),
-    29274: (15, 100, 5, "panel", "blue", None),
+    # The in-place gallery's scroll buttons (up, down, drop-down); the letters give each frame's state.
+    29277: (15, 105, 5, "gallery-scroll:up:nnhpd", "blue", None),
+    29271: (15, 95, 5, "gallery-scroll:down:nnhpd", "blue", None),
+    29274: (15, 100, 5, "gallery-scroll:more:nnhpd", "blue", None),
+    29276: (15, 84, 4, "gallery-scroll:up:dnhp", "r1", None),
+    29270: (15, 76, 4, "gallery-scroll:down:dnhp", "r1", None),
+    29273: (15, 80, 4, "gallery-scroll:more:dnhp", "r1", None),
     # Ribbon buttons: small (four pieces), medium split, large whole, upper and lower, split overlays.
     29164: (22, 110, 5, "panel", "blue", None),
     29165: (22, 110, 5, "panel", "blue", None),
@@ -322,8 +327,17 @@ OFFICE2010_ELEMENTS = [
 # Scroll-bar pieces the three sets share: the first skin's grippers and arrows, in the silver grey.
 OFFICE2010_SHARED = {28212: "gripper-horizontal", 28211: "gripper-vertical", 28210: "arrow-up",
                      28209: "arrow-up-disabled", 28208: "arrow-down", 28207: "arrow-down-disabled"}
+# The in-place gallery's scroll buttons of the Office 2010 themes: the first theme's and the three sets'.
+OFFICE2010_GALLERY_SCROLL = {
+    29972: ("up", "silver2010"), 29970: ("down", "silver2010"), 29971: ("more", "silver2010"),
+    28156: ("up", "blue2010"), 28154: ("down", "blue2010"), 28155: ("more", "blue2010"),
+    28159: ("up", "silver2010"), 28157: ("down", "silver2010"), 28158: ("more", "silver2010"),
+    28162: ("up", "black2010"), 28160: ("down", "black2010"), 28161: ("more", "black2010"),
+}
 # Ids written with alpha: the key colour's pixels become transparent black (premultiplied).
 ALPHA_IDS = set()
+# The round file buttons of the Office 2007 sets, blended over the caption.
+FILE_BUTTON_IDS = (29290, 29291, 29292, 29293, 29294)
 
 
 def add_variants():
@@ -336,6 +350,14 @@ def add_variants():
         for resource_id, palette in zip(ids, ("blue2010", "silver2010", "black2010")):
             SKINS[resource_id] = (width, height, frames, kind, palette, key)
             ALPHA_IDS.add(resource_id)
+    # The gallery's scroll buttons and item frames of the Office 2010 sets.
+    for resource_id, (glyph, palette) in OFFICE2010_GALLERY_SCROLL.items():
+        height = {"up": 21, "down": 19, "more": 20}[glyph]
+        SKINS[resource_id] = (15, 4 * height, 4, "gallery-scroll:%s:nhpd" % glyph, palette, None)
+        ALPHA_IDS.add(resource_id)
+    SKINS[29978] = (72, 264, 4, "panel", "blue2010", None)
+    ALPHA_IDS.add(29978)
+    ALPHA_IDS.update(FILE_BUTTON_IDS)
     for resource_id, element in OFFICE2010_SHARED.items():
         width, height, frames, kind, key = OFFICE2010_SHAPES[element]
         SKINS[resource_id] = (width, height, frames, kind, "silver2010", key)
@@ -483,6 +505,17 @@ def draw_frame(draw, box, kind, pal, state, key):
         cx, cy = (left + right) // 2, (top + bottom) // 2
         for row in range(3):
             draw.line([(cx - 2 + row, cy - 1 + row), (cx + 2 - row, cy - 1 + row)], fill=colour)
+    elif kind.startswith("gallery-scroll:"):
+        _, glyph, states = kind.split(":")
+        frame_state = states[state]
+        draw_panel(draw, box, pal, {"n": 0, "h": 1, "p": 2, "d": 5}[frame_state], key)
+        colour = (160, 160, 160) if frame_state == "d" else pal["glyph"]
+        cx, cy = (left + right) // 2, (top + bottom) // 2
+        for row in range(3):
+            y = cy - 1 + row if glyph != "up" else cy + 1 - row
+            draw.line([(cx - 2 + row, y), (cx + 2 - row, y)], fill=colour)
+        if glyph == "more":
+            draw.line([(cx - 2, cy - 3), (cx + 2, cy - 3)], fill=colour)
     elif kind == "button":
         draw_panel(draw, box, pal, BUTTON_TINTS[state], key)
     elif kind in ("panel", "panel-hot", "panel-pressed"):
@@ -551,6 +584,25 @@ def draw_frame(draw, box, kind, pal, state, key):
             draw.line([(cx - arm, cy), (cx + arm, cy)], fill=pal["glyph"])
         if kind == "round:plus":
             draw.line([(cx, cy - arm), (cx, cy + arm)], fill=pal["glyph"])
+    elif kind == "orb":
+        draw.rectangle(box, fill=key)
+        # Deep at rest, the state tints hovered and pushed; a gloss over the upper half.
+        if state == 0:
+            top_colour, bottom_colour, edge = mix(pal["edge"], WHITE, 0.25), pal["glyph"], pal["glyph"]
+        else:
+            top_colour, bottom_colour, edge = state_colours(pal, state)
+        size = min(width, height) - 2
+        x0, y0 = left + (width - 1 - size) // 2, top + (height - 1 - size) // 2
+        radius = size / 2
+        for row in range(size + 1):
+            dy = row - radius
+            half = int(round((max(0.0, radius * radius - dy * dy)) ** 0.5))
+            colour = mix(top_colour, bottom_colour, row / size)
+            if row < size // 2:
+                colour = mix(colour, WHITE, 0.45 * (1 - row / (size / 2)))
+            cx = x0 + radius
+            draw.line([(int(round(cx - half)), y0 + row), (int(round(cx + half)), y0 + row)], fill=colour)
+        draw.ellipse([x0, y0, x0 + size, y0 + size], outline=edge)
     elif kind == "thumb":
         draw.rectangle(box, fill=pal["light"])
         light, dark, edge = state_colours(pal, state)

@@ -198,9 +198,12 @@ bool CVzRibbonBar::SelectTabPage(int nIndex, bool bAnimate)
         pPage->BuildRibbonButtons(this, nullptr, false);
     UpdateLevelRange();
     if (pKeyboard) {
+        // The groups went: the highlighted button keeps the highlight at its new index.
         const int nKeyboard = FindButtonIndex(pKeyboard);
         if (nKeyboard < 0)
             LeaveKeyboardMode(true);
+        else
+            SetKeyboardSelection(nKeyboard);
     }
     if (m_hWnd) {
         m_nLayoutBits |= kLayoutResetRequested;

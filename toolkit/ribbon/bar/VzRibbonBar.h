@@ -86,6 +86,11 @@ public:
     bool AppendUserQuickAccessNode(CVzRibbonNode* pNode);
     // Removes a user-added quick access button with its node; hides any other.
     void RemoveQuickAccessButton(CVzBarButton* pButton);
+    // Takes every command the user added off the quick access toolbar; the others are hidden
+    // (bHideDefaults) or shown.
+    void ResetQuickAccessButtons(bool bHideDefaults);
+    // Asks whether the quick access toolbar is to be reset; false on No or when the texts are missing.
+    static bool stat_ConfirmQuickAccessReset(HWND hWndOwner);
     // After the quick access toolbar changed: the layout, and the caption when it shows the toolbar.
     void AfterQuickAccessChange();
 
@@ -114,6 +119,13 @@ public:
     // The fixed key tip of the quick access button at the position; empty past the table.
     static CString stat_QuickAccessKeyTip(int nPosition);
     bool TranslateMenuMessage(MSG* pMsg) override;
+
+    // ---- Keyboard navigation (VzRibbonBarNavigation.cpp) ----
+    // Tab and the arrow keys in keyboard mode: the button the highlight moves to (the current one when
+    // it stays, null when there is none).
+    virtual CVzBarButton* FindNavigationTarget(UINT nKey, bool bShift);
+    // Moves the highlight for Tab or an arrow key; false for any other key.
+    bool HandleRibbonNavigationKey(UINT nKey, bool bShift);
 
     // ---- Caption (VzRibbonBarCaption.cpp) ----
     bool IsCaptionIntegrated() const override;
@@ -186,6 +198,20 @@ protected:
     void ClearTabStates(const CVzBarButton* pExcept);
     // Paints the frame's caption strip into the bar's top rows.
     void PaintFrameCaption(CDC& dc);
+    // The navigation's areas and steps.
+    enum class NavArea { None, File, QuickAccess, QuickAccessExpand, Tab, Right, Groups };
+    bool IsNavigableButton(const CVzBarButton* pButton) const;
+    NavArea GetNavigationArea(const CVzBarButton* pButton) const;
+    bool IsQuickAccessInCaption() const;
+    CVzRibbonButtonTabPage* GetSelectedTab() const;
+    void CollectTabOrder(CArray<CVzBarButton*, CVzBarButton*>& order) const;
+    // The nearest navigable tab or right button after or before the given one (null: from an end).
+    CVzBarButton* NearestInRow(const CVzBarButton* pFrom, bool bForward, NavArea area) const;
+    CVzBarButton* LastQuickAccess() const;
+    CVzBarButton* NavigableFile() const;
+    // Left or Right along the tab row; bRowRule false when the move is the positional one.
+    CVzBarButton* FindRowMove(CVzBarButton* pFrom, bool bRight, bool& bRowRule) const;
+    CVzBarButton* FindPositionalMove(const CVzBarButton* pFrom, UINT nKey) const;
 
     CVzNcFrameImpl* m_pNcFrame = nullptr;
     int m_nCaptionHeight = -1;

@@ -20,7 +20,7 @@ constexpr DWORD kEntryDefault = 0x01, kEntryHidden = 0x02;
 
 bool IsUserAdded(const CVzRibbonNode& node)
 {
-    return (node.GetStyle() & CVzRibbonNode::kStyleUserQuickAccess) != 0;
+    return CVzRibbonNode::stat_IsUserQuickAccess(&node);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // CVzRibbonBar sections: the fixed key tips of the quick access buttons, showing the bar's and the
 // groups' key tips, and the keyboard: a lone Alt (or F10) shows the bar's key tips, typing a tab's key
-// tip chooses the tab and shows its groups' key tips, typing any other button's key tip runs it, and
-// Escape or Alt leaves.
+// tip chooses the tab and shows its groups' key tips, typing any other button's key tip runs it, Tab
+// and the arrow keys hide the tips and move the keyboard highlight, and Escape or Alt leaves.
 #include "toolkit/ribbon/bar/VzRibbonBar.h"
 
 #include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
@@ -18,9 +18,12 @@ constexpr int kSingleDigits = 9, kDescendingPairs = 9, kLetters = 26;
 
 void ShowTreeKeyTips(CVzRibbonButton& button, bool bShow, const CVzCustomizeCmdKeyTip& typed, HDWP* phDwp)
 {
-    button.ShowKeyTip(bShow, &typed, false, phDwp);
-    for (CVzRibbonButton* pChild : button.Children())
-        ShowTreeKeyTips(*pChild, bShow, typed, phDwp);
+    button.ShowKeyTipRecursive(bShow, &typed, true, false, phDwp);
+}
+
+bool IsNavigationKey(UINT nKey)
+{
+    return nKey == VK_TAB || (nKey >= VK_LEFT && nKey <= VK_DOWN);
 }
 
 bool IsKeyTipCharacter(UINT nKey)
@@ -134,6 +137,12 @@ bool CVzRibbonBar::TranslateMenuMessage(MSG* pMsg)
                     LeaveKeyTipDisplay();
                 return true;
             }
+            if (IsNavigationKey(nKey)) {
+                // The keys take over from the tips: the highlight appears, keyboard mode stays.
+                ShowKeyTips(false, false);
+                m_nPaintState |= kPaintBarKeyTipsNext;
+                return HandleRibbonNavigationKey(nKey, ::GetKeyState(VK_SHIFT) < 0);
+            }
             if (IsKeyTipCharacter(nKey)) {
                 CVzCustomizeCmdKeyTip& typed = GetKeyTip();
                 bool bExecuted = false;
@@ -182,5 +191,7 @@ bool CVzRibbonBar::TranslateMenuMessage(MSG* pMsg)
         return true;
     if (nMessage == WM_SYSKEYDOWN && nKey == VK_F10)
         return true;
+    if (nMessage == WM_KEYDOWN && IsKeyboardMode() && IsNavigationKey(nKey))
+        return HandleRibbonNavigationKey(nKey, ::GetKeyState(VK_SHIFT) < 0);
     return CVzRibbonPage::TranslateMenuMessage(pMsg);
 }

@@ -28,8 +28,7 @@ struct MenuChoice
 
 bool IsUserAdded(const CVzBarButton* pButton)
 {
-    const CVzCustomizeCmdTreeNode* pNode = pButton->GetCmdNode();
-    return pNode && (pNode->GetStyle() & CVzRibbonNode::kStyleUserQuickAccess);
+    return CVzRibbonNode::stat_IsUserQuickAccess(pButton->GetCmdNode());
 }
 
 // Removes the items the choice does not keep, puts separators after the add or remove item and
@@ -172,12 +171,22 @@ void CVzRibbonBar::OnResetQuickAccess()
     m_nContextButton = -1;
     if (!m_pRootNode)
         return;
+    if (!stat_ConfirmQuickAccessReset(m_hWnd))
+        return;
+    ResetQuickAccessButtons(false);
+    AfterQuickAccessChange();
+}
+
+bool CVzRibbonBar::stat_ConfirmQuickAccessReset(HWND hWndOwner)
+{
     CString strQuestion, strCaption;
-    if (!g_ResourceManager->LoadString(strQuestion, kIdsRibbonResetQuestion) ||
-        !g_ResourceManager->LoadString(strCaption, kIdsRibbonResetCaption))
-        return;
-    if (ShowVzMsgBox(m_hWnd, strQuestion, strCaption, kResetStyle) != IDYES)
-        return;
+    return g_ResourceManager->LoadString(strQuestion, kIdsRibbonResetQuestion) &&
+           g_ResourceManager->LoadString(strCaption, kIdsRibbonResetCaption) &&
+           ShowVzMsgBox(hWndOwner, strQuestion, strCaption, kResetStyle) == IDYES;
+}
+
+void CVzRibbonBar::ResetQuickAccessButtons(bool bHideDefaults)
+{
     for (INT_PTR i = m_arrQuickAccess.GetSize() - 1; i >= 0; --i) {
         CVzBarButton* pButton = m_arrQuickAccess[i];
         if (pButton == m_pQuickAccessExpand)
@@ -185,9 +194,9 @@ void CVzRibbonBar::OnResetQuickAccess()
         if (IsUserAdded(pButton))
             RemoveQuickAccessButton(pButton);
         else
-            pButton->ModifyStyle(0, CVzBarButton::kStyleHidden);
+            pButton->ModifyStyle(bHideDefaults ? CVzBarButton::kStyleHidden : 0,
+                                 bHideDefaults ? 0 : CVzBarButton::kStyleHidden);
     }
-    AfterQuickAccessChange();
 }
 
 void CVzRibbonBar::OnPlaceQuickAccess(bool bAbove)

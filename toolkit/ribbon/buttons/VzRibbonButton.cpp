@@ -26,6 +26,8 @@ CVzPaintManager* Theme()
 // Tabs are this much wider than their measured text.
 constexpr int kTabExtraWidth = 16;
 
+static_assert(CVzRibbonNode::kMaxLevel == CVzBarButton::kRibbonMaxLevel, "the bar button walks the node's levels");
+
 } // namespace
 
 CVzRibbonButton::CVzRibbonButton(CVzToolControlBar* pBar, UINT nCmdId, DWORD dwStyle)
@@ -41,14 +43,74 @@ CVzRibbonButton::~CVzRibbonButton()
         m_arrChildren[i]->m_pParentButton = nullptr;
 }
 
-void CVzRibbonButton::InsertChildLast(CVzRibbonButton* pChild)
+void CVzRibbonButton::SetParentButton(CVzBarButton* pButton)
 {
-    if (!pChild || pChild == this)
-        return;
+    m_pParentButton = DYNAMIC_DOWNCAST(CVzRibbonButton, pButton);
+}
+
+CVzRibbonButton* CVzRibbonButton::ChildButtonGetAt(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < GetChildCount() ? m_arrChildren[nIndex] : nullptr;
+}
+
+namespace {
+// The button as a child of the parent: a ribbon button other than the parent and its ancestors.
+CVzRibbonButton* AsChildOf(const CVzRibbonButton& parent, CVzBarButton* pButton)
+{
+    auto* pChild = DYNAMIC_DOWNCAST(CVzRibbonButton, pButton);
+    return pChild && pChild != &parent && !pChild->IsAncestorOf(&parent) ? pChild : nullptr;
+}
+} // namespace
+
+bool CVzRibbonButton::ChildButtonSetAt(int nIndex, CVzBarButton* pButton)
+{
+    CVzRibbonButton* pChild = AsChildOf(*this, pButton);
+    if (!pChild || nIndex < 0 || nIndex >= GetChildCount())
+        return false;
+    if (pChild == m_arrChildren[nIndex])
+        return true;
     if (pChild->m_pParentButton)
         pChild->m_pParentButton->RemoveChild(pChild);
-    m_arrChildren.Add(pChild);
+    // The child's leaving may have moved the place.
+    nIndex = std::min(nIndex, GetChildCount() - 1);
+    if (nIndex < 0)
+        return ChildButtonInsert(-1, pChild);
+    m_arrChildren[nIndex]->m_pParentButton = nullptr;
+    m_arrChildren[nIndex] = pChild;
     pChild->m_pParentButton = this;
+    return true;
+}
+
+bool CVzRibbonButton::ChildButtonInsert(int nPos, CVzBarButton* pButton)
+{
+    CVzRibbonButton* pChild = AsChildOf(*this, pButton);
+    if (!pChild)
+        return false;
+    if (pChild->m_pParentButton)
+        pChild->m_pParentButton->RemoveChild(pChild);
+    if (nPos < 0 || nPos > GetChildCount())
+        nPos = GetChildCount();
+    m_arrChildren.InsertAt(nPos, pChild);
+    pChild->m_pParentButton = this;
+    return true;
+}
+
+int CVzRibbonButton::ChildButtonRemove(int nIndex, int nCount, bool bDelete)
+{
+    if (nIndex < 0 || nIndex >= GetChildCount() || nCount == 0)
+        return 0;
+    if (nCount < 0 || nCount > GetChildCount() - nIndex)
+        nCount = GetChildCount() - nIndex;
+    CArray<CVzRibbonButton*, CVzRibbonButton*> removed;
+    for (int i = 0; i < nCount; ++i) {
+        removed.Add(m_arrChildren[nIndex + i]);
+        m_arrChildren[nIndex + i]->m_pParentButton = nullptr;
+    }
+    m_arrChildren.RemoveAt(nIndex, nCount);
+    if (bDelete)
+        for (INT_PTR i = 0; i < removed.GetSize(); ++i)
+            DeleteChildButton(removed[i]);
+    return nCount;
 }
 
 void CVzRibbonButton::RemoveChild(CVzRibbonButton* pChild)
@@ -58,6 +120,12 @@ void CVzRibbonButton::RemoveChild(CVzRibbonButton* pChild)
             m_arrChildren.RemoveAt(i);
             pChild->m_pParentButton = nullptr;
         }
+}
+
+void CVzRibbonButton::SetVisible(bool bOn)
+{
+    SetLayoutFlag(kLayoutVisible, bOn);
+    SyncCtrl();
 }
 
 // ---- Levels ----
@@ -111,24 +179,6 @@ int CVzRibbonButton::GetCollapseLevel() const
 {
     const CVzRibbonNode* pNode = GetRibbonNode();
     return pNode ? pNode->GetCollapseLevel() : CVzRibbonNode::kMaxLevel;
-}
-
-void CVzRibbonButton::WidenLevelRange(int& nMin, int& nMax) const
-{
-    bool bWrapAbove = false;
-    int nSizeAbove = GetRuleSize(CVzRibbonNode::kMaxLevel, &bWrapAbove);
-    for (int nLevel = CVzRibbonNode::kMaxLevel; nLevel >= 0; --nLevel) {
-        bool bWrap = false;
-        const int nSize = GetRuleSize(nLevel, &bWrap);
-        if (nLevel == CVzRibbonNode::kMaxLevel || nSize != nSizeAbove || bWrap != bWrapAbove) {
-            nMin = std::min(nMin, nLevel);
-            nMax = std::max(nMax, nLevel);
-        }
-        nSizeAbove = nSize;
-        bWrapAbove = bWrap;
-    }
-    for (INT_PTR i = 0; i < m_arrChildren.GetSize(); ++i)
-        m_arrChildren[i]->WidenLevelRange(nMin, nMax);
 }
 
 // ---- Measuring ----
@@ -228,24 +278,12 @@ bool CVzRibbonButton::IsPaintableNow(CDC& dc) const
     return IsShown() && !IsCtrlShown() && dc.RectVisible(&m_rc);
 }
 
-void CVzRibbonButton::PaintChildren(CDC& dc)
-{
-    for (INT_PTR i = 0; i < m_arrChildren.GetSize(); ++i)
-        if (m_arrChildren[i]->IsShown())
-            m_arrChildren[i]->PaintButton(dc, false, true);
-}
-
 void CVzRibbonButton::PaintButton(CDC& dc, bool bParents, bool bChildren)
 {
     if (!IsPaintableNow(dc) || !m_pBar)
         return;
-    if (bParents) {
-        CArray<CVzRibbonButton*, CVzRibbonButton*> chain;
-        for (CVzRibbonButton* p = m_pParentButton; p; p = p->m_pParentButton)
-            chain.InsertAt(0, p);
-        for (INT_PTR i = 0; i < chain.GetSize(); ++i)
-            chain[i]->PaintButton(dc, false, false);
-    }
+    if (bParents)
+        PaintParentChain(dc);
     CVzPaintManager* pPM = Theme();
     if (!pPM)
         return;

@@ -21,8 +21,15 @@ public:
     ~CVzRibbonButton() override;
 
     // ---- Child buttons (the page owns every button; these links do not own) ----
-    CVzRibbonButton* GetParentButton() const { return m_pParentButton; }
-    void InsertChildLast(CVzRibbonButton* pChild);
+    // Only ribbon buttons become children of a ribbon button.
+    CVzRibbonButton* GetParentButton() const override { return m_pParentButton; }
+    void SetParentButton(CVzBarButton* pButton) override;
+    int ChildButtonGetCount() const override { return GetChildCount(); }
+    CVzRibbonButton* ChildButtonGetAt(int nIndex) const override;
+    // A child leaves its former parent first.
+    bool ChildButtonSetAt(int nIndex, CVzBarButton* pButton) override;
+    bool ChildButtonInsert(int nPos, CVzBarButton* pButton) override;
+    int ChildButtonRemove(int nIndex, int nCount, bool bDelete) override;
     void RemoveChild(CVzRibbonButton* pChild);
     int GetChildCount() const { return int(m_arrChildren.GetSize()); }
     CVzRibbonButton* GetChild(int nIndex) const { return m_arrChildren[nIndex]; }
@@ -32,27 +39,26 @@ public:
     }
 
     // ---- Ribbon levels ----
-    CVzRibbonNode* GetRibbonNode() const;
+    CVzRibbonNode* GetRibbonNode() const override;
     // The page the button sits on, null on another bar.
     CVzRibbonPage* GetPage() const;
+    bool IsOnRibbonPage() const override { return GetPage() != nullptr; }
     // The node's current visual size; 2 without a node, 0 in the quick access toolbar and the tab row.
-    virtual int GetVisualSize() const;
-    virtual int GetRuleSize(int nLevel, bool* pbWrap = nullptr) const;
-    virtual int GetLayoutLevel() const;
-    virtual bool SetLayoutLevel(int nLevel);
-    virtual int GetCollapseLevel() const;
-    // The page tries a level on a group; true when its collapsed state changed.
-    virtual bool OnLevelChange(int /*nLevel*/) { return false; }
-    // Widens the range by every level at which the rules of this button or a child change.
-    virtual void WidenLevelRange(int& nMin, int& nMax) const;
+    int GetVisualSize() const override;
+    int GetRuleSize(int nLevel, bool* pbWrap = nullptr) const override;
+    int GetLayoutLevel() const override;
+    bool SetLayoutLevel(int nLevel) override;
+    int GetCollapseLevel() const override;
     // Whether the button takes part in layout and painting: visible and without the hidden style.
     bool IsShown() const { return IsVisible() && !(GetStyle() & kStyleHidden); }
+    // The page shows and hides the children by their levels, not with their parent.
+    void SetVisible(bool bOn) override;
 
     // ---- Measuring and placing ----
     virtual CRect GetMargins() const;
     virtual int GetSeparatorExtent(bool bHorz = true) const;
     // The theme's measure at the visual size (-1: the current one).
-    virtual CSize MeasureWithPaintManager(CDC& dc, int nVisualSize = -1);
+    CSize MeasureWithPaintManager(CDC& dc, int nVisualSize = -1) override;
     virtual void SetRectForDc(CDC& dc, const RECT& rect);
     virtual void OnAfterLayout(CDC& /*dc*/) {}
     // The text's extent in the page's font plus the theme's text margin; 0 x 0 without text.
@@ -60,7 +66,7 @@ public:
 
     // ---- Painting ----
     // Paints the button (its parents first, its children after it, as asked).
-    virtual void PaintButton(CDC& dc, bool bParents, bool bChildren);
+    void PaintButton(CDC& dc, bool bParents, bool bChildren) override;
     void Paint(CDC& dc) override { PaintButton(dc, false, true); }
 
     // ---- Bar button overrides ----
@@ -75,7 +81,6 @@ public:
 protected:
     // Whether the button is to be painted into the DC now.
     bool IsPaintableNow(CDC& dc) const;
-    void PaintChildren(CDC& dc);
 
     CVzRibbonButton* m_pParentButton = nullptr;
     CArray<CVzRibbonButton*, CVzRibbonButton*> m_arrChildren;

@@ -107,7 +107,11 @@ int CVzRibbonButtonFile::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimati
         pBar->m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), LPARAM(this), 0);
     if (!pPopup)
         return -1;
-    bool bBuilt = pPopup->CreateRootMenu(pBar->m_hWnd) && pPopup->BuildFromCmdTreeNode(pBar->m_hWnd, pNode);
+    // The file node's commands are the application's: they go to the bar's owner, which also enables
+    // them; the closing items below stay the bar's.
+    CWnd* pOwner = pBar->GetOwner();
+    const HWND hWndTarget = pOwner && pOwner->GetSafeHwnd() ? pOwner->GetSafeHwnd() : pBar->m_hWnd;
+    bool bBuilt = pPopup->CreateRootMenu(hWndTarget) && pPopup->BuildFromCmdTreeNode(hWndTarget, pNode);
     if (bBuilt && pPopup->ItemGetCount() > 0)
         bBuilt = pPopup->ItemInsert(UINT(CVzPopupMenuWnd::MENUITEMDATA::kCmdSeparator));
     for (UINT nItem : kFileItems) {

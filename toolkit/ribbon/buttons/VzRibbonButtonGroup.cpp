@@ -422,12 +422,11 @@ int CVzRibbonButtonGroup::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimat
     if (CVzToolControlBar::g_bMenuTracking && pPage->GetPressedButton() == nIndex)
         return -1;
     CVzToolControlBar::stat_ReleasePressedButtons();
-    auto* pPopup = static_cast<CVzRibbonPopupMenuWnd*>(CVzPopupMenuWnd::stat_InstantiateForWindow(
-        pPage->m_hWnd, RUNTIME_CLASS(CVzRibbonPopupMenuWnd), LPARAM(this), 0));
+    CVzRibbonPopupMenuWnd* pPopup = pPage->NewGroupPopup(*this);
     if (!pPopup)
         return -1;
     if (!pPopup->CreateRootMenu(pPage->m_hWnd) || !pPopup->BuildFromGroup(*this)) {
-        delete pPopup;
+        pPage->DiscardGroupPopup();
         return -1;
     }
     SetDropDownShown(true);

@@ -40,6 +40,11 @@ public:
                            kStyleCentreInRow = 0x00800000;
     // Nodes the user added to the quick access toolbar.
     static constexpr DWORD kStyleUserQuickAccess = 0x01000000;
+    // Whether the node is a quick access command the user added; false for null.
+    static bool stat_IsUserQuickAccess(const CVzCustomizeCmdTreeNode* pNode)
+    {
+        return pNode && (pNode->GetStyle() & kStyleUserQuickAccess);
+    }
 
     // A node given a parent becomes its last child.
     CVzRibbonNode(UINT nCmdId = 0, UINT nEffectiveCmdId = 0, CVzCustomizeCmdTreeNode* pParent = nullptr,

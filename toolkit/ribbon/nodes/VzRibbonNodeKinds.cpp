@@ -6,6 +6,7 @@
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/ribbon/buttons/VzRibbonButton.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
+#include "toolkit/ribbon/gallery/VzRibbonButtonGallery.h"
 #include "toolkit/ribbon/page/VzRibbonPage.h"
 
 IMPLEMENT_SERIAL(CVzRibbonNodeGroup, CVzRibbonNode, VERSIONABLE_SCHEMA | 1)
@@ -131,6 +132,11 @@ void CVzRibbonNodeGallery::Serialize(CArchive& ar)
     SerializeSize(ar, m_sizeControl);
     SerializeSize(ar, m_sizeMin);
     SerializeSize(ar, m_sizeMax);
+}
+
+CRuntimeClass* CVzRibbonNodeGallery::GetButtonRuntimeClass()
+{
+    return RUNTIME_CLASS(CVzRibbonButtonGallery);
 }
 
 bool CVzRibbonNodeGallery::BuildRibbonButtons(CVzRibbonPage* pPage, CVzRibbonButton* pParent, bool bCreate)

@@ -82,6 +82,7 @@ public:
     void Serialize(CArchive& ar) override;
     void Assign(const CVzCustomizeCmdTreeNode& other) override;
     void ResetRibbonDefaults() override;
+    CRuntimeClass* GetButtonRuntimeClass() override;
     bool BuildRibbonButtons(CVzRibbonPage* pPage, CVzRibbonButton* pParent, bool bCreate) override;
 
     CSize m_sizeControl, m_sizeMin, m_sizeMax;

@@ -36,11 +36,9 @@ namespace {
 
 using Collection = CVzRibbonNodeQuickAccessButtonsCollection;
 
-constexpr UINT kResetStyle = MB_YESNO | MB_ICONEXCLAMATION;
-
 bool IsUserAdded(const CVzCustomizeCmdTreeNode* pNode)
 {
-    return pNode && (pNode->GetStyle() & CVzRibbonNode::kStyleUserQuickAccess);
+    return CVzRibbonNode::stat_IsUserQuickAccess(pNode);
 }
 
 CString LoadText(UINT nId, LPCTSTR lpszDefault)
@@ -197,12 +195,8 @@ bool CVzRibbonOptionsPageCustomizeQATB::OnPageInit()
         return false;
     m_wndBelow.SetCheck(pBar->IsQuickAccessToolbarAbove() ? BST_UNCHECKED : BST_CHECKED);
     if (CVzRibbonNodeTabPageCollection* pTabs = pBar->GetTabPageCollectionNode()) {
-        const CString strFormat = LoadText(kIdsRibbonOptionsTabFormat, _T("%s Tab"));
-        for (INT_PTR i = 0; i < pTabs->GetNodeCount(); ++i) {
-            CString strEntry;
-            strEntry.Format(strFormat, NodeText(*pTabs->GetNodeAt(i)).GetString());
-            m_wndSource.InsertString(int(i), strEntry);
-        }
+        for (INT_PTR i = 0; i < pTabs->GetNodeCount(); ++i)
+            m_wndSource.InsertString(int(i), CVzRibbonPage::stat_TabCategoryText(*pTabs->GetNodeAt(i)));
         if (CVzRibbonNodeFile* pFile = pBar->GetFileNode()) {
             CString strFile = NodeText(*pFile);
             if (strFile.IsEmpty())
@@ -391,11 +385,7 @@ void CVzRibbonOptionsPageCustomizeQATB::OnReset()
 {
     if (!CanAct())
         return;
-    CString strQuestion, strCaption;
-    if (!g_ResourceManager->LoadString(strQuestion, kIdsRibbonResetQuestion) ||
-        !g_ResourceManager->LoadString(strCaption, kIdsRibbonResetCaption))
-        return;
-    if (ShowVzMsgBox(m_hWnd, strQuestion, strCaption, kResetStyle) != IDYES)
+    if (!CVzRibbonBar::stat_ConfirmQuickAccessReset(m_hWnd))
         return;
     auto* pFresh = DYNAMIC_DOWNCAST(CVzRibbonNodeQuickAccessButtonsCollection, GetRibbonBar()->GetQuickAccessNode()->CloneBySerialize());
     if (!pFresh)
@@ -419,18 +409,9 @@ void CVzRibbonOptionsPageCustomizeQATB::OnPageApply()
     if (!pBar->GetQuickAccessNode() || !m_pWorkingList)
         return;
     UpdateButtons();
+    // A changed list replaces the toolbar's: its defaults hide behind the list's copies.
     const bool bChanged = m_wndReset.IsWindowEnabled() != FALSE;
-    for (INT_PTR i = pBar->GetQuickAccessButtonCount(false) - 1; i >= 0; --i) {
-        CVzBarButton* pButton = pBar->GetQuickAccessButton(int(i), false);
-        if (pButton->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonQuickAccessContentExpand)) || !pButton->GetCmdNode())
-            continue;
-        if (IsUserAdded(pButton->GetCmdNode()))
-            pBar->RemoveQuickAccessButton(pButton);
-        else if (bChanged)
-            pButton->ModifyStyle(CVzBarButton::kStyleHidden);
-        else
-            pButton->ModifyStyle(0, CVzBarButton::kStyleHidden);
-    }
+    pBar->ResetQuickAccessButtons(bChanged);
     for (INT_PTR i = 0; bChanged && i < m_pWorkingList->GetNodeCount(); ++i)
         if (auto* pCopy = DYNAMIC_DOWNCAST(CVzRibbonNode, m_pWorkingList->GetNodeAt(i)->CloneBySerialize()))
             pBar->AppendUserQuickAccessNode(pCopy);
@@ -462,7 +443,9 @@ void CVzRibbonOptionsPageCustomizeQATB::OnCustomizeKeyboard()
                         (msg.message == WM_SYSCOMMAND && (msg.wParam & 0xFFF0) == SC_CLOSE);
                     if (msg.hwnd == hSheet && bClosing)
                         pDialog->EnableWindow(TRUE);
-                    if (!AfxGetThread()->PumpMessage()) {
+                    // Without a thread object (a dialog shown outside an application) the framework
+                    // pumps the message itself.
+                    if (!AfxPumpMessage()) {
                         ::PostQuitMessage(int(msg.wParam));
                         bQuit = true;
                         break;

@@ -6,6 +6,7 @@
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
+#include "toolkit/ribbon/page/VzRibbonPopupMenuWnd.h"
 
 IMPLEMENT_DYNCREATE(CVzRibbonPage, CVzMenuControlBar)
 
@@ -48,13 +49,16 @@ CVzCustomizeCmdTreeNode* ParentNodeOf(const CVzBarButton* pButton)
 
 CVzRibbonPage::CVzRibbonPage()
 {
-    m_nBarFlags &= ~kBarKeepContentExpand;
+    // A ribbon shows key tips; other tool bars only when allowed.
+    m_nBarFlags = BYTE((m_nBarFlags & ~kBarKeepContentExpand) | kBarKeyTipsAllowed);
     m_nOptionsA |= kOptNoContentExpand;
     ResetLayout();
 }
 
 CVzRibbonPage::~CVzRibbonPage()
 {
+    // First, while the group it drops down still exists.
+    DiscardGroupPopup();
     RemoveAllButtons();
     if (IsPopupPage())
         delete m_pRootNode;
@@ -64,6 +68,7 @@ CVzRibbonPage::~CVzRibbonPage()
 
 void CVzRibbonPage::RemoveAllButtons()
 {
+    DiscardGroupPopup();
     m_arrGroups.RemoveAll();
     m_arrTabs.RemoveAll();
     m_arrRight.RemoveAll();
@@ -92,6 +97,7 @@ bool CVzRibbonPage::SetButtonsFromNode(CVzCustomizeCmdTreeNode* pNode)
     if (IsPopupPage() && m_pRootNode != pNode)
         delete m_pRootNode;
     m_pRootNode = nullptr;
+    RebuildCommandCategories();
     if (!pNode)
         return true;
     CVzRibbonNode* pRoot = DYNAMIC_DOWNCAST(CVzRibbonNode, pNode);
@@ -101,6 +107,7 @@ bool CVzRibbonPage::SetButtonsFromNode(CVzCustomizeCmdTreeNode* pNode)
     // A tab-page pop-up shows the tab page's groups, not its tab.
     const bool bBuilt = IsTabPagePopup() ? pRoot->CVzRibbonNode::BuildRibbonButtons(this, nullptr, false)
                                          : pRoot->BuildRibbonButtons(this, nullptr, false);
+    RebuildCommandCategories();
     m_nLayoutBits |= kLayoutResetRequested;
     ResetLayout();
     UpdateLevelRange();

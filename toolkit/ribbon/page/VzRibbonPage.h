@@ -7,12 +7,19 @@
 
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
 #include "toolkit/ribbon/page/VzRibbonPageCustomizeSite.h"
+#include "toolkit/toolbox/VzToolBoxWnd.h"
+
+#include <memory>
 
 class CVzRibbonButton;
+class CVzRibbonButtonGallery;
 class CVzRibbonButtonGroup;
+class CVzRibbonGalleryPopupMenuWnd;
+class CVzRibbonGalleryWnd;
 class CVzRibbonButtonQuickAccessContentExpand;
 class CVzRibbonButtonTabPage;
 class CVzRibbonNode;
+class CVzRibbonPopupMenuWnd;
 
 class CVzRibbonPage : public CVzMenuControlBar
 {
@@ -120,11 +127,51 @@ public:
     CVzCustomizeSite& GetCustomizeSite() { return m_customizeSite; }
     // The site's archive followed by the page's display settings (quick access toolbar above, expanded).
     virtual bool SerializeCustomizeState(CArchive& ar, bool bRethrow);
+    // ---- Command categories (VzRibbonPageCategories.cpp) ----
+    // Adds the commands below the node to the site's categories: a tab page, or a group straight under
+    // the root, opens the category "<its text> Tab"; nothing on a pop-up page.
+    virtual void RegisterCommandCategories(CVzCustomizeCmdTreeNode* pNode, LPCTSTR lpszCategory);
+    // The site's categories anew from the root node, with "All commands".
+    void RebuildCommandCategories();
+    static CString stat_TabCategoryText(const CVzCustomizeCmdTreeNode& node);
     // The page's buttons come from its node tree, not from a menu: nothing to rebuild.
     int RebuildMenuBar(bool) override { return 1; }
 
     // A closed menu ends every group's drop-down.
     void OnMenuTrackingChanged() override;
+
+    // ---- Pop-ups (VzRibbonPagePopups.cpp) ----
+    // A command from a pop-up page closes the pop-ups that host it, up the chain; the command is
+    // delivered as usual.
+    bool OnButtonCommand(CVzBarButton* pButton) override;
+    // A fresh pop-up for a collapsed group's drop-down in place of the one before, whose window goes;
+    // null when none can be made. The page owns it.
+    CVzRibbonPopupMenuWnd* NewGroupPopup(CVzRibbonButtonGroup& group);
+    // The group pop-up goes with its window.
+    void DiscardGroupPopup();
+    CVzRibbonPopupMenuWnd* GetGroupPopup() const { return m_pGroupPopup.get(); }
+
+    // ---- Galleries (VzRibbonPageGallery.cpp): what an application overrides to fill its galleries and
+    // follow their items; a pop-up page forwards them to the page that owns its pop-up ----
+    using GalleryItem = CVzToolBoxWnd::TOOLBOX_ITEM_DATA;
+    virtual void OnGalleryInit(CVzRibbonGalleryWnd& wnd, CVzRibbonNode* pNode, CVzRibbonGalleryPopupMenuWnd* pPopup);
+    // Closes the menus that host the gallery.
+    virtual void OnGalleryItemClick(CVzRibbonGalleryWnd& wnd, CVzRibbonGalleryPopupMenuWnd* pPopup,
+                                    CVzRibbonButtonGallery* pButton, GalleryItem* pItem);
+    virtual void OnGalleryItemInsert(CVzRibbonGalleryWnd& wnd, CVzRibbonGalleryPopupMenuWnd* pPopup,
+                                     GalleryItem* pItem);
+    virtual void OnGalleryItemRemove(CVzRibbonGalleryWnd& wnd, CVzRibbonGalleryPopupMenuWnd* pPopup,
+                                     GalleryItem* pItem);
+    virtual void OnGalleryItemFocusChange(CVzRibbonGalleryWnd& wnd, CVzRibbonGalleryPopupMenuWnd* pPopup,
+                                          GalleryItem* pOld, GalleryItem* pNew);
+    virtual void OnGalleryItemSelectionChange(CVzRibbonGalleryWnd& wnd, CVzRibbonGalleryPopupMenuWnd* pPopup,
+                                              GalleryItem* pOld, GalleryItem* pNew);
+    virtual void OnGalleryItemHoverChange(CVzRibbonGalleryWnd& wnd, CVzRibbonGalleryPopupMenuWnd* pPopup,
+                                          GalleryItem* pOld, GalleryItem* pNew);
+    // The page of a pop-up page's pop-up owner; null for a page that is not in a live ribbon pop-up.
+    CVzRibbonPage* GetGalleryEventOwner() const;
+    // Every gallery button runs its after-layout step: its in-place window follows the layout.
+    void PlaceGalleries(CDC& dc);
 
     // ---- Painting (VzRibbonPagePaint.cpp) ----
     void DoPaint(CDC* pDC) override;
@@ -162,4 +209,5 @@ protected:
     BYTE m_nLayoutBits = kLayoutIncremental;
     BYTE m_nRibbonBits = kRibbonExpanded | kRibbonQuickAccessAbove;
     BYTE m_nTabSeparatorAlpha = 0;
+    std::unique_ptr<CVzRibbonPopupMenuWnd> m_pGroupPopup;
 };

@@ -278,6 +278,7 @@ void CVzRibbonPage::RecalcButtonLayout()
     if (bPlaceGroups)
         PlaceGroups(dc, rcArea);
     PlaceTabRow(dc, rcTabRow);
+    PlaceGalleries(dc);
 }
 
 CSize CVzRibbonPage::MeasureGroups(CDC& dc, CPoint ptOrigin, bool bApply, int* pnCount)

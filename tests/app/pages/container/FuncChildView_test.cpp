@@ -93,7 +93,8 @@ TEST_F(FuncChildViewTest, SwitchesTheOutputsTabsWithTheMeterAndNamesTabsAfterIts
     EXPECT_FALSE(view.IsPageVisible(CFuncChildView::kTabJ58Outputs));
     EXPECT_FALSE(view.IsPageVisible(CFuncChildView::kTabMisc));
     EXPECT_EQ(Caption(CFuncChildView::kTabCO2), "&CO2");
-    EXPECT_FALSE(view.m_pageLogger.IsGripperShown()) << "pages have no size grip";
+    view.SelectPage(5);
+    EXPECT_FALSE(view.m_pageLogger.IsGripperShown()) << "pages have no size grip, those made when first shown too";
 
     // A J58 connected while Outputs is selected leaves its own outputs tab selected; the loss of the
     // connection brings Outputs back, selected.

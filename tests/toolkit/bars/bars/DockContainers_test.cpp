@@ -8,10 +8,55 @@
 #include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 
 namespace {
+
+// What a tab strip held when the button went up at the end of a drag: each item's bar text, a preview
+// marked with '*'. Recorded by a mouse hook, before the release ends the drag.
+struct CStripAtRelease
+{
+    static inline CVzDynTabWnd* s_pTabWnd = nullptr;
+    static inline std::string s_text;
+    static inline HHOOK s_hHook = nullptr;
+    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        if (nCode == HC_ACTION && wParam == WM_LBUTTONUP && s_pTabWnd && s_pTabWnd->m_hWnd && s_text.empty()) {
+            for (int i = 0; i < s_pTabWnd->GetItemCount(); ++i) {
+                const bool bPreview = (s_pTabWnd->GetItemAt(i)->GetItemStyle() & CVzDynTabWnd::kItemPreview) != 0;
+                CVzControlBar* pBar = s_pTabWnd->GetBarAt(i, false);
+                CString strText;
+                if (pBar)
+                    pBar->GetWindowText(strText);
+                s_text += std::string(i ? " " : "") + (bPreview ? "*" : "") + CStringA(strText).GetString();
+            }
+            CRect rcStrip;
+            s_pTabWnd->GetWindowRect(rcStrip);
+            rcStrip.InflateRect(0, 40, 0, 4);
+            WindowTest::CCapture capture;
+            if (WindowTest::CaptureScreenRect(rcStrip, capture)) {
+                const std::filesystem::path path =
+                    zem8test::BinaryPath("tests/toolkit/bars/pictures/dock-containers-own-strip-preview.png");
+                std::filesystem::create_directories(path.parent_path());
+                WindowTest::WritePng(capture, path.wstring());
+            }
+        }
+        return ::CallNextHookEx(s_hHook, nCode, wParam, lParam);
+    }
+};
+
+// The close button a bar's caption shows, null when it shows none.
+CVzBarNcAreaButton* VisibleCloseButton(CVzControlBar& bar)
+{
+    for (INT_PTR i = 0; i < bar.m_arrNcButtons.GetSize(); ++i)
+        if (bar.m_arrNcButtons[i]->IsKindOf(RUNTIME_CLASS(CVzBarNcAreaButtonClose)) &&
+            bar.m_arrNcButtons[i]->OnQueryVisibility())
+            return bar.m_arrNcButtons[i];
+    return nullptr;
+}
+
 
 TEST_F(DockContainersTest, DockingBesideSplitsThePlaceAndFloatingOneBarCollapsesTheContainer)
 {
@@ -87,6 +132,50 @@ TEST_F(DockContainersTest, BarsSideBySideShareTheContainerPixelByPixelAboveTheir
     pInner->BuildVisibleLayout(layout);
     pInner->DistributeLayout(layout, CSize(300, 200));
     EXPECT_EQ(m_pA->m_sizeDockedH.cx, 10);
+}
+
+// A tab pulled off its own strip and brought back over it shows the insertion preview there, as over
+// any other strip; dropped over the first tab it moves in front of it. Without markers (classic theme)
+// the bar stays in its container all the while.
+TEST_F(DockContainersTest, ATabDraggedOutOfItsStripAndBackShowsTheInsertionPreviewThere)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManager));
+    ASSERT_TRUE(m_pA->DockControlBarIntoTabbedContainer(m_pB, -1, nullptr, true));
+    Settle();
+    auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, m_pA->GetParentTabbedBar());
+    ASSERT_NE(pTabbed, nullptr);
+    CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow();
+    ASSERT_EQ(pTabWnd->GetBarAt(1), m_pB);
+    CRect rcAlpha = pTabWnd->GetItemClientRect(pTabWnd->GetItemAt(0));
+    CRect rcBeta = pTabWnd->GetItemClientRect(pTabWnd->GetItemAt(1));
+    pTabWnd->ClientToScreen(&rcAlpha);
+    pTabWnd->ClientToScreen(&rcBeta);
+    const CPoint ptPress = rcBeta.CenterPoint();
+    const CPoint ptOut(ptPress.x, rcBeta.top - 60);
+    const CPoint ptOverAlpha(rcAlpha.CenterPoint().x, rcAlpha.top + 4);
+
+    CStripAtRelease::s_pTabWnd = pTabWnd;
+    CStripAtRelease::s_text.clear();
+    CStripAtRelease::s_hHook = ::SetWindowsHookEx(WH_MOUSE, CStripAtRelease::Hook, nullptr, ::GetCurrentThreadId());
+    WindowTest::SendMouse(ptPress);
+    WindowTest::QueueMouse(ptPress, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::QueueMouse(CPoint(ptPress.x, ptPress.y - 20));
+    WindowTest::QueueMouse(ptOut);
+    WindowTest::QueueMouse(CPoint(ptOverAlpha.x + 5, ptOverAlpha.y));
+    WindowTest::QueueMouse(ptOverAlpha);
+    WindowTest::QueueMouse(ptOverAlpha, MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+    ::UnhookWindowsHookEx(CStripAtRelease::s_hHook);
+    CStripAtRelease::s_pTabWnd = nullptr;
+    Settle();
+
+    EXPECT_EQ(CStripAtRelease::s_text, "*Beta Alpha") << "the preview stands where the tab would go";
+    ASSERT_EQ(m_pB->GetParentTabbedBar(), pTabbed);
+    ASSERT_EQ(pTabWnd->GetItemCount(), 2);
+    EXPECT_EQ(pTabWnd->GetBarAt(0), m_pB);
+    EXPECT_EQ(pTabWnd->GetBarAt(1), m_pA);
+    EXPECT_EQ(pTabWnd->GetBarAt(pTabWnd->GetSelectedIndex()), m_pB);
+    EXPECT_FALSE(pTabWnd->HasPreviews());
 }
 
 TEST_F(DockContainersTest, TabbingTwoBarsStacksThemUnderAStripThatDissolvesWithTheLastButOne)
@@ -279,11 +368,7 @@ TEST_F(DockContainersTest, TheSlidersCaptionButtonsHoverAndShowTheirTipsUnderThe
     Settle();
     m_pSlider->SlideWindow(m_pA, true, false);
     ASSERT_TRUE(m_pSlider->IsShown());
-    CVzBarNcAreaButton* pClose = nullptr;
-    for (INT_PTR i = 0; i < m_pA->m_arrNcButtons.GetSize() && !pClose; ++i)
-        if (m_pA->m_arrNcButtons[i]->IsKindOf(RUNTIME_CLASS(CVzBarNcAreaButtonClose)) &&
-            m_pA->m_arrNcButtons[i]->OnQueryVisibility())
-            pClose = m_pA->m_arrNcButtons[i];
+    CVzBarNcAreaButton* pClose = VisibleCloseButton(*m_pA);
     ASSERT_NE(pClose, nullptr);
     CRect rcSlider;
     m_pSlider->GetWindowRect(rcSlider);
@@ -330,6 +415,48 @@ TEST_F(DockContainersTest, TheSlidersCaptionButtonsHoverAndShowTheirTipsUnderThe
     EXPECT_EQ(strTool, CString(_T("Hide")));
     m_pSlider->SendMessage(WM_CANCELMODE);
     EXPECT_FALSE(m_pSlider->IsShown());
+}
+
+// The slider holds no capture for its caption: the thread's hooks hand it the real presses on its inner
+// edge (resizing, the width remembered) and on its caption buttons (the slider goes, then the button acts).
+TEST_F(DockContainersTest, TheThreadHooksGiveTheSliderItsEdgeDragAndItsButtonClicks)
+{
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    Settle();
+    // The strip's first layout closes the slider that auto-hiding opened; it opens again here.
+    WindowTest::PumpUntilIdle();
+    m_pSlider->SlideWindow(m_pA, true, false);
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(m_pSlider->IsShown());
+    CRect rcSlider;
+    m_pSlider->GetWindowRect(rcSlider);
+    const CPoint ptEdge(rcSlider.right - 2, rcSlider.CenterPoint().y);
+    const CPoint ptDropped(ptEdge.x + 60, ptEdge.y);
+    WindowTest::SendMouse(ptEdge);
+    WindowTest::QueueMouse(ptEdge, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::QueueMouse(CPoint(ptEdge.x + 30, ptEdge.y));
+    WindowTest::QueueMouse(ptDropped);
+    WindowTest::QueueMouse(ptDropped, MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+    CRect rcResized;
+    m_pSlider->GetWindowRect(rcResized);
+    // The inner edge follows the cursor.
+    EXPECT_EQ(rcResized.left, rcSlider.left);
+    EXPECT_EQ(rcResized.right, ptDropped.x);
+    EXPECT_EQ(m_pA->GetAutoHideExtentHorz(), rcResized.Width());
+    EXPECT_FALSE(m_pSlider->IsResizing());
+    EXPECT_NE(::GetCapture(), m_pSlider->m_hWnd);
+
+    CVzBarNcAreaButton* pClose = VisibleCloseButton(*m_pA);
+    ASSERT_NE(pClose, nullptr);
+    const CPoint ptClose = rcResized.TopLeft() + pClose->GetRect().CenterPoint();
+    WindowTest::SendMouse(ptClose);
+    WindowTest::QueueMouse(ptClose, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::QueueMouse(ptClose, MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+    EXPECT_FALSE(m_pSlider->IsShown());
+    EXPECT_FALSE(m_pA->IsWindowVisible());
+    EXPECT_EQ(m_pA->m_wndContent.GetParent(), m_pA) << "the content went back to its bar";
 }
 
 TEST_F(DockContainersTest, ARightClickOnAStripTabListsItsBarsWithoutSlidingOut)
@@ -432,6 +559,87 @@ TEST_F(DockContainersTest, ATabbedContainerAutoHidesAsOneGroupAndComesBackWithIt
     EXPECT_TRUE(pTabbed->IsWindowVisible());
     EXPECT_EQ(pTabbed->GetTabWindow()->GetBarAt(pTabbed->GetTabWindow()->GetSelectedIndex()), m_pB);
     EXPECT_EQ(Left(), "| {T | Alpha | Beta |} |");
+}
+
+// In the classic theme only the active tab of a group shows its text, the others shrink to their icon
+// part; the later themes keep every tab at its full size with its text.
+TEST_F(DockContainersTest, StripTabsShowEveryTextWhereTheThemeSaysSo)
+{
+    struct ThemeCase
+    {
+        const char* name;
+        CVzPaintManager* (*make)();
+        bool bAllTexts;
+    };
+    const ThemeCase kThemes[] = {
+        {"classic", [] { return new CVzPaintManager; }, false},
+        {"studio2005", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerStudio2005); }, true},
+        {"office2007", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R2_LunaBlue); }, true},
+    };
+    ASSERT_TRUE(m_pA->DockControlBarIntoTabbedContainer(m_pB, -1, nullptr, true));
+    Settle();
+    auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, m_pA->GetParentTabbedBar());
+    ASSERT_NE(pTabbed, nullptr);
+    pTabbed->GetTabWindow()->SelectItem(1);
+    ASSERT_TRUE(pTabbed->AutoHideModeSet(true, true, true));
+    m_pSlider->SendMessage(WM_CANCELMODE);
+    Settle();
+    CVzDynAutoHideArea* pArea = Area(kLeft);
+    ASSERT_EQ(pArea->GetItemCount(), 2);
+    for (const ThemeCase& theme : kThemes) {
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(theme.make()));
+        Settle();
+        pArea->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_EQ((pArea->GetTabWndStyle() & CVzTabWnd::kStyleGroupFullSize) != 0, theme.bAllTexts) << theme.name;
+        // Alpha's tab is not its group's active one: its length along the strip holds its text or not.
+        const CVzTabWnd::TAB_ITEM_INFO* pInactive = pArea->GetItemAt(0);
+        ASSERT_FALSE(pInactive->IsGroupActive());
+        const int nAlong = pArea->IsHorizontal() ? pInactive->GetSize().cx : pInactive->GetSize().cy;
+        EXPECT_EQ(nAlong > pInactive->GetTextSize().cx, theme.bAllTexts) << theme.name;
+        Picture(std::string("auto-hide-texts-") + theme.name);
+    }
+}
+
+// Floating in its mini frame, a nested container's caption is a floating caption in the skinned theme
+// (its bars carry captions of their own); a single bar's caption keeps the bar caption look.
+TEST_F(DockContainersTest, AFloatingNestedContainerHasAFloatingCaptionInTheSkinnedTheme)
+{
+    auto* pTheme = new CVzPaintManagerOffice2007_R2_LunaBlue;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    const COLORREF clrFloating = pTheme->m_clrFloatingCaptionBack;
+    ASSERT_NE(clrFloating, COLORREF(-1));
+    ASSERT_TRUE(m_pB->DockControlBarBeside(50, m_pA, kBottom));
+    Settle();
+    auto* pContainer = DYNAMIC_DOWNCAST(CVzDynControlBar, m_pA->m_pDockBar->GetParent());
+    ASSERT_NE(pContainer, nullptr);
+    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
+    ASSERT_TRUE(pC->DockControlBarInCircle(kRight, 1, nullptr, true));
+    pContainer->FloatControlBar(700, 100, CBRS_ALIGN_TOP);
+    pC->FloatControlBar(700, 420, CBRS_ALIGN_TOP);
+    Settle();
+    WindowTest::WaitForQuietDisplay();
+    struct Case
+    {
+        const char* name;
+        CVzControlBar* pBar;
+        bool bFloatingLook;
+    };
+    const Case cases[] = {{"nested container", pContainer, true}, {"single bar", pC, false}};
+    for (const Case& c : cases) {
+        auto* pFrame = DYNAMIC_DOWNCAST(CVzMiniDockFrameWnd, c.pBar->GetParentFrame());
+        ASSERT_NE(pFrame, nullptr) << c.name;
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureWindow(pFrame->m_hWnd, capture)) << c.name;
+        const CRect rcCaption = pFrame->m_rcCaption;
+        // The caption's right half, left of the close button: background only.
+        int nFloating = 0, nAll = 0;
+        for (int x = rcCaption.CenterPoint().x; x < pFrame->m_rcSystemButton.left - 2; ++x)
+            for (int y = rcCaption.top + 1; y < rcCaption.bottom - 1; ++y, ++nAll)
+                nFloating += capture.Pixel(x, y) == clrFloating;
+        ASSERT_GT(nAll, 0) << c.name;
+        EXPECT_EQ(nFloating == nAll, c.bFloatingLook) << c.name << ": " << nFloating << " of " << nAll;
+        Picture(std::string("floating-caption-") + c.name[0]);
+    }
 }
 
 TEST_F(DockContainersTest, PicturesOfNestedTabbedAutoHiddenAndSlidOutBars)

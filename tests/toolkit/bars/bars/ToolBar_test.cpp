@@ -401,6 +401,114 @@ TEST_F(ToolBarMenuTrackingTest, ASecondClickOnTheOpeningButtonClosesItsMenuForGo
     EXPECT_NE(CVzControlBar::stat_GetShownBarMenu(), nullptr);
 }
 
+// A button that may refuse to take over an open menu, and counts what the bar tells it.
+class CHookedButton : public CVzBarButton
+{
+public:
+    using CVzBarButton::CVzBarButton;
+    bool CanHotTrackMenu() const override { return m_bTakesOverMenus; }
+    void OnStateChanged() override { ++m_nStateChanges; }
+    void OnHovering(CPoint point, bool* pbRedraw) override
+    {
+        m_hovering.push_back(point);
+        *pbRedraw = true;
+    }
+    bool IsRedrawSuppressed() const override { return m_bSuppressRedraw; }
+
+    bool m_bTakesOverMenus = true, m_bSuppressRedraw = false;
+    int m_nStateChanges = 0;
+    std::vector<CPoint> m_hovering;
+};
+
+TEST_F(ToolBarMenuTrackingTest, MovingOntoADropDownTakesTheMenuOverOnlyWhenTheButtonLetsIt)
+{
+    for (const bool bTakesOver : {true, false}) {
+        SCOPED_TRACE(bTakesOver ? "takes over" : "refuses");
+        auto* pHooked = new CHookedButton(m_pBar, ID_BARS_ABOUT);
+        pHooked->m_bTakesOverMenus = bTakesOver;
+        ASSERT_TRUE(m_pBar->InsertButtonObject(1, pHooked, false));
+        for (int nIndex : {0, 1}) {
+            HMENU hMenu = ::CreatePopupMenu();
+            ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_LOG, _T("Log")));
+            ASSERT_TRUE(m_pBar->SetButtonMenu(nIndex, hMenu, true, true, true));
+        }
+        m_pFrame->RecalcLayout();
+        WindowTest::PumpUntilIdle();
+        CPoint ptFirst = CenterOf(m_pBar->GetButtonRect(0)), ptHooked = CenterOf(m_pBar->GetButtonRect(1));
+        m_pBar->ClientToScreen(&ptFirst);
+        m_pBar->ClientToScreen(&ptHooked);
+        ClickAt(ptFirst, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+        ASSERT_EQ(m_pBar->GetPressedButton(), 0);
+        SendMouse(ptHooked);
+        EXPECT_EQ(m_pBar->GetPressedButton(), bTakesOver ? 1 : 0);
+        EXPECT_NE(CVzControlBar::stat_GetShownBarMenu(), nullptr);
+        CVzToolControlBar::stat_ReleasePressedButtons();
+        WindowTest::PumpUntilIdle();
+        ASSERT_TRUE(m_pBar->RemoveButton(1, false));
+    }
+}
+
+TEST_F(ToolBarFrameTest, TheBarTellsTheHotButtonOfMovesAndStateChangesAndSkipsItsSuppressedRedraws)
+{
+    ShowFrame();
+    m_pFrame->SetForegroundWindow();
+    WindowTest::WaitForQuietDisplay();
+    auto* pHooked = new CHookedButton(m_pBar, ID_BARS_ABOUT);
+    ASSERT_TRUE(m_pBar->InsertButtonObject(0, pHooked, true));
+    m_pFrame->RecalcLayout();
+    WindowTest::PumpUntilIdle();
+    CRect rc = m_pBar->GetButtonRect(0);
+    m_pBar->ClientToScreen(&rc);
+    const int nBefore = pHooked->m_nStateChanges;
+    SendMouse(rc.CenterPoint());
+    SendMouse(rc.CenterPoint() + CPoint(1, 1));
+    ASSERT_TRUE(pHooked->IsHover());
+    EXPECT_GT(pHooked->m_nStateChanges, nBefore) << "the hover change";
+    ASSERT_GE(pHooked->m_hovering.size(), 2u);
+    CPoint ptLast = rc.CenterPoint() + CPoint(1, 1);
+    m_pBar->ScreenToClient(&ptLast);
+    EXPECT_EQ(pHooked->m_hovering.back(), ptLast) << "in the bar's client coordinates";
+    const int nHoverChanges = pHooked->m_nStateChanges;
+    pHooked->ModifyStyle(CVzBarButton::kStyleChecked);
+    EXPECT_EQ(pHooked->m_nStateChanges, nHoverChanges + 1);
+
+    // A suppressed button leaves the bar's window valid; the others are still repainted.
+    for (const bool bSuppress : {true, false}) {
+        pHooked->m_bSuppressRedraw = bSuppress;
+        m_pBar->ValidateRect(nullptr);
+        m_pBar->RedrawButton(0);
+        CRect rcUpdate;
+        EXPECT_EQ(m_pBar->GetUpdateRect(rcUpdate) != FALSE, !bSuppress) << bSuppress;
+    }
+    SendMouse(CPoint(rc.left - 100, rc.bottom + 100));
+}
+
+TEST_F(ToolBarFrameTest, ContextHelpComesFromTheButtonUnderThePoint)
+{
+    ASSERT_TRUE(m_pBar->InsertButtonObject(0, new CVzBarButton(m_pBar, 4321), false));
+    HMENU hMenu = ::CreatePopupMenu();
+    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_LOG, _T("Log")));
+    ASSERT_TRUE(m_pBar->SetButtonMenu(2, hMenu, true, true, true));
+    m_pFrame->RecalcLayout();
+    // The bar's answers: a command's id, -2 (no help) for an unknown command, -3 (nothing) for a
+    // drop-down, -1 (the frame's default) on a separator, which hit tests pass over, and beside the
+    // buttons.
+    const struct
+    {
+        const char* pszName;
+        int nIndex;
+        int nContext;
+    } cases[] = {{"unknown command", 0, -2},
+                 {"command", 1, int(ID_BARS_NEW)},
+                 {"drop-down", 2, -3},
+                 {"separator", 4, -1},
+                 {"beside the buttons", -1, -1}};
+    for (const auto& c : cases) {
+        const CPoint pt = c.nIndex >= 0 ? CenterOf(m_pBar->GetButtonRect(c.nIndex)) : CPoint(-5, -5);
+        EXPECT_EQ(m_pBar->GetHelpContextId(pt.x, pt.y), c.nContext) << c.pszName;
+    }
+}
+
 TEST_F(ToolBarFrameTest, StatusPromptGoesToThePaneWithIdZero)
 {
     CStatusBar* pStatus = new CStatusBar;

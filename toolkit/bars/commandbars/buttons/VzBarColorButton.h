@@ -51,6 +51,8 @@ public:
     void DeliverCommand() override;
     bool PutToPopupMenu(CVzPopupMenuWnd* pPopup) override;
     bool CanStartCommandDrag() const override { return GetCmdNode() != nullptr; }
+    // Help is the command's, the drop-down too.
+    int OnHelpHitTest(CPoint) override { return int(GetCmdID()); }
 
     // The colour pop-up made for the bar's window and filled from the button; null when none can be.
     CVzPopupColorMenuWnd* CreateColorMenu();

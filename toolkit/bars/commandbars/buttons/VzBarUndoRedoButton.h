@@ -48,6 +48,8 @@ public:
     bool IsAbleToTrackMenu() const override { return !IsCustomizeMode(); }
     bool CanDropDownWhenDisabled() const override { return false; }
     int OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimation) override;
+    // Help is the command's, the history list too.
+    int OnHelpHitTest(CPoint) override { return int(GetCmdID()); }
     bool PutToPopupMenu(CVzPopupMenuWnd* pPopup) override;
 
     // The entries, in order; the application fills them before the drop-down opens.

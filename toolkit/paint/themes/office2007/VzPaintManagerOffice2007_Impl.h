@@ -57,6 +57,11 @@ public:
     CVzCmdIcon* GetRibbonGroupCollapsedIcon(CVzRibbonButtonGroup* pGroup) override;
     void PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage) override;
     void PaintRibbonGroup(CDC& dc, const RECT& rect, CVzRibbonButtonGroup* pGroup) override;
+    // Ribbon galleries (ops/ribbon/VzPaintManagerOffice2007RibbonGallery.cpp).
+    HFONT GetRibbonGalleryItemFont(const PAINTRIBBONGALLERYITEMDATA& item) override;
+    bool PaintRibbonGalleryItem(CDC& dc, const RECT& rect, const PAINTRIBBONGALLERYITEMDATA& item) override;
+    bool PaintRibbonGalleryBackground(CDC& dc, const RECT& rect, CVzRibbonGalleryWnd& gallery) override;
+    void PaintRibbonGalleryScrollButtons(CDC& dc, CVzRibbonGalleryInplaceScrollBar& bar) override;
     bool PaintSpinButton(CDC& dc, const RECT& rect, bool bUpOrLeft, bool bHorz, bool bEnabled, bool bFlat,
                          bool bFlatBorder, bool bPressed, bool bHover, bool bHotTrack, CObject* pSource,
                          LPARAM lParam = 0) override;

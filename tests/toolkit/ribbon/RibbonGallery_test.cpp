@@ -1,0 +1,506 @@
+// The ribbon gallery on a ribbon page, driven by real input: in place in its group (hidden with the
+// group collapsed), its three-part scroll bar stepping the view to a row and stopping at the ends, the
+// drop-down over the in-place gallery with its gripper, hover tracking, keys and an item chosen, an
+// empty gallery; pictures in place and dropped down in the Office 2007 and 2010 themes.
+#include "tests/TestPaths.h"
+#include "tests/support/PngWriter.h"
+#include "tests/support/WindowTestHarness.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
+#include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
+#include "toolkit/ribbon/gallery/VzRibbonButtonGallery.h"
+#include "toolkit/ribbon/gallery/VzRibbonGalleryPopupMenuWnd.h"
+#include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
+#include "toolkit/ribbon/page/VzRibbonPage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Node = CVzRibbonNode;
+using Item = CVzToolBoxWnd::TOOLBOX_ITEM_DATA;
+using Bar = CVzRibbonGalleryInplaceScrollBar;
+
+constexpr UINT kGalleryId = 300;
+constexpr int kInplaceWidth = 230;
+
+// A page that fills its galleries with pictures and records their events.
+class CGalleryPage : public CVzRibbonPage
+{
+public:
+    int m_nItems = 30;
+    CVzRibbonGalleryPopupMenuWnd* m_pLastPopup = nullptr;
+    std::vector<Item*> m_clicked, m_hovered;
+
+    void OnGalleryInit(CVzRibbonGalleryWnd& wnd, CVzRibbonNode*, CVzRibbonGalleryPopupMenuWnd* pPopup) override
+    {
+        if (pPopup)
+            m_pLastPopup = pPopup;
+        if (m_nItems == 0)
+            return;
+        CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+        Item* pGroup = wnd.InsertItem(nullptr, L"Quick Styles", nullptr, -1, false);
+        pGroup->ModifyFlags(0, Item::kList);
+        for (int i = 0; i < m_nItems; ++i) {
+            CVzCmdIcon icon;
+            icon.CreateRoundBulletIcon(pTheme, RGB(30 + 7 * i, 160 - 4 * i, 90 + 5 * i), RGB(255, 255, 255), 32, 32);
+            wnd.InsertItem(pGroup, L"Style", &icon, -1, false);
+        }
+        wnd.InvalidateLayout(true, false);
+    }
+    void OnGalleryItemClick(CVzRibbonGalleryWnd& wnd, CVzRibbonGalleryPopupMenuWnd* pPopup,
+                            CVzRibbonButtonGallery* pButton, GalleryItem* pItem) override
+    {
+        m_clicked.push_back(pItem);
+        CVzRibbonPage::OnGalleryItemClick(wnd, pPopup, pButton, pItem);
+    }
+    void OnGalleryItemHoverChange(CVzRibbonGalleryWnd&, CVzRibbonGalleryPopupMenuWnd*, GalleryItem*,
+                                  GalleryItem* pNew) override
+    {
+        m_hovered.push_back(pNew);
+    }
+};
+
+// Home: Clipboard (Paste, Cut), Styles (the gallery: in place 230 wide down to level 4, then a large
+// button), Editing (Find).
+struct GalleryTree
+{
+    Node root;
+    CVzRibbonNodeGallery* pGallery = nullptr;
+
+    GalleryTree()
+    {
+        auto* pTabs = new CVzRibbonNodeTabPageCollection(&root);
+        auto* pHome = new CVzRibbonNodeTabPage(10, pTabs, L"Home");
+        auto* pClipboard = new CVzRibbonNodeGroup(100, pHome, 0, L"Clipboard");
+        new Node(101, 101, pClipboard, 0, L"Paste");
+        new Node(102, 102, pClipboard, 0, L"Cut");
+        auto* pStyles = new CVzRibbonNodeGroup(200, pHome, 0, L"Styles");
+        pGallery = new CVzRibbonNodeGallery(kGalleryId, pStyles, 0, L"Styles");
+        new Node(301, 301, pGallery, 0, L"Save Selection as a New Style");
+        new Node(302, 302, pGallery, Node::kStyleGroupStart, L"Clear Formatting");
+        CDWordArray rules;
+        rules.Add(Node::MakeRule(10, kInplaceWidth));
+        rules.Add(Node::MakeRule(4, 2));
+        pGallery->SetRuleList(rules);
+        pGallery->m_sizeControl = CSize(260, 150);
+        pGallery->m_sizeMin = CSize(120, 80);
+        auto* pEditing = new CVzRibbonNodeGroup(130, pHome, 0, L"Editing");
+        new Node(131, 131, pEditing, 0, L"Find");
+        pTabs->SetSelectedTabPage(0);
+    }
+    void SetIcons(CVzPaintManager* pTheme)
+    {
+        for (Node* pNode : {static_cast<Node*>(pGallery), static_cast<Node*>(pGallery->GetParent())}) {
+            pNode->GetLargeIcon().Empty();
+            pNode->GetSmallIcon().Empty();
+            pNode->GetLargeIcon().CreateRoundBulletIcon(pTheme, RGB(200, 120, 40), RGB(255, 255, 255), 32, 32);
+            pNode->GetSmallIcon().CreateRoundBulletIcon(pTheme, RGB(200, 120, 40), RGB(255, 255, 255), 16, 16);
+        }
+    }
+};
+
+// The menu site drops presses that follow the last one within its throttle, as it does held keys:
+// while this lives, every key it reads comes a second after the one before.
+class CSteppingKeyClock
+{
+public:
+    CSteppingKeyClock() { CVzPopupMenuSite::g_pfnClock = Now; }
+    ~CSteppingKeyClock() { CVzPopupMenuSite::g_pfnClock = m_pfnOld; }
+
+private:
+    static DWORD WINAPI Now() { return s_dwNow += 1000; }
+    static inline DWORD s_dwNow = 0;
+    CVzPopupMenuSite::ClockProc m_pfnOld = CVzPopupMenuSite::g_pfnClock;
+};
+
+class RibbonGallery : public testing::Test
+{
+protected:
+    static constexpr int kParentWidth = 900, kParentHeight = 420;
+
+    void SetUp() override
+    {
+        // A member: the fixture owns it, so the page keeps its object when its window goes.
+        m_page.m_bKeepObjectOnDestroy = true;
+        m_hParent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 20, 20,
+                                      kParentWidth, kParentHeight, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(m_hParent, nullptr);
+        ASSERT_TRUE(
+            m_page.CreateBar(nullptr, CWnd::FromHandle(m_hParent), 100, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    }
+    void TearDown() override
+    {
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        CVzToolControlBar::stat_ReleasePressedButtons();
+        WindowTest::PumpUntilIdle();
+        m_page.SetButtonsFromNode(nullptr);
+        if (m_page.GetSafeHwnd())
+            m_page.DestroyWindow();
+        ::DestroyWindow(m_hParent);
+        WindowTest::PumpUntilIdle();
+        g_PaintManagerHolder.SetGlobalTheme(nullptr);
+    }
+    void Build(CVzPaintManager* pTheme, int nWidth = 760)
+    {
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+        m_tree.SetIcons(pTheme);
+        ASSERT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
+        LayOut(nWidth);
+    }
+    void LayOut(int nWidth)
+    {
+        const int nHeight = m_page.CalcLayoutSize(0, nWidth).cy;
+        m_page.SetWindowPos(nullptr, 0, 0, nWidth, nHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+        m_page.RecalcButtonLayout();
+        WindowTest::PumpUntilIdle();
+    }
+    CVzRibbonButtonGallery* Gallery()
+    {
+        for (int i = 0; i < m_page.GetButtonCount(); ++i)
+            if (auto* p = DYNAMIC_DOWNCAST(CVzRibbonButtonGallery, m_page.GetButton(i)))
+                return p;
+        return nullptr;
+    }
+    CPoint ScreenPoint(CWnd& wnd, CPoint ptClient)
+    {
+        wnd.ClientToScreen(&ptClient);
+        return ptClient;
+    }
+    void Click(CWnd& wnd, CPoint ptClient)
+    {
+        const CPoint pt = ScreenPoint(wnd, ptClient);
+        WindowTest::SendMouse(pt);
+        WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTUP);
+    }
+    // Steps the bar's line timer until it stops itself (bounded).
+    static void RunLineTimer(Bar& bar, int nPart)
+    {
+        for (int i = 0; i < 400; ++i) {
+            const int nBefore = bar.GetScrollPos();
+            bar.SendMessage(WM_TIMER, Bar::kFirstTimerId + nPart);
+            if (bar.GetScrollPos() == nBefore)
+                break;
+        }
+        WindowTest::PumpUntilIdle();
+    }
+    // Drops the gallery down by the pop-up part of its in-place bar; the menu, or null.
+    CVzRibbonGalleryPopupMenuWnd* DropDown()
+    {
+        CVzRibbonButtonGallery* pGallery = Gallery();
+        Bar* pBar = pGallery ? pGallery->GetInplaceGalleryWnd().GetInplaceScrollBar() : nullptr;
+        if (!pBar)
+            return nullptr;
+        m_page.m_pLastPopup = nullptr;
+        Click(*pBar, pBar->GetPartRect(Bar::kPartPopup).CenterPoint());
+        WindowTest::PumpUntilIdle();
+        return m_page.m_pLastPopup;
+    }
+    void WriteScreenPicture(const std::string& name, CRect rcShot)
+    {
+        WindowTest::PumpUntilIdle();
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureScreenRect(rcShot, capture));
+        const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/ribbon/" + name + ".png");
+        std::filesystem::create_directories(path.parent_path());
+        EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring())) << name;
+    }
+    CRect PageScreenRect()
+    {
+        CRect rc;
+        m_page.GetWindowRect(&rc);
+        return rc;
+    }
+
+    HWND m_hParent = nullptr;
+    GalleryTree m_tree;
+    CGalleryPage m_page;
+};
+
+} // namespace
+
+TEST_F(RibbonGallery, StandsInPlaceInItsGroupAndGoesWhenTheGroupCollapses)
+{
+    Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
+    CVzRibbonButtonGallery* pGallery = Gallery();
+    ASSERT_TRUE(pGallery);
+    CVzRibbonGalleryWnd& wnd = pGallery->GetInplaceGalleryWnd();
+    ASSERT_TRUE(wnd.GetSafeHwnd());
+    EXPECT_TRUE(wnd.IsWindowVisible());
+    EXPECT_TRUE(pGallery->IsInplaceGalleryVisible());
+    CRect rcWnd;
+    wnd.GetWindowRect(&rcWnd);
+    m_page.ScreenToClient(&rcWnd);
+    EXPECT_EQ(rcWnd, pGallery->GetRect());
+    EXPECT_EQ(rcWnd.Width(), kInplaceWidth);
+    EXPECT_EQ(rcWnd.Height(), CVzRibbonButtonGallery::kInplaceHeight + CVzRibbonButtonGallery::kInplaceExtraHeight);
+    // Its bar at its right edge, the three parts stacked over its height.
+    Bar* pBar = wnd.GetInplaceScrollBar();
+    ASSERT_TRUE(pBar);
+    CRect rcBar, rcClient;
+    pBar->GetWindowRect(&rcBar);
+    wnd.ScreenToClient(&rcBar);
+    wnd.GetClientRect(&rcClient);
+    EXPECT_EQ(rcBar.right, rcClient.right);
+    EXPECT_EQ(rcBar.Height(), rcClient.Height());
+    EXPECT_EQ(pBar->GetPartRect(Bar::kPartPopup).bottom, rcBar.Height());
+    EXPECT_TRUE(pBar->GetPartRect(3).IsRectEmpty());
+
+    // Narrow: the gallery's group collapses and the window goes.
+    LayOut(170);
+    EXPECT_FALSE(pGallery->IsInplaceGalleryVisible());
+    EXPECT_FALSE(wnd.IsWindowVisible());
+    LayOut(760);
+    EXPECT_TRUE(wnd.IsWindowVisible());
+}
+
+TEST_F(RibbonGallery, LinePartsStepTheViewToARowAndStopAtTheEnds)
+{
+    Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
+    CVzRibbonGalleryWnd& wnd = Gallery()->GetInplaceGalleryWnd();
+    Bar* pBar = wnd.GetInplaceScrollBar();
+    ASSERT_TRUE(pBar);
+    pBar->UpdatePartStates(true, true);
+    EXPECT_EQ(pBar->GetScrollPos(), 0);
+    EXPECT_EQ(pBar->GetPartState(Bar::kPartUp), Bar::kStateDisabled);
+    EXPECT_EQ(pBar->GetPartState(Bar::kPartDown), Bar::kStateNormal);
+    EXPECT_EQ(pBar->GetPartState(Bar::kPartPopup), Bar::kStateNormal);
+
+    // A short press on line down: the view goes on after the release until a row's top.
+    const CPoint ptDown = ScreenPoint(*pBar, pBar->GetPartRect(Bar::kPartDown).CenterPoint());
+    WindowTest::SendMouse(ptDown);
+    WindowTest::SendMouse(ptDown, MOUSEEVENTF_LEFTDOWN);
+    EXPECT_EQ(pBar->GetPartState(Bar::kPartDown), Bar::kStatePressed);
+    pBar->SendMessage(WM_TIMER, Bar::kFirstTimerId + Bar::kPartDown);
+    WindowTest::SendMouse(ptDown, MOUSEEVENTF_LEFTUP);
+    RunLineTimer(*pBar, Bar::kPartDown);
+    const int nRow = pBar->GetScrollPos();
+    EXPECT_GT(nRow, Bar::kStepsPerTick);
+    EXPECT_TRUE(pBar->IsRowBoundary(0));
+    EXPECT_EQ(pBar->GetPartState(Bar::kPartUp), Bar::kStateNormal);
+
+    // Pressed again on a row boundary: at least to the next one. (Away from the first press, which
+    // would make this one a double click, which the bar swallows.)
+    const CPoint ptDown2 = ptDown + CSize(0, 6);
+    WindowTest::SendMouse(ptDown2);
+    WindowTest::SendMouse(ptDown2, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::SendMouse(ptDown2, MOUSEEVENTF_LEFTUP);
+    RunLineTimer(*pBar, Bar::kPartDown);
+    EXPECT_GT(pBar->GetScrollPos(), nRow);
+    EXPECT_TRUE(pBar->IsRowBoundary(0));
+
+    // Held down to the end: one limit for the stepping and for the disabled part.
+    const CPoint ptDown3 = ptDown - CSize(0, 6);
+    WindowTest::SendMouse(ptDown3);
+    WindowTest::SendMouse(ptDown3, MOUSEEVENTF_LEFTDOWN);
+    for (int i = 0; i < 200; ++i)
+        pBar->SendMessage(WM_TIMER, Bar::kFirstTimerId + Bar::kPartDown);
+    WindowTest::SendMouse(ptDown3, MOUSEEVENTF_LEFTUP);
+    RunLineTimer(*pBar, Bar::kPartDown);
+    SCROLLINFO info = {sizeof(SCROLLINFO), SIF_ALL};
+    ASSERT_TRUE(pBar->GetScrollInfo(&info));
+    EXPECT_EQ(pBar->GetScrollPos(), info.nMax - int(info.nPage) + 1);
+    EXPECT_EQ(pBar->GetScrollPos(), pBar->GetUpperLimit());
+    EXPECT_EQ(pBar->GetPartState(Bar::kPartDown), Bar::kStateDisabled);
+    EXPECT_EQ(pBar->GetPartState(Bar::kPartPopup), Bar::kStateNormal);
+
+    // And back up to the top, where line up is disabled.
+    const CPoint ptUp = ScreenPoint(*pBar, pBar->GetPartRect(Bar::kPartUp).CenterPoint());
+    WindowTest::SendMouse(ptUp, MOUSEEVENTF_LEFTDOWN);
+    for (int i = 0; i < 200; ++i)
+        pBar->SendMessage(WM_TIMER, Bar::kFirstTimerId + Bar::kPartUp);
+    WindowTest::SendMouse(ptUp, MOUSEEVENTF_LEFTUP);
+    RunLineTimer(*pBar, Bar::kPartUp);
+    EXPECT_EQ(pBar->GetScrollPos(), 0);
+    EXPECT_EQ(pBar->GetPartState(Bar::kPartUp), Bar::kStateDisabled);
+}
+
+TEST_F(RibbonGallery, HoverIsTrackedAndReportedToThePage)
+{
+    Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
+    CVzRibbonGalleryWnd& wnd = Gallery()->GetInplaceGalleryWnd();
+    Item* pFirst = wnd.GetRootItem()->GetFirstChild()->GetFirstChild();
+    ASSERT_TRUE(pFirst);
+    CRect rcItem;
+    ASSERT_TRUE(wnd.GetItemRect(rcItem, pFirst));
+    WindowTest::SendMouse(ScreenPoint(wnd, rcItem.CenterPoint()));
+    EXPECT_TRUE(pFirst->GetFlags() & Item::kHovered);
+    ASSERT_FALSE(m_page.m_hovered.empty());
+    EXPECT_EQ(m_page.m_hovered.back(), pFirst);
+    WriteScreenPicture("gallery_inplace_hover_office2007", PageScreenRect());
+    // Away from the gallery the hover ends.
+    WindowTest::SendMouse(ScreenPoint(m_page, CPoint(5, 5)));
+    wnd.SendMessage(WM_TIMER, 101);
+    EXPECT_FALSE(pFirst->GetFlags() & Item::kHovered);
+}
+
+TEST_F(RibbonGallery, PicturesInPlaceInTheSkinnedThemes)
+{
+    for (const auto& [pszName, pTheme] :
+         {std::pair{"office2007", static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R2_LunaBlue)},
+          std::pair{"office2010", static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2010_R2_Blue)},
+          std::pair{"base", new CVzPaintManager}}) {
+        Build(pTheme);
+        WriteScreenPicture(std::string("gallery_inplace_") + pszName, PageScreenRect());
+        ASSERT_TRUE(m_page.SetButtonsFromNode(nullptr));
+    }
+}
+
+TEST_F(RibbonGallery, DropsDownOverTheInPlaceGalleryAndAClickChoosesAnItem)
+{
+    for (const auto& [pszName, pTheme] :
+         {std::pair{"office2007", static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R2_LunaBlue)},
+          std::pair{"office2010", static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2010_R2_Blue)}}) {
+        Build(pTheme);
+        CVzRibbonButtonGallery* pGallery = Gallery();
+        CVzRibbonGalleryPopupMenuWnd* pPopup = DropDown();
+        ASSERT_TRUE(pPopup) << pszName;
+        EXPECT_TRUE(pGallery->IsDropDownShown());
+        EXPECT_TRUE(pGallery->IsPressed());
+        CVzRibbonGalleryWnd& popupGallery = pPopup->GetGalleryWnd();
+        ASSERT_TRUE(popupGallery.GetSafeHwnd());
+        EXPECT_FALSE(popupGallery.IsInplace());
+        // Over the in-place gallery, at least as wide. The menu's placement still moves it by a few
+        // pixels (up to its border and shadow) from the in-place gallery's corner.
+        CRect rcInplace, rcDropped;
+        pGallery->GetInplaceGalleryWnd().GetWindowRect(&rcInplace);
+        popupGallery.GetWindowRect(&rcDropped);
+        EXPECT_NEAR(rcDropped.left, rcInplace.left, 4) << pszName;
+        EXPECT_NEAR(rcDropped.top, rcInplace.top, 4) << pszName;
+        EXPECT_GE(rcDropped.Width(), rcInplace.Width()) << pszName;
+        // The node's children are the menu items below the gallery, a separator between them.
+        EXPECT_EQ(pPopup->ItemGetCount(), 3);
+        CRect rcPopup;
+        pPopup->GetWindowRect(&rcPopup);
+        CRect rcShot = PageScreenRect();
+        rcShot.UnionRect(rcShot, rcPopup);
+        WriteScreenPicture(std::string("gallery_dropped_down_") + pszName, rcShot);
+
+        // A click on the third picture chooses it and closes the menu.
+        Item* pThird = popupGallery.GetRootItem()->GetFirstChild()->GetFirstChild()->GetNextSibling()->GetNextSibling();
+        CRect rcItem;
+        ASSERT_TRUE(popupGallery.GetItemRect(rcItem, pThird));
+        m_page.m_clicked.clear();
+        Click(popupGallery, rcItem.CenterPoint());
+        ASSERT_EQ(m_page.m_clicked.size(), 1u) << pszName;
+        EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+        EXPECT_FALSE(pGallery->IsDropDownShown());
+        ASSERT_TRUE(m_page.SetButtonsFromNode(nullptr));
+    }
+}
+
+// Off: the drag through the menu's resize loop hangs (the loop does not end on the queued release).
+TEST_F(RibbonGallery, DISABLED_TheGripperResizesThePopUpWithinItsLimits)
+{
+    Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
+    CVzRibbonGalleryPopupMenuWnd* pPopup = DropDown();
+    ASSERT_TRUE(pPopup);
+    CVzRibbonGalleryWnd& gallery = pPopup->GetGalleryWnd();
+    CRect rcStart, rcGalleryStart;
+    pPopup->GetWindowRect(&rcStart);
+    gallery.GetWindowRect(&rcGalleryStart);
+    const auto Drag = [&](CPoint ptFrom, CSize offset) {
+        WindowTest::SendMouse(ptFrom);
+        WindowTest::QueueMouse(ptFrom, MOUSEEVENTF_LEFTDOWN);
+        // The resize runs its own loop until the button goes up.
+        WindowTest::QueueMouse(ptFrom + CSize(offset.cx / 2, offset.cy / 2));
+        WindowTest::QueueMouse(ptFrom + offset);
+        WindowTest::QueueMouse(ptFrom + offset, MOUSEEVENTF_LEFTUP);
+        WindowTest::PumpUntilIdle();
+        WindowTest::PumpUntilIdle();
+    };
+    // The gripper in the bottom-right corner, inside the menu's shadow.
+    const auto Gripper = [&](const CRect& rc) {
+        for (int d = 1; d < 30; ++d) {
+            const CPoint pt(rc.right - d, rc.bottom - d);
+            if (pPopup->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)) == HTBOTTOMRIGHT)
+                return pt;
+        }
+        return CPoint(rc.right - 6, rc.bottom - 6);
+    };
+    Drag(Gripper(rcStart), CSize(60, 40));
+    CRect rcGrown, rcGalleryGrown;
+    pPopup->GetWindowRect(&rcGrown);
+    gallery.GetWindowRect(&rcGalleryGrown);
+    EXPECT_GT(rcGrown.Width(), rcStart.Width());
+    EXPECT_GT(rcGrown.Height(), rcStart.Height());
+    EXPECT_GT(rcGalleryGrown.Height(), rcGalleryStart.Height());
+    // The gallery's bar stays at its right edge, over its height.
+    CScrollBar* pBar = gallery.GetScrollBarCtrl(SB_VERT);
+    ASSERT_TRUE(pBar && pBar->GetSafeHwnd());
+    if (pBar->IsWindowVisible()) {
+        CRect rcBar;
+        pBar->GetWindowRect(&rcBar);
+        EXPECT_EQ(rcBar.right, rcGalleryGrown.right);
+        EXPECT_EQ(rcBar.Height(), rcGalleryGrown.Height());
+    }
+    CRect rcShot = PageScreenRect();
+    rcShot.UnionRect(rcShot, rcGrown);
+    WriteScreenPicture("gallery_dropped_down_resized_office2007", rcShot);
+
+    // Far below the minimum: held at the minimum, still drawn.
+    Drag(Gripper(rcGrown), CSize(-600, -400));
+    CRect rcSmall;
+    pPopup->GetWindowRect(&rcSmall);
+    EXPECT_LT(rcSmall.Height(), rcGrown.Height());
+    CRect rcGallerySmall;
+    gallery.GetWindowRect(&rcGallerySmall);
+    EXPECT_GE(rcGallerySmall.Height(), m_tree.pGallery->m_sizeMin.cy);
+    rcShot = PageScreenRect();
+    rcShot.UnionRect(rcShot, rcSmall);
+    WriteScreenPicture("gallery_dropped_down_minimum_office2007", rcShot);
+}
+
+TEST_F(RibbonGallery, KeysMoveThroughTheDroppedGalleryAndEnterChooses)
+{
+    const CSteppingKeyClock clock;
+    Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
+    // The keys go to the window that has the focus.
+    ::SetForegroundWindow(m_hParent);
+    ::SetFocus(m_hParent);
+    WindowTest::WaitForQuietDisplay();
+    CVzRibbonGalleryPopupMenuWnd* pPopup = DropDown();
+    ASSERT_TRUE(pPopup);
+    CVzRibbonGalleryWnd& gallery = pPopup->GetGalleryWnd();
+    EXPECT_TRUE(pPopup->IsKeyboardInGallery());
+    WindowTest::SendChord({VK_RIGHT});
+    WindowTest::SendChord({VK_RIGHT});
+    Item* pGroup = gallery.GetActiveGroup();
+    ASSERT_TRUE(pGroup);
+    Item* pSelected = pGroup->GetSelectedChild();
+    ASSERT_TRUE(pSelected);
+    m_page.m_clicked.clear();
+    WindowTest::SendChord({VK_RETURN});
+    ASSERT_EQ(m_page.m_clicked.size(), 1u);
+    EXPECT_EQ(m_page.m_clicked[0], pSelected);
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+}
+
+TEST_F(RibbonGallery, AnEmptyGalleryDrawsAndDropsDown)
+{
+    m_page.m_nItems = 0;
+    Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
+    CVzRibbonGalleryWnd& wnd = Gallery()->GetInplaceGalleryWnd();
+    ASSERT_TRUE(wnd.IsWindowVisible());
+    Bar* pBar = wnd.GetInplaceScrollBar();
+    ASSERT_TRUE(pBar);
+    pBar->UpdatePartStates(true, true);
+    EXPECT_EQ(pBar->GetPartState(Bar::kPartDown), Bar::kStateDisabled);
+    EXPECT_EQ(pBar->GetPartState(Bar::kPartPopup), Bar::kStateNormal);
+    CVzRibbonGalleryPopupMenuWnd* pPopup = DropDown();
+    ASSERT_TRUE(pPopup);
+    CRect rcPopup;
+    pPopup->GetWindowRect(&rcPopup);
+    CRect rcShot = PageScreenRect();
+    rcShot.UnionRect(rcShot, rcPopup);
+    WriteScreenPicture("gallery_empty_dropped_down_office2007", rcShot);
+    WindowTest::SendChord({VK_ESCAPE});
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+}

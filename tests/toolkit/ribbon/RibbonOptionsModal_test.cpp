@@ -1,0 +1,304 @@
+// The ribbon options dialog opened as a user opens it: a right click on a group's button, a click on
+// "Customize Quick Access Toolbar..." in the context menu, the modal dialog over a disabled frame, the
+// keyboard sheet from the page with the ribbon's command categories, and Cancel and OK clicked; after
+// each the frame takes input again. The steps run from a thread timer inside the dialog's own modal
+// loops, each once its window is there, with real mouse input.
+#include "toolkit/ribbon/options/VzRibbonOptionsDialog.h"
+#include "toolkit/ribbon/options/VzRibbonOptionsPageCustomizeQATB.h"
+
+#include "tests/TestPaths.h"
+#include "tests/support/PngWriter.h"
+#include "tests/toolkit/ribbon/RibbonFrameFixture.h"
+#include "toolkit/bars/customize/VzCustomizeDialogIds.h"
+#include "toolkit/bars/customize/VzCustomizeForm.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
+#include "toolkit/ribbon/res/RibbonResources.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace ribbon_test {
+namespace {
+
+// Runs the steps from a thread timer: each tick tries the current step, which answers true once it
+// is done. A run that has not finished after kMaxTicks ends every dialog so that the test reports
+// instead of hanging.
+class CModalSteps
+{
+public:
+    using Step = std::function<bool()>;
+    static constexpr int kTickMs = 30, kMaxTicks = 1000;
+
+    explicit CModalSteps(std::vector<Step> steps) : m_steps(std::move(steps))
+    {
+        g_pRunning = this;
+        m_nTimer = ::SetTimer(nullptr, 0, kTickMs, &CModalSteps::OnTick);
+    }
+    CModalSteps(const CModalSteps&) = delete;
+    CModalSteps& operator=(const CModalSteps&) = delete;
+    ~CModalSteps()
+    {
+        ::KillTimer(nullptr, m_nTimer);
+        g_pRunning = nullptr;
+    }
+    size_t StepsDone() const { return m_nNext; }
+    bool GaveUp() const { return m_bGaveUp; }
+
+private:
+    static void CALLBACK OnTick(HWND, UINT, UINT_PTR nTimer, DWORD)
+    {
+        CModalSteps* pThis = g_pRunning;
+        if (!pThis || nTimer != pThis->m_nTimer || pThis->m_bInStep)
+            return;
+        pThis->m_bInStep = true;
+        if (pThis->m_nNext < pThis->m_steps.size() && !pThis->m_bGaveUp && ++pThis->m_nTicks > kMaxTicks) {
+            pThis->m_bGaveUp = true;
+            ::EnumThreadWindows(::GetCurrentThreadId(), &CModalSteps::CancelDialog, 0);
+        } else if (!pThis->m_bGaveUp && pThis->m_nNext < pThis->m_steps.size() && pThis->m_steps[pThis->m_nNext]()) {
+            ++pThis->m_nNext;
+        }
+        pThis->m_bInStep = false;
+    }
+    static BOOL CALLBACK CancelDialog(HWND hWnd, LPARAM)
+    {
+        if (::IsWindowVisible(hWnd) && ::GetWindow(hWnd, GW_OWNER))
+            ::PostMessage(hWnd, WM_COMMAND, IDCANCEL, 0);
+        return TRUE;
+    }
+
+    static CModalSteps* g_pRunning;
+    std::vector<Step> m_steps;
+    size_t m_nNext = 0;
+    int m_nTicks = 0;
+    bool m_bInStep = false, m_bGaveUp = false;
+    UINT_PTR m_nTimer = 0;
+};
+CModalSteps* CModalSteps::g_pRunning = nullptr;
+
+POINT CentreOf(HWND hWnd)
+{
+    RECT rc = {};
+    ::GetWindowRect(hWnd, &rc);
+    return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+}
+
+// A press and release queued at the window's centre; the loop that runs handles them.
+void QueueClick(HWND hWnd)
+{
+    const POINT pt = CentreOf(hWnd);
+    WindowTest::QueueMouse(pt);
+    WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP);
+}
+
+// The shown options dialog of this thread, null while there is none.
+CVzRibbonOptionsDialog* ShownOptionsDialog()
+{
+    CVzRibbonOptionsDialog* pFound = nullptr;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            auto* pDialog = DYNAMIC_DOWNCAST(CVzRibbonOptionsDialog, CWnd::FromHandlePermanent(hWnd));
+            if (pDialog && ::IsWindowVisible(hWnd))
+                *reinterpret_cast<CVzRibbonOptionsDialog**>(lParam) = pDialog;
+            return TRUE;
+        },
+        LPARAM(&pFound));
+    return pFound;
+}
+
+// The dialog's quick access page, null without a dialog.
+CVzRibbonOptionsPageCustomizeQATB* QuickAccessPageOf(CVzRibbonOptionsDialog* pDialog)
+{
+    return pDialog ? DYNAMIC_DOWNCAST(CVzRibbonOptionsPageCustomizeQATB,
+                                      pDialog->GetDlgItem(int(kIddRibbonOptionsCustomizeQATB)))
+                   : nullptr;
+}
+
+// The shown keyboard sheet of this thread, null while there is none.
+HWND ShownCustomizeSheet()
+{
+    HWND hFound = nullptr;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            if (DYNAMIC_DOWNCAST(CVzCustomizeForm, CWnd::FromHandlePermanent(hWnd)) && ::IsWindowVisible(hWnd))
+                *reinterpret_cast<HWND*>(lParam) = hWnd;
+            return TRUE;
+        },
+        LPARAM(&hFound));
+    return hFound;
+}
+
+HWND FindDescendant(HWND hRoot, int nId)
+{
+    std::pair<int, HWND> search{nId, nullptr};
+    ::EnumChildWindows(
+        hRoot,
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            auto* p = reinterpret_cast<std::pair<int, HWND>*>(lParam);
+            if (::GetDlgCtrlID(hWnd) == p->first && ::IsWindowVisible(hWnd)) {
+                p->second = hWnd;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        LPARAM(&search));
+    return search.second;
+}
+
+std::vector<CString> ComboTexts(HWND hCombo)
+{
+    std::vector<CString> texts;
+    const int nCount = int(::SendMessage(hCombo, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < nCount; ++i) {
+        CString strText;
+        const int nLength = int(::SendMessage(hCombo, CB_GETLBTEXTLEN, i, 0));
+        ::SendMessage(hCombo, CB_GETLBTEXT, i, LPARAM(strText.GetBuffer(nLength + 1)));
+        strText.ReleaseBuffer();
+        texts.push_back(strText);
+    }
+    return texts;
+}
+
+class RibbonOptionsModal : public RibbonFrameTest
+{
+protected:
+    void TearDown() override
+    {
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        WindowTest::PumpUntilIdle();
+        RibbonFrameTest::TearDown();
+    }
+    void WritePicture(HWND hWnd, const std::string& name)
+    {
+        ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureScreen(hWnd, capture));
+        const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/ribbon/options_modal_" + name + ".png");
+        std::filesystem::create_directories(path.parent_path());
+        EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+    }
+    // A right click on the first group's first button, then a click on the context menu's
+    // "Customize Quick Access Toolbar..." item: the dialog runs its modal loop before this returns.
+    void ChooseCustomizeFromTheContextMenu()
+    {
+        const CVzBarButton* pButton = Bar().GetGroup(0)->GetChild(0);
+        CRect rc = pButton->GetRect();
+        Bar().ClientToScreen(&rc);
+        const CPoint pt = rc.CenterPoint();
+        WindowTest::SendMouse(pt);
+        WindowTest::SendMouse(pt, MOUSEEVENTF_RIGHTDOWN);
+        WindowTest::SendMouse(pt, MOUSEEVENTF_RIGHTUP);
+        CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+        ASSERT_NE(pMenu, nullptr);
+        // A menu takes no clicks while it unfolds: its steps are run out at once.
+        for (int i = 0; i < 100 && !pMenu->IsAnimationIdle(); ++i)
+            pMenu->SendMessage(WM_TIMER, CVzPopupBaseWnd::kTimerAnimationStep);
+        ASSERT_TRUE(pMenu->IsAnimationIdle());
+        const int nItem = pMenu->ItemFindByCmdID(ID_VZ_RIBBON_QATB_CUSTOMIZE);
+        ASSERT_GE(nItem, 0);
+        RECT rcItem = {};
+        ASSERT_TRUE(pMenu->GetItemRect(nItem, rcItem, true));
+        pMenu->ClientToScreen(&rcItem);
+        const POINT ptItem = {(rcItem.left + rcItem.right) / 2, (rcItem.top + rcItem.bottom) / 2};
+        WindowTest::SendMouse(ptItem);
+        WindowTest::SendMouse(ptItem, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::SendMouse(ptItem, MOUSEEVENTF_LEFTUP);
+    }
+    // After the dialog: the frame is enabled and active, and a click on the second tab selects it.
+    void ExpectTheFrameTakesInputAgain()
+    {
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ(ShownOptionsDialog(), nullptr);
+        EXPECT_TRUE(m_pFrame->IsWindowEnabled());
+        EXPECT_EQ(::GetActiveWindow(), m_pFrame->m_hWnd);
+        const int nOther = 1 - Bar().GetSelectedTabIndex();
+        CRect rc = Bar().GetTabButton(nOther)->GetRect();
+        Bar().ClientToScreen(&rc);
+        WindowTest::SendMouse(rc.CenterPoint());
+        WindowTest::SendMouse(rc.CenterPoint(), MOUSEEVENTF_LEFTDOWN);
+        WindowTest::SendMouse(rc.CenterPoint(), MOUSEEVENTF_LEFTUP);
+        EXPECT_EQ(Bar().GetSelectedTabIndex(), nOther);
+    }
+};
+
+TEST_F(RibbonOptionsModal, TheContextMenusCommandOpensTheDialogOverADisabledFrameAndCancelClosesIt)
+{
+    Open();
+    CVzRibbonOptionsDialog* pSeen = nullptr;
+    bool bFrameDisabled = false;
+    std::vector<CString> categories;
+    CModalSteps steps({
+        [&] {
+            pSeen = ShownOptionsDialog();
+            if (!pSeen)
+                return false;
+            bFrameDisabled = !m_pFrame->IsWindowEnabled();
+            WritePicture(pSeen->m_hWnd, "dialog");
+            if (CVzRibbonOptionsPageCustomizeQATB* pPage = QuickAccessPageOf(pSeen))
+                QueueClick(pPage->m_wndKeyboard.m_hWnd);
+            return true;
+        },
+        [&] {
+            const HWND hSheet = ShownCustomizeSheet();
+            const HWND hCategories = hSheet ? FindDescendant(hSheet, IDC_VZ_CUSTOMIZE_KEY_CATEGORY) : nullptr;
+            if (!hCategories)
+                return false;
+            categories = ComboTexts(hCategories);
+            WritePicture(hSheet, "keyboard_sheet");
+            QueueClick(FindDescendant(hSheet, IDCANCEL));
+            return true;
+        },
+        [&] {
+            if (ShownCustomizeSheet() || !pSeen->IsWindowEnabled())
+                return false;
+            QueueClick(pSeen->m_wndCancel.m_hWnd);
+            return true;
+        },
+    });
+    ChooseCustomizeFromTheContextMenu();
+    WindowTest::PumpUntilIdle();
+    EXPECT_FALSE(steps.GaveUp());
+    EXPECT_EQ(steps.StepsDone(), 3u);
+    EXPECT_NE(pSeen, nullptr) << "the dialog came up";
+    EXPECT_TRUE(bFrameDisabled) << "the frame waits for the dialog";
+    // A category per tab page with its commands, then every command.
+    EXPECT_EQ(categories, (std::vector<CString>{L"Home Tab", L"Insert Tab", L"All commands"}));
+    EXPECT_EQ(QuickAccessState(Bar()), (std::vector<int>{900, 901, 902}));
+    ExpectTheFrameTakesInputAgain();
+}
+
+TEST_F(RibbonOptionsModal, OkAppliesThePageAndTheFrameTakesInputAgain)
+{
+    Open();
+    CModalSteps steps({
+        [&] {
+            CVzRibbonOptionsPageCustomizeQATB* pPage = QuickAccessPageOf(ShownOptionsDialog());
+            if (!pPage)
+                return false;
+            QueueClick(pPage->m_wndBelow.m_hWnd);
+            return true;
+        },
+        [&] {
+            CVzRibbonOptionsDialog* pDialog = ShownOptionsDialog();
+            CVzRibbonOptionsPageCustomizeQATB* pPage = QuickAccessPageOf(pDialog);
+            if (!pPage || pPage->m_wndBelow.GetCheck() != BST_CHECKED)
+                return false;
+            QueueClick(pDialog->m_wndOk.m_hWnd);
+            return true;
+        },
+    });
+    ChooseCustomizeFromTheContextMenu();
+    WindowTest::PumpUntilIdle();
+    EXPECT_FALSE(steps.GaveUp());
+    EXPECT_EQ(steps.StepsDone(), 2u);
+    EXPECT_FALSE(Bar().IsQuickAccessToolbarAbove()) << "OK applied the check box";
+    ExpectTheFrameTakesInputAgain();
+    WritePicture(m_pFrame->m_hWnd, "frame_after_ok");
+}
+
+} // namespace
+} // namespace ribbon_test

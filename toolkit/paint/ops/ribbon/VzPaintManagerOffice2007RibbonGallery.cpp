@@ -1,0 +1,174 @@
+// Ribbon galleries in the Office 2007 and 2010 skinned looks: hovered and selected items framed by the
+// gallery item skin, rows of icon and text, the in-place gallery's frame and fill (lighter while it is
+// hot), and the in-place scroll bar's three buttons from their skins. In high contrast, and where the
+// variant holds no skin, the classic look draws instead.
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/VzPaintRibbonGalleryItemData.h"
+#include "toolkit/paint/themes/VzRgbHex.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
+#include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
+#include "toolkit/ribbon/gallery/VzRibbonGalleryInplaceScrollBar.h"
+#include "toolkit/ribbon/gallery/VzRibbonGalleryPopupMenuWnd.h"
+#include "toolkit/ribbon/gallery/VzRibbonGalleryWnd.h"
+
+#include <algorithm>
+
+namespace {
+
+using Item = CVzPaintManager::PAINTRIBBONGALLERYITEMDATA;
+// Gallery item skin frames.
+constexpr int kFrameHovered = 0, kFrameSelected = 1, kFrameSelectedHovered = 2;
+// Toolbox style bits that inset list rows.
+constexpr DWORD kStyleRowInset = 0x5000;
+constexpr int kRowInset = 2, kContentInsetX = 3, kContentInsetY = 1, kIconGap = 3, kMinTextSide = 6;
+constexpr UINT kItemTextFormat = DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
+// The file menu's gallery column: its fill and the two lines at its left edge.
+constexpr COLORREF kFileColumnFill = RgbHex(0xE9EAEE), kFileColumnLine = RgbHex(0xC5C5C5),
+                   kFileColumnLight = RgbHex(0xF5F5F5);
+// Scroll-button skins' frame heights when the theme gives none: up, down, drop-down.
+constexpr int kScrollFrameHeights[3] = {21, 19, 20};
+
+void DrawFrame(CVzBitmap& skin, CDC& dc, const RECT& rect, int nRow, int nFrame, const RECT& padding)
+{
+    const SIZE size = skin.GetSize();
+    if (nRow < 0 || nFrame <= 0 || (nRow + 1) * nFrame > size.cy || ::IsRectEmpty(&rect))
+        return;
+    skin.AlphaBlendNineParts(dc.m_hDC, rect, CRect(0, nRow * nFrame, size.cx, (nRow + 1) * nFrame), padding,
+                             CVzBitmap::NinePartsStretch, true, true, 255);
+}
+
+bool IsInFileMenu(CVzRibbonGalleryWnd& gallery)
+{
+    const CVzRibbonGalleryPopupMenuWnd* pPopup = gallery.GetPopupMenu();
+    return pPopup && (pPopup->GetTrackFlags() & CVzPopupMenuWnd::TPMX_FILE_MENU);
+}
+
+void DrawFileColumnLines(CDC& dc, const RECT& rect)
+{
+    dc.FillSolidRect(rect.left, rect.top, 1, rect.bottom - rect.top, kFileColumnLine);
+    dc.FillSolidRect(rect.left + 1, rect.top, 1, rect.bottom - rect.top, kFileColumnLight);
+}
+
+} // namespace
+
+HFONT CVzPaintManagerOffice2007_Impl::GetRibbonGalleryItemFont(const PAINTRIBBONGALLERYITEMDATA& item)
+{
+    if (IsHighContrast())
+        return CVzPaintManagerOffice2003::GetRibbonGalleryItemFont(item);
+    return HFONT(fontNormal.GetSafeHandle());
+}
+
+bool CVzPaintManagerOffice2007_Impl::PaintRibbonGalleryItem(CDC& dc, const RECT& rect,
+                                                            const PAINTRIBBONGALLERYITEMDATA& item)
+{
+    if (IsHighContrast() || m_bmpRibbonLargeWhole.IsEmpty() || !item.m_pGallery)
+        return CVzPaintManagerOffice2003::PaintRibbonGalleryItem(dc, rect, item);
+    if (!(item.m_dwState & Item::kVisible) || ::IsRectEmpty(&rect) || !dc.RectVisible(&rect))
+        return true;
+    CVzRibbonGalleryWnd& gallery = *item.m_pGallery;
+    const bool b2010 = GetRibbonFamily() == 2;
+    if (item.IsEnabled() && (item.IsHovered() || item.IsSelected())) {
+        const int nFrame = item.IsSelected() ? (item.IsHovered() ? kFrameSelectedHovered : kFrameSelected)
+                                             : kFrameHovered;
+        const int nPad = b2010 ? 4 : 3;
+        DrawFrame(m_bmpRibbonLargeWhole, dc, rect, nFrame, m_arrRibbonMetrics[2], CRect(nPad, nPad, nPad, nPad));
+    }
+    CVzCmdIcon* pIcon = item.m_pIcon && !item.m_pIcon->IsEmpty() ? item.m_pIcon : nullptr;
+    const int nIconState = item.IsEnabled() ? CVzCmdIcon::stateNormal : CVzCmdIcon::stateDisabled;
+    if (item.m_bListRow) {
+        CRect rcRow = rect;
+        if (gallery.GetToolBoxStyle() & kStyleRowInset)
+            rcRow.DeflateRect(kRowInset, 0);
+        CRect rcContent = rcRow;
+        rcContent.DeflateRect(kContentInsetX, kContentInsetY);
+        if (pIcon) {
+            const CSize size(ScaleForDpi(pIcon->GetSize().cx, 0), ScaleForDpi(pIcon->GetSize().cy, 1));
+            if (size.cx > 0 && size.cy > 0) {
+                pIcon->Paint(this, dc.m_hDC, rcContent.left, rcContent.top + (rcContent.Height() - size.cy) / 2,
+                             size.cx, size.cy, nIconState);
+                rcContent.left += size.cx + kIconGap;
+            }
+        }
+        if (rcContent.Width() > kMinTextSide && rcContent.Height() > kMinTextSide && item.m_lpszText &&
+            *item.m_lpszText) {
+            CFont* pOld = dc.SelectObject(CFont::FromHandle(item.m_hFont ? item.m_hFont
+                                                                         : HFONT(fontNormal.GetSafeHandle())));
+            dc.SetBkMode(TRANSPARENT);
+            dc.SetTextColor(b2010 ? m_clrRibbonButtonText : RgbHex(0x14145A));
+            rcContent.OffsetRect(0, -1);
+            dc.DrawText(item.m_lpszText, -1, rcContent, kItemTextFormat);
+            dc.SelectObject(pOld);
+        }
+    } else if (pIcon) {
+        const CSize size(ScaleForDpi(pIcon->GetSize().cx, 0), ScaleForDpi(pIcon->GetSize().cy, 1));
+        pIcon->Paint(this, dc.m_hDC, rect.left + (rect.right - rect.left - size.cx) / 2,
+                     rect.top + (rect.bottom - rect.top - size.cy) / 2, size.cx, size.cy, nIconState);
+    }
+    if (IsInFileMenu(gallery) && gallery.GetSafeHwnd()) {
+        CRect rcClient;
+        gallery.GetClientRect(rcClient);
+        DrawFileColumnLines(dc, rcClient);
+    }
+    return true;
+}
+
+bool CVzPaintManagerOffice2007_Impl::PaintRibbonGalleryBackground(CDC& dc, const RECT& rect,
+                                                                  CVzRibbonGalleryWnd& gallery)
+{
+    if (IsHighContrast())
+        return CVzPaintManagerOffice2003::PaintRibbonGalleryBackground(dc, rect, gallery);
+    if (!gallery.IsInplace()) {
+        if (IsInFileMenu(gallery)) {
+            dc.FillSolidRect(&rect, kFileColumnFill);
+            DrawFileColumnLines(dc, rect);
+        } else {
+            dc.FillSolidRect(&rect, ColorByIndex(COLOR_WINDOW, &gallery));
+        }
+        return true;
+    }
+    const bool bHot = gallery.IsMouseOver();
+    const COLORREF clrFrame = m_arrRibbonSkinBColors[bHot ? 1 : 0];
+    COLORREF clrFill = m_arrRibbonSkinBColors[bHot ? 3 : 2];
+    if (clrFrame == kNoColor || clrFill == kNoColor)
+        return CVzPaintManagerOffice2003::PaintRibbonGalleryBackground(dc, rect, gallery);
+    if (!bHot && gallery.IsPopupOpen())
+        clrFill = stat_AdjustColorHLS(clrFill, 0.0, 0.5, 0.0);
+    dc.FillSolidRect(&rect, clrFill);
+    CRect rcClient;
+    gallery.GetClientRect(rcClient);
+    dc.Draw3dRect(rcClient, clrFrame, clrFrame);
+    return true;
+}
+
+void CVzPaintManagerOffice2007_Impl::PaintRibbonGalleryScrollButtons(CDC& dc, CVzRibbonGalleryInplaceScrollBar& bar)
+{
+    if (IsHighContrast()) {
+        CVzPaintManagerOffice2003::PaintRibbonGalleryScrollButtons(dc, bar);
+        return;
+    }
+    using Bar = CVzRibbonGalleryInplaceScrollBar;
+    CRect rcClient;
+    bar.GetClientRect(rcClient);
+    if (m_arrRibbonSkinBColors[4] != kNoColor)
+        dc.FillSolidRect(rcClient, m_arrRibbonSkinBColors[4]);
+    CVzBitmap* skins[3] = {&m_bmpRibbonSkinC1, &m_bmpRibbonSkinC2, &m_bmpRibbonSkinC3};
+    const CVzRibbonGalleryWnd* pGallery = bar.GetGallery();
+    int nTop = rcClient.top;
+    for (int nButton = 0; nButton < 3; ++nButton) {
+        const int nSourceHeight = m_arrRibbonSkinBValues[0] > 0 ? m_arrRibbonSkinBValues[0]
+                                                                : kScrollFrameHeights[nButton];
+        CVzBitmap& skin = *skins[nButton];
+        if (skin.IsEmpty()) {
+            PaintRibbonGalleryScrollButtonBase(dc, bar, nButton);
+            continue;
+        }
+        int nState = bar.GetPartState(nButton);
+        if (nButton == Bar::kPartPopup && pGallery && pGallery->IsPopupOpen())
+            nState = Bar::kStateHot;
+        const CRect rcPart = bar.GetPartRect(nButton);
+        const CRect rcButton(rcPart.left, nTop, rcPart.right,
+                             std::min<int>(rcClient.bottom, nTop + ScaleForDpi(nSourceHeight, 0)));
+        DrawFrame(skin, dc, rcButton, m_arrRibbonSkinBValues[1 + nState], nSourceHeight, m_rcRibbonSkinBPadding2);
+        nTop = rcButton.bottom;
+    }
+}

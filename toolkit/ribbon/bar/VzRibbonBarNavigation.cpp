@@ -1,0 +1,268 @@
+// CVzRibbonBar's keyboard navigation: in keyboard mode Tab walks the ribbon's areas in their order (the
+// file button, the quick access buttons above, the selected tab, the right buttons, the groups' content,
+// the quick access buttons below) and the arrow keys move the highlight by position, with the rules of
+// the tab row: moves along the row go tab by tab, on to the right buttons and around to the file button;
+// a move out of the groups onto the tab row lands on the selected tab. A move onto a tab selects it.
+#include "toolkit/ribbon/bar/VzRibbonBar.h"
+
+#include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
+#include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
+
+#include <climits>
+#include <cstdlib>
+
+// ---- Areas ----
+
+bool CVzRibbonBar::IsNavigableButton(const CVzBarButton* pButton) const
+{
+    if (!pButton || !pButton->IsNavigable() || pButton->GetRect().IsRectEmpty())
+        return false;
+    const auto* pRibbon = DYNAMIC_DOWNCAST(CVzRibbonButton, const_cast<CVzBarButton*>(pButton));
+    if (!pRibbon)
+        return true;
+    // A collapsed group stands for its content; an expanded one only holds buttons.
+    if (const auto* pGroup = DYNAMIC_DOWNCAST(CVzRibbonButtonGroup, const_cast<CVzRibbonButton*>(pRibbon)))
+        return pGroup->IsCollapsed() && pGroup->IsShown();
+    for (CVzRibbonButton* pChild : pRibbon->Children())
+        if (pChild->IsShown())
+            return false;
+    return pRibbon->IsShown();
+}
+
+CVzRibbonBar::NavArea CVzRibbonBar::GetNavigationArea(const CVzBarButton* pButton) const
+{
+    if (!pButton)
+        return NavArea::None;
+    if (pButton == m_pFileButton)
+        return NavArea::File;
+    if (FindTabButton(pButton) >= 0)
+        return NavArea::Tab;
+    if (FindRightButton(pButton) >= 0)
+        return NavArea::Right;
+    if (pButton == static_cast<const CVzBarButton*>(m_pQuickAccessExpand))
+        return NavArea::QuickAccessExpand;
+    if (FindQuickAccessButton(pButton, true) >= 0)
+        return NavArea::QuickAccess;
+    return NavArea::Groups;
+}
+
+bool CVzRibbonBar::IsQuickAccessInCaption() const
+{
+    return IsQuickAccessToolbarAbove() && IsCaptionIntegrated() && !m_rcCaptionQuickAccess.IsRectEmpty();
+}
+
+CVzRibbonButtonTabPage* CVzRibbonBar::GetSelectedTab() const
+{
+    for (int i = 0; i < GetTabButtonCount(); ++i)
+        if (GetTabButton(i)->IsSelectedTab())
+            return GetTabButton(i);
+    return nullptr;
+}
+
+void CVzRibbonBar::CollectTabOrder(CArray<CVzBarButton*, CVzBarButton*>& order) const
+{
+    const auto add = [&](CVzBarButton* pButton) {
+        if (IsNavigableButton(pButton))
+            order.Add(pButton);
+    };
+    const auto addQuickAccess = [&]() {
+        for (INT_PTR i = 0; i < m_arrQuickAccess.GetSize(); ++i)
+            add(m_arrQuickAccess[i]);
+    };
+    add(m_pFileButton);
+    if (IsQuickAccessToolbarAbove())
+        addQuickAccess();
+    add(GetSelectedTab());
+    for (INT_PTR i = 0; i < m_arrRight.GetSize(); ++i)
+        add(m_arrRight[i]);
+    for (int i = 0; i < GetButtonCount(); ++i)
+        if (GetNavigationArea(GetButton(i)) == NavArea::Groups)
+            add(GetButton(i));
+    if (!IsQuickAccessToolbarAbove())
+        addQuickAccess();
+}
+
+// ---- Moves ----
+
+CVzBarButton* CVzRibbonBar::NearestInRow(const CVzBarButton* pFrom, bool bForward, NavArea area) const
+{
+    const auto count = [&]() {
+        return area == NavArea::Tab ? GetTabButtonCount() : area == NavArea::Right ? GetRightButtonCount() : 0;
+    };
+    const auto at = [&](int i) -> CVzBarButton* {
+        return area == NavArea::Tab ? static_cast<CVzBarButton*>(GetTabButton(i)) : GetRightButton(i);
+    };
+    const int nCount = count();
+    int nFrom = bForward ? -1 : nCount;
+    for (int i = 0; i < nCount; ++i)
+        if (at(i) == pFrom)
+            nFrom = i;
+    for (int i = nFrom + (bForward ? 1 : -1); i >= 0 && i < nCount; i += bForward ? 1 : -1)
+        if (IsNavigableButton(at(i)))
+            return at(i);
+    return nullptr;
+}
+
+CVzBarButton* CVzRibbonBar::LastQuickAccess() const
+{
+    for (INT_PTR i = m_arrQuickAccess.GetSize() - 1; i >= 0; --i)
+        if (IsNavigableButton(m_arrQuickAccess[i]))
+            return m_arrQuickAccess[i];
+    return nullptr;
+}
+
+CVzBarButton* CVzRibbonBar::NavigableFile() const
+{
+    return IsNavigableButton(m_pFileButton) ? m_pFileButton : nullptr;
+}
+
+CVzBarButton* CVzRibbonBar::FindRowMove(CVzBarButton* pFrom, bool bRight, bool& bRowRule) const
+{
+    bRowRule = true;
+    switch (GetNavigationArea(pFrom)) {
+    case NavArea::Tab:
+        if (CVzBarButton* pTab = NearestInRow(pFrom, bRight, NavArea::Tab))
+            return pTab;
+        if (!bRight && IsQuickAccessToolbarAbove() && !IsQuickAccessInCaption())
+            if (CVzBarButton* pQuick = LastQuickAccess())
+                return pQuick;
+        if (bRight)
+            if (CVzBarButton* pRight = NearestInRow(nullptr, true, NavArea::Right))
+                return pRight;
+        return NavigableFile();
+    case NavArea::Right:
+        if (CVzBarButton* pRight = NearestInRow(pFrom, bRight, NavArea::Right))
+            return pRight;
+        if (!bRight)
+            if (CVzBarButton* pTab = NearestInRow(nullptr, false, NavArea::Tab))
+                return pTab;
+        return NavigableFile();
+    case NavArea::File:
+        if (!bRight) {
+            if (IsQuickAccessInCaption())
+                return LastQuickAccess() ? LastQuickAccess() : pFrom;
+            if (CVzBarButton* pRight = NearestInRow(nullptr, false, NavArea::Right))
+                return pRight;
+            if (CVzBarButton* pTab = NearestInRow(nullptr, false, NavArea::Tab))
+                return pTab;
+            return pFrom;
+        }
+        break;
+    case NavArea::QuickAccessExpand:
+        if (bRight && IsQuickAccessInCaption())
+            return NavigableFile() ? NavigableFile() : pFrom;
+        break;
+    default:
+        break;
+    }
+    bRowRule = false;
+    return nullptr;
+}
+
+CVzBarButton* CVzRibbonBar::FindPositionalMove(const CVzBarButton* pFrom, UINT nKey) const
+{
+    // The nearest button whose centre lies in the key's direction, a step across the direction
+    // weighing twice a step along it.
+    const CPoint ptFrom = pFrom->GetRect().CenterPoint();
+    const bool bHorz = nKey == VK_LEFT || nKey == VK_RIGHT;
+    const int nSign = nKey == VK_RIGHT || nKey == VK_DOWN ? 1 : -1;
+    const bool bFromChild = DYNAMIC_DOWNCAST(CVzRibbonButton, const_cast<CVzBarButton*>(pFrom)) &&
+                            static_cast<const CVzRibbonButton*>(pFrom)->GetParentButton();
+    CVzBarButton* pBest = nullptr;
+    long long nBest = LLONG_MAX;
+    for (int i = 0; i < GetButtonCount(); ++i) {
+        CVzBarButton* pButton = GetButton(i);
+        if (pButton == pFrom || !IsNavigableButton(pButton))
+            continue;
+        // A sideways move out of a group never lands on a tab.
+        if (bHorz && bFromChild && GetNavigationArea(pButton) == NavArea::Tab)
+            continue;
+        const CRect rc = pButton->GetRect();
+        const CPoint pt = rc.CenterPoint();
+        const int nAlong = nSign * (bHorz ? pt.x - ptFrom.x : pt.y - ptFrom.y);
+        if (nAlong <= 0)
+            continue;
+        const bool bOverlaps = bHorz ? rc.top < pFrom->GetRect().bottom && rc.bottom > pFrom->GetRect().top
+                                     : rc.left < pFrom->GetRect().right && rc.right > pFrom->GetRect().left;
+        const int nAcross = bOverlaps ? 0 : std::abs(bHorz ? pt.y - ptFrom.y : pt.x - ptFrom.x);
+        const long long nScore = nAlong + 2LL * nAcross;
+        if (nScore < nBest) {
+            nBest = nScore;
+            pBest = pButton;
+        }
+    }
+    return pBest;
+}
+
+CVzBarButton* CVzRibbonBar::FindNavigationTarget(UINT nKey, bool bShift)
+{
+    CVzBarButton* pFrom = GetButton(GetKeyboardSelection());
+    if (pFrom && !IsNavigableButton(pFrom))
+        pFrom = nullptr;
+    if (!pFrom || nKey == VK_MENU) {
+        if (!IsExpanded() && NavigableFile())
+            return NavigableFile();
+        if (CVzRibbonButtonTabPage* pSelected = GetSelectedTab(); pSelected && IsNavigableButton(pSelected))
+            return pSelected;
+        return NearestInRow(nullptr, true, NavArea::Tab);
+    }
+    if (nKey == VK_TAB) {
+        CArray<CVzBarButton*, CVzBarButton*> order;
+        CollectTabOrder(order);
+        const int nCount = int(order.GetSize());
+        if (nCount == 0)
+            return nullptr;
+        int nAt = -1;
+        for (int i = 0; i < nCount; ++i)
+            if (order[i] == pFrom)
+                nAt = i;
+        if (nAt < 0)
+            return order[bShift ? nCount - 1 : 0];
+        return order[(nAt + (bShift ? nCount - 1 : 1)) % nCount];
+    }
+    const NavArea from = GetNavigationArea(pFrom);
+    if (nKey == VK_LEFT || nKey == VK_RIGHT) {
+        bool bRowRule = false;
+        if (CVzBarButton* pRow = FindRowMove(pFrom, nKey == VK_RIGHT, bRowRule); bRowRule)
+            return pRow ? pRow : pFrom;
+    }
+    CVzBarButton* pTarget = FindPositionalMove(pFrom, nKey);
+    if (!pTarget)
+        return pFrom;
+    const NavArea to = GetNavigationArea(pTarget);
+    // Out of the groups onto the tab row: the selected tab.
+    if (from == NavArea::Groups &&
+        ((to == NavArea::Tab && !static_cast<CVzRibbonButtonTabPage*>(pTarget)->IsSelectedTab()) ||
+         (to == NavArea::QuickAccess && IsQuickAccessToolbarAbove()) || to == NavArea::File))
+        if (CVzRibbonButtonTabPage* pSelected = GetSelectedTab(); pSelected && IsNavigableButton(pSelected))
+            pTarget = pSelected;
+    if (GetNavigationArea(pTarget) == NavArea::Right && from != NavArea::Tab && from != NavArea::Right &&
+        from != NavArea::QuickAccess)
+        return pFrom;
+    return pTarget;
+}
+
+bool CVzRibbonBar::HandleRibbonNavigationKey(UINT nKey, bool bShift)
+{
+    if (nKey != VK_TAB && (nKey < VK_LEFT || nKey > VK_DOWN))
+        return false;
+    CVzBarButton* pTarget = FindNavigationTarget(nKey, bShift);
+    if (!pTarget)
+        return true;
+    // A tab reached by the keys is chosen; its page's groups replace the old ones, so the highlight
+    // moves onto the tab first.
+    if (auto* pTab = DYNAMIC_DOWNCAST(CVzRibbonButtonTabPage, pTarget); pTab && IsExpanded() && !pTab->IsSelectedTab()) {
+        SetKeyboardSelection(FindButtonIndex(pTab));
+        UpdateKeyboardSelection(true);
+        SelectTabPage(FindTabButton(pTab), false);
+        // The change of page clears every tab's pressed look, the highlight's too.
+        pTab->ModifyStyle(CVzBarButton::kStylePressed, 0);
+        Invalidate();
+    }
+    const int nIndex = FindButtonIndex(pTarget);
+    if (nIndex < 0)
+        return true;
+    SetKeyboardSelection(nIndex);
+    UpdateKeyboardSelection(true);
+    return true;
+}

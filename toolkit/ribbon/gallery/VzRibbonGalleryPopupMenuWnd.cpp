@@ -1,0 +1,323 @@
+// CVzRibbonGalleryPopupMenuWnd
+//   ---- Owner ----
+//   ---- Control, size and layout ----
+//   ---- Mouse ----
+//   ---- Keyboard ----
+#include "toolkit/ribbon/gallery/VzRibbonGalleryPopupMenuWnd.h"
+
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/ribbon/gallery/VzRibbonButtonGallery.h"
+#include "toolkit/ribbon/nodes/VzRibbonNode.h"
+#include "toolkit/ribbon/page/VzRibbonPage.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNCREATE(CVzRibbonGalleryPopupMenuWnd, CVzPopupControlMenuWnd)
+
+CVzRibbonGalleryPopupMenuWnd::CVzRibbonGalleryPopupMenuWnd() = default;
+
+CVzRibbonGalleryPopupMenuWnd::~CVzRibbonGalleryPopupMenuWnd() = default;
+
+// ---- Owner ----
+
+void CVzRibbonGalleryPopupMenuWnd::SetOwner(HWND hWndOwner, CVzRibbonButtonGallery* pButton)
+{
+    m_hWndOwner = hWndOwner;
+    m_pOwnerButton = pButton;
+    CVzRibbonPage* pPage = GetOwnerPage();
+    m_nOwnerIndex = pPage && pButton ? pPage->FindButtonIndex(pButton) : -1;
+}
+
+CVzRibbonPage* CVzRibbonGalleryPopupMenuWnd::GetOwnerPage() const
+{
+    if (!m_hWndOwner || !::IsWindow(m_hWndOwner))
+        return nullptr;
+    CVzRibbonPage* pPage = DYNAMIC_DOWNCAST(CVzRibbonPage, CWnd::FromHandlePermanent(m_hWndOwner));
+    // A page shown in a ribbon pop-up hands its galleries to the page that owns the pop-up.
+    if (CVzRibbonPage* pOwner = pPage ? pPage->GetGalleryEventOwner() : nullptr)
+        return pOwner;
+    return pPage;
+}
+
+CVzRibbonButtonGallery* CVzRibbonGalleryPopupMenuWnd::GetLiveOwnerButton() const
+{
+    if (!m_pOwnerButton || m_nOwnerIndex < 0 || !m_hWndOwner || !::IsWindow(m_hWndOwner))
+        return nullptr;
+    auto* pPage = DYNAMIC_DOWNCAST(CVzRibbonPage, CWnd::FromHandlePermanent(m_hWndOwner));
+    return pPage && m_nOwnerIndex < pPage->GetButtonCount() && pPage->GetButton(m_nOwnerIndex) == m_pOwnerButton
+               ? m_pOwnerButton
+               : nullptr;
+}
+
+void CVzRibbonGalleryPopupMenuWnd::SetGalleryBeside(bool bBeside)
+{
+    m_nGalleryOptions = bBeside ? BYTE(m_nGalleryOptions | kOptGalleryBeside)
+                                : BYTE(m_nGalleryOptions & ~kOptGalleryBeside);
+}
+
+// ---- Control, size and layout ----
+
+HWND CVzRibbonGalleryPopupMenuWnd::CreateControl(const RECT& rect)
+{
+    if (!m_wndGallery.Create(this, rect, kGalleryId, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                             CVzRibbonGalleryWnd::kGalleryToolBoxStyle))
+        return nullptr;
+    // The dropped-down gallery follows the wheel.
+    m_wndGallery.SetNoWheel(false);
+    if (CVzRibbonButtonGallery* pButton = m_pOwnerButton)
+        pButton->OnGalleryInit(m_wndGallery, this);
+    else if (CVzRibbonPage* pPage = GetOwnerPage())
+        pPage->OnGalleryInit(m_wndGallery, nullptr, this);
+    return m_wndGallery.GetSafeHwnd();
+}
+
+void CVzRibbonGalleryPopupMenuWnd::ApplyBorderMetrics(RECT& rcMargins)
+{
+    CVzPopupControlMenuWnd::ApplyBorderMetrics(rcMargins);
+    if (IsGalleryBeside())
+        rcMargins.right += m_sizeControl.cx;
+    else
+        rcMargins.top += m_sizeControl.cy;
+}
+
+SIZE CVzRibbonGalleryPopupMenuWnd::CalcPopupSize()
+{
+    // The items' size with the gallery in the borders.
+    SIZE size = CVzPopupMenuWnd::CalcPopupSize();
+    RECT m;
+    CVzPopupControlMenuWnd::ApplyBorderMetrics(m);
+    const int s = GetShadowSize();
+    if (IsGalleryBeside()) {
+        size.cy = std::max<int>(size.cy, m_sizeControl.cy + m.top + m.bottom + s);
+    } else {
+        size.cx = std::max<int>(size.cx, m_sizeControl.cx + m.left + m.right + s + GetLeftAreaWidth());
+        m_sizeControl.cx = size.cx - m.left - m.right - s - GetLeftAreaWidth();
+    }
+    return size;
+}
+
+void CVzRibbonGalleryPopupMenuWnd::GetControlRect(RECT& rect)
+{
+    CVzPopupControlMenuWnd::GetControlRect(rect);
+    RECT q, m;
+    GetPopupClientRect(q);
+    CVzPopupControlMenuWnd::ApplyBorderMetrics(m);
+    if (IsGalleryBeside()) {
+        const int cx = rect.right - rect.left;
+        rect.right = q.right - m.right;
+        rect.left = rect.right - cx;
+        rect.top = q.top + m.top;
+        rect.bottom = rect.top + m_sizeControl.cy;
+    } else {
+        ::OffsetRect(&rect, 0, -m_sizeControl.cy);
+    }
+}
+
+void CVzRibbonGalleryPopupMenuWnd::OnResizeDelta(int cxChange, int cyChange)
+{
+    CVzPopupControlMenuWnd::OnResizeDelta(cxChange, cyChange);
+    OnLayoutChanged();
+}
+
+void CVzRibbonGalleryPopupMenuWnd::OnLayoutChanged()
+{
+    if (!m_wndGallery.GetSafeHwnd())
+        return;
+    // The gallery's bar follows its new size at its right edge; the items are laid out again.
+    m_wndGallery.UpdateScrollBars();
+    m_wndGallery.InvalidateLayout(true, true);
+    m_wndGallery.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+BOOL CVzRibbonGalleryPopupMenuWnd::DestroyWindow()
+{
+    if (!m_hWnd)
+        return TRUE;
+    if (CVzRibbonButtonGallery* pButton = GetLiveOwnerButton())
+        pButton->SetDropDownShown(false);
+    m_pOwnerButton = nullptr;
+    return CVzPopupControlMenuWnd::DestroyWindow();
+}
+
+LRESULT CVzRibbonGalleryPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        if (CVzRibbonButtonGallery* pButton = GetLiveOwnerButton())
+            pButton->SetDropDownShown(true);
+        break;
+    case WM_DESTROY:
+        if (CVzRibbonButtonGallery* pButton = GetLiveOwnerButton())
+            pButton->SetDropDownShown(false);
+        g_CmdManager->ProfileWndRemove(m_hWnd);
+        break;
+    default:
+        break;
+    }
+    return CVzPopupControlMenuWnd::WindowProc(message, wParam, lParam);
+}
+
+// ---- Mouse ----
+
+bool CVzRibbonGalleryPopupMenuWnd::IsPointOnGallery(int x, int y) const
+{
+    if (!m_wndGallery.GetSafeHwnd())
+        return false;
+    POINT pt = {x, y};
+    ::ClientToScreen(m_hWnd, &pt);
+    const HWND hWndUnder = ::WindowFromPoint(pt);
+    return hWndUnder && (hWndUnder == m_wndGallery.m_hWnd || ::IsChild(m_wndGallery.m_hWnd, hWndUnder));
+}
+
+bool CVzRibbonGalleryPopupMenuWnd::HandleMouseWheel(UINT message, const MOUSEHOOKSTRUCT* pData, bool& bPassOn)
+{
+    m_nGalleryOptions &= ~kOptKeyHandled;
+    if (IsResizing() || !pData || m_wndGallery.IsNoWheel() || !m_wndGallery.GetSafeHwnd())
+        return CVzPopupMenuWnd::HandleMouseWheel(message, pData, bPassOn);
+    // The wheel hook's record carries the delta.
+    const short zDelta = short(HIWORD(reinterpret_cast<const MOUSEHOOKSTRUCTEX*>(pData)->mouseData));
+    bPassOn = false;
+    if (zDelta == 0)
+        return true;
+    UINT nLines = 3;
+    ::SystemParametersInfo(SPI_GETWHEELSCROLLLINES, 0, &nLines, 0);
+    if (nLines > 2)
+        --nLines;
+    CSize sizeLine;
+    m_wndGallery.GetScrollLineSize(sizeLine, 1);
+    const int nStep = int(nLines) * std::max<int>(1, sizeLine.cy);
+    if (m_wndGallery.ScrollByDelta(0, zDelta > 0 ? -nStep : nStep, true))
+        m_wndGallery.InvalidateLayout(true, false);
+    return true;
+}
+
+bool CVzRibbonGalleryPopupMenuWnd::HandleMouseMove(int x, int y, bool& bPassOn)
+{
+    m_nGalleryOptions &= ~kOptKeyHandled;
+    if (IsPointOnGallery(x, y)) {
+        bPassOn = true;
+        return false;
+    }
+    // Elsewhere the menu tracks its items as any menu does.
+    return CVzPopupMenuWnd::HandleMouseMove(x, y, bPassOn);
+}
+
+bool CVzRibbonGalleryPopupMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& bPassOn)
+{
+    m_nGalleryOptions &= ~kOptKeyHandled;
+    if (IsPointOnGallery(x, y)) {
+        bPassOn = true;
+        return false;
+    }
+    return CVzPopupMenuWnd::HandleMouseClick(message, x, y, bPassOn);
+}
+
+// ---- Keyboard ----
+
+bool CVzRibbonGalleryPopupMenuWnd::EnterGallery(bool bLast)
+{
+    using Item = CVzToolBoxWnd::TOOLBOX_ITEM_DATA;
+    Item* pTarget = nullptr;
+    for (Item* pGroup = m_wndGallery.GetRootItem()->GetFirstChild(); pGroup; pGroup = pGroup->GetNextSibling())
+        for (Item* p = pGroup->GetFirstChild(); p; p = p->GetNextSibling())
+            if (p->IsShown() && (bLast || !pTarget))
+                pTarget = p;
+    if (!pTarget)
+        return false;
+    ReleaseTrackedItem(true, true, false);
+    m_wndGallery.ActivateItem(pTarget, false, true);
+    m_wndGallery.OnSelectionChanged(nullptr, pTarget);
+    m_wndGallery.SetScrollBarPos(SB_VERT, 0, false);
+    m_wndGallery.InvalidateLayout(true, true);
+    m_nGalleryOptions |= kOptKeyboardInGallery;
+    return true;
+}
+
+bool CVzRibbonGalleryPopupMenuWnd::HandleGalleryKey(UINT nVirtKey)
+{
+    using Item = CVzToolBoxWnd::TOOLBOX_ITEM_DATA;
+    if (m_wndGallery.HandleKeyDown(nVirtKey))
+        return true;
+    if (nVirtKey == VK_RETURN) {
+        Item* pGroup = m_wndGallery.GetActiveGroup();
+        if (Item* pSelected = pGroup ? pGroup->GetSelectedChild() : nullptr) {
+            // The page's click handling closes the menu.
+            m_nGalleryOptions &= ~kOptKeyHandled;
+            m_wndGallery.OnItemClick(pSelected);
+        }
+        return true;
+    }
+    if (nVirtKey != VK_UP && nVirtKey != VK_DOWN)
+        return false;
+    const int nFirst = FindNextItem(kFindCurrentOrFirst);
+    if (nFirst < 0)
+        return false;
+    for (Item* pGroup = m_wndGallery.GetRootItem()->GetFirstChild(); pGroup; pGroup = pGroup->GetNextSibling())
+        for (Item* p = pGroup->GetFirstChild(); p; p = p->GetNextSibling())
+            if (p->GetFlags() & Item::kSelected)
+                p->ModifyFlags(0, Item::kSelected);
+    m_wndGallery.InvalidateLayout(true, false);
+    m_nGalleryOptions &= ~kOptKeyboardInGallery;
+    int nTarget = nFirst;
+    if (nVirtKey == VK_UP) {
+        for (int i = ItemGetCount() - 1; i >= 0; --i)
+            if (IsItemSelectable(i) && ItemIsDisplayed(i)) {
+                nTarget = i;
+                break;
+            }
+    }
+    TrackItem(nTarget, false, true, false, false);
+    return true;
+}
+
+bool CVzRibbonGalleryPopupMenuWnd::HandleItemKey(UINT nVirtKey)
+{
+    if (nVirtKey != VK_UP && nVirtKey != VK_DOWN)
+        return false;
+    if (GetTrackedItem() < 0 && !IsGalleryBeside())
+        return false;
+    if (FindNextItem(kFindCurrentOrFirst) < 0)
+        return false;
+    const int nTracked = GetTrackedItem();
+    bool bAtEnd = nTracked < 0;
+    if (!bAtEnd) {
+        bAtEnd = true;
+        const int nStep = nVirtKey == VK_UP ? -1 : 1;
+        for (int i = nTracked + nStep; i >= 0 && i < ItemGetCount(); i += nStep)
+            if (IsItemSelectable(i) && ItemIsDisplayed(i)) {
+                bAtEnd = false;
+                break;
+            }
+    }
+    if (!bAtEnd)
+        return false;
+    EnterGallery(nVirtKey == VK_UP);
+    return true;
+}
+
+bool CVzRibbonGalleryPopupMenuWnd::HandleKeyboard(UINT nVirtKey, UINT nRepCnt, UINT nFlags, bool& bPassOn)
+{
+    if (!IsAlive())
+        return true;
+    m_nGalleryOptions |= kOptKeyHandled;
+    if (IsKeyboardInGallery() && m_wndGallery.GetSafeHwnd()) {
+        if (nVirtKey == VK_ESCAPE)
+            return CVzPopupControlMenuWnd::HandleKeyboard(nVirtKey, nRepCnt, nFlags, bPassOn);
+        if (HandleGalleryKey(nVirtKey)) {
+            bPassOn = false;
+            return true;
+        }
+        bPassOn = true;
+        return false;
+    }
+    if (HandleItemKey(nVirtKey)) {
+        bPassOn = false;
+        return true;
+    }
+    if (nVirtKey == VK_ESCAPE)
+        return CVzPopupControlMenuWnd::HandleKeyboard(nVirtKey, nRepCnt, nFlags, bPassOn);
+    const bool bHandled = CVzPopupMenuWnd::HandleKeyboard(nVirtKey, nRepCnt, nFlags, bPassOn);
+    if (!bHandled)
+        m_nGalleryOptions |= kOptKeyboardInGallery;
+    return true;
+}

@@ -1,0 +1,68 @@
+// CVzRibbonGalleryPopupMenuWnd: the menu a gallery drops down: a control menu whose control is a second
+// gallery window, standing above the menu's items (or beside them), resizable by its gripper within
+// the gallery node's limits. The keyboard moves between the gallery and the items.
+#pragma once
+
+#include "toolkit/pickers/VzPopupControlMenuWnd.h"
+#include "toolkit/ribbon/gallery/VzRibbonGalleryWnd.h"
+
+class CVzRibbonButtonGallery;
+class CVzRibbonPage;
+
+class CVzRibbonGalleryPopupMenuWnd : public CVzPopupControlMenuWnd
+{
+    DECLARE_DYNCREATE(CVzRibbonGalleryPopupMenuWnd)
+public:
+    static constexpr UINT kGalleryId = 0xE805;
+    // Option bits.
+    static constexpr BYTE kOptKeyboardInGallery = 0x01, kOptGalleryBeside = 0x02, kOptKeyHandled = 0x04;
+
+    CVzRibbonGalleryPopupMenuWnd();
+    ~CVzRibbonGalleryPopupMenuWnd() override;
+
+    // The owner window is the ribbon page the menu serves; the button may be null.
+    void SetOwner(HWND hWndOwner, CVzRibbonButtonGallery* pButton);
+    CVzRibbonButtonGallery* GetOwnerButton() const { return m_pOwnerButton; }
+    // The ribbon page whose window is the owner window, null for none.
+    CVzRibbonPage* GetOwnerPage() const;
+    CVzRibbonGalleryWnd& GetGalleryWnd() { return m_wndGallery; }
+    BYTE GetGalleryOptions() const { return m_nGalleryOptions; }
+    bool IsKeyboardInGallery() const { return (m_nGalleryOptions & kOptKeyboardInGallery) != 0; }
+    bool IsGalleryBeside() const { return (m_nGalleryOptions & kOptGalleryBeside) != 0; }
+    void SetGalleryBeside(bool bBeside);
+
+    // ---- Control menu ----
+    HWND CreateControl(const RECT& rect) override;
+    void GetControlRect(RECT& rect) override;
+    SIZE CalcPopupSize() override;
+    // The menu's borders with the gallery's room at the top (or at the right beside the items).
+    void ApplyBorderMetrics(RECT& rcMargins) override;
+    void OnResizeDelta(int cxChange, int cyChange) override;
+    BOOL DestroyWindow() override;
+    bool HandleMouseWheel(UINT message, const MOUSEHOOKSTRUCT* pData, bool& bPassOn) override;
+    bool HandleMouseMove(int x, int y, bool& bPassOn) override;
+    bool HandleMouseClick(UINT message, int x, int y, bool& bPassOn) override;
+    bool HandleKeyboard(UINT nVirtKey, UINT nRepCnt, UINT nFlags, bool& bPassOn) override;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    // The gallery's own bar at its right edge, then its layout again.
+    void OnLayoutChanged();
+    // The owner button, while it is still the page's button at the remembered index.
+    CVzRibbonButtonGallery* GetLiveOwnerButton() const;
+    bool IsPointOnGallery(int x, int y) const;
+    // The keys while the gallery has the keyboard; true when handled.
+    bool HandleGalleryKey(UINT nVirtKey);
+    // The keys while the menu items have the keyboard: Up and Down at the ends enter the gallery.
+    bool HandleItemKey(UINT nVirtKey);
+    // Activates and selects the gallery's first or last item; false when it has none.
+    bool EnterGallery(bool bLast);
+
+    HWND m_hWndOwner = nullptr;
+    CVzRibbonButtonGallery* m_pOwnerButton = nullptr;
+    int m_nOwnerIndex = -1;
+    BYTE m_nGalleryOptions = kOptKeyboardInGallery;
+    CVzRibbonGalleryWnd m_wndGallery;
+};
