@@ -16,6 +16,7 @@
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 #include "toolkit/ribbon/bar/VzRibbonBar.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
+#include "toolkit/ribbon/gallery/VzRibbonGalleryPopupMenuWnd.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
 #include "toolkit/ribbon/page/VzRibbonPopupMenuWnd.h"
@@ -437,27 +438,28 @@ TEST_F(RibbonBar, FileMenuListsTheCommandsThenOptionsAndExit)
 {
     Open();
     Click(Bar().GetFileButton());
-    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+    auto* pMenu = DYNAMIC_DOWNCAST(CVzRibbonGalleryPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
     ASSERT_NE(pMenu, nullptr);
+    EXPECT_TRUE(pMenu->IsGalleryBeside());
+    ASSERT_EQ(pMenu->ItemGetCount(), 2);
     EXPECT_EQ(pMenu->ItemGetCmdID(0), 501u);
     EXPECT_EQ(pMenu->ItemGetCmdID(1), 502u);
     // The frame handles the file node's commands, so they are enabled.
     EXPECT_TRUE(pMenu->ItemIsEnabled(0));
     EXPECT_TRUE(pMenu->ItemIsEnabled(1));
-    const int nOptions = pMenu->ItemFindByCmdID(ID_VZ_RIBBON_FILE_OPTIONS);
-    const int nExit = pMenu->ItemFindByCmdID(ID_VZ_RIBBON_FILE_EXIT);
-    ASSERT_GT(nOptions, 1);
-    ASSERT_EQ(nExit, nOptions + 1);
-    EXPECT_EQ(pMenu->ItemGetText(nExit), CString(L"Exit"));
-    EXPECT_EQ(pMenu->ItemGetText(nOptions), CString(L"Options"));
-    EXPECT_FALSE(pMenu->ItemGetIcon(nExit).IsEmpty());
-    EXPECT_FALSE(pMenu->ItemGetIcon(nOptions).IsEmpty());
+    // Options and Exit are the buttons at the bottom, Exit at the right.
+    RECT rcOptions, rcExit;
+    ASSERT_TRUE(pMenu->GetItemRect(CVzPopupMenuWnd::kAreaFileButton1, rcOptions));
+    ASSERT_TRUE(pMenu->GetItemRect(CVzPopupMenuWnd::kAreaFileButton2, rcExit));
+    EXPECT_LT(rcOptions.right, rcExit.left);
+    RECT rcItem;
+    ASSERT_TRUE(pMenu->GetItemRect(1, rcItem));
+    EXPECT_GE(rcOptions.top, rcItem.bottom);
     WritePicture("file_menu_office2007");
     // Exit asks the frame to close.
-    CRect rcExit;
-    pMenu->GetItemRect(nExit, rcExit);
-    pMenu->ClientToScreen(&rcExit);
-    const CPoint pt = rcExit.CenterPoint();
+    CRect rcScreen(rcExit);
+    pMenu->ClientToScreen(&rcScreen);
+    const CPoint pt = rcScreen.CenterPoint();
     WindowTest::SendMouse(pt);
     WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTDOWN);
     WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTUP);

@@ -110,6 +110,13 @@ public:
     virtual void RegisterOptionsPages(CVzRibbonOptionsDialog* pDialog);
     // Sends the frame SC_CLOSE, unless the bar sits in a child window.
     virtual void OnFileMenuExit();
+    // The file menu's bottom buttons (VzRibbonBarFileMenu.cpp): Options for the menu's first button,
+    // Exit for its second; 0 for any other code.
+    static UINT stat_FileMenuItemOfButton(DWORD dwCode);
+    // Measures or paints a bottom button through the theme (the record's DC null: measure).
+    afx_msg LRESULT OnFileMenuButtonQuery(WPARAM wParam, LPARAM lParam);
+    // Runs a bottom button's item once the menu is gone.
+    afx_msg LRESULT OnFileMenuButtonInvocation(WPARAM wParam, LPARAM lParam);
 
     // ---- Key tips (VzRibbonBarKeyTips.cpp) ----
     virtual void AssignQuickAccessKeyTips();

@@ -2,8 +2,15 @@
 // family (skins of the round file button) and the Office 2010 family (a coloured file tab).
 #include "toolkit/paint/ops/ribbon/VzRibbonBarPaint.h"
 
+#include "toolkit/menus/notify/VzRibbonFileButtonData.h"
+#include "toolkit/paint/VzPaintRecords.h"
+
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
+#include "toolkit/ribbon/bar/VzRibbonBar.h"
+#include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
+#include "toolkit/ribbon/gallery/VzRibbonGalleryPopupMenuWnd.h"
 #include "toolkit/ribbon/buttons/VzRibbonButton.h"
 
 namespace {
@@ -19,6 +26,10 @@ constexpr COLORREF kFileTabFill = RGB(0x2A, 0x57, 0x9A), kFileTabHotFill = RGB(0
 constexpr COLORREF kQuickAccessBelowFill = RGB(0xDB, 0xE6, 0xF4), kQuickAccessBelowEdge = RGB(0x9B, 0xBB, 0xE3);
 constexpr COLORREF kBottomLower = RGB(0xD5, 0xE2, 0xF3), kBottomUpper = RGB(0x9B, 0xBB, 0xE3);
 constexpr int kQuickAccessBelowHeight = 24;
+constexpr int kFileMenuOverlap = 20;
+// Room a file menu button adds to its text: classic and skinned, and with an icon.
+constexpr int kMenuButtonPadding = 10, kMenuButtonIconGap = 5, kSkinnedMenuButtonPadding = 20,
+              kSkinnedMenuButtonIconGap = 3;
 
 // The skinned theme, null for a classic one or in high contrast (which draws the classic look).
 CVzPaintManagerOffice2007_Impl* Skinned(const CVzPaintManager* pTheme)
@@ -129,4 +140,67 @@ void VzRibbonBarPaint::PaintBarBottomBorder(CVzPaintManager* pTheme, CDC& dc, co
         return;
     dc.FillSolidRect(rcClient.left, rcClient.bottom - 1, rcClient.right - rcClient.left, 1, kBottomLower);
     dc.FillSolidRect(rcClient.left, rcClient.bottom - 2, rcClient.right - rcClient.left, 1, kBottomUpper);
+}
+
+void VzRibbonBarPaint::MeasureOrPaintFileMenuButton(CVzPaintManager& theme, CVzRibbonFileButtonQueryData& data)
+{
+    data.m_nFlags |= CVzRibbonFileButtonQueryData::kAnswered;
+    CVzPaintManagerOffice2007_Impl* pSkinned = Skinned(&theme);
+    CFont& font = pSkinned ? pSkinned->fontExtra1 : theme.fontNormal;
+    CVzCmdIcon* pIcon = data.m_icon.IsEmpty() ? nullptr : &data.m_icon;
+    if (!data.m_pDC) {
+        CWindowDC dc(nullptr);
+        CFont* pOld = dc.SelectObject(&font);
+        CRect rcText(0, 0, 0, 0);
+        dc.DrawText(data.m_strText, &rcText, DT_SINGLELINE | DT_CALCRECT);
+        dc.SelectObject(pOld);
+        const int nIcon = pIcon ? int(pIcon->GetSize().cx) : 0;
+        data.m_nWidth = rcText.Width() + nIcon +
+                        (pSkinned ? kSkinnedMenuButtonPadding + (pIcon ? kSkinnedMenuButtonIconGap : 0)
+                                  : kMenuButtonPadding + (pIcon ? kMenuButtonIconGap : 0));
+        return;
+    }
+    // The skinned themes draw a flat button in the ribbon's text colour; the classic ones a push button.
+    CVzPaintManager::PAINTPUSHBUTTONDATA button(data.m_pMenu, true, data.m_rcButton, data.m_strText, pIcon,
+                                                pSkinned != nullptr, data.IsHovered(), data.IsPushed(), false, true,
+                                                pSkinned == nullptr, false, false, 9, HFONT(font.GetSafeHandle()),
+                                                false, 0, pSkinned != nullptr);
+    if (pSkinned)
+        button.m_clrForceTextNormal = button.m_clrForceTextHover = button.m_clrForceTextPressed =
+            pSkinned->m_clrRibbonCollapsedGroupText;
+    theme.PaintPushButton(*data.m_pDC, button);
+}
+
+int VzRibbonBarPaint::GetFileMenuOverlap(const CVzPaintManager& theme)
+{
+    const CVzPaintManagerOffice2007_Impl* pSkinned = Skinned(&theme);
+    const bool bR3 = pSkinned && (pSkinned->IsKindOf(RUNTIME_CLASS(CVzPaintManagerOffice2007_R3_LunaBlue)) ||
+                                  pSkinned->IsKindOf(RUNTIME_CLASS(CVzPaintManagerOffice2007_R3_Obsidian)) ||
+                                  pSkinned->IsKindOf(RUNTIME_CLASS(CVzPaintManagerOffice2007_R3_Silver)));
+    if (!bR3 || !IsCaptionIntegrated(pSkinned))
+        return 0;
+    return pSkinned->ScaleForDpi(kFileMenuOverlap, 1);
+}
+
+void VzRibbonBarPaint::PaintFileButtonOverMenu(CVzPaintManager& theme, CDC& dc, CObject* pMenu)
+{
+    auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonGalleryPopupMenuWnd, pMenu);
+    auto* pButton = pPopup ? DYNAMIC_DOWNCAST(CVzRibbonButtonFile, pPopup->GetOwnerButton()) : nullptr;
+    CVzRibbonBar* pBar = pButton ? pButton->GetRibbonBar() : nullptr;
+    if (!pBar || !pBar->m_hWnd || !pPopup->m_hWnd || !pBar->IsCaptionIntegrated() || !pButton->IsPlacedInCaption() ||
+        GetFileMenuOverlap(theme) == 0)
+        return;
+    const CRect rcButton = pButton->GetRect();
+    CRect rcInMenu = rcButton;
+    pBar->ClientToScreen(&rcInMenu);
+    pPopup->ScreenToClient(&rcInMenu);
+    RECT q;
+    pPopup->GetPopupClientRect(q);
+    if (q.top < rcInMenu.top || q.top >= rcInMenu.bottom)
+        return;
+    // The button paints itself in bar coordinates.
+    const CPoint ptOffset(rcInMenu.left - rcButton.left, rcInMenu.top - rcButton.top);
+    dc.OffsetViewportOrg(ptOffset.x, ptOffset.y);
+    pButton->PaintButton(dc, false, false);
+    dc.OffsetViewportOrg(-ptOffset.x, -ptOffset.y);
 }

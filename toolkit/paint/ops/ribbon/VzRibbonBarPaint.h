@@ -8,6 +8,7 @@
 
 class CVzBarButton;
 class CVzRibbonPage;
+struct CVzRibbonFileButtonQueryData;
 
 namespace VzRibbonBarPaint {
 
@@ -21,5 +22,14 @@ int GetQuickAccessBelowHeight(const CVzPaintManager* pTheme);
 void PaintQuickAccessBelowBackground(CVzPaintManager* pTheme, CDC& dc, const RECT& rect);
 // The lines along a minimised ribbon's bottom edge.
 void PaintBarBottomBorder(CVzPaintManager* pTheme, CDC& dc, const RECT& rcClient);
+// How far the file menu rises over the file button of a ribbon in the frame's caption: the R3 themes'
+// 20 pixels (scaled), else 0.
+int GetFileMenuOverlap(const CVzPaintManager& theme);
+// Paints the ribbon's file button again over the border of its file menu (a gallery pop-up menu) when
+// the menu's top edge runs through the button, so that the round button lies on top of the menu.
+void PaintFileButtonOverMenu(CVzPaintManager& theme, CDC& dc, CObject* pMenu);
+// A bottom button of the file menu (its icon and text in the record): without a DC its width goes into
+// the record, else it is painted in the record's rectangle and state. Marks the record answered.
+void MeasureOrPaintFileMenuButton(CVzPaintManager& theme, CVzRibbonFileButtonQueryData& data);
 
 } // namespace VzRibbonBarPaint
