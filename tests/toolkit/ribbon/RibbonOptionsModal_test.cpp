@@ -14,6 +14,8 @@
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/paint/ops/ribbon/VzRibbonBarPaint.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
 #include "toolkit/ribbon/gallery/VzRibbonGalleryPopupMenuWnd.h"
@@ -400,6 +402,44 @@ TEST_F(RibbonOptionsModal, TheFileMenusBottomButtonsOpenTheOptionsAndCloseTheFra
             m_pFrame = nullptr;
         Close();
     }
+}
+
+// On glass the R3 themes raise the file menu over the round file button, and the menu's border paints
+// the button again so that it lies on top. Without glass (Wine) the menu is moved there by hand: the
+// part of the button under the menu's top border then shows the button, not the border.
+TEST_F(RibbonOptionsModal, TheR3FileMenusBorderPaintsTheRoundButtonOverItself)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R3_LunaBlue));
+    Open();
+    ASSERT_TRUE(Bar().GetFileButton()->IsPlacedInCaption());
+    CRect rcButton = Bar().GetFileButton()->GetRect();
+    Bar().ClientToScreen(&rcButton);
+    CVzRibbonGalleryPopupMenuWnd* pMenu = OpenFileMenu();
+    ASSERT_NE(pMenu, nullptr);
+    // The menu's top edge where glass would put it: the theme's overlap above the button's bottom.
+    const int nOverlap = VzRibbonBarPaint::GetFileMenuOverlap(*g_PaintManagerHolder.GetPaintManager());
+    ASSERT_GT(nOverlap, 0);
+    RECT q;
+    pMenu->GetPopupClientRect(q);
+    pMenu->SetWindowPos(nullptr, rcButton.left - q.left, rcButton.bottom - nOverlap - q.top, 0, 0,
+                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    pMenu->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME);
+    WindowTest::PumpUntilIdle();
+    WriteMenuPicture(*pMenu, "file_menu_over_round_button_office2007_r3");
+    // In the covered strip the button's middle differs from the border further right.
+    CRect rcMenu;
+    pMenu->GetWindowRect(&rcMenu);
+    const int y = rcButton.bottom - nOverlap / 2;
+    const auto sample = [](int x, int y) {
+        WindowTest::CCapture capture;
+        EXPECT_TRUE(WindowTest::CaptureScreenRect(CRect(x, y, x + 1, y + 1), capture));
+        return capture.Pixel(0, 0);
+    };
+    const COLORREF clrButton = sample(rcButton.CenterPoint().x, y), clrBorder = sample(rcMenu.CenterPoint().x, y);
+    int nDifference = 0;
+    for (int nShift : {0, 8, 16})
+        nDifference += std::abs(int((clrButton >> nShift) & 0xFF) - int((clrBorder >> nShift) & 0xFF));
+    EXPECT_GT(nDifference, 60) << std::hex << clrButton << " " << clrBorder;
 }
 
 } // namespace
