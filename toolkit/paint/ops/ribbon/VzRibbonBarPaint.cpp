@@ -4,6 +4,7 @@
 
 #include "toolkit/menus/notify/VzRibbonFileButtonData.h"
 #include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/paint/ops/ribbon/VzOffice2007FileMenuButton.h"
 
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
@@ -160,14 +161,14 @@ void VzRibbonBarPaint::MeasureOrPaintFileMenuButton(CVzPaintManager& theme, CVzR
                                   : kMenuButtonPadding + (pIcon ? kMenuButtonIconGap : 0));
         return;
     }
-    // The skinned themes draw a flat button in the ribbon's text colour; the classic ones a push button.
-    CVzPaintManager::PAINTPUSHBUTTONDATA button(data.m_pMenu, true, data.m_rcButton, data.m_strText, pIcon,
-                                                pSkinned != nullptr, data.IsHovered(), data.IsPushed(), false, true,
-                                                pSkinned == nullptr, false, false, 9, HFONT(font.GetSafeHandle()),
-                                                false, 0, pSkinned != nullptr);
-    if (pSkinned)
-        button.m_clrForceTextNormal = button.m_clrForceTextHover = button.m_clrForceTextPressed =
-            pSkinned->m_clrRibbonCollapsedGroupText;
+    if (pSkinned) {
+        VzOffice2007FileMenuButton::Paint(*pSkinned, *data.m_pDC, data.m_rcButton, data.m_strText, pIcon,
+                                          data.IsHovered(), data.IsPushed());
+        return;
+    }
+    CVzPaintManager::PAINTPUSHBUTTONDATA button(data.m_pMenu, true, data.m_rcButton, data.m_strText, pIcon, false,
+                                                data.IsHovered(), data.IsPushed(), false, true, true, false, false,
+                                                9, HFONT(font.GetSafeHandle()), false, 0, false);
     theme.PaintPushButton(*data.m_pDC, button);
 }
 
