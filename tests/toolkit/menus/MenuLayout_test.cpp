@@ -223,7 +223,8 @@ TEST_F(MenuLayoutTest, WrappingButtonRowsKeepsEachRowWithinAQuarterOfTheTotal)
 // menu without file-menu style has neither.
 TEST_F(MenuLayoutTest, FileMenuButtonsStandRightAlignedInTheBottomBorder)
 {
-    ASSERT_TRUE(m_menu.ItemInsertSpecial(10, -1, L"Item"));
+    // Wide enough for both buttons side by side.
+    ASSERT_TRUE(m_menu.ItemInsertSpecial(10, -1, L"An item as wide as two bottom buttons and their gaps"));
     const DWORD dwFileMenu = CVzPopupMenuWnd::TPMX_BAR_OWNED | CVzPopupMenuWnd::TPMX_FILE_MENU |
                              CVzPopupMenuWnd::TPMX_FILE_BUTTON_1 | CVzPopupMenuWnd::TPMX_FILE_BUTTON_2;
     // A notification window that measures the first button 80 wide.
@@ -276,6 +277,7 @@ TEST_F(MenuLayoutTest, FileMenuButtonsStandRightAlignedInTheBottomBorder)
             EXPECT_EQ(rc.right, nRight) << nArea;
             EXPECT_EQ(rc.top, nTop) << nArea;
             EXPECT_EQ(rc.bottom, nBottom) << nArea;
+            ASSERT_GE(rc.left, q.left) << nArea;
             EXPECT_EQ(m_menu.HitTestItem({(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}), nArea);
             nRight = rc.left - 5;
         }
