@@ -468,47 +468,40 @@ TEST_F(RibbonBar, FileMenuListsTheCommandsThenOptionsAndExit)
 
 // ---- Key tips ----
 
-// Off: key-tip mode now holds after Alt (ribbon pages allow key tips), but the file button's key-tip
-// window is not shown yet.
-TEST_F(RibbonBar, DISABLED_AltShowsKeyTipsAndATabsKeyTipShowsItsGroups)
+TEST_F(RibbonBar, AltShowsKeyTipsAndATabsKeyTipShowsItsGroups)
 {
     Open();
     auto shown = [](const CVzBarButton* pButton) {
         const CVzPopupKeyTipWnd* pTip = pButton->GetKeyTipWnd();
         return pTip && pTip->GetSafeHwnd() && pTip->IsWindowVisible();
     };
-    // The keys go to the bar's keyboard translation as the frame hands them over, with no pumping in
-    // between: under the test display the tips' new windows make the display report the application
-    // deactivated a moment later, which ends the key-tip display as a real deactivation does.
-    auto key = [&](UINT nMessage, UINT nKey) {
-        MSG msg = {m_pFrame->m_hWnd, nMessage, nKey, 0, 0, {0, 0}};
-        return Bar().TranslateMenuMessage(&msg);
-    };
-    EXPECT_FALSE(key(WM_SYSKEYDOWN, VK_MENU));
-    EXPECT_TRUE(key(WM_SYSKEYUP, VK_MENU));
-    if (!Bar().IsKeyTipMode() && ::GetActiveWindow() != m_pFrame->m_hWnd)
-        GTEST_SKIP() << "the test display took the activation away as the key tips appeared";
+    WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}});
     ASSERT_TRUE(Bar().IsKeyTipMode());
     EXPECT_TRUE(shown(Bar().GetFileButton()));
     EXPECT_TRUE(shown(Bar().GetTabButton(1)));
     EXPECT_TRUE(shown(QuickAccess(0)));
     EXPECT_EQ(QuickAccess(1)->GetKeyTipText(0), CString(L"2"));
     EXPECT_FALSE(shown(Bar().GetGroup(0)->GetChild(2)));
-    CRect rcShot;
-    m_pFrame->GetWindowRect(&rcShot);
-    WindowTest::CCapture capture;
-    ASSERT_TRUE(WindowTest::CaptureScreenRect(rcShot, capture));
-    const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/ribbon/bar_key_tips.png");
-    std::filesystem::create_directories(path.parent_path());
-    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+    WritePicture("key_tips");
 
-    EXPECT_TRUE(key(WM_KEYDOWN, 'N'));
+    // A tab's key tip chooses it; the bar's tips give way to its groups' tips.
+    WindowTest::SendChord({'N'});
     EXPECT_EQ(Bar().GetSelectedTabIndex(), 1);
     EXPECT_FALSE(shown(Bar().GetTabButton(0)));
-    EXPECT_TRUE(key(WM_KEYDOWN, VK_ESCAPE));
-    WindowTest::PumpUntilIdle();
+    WindowTest::SendChord({VK_ESCAPE});
     EXPECT_FALSE(Bar().IsKeyTipMode());
     EXPECT_FALSE(shown(Bar().GetTabButton(1)));
+
+    WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}});
+    ASSERT_TRUE(Bar().IsKeyTipMode());
+    WindowTest::SendChord({'H'});
+    EXPECT_EQ(Bar().GetSelectedTabIndex(), 0);
+    EXPECT_TRUE(shown(Bar().GetGroup(0)->GetChild(2)));
+    EXPECT_FALSE(shown(Bar().GetFileButton()));
+    WritePicture("key_tips_groups");
+    WindowTest::SendChord({VK_ESCAPE});
+    EXPECT_FALSE(Bar().IsKeyTipMode());
+    EXPECT_FALSE(shown(Bar().GetGroup(0)->GetChild(2)));
 }
 
 // Off: the moves along the tab row hold; Left from the file button does not reach the caption's last
