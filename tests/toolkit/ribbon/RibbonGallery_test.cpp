@@ -396,8 +396,7 @@ TEST_F(RibbonGallery, DropsDownOverTheInPlaceGalleryAndAClickChoosesAnItem)
     }
 }
 
-// Off: the drag through the menu's resize loop hangs (the loop does not end on the queued release).
-TEST_F(RibbonGallery, DISABLED_TheGripperResizesThePopUpWithinItsLimits)
+TEST_F(RibbonGallery, TheGripperResizesThePopUpWithinItsLimits)
 {
     Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
     CVzRibbonGalleryPopupMenuWnd* pPopup = DropDown();
@@ -447,6 +446,8 @@ TEST_F(RibbonGallery, DISABLED_TheGripperResizesThePopUpWithinItsLimits)
 
     // Far below the minimum: held at the minimum, still drawn.
     Drag(Gripper(rcGrown), CSize(-600, -400));
+    // A release far outside the shrunken menu ends the drag, not the menu.
+    ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
     CRect rcSmall;
     pPopup->GetWindowRect(&rcSmall);
     EXPECT_LT(rcSmall.Height(), rcGrown.Height());

@@ -15,6 +15,14 @@ namespace {
 constexpr UINT kMenuClassStyle = 0x4803;
 constexpr DWORD kMenuWindowStyle = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 
+// Whether a mouse button is down: as the messages taken so far left the thread's key state, or, with
+// bNow, on the device this moment.
+bool IsMouseButtonHeld(bool bNow = false)
+{
+    const auto down = [bNow](int nKey) { return (bNow ? ::GetAsyncKeyState(nKey) : ::GetKeyState(nKey)) < 0; };
+    return down(VK_LBUTTON) || down(VK_RBUTTON) || down(VK_MBUTTON);
+}
+
 } // namespace
 
 // ---- Creation ----
@@ -95,7 +103,9 @@ UINT CVzPopupMenuWnd::HitTestResizeGripper(POINT ptScreen)
 
 void CVzPopupMenuWnd::TrackResize(int x0, int y0, bool bVerticalOnly)
 {
-    if (!m_hWnd)
+    // A press may start the loop twice, or its release may be taken before the loop runs: without a
+    // button held there is nothing to follow (a late loop would grow the menu by the drag once more).
+    if (!m_hWnd || !IsMouseButtonHeld())
         return;
     m_bResizing = true;
     const SIZE sizeStart = {m_rcClient.right - m_rcClient.left, m_rcClient.bottom - m_rcClient.top};
@@ -112,7 +122,14 @@ void CVzPopupMenuWnd::TrackResize(int x0, int y0, bool bVerticalOnly)
         const bool bPeeked = ::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE) != FALSE;
         if (!::IsWindow(hWnd))
             return;
+        // Another window took the capture: the drag is over.
+        if (::GetCapture() != hWnd)
+            break;
         if (!bPeeked) {
+            // Nothing queued and no button down: the release went elsewhere (the display does not
+            // always queue it); waiting would wait for input that will not come.
+            if (!IsMouseButtonHeld(true))
+                break;
             ::WaitMessage();
             continue;
         }
@@ -160,8 +177,19 @@ void CVzPopupMenuWnd::TrackResize(int x0, int y0, bool bVerticalOnly)
             break;
         }
         default:
-            if (!AfxPumpMessage() && ::IsWindow(hWnd))
+            // Exactly the message looked at: a general pump would take whatever came first by then,
+            // which is the release when it arrived behind a paint or a timer, and the loop would miss it.
+            if (!::PeekMessage(&msg, msg.hwnd, msg.message, msg.message, PM_REMOVE))
+                break;
+            if (msg.message == WM_QUIT) {
+                ::PostQuitMessage(int(msg.wParam));
                 m_bResizing = false;
+                break;
+            }
+            if (!AfxPreTranslateMessage(&msg)) {
+                ::TranslateMessage(&msg);
+                ::DispatchMessage(&msg);
+            }
             break;
         }
     }
