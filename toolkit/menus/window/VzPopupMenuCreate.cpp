@@ -15,12 +15,11 @@ namespace {
 constexpr UINT kMenuClassStyle = 0x4803;
 constexpr DWORD kMenuWindowStyle = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 
-// Whether a mouse button is down: as the messages taken so far left the thread's key state, or, with
-// bNow, on the device this moment.
-bool IsMouseButtonHeld(bool bNow = false)
+// Whether a mouse button is down on the device this moment.
+bool IsMouseButtonDown()
 {
-    const auto down = [bNow](int nKey) { return (bNow ? ::GetAsyncKeyState(nKey) : ::GetKeyState(nKey)) < 0; };
-    return down(VK_LBUTTON) || down(VK_RBUTTON) || down(VK_MBUTTON);
+    return ::GetAsyncKeyState(VK_LBUTTON) < 0 || ::GetAsyncKeyState(VK_RBUTTON) < 0 ||
+           ::GetAsyncKeyState(VK_MBUTTON) < 0;
 }
 
 } // namespace
@@ -103,9 +102,7 @@ UINT CVzPopupMenuWnd::HitTestResizeGripper(POINT ptScreen)
 
 void CVzPopupMenuWnd::TrackResize(int x0, int y0, bool bVerticalOnly)
 {
-    // A press may start the loop twice, or its release may be taken before the loop runs: without a
-    // button held there is nothing to follow (a late loop would grow the menu by the drag once more).
-    if (!m_hWnd || !IsMouseButtonHeld())
+    if (!m_hWnd)
         return;
     m_bResizing = true;
     const SIZE sizeStart = {m_rcClient.right - m_rcClient.left, m_rcClient.bottom - m_rcClient.top};
@@ -126,9 +123,9 @@ void CVzPopupMenuWnd::TrackResize(int x0, int y0, bool bVerticalOnly)
         if (::GetCapture() != hWnd)
             break;
         if (!bPeeked) {
-            // Nothing queued and no button down: the release went elsewhere (the display does not
-            // always queue it); waiting would wait for input that will not come.
-            if (!IsMouseButtonHeld(true))
+            // Nothing queued and no button down: the release went elsewhere (a hook or another loop
+            // took it); waiting would wait for input that will not come.
+            if (!IsMouseButtonDown())
                 break;
             ::WaitMessage();
             continue;
