@@ -504,50 +504,99 @@ TEST_F(RibbonBar, AltShowsKeyTipsAndATabsKeyTipShowsItsGroups)
     EXPECT_FALSE(shown(Bar().GetGroup(0)->GetChild(2)));
 }
 
-// Off: the moves along the tab row hold; Left from the file button does not reach the caption's last
-// quick access button yet.
-TEST_F(RibbonBar, DISABLED_TabAndArrowKeysMoveTheHighlightAcrossTheRibbonsAreas)
+TEST_F(RibbonBar, TabAndArrowKeysMoveTheHighlightAcrossTheRibbonsAreas)
 {
     Open();
-    auto key = [&](UINT nMessage, UINT nKey) {
-        MSG msg = {m_pFrame->m_hWnd, nMessage, nKey, 0, 0, {0, 0}};
-        return Bar().TranslateMenuMessage(&msg);
-    };
-    key(WM_SYSKEYDOWN, VK_MENU);
-    key(WM_SYSKEYUP, VK_MENU);
-    if (!Bar().IsKeyTipMode() && ::GetActiveWindow() != m_pFrame->m_hWnd)
-        GTEST_SKIP() << "the test display took the activation away as the key tips appeared";
+    WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}});
     ASSERT_TRUE(Bar().IsKeyTipMode());
     const int nQuickAccess = Bar().GetQuickAccessButtonCount(true);
-    // Each step: the key, the button highlighted after it (looked up then: a tab's page replaces the
+    auto* pExpand = Bar().GetQuickAccessContentExpandButton();
+    ASSERT_TRUE(pExpand && QuickAccess(nQuickAccess - 1) == pExpand);
+    EXPECT_FALSE(pExpand->GetRect().IsRectEmpty()) << "the theme sizes the expand button";
+    using Keys = std::vector<std::pair<WORD, bool>>;
+    const auto press = [](WORD nKey) { return Keys{{nKey, true}, {nKey, false}}; };
+    const Keys shiftTab = {{VK_SHIFT, true}, {VK_TAB, true}, {VK_TAB, false}, {VK_SHIFT, false}};
+    // Each step: the keys, the button highlighted after them (looked up then: a tab's page replaces the
     // groups) and the selected tab.
     struct Step
     {
         const char* name;
-        UINT nKey;
+        Keys keys;
         std::function<CVzBarButton*()> expected;
         int nSelectedTab;
     };
     const Step steps[] = {
-        {"the first key: the selected tab", VK_RIGHT, [&] { return Bar().GetTabButton(0); }, 0},
-        {"right to the next tab, which is chosen", VK_RIGHT, [&] { return Bar().GetTabButton(1); }, 1},
-        {"past the last tab: the right button", VK_RIGHT, [&] { return Bar().GetRightButton(0); }, 1},
-        {"past the right buttons: the file button", VK_RIGHT, [&] { return Bar().GetFileButton(); }, 1},
-        {"left of the file button: the caption's last quick access button", VK_LEFT,
-         [&] { return QuickAccess(nQuickAccess - 1); }, 1},
-        {"Tab: the selected tab follows the quick access buttons", VK_TAB, [&] { return Bar().GetTabButton(1); }, 1},
-        {"down into the page", VK_DOWN, [&] { return Bar().GetGroup(0)->GetChild(0); }, 1},
-        {"up out of the page: the selected tab", VK_UP, [&] { return Bar().GetTabButton(1); }, 1},
+        {"the first key: the selected tab", press(VK_RIGHT), [&] { return Bar().GetTabButton(0); }, 0},
+        {"right to the next tab, which is chosen", press(VK_RIGHT), [&] { return Bar().GetTabButton(1); }, 1},
+        {"past the last tab: the right button", press(VK_RIGHT), [&] { return Bar().GetRightButton(0); }, 1},
+        {"left of the right button: the last tab", press(VK_LEFT), [&] { return Bar().GetTabButton(1); }, 1},
+        {"left to the first tab, which is chosen", press(VK_LEFT), [&] { return Bar().GetTabButton(0); }, 0},
+        {"left of the first tab, the toolbar in the caption: the file button", press(VK_LEFT),
+         [&] { return Bar().GetFileButton(); }, 0},
+        {"left of the file button: the caption's last quick access button", press(VK_LEFT),
+         [&]() -> CVzBarButton* { return pExpand; }, 0},
+        {"right of the expand button: the file button", press(VK_RIGHT), [&] { return Bar().GetFileButton(); }, 0},
+        {"Tab from the file button: the first quick access button", press(VK_TAB), [&] { return QuickAccess(0); },
+         0},
+        {"Shift+Tab back to the file button", shiftTab, [&] { return Bar().GetFileButton(); }, 0},
+        {"Shift+Tab wraps to the groups' last button", shiftTab, [&] { return Bar().GetGroup(1)->GetChild(1); },
+         0},
+        {"Tab wraps to the file button", press(VK_TAB), [&] { return Bar().GetFileButton(); }, 0},
+        {"right of the file button: the caption's first quick access button", press(VK_RIGHT),
+         [&] { return QuickAccess(0); }, 0},
+        {"Tab along the quick access buttons", press(VK_TAB), [&] { return QuickAccess(1); }, 0},
+        {"Tab onto the expand button", press(VK_TAB), [&]() -> CVzBarButton* { return pExpand; }, 0},
+        {"Tab from the quick access buttons: the selected tab", press(VK_TAB), [&] { return Bar().GetTabButton(0); },
+         0},
+        {"right to the next tab, chosen again", press(VK_RIGHT), [&] { return Bar().GetTabButton(1); }, 1},
+        {"down into the page", press(VK_DOWN), [&] { return Bar().GetGroup(0)->GetChild(0); }, 1},
+        {"up out of the page: the selected tab", press(VK_UP), [&] { return Bar().GetTabButton(1); }, 1},
     };
     for (const Step& s : steps) {
-        EXPECT_TRUE(key(WM_KEYDOWN, s.nKey)) << s.name;
+        WindowTest::SendKeys(s.keys);
         EXPECT_FALSE(Bar().IsKeyTipMode()) << s.name;
         ASSERT_TRUE(Bar().IsKeyboardMode()) << s.name;
         EXPECT_EQ(Bar().GetButton(Bar().GetKeyboardSelection()), s.expected()) << s.name;
         EXPECT_EQ(Bar().GetSelectedTabIndex(), s.nSelectedTab) << s.name;
+        if (s.expected() == pExpand)
+            WritePicture("keyboard_highlight_expand");
     }
-    EXPECT_TRUE(key(WM_KEYDOWN, VK_ESCAPE));
+    WritePicture("keyboard_highlight_page");
+    WindowTest::SendKeys(press(VK_ESCAPE));
     EXPECT_FALSE(Bar().IsKeyboardMode());
+}
+
+TEST_F(RibbonBar, AltOnAMinimisedRibbonHighlightsTheFileButtonAndTheExpandButtonDropsItsMenu)
+{
+    Open();
+    Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
+    Relayout();
+    WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}, {VK_RIGHT, true}, {VK_RIGHT, false}});
+    ASSERT_TRUE(Bar().IsKeyboardMode());
+    EXPECT_EQ(Bar().GetButton(Bar().GetKeyboardSelection()), Bar().GetFileButton());
+    WindowTest::SendKeys({{VK_ESCAPE, true}, {VK_ESCAPE, false}});
+
+    // The expand button's menu: the toolbar's commands, placing it below, and minimising, checked.
+    Click(Bar().GetQuickAccessContentExpandButton());
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+    ASSERT_NE(pMenu, nullptr);
+    for (UINT nId : {ID_VZ_RIBBON_QATB_CUSTOMIZE, ID_VZ_RIBBON_QATB_RESET, ID_VZ_RIBBON_QATB_BELOW})
+        EXPECT_GE(pMenu->ItemFindByCmdID(nId), 0) << nId;
+    for (UINT nId : {ID_VZ_RIBBON_QATB_ADD, ID_VZ_RIBBON_QATB_REMOVE, ID_VZ_RIBBON_QATB_ABOVE})
+        EXPECT_LT(pMenu->ItemFindByCmdID(nId), 0) << nId;
+    const int nMinimise = pMenu->ItemFindByCmdID(ID_VZ_RIBBON_MINIMIZE);
+    ASSERT_GE(nMinimise, 0);
+    EXPECT_TRUE(pMenu->ItemGetInfo(nMinimise).m_nFlagsB & CVzPopupMenuWnd::MENUITEMDATA::kB_Checked);
+    WritePicture("quick_access_expand_menu");
+    // Choosing minimise again restores the ribbon.
+    CRect rcItem;
+    pMenu->GetItemRect(nMinimise, rcItem);
+    pMenu->ClientToScreen(&rcItem);
+    WindowTest::SendMouse(rcItem.CenterPoint());
+    WindowTest::SendMouse(rcItem.CenterPoint(), MOUSEEVENTF_LEFTDOWN);
+    WindowTest::SendMouse(rcItem.CenterPoint(), MOUSEEVENTF_LEFTUP);
+    Relayout();
+    EXPECT_TRUE(Bar().IsExpanded());
 }
 
 // ---- Bad input ----
