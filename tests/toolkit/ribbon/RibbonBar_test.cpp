@@ -7,6 +7,7 @@
 #include "tests/support/PngWriter.h"
 #include "tests/support/WindowTestHarness.h"
 #include "tests/toolkit/controls/msgbox/MsgBoxDriver.h"
+#include "tests/toolkit/ribbon/RibbonFrameFixture.h"
 #include "toolkit/controls/frame/VzNCW.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
@@ -139,14 +140,8 @@ protected:
     void SetUp() override { ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue)); }
     void TearDown() override
     {
-        CVzPopupMenuWnd::stat_CloseOpenMenus();
-        CVzToolControlBar::stat_ReleasePressedButtons();
-        WindowTest::PumpUntilIdle();
-        if (m_pFrame && ::IsWindow(m_pFrame->m_hWnd))
-            m_pFrame->DestroyWindow(); // deletes the frame with its bar
+        ribbon_test::CloseFrame(m_pFrame, kProfile);
         m_pFrame = nullptr;
-        WindowTest::PumpUntilIdle();
-        g_CmdManager->ProfileDestroy(kProfile, true);
         m_tree.reset();
         g_PaintManagerHolder.SetGlobalTheme(nullptr);
     }
