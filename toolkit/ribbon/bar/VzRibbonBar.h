@@ -71,6 +71,16 @@ public:
     virtual int GetCaptionQuickAccessLeft() const;
 
     // ---- Quick access toolbar and context menus (VzRibbonBarQuickAccess.cpp) ----
+    virtual CVzRibbonButtonQuickAccessContentExpand* GetQuickAccessContentExpandButton() const
+    {
+        return m_pQuickAccessExpand;
+    }
+    // The theme sizes and paints the expand button; false without one.
+    virtual bool MeasureQuickAccessExpandButton(CDC& dc);
+    virtual bool PaintQuickAccessExpandButton(CDC& dc);
+    // The menu of the expand button and of the bar's context menu: the quick access toolbar's commands
+    // and "Minimize the Ribbon", ready to track; null when it cannot be made.
+    CVzPopupMenuWnd* CreateQuickAccessMenu();
     virtual bool IsQuickAccessUnique() const { return (m_dwBarOptions & kOptionUniqueQuickAccess) != 0; }
     virtual bool ShowButtonContextMenu(CVzBarButton* pButton, UINT nFlags, CPoint ptScreen);
     virtual bool ShowBarContextMenu(UINT nFlags, CPoint ptScreen);

@@ -5,7 +5,6 @@
 #include "toolkit/menus/notify/VzRibbonFileButtonData.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/paint/ops/ribbon/VzOffice2007FileMenuButton.h"
-
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
@@ -31,6 +30,10 @@ constexpr int kFileMenuOverlap = 20;
 // Room a file menu button adds to its text: classic and skinned, and with an icon.
 constexpr int kMenuButtonPadding = 10, kMenuButtonIconGap = 5, kSkinnedMenuButtonPadding = 20,
               kSkinnedMenuButtonIconGap = 3;
+// The classic quick access expand button.
+constexpr SIZE kExpandButtonSize = {13, 22};
+// The expand button skin's frames (indexes into the theme's table): at rest, hovered or open, pushed.
+constexpr int kExpandFrameRest = 0, kExpandFrameHot = 1, kExpandFramePushed = 2;
 
 // The skinned theme, null for a classic one or in high contrast (which draws the classic look).
 CVzPaintManagerOffice2007_Impl* Skinned(const CVzPaintManager* pTheme)
@@ -68,6 +71,22 @@ bool PaintFileTab(CVzPaintManagerOffice2007_Impl& theme, CDC& dc, CVzBarButton* 
     dc.SetBkMode(nOldMode);
     dc.SelectObject(pOld);
     return true;
+}
+
+// The skinned theme whose expand button skin can be drawn, else null.
+CVzPaintManagerOffice2007_Impl* ExpandSkinned(const CVzPaintManager* pTheme)
+{
+    CVzPaintManagerOffice2007_Impl* pSkinned = Skinned(pTheme);
+    return pSkinned && !pSkinned->m_bmpRibbonSkinA.IsEmpty() && pSkinned->m_nRibbonSkinAHeight > 0 ? pSkinned
+                                                                                                  : nullptr;
+}
+
+CSize ExpandExtra(const CVzPaintManagerOffice2007_Impl& theme, bool bMinimizedInCaption)
+{
+    if (!bMinimizedInCaption)
+        return CSize(0, 0);
+    return CSize(theme.ScaleForDpi(theme.m_arrRibbonSkinAValues[0], 0),
+                 theme.ScaleForDpi(theme.m_arrRibbonSkinAValues[1], 1));
 }
 
 } // namespace
@@ -133,6 +152,59 @@ void VzRibbonBarPaint::PaintQuickAccessBelowBackground(CVzPaintManager* pTheme, 
     }
     dc.FillSolidRect(&rect, kQuickAccessBelowFill);
     dc.FillSolidRect(rect.left, rect.top, rect.right - rect.left, 1, kQuickAccessBelowEdge);
+}
+
+CSize VzRibbonBarPaint::MeasureQuickAccessExpandButton(CVzPaintManager* pTheme, bool bMinimizedInCaption)
+{
+    const CVzPaintManagerOffice2007_Impl* pSkinned = ExpandSkinned(pTheme);
+    if (!pSkinned)
+        return CSize(kExpandButtonSize);
+    return CSize(pSkinned->ScaleForDpi(pSkinned->m_bmpRibbonSkinA.GetSize().cx, 0),
+                 pSkinned->ScaleForDpi(pSkinned->m_nRibbonSkinAHeight, 1)) +
+           ExpandExtra(*pSkinned, bMinimizedInCaption);
+}
+
+void VzRibbonBarPaint::PaintQuickAccessExpandButton(CVzPaintManager* pTheme, CDC& dc, CVzBarButton* pButton,
+                                                    bool bMenuOpen, bool bMinimizedInCaption)
+{
+    const CRect rcButton = pButton ? pButton->GetRect() : CRect(0, 0, 0, 0);
+    if (!pTheme || !pButton || !dc.RectVisible(&rcButton))
+        return;
+    CVzPaintManagerOffice2007_Impl* pSkinned = ExpandSkinned(pTheme);
+    if (!pSkinned) {
+        CVzPaintManager::PAINTPUSHBUTTONDATA face;
+        face.m_bHorz = true;
+        face.m_bFlat = true;
+        face.m_bHover = pButton->IsHover() || bMenuOpen;
+        face.m_bPushed = pButton->IsPressed();
+        face.m_bEnabled = true;
+        face.m_bDropDown = true;
+        face.m_bTransparentBackground = true;
+        face.m_rcButton = rcButton;
+        pTheme->PaintPushButton(dc, face);
+        const COLORREF clr = pTheme->ColorByIndex(COLOR_BTNTEXT, pButton);
+        const COLORREF colors[] = {clr, clr};
+        pTheme->PaintGlyphCentered(dc, rcButton, CVzPaintManager::glyphArrowDownSmall, colors);
+        return;
+    }
+    const int nFrame = pSkinned->m_arrRibbonSkinAFrames[bMenuOpen || pButton->IsHover() ? kExpandFrameHot
+                                                        : pButton->IsPressed()         ? kExpandFramePushed
+                                                                                       : kExpandFrameRest];
+    const int nHeight = pSkinned->m_nRibbonSkinAHeight;
+    const CSize skin = pSkinned->m_bmpRibbonSkinA.GetSize();
+    if (nFrame < 0 || (nFrame + 1) * nHeight > skin.cy)
+        return;
+    CRect rc = rcButton;
+    const CSize extra = ExpandExtra(*pSkinned, bMinimizedInCaption);
+    rc.left += extra.cx;
+    rc.top += extra.cy;
+    pSkinned->m_bmpRibbonSkinA.AlphaBlendNineParts(dc.m_hDC, rc, CRect(0, nFrame * nHeight, skin.cx, (nFrame + 1) * nHeight),
+                                                   pSkinned->m_rcRibbonSkinAPadding, CVzBitmap::NinePartsStretch,
+                                                   true, true, 255);
+    // The skin is the button's frame only: the arrow that says it drops down is drawn on it.
+    const COLORREF clr = pSkinned->ColorByIndex(COLOR_BTNTEXT, pButton);
+    const COLORREF colors[] = {clr, clr};
+    pSkinned->PaintGlyphCentered(dc, rc, CVzPaintManager::glyphArrowDownSmall, colors);
 }
 
 void VzRibbonBarPaint::PaintBarBottomBorder(CVzPaintManager* pTheme, CDC& dc, const RECT& rcClient)

@@ -20,6 +20,11 @@ bool LayoutFileButton(CVzPaintManager* pTheme, CVzBarButton* pButton, bool bMaxi
 bool PaintFileButton(CVzPaintManager* pTheme, CDC& dc, CVzBarButton* pButton, bool bMenuOpen);
 int GetQuickAccessBelowHeight(const CVzPaintManager* pTheme);
 void PaintQuickAccessBelowBackground(CVzPaintManager* pTheme, CDC& dc, const RECT& rect);
+// The quick access toolbar's expand button: its size (with the extra room some themes give it in the
+// caption of a minimised ribbon) and its look, hot while its menu is open.
+CSize MeasureQuickAccessExpandButton(CVzPaintManager* pTheme, bool bMinimizedInCaption);
+void PaintQuickAccessExpandButton(CVzPaintManager* pTheme, CDC& dc, CVzBarButton* pButton, bool bMenuOpen,
+                                  bool bMinimizedInCaption);
 // The lines along a minimised ribbon's bottom edge.
 void PaintBarBottomBorder(CVzPaintManager* pTheme, CDC& dc, const RECT& rcClient);
 // How far the file menu rises over the file button of a ribbon in the frame's caption: the R3 themes'
