@@ -47,16 +47,6 @@ struct CStripAtRelease
     }
 };
 
-// The close button a bar's caption shows, null when it shows none.
-CVzBarNcAreaButton* VisibleCloseButton(CVzControlBar& bar)
-{
-    for (INT_PTR i = 0; i < bar.m_arrNcButtons.GetSize(); ++i)
-        if (bar.m_arrNcButtons[i]->IsKindOf(RUNTIME_CLASS(CVzBarNcAreaButtonClose)) &&
-            bar.m_arrNcButtons[i]->OnQueryVisibility())
-            return bar.m_arrNcButtons[i];
-    return nullptr;
-}
-
 
 TEST_F(DockContainersTest, DockingBesideSplitsThePlaceAndFloatingOneBarCollapsesTheContainer)
 {
@@ -631,9 +621,11 @@ TEST_F(DockContainersTest, AFloatingNestedContainerHasAFloatingCaptionInTheSkinn
         WindowTest::CCapture capture;
         ASSERT_TRUE(WindowTest::CaptureWindow(pFrame->m_hWnd, capture)) << c.name;
         const CRect rcCaption = pFrame->m_rcCaption;
+        const CVzBarNcAreaButton* pClose = VisibleCloseButton(*pFrame->GetCaptionButtonsBar());
+        ASSERT_NE(pClose, nullptr) << c.name;
         // The caption's right half, left of the close button: background only.
         int nFloating = 0, nAll = 0;
-        for (int x = rcCaption.CenterPoint().x; x < pFrame->m_rcSystemButton.left - 2; ++x)
+        for (int x = rcCaption.CenterPoint().x; x < pClose->GetRect().left - 2; ++x)
             for (int y = rcCaption.top + 1; y < rcCaption.bottom - 1; ++y, ++nAll)
                 nFloating += capture.Pixel(x, y) == clrFloating;
         ASSERT_GT(nAll, 0) << c.name;

@@ -1,5 +1,7 @@
 #include "tests/toolkit/bars/bars/DockingFrameTest.h"
 
+#include "toolkit/bars/docking/VzBarNcAreaButton.h"
+
 void DockingFrameTest::SetUp()
 {
     BarsFrameTest::SetUp();
@@ -36,6 +38,15 @@ void DockingFrameTest::ShowAndLayOut()
     WindowTest::WaitForQuietDisplay();
     m_pFrame->RecalcLayout();
     WindowTest::PumpUntilIdle();
+}
+
+CVzBarNcAreaButton* DockingFrameTest::VisibleCloseButton(CVzControlBar& bar)
+{
+    for (INT_PTR i = 0; i < bar.m_arrNcButtons.GetSize(); ++i)
+        if (bar.m_arrNcButtons[i]->IsKindOf(RUNTIME_CLASS(CVzBarNcAreaButtonClose)) &&
+            bar.m_arrNcButtons[i]->OnQueryVisibility())
+            return bar.m_arrNcButtons[i];
+    return nullptr;
 }
 
 CPoint DockingFrameTest::ScreenCentre(CVzControlBar* pBar, const CRect& rcInWindow)
