@@ -34,18 +34,19 @@ void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay)
         pBar->DelayShow(bShow);
         if (pParentFrame != NULL)
             pParentFrame->DelayRecalcLayout();
-        return;
+    } else {
+        pBar->SetWindowPos(NULL, 0, 0, 0, 0,
+                           SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE |
+                               (bShow ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+        // Clears a delayed show or hide that would contradict this one.
+        pBar->DelayShow(bShow);
+        if (pParentFrame != NULL && (bShow || !pBar->IsFloating()))
+            pParentFrame->RecalcLayout(FALSE);
     }
-    pBar->SetWindowPos(NULL, 0, 0, 0, 0,
-                       SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE |
-                           (bShow ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
-    // Clears a delayed show or hide that would contradict this one.
-    pBar->DelayShow(bShow);
-    if (pParentFrame != NULL && (bShow || !pBar->IsFloating()))
-        pParentFrame->RecalcLayout(FALSE);
     // A floating bar's own frame shows with its first visible bar and hides with its last one: the
-    // docking frame's layout does not reach it. (A delayed show leaves the floating frame as it is.)
-    if (!pBar->IsFloating())
+    // docking frame's layout does not reach it. Floating frames have no delayed show here: the frame
+    // follows at once, its own layout applying the bar's delayed change.
+    if (pBar->m_hWnd == NULL || !pBar->IsFloating())
         return;
     CFrameWnd* pFloatingFrame = pBar->GetParentFrame();
     if (pFloatingFrame == NULL)

@@ -5,6 +5,7 @@
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "toolkit/bars/controlbar/VzBarWindowClass.h"
 #include "toolkit/bars/controlbar/VzControlBar.h"
@@ -159,6 +160,14 @@ CVzMiniDockFrameWnd* CVzMiniDockFrameWnd::stat_FindCaptionFrame(const CVzControl
     return pFrame && pFrame->m_hWnd && pFrame->GetCaptionButtonsBar() == pBar ? pFrame : nullptr;
 }
 
+void CVzMiniDockFrameWnd::GetCaptionText(CString& strText)
+{
+    if (CVzControlBar* pBar = GetCaptionButtonsBar())
+        pBar->GetWindowTextForCaption(strText);
+    else
+        GetWindowText(strText);
+}
+
 // ---- Non-client metrics and painting ----
 
 void CVzMiniDockFrameWnd::GetNcMetrics(int& nBorderWidth, int& nBorderHeight, int& nCaptionHeight)
@@ -224,14 +233,9 @@ void CVzMiniDockFrameWnd::PaintNonClientArea(CDC& dc)
     pPM->PaintBarFrame(dc, frame);
     dc.RestoreDC(nSaved);
 
-    // A container holding a single bar is captioned with that bar's text; the caption shows that bar.
-    CVzControlBar* pShown = GetFloatingBarForNcButtons();
-    CVzControlBar* pButtonsBar = pShown ? pShown : pBar;
+    CVzControlBar* pButtonsBar = GetCaptionButtonsBar();
     CString strText;
-    if (pButtonsBar)
-        pButtonsBar->GetWindowTextForCaption(strText);
-    else
-        GetWindowText(strText);
+    GetCaptionText(strText);
     LayoutCaption();
     CRect rcText = m_rcCaption;
     if (pButtonsBar)
@@ -307,6 +311,14 @@ void CVzMiniDockFrameWnd::RecalcLayout(BOOL bNotify)
     if (!m_hWnd || m_bInRecalcLayout)
         return;
     CMiniDockFrameWnd::RecalcLayout(bNotify);
+    CVzControlBar* pNamed = GetFloatingBarForNcButtons();
+    const HWND hWndNamed = pNamed ? pNamed->m_hWnd : nullptr;
+    if (hWndNamed != m_hWndCaptionBar) {
+        const HWND hWndFormer = std::exchange(m_hWndCaptionBar, hWndNamed);
+        for (HWND hWnd : {hWndFormer, hWndNamed})
+            if (::IsWindow(hWnd))
+                ::SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, kFrameChanged);
+    }
     SendMessage(WM_NCPAINT);
 }
 

@@ -45,6 +45,9 @@ public:
     // The floating frame whose caption shows the bar's caption buttons; null when the bar shows them
     // itself (or nowhere).
     static CVzMiniDockFrameWnd* stat_FindCaptionFrame(const CVzControlBar* pBar);
+    // The caption's text: the text of the bar whose buttons it shows (a container holding a single bar
+    // is captioned with that bar's text), the frame's own without a toolkit bar.
+    void GetCaptionText(CString& strText);
     bool IsResizing() const { return m_nResizeMode != 0; }
 
     // ---- Overrides ----
@@ -65,6 +68,9 @@ public:
     CSize m_sizeResizeOffset = CSize(0, 0);
     int m_nResizeMode = 0;
     CRect m_rcResizeStart = CRect(0, 0, 0, 0);
+    // The bar the caption named at the last layout: a bar named or no longer named gains or loses a
+    // gripper of its own.
+    HWND m_hWndCaptionBar = nullptr;
 
 protected:
     // Hit test, presses and the resize loop.
