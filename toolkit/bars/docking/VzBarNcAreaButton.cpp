@@ -119,8 +119,8 @@ void CVzBarNcAreaButton::OnNcAreaDraw(CDC& dc)
     // draw their caption buttons active.
     const CVzMiniDockFrameWnd* pFrame = CVzMiniDockFrameWnd::stat_FindCaptionFrame(m_pBar);
     const HWND hFocus = ::GetFocus();
-    const bool bBarActive =
-        pFrame ? hFocus && (hFocus == pFrame->m_hWnd || ::IsChild(pFrame->m_hWnd, hFocus)) : m_pBar->IsBarActive();
+    const bool bBarActive = pFrame ? hFocus && (hFocus == pFrame->m_hWnd || ::IsChild(pFrame->m_hWnd, hFocus))
+                                   : m_pBar->IsBarActive();
     const bool bActive = bBarActive && !m_pBar->IsKindOf(RUNTIME_CLASS(CVzToolControlBar));
     CVzPaintManager::PAINTDOCKINGCAPTIONBUTTONDATA data(
         this, m_rc, GetGlyphKind(), bLive && (m_nState & kStateHover), bLive && (m_nState & kStatePressed),

@@ -156,7 +156,8 @@ CVzControlBar* CVzMiniDockFrameWnd::GetCaptionButtonsBar()
 
 CVzMiniDockFrameWnd* CVzMiniDockFrameWnd::stat_FindCaptionFrame(const CVzControlBar* pBar)
 {
-    auto* pFrame = pBar && pBar->m_hWnd ? DYNAMIC_DOWNCAST(CVzMiniDockFrameWnd, pBar->GetParentFrame()) : nullptr;
+    auto* pFrame =
+        pBar && pBar->m_hWnd ? DYNAMIC_DOWNCAST(CVzMiniDockFrameWnd, pBar->GetParentFrame()) : nullptr;
     return pFrame && pFrame->m_hWnd && pFrame->GetCaptionButtonsBar() == pBar ? pFrame : nullptr;
 }
 

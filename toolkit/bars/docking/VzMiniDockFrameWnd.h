@@ -19,8 +19,10 @@ public:
     // Timers, by ids of the frame's own: the delayed refresh after creation, resizing and setting
     // changes; the system button's hover; the bar's caption buttons losing the cursor; the off-screen
     // correction. None is keyed by the bar's control id, which could be any of them.
-    static constexpr UINT_PTR kRefreshTimerId = 1, kHoverTimerId = 2, kButtonsTimerId = 4, kCorrectionTimerId = 5;
-    static constexpr UINT kRefreshDelayMs = 1, kHoverPeriodMs = 20, kButtonsPeriodMs = 20, kCorrectionDelayMs = 1;
+    static constexpr UINT_PTR kRefreshTimerId = 1, kHoverTimerId = 2, kButtonsTimerId = 4,
+                              kCorrectionTimerId = 5;
+    static constexpr UINT kRefreshDelayMs = 1, kHoverPeriodMs = 20, kButtonsPeriodMs = 20,
+                          kCorrectionDelayMs = 1;
     static constexpr int kNoResizePoint = -32767;
 
     CVzMiniDockFrameWnd();

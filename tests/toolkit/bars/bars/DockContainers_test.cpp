@@ -682,12 +682,13 @@ TEST_F(DockContainersTest, AFloatingContainersCaptionNamesTheSingleBarItShows)
     };
     for (const Case& c : before)
         check(c);
+    using Theme = std::pair<const char*, CVzPaintManager*>;
     for (const auto& [name, theme] :
-         {std::pair<const char*, CVzPaintManager*>{"base", nullptr},
-          std::pair<const char*, CVzPaintManager*>{"office2007", new CVzPaintManagerOffice2007_R2_LunaBlue}}) {
+         {Theme{"base", nullptr}, Theme{"office2007", new CVzPaintManagerOffice2007_R2_LunaBlue}}) {
         ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(theme) || !theme);
         Settle();
-        pNestedFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        pNestedFrame->RedrawWindow(nullptr, nullptr,
+                                   RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
         WindowTest::WaitForQuietDisplay();
         CRect rcShot, rcTabbed;
         pNestedFrame->GetWindowRect(rcShot);

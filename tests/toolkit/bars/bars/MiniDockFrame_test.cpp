@@ -1,7 +1,7 @@
 // A resizable bar floating in the toolkit's mini frame: the theme's caption and borders with their hit
-// codes, the bar's own close button in the frame's caption that hides the bar, a border drag that resizes the bar within its limits, a
-// caption double click that docks it again at its last side, the frame's timers whatever the bar's
-// control id, and a picture of the floating bar.
+// codes, the bar's own close button in the frame's caption that hides the bar, a border drag that
+// resizes the bar within its limits, a caption double click that docks it again at its last side, the
+// frame's timers whatever the bar's control id, and a picture of the floating bar.
 #include "tests/toolkit/bars/bars/DockingFrameTest.h"
 
 #include "tests/TestPaths.h"
