@@ -49,8 +49,10 @@ void ShowOrHideNestedContainer(CVzControlBar& bar)
         else if (pContainer && !bVisible && pInner->GetDockedVisibleCount() == 0 && pContainer->IsVisible())
             bar.m_pDockSite->ShowControlBar(pContainer, FALSE, TRUE);
     }
-    auto* pThisContainer = DYNAMIC_DOWNCAST(CVzDynControlBar, &bar);
-    if (bVisible || !pThisContainer || !pThisContainer->GetInnerDockBar())
+    if (bVisible || !bar.IsKindOf(RUNTIME_CLASS(CVzDynControlBar)))
+        return;
+    auto* pThisContainer = static_cast<CVzDynControlBar*>(&bar);
+    if (!pThisContainer->GetInnerDockBar())
         return;
     CArray<CControlBar*, CControlBar*> arrBars;
     pThisContainer->GetInnerDockBar()->CollectBars(arrBars);
