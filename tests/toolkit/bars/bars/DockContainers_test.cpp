@@ -437,13 +437,7 @@ TEST_F(DockContainersTest, TheThreadHooksGiveTheSliderItsEdgeDragAndItsButtonCli
     EXPECT_FALSE(m_pSlider->IsResizing());
     EXPECT_NE(::GetCapture(), m_pSlider->m_hWnd);
 
-    CVzBarNcAreaButton* pClose = VisibleCloseButton(*m_pA);
-    ASSERT_NE(pClose, nullptr);
-    const CPoint ptClose = rcResized.TopLeft() + pClose->GetRect().CenterPoint();
-    WindowTest::SendMouse(ptClose);
-    WindowTest::QueueMouse(ptClose, MOUSEEVENTF_LEFTDOWN);
-    WindowTest::QueueMouse(ptClose, MOUSEEVENTF_LEFTUP);
-    WindowTest::PumpUntilIdle();
+    ClickCloseButton(*m_pA, rcResized.TopLeft());
     EXPECT_FALSE(m_pSlider->IsShown());
     EXPECT_FALSE(m_pA->IsWindowVisible());
     EXPECT_EQ(m_pA->m_wndContent.GetParent(), m_pA) << "the content went back to its bar";
@@ -708,12 +702,7 @@ TEST_F(DockContainersTest, AFloatingContainersCaptionNamesTheSingleBarItShows)
     pNestedFrame->GetWindowRect(rcFrame);
     WritePicture("floating-single-bar-in-container-office2007", rcFrame);
 
-    const CVzBarNcAreaButton* pClose = VisibleCloseButton(*m_pA);
-    ASSERT_NE(pClose, nullptr);
-    const CPoint pt = rcFrame.TopLeft() + pClose->GetRect().CenterPoint();
-    WindowTest::SendMouse(pt);
-    WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTDOWN);
-    WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTUP);
+    ClickCloseButton(*m_pA, rcFrame.TopLeft());
     WindowTest::WaitForQuietDisplay();
     EXPECT_FALSE(m_pA->IsVisible());
     EXPECT_FALSE(m_pA->IsWindowVisible());

@@ -49,6 +49,17 @@ CVzBarNcAreaButton* DockingFrameTest::VisibleCloseButton(CVzControlBar& bar)
     return nullptr;
 }
 
+void DockingFrameTest::ClickCloseButton(CVzControlBar& bar, CPoint ptWindowOrigin)
+{
+    const CVzBarNcAreaButton* pClose = VisibleCloseButton(bar);
+    ASSERT_NE(pClose, nullptr);
+    const CPoint pt = ptWindowOrigin + pClose->GetRect().CenterPoint();
+    WindowTest::SendMouse(pt);
+    WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+}
+
 CPoint DockingFrameTest::ScreenCentre(CVzControlBar* pBar, const CRect& rcInWindow)
 {
     CRect rcWindow;
