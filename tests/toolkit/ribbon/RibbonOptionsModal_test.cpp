@@ -204,10 +204,7 @@ protected:
         WindowTest::SendMouse(pt, MOUSEEVENTF_RIGHTUP);
         CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
         ASSERT_NE(pMenu, nullptr);
-        // A menu takes no clicks while it unfolds: its steps are run out at once.
-        for (int i = 0; i < 100 && !pMenu->IsAnimationIdle(); ++i)
-            pMenu->SendMessage(WM_TIMER, CVzPopupBaseWnd::kTimerAnimationStep);
-        ASSERT_TRUE(pMenu->IsAnimationIdle());
+        ASSERT_TRUE(RunOutAnimation(*pMenu));
         const int nItem = pMenu->ItemFindByCmdID(ID_VZ_RIBBON_QATB_CUSTOMIZE);
         ASSERT_GE(nItem, 0);
         RECT rcItem = {};
@@ -227,7 +224,16 @@ protected:
         WindowTest::SendMouse(rc.CenterPoint(), MOUSEEVENTF_LEFTDOWN);
         WindowTest::SendMouse(rc.CenterPoint(), MOUSEEVENTF_LEFTUP);
         WindowTest::PumpUntilIdle();
-        return DYNAMIC_DOWNCAST(CVzRibbonGalleryPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
+        auto* pMenu = DYNAMIC_DOWNCAST(CVzRibbonGalleryPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
+        return pMenu && RunOutAnimation(*pMenu) ? pMenu : nullptr;
+    }
+    // A menu takes no clicks while it unfolds, and its last step puts back the picture it took at the
+    // start: its steps are run out at once.
+    static bool RunOutAnimation(CVzPopupMenuWnd& menu)
+    {
+        for (int i = 0; i < 100 && !menu.IsAnimationIdle(); ++i)
+            menu.SendMessage(WM_TIMER, CVzPopupBaseWnd::kTimerAnimationStep);
+        return menu.IsAnimationIdle();
     }
     // The frame with the open menu as the screen shows it.
     void WriteMenuPicture(CVzPopupMenuWnd& menu, const std::string& name)

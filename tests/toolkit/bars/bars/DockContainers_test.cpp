@@ -633,12 +633,9 @@ TEST_F(DockContainersTest, AFloatingNestedContainerHasAFloatingCaptionInTheSkinn
 // named bar's close button, clicked, hides that bar.
 TEST_F(DockContainersTest, AFloatingContainersCaptionNamesTheSingleBarItShows)
 {
-    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
-    CContentPanel* pD = AddPanel(_T("Delta"), 304);
-    ASSERT_TRUE(m_pB->DockControlBarBeside(50, m_pA, kBottom));
-    ASSERT_TRUE(pC->DockControlBarInCircle(kRight, 1, nullptr, true));
-    ASSERT_TRUE(pC->DockControlBarIntoTabbedContainer(pD, -1, nullptr, true));
-    Settle();
+    CContentPanel* pC = nullptr;
+    CContentPanel* pD = nullptr;
+    ASSERT_TRUE(DockNestedAndTabbed(pC, pD));
     auto* pNested = DYNAMIC_DOWNCAST(CVzDynControlBar, m_pA->m_pDockBar->GetParent());
     auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, pC->GetParentTabbedBar());
     ASSERT_NE(pNested, nullptr);
@@ -720,12 +717,9 @@ TEST_F(DockContainersTest, PicturesOfNestedTabbedAutoHiddenAndSlidOutBars)
         {"studio2005", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerStudio2005); }},
         {"office2007", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R2_LunaBlue); }},
     };
-    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
-    CContentPanel* pD = AddPanel(_T("Delta"), 304);
-    ASSERT_TRUE(m_pB->DockControlBarBeside(50, m_pA, kBottom));
-    ASSERT_TRUE(pC->DockControlBarInCircle(kRight, 1, nullptr, true));
-    ASSERT_TRUE(pC->DockControlBarIntoTabbedContainer(pD, -1, nullptr, true));
-    Settle();
+    CContentPanel* pC = nullptr;
+    CContentPanel* pD = nullptr;
+    ASSERT_TRUE(DockNestedAndTabbed(pC, pD));
     for (const ThemeCase& theme : kThemes) {
         ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(theme.make()));
         Settle();
