@@ -11,6 +11,7 @@
 #include "toolkit/bars/docking/VzDockBar.h"
 #include "toolkit/bars/docking/VzDockDynTabBar.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
+#include "toolkit/bars/docking/VzNcAreaButtonTip.h"
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
@@ -679,19 +680,11 @@ void CVzControlBar::ShowNcButtonTip()
     HitTestNcButtons(ptCursor, &pButton);
     if (!pButton)
         return;
-    CRect rcWindow;
-    GetWindowRect(rcWindow);
-    TOOLINFO info = {};
-    info.cbSize = sizeof(info);
-    info.hinst = AfxGetInstanceHandle();
-    const INT_PTR nId = pButton->OnToolHitTest(CPoint(ptCursor) - rcWindow.TopLeft(), &info);
-    if (nId > 0 && info.lpszText && info.lpszText != LPSTR_TEXTCALLBACK && *info.lpszText) {
-        CRect rcScreen = pButton->GetRect();
-        rcScreen.OffsetRect(rcWindow.TopLeft());
-        ShowTipAtRect(pTipWnd, rcScreen, info.lpszText);
-    }
-    if (info.lpszText != LPSTR_TEXTCALLBACK)
-        free(info.lpszText);
+    // Placed as the hit test places them: in a floating frame's caption, in the frame's coordinates.
+    CWnd* pReference = CVzMiniDockFrameWnd::stat_FindCaptionFrame(this);
+    CRect rcReference;
+    (pReference ? pReference : this)->GetWindowRect(rcReference);
+    ShowNcAreaButtonTip(*this, *pTipWnd, *pButton, rcReference, ptCursor);
 }
 
 void CVzControlBar::OnPaintManagerChanged(CVzPaintManager* pTheme)

@@ -13,6 +13,7 @@
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
 #include "toolkit/bars/docking/VzDockDynBar.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
+#include "toolkit/bars/docking/VzNcAreaButtonTip.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzMemoryDC.h"
@@ -459,6 +460,14 @@ void CVzMiniDockFrameWnd::OnNcMouseMove(CPoint ptScreen)
         return;
     CRect rcWindow;
     GetWindowRect(rcWindow);
+    if (CVzControlBar* pButtonsBar = GetCaptionButtonsBar()) {
+        // The caption shows the bar's buttons: the one under the cursor shows its tip through the bar.
+        CVzPopupMenuTipWnd* pTipWnd = pButtonsBar->GetBarTipWindow();
+        CVzBarNcAreaButton* pButton = nullptr;
+        if (pTipWnd && pButtonsBar->HitTestNcButtons(ptScreen, &pButton) != HTCLIENT && pButton)
+            ShowNcAreaButtonTip(*pButtonsBar, *pTipWnd, *pButton, rcWindow, ptScreen);
+        return;
+    }
     const bool bHover = m_rcSystemButton.PtInRect(CPoint(ptScreen - rcWindow.TopLeft())) != FALSE;
     if (bHover == m_bSystemButtonHover)
         return;

@@ -8,6 +8,7 @@
 #include "tests/support/PngWriter.h"
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 
@@ -103,11 +104,19 @@ TEST_F(MiniDockFrameTest, TheBarsCloseButtonHidesTheBarAndItsFrame)
     ASSERT_NE(pFrame, nullptr);
     const CVzBarNcAreaButton* pClose = VisibleCloseButton(*m_pBar);
     ASSERT_NE(pClose, nullptr);
+    m_pBar->SetBarStyle(m_pBar->GetBarStyle() | CBRS_TOOLTIPS);
     const CPoint pt = WindowRect(pFrame).TopLeft() + pClose->GetRect().CenterPoint();
-    // Over the button it is hot, pressed it shows pressed; the release hides the bar.
+    // Over the button it is hot and shows its tip at itself, pressed it shows pressed; the release hides
+    // the bar.
     WindowTest::SendMouse(pt);
     WindowTest::WaitForQuietDisplay();
     EXPECT_TRUE(pClose->GetState() & CVzBarNcAreaButton::kStateHover);
+    CVzPopupMenuTipWnd* pTipWnd = m_pBar->GetBarTipWindow();
+    ASSERT_NE(pTipWnd, nullptr);
+    EXPECT_EQ(pTipWnd->GetText(), CString(_T("Hide")));
+    CRect rcButton = pClose->GetRect();
+    rcButton.OffsetRect(WindowRect(pFrame).TopLeft());
+    EXPECT_EQ(CRect(pTipWnd->GetTarget()), rcButton);
     WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTDOWN);
     WindowTest::WaitForQuietDisplay();
     EXPECT_TRUE(pClose->GetState() & CVzBarNcAreaButton::kStatePressed);
