@@ -694,6 +694,11 @@ TEST_F(DockContainersTest, AFloatingContainersCaptionNamesTheSingleBarItShows)
     check({"one bar shown nested", pNestedFrame, m_pA, m_pA, _T("Alpha")});
     EXPECT_FALSE(m_pA->IsBarWithGripper());
     EXPECT_TRUE(m_pA->GetGripRect().IsRectEmpty());
+    // Alpha takes the room Beta gave up: the whole of the container's inside.
+    CRect rcInner, rcAlpha;
+    pNested->GetInnerDockBar()->GetClientRect(rcInner);
+    m_pA->GetWindowRect(rcAlpha);
+    EXPECT_EQ(rcAlpha.Size(), rcInner.Size());
     WindowTest::WaitForQuietDisplay();
     CRect rcFrame;
     pNestedFrame->GetWindowRect(rcFrame);
