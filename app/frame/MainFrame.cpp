@@ -146,6 +146,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     // sees the program has started while it runs.
     m_pSplash = new CSplashWnd(this, IDB_SPLASH);
     m_pSplash->SetText(L"Initializing drivers...");
+    m_bCreatingFrame = true;
     if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     g_CmdManager->OpenCommandProfile(kProfileName, m_hWnd);
@@ -179,6 +180,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     UpdateStatusPanes();
 
     m_pSplash->SetText(L"Setting of bar state...");
+    m_bCreatingFrame = false;
+    // The rows as the frame's sizing will want them, so that its first showing moves no pane.
+    SizeGraphRow();
     RecalcLayout(TRUE);
 
     m_nTimerId = NextAppTimerId();
@@ -190,6 +194,15 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_bSplashClosable = true;
     m_wndSplitterOuter.SetActivePane(0, 0);
     return 0;
+}
+
+void CMainFrame::RecalcLayout(BOOL bNotify)
+{
+    // Each layout sizes every pane with its grids and pages: made once, the panes would be sized
+    // again for each bar added.
+    if (m_bCreatingFrame)
+        return;
+    CVzNCW<CFrameWnd>::RecalcLayout(bNotify);
 }
 
 // ---- The bars' show/hide commands ----
@@ -285,6 +298,12 @@ void CMainFrame::RelayoutPanes()
 {
     if (!m_bClientCreated)
         return;
+    SizeGraphRow();
+    m_wndSplitterInner.RecalcLayout();
+}
+
+void CMainFrame::SizeGraphRow()
+{
     int pagesWidth = 0;
     int pagesHeight = 0;
     m_wndFuncView.GetPreferredSize(pagesWidth, pagesHeight);
@@ -296,7 +315,6 @@ void CMainFrame::RelayoutPanes()
     const int available = window.Height() - pagesHeight - kFrameChromeHeight;
     if (available >= 0 && minimum >= 0)
         m_wndSplitterInner.SetRowInfo(0, available, minimum);
-    m_wndSplitterInner.RecalcLayout();
 }
 
 void CMainFrame::WidenMeterInfoPane()

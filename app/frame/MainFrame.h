@@ -57,6 +57,8 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     bool GetMinMaxInfo(MINMAXINFO& info) override;
+    // While the frame is being made, its bars and panes are laid out once, when all of them are in.
+    void RecalcLayout(BOOL bNotify = TRUE) override;
 
     // ---- Operations ----
     void RelayoutPanes();
@@ -108,6 +110,8 @@ protected:
     afx_msg BOOL OnBarCommand(UINT nID);
     afx_msg void OnUpdateBarCommand(CCmdUI* pCmdUI);
     bool CreatePaneWindows();
+    // The graph's row gets the height the function pages and the frame's bars leave over.
+    void SizeGraphRow();
     void CloseSplash();
     // Tells the user, once, about a device database that did not load: on the first tick that finds
     // the window shown, so the message stands over the program rather than before it.
@@ -166,6 +170,7 @@ protected:
     HACCEL m_hAppAccelerators = nullptr;
     HICON m_hIcon = nullptr;
     bool m_bClientCreated = false;
+    bool m_bCreatingFrame = false;
     UINT_PTR m_nTimerId = 0;
     CMeterFunctions* m_pMeterFunctions = nullptr;
     CMeterStatusBarButton m_btnStatus;

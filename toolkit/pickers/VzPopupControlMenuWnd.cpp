@@ -39,24 +39,31 @@ SIZE CVzPopupControlMenuWnd::CalcPopupSize()
 
 void CVzPopupControlMenuWnd::AdjustResizeLimits()
 {
-    const SIZE sizeWindow = CalcPopupSize();
-    RECT b;
-    ApplyBorderMetrics(b);
-    const int s = GetShadowSize();
-    const int cxFrame = b.left + b.right + s, cyFrame = b.top + b.bottom + s;
-    const int cxExtra = sizeWindow.cx - m_sizeControl.cx - cxFrame;
-    const int cyExtra = sizeWindow.cy - m_sizeControl.cy - cyFrame;
+    // A resize changes the menu's client area and its control by the same amounts, so the control's
+    // limits become the client area's by what stands around the control (borders, items, the resize
+    // bar): measured on the windows once they exist, else estimated from the popup size (computed
+    // first: it may widen the control).
+    SIZE sizeAround;
+    if (m_hWnd && IsControlAlive()) {
+        const SIZE sizeControl = GetControlSize();
+        RECT rcClient;
+        CVzPopupMenuWnd::GetPopupClientRect(rcClient);
+        sizeAround = {rcClient.right - rcClient.left - sizeControl.cx, rcClient.bottom - rcClient.top - sizeControl.cy};
+    } else {
+        const SIZE sizeWindow = CalcPopupSize();
+        const int s = GetShadowSize();
+        sizeAround = {sizeWindow.cx - s - m_sizeControl.cx, sizeWindow.cy - s - m_sizeControl.cy};
+    }
+    const int cxAround = sizeAround.cx, cyAround = sizeAround.cy;
     if (m_sizeMinControl.cx >= 0 && m_sizeMinControl.cy >= 0) {
         const SIZE current = GetMinResizeSize();
-        const int cx = std::max<int>(cxExtra + m_sizeMinControl.cx, current.cx) - cxFrame;
-        const int cy = std::max<int>(cyExtra + m_sizeMinControl.cy, current.cy) - cyFrame;
-        if (cx != current.cx || cy != current.cy)
-            SetMinResizeSize(cx, cy);
+        SetMinResizeSize(std::max<int>(cxAround + m_sizeMinControl.cx, current.cx),
+                         std::max<int>(cyAround + m_sizeMinControl.cy, current.cy));
     }
     if (m_sizeMaxControl.cx >= 0 && m_sizeMaxControl.cy >= 0) {
         const SIZE current = GetMaxResizeSize();
-        SetMaxResizeSize(std::min<int>(cxExtra + m_sizeMaxControl.cx, current.cx) - cxFrame,
-                         std::min<int>(cyExtra + m_sizeMaxControl.cy, current.cy) - cyFrame);
+        SetMaxResizeSize(std::min<int>(cxAround + m_sizeMaxControl.cx, current.cx),
+                         std::min<int>(cyAround + m_sizeMaxControl.cy, current.cy));
     }
 }
 
@@ -104,6 +111,7 @@ bool CVzPopupControlMenuWnd::CreatePopupWindow(HWND hWndParent)
         CalcTrackPosition(true);
     }
     PlaceControl();
+    AdjustResizeLimits();
     return true;
 }
 

@@ -30,13 +30,35 @@ CControlBar* CFrameWnd::GetControlBar(UINT nID)
 void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay)
 {
     CFrameWnd* pParentFrame = pBar->GetDockingFrame();
-    pBar->DelayShow(bShow);
-    if (pParentFrame == NULL)
+    if (bDelay || pBar->m_hWnd == NULL) {
+        pBar->DelayShow(bShow);
+        if (pParentFrame != NULL)
+            pParentFrame->DelayRecalcLayout();
+    } else {
+        pBar->SetWindowPos(NULL, 0, 0, 0, 0,
+                           SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE |
+                               (bShow ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+        // Clears a delayed show or hide that would contradict this one.
+        pBar->DelayShow(bShow);
+        if (pParentFrame != NULL && (bShow || !pBar->IsFloating()))
+            pParentFrame->RecalcLayout(FALSE);
+    }
+    // A floating bar's own frame shows with its first visible bar and hides with its last one: the
+    // docking frame's layout does not reach it. Floating frames have no delayed show here: the frame
+    // follows at once, its own layout applying the bar's delayed change.
+    if (pBar->m_hWnd == NULL || !pBar->IsFloating())
         return;
-    if (bDelay)
-        pParentFrame->DelayRecalcLayout();
-    else
-        pParentFrame->RecalcLayout();
+    CFrameWnd* pFloatingFrame = pBar->GetParentFrame();
+    if (pFloatingFrame == NULL)
+        return;
+    const int nVisible = pBar->m_pDockBar != NULL ? pBar->m_pDockBar->GetDockedVisibleCount() : bShow ? 1 : 0;
+    if (nVisible == 0) {
+        pFloatingFrame->ShowWindow(SW_HIDE);
+        return;
+    }
+    pFloatingFrame->RecalcLayout(FALSE);
+    if (bShow && nVisible == 1)
+        pFloatingFrame->ShowWindow(SW_SHOWNA);
 }
 
 void CFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState*)

@@ -135,6 +135,45 @@ TEST_F(FrameDockingTest, MiniFrameHidesOnCloseAndGoesWithItsLastBar)
     EXPECT_EQ(Dump(DockBar(AFX_IDW_DOCKBAR_TOP)), "|");
 }
 
+// Shown or hidden at once through the docking frame, a floating bar takes its floating frame with it:
+// the docking frame's layout never reaches the floating dock bar.
+TEST_F(FrameDockingTest, ShowingAFloatingBarAtOnceShowsAndHidesItsFrame)
+{
+    ASSERT_TRUE(m_pFrame->EnableDocking(CBRS_ALIGN_ANY));
+    CBlockBar a(100, 26), b(80, 26);
+    ASSERT_TRUE(a.CreateIn(m_pFrame, _T("A"), 1001, CBRS_ALIGN_ANY));
+    ASSERT_TRUE(b.CreateIn(m_pFrame, _T("B"), 1002, CBRS_ALIGN_ANY));
+    m_pFrame->DockControlBar(&a);
+    m_pFrame->DockControlBar(&b);
+    a.ShowWindow(SW_HIDE);
+    m_pFrame->FloatControlBar(&a, CPoint(200, 150));
+    const HWND hWndMini = a.GetParentFrame()->m_hWnd;
+    ASSERT_FALSE(::IsWindowVisible(hWndMini));
+    struct Step
+    {
+        const char* pszName;
+        CControlBar* pBar;
+        BOOL bShow;
+        bool bBarShown, bFrameShown;
+    };
+    const Step steps[] = {
+        {"show the hidden floating bar", &a, TRUE, true, true},
+        {"hide it again", &a, FALSE, false, false},
+        {"show it once more", &a, TRUE, true, true},
+        {"hide a docked bar", &b, FALSE, false, true},
+    };
+    for (const Step& step : steps) {
+        m_pFrame->ShowControlBar(step.pBar, step.bShow, FALSE);
+        EXPECT_EQ((step.pBar->GetStyle() & WS_VISIBLE) != 0, step.bBarShown) << step.pszName;
+        EXPECT_EQ(step.pBar->m_nStateFlags & (CControlBar::delayShow | CControlBar::delayHide), 0u)
+            << step.pszName;
+        EXPECT_EQ(::IsWindowVisible(hWndMini) != FALSE, step.bFrameShown) << step.pszName;
+    }
+    CRect rcClient;
+    a.GetParentFrame()->GetClientRect(rcClient);
+    EXPECT_EQ(rcClient.Size(), CSize(100, 26));
+}
+
 TEST_F(FrameDockingTest, BadRequestsAreRefusedAndMoveNothing)
 {
     ASSERT_TRUE(m_pFrame->EnableDocking(CBRS_ALIGN_TOP));

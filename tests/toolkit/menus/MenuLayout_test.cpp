@@ -1,6 +1,7 @@
 // Menu geometry: item measuring at 96 DPI, which items the layout shows, the window size, item bands
 // and hit tests.
 #include "tests/toolkit/menus/MenuTestSupport.h"
+#include "toolkit/menus/notify/VzRibbonFileButtonData.h"
 #include "toolkit/paint/VzPaintManager.h"
 
 #include <algorithm>
@@ -214,4 +215,73 @@ TEST_F(MenuLayoutTest, WrappingButtonRowsKeepsEachRowWithinAQuarterOfTheTotal)
     m_menu.WrapButtonRows(false);
     for (int i = 0; i < m_menu.ItemGetCount(); ++i)
         EXPECT_FALSE(m_menu.ItemIsRowBreak(i)) << i;
+}
+
+// The two buttons at the bottom of a file menu: the second (0x800000) right-aligned in the bottom
+// border's strip, 7 pixels in from the right edge and 3 from the strip's top and bottom, the first
+// (0x400000) left of it with a gap of 5; each as wide as the owner answers, 50 when nobody does. A
+// menu without file-menu style has neither.
+TEST_F(MenuLayoutTest, FileMenuButtonsStandRightAlignedInTheBottomBorder)
+{
+    // Wide enough for both buttons side by side.
+    ASSERT_TRUE(m_menu.ItemInsertSpecial(10, -1, L"An item as wide as two bottom buttons and their gaps"));
+    const DWORD dwFileMenu = CVzPopupMenuWnd::TPMX_BAR_OWNED | CVzPopupMenuWnd::TPMX_FILE_MENU |
+                             CVzPopupMenuWnd::TPMX_FILE_BUTTON_1 | CVzPopupMenuWnd::TPMX_FILE_BUTTON_2;
+    // A notification window that measures the first button 80 wide.
+    const HWND hWndOwner = ::CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hWndOwner, nullptr);
+    static WNDPROC s_pfnStatic = nullptr;
+    s_pfnStatic = WNDPROC(::SetWindowLongPtrW(
+        hWndOwner, GWLP_WNDPROC, LONG_PTR(+[](HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (nMessage == CVzPopupMenuWnd::g_nMsgRibbonFileMenuButtonQuery) {
+                auto* pQuery = reinterpret_cast<CVzRibbonFileButtonQueryData*>(wParam);
+                if (pQuery->m_dwCode == CVzPopupMenuWnd::TPMX_FILE_BUTTON_1) {
+                    pQuery->m_nWidth = 80;
+                    pQuery->m_nFlags |= CVzRibbonFileButtonQueryData::kAnswered;
+                }
+                return 0;
+            }
+            return ::CallWindowProcW(s_pfnStatic, hWnd, nMessage, wParam, lParam);
+        })));
+    const struct
+    {
+        const char* pszCase;
+        DWORD dwFlags;
+        HWND hWndNotification;
+        int nExitWidth, nOptionsWidth; // 0: no such button
+    } cases[] = {
+        {"nobody answers", dwFileMenu, nullptr, 50, 50},
+        {"the owner measures Options", dwFileMenu, hWndOwner, 50, 80},
+        {"Options alone", dwFileMenu & ~CVzPopupMenuWnd::TPMX_FILE_BUTTON_2, nullptr, 0, 50},
+        {"no file-menu style", dwFileMenu & ~CVzPopupMenuWnd::TPMX_FILE_MENU, nullptr, 0, 0},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.pszCase);
+        m_menu.SetTrackFlags(test.dwFlags);
+        m_menu.SetNotificationWnd(test.hWndNotification);
+        m_menu.CalcTrackPosition(false);
+        RECT rcWindow;
+        m_menu.CalcWindowRect(rcWindow);
+        RECT q, m;
+        m_menu.GetPopupClientRect(q);
+        m_menu.ApplyBorderMetrics(m);
+        int nRight = q.right - 7;
+        const int nTop = q.bottom - m.bottom + 3, nBottom = q.bottom - 3;
+        for (const auto& [nArea, nWidth] : {std::pair{CVzPopupMenuWnd::kAreaFileButton2, test.nExitWidth},
+                                            std::pair{CVzPopupMenuWnd::kAreaFileButton1, test.nOptionsWidth}}) {
+            RECT rc = {};
+            ASSERT_EQ(m_menu.GetItemRect(nArea, rc), nWidth > 0) << nArea;
+            if (nWidth == 0)
+                continue;
+            EXPECT_EQ(rc.left, nRight - nWidth) << nArea;
+            EXPECT_EQ(rc.right, nRight) << nArea;
+            EXPECT_EQ(rc.top, nTop) << nArea;
+            EXPECT_EQ(rc.bottom, nBottom) << nArea;
+            ASSERT_GE(rc.left, q.left) << nArea;
+            EXPECT_EQ(m_menu.HitTestItem({(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}), nArea);
+            nRight = rc.left - 5;
+        }
+    }
+    m_menu.SetNotificationWnd(nullptr);
+    ::DestroyWindow(hWndOwner);
 }

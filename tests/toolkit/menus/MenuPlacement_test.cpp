@@ -44,6 +44,23 @@ protected:
         menu.CalcWindowRect(rcWindow);
         return rcWindow;
     }
+    // A shown menu of three items with the resize flags; the cursor waits 30 x 20 beyond the gripper
+    // point, which is answered.
+    POINT ShowResizable(CVzPopupMenuWnd& menu, DWORD dwFlags)
+    {
+        MenuTest::MakeRoot(menu, m_window.Get());
+        Fill(menu, 3);
+        menu.SetTrackFlags(dwFlags);
+        menu.SetTrackPoint({50, 50});
+        menu.CalcTrackPosition(false);
+        EXPECT_TRUE(menu.CreatePopupWindow(m_window.Get()));
+        menu.ShowWindow(SW_SHOWNA);
+        RECT rc;
+        menu.GetWindowRect(&rc);
+        const POINT ptStart = {rc.right - 3, rc.bottom - 3};
+        ::SetCursorPos(ptStart.x + 30, ptStart.y + 20);
+        return ptStart;
+    }
 
     CProfileWindow m_window;
 };
@@ -206,17 +223,9 @@ TEST_F(MenuPlacementTest, GripperDragResizesTheWindow)
                 {CVzPopupMenuWnd::TPMX_RESIZABLE | CVzPopupMenuWnd::TPMX_RESIZABLE_VERTICAL, {0, 20}}};
     for (const auto& row : rows) {
         CVzPopupMenuWnd menu;
-        MenuTest::MakeRoot(menu, m_window.Get());
-        Fill(menu, 3);
-        menu.SetTrackFlags(row.dwFlags);
-        menu.SetTrackPoint({50, 50});
-        menu.CalcTrackPosition(false);
-        ASSERT_TRUE(menu.CreatePopupWindow(m_window.Get()));
-        menu.ShowWindow(SW_SHOWNA);
+        const POINT ptStart = ShowResizable(menu, row.dwFlags);
         RECT rcBefore;
         menu.GetWindowRect(&rcBefore);
-        const POINT ptStart = {rcBefore.right - 3, rcBefore.bottom - 3};
-        ::SetCursorPos(ptStart.x + 30, ptStart.y + 20);
         menu.PostMessage(CVzPopupMenuWnd::kMsgStartResize, 0, MAKELPARAM(ptStart.x, ptStart.y));
         menu.PostMessage(WM_MOUSEMOVE);
         menu.PostMessage(WM_LBUTTONUP);
@@ -230,4 +239,49 @@ TEST_F(MenuPlacementTest, GripperDragResizesTheWindow)
         EXPECT_FALSE(menu.IsResizing());
         menu.DestroyWindow();
     }
+}
+
+namespace {
+
+// A window that takes the mouse capture when asked by a posted WM_APP.
+LRESULT CALLBACK CaptureTakerProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_APP) {
+        ::SetCapture(hWnd);
+        return 0;
+    }
+    return ::DefWindowProc(hWnd, message, wParam, lParam);
+}
+
+} // namespace
+
+TEST_F(MenuPlacementTest, GripperDragEndsWhenAnotherWindowTakesTheCapture)
+{
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = CaptureTakerProc;
+    wc.hInstance = ::GetModuleHandle(nullptr);
+    wc.lpszClassName = L"Zem8CaptureTaker";
+    ::RegisterClassW(&wc);
+    const HWND hTaker = ::CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                          wc.hInstance, nullptr);
+    ASSERT_NE(hTaker, nullptr);
+    CVzPopupMenuWnd menu;
+    const POINT ptStart = ShowResizable(menu, CVzPopupMenuWnd::TPMX_RESIZABLE);
+    RECT rcBefore;
+    menu.GetWindowRect(&rcBefore);
+    // The move queued after the capture went elsewhere no longer belongs to the drag.
+    menu.PostMessage(CVzPopupMenuWnd::kMsgStartResize, 0, MAKELPARAM(ptStart.x, ptStart.y));
+    ::PostMessage(hTaker, WM_APP, 0, 0);
+    menu.PostMessage(WM_MOUSEMOVE);
+    menu.PostMessage(WM_LBUTTONUP);
+    WindowTest::PumpUntilIdle();
+    RECT rcAfter;
+    menu.GetWindowRect(&rcAfter);
+    EXPECT_EQ(rcAfter.right - rcAfter.left, rcBefore.right - rcBefore.left);
+    EXPECT_EQ(rcAfter.bottom - rcAfter.top, rcBefore.bottom - rcBefore.top);
+    EXPECT_FALSE(menu.IsResizing());
+    EXPECT_EQ(::GetCapture(), hTaker);
+    ::ReleaseCapture();
+    menu.DestroyWindow();
+    ::DestroyWindow(hTaker);
 }

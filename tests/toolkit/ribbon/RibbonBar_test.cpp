@@ -7,6 +7,7 @@
 #include "tests/support/PngWriter.h"
 #include "tests/support/WindowTestHarness.h"
 #include "tests/toolkit/controls/msgbox/MsgBoxDriver.h"
+#include "tests/toolkit/ribbon/RibbonFrameFixture.h"
 #include "toolkit/controls/frame/VzNCW.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
@@ -16,6 +17,7 @@
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 #include "toolkit/ribbon/bar/VzRibbonBar.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
+#include "toolkit/ribbon/gallery/VzRibbonGalleryPopupMenuWnd.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
 #include "toolkit/ribbon/page/VzRibbonPopupMenuWnd.h"
@@ -139,14 +141,8 @@ protected:
     void SetUp() override { ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue)); }
     void TearDown() override
     {
-        CVzPopupMenuWnd::stat_CloseOpenMenus();
-        CVzToolControlBar::stat_ReleasePressedButtons();
-        WindowTest::PumpUntilIdle();
-        if (m_pFrame && ::IsWindow(m_pFrame->m_hWnd))
-            m_pFrame->DestroyWindow(); // deletes the frame with its bar
+        ribbon_test::CloseFrame(m_pFrame, kProfile);
         m_pFrame = nullptr;
-        WindowTest::PumpUntilIdle();
-        g_CmdManager->ProfileDestroy(kProfile, true);
         m_tree.reset();
         g_PaintManagerHolder.SetGlobalTheme(nullptr);
     }
@@ -437,27 +433,28 @@ TEST_F(RibbonBar, FileMenuListsTheCommandsThenOptionsAndExit)
 {
     Open();
     Click(Bar().GetFileButton());
-    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+    auto* pMenu = DYNAMIC_DOWNCAST(CVzRibbonGalleryPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
     ASSERT_NE(pMenu, nullptr);
+    EXPECT_TRUE(pMenu->IsGalleryBeside());
+    ASSERT_EQ(pMenu->ItemGetCount(), 2);
     EXPECT_EQ(pMenu->ItemGetCmdID(0), 501u);
     EXPECT_EQ(pMenu->ItemGetCmdID(1), 502u);
     // The frame handles the file node's commands, so they are enabled.
     EXPECT_TRUE(pMenu->ItemIsEnabled(0));
     EXPECT_TRUE(pMenu->ItemIsEnabled(1));
-    const int nOptions = pMenu->ItemFindByCmdID(ID_VZ_RIBBON_FILE_OPTIONS);
-    const int nExit = pMenu->ItemFindByCmdID(ID_VZ_RIBBON_FILE_EXIT);
-    ASSERT_GT(nOptions, 1);
-    ASSERT_EQ(nExit, nOptions + 1);
-    EXPECT_EQ(pMenu->ItemGetText(nExit), CString(L"Exit"));
-    EXPECT_EQ(pMenu->ItemGetText(nOptions), CString(L"Options"));
-    EXPECT_FALSE(pMenu->ItemGetIcon(nExit).IsEmpty());
-    EXPECT_FALSE(pMenu->ItemGetIcon(nOptions).IsEmpty());
+    // Options and Exit are the buttons at the bottom, Exit at the right.
+    RECT rcOptions, rcExit;
+    ASSERT_TRUE(pMenu->GetItemRect(CVzPopupMenuWnd::kAreaFileButton1, rcOptions));
+    ASSERT_TRUE(pMenu->GetItemRect(CVzPopupMenuWnd::kAreaFileButton2, rcExit));
+    EXPECT_LT(rcOptions.right, rcExit.left);
+    RECT rcItem;
+    ASSERT_TRUE(pMenu->GetItemRect(1, rcItem));
+    EXPECT_GE(rcOptions.top, rcItem.bottom);
     WritePicture("file_menu_office2007");
     // Exit asks the frame to close.
-    CRect rcExit;
-    pMenu->GetItemRect(nExit, rcExit);
-    pMenu->ClientToScreen(&rcExit);
-    const CPoint pt = rcExit.CenterPoint();
+    CRect rcScreen(rcExit);
+    pMenu->ClientToScreen(&rcScreen);
+    const CPoint pt = rcScreen.CenterPoint();
     WindowTest::SendMouse(pt);
     WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTDOWN);
     WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTUP);
@@ -468,93 +465,135 @@ TEST_F(RibbonBar, FileMenuListsTheCommandsThenOptionsAndExit)
 
 // ---- Key tips ----
 
-// Off: key-tip mode now holds after Alt (ribbon pages allow key tips), but the file button's key-tip
-// window is not shown yet.
-TEST_F(RibbonBar, DISABLED_AltShowsKeyTipsAndATabsKeyTipShowsItsGroups)
+TEST_F(RibbonBar, AltShowsKeyTipsAndATabsKeyTipShowsItsGroups)
 {
     Open();
     auto shown = [](const CVzBarButton* pButton) {
         const CVzPopupKeyTipWnd* pTip = pButton->GetKeyTipWnd();
         return pTip && pTip->GetSafeHwnd() && pTip->IsWindowVisible();
     };
-    // The keys go to the bar's keyboard translation as the frame hands them over, with no pumping in
-    // between: under the test display the tips' new windows make the display report the application
-    // deactivated a moment later, which ends the key-tip display as a real deactivation does.
-    auto key = [&](UINT nMessage, UINT nKey) {
-        MSG msg = {m_pFrame->m_hWnd, nMessage, nKey, 0, 0, {0, 0}};
-        return Bar().TranslateMenuMessage(&msg);
-    };
-    EXPECT_FALSE(key(WM_SYSKEYDOWN, VK_MENU));
-    EXPECT_TRUE(key(WM_SYSKEYUP, VK_MENU));
-    if (!Bar().IsKeyTipMode() && ::GetActiveWindow() != m_pFrame->m_hWnd)
-        GTEST_SKIP() << "the test display took the activation away as the key tips appeared";
+    WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}});
     ASSERT_TRUE(Bar().IsKeyTipMode());
     EXPECT_TRUE(shown(Bar().GetFileButton()));
     EXPECT_TRUE(shown(Bar().GetTabButton(1)));
     EXPECT_TRUE(shown(QuickAccess(0)));
     EXPECT_EQ(QuickAccess(1)->GetKeyTipText(0), CString(L"2"));
     EXPECT_FALSE(shown(Bar().GetGroup(0)->GetChild(2)));
-    CRect rcShot;
-    m_pFrame->GetWindowRect(&rcShot);
-    WindowTest::CCapture capture;
-    ASSERT_TRUE(WindowTest::CaptureScreenRect(rcShot, capture));
-    const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/ribbon/bar_key_tips.png");
-    std::filesystem::create_directories(path.parent_path());
-    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+    WritePicture("key_tips");
 
-    EXPECT_TRUE(key(WM_KEYDOWN, 'N'));
+    // A tab's key tip chooses it; the bar's tips give way to its groups' tips.
+    WindowTest::SendChord({'N'});
     EXPECT_EQ(Bar().GetSelectedTabIndex(), 1);
     EXPECT_FALSE(shown(Bar().GetTabButton(0)));
-    EXPECT_TRUE(key(WM_KEYDOWN, VK_ESCAPE));
-    WindowTest::PumpUntilIdle();
+    WindowTest::SendChord({VK_ESCAPE});
     EXPECT_FALSE(Bar().IsKeyTipMode());
     EXPECT_FALSE(shown(Bar().GetTabButton(1)));
+
+    WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}});
+    ASSERT_TRUE(Bar().IsKeyTipMode());
+    WindowTest::SendChord({'H'});
+    EXPECT_EQ(Bar().GetSelectedTabIndex(), 0);
+    EXPECT_TRUE(shown(Bar().GetGroup(0)->GetChild(2)));
+    EXPECT_FALSE(shown(Bar().GetFileButton()));
+    WritePicture("key_tips_groups");
+    WindowTest::SendChord({VK_ESCAPE});
+    EXPECT_FALSE(Bar().IsKeyTipMode());
+    EXPECT_FALSE(shown(Bar().GetGroup(0)->GetChild(2)));
 }
 
-// Off: the moves along the tab row hold; Left from the file button does not reach the caption's last
-// quick access button yet.
-TEST_F(RibbonBar, DISABLED_TabAndArrowKeysMoveTheHighlightAcrossTheRibbonsAreas)
+TEST_F(RibbonBar, TabAndArrowKeysMoveTheHighlightAcrossTheRibbonsAreas)
 {
     Open();
-    auto key = [&](UINT nMessage, UINT nKey) {
-        MSG msg = {m_pFrame->m_hWnd, nMessage, nKey, 0, 0, {0, 0}};
-        return Bar().TranslateMenuMessage(&msg);
-    };
-    key(WM_SYSKEYDOWN, VK_MENU);
-    key(WM_SYSKEYUP, VK_MENU);
-    if (!Bar().IsKeyTipMode() && ::GetActiveWindow() != m_pFrame->m_hWnd)
-        GTEST_SKIP() << "the test display took the activation away as the key tips appeared";
+    WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}});
     ASSERT_TRUE(Bar().IsKeyTipMode());
     const int nQuickAccess = Bar().GetQuickAccessButtonCount(true);
-    // Each step: the key, the button highlighted after it (looked up then: a tab's page replaces the
+    auto* pExpand = Bar().GetQuickAccessContentExpandButton();
+    ASSERT_TRUE(pExpand && QuickAccess(nQuickAccess - 1) == pExpand);
+    EXPECT_FALSE(pExpand->GetRect().IsRectEmpty()) << "the theme sizes the expand button";
+    using Keys = std::vector<std::pair<WORD, bool>>;
+    const auto press = [](WORD nKey) { return Keys{{nKey, true}, {nKey, false}}; };
+    const Keys shiftTab = {{VK_SHIFT, true}, {VK_TAB, true}, {VK_TAB, false}, {VK_SHIFT, false}};
+    // Each step: the keys, the button highlighted after them (looked up then: a tab's page replaces the
     // groups) and the selected tab.
     struct Step
     {
         const char* name;
-        UINT nKey;
+        Keys keys;
         std::function<CVzBarButton*()> expected;
         int nSelectedTab;
     };
     const Step steps[] = {
-        {"the first key: the selected tab", VK_RIGHT, [&] { return Bar().GetTabButton(0); }, 0},
-        {"right to the next tab, which is chosen", VK_RIGHT, [&] { return Bar().GetTabButton(1); }, 1},
-        {"past the last tab: the right button", VK_RIGHT, [&] { return Bar().GetRightButton(0); }, 1},
-        {"past the right buttons: the file button", VK_RIGHT, [&] { return Bar().GetFileButton(); }, 1},
-        {"left of the file button: the caption's last quick access button", VK_LEFT,
-         [&] { return QuickAccess(nQuickAccess - 1); }, 1},
-        {"Tab: the selected tab follows the quick access buttons", VK_TAB, [&] { return Bar().GetTabButton(1); }, 1},
-        {"down into the page", VK_DOWN, [&] { return Bar().GetGroup(0)->GetChild(0); }, 1},
-        {"up out of the page: the selected tab", VK_UP, [&] { return Bar().GetTabButton(1); }, 1},
+        {"the first key: the selected tab", press(VK_RIGHT), [&] { return Bar().GetTabButton(0); }, 0},
+        {"right to the next tab, which is chosen", press(VK_RIGHT), [&] { return Bar().GetTabButton(1); }, 1},
+        {"past the last tab: the right button", press(VK_RIGHT), [&] { return Bar().GetRightButton(0); }, 1},
+        {"left of the right button: the last tab", press(VK_LEFT), [&] { return Bar().GetTabButton(1); }, 1},
+        {"left to the first tab, which is chosen", press(VK_LEFT), [&] { return Bar().GetTabButton(0); }, 0},
+        {"left of the first tab, the toolbar in the caption: the file button", press(VK_LEFT),
+         [&] { return Bar().GetFileButton(); }, 0},
+        {"left of the file button: the caption's last quick access button", press(VK_LEFT),
+         [&]() -> CVzBarButton* { return pExpand; }, 0},
+        {"right of the expand button: the file button", press(VK_RIGHT), [&] { return Bar().GetFileButton(); }, 0},
+        {"Tab from the file button: the first quick access button", press(VK_TAB), [&] { return QuickAccess(0); },
+         0},
+        {"Shift+Tab back to the file button", shiftTab, [&] { return Bar().GetFileButton(); }, 0},
+        {"Shift+Tab wraps to the groups' last button", shiftTab, [&] { return Bar().GetGroup(1)->GetChild(1); },
+         0},
+        {"Tab wraps to the file button", press(VK_TAB), [&] { return Bar().GetFileButton(); }, 0},
+        {"right of the file button: the caption's first quick access button", press(VK_RIGHT),
+         [&] { return QuickAccess(0); }, 0},
+        {"Tab along the quick access buttons", press(VK_TAB), [&] { return QuickAccess(1); }, 0},
+        {"Tab onto the expand button", press(VK_TAB), [&]() -> CVzBarButton* { return pExpand; }, 0},
+        {"Tab from the quick access buttons: the selected tab", press(VK_TAB), [&] { return Bar().GetTabButton(0); },
+         0},
+        {"right to the next tab, chosen again", press(VK_RIGHT), [&] { return Bar().GetTabButton(1); }, 1},
+        {"down into the page", press(VK_DOWN), [&] { return Bar().GetGroup(0)->GetChild(0); }, 1},
+        {"up out of the page: the selected tab", press(VK_UP), [&] { return Bar().GetTabButton(1); }, 1},
     };
     for (const Step& s : steps) {
-        EXPECT_TRUE(key(WM_KEYDOWN, s.nKey)) << s.name;
+        WindowTest::SendKeys(s.keys);
         EXPECT_FALSE(Bar().IsKeyTipMode()) << s.name;
         ASSERT_TRUE(Bar().IsKeyboardMode()) << s.name;
         EXPECT_EQ(Bar().GetButton(Bar().GetKeyboardSelection()), s.expected()) << s.name;
         EXPECT_EQ(Bar().GetSelectedTabIndex(), s.nSelectedTab) << s.name;
+        if (s.expected() == pExpand)
+            WritePicture("keyboard_highlight_expand");
     }
-    EXPECT_TRUE(key(WM_KEYDOWN, VK_ESCAPE));
+    WritePicture("keyboard_highlight_page");
+    WindowTest::SendKeys(press(VK_ESCAPE));
     EXPECT_FALSE(Bar().IsKeyboardMode());
+}
+
+TEST_F(RibbonBar, AltOnAMinimisedRibbonHighlightsTheFileButtonAndTheExpandButtonDropsItsMenu)
+{
+    Open();
+    Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
+    Relayout();
+    WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}, {VK_RIGHT, true}, {VK_RIGHT, false}});
+    ASSERT_TRUE(Bar().IsKeyboardMode());
+    EXPECT_EQ(Bar().GetButton(Bar().GetKeyboardSelection()), Bar().GetFileButton());
+    WindowTest::SendKeys({{VK_ESCAPE, true}, {VK_ESCAPE, false}});
+
+    // The expand button's menu: the toolbar's commands, placing it below, and minimising, checked.
+    Click(Bar().GetQuickAccessContentExpandButton());
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+    ASSERT_NE(pMenu, nullptr);
+    for (UINT nId : {ID_VZ_RIBBON_QATB_CUSTOMIZE, ID_VZ_RIBBON_QATB_RESET, ID_VZ_RIBBON_QATB_BELOW})
+        EXPECT_GE(pMenu->ItemFindByCmdID(nId), 0) << nId;
+    for (UINT nId : {ID_VZ_RIBBON_QATB_ADD, ID_VZ_RIBBON_QATB_REMOVE, ID_VZ_RIBBON_QATB_ABOVE})
+        EXPECT_LT(pMenu->ItemFindByCmdID(nId), 0) << nId;
+    const int nMinimise = pMenu->ItemFindByCmdID(ID_VZ_RIBBON_MINIMIZE);
+    ASSERT_GE(nMinimise, 0);
+    EXPECT_TRUE(pMenu->ItemGetInfo(nMinimise).m_nFlagsB & CVzPopupMenuWnd::MENUITEMDATA::kB_Checked);
+    WritePicture("quick_access_expand_menu");
+    // Choosing minimise again restores the ribbon.
+    CRect rcItem;
+    pMenu->GetItemRect(nMinimise, rcItem);
+    pMenu->ClientToScreen(&rcItem);
+    WindowTest::SendMouse(rcItem.CenterPoint());
+    WindowTest::SendMouse(rcItem.CenterPoint(), MOUSEEVENTF_LEFTDOWN);
+    WindowTest::SendMouse(rcItem.CenterPoint(), MOUSEEVENTF_LEFTUP);
+    Relayout();
+    EXPECT_TRUE(Bar().IsExpanded());
 }
 
 // ---- Bad input ----

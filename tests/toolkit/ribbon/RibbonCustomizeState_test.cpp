@@ -5,6 +5,7 @@
 #include "tests/toolkit/ribbon/RibbonFrameFixture.h"
 
 #include "framework/include/afx.h"
+#include "toolkit/bars/customize/CustomizeAccelTable.h"
 #include "toolkit/ribbon/res/RibbonResources.h"
 
 #include <cstring>
@@ -205,6 +206,55 @@ TEST_F(RibbonCustomizeState, OddAndDamagedArchivesTakeOnlyWhatFits)
         EXPECT_TRUE(Bar().IsExpanded());
         EXPECT_TRUE(Bar().IsQuickAccessToolbarAbove());
     }
+}
+
+// The page's keyboard table "Default" is the site's first table and travels in the site's part: a key
+// given to a command comes back on a fresh ribbon, which keeps its buttons while the site reads its
+// menu trees; an archive written while the page had no table still loads and keeps the keys.
+TEST_F(RibbonCustomizeState, TheDefaultKeyboardTableTravelsWithTheSitePart)
+{
+    Open();
+    CVzCustomizeSite& site = Bar().GetCustomizeSite();
+    ASSERT_EQ(site.GetAccelTableCount(), 1);
+    CustomizeAccelTable* pTable = site.GetFirstAccelTableIfActive();
+    ASSERT_NE(pTable, nullptr);
+    EXPECT_EQ(pTable->GetName(), CString(L"Default"));
+    const Bytes fresh = SitePart();
+    ASSERT_GT(fresh.size(), size_t(CVzCustomizeSite::kReservedStateWords * 4 + 4));
+    EXPECT_EQ(Bytes(fresh.begin() + CVzCustomizeSite::kReservedStateWords * 4,
+                    fresh.begin() + CVzCustomizeSite::kReservedStateWords * 4 + 4),
+              (Bytes{1, 0, 0, 0}))
+        << "one table";
+
+    CVzCustomizeCmdKeyInfo key;
+    key.m_bCtrl = true;
+    key.m_nKey = 'K';
+    pTable->AssignKey(102, key);
+    Customize();
+    const Bytes stored = Store();
+    Close();
+    Open();
+    const int nGroups = Bar().GetGroupCount();
+    ASSERT_GT(nGroups, 0);
+    ASSERT_TRUE(Load(stored));
+    EXPECT_EQ(Bar().GetCustomizeSite().GetFirstAccelTableIfActive()->GetCommandForKey(key), 102u);
+    EXPECT_EQ(Bar().GetGroupCount(), nGroups) << "the page keeps its buttons";
+    EXPECT_EQ(QuickAccessState(Bar()), (std::vector<int>{900, -901, 902, 102}));
+
+    // The same state as it was written before the page had a table.
+    Bar().GetCustomizeSite().RemoveAccelTables(0);
+    const Bytes before = Store();
+    Close();
+    Open();
+    CVzCustomizeCmdKeyInfo own;
+    own.m_bCtrl = true;
+    own.m_nKey = 'J';
+    Bar().GetCustomizeSite().GetFirstAccelTableIfActive()->AssignKey(900, own);
+    ASSERT_TRUE(Load(before));
+    EXPECT_EQ(QuickAccessState(Bar()), (std::vector<int>{900, -901, 902, 102}));
+    EXPECT_EQ(Bar().GetGroupCount(), nGroups);
+    EXPECT_EQ(Bar().GetCustomizeSite().GetFirstAccelTableIfActive()->GetCommandForKey(own), 900u)
+        << "the keys stay as they were";
 }
 
 } // namespace

@@ -68,15 +68,21 @@ void RibbonFrameTest::Open()
     WindowTest::PumpUntilIdle();
 }
 
-void RibbonFrameTest::Close()
+void CloseFrame(CWnd* pFrame, LPCTSTR lpszProfile)
 {
     CVzPopupMenuWnd::stat_CloseOpenMenus();
+    CVzToolControlBar::stat_ReleasePressedButtons();
     WindowTest::PumpUntilIdle();
-    if (m_pFrame && ::IsWindow(m_pFrame->m_hWnd))
-        m_pFrame->DestroyWindow(); // deletes the frame with its bar
+    if (pFrame && ::IsWindow(pFrame->m_hWnd))
+        pFrame->DestroyWindow();
+    WindowTest::PumpUntilIdle();
+    g_CmdManager->ProfileDestroy(lpszProfile, true);
+}
+
+void RibbonFrameTest::Close()
+{
+    CloseFrame(m_pFrame, kProfile);
     m_pFrame = nullptr;
-    WindowTest::PumpUntilIdle();
-    g_CmdManager->ProfileDestroy(kProfile, true);
     m_tree.reset();
 }
 

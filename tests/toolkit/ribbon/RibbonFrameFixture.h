@@ -31,6 +31,10 @@ public:
     CVzRibbonBar m_bar;
 };
 
+// Ends open menus and pressed buttons (a pressed button must not outlive its bar), destroys the frame,
+// which deletes it with its bar, and the command profile.
+void CloseFrame(CWnd* pFrame, LPCTSTR lpszProfile);
+
 // What the quick access toolbar shows of its commands: each button's id, hidden ones negated.
 std::vector<int> QuickAccessState(const CVzRibbonBar& bar);
 

@@ -5,6 +5,7 @@
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"
 #include "tests/support/WindowTestHarness.h"
+#include "tests/toolkit/ribbon/RibbonPageHost.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
@@ -127,26 +128,9 @@ protected:
 
     void SetUp() override
     {
-        // A member: the fixture owns it, so the page keeps its object when its window goes.
-        m_page.m_bKeepObjectOnDestroy = true;
-        m_hParent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 20, 20,
-                                      kParentWidth, kParentHeight, nullptr, nullptr, nullptr, nullptr);
-        ASSERT_NE(m_hParent, nullptr);
-        ASSERT_TRUE(
-            m_page.CreateBar(nullptr, CWnd::FromHandle(m_hParent), 100, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+        ASSERT_TRUE(m_host.Open(m_page, CRect(CPoint(20, 20), CSize(kParentWidth, kParentHeight))));
     }
-    void TearDown() override
-    {
-        CVzPopupMenuWnd::stat_CloseOpenMenus();
-        CVzToolControlBar::stat_ReleasePressedButtons();
-        WindowTest::PumpUntilIdle();
-        m_page.SetButtonsFromNode(nullptr);
-        if (m_page.GetSafeHwnd())
-            m_page.DestroyWindow();
-        ::DestroyWindow(m_hParent);
-        WindowTest::PumpUntilIdle();
-        g_PaintManagerHolder.SetGlobalTheme(nullptr);
-    }
+    void TearDown() override { m_host.Close(m_page); }
     void Build(CVzPaintManager* pTheme, int nWidth = 760)
     {
         ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
@@ -219,7 +203,7 @@ protected:
         return rc;
     }
 
-    HWND m_hParent = nullptr;
+    ribbon_test::CRibbonPageHost m_host;
     GalleryTree m_tree;
     CGalleryPage m_page;
 };
@@ -396,7 +380,8 @@ TEST_F(RibbonGallery, DropsDownOverTheInPlaceGalleryAndAClickChoosesAnItem)
     }
 }
 
-// Off: the drag through the menu's resize loop hangs (the loop does not end on the queued release).
+// Off: under a fully loaded suite the drag once left the pop-up its first size (1 run in 4); the loop's
+// release handling passes on its own and in 3 full runs. Back on once the grow step is proven against load.
 TEST_F(RibbonGallery, DISABLED_TheGripperResizesThePopUpWithinItsLimits)
 {
     Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
@@ -447,6 +432,8 @@ TEST_F(RibbonGallery, DISABLED_TheGripperResizesThePopUpWithinItsLimits)
 
     // Far below the minimum: held at the minimum, still drawn.
     Drag(Gripper(rcGrown), CSize(-600, -400));
+    // A release far outside the shrunken menu ends the drag, not the menu.
+    ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
     CRect rcSmall;
     pPopup->GetWindowRect(&rcSmall);
     EXPECT_LT(rcSmall.Height(), rcGrown.Height());
@@ -463,8 +450,8 @@ TEST_F(RibbonGallery, KeysMoveThroughTheDroppedGalleryAndEnterChooses)
     const CSteppingKeyClock clock;
     Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
     // The keys go to the window that has the focus.
-    ::SetForegroundWindow(m_hParent);
-    ::SetFocus(m_hParent);
+    ::SetForegroundWindow(m_host.GetParentHwnd());
+    ::SetFocus(m_host.GetParentHwnd());
     WindowTest::WaitForQuietDisplay();
     CVzRibbonGalleryPopupMenuWnd* pPopup = DropDown();
     ASSERT_TRUE(pPopup);

@@ -12,9 +12,17 @@
 #include "toolkit/bars/customize/VzCustomizeDialogIds.h"
 #include "toolkit/bars/customize/VzCustomizeForm.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/paint/ops/ribbon/VzRibbonBarPaint.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
+#include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
+#include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
+#include "toolkit/ribbon/gallery/VzRibbonGalleryPopupMenuWnd.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/res/RibbonResources.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -132,14 +140,16 @@ HWND ShownCustomizeSheet()
     return hFound;
 }
 
-HWND FindDescendant(HWND hRoot, int nId)
+// The first descendant with the control id; shown ones only unless asked.
+HWND FindDescendant(HWND hRoot, int nId, bool bHiddenToo = false)
 {
-    std::pair<int, HWND> search{nId, nullptr};
+    std::pair<int, HWND> search{bHiddenToo ? -nId : nId, nullptr};
     ::EnumChildWindows(
         hRoot,
         [](HWND hWnd, LPARAM lParam) -> BOOL {
             auto* p = reinterpret_cast<std::pair<int, HWND>*>(lParam);
-            if (::GetDlgCtrlID(hWnd) == p->first && ::IsWindowVisible(hWnd)) {
+            const bool bHiddenToo = p->first < 0;
+            if (::GetDlgCtrlID(hWnd) == std::abs(p->first) && (bHiddenToo || ::IsWindowVisible(hWnd))) {
                 p->second = hWnd;
                 return FALSE;
             }
@@ -194,10 +204,7 @@ protected:
         WindowTest::SendMouse(pt, MOUSEEVENTF_RIGHTUP);
         CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
         ASSERT_NE(pMenu, nullptr);
-        // A menu takes no clicks while it unfolds: its steps are run out at once.
-        for (int i = 0; i < 100 && !pMenu->IsAnimationIdle(); ++i)
-            pMenu->SendMessage(WM_TIMER, CVzPopupBaseWnd::kTimerAnimationStep);
-        ASSERT_TRUE(pMenu->IsAnimationIdle());
+        ASSERT_TRUE(RunOutAnimation(*pMenu));
         const int nItem = pMenu->ItemFindByCmdID(ID_VZ_RIBBON_QATB_CUSTOMIZE);
         ASSERT_GE(nItem, 0);
         RECT rcItem = {};
@@ -207,6 +214,54 @@ protected:
         WindowTest::SendMouse(ptItem);
         WindowTest::SendMouse(ptItem, MOUSEEVENTF_LEFTDOWN);
         WindowTest::SendMouse(ptItem, MOUSEEVENTF_LEFTUP);
+    }
+    // A real click on the file button; the file menu it opened, null when none.
+    CVzRibbonGalleryPopupMenuWnd* OpenFileMenu()
+    {
+        CRect rc = Bar().GetFileButton()->GetRect();
+        Bar().ClientToScreen(&rc);
+        WindowTest::SendMouse(rc.CenterPoint());
+        WindowTest::SendMouse(rc.CenterPoint(), MOUSEEVENTF_LEFTDOWN);
+        WindowTest::SendMouse(rc.CenterPoint(), MOUSEEVENTF_LEFTUP);
+        WindowTest::PumpUntilIdle();
+        auto* pMenu = DYNAMIC_DOWNCAST(CVzRibbonGalleryPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
+        return pMenu && RunOutAnimation(*pMenu) ? pMenu : nullptr;
+    }
+    // A menu takes no clicks while it unfolds, and its last step puts back the picture it took at the
+    // start: its steps are run out at once.
+    static bool RunOutAnimation(CVzPopupMenuWnd& menu)
+    {
+        for (int i = 0; i < 100 && !menu.IsAnimationIdle(); ++i)
+            menu.SendMessage(WM_TIMER, CVzPopupBaseWnd::kTimerAnimationStep);
+        return menu.IsAnimationIdle();
+    }
+    // The frame with the open menu as the screen shows it.
+    void WriteMenuPicture(CVzPopupMenuWnd& menu, const std::string& name)
+    {
+        WindowTest::PumpUntilIdle();
+        CRect rcShot, rcMenu;
+        m_pFrame->GetWindowRect(&rcShot);
+        menu.GetWindowRect(&rcMenu);
+        rcShot.UnionRect(rcShot, rcMenu);
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureScreenRect(rcShot, capture));
+        const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/ribbon/options_modal_" + name + ".png");
+        std::filesystem::create_directories(path.parent_path());
+        EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+    }
+    // Moves onto the menu's bottom button, shows its hover look, and clicks it.
+    void ClickFileMenuButton(CVzPopupMenuWnd& menu, int nArea, const std::string& strHoverPicture)
+    {
+        RECT rc = {};
+        ASSERT_TRUE(menu.GetItemRect(nArea, rc));
+        menu.ClientToScreen(&rc);
+        const POINT pt = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+        WindowTest::SendMouse(pt);
+        WindowTest::PumpUntilIdle();
+        if (!strHoverPicture.empty())
+            WriteMenuPicture(menu, strHoverPicture);
+        WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTUP);
     }
     // After the dialog: the frame is enabled and active, and a click on the second tab selects it.
     void ExpectTheFrameTakesInputAgain()
@@ -230,7 +285,7 @@ TEST_F(RibbonOptionsModal, TheContextMenusCommandOpensTheDialogOverADisabledFram
     Open();
     CVzRibbonOptionsDialog* pSeen = nullptr;
     bool bFrameDisabled = false;
-    std::vector<CString> categories;
+    std::vector<CString> categories, tables;
     CModalSteps steps({
         [&] {
             pSeen = ShownOptionsDialog();
@@ -248,6 +303,7 @@ TEST_F(RibbonOptionsModal, TheContextMenusCommandOpensTheDialogOverADisabledFram
             if (!hCategories)
                 return false;
             categories = ComboTexts(hCategories);
+            tables = ComboTexts(FindDescendant(hSheet, IDC_VZ_CUSTOMIZE_ACCEL_COMBO, true));
             WritePicture(hSheet, "keyboard_sheet");
             QueueClick(FindDescendant(hSheet, IDCANCEL));
             return true;
@@ -267,6 +323,8 @@ TEST_F(RibbonOptionsModal, TheContextMenusCommandOpensTheDialogOverADisabledFram
     EXPECT_TRUE(bFrameDisabled) << "the frame waits for the dialog";
     // A category per tab page with its commands, then every command.
     EXPECT_EQ(categories, (std::vector<CString>{L"Home Tab", L"Insert Tab", L"All commands"}));
+    // The page's one keyboard table (its combo box stays hidden while it is the only one).
+    EXPECT_EQ(tables, (std::vector<CString>{L"Default"}));
     EXPECT_EQ(QuickAccessState(Bar()), (std::vector<int>{900, 901, 902}));
     ExpectTheFrameTakesInputAgain();
 }
@@ -298,6 +356,96 @@ TEST_F(RibbonOptionsModal, OkAppliesThePageAndTheFrameTakesInputAgain)
     EXPECT_FALSE(Bar().IsQuickAccessToolbarAbove()) << "OK applied the check box";
     ExpectTheFrameTakesInputAgain();
     WritePicture(m_pFrame->m_hWnd, "frame_after_ok");
+}
+
+// The file menu is a gallery pop-up menu with the gallery beside its commands and Options and Exit at
+// its bottom, in the Office 2007 and 2010 looks: Options opens the options dialog once the menu is
+// gone, Exit closes the frame.
+TEST_F(RibbonOptionsModal, TheFileMenusBottomButtonsOpenTheOptionsAndCloseTheFrame)
+{
+    const struct
+    {
+        const char* pszTheme;
+        std::function<CVzPaintManager*()> create;
+    } themes[] = {
+        {"office2007", [] { return new CVzPaintManagerOffice2007_R2_LunaBlue; }},
+        {"office2010", [] { return new CVzPaintManagerOffice2010_R2_Blue; }},
+    };
+    for (const auto& theme : themes) {
+        SCOPED_TRACE(theme.pszTheme);
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(theme.create()));
+        Open();
+        CVzRibbonGalleryPopupMenuWnd* pMenu = OpenFileMenu();
+        ASSERT_NE(pMenu, nullptr);
+        EXPECT_TRUE(pMenu->IsGalleryBeside());
+        EXPECT_TRUE(pMenu->GetGalleryWnd().GetSafeHwnd() != nullptr);
+        EXPECT_TRUE(pMenu->GetTrackFlags() & CVzPopupMenuWnd::TPMX_FILE_MENU);
+        EXPECT_EQ(pMenu->GetOwnerButton(), Bar().GetFileButton());
+        WriteMenuPicture(*pMenu, std::string("file_menu_") + theme.pszTheme);
+
+        CVzRibbonOptionsDialog* pSeen = nullptr;
+        CModalSteps steps({[&] {
+            pSeen = ShownOptionsDialog();
+            if (!pSeen)
+                return false;
+            QueueClick(pSeen->m_wndCancel.m_hWnd);
+            return true;
+        }});
+        ClickFileMenuButton(*pMenu, CVzPopupMenuWnd::kAreaFileButton1, std::string("file_menu_options_hover_") + theme.pszTheme);
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ(steps.StepsDone(), 1u);
+        EXPECT_NE(pSeen, nullptr) << "Options opened the dialog";
+        EXPECT_EQ(CVzPopupMenuWnd::stat_GetTrackedMenu(), nullptr);
+        ExpectTheFrameTakesInputAgain();
+
+        pMenu = OpenFileMenu();
+        ASSERT_NE(pMenu, nullptr);
+        const HWND hWndFrame = m_pFrame->m_hWnd;
+        ClickFileMenuButton(*pMenu, CVzPopupMenuWnd::kAreaFileButton2, "");
+        WindowTest::PumpUntilIdle();
+        EXPECT_FALSE(::IsWindow(hWndFrame)) << "Exit closed the frame";
+        if (!::IsWindow(hWndFrame))
+            m_pFrame = nullptr;
+        Close();
+    }
+}
+
+// On glass the R3 themes raise the file menu over the round file button, and the menu's border paints
+// the button again so that it lies on top. Without glass (Wine) the menu is moved there by hand: the
+// part of the button under the menu's top border then shows the button, not the border.
+TEST_F(RibbonOptionsModal, TheR3FileMenusBorderPaintsTheRoundButtonOverItself)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R3_LunaBlue));
+    Open();
+    ASSERT_TRUE(Bar().GetFileButton()->IsPlacedInCaption());
+    CRect rcButton = Bar().GetFileButton()->GetRect();
+    Bar().ClientToScreen(&rcButton);
+    CVzRibbonGalleryPopupMenuWnd* pMenu = OpenFileMenu();
+    ASSERT_NE(pMenu, nullptr);
+    // The menu's top edge where glass would put it: the theme's overlap above the button's bottom.
+    const int nOverlap = VzRibbonBarPaint::GetFileMenuOverlap(*g_PaintManagerHolder.GetPaintManager());
+    ASSERT_GT(nOverlap, 0);
+    RECT q;
+    pMenu->GetPopupClientRect(q);
+    pMenu->SetWindowPos(nullptr, rcButton.left - q.left, rcButton.bottom - nOverlap - q.top, 0, 0,
+                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    pMenu->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME);
+    WindowTest::PumpUntilIdle();
+    WriteMenuPicture(*pMenu, "file_menu_over_round_button_office2007_r3");
+    // In the covered strip the button's middle differs from the border further right.
+    CRect rcMenu;
+    pMenu->GetWindowRect(&rcMenu);
+    const int y = rcButton.bottom - nOverlap / 2;
+    const auto sample = [](int x, int y) {
+        WindowTest::CCapture capture;
+        EXPECT_TRUE(WindowTest::CaptureScreenRect(CRect(x, y, x + 1, y + 1), capture));
+        return capture.Pixel(0, 0);
+    };
+    const COLORREF clrButton = sample(rcButton.CenterPoint().x, y), clrBorder = sample(rcMenu.CenterPoint().x, y);
+    int nDifference = 0;
+    for (int nShift : {0, 8, 16})
+        nDifference += std::abs(int((clrButton >> nShift) & 0xFF) - int((clrBorder >> nShift) & 0xFF));
+    EXPECT_GT(nDifference, 60) << std::hex << clrButton << " " << clrBorder;
 }
 
 } // namespace

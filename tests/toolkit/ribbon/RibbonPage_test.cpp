@@ -4,6 +4,7 @@
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"
 #include "tests/support/WindowTestHarness.h"
+#include "tests/toolkit/ribbon/RibbonPageHost.h"
 #include "toolkit/menus/site/VzPopupMenuLiveList.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
@@ -120,26 +121,9 @@ protected:
 
     void SetUp() override
     {
-        // A member: the end of its window must not free it.
-        m_page.m_bKeepObjectOnDestroy = true;
-        // SS_NOTIFY: a click beside the page lands on the parent, not through it on the desktop.
-        m_hParent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN | SS_NOTIFY, 10,
-                                      10, kParentWidth, kParentHeight, nullptr, nullptr, nullptr, nullptr);
-        ASSERT_NE(m_hParent, nullptr);
-        ASSERT_TRUE(
-            m_page.CreateBar(nullptr, CWnd::FromHandle(m_hParent), 100, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+        ASSERT_TRUE(m_host.Open(m_page, CRect(CPoint(10, 10), CSize(kParentWidth, kParentHeight))));
     }
-    void TearDown() override
-    {
-        CVzPopupMenuWnd::stat_CloseOpenMenus();
-        CVzToolControlBar::stat_ReleasePressedButtons();
-        WindowTest::PumpUntilIdle();
-        if (m_page.GetSafeHwnd())
-            m_page.DestroyWindow();
-        ::DestroyWindow(m_hParent);
-        WindowTest::PumpUntilIdle();
-        g_PaintManagerHolder.SetGlobalTheme(nullptr);
-    }
+    void TearDown() override { m_host.Close(m_page); }
     // Sizes the page to the width and the height it asks for, and lays it out.
     void LayOut(int nWidth)
     {
@@ -239,7 +223,7 @@ protected:
         ~PageClearer() { page.SetButtonsFromNode(nullptr); }
     };
 
-    HWND m_hParent = nullptr;
+    ribbon_test::CRibbonPageHost m_host;
     // The tree outlives the page's buttons.
     SampleTree m_tree;
     CRefusingPage m_page;
@@ -499,7 +483,7 @@ TEST_F(RibbonPage, AClickOnTheCollapsedGroupOrOutsideClosesItsDropDown)
     CRect rcGroup = pCollapsed->GetRect();
     m_page.ClientToScreen(&rcGroup);
     CRect rcParent;
-    ::GetWindowRect(m_hParent, &rcParent);
+    ::GetWindowRect(m_host.GetParentHwnd(), &rcParent);
     const auto click = [](CPoint pt) {
         WindowTest::SendMouse(pt);
         WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTDOWN);

@@ -214,7 +214,10 @@ CVzCustomizeCmdTreeNode* CVzBarButton::CreateInitialCmdNode(CVzCustomizeSite* pS
 
 const CVzCustomizeCmdKeyTip* CVzBarButton::GetKeyTipObject() const
 {
-    return m_pCmdNode ? m_pCmdNode->GetKeyTip(true) : nullptr;
+    // Through the virtual getter: a button may take its node from elsewhere (the ribbon's file button
+    // follows its bar's file node).
+    const CVzCustomizeCmdTreeNode* pNode = GetCmdNode();
+    return pNode ? pNode->GetKeyTip(true) : nullptr;
 }
 
 bool CVzBarButton::IsCustomizeDropHighlight() const

@@ -214,6 +214,11 @@ public:
     ToolBarRectRecord* GetToolBarRectRecord() override { return &m_rectRecord; }
     void SetToolBarRectRecord(const ToolBarRectRecord& record) override { m_rectRecord = record; }
     bool IsToolBarRectRecordUsed() const override { return (m_nBarFlags & kBarPanelMode) == 0; }
+    // A tool bar is dragged by the toolkit (docking live where no markers show), never takes another
+    // floating bar as its drag target and never forms or joins a tab group.
+    bool IsUsingDockMarkers() const override { return true; }
+    bool IsDockingAllowed() const override { return false; }
+    bool CanDockTo(CVzControlBar*) const override { return false; }
 
     BYTE m_nBarFlags = kBarKeepContentExpand;
     BYTE m_nCustomizeFlags = kCustomizable;

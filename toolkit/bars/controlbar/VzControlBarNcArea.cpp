@@ -10,6 +10,8 @@
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
 #include "toolkit/bars/docking/VzDockBar.h"
 #include "toolkit/bars/docking/VzDockDynTabBar.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
+#include "toolkit/bars/docking/VzNcAreaButtonTip.h"
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
@@ -164,8 +166,10 @@ bool CVzControlBar::IsBarWithGripper(bool* pbGripperAtTop, bool* pbTextOnGripper
         *pbGripperAtTop = false;
     if (pbTextOnGripper)
         *pbTextOnGripper = false;
-    // A floating bar shows its floating frame's caption instead, a tabbed bar its container's.
-    if (!m_hWnd || !(m_dwStyle & CBRS_GRIPPER) || IsFloating() || GetParentTabbedBar())
+    // A floating bar shows its floating frame's caption instead, and so does a bar alone in a floating
+    // container; a tabbed bar shows its container's.
+    if (!m_hWnd || !(m_dwStyle & CBRS_GRIPPER) || IsFloating() || GetParentTabbedBar() ||
+        IsSingleInFloatingFrame())
         return false;
     if (pbGripperAtTop)
         *pbGripperAtTop = (m_nBarOptions & kOptCaptionAtTop) || IsDockedVertically();
@@ -388,7 +392,8 @@ void CVzControlBar::GetWindowTextForCaption(CString& strText) const
 
 void CVzControlBar::NcButtons_CalcGripperTextLocation(CRect& rcText) const
 {
-    if (m_arrNcButtons.GetSize() == 0 || (!IsFloating() && !IsBarWithGripper()))
+    const bool bInFrameCaption = CVzMiniDockFrameWnd::stat_FindCaptionFrame(this) != nullptr;
+    if (m_arrNcButtons.GetSize() == 0 || (!IsFloating() && !bInFrameCaption && !IsBarWithGripper()))
         return;
     if (const CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager()) {
         int nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
@@ -401,8 +406,9 @@ void CVzControlBar::NcButtons_CalcGripperTextLocation(CRect& rcText) const
             pLast = m_arrNcButtons[i];
     if (!pLast)
         return;
-    bool bGripperAtTop = false;
-    IsBarWithGripper(&bGripperAtTop);
+    bool bGripperAtTop = bInFrameCaption;
+    if (!bInFrameCaption)
+        IsBarWithGripper(&bGripperAtTop);
     const CRect& rcButton = pLast->GetRect();
     if (IsDockedHorizontally() && !bGripperAtTop)
         rcText.top = std::min<LONG>(rcButton.bottom + 1, rcText.bottom);
@@ -448,10 +454,14 @@ int CVzControlBar::HitTestNcButtons(CPoint ptScreen, CVzBarNcAreaButton** ppButt
 {
     if (ppButton)
         *ppButton = nullptr;
-    if (!m_hWnd || IsFloating() || CVzPopupMenuWnd::stat_IsTopMenuOpen())
+    // Buttons shown in a floating frame's caption are placed in the frame's window coordinates.
+    CWnd* pReference = CVzMiniDockFrameWnd::stat_FindCaptionFrame(this);
+    if (!pReference && !IsFloating())
+        pReference = this;
+    if (!m_hWnd || !pReference || stat_GetDraggingBar() || CVzPopupMenuWnd::stat_IsTopMenuOpen())
         return HTCLIENT;
     CRect rcWindow;
-    GetWindowRect(rcWindow);
+    pReference->GetWindowRect(rcWindow);
     const CPoint ptWindow = ptScreen - rcWindow.TopLeft();
     int nHit = HTCLIENT;
     bool bRepaint = false;
@@ -472,7 +482,7 @@ int CVzControlBar::HitTestNcButtons(CPoint ptScreen, CVzBarNcAreaButton** ppButt
         nHit = nButtonHit;
     }
     if (bRepaint)
-        SendMessage(WM_NCPAINT);
+        pReference->SendMessage(WM_NCPAINT);
     return nHit;
 }
 
@@ -670,19 +680,11 @@ void CVzControlBar::ShowNcButtonTip()
     HitTestNcButtons(ptCursor, &pButton);
     if (!pButton)
         return;
-    CRect rcWindow;
-    GetWindowRect(rcWindow);
-    TOOLINFO info = {};
-    info.cbSize = sizeof(info);
-    info.hinst = AfxGetInstanceHandle();
-    const INT_PTR nId = pButton->OnToolHitTest(CPoint(ptCursor) - rcWindow.TopLeft(), &info);
-    if (nId > 0 && info.lpszText && info.lpszText != LPSTR_TEXTCALLBACK && *info.lpszText) {
-        CRect rcScreen = pButton->GetRect();
-        rcScreen.OffsetRect(rcWindow.TopLeft());
-        ShowTipAtRect(pTipWnd, rcScreen, info.lpszText);
-    }
-    if (info.lpszText != LPSTR_TEXTCALLBACK)
-        free(info.lpszText);
+    // Placed as the hit test places them: in a floating frame's caption, in the frame's coordinates.
+    CWnd* pReference = CVzMiniDockFrameWnd::stat_FindCaptionFrame(this);
+    CRect rcReference;
+    (pReference ? pReference : this)->GetWindowRect(rcReference);
+    ShowNcAreaButtonTip(*this, *pTipWnd, *pButton, rcReference, ptCursor);
 }
 
 void CVzControlBar::OnPaintManagerChanged(CVzPaintManager* pTheme)

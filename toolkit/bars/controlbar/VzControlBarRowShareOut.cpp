@@ -1,10 +1,13 @@
 // CVzControlBar's share-out of a row's lengths: a hidden bar remembers its length, and when it shows
 // again the other resizable bars of its row give it back one pixel at a time in turn, none below its
-// least length; a bar returning from auto-hide reserves its length the same way before it shows.
+// least length; a bar returning from auto-hide reserves its length the same way before it shows. A
+// nested container follows its bars' visibility.
 #include "toolkit/bars/controlbar/VzControlBar.h"
 
 #include "toolkit/bars/controlbar/VzRowExtents.h"
 #include "toolkit/bars/docking/VzDockBar.h"
+#include "toolkit/bars/docking/VzDockDynBar.h"
+#include "toolkit/bars/docking/VzDynControlBar.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
 
 namespace {
@@ -33,6 +36,30 @@ void GiveInTurns(CArray<CVzControlBar*, CVzControlBar*>& arrGivers, int nAmount,
         ++nTurn;
     }
 }
+
+// A nested container shows with its first shown bar and hides with its last one; a hidden container
+// takes the containers nested in it along.
+void ShowOrHideNestedContainer(CVzControlBar& bar)
+{
+    const bool bVisible = bar.IsVisible() != FALSE;
+    if (auto* pInner = DYNAMIC_DOWNCAST(CVzDockDynBar, bar.m_pDockBar)) {
+        auto* pContainer = DYNAMIC_DOWNCAST(CControlBar, pInner->GetParent());
+        if (pContainer && bVisible && !pContainer->IsVisible())
+            bar.m_pDockSite->ShowControlBar(pContainer, TRUE, TRUE);
+        else if (pContainer && !bVisible && pInner->GetDockedVisibleCount() == 0 && pContainer->IsVisible())
+            bar.m_pDockSite->ShowControlBar(pContainer, FALSE, TRUE);
+    }
+    if (bVisible || !bar.IsKindOf(RUNTIME_CLASS(CVzDynControlBar)))
+        return;
+    auto* pThisContainer = static_cast<CVzDynControlBar*>(&bar);
+    if (!pThisContainer->GetInnerDockBar())
+        return;
+    CArray<CControlBar*, CControlBar*> arrBars;
+    pThisContainer->GetInnerDockBar()->CollectBars(arrBars);
+    for (INT_PTR i = 0; i < arrBars.GetSize(); ++i)
+        if (arrBars[i]->IsKindOf(RUNTIME_CLASS(CVzDynControlBar)))
+            arrBars[i]->DelayShow(FALSE);
+}
 } // namespace
 
 void CVzControlBar::RedistributeRowOnShowHide()
@@ -47,6 +74,7 @@ void CVzControlBar::RedistributeRowOnShowHide()
     m_nSavedRowLength = nSaved;
     m_nTrackingModes |= kTrackInternalSizing;
     UpdateRowLengthRecord();
+    ShowOrHideNestedContainer(*this);
     if (CFrameWnd* pFrame = GetParentFrame(); pFrame && pFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)))
         pFrame->RecalcLayout();
     m_nTrackingModes &= ~kTrackInternalSizing;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
+#include "toolkit/bars/docking/VzDockDynBar.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace {
@@ -84,6 +85,11 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     case WM_WINDOWPOSCHANGED:
         HideBarTip();
         if (m_pDockBar || IsInFixedMode()) {
+            // Shown or hidden at once inside a container: its bars share its room out again at the next
+            // layout, which otherwise waits for a resize or a delayed show.
+            if (auto* pInner = DYNAMIC_DOWNCAST(CVzDockDynBar, m_pDockBar);
+                pInner && (reinterpret_cast<WINDOWPOS*>(lParam)->flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)))
+                pInner->MarkResized();
             if (!IsFixedMode())
                 RedistributeRowOnShowHide();
             m_nBarOptions |= kOptNcRecalcPending;

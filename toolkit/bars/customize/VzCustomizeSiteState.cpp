@@ -163,7 +163,8 @@ void CVzCustomizeSite::ReadState(CArchive& ar)
     }
     DWORD dwTables = 0;
     ar >> dwTables;
-    if (dwTables != DWORD(GetAccelTableCount()))
+    // An archive without tables, written while the site had none, leaves the keys as they are.
+    if (dwTables != 0 && dwTables != DWORD(GetAccelTableCount()))
         AfxThrowArchiveException(CArchiveException::genericException);
     auto readTree = [this, &ar]() {
         NodePtr pTree(CreateCmdTreeNode());

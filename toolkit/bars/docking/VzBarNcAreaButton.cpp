@@ -5,6 +5,7 @@
 #include "toolkit/bars/controlbar/VzControlBar.h"
 #include "toolkit/bars/docking/VzDockBar.h"
 #include "toolkit/bars/docking/VzDynAutoHideSlider.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
@@ -24,6 +25,13 @@ constexpr int kTopMarginLeft = 2, kTopMarginTop = 4, kTopMarginRight = 2, kTopMa
 // pixel further down; the next one this far below it.
 constexpr int kLeftMarginX = 3, kLeftMarginY = 2;
 constexpr int kButtonGap = 3;
+
+// The caption the bar's buttons sit in: its floating frame's when that caption shows them, else its own.
+CRect CaptionRectOf(const CVzControlBar& bar)
+{
+    const CVzMiniDockFrameWnd* pFrame = CVzMiniDockFrameWnd::stat_FindCaptionFrame(&bar);
+    return pFrame ? pFrame->m_rcCaption : bar.GetGripRect();
+}
 } // namespace
 
 // ---- Placement and visibility ----
@@ -33,12 +41,13 @@ void CVzBarNcAreaButton::OnNcAreaReposition(const CVzBarNcAreaButton* pPrevious)
     m_rc.SetRectEmpty();
     bool bGripperAtTop = false;
     // In the auto-hide slider a bar shows its buttons in the slider's caption, even a tabbed bar that
-    // has none of its own.
+    // has none of its own; in a floating frame they go to the frame's caption.
     const bool bInSlider = m_pBar && CVzDynAutoHideSlider::stat_FindSliderShowing(m_pBar);
-    if (!m_pBar || (!m_pBar->IsBarWithGripper(&bGripperAtTop) && !bInSlider))
+    const bool bInFrameCaption = m_pBar && CVzMiniDockFrameWnd::stat_FindCaptionFrame(m_pBar);
+    if (!m_pBar || (!bInFrameCaption && !m_pBar->IsBarWithGripper(&bGripperAtTop) && !bInSlider))
         return;
-    bGripperAtTop = bGripperAtTop || (bInSlider && m_pBar->GetParentTabbedBar());
-    const CRect rcCaption = m_pBar->GetGripRect();
+    bGripperAtTop = bGripperAtTop || bInFrameCaption || (bInSlider && m_pBar->GetParentTabbedBar());
+    const CRect rcCaption = CaptionRectOf(*m_pBar);
     if (rcCaption.IsRectEmpty())
         return;
     if (bGripperAtTop) {
@@ -63,7 +72,7 @@ void CVzBarNcAreaButton::OnNcAreaReposition(const CVzBarNcAreaButton* pPrevious)
 
 bool CVzBarNcAreaButton::OnQueryVisibility() const
 {
-    if (!m_pBar || !m_pBar->m_hWnd || m_pBar->GetGripRect().IsRectEmpty())
+    if (!m_pBar || !m_pBar->m_hWnd || CaptionRectOf(*m_pBar).IsRectEmpty())
         return false;
     return m_pBar->IsVisible() || (m_pBar->IsAutoHidden() && CVzDynAutoHideSlider::stat_FindSliderShowing(m_pBar));
 }
@@ -106,11 +115,16 @@ void CVzBarNcAreaButton::OnNcAreaDraw(CDC& dc)
         return;
     const bool bMenuOpen = (m_nState & kStateMenuOpen) != 0;
     const bool bLive = !(m_nState & kStateDisabled) && !CVzPopupMenuWnd::stat_IsTopMenuOpen() && !bMenuOpen;
-    // Tool bars never draw their caption buttons active.
-    const bool bActive = m_pBar->IsBarActive() && !m_pBar->IsKindOf(RUNTIME_CLASS(CVzToolControlBar));
+    // In a floating frame's caption the buttons are active with the focus in the frame. Tool bars never
+    // draw their caption buttons active.
+    const CVzMiniDockFrameWnd* pFrame = CVzMiniDockFrameWnd::stat_FindCaptionFrame(m_pBar);
+    const HWND hFocus = ::GetFocus();
+    const bool bBarActive = pFrame ? hFocus && (hFocus == pFrame->m_hWnd || ::IsChild(pFrame->m_hWnd, hFocus))
+                                   : m_pBar->IsBarActive();
+    const bool bActive = bBarActive && !m_pBar->IsKindOf(RUNTIME_CLASS(CVzToolControlBar));
     CVzPaintManager::PAINTDOCKINGCAPTIONBUTTONDATA data(
         this, m_rc, GetGlyphKind(), bLive && (m_nState & kStateHover), bLive && (m_nState & kStatePressed),
-        !(m_nState & kStateDisabled), !bActive, bMenuOpen, m_pBar->IsFloating());
+        !(m_nState & kStateDisabled), !bActive, bMenuOpen, pFrame != nullptr || m_pBar->IsFloating());
     pPM->PaintDockingCaptionButton(dc, data);
 }
 

@@ -15,6 +15,7 @@
 #include "toolkit/bars/docking/VzDockDynBar.h"
 #include "toolkit/bars/docking/VzDynAutoHideArea.h"
 #include "toolkit/bars/docking/VzDynControlBar.h"
+#include "toolkit/bars/docking/VzNcAreaButtonTip.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzMemoryDC.h"
@@ -566,20 +567,8 @@ void CVzDynAutoHideSlider::UpdateNcHover()
     }
     const CPoint ptWindow = ptCursor - rcWindow.TopLeft();
     pButton->OnNcAreaHitTest(ptWindow);
-    if (CVzPopupMenuTipWnd* pTipWnd = GetTipWindow()) {
-        TOOLINFO info = {};
-        info.cbSize = sizeof(info);
-        info.hinst = AfxGetInstanceHandle();
-        pButton->OnToolHitTest(ptWindow, &info);
-        if (info.lpszText && info.lpszText != LPSTR_TEXTCALLBACK) {
-            if (*info.lpszText) {
-                CRect rcScreen = pButton->GetRect();
-                rcScreen.OffsetRect(rcWindow.TopLeft());
-                pBar->ShowTipAtRect(pTipWnd, rcScreen, info.lpszText);
-            }
-            free(info.lpszText);
-        }
-    }
+    if (CVzPopupMenuTipWnd* pTipWnd = GetTipWindow())
+        ShowNcAreaButtonTip(*pBar, *pTipWnd, *pButton, rcWindow, ptCursor);
     if (pButton != m_pHoveredButton) {
         if (m_pHoveredButton)
             m_pHoveredButton->ClearHoverAndPress();

@@ -1,15 +1,19 @@
 // CVzMiniDockFrameWnd, in sections: the window class and creation; the bar it floats; non-client
 // metrics and painting; hit test, presses, double clicks and the caption's close button; the resize
-// loop; staying on the screen; timers. The caption shows one close button of the frame's own, which
-// hides the floating bars.
+// loop; staying on the screen; timers. The caption shows the caption buttons of the bar it names (its
+// close hides that bar); only a frame without a toolkit bar has a close button of its own.
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "toolkit/bars/controlbar/VzBarWindowClass.h"
 #include "toolkit/bars/controlbar/VzControlBar.h"
 #include "toolkit/bars/controlbar/VzModalLoop.h"
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
+#include "toolkit/bars/docking/VzDockDynBar.h"
+#include "toolkit/bars/docking/VzDynTabControlBar.h"
+#include "toolkit/bars/docking/VzNcAreaButtonTip.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzMemoryDC.h"
@@ -33,6 +37,27 @@ constexpr int kClientBackgroundColor = 1000;
 
 bool g_bInResizeStep = false;
 bool g_bInCorrection = false;
+
+// The single visible bar among a dock bar's, looked for inside nested containers; a tabbed container
+// answers its selected tab's bar. Null when there is none or more than one.
+CVzControlBar* FindSingleVisibleBar(CDockBar& dockBar)
+{
+    CVzControlBar* pFound = nullptr;
+    for (INT_PTR nPos = 0; nPos < dockBar.m_arrBars.GetSize(); ++nPos) {
+        CControlBar* pBar = dockBar.GetDockedControlBar(int(nPos));
+        if (!pBar || !pBar->IsVisible())
+            continue;
+        auto* pVzBar = DYNAMIC_DOWNCAST(CVzControlBar, pBar);
+        if (pFound || !pVzBar)
+            return nullptr;
+        pFound = pVzBar;
+    }
+    if (auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, pFound))
+        return pTabbed->GetSelectedBar();
+    if (auto* pNested = DYNAMIC_DOWNCAST(CVzDynControlBar, pFound))
+        return pNested->GetInnerDockBar() ? FindSingleVisibleBar(*pNested->GetInnerDockBar()) : nullptr;
+    return pFound;
+}
 
 bool IsBorderCode(UINT nHitTest)
 {
@@ -121,18 +146,28 @@ CVzControlBar* CVzMiniDockFrameWnd::GetFloatingBarForNcButtons()
 {
     if (!m_wndDockBar.m_hWnd || m_wndDockBar.GetDlgCtrlID() != AFX_IDW_DOCKBAR_FLOAT)
         return nullptr;
-    CVzControlBar* pFound = nullptr;
-    for (INT_PTR nPos = 0; nPos < m_wndDockBar.m_arrBars.GetSize(); ++nPos) {
-        CControlBar* pBar = m_wndDockBar.GetDockedControlBar(int(nPos));
-        if (!pBar || !pBar->IsVisible())
-            continue;
-        if (pFound)
-            return nullptr;
-        pFound = DYNAMIC_DOWNCAST(CVzControlBar, pBar);
-        if (!pFound)
-            return nullptr;
-    }
-    return pFound;
+    return FindSingleVisibleBar(m_wndDockBar);
+}
+
+CVzControlBar* CVzMiniDockFrameWnd::GetCaptionButtonsBar()
+{
+    CVzControlBar* pBar = GetFloatingBarForNcButtons();
+    return pBar ? pBar : GetFloatingVzBar();
+}
+
+CVzMiniDockFrameWnd* CVzMiniDockFrameWnd::stat_FindCaptionFrame(const CVzControlBar* pBar)
+{
+    auto* pFrame =
+        pBar && pBar->m_hWnd ? DYNAMIC_DOWNCAST(CVzMiniDockFrameWnd, pBar->GetParentFrame()) : nullptr;
+    return pFrame && pFrame->m_hWnd && pFrame->GetCaptionButtonsBar() == pBar ? pFrame : nullptr;
+}
+
+void CVzMiniDockFrameWnd::GetCaptionText(CString& strText)
+{
+    if (CVzControlBar* pBar = GetCaptionButtonsBar())
+        pBar->GetWindowTextForCaption(strText);
+    else
+        GetWindowText(strText);
 }
 
 // ---- Non-client metrics and painting ----
@@ -169,8 +204,15 @@ void CVzMiniDockFrameWnd::LayoutCaption()
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
     if (!pPM || !pPM->CalcMiniFrameCaptionRect(m_rcCaption, this, GetFloatingVzBar()))
         m_rcCaption.SetRectEmpty();
-    m_rcSystemButton = CRect(m_rcCaption.right - ::GetSystemMetrics(SM_CXSMSIZE), m_rcCaption.top + 2,
-                             m_rcCaption.right - 3, m_rcCaption.bottom - 2);
+    CVzControlBar* pButtonsBar = GetCaptionButtonsBar();
+    if (!pButtonsBar) {
+        m_rcSystemButton = CRect(m_rcCaption.right - ::GetSystemMetrics(SM_CXSMSIZE), m_rcCaption.top + 2,
+                                 m_rcCaption.right - 3, m_rcCaption.bottom - 2);
+        return;
+    }
+    m_rcSystemButton.SetRectEmpty();
+    pButtonsBar->NcButtons_CreateDefault();
+    pButtonsBar->NcButtons_Reposition();
 }
 
 void CVzMiniDockFrameWnd::PaintNonClientArea(CDC& dc)
@@ -193,29 +235,33 @@ void CVzMiniDockFrameWnd::PaintNonClientArea(CDC& dc)
     pPM->PaintBarFrame(dc, frame);
     dc.RestoreDC(nSaved);
 
+    CVzControlBar* pButtonsBar = GetCaptionButtonsBar();
     CString strText;
-    if (pBar)
-        pBar->GetWindowTextForCaption(strText);
-    else
-        GetWindowText(strText);
-    if (m_rcCaption.IsRectEmpty())
-        LayoutCaption();
+    GetCaptionText(strText);
+    LayoutCaption();
     CRect rcText = m_rcCaption;
-    rcText.right = m_rcSystemButton.left;
+    if (pButtonsBar)
+        pButtonsBar->NcButtons_CalcGripperTextLocation(rcText);
+    else
+        rcText.right = m_rcSystemButton.left;
     rcText.DeflateRect(2, 0);
-    CObject* pSource = pBar ? static_cast<CObject*>(pBar) : static_cast<CObject*>(this);
+    CObject* pSource = pButtonsBar ? static_cast<CObject*>(pButtonsBar) : static_cast<CObject*>(this);
     CVzPaintManager::PAINTBARCAPTIONDATA caption(pSource, m_rcCaption, rcText, bActive, true, false,
                                                  bResizable, strText.IsEmpty() ? nullptr : LPCTSTR(strText),
                                                  g_ResourceManager->IsRightToLeftLanguage());
     bool bHighlighted = false;
-    if (pBar && pBar->IsCaptionFlashing(&bHighlighted) && bHighlighted) {
+    if (pButtonsBar && pButtonsBar->IsCaptionFlashing(&bHighlighted) && bHighlighted) {
         caption.m_bActive = true;
         caption.m_bCustomColors = true;
-        caption.m_clrCustomText = pBar->m_clrFlashText;
-        caption.m_clrCustomBackground = pBar->m_clrFlashBack;
+        caption.m_clrCustomText = pButtonsBar->m_clrFlashText;
+        caption.m_clrCustomBackground = pButtonsBar->m_clrFlashBack;
     }
     pPM->PaintBarGripper(dc, caption);
-    if (!m_rcSystemButton.IsRectEmpty()) {
+    if (pButtonsBar) {
+        for (INT_PTR i = 0; i < pButtonsBar->m_arrNcButtons.GetSize(); ++i)
+            if (pButtonsBar->m_arrNcButtons[i]->OnQueryVisibility())
+                pButtonsBar->m_arrNcButtons[i]->OnNcAreaDraw(dc);
+    } else if (!m_rcSystemButton.IsRectEmpty()) {
         const bool bPressed =
             m_bSystemButtonHover && ::GetCapture() == m_hWnd && ::GetKeyState(VK_LBUTTON) < 0;
         CVzPaintManager::PAINTDOCKINGCAPTIONBUTTONDATA button(
@@ -267,6 +313,14 @@ void CVzMiniDockFrameWnd::RecalcLayout(BOOL bNotify)
     if (!m_hWnd || m_bInRecalcLayout)
         return;
     CMiniDockFrameWnd::RecalcLayout(bNotify);
+    CVzControlBar* pNamed = GetFloatingBarForNcButtons();
+    const HWND hWndNamed = pNamed ? pNamed->m_hWnd : nullptr;
+    if (hWndNamed != m_hWndCaptionBar) {
+        const HWND hWndFormer = std::exchange(m_hWndCaptionBar, hWndNamed);
+        for (HWND hWnd : {hWndFormer, hWndNamed})
+            if (::IsWindow(hWnd))
+                ::SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, kFrameChanged);
+    }
     SendMessage(WM_NCPAINT);
 }
 
@@ -281,8 +335,18 @@ LRESULT CVzMiniDockFrameWnd::OnNcHitTest(CPoint ptScreen)
         !rcWindow.PtInRect(ptScreen))
         return HTNOWHERE;
     const CPoint pt = ptScreen - rcWindow.TopLeft();
-    if (m_rcSystemButton.PtInRect(pt))
+    if (CVzControlBar* pButtonsBar = GetCaptionButtonsBar()) {
+        const int nButtonHit = pButtonsBar->HitTestNcButtons(ptScreen);
+        if (nButtonHit != HTCLIENT) {
+            pButtonsBar->m_nNcButtonStates |= CVzControlBar::kNcOverButton;
+            // Leaving the frame brings no hit test: the timer takes the hover away then.
+            SetTimer(kButtonsTimerId, kButtonsPeriodMs, nullptr);
+            return nButtonHit;
+        }
+        pButtonsBar->m_nNcButtonStates &= ~CVzControlBar::kNcOverButton;
+    } else if (m_rcSystemButton.PtInRect(pt)) {
         return HTCLOSE;
+    }
     int bx = 0, by = 0, ch = 0;
     GetNcMetrics(bx, by, ch);
     const int cx = rcWindow.Width(), cy = rcWindow.Height();
@@ -336,8 +400,12 @@ void CVzMiniDockFrameWnd::OnNcLButtonDown(UINT nHitTest, CPoint ptScreen)
         pBar->RunDragLoop(ptScreen, ptScreen - rcWindow.TopLeft() - CPoint(g, g / 2), 1, 1);
         return;
     }
-    if (nHitTest == HTSIZE || nHitTest == HTMINBUTTON || nHitTest == HTMAXBUTTON)
+    if (nHitTest == HTSIZE || nHitTest == HTMINBUTTON || nHitTest == HTMAXBUTTON) {
+        // A caption button acts on the release; held down now, it shows pressed.
+        if (CVzControlBar* pButtonsBar = GetCaptionButtonsBar())
+            pButtonsBar->HitTestNcButtons(ptScreen);
         return;
+    }
     if (IsBorderCode(nHitTest)) {
         SetActiveWindow();
         if (pBar && pBar->IsFixedMode() && !pBar->IsUsingDockMarkers()) {
@@ -359,12 +427,28 @@ void CVzMiniDockFrameWnd::OnNcLButtonUp(CPoint ptScreen)
         EndResize();
         return;
     }
+    if (CVzControlBar::stat_GetDraggingBar())
+        return;
+    CRect rcFrame;
+    GetWindowRect(rcFrame);
+    CVzControlBar* pButtonsBar = GetCaptionButtonsBar();
+    if (pButtonsBar && (pButtonsBar->m_nNcButtonStates & CVzControlBar::kNcOverButton)) {
+        const CPoint pt = ptScreen - rcFrame.TopLeft();
+        for (INT_PTR i = 0; i < pButtonsBar->m_arrNcButtons.GetSize(); ++i) {
+            CVzBarNcAreaButton* pButton = pButtonsBar->m_arrNcButtons[i];
+            if (pButton->OnQueryVisibility() && pButton->OnNcAreaClicked(pt))
+                break;
+        }
+        if (::IsWindow(pButtonsBar->m_hWnd))
+            pButtonsBar->m_nNcButtonStates &= ~CVzControlBar::kNcOverButton;
+        if (m_hWnd && IsWindowVisible())
+            SendMessage(WM_NCPAINT);
+        return;
+    }
     if (::GetCapture() != m_hWnd || !m_bSystemButtonHover)
         return;
     ::ReleaseCapture();
-    CRect rcWindow;
-    GetWindowRect(rcWindow);
-    if (m_rcSystemButton.PtInRect(CPoint(ptScreen - rcWindow.TopLeft())))
+    if (m_rcSystemButton.PtInRect(CPoint(ptScreen - rcFrame.TopLeft())))
         SendMessage(WM_CLOSE);
     if (m_hWnd)
         SendMessage(WM_NCPAINT);
@@ -376,6 +460,14 @@ void CVzMiniDockFrameWnd::OnNcMouseMove(CPoint ptScreen)
         return;
     CRect rcWindow;
     GetWindowRect(rcWindow);
+    if (CVzControlBar* pButtonsBar = GetCaptionButtonsBar()) {
+        // The caption shows the bar's buttons: the one under the cursor shows its tip through the bar.
+        CVzPopupMenuTipWnd* pTipWnd = pButtonsBar->GetBarTipWindow();
+        CVzBarNcAreaButton* pButton = nullptr;
+        if (pTipWnd && pButtonsBar->HitTestNcButtons(ptScreen, &pButton) != HTCLIENT && pButton)
+            ShowNcAreaButtonTip(*pButtonsBar, *pTipWnd, *pButton, rcWindow, ptScreen);
+        return;
+    }
     const bool bHover = m_rcSystemButton.PtInRect(CPoint(ptScreen - rcWindow.TopLeft())) != FALSE;
     if (bHover == m_bSystemButtonHover)
         return;
@@ -608,6 +700,21 @@ void CVzMiniDockFrameWnd::OnPositionChanged(const WINDOWPOS* lpwp)
 
 // ---- Timers ----
 
+void CVzMiniDockFrameWnd::OnButtonsTimer()
+{
+    if (CVzControlBar::stat_GetDraggingBar())
+        return;
+    CVzControlBar* pButtonsBar = GetCaptionButtonsBar();
+    CPoint pt;
+    if (pButtonsBar && ::GetCursorPos(&pt) && pButtonsBar->HitTestNcButtons(pt) != HTCLIENT)
+        return;
+    KillTimer(kButtonsTimerId);
+    if (!pButtonsBar)
+        return;
+    pButtonsBar->m_nNcButtonStates &= ~CVzControlBar::kNcOverButton;
+    SendMessage(WM_NCPAINT);
+}
+
 void CVzMiniDockFrameWnd::OnTimer(UINT_PTR nIDEvent)
 {
     switch (nIDEvent) {
@@ -635,6 +742,9 @@ void CVzMiniDockFrameWnd::OnTimer(UINT_PTR nIDEvent)
         SendMessage(WM_NCPAINT);
         break;
     }
+    case kButtonsTimerId:
+        OnButtonsTimer();
+        break;
     case kCorrectionTimerId:
         KillTimer(kCorrectionTimerId);
         CorrectPosition();

@@ -17,10 +17,12 @@ class CVzMiniDockFrameWnd : public CMiniDockFrameWnd, public CVzPmHolderBridge
 public:
     static LPCTSTR const kWindowClassName;
     // Timers, by ids of the frame's own: the delayed refresh after creation, resizing and setting
-    // changes; the caption button's hover; the off-screen correction. None is keyed by the bar's control
-    // id, which could be any of them.
-    static constexpr UINT_PTR kRefreshTimerId = 1, kHoverTimerId = 2, kCorrectionTimerId = 5;
-    static constexpr UINT kRefreshDelayMs = 1, kHoverPeriodMs = 20, kCorrectionDelayMs = 1;
+    // changes; the system button's hover; the bar's caption buttons losing the cursor; the off-screen
+    // correction. None is keyed by the bar's control id, which could be any of them.
+    static constexpr UINT_PTR kRefreshTimerId = 1, kHoverTimerId = 2, kButtonsTimerId = 4,
+                              kCorrectionTimerId = 5;
+    static constexpr UINT kRefreshDelayMs = 1, kHoverPeriodMs = 20, kButtonsPeriodMs = 20,
+                          kCorrectionDelayMs = 1;
     static constexpr int kNoResizePoint = -32767;
 
     CVzMiniDockFrameWnd();
@@ -29,7 +31,8 @@ public:
     static bool RegisterMiniDockFrameWindowClass();
 
     // ---- New virtual operations ----
-    // The single visible bar of the floating dock bar, whose caption buttons the caption shows.
+    // The single visible bar of the floating dock bar, looked for inside nested containers and, in a
+    // tabbed one, its selected tab's bar; null when there is none or more than one.
     virtual CVzControlBar* GetFloatingBarForNcButtons();
     virtual void PaintNonClientArea(CDC& dc);
     // The theme's border width and height and caption height for this frame.
@@ -38,6 +41,15 @@ public:
     // The bar in the frame's dock bar (its first child), of any class or a toolkit bar.
     CControlBar* GetFloatingBar() const;
     CVzControlBar* GetFloatingVzBar() const;
+    // The bar whose caption buttons the caption shows: the single bar inside, else the floating toolkit
+    // bar itself; null without a toolkit bar (the caption then has a close button of its own).
+    CVzControlBar* GetCaptionButtonsBar();
+    // The floating frame whose caption shows the bar's caption buttons; null when the bar shows them
+    // itself (or nowhere).
+    static CVzMiniDockFrameWnd* stat_FindCaptionFrame(const CVzControlBar* pBar);
+    // The caption's text: the text of the bar whose buttons it shows (a container holding a single bar
+    // is captioned with that bar's text), the frame's own without a toolkit bar.
+    void GetCaptionText(CString& strText);
     bool IsResizing() const { return m_nResizeMode != 0; }
 
     // ---- Overrides ----
@@ -58,6 +70,9 @@ public:
     CSize m_sizeResizeOffset = CSize(0, 0);
     int m_nResizeMode = 0;
     CRect m_rcResizeStart = CRect(0, 0, 0, 0);
+    // The bar the caption named at the last layout: a bar named or no longer named gains or loses a
+    // gripper of its own.
+    HWND m_hWndCaptionBar = nullptr;
 
 protected:
     // Hit test, presses and the resize loop.
@@ -66,6 +81,8 @@ protected:
     void OnNcLButtonDblClk(UINT nHitTest, CPoint ptScreen);
     void OnNcLButtonUp(CPoint ptScreen);
     void OnNcMouseMove(CPoint ptScreen);
+    // The caption buttons of the bar under the cursor no more: their hover goes.
+    void OnButtonsTimer();
     void RunResizeLoop(UINT nHitTest, CPoint ptScreen);
     void ResizeStep(CPoint ptScreen);
     void EndResize();

@@ -112,7 +112,6 @@ LRESULT CVzTabPageContainerWnd::WindowProc(UINT message, WPARAM wParam, LPARAM l
         m_pWndStrip = nullptr;
         break;
     case WM_SIZE:
-    case WM_WINDOWPOSCHANGED:
         RecalcLayout();
         break;
     case WM_PAINT: {
@@ -510,7 +509,8 @@ bool CVzTabPageContainerWnd::OnTabWndSelectionChange(int nOldIndex, int nNewInde
     if (bShown)
         SetRedraw(FALSE);
     HWND hWndNew = EnsurePageHwnd(nNewIndex);
-    RepositionBars(0, 0xFFFF, kFirstPageId + UINT(nNewIndex), reposDefault, nullptr, nullptr, TRUE);
+    // The page is placed by the one layout of SyncPageRects below (the strip has selected it already):
+    // each layout also lays out the strip.
     if (hWndNew)
         ::ShowWindow(hWndNew, SW_SHOWNA);
     if (HWND hWndOld = GetPageHwnd(nOldIndex); hWndOld && hWndOld != hWndNew)

@@ -712,7 +712,8 @@ void CVzNcFrameImpl::PaintNcArea(CDC& dc, bool bPrinting)
 
 void CVzNcFrameImpl::RepaintFrame()
 {
-    if (const HWND hWnd = GetFrameHwnd(); hWnd != nullptr && ::IsWindow(hWnd))
+    // A hidden frame shows nothing of it; its first showing paints the frame whole.
+    if (const HWND hWnd = GetFrameHwnd(); hWnd != nullptr && ::IsWindowVisible(hWnd))
         ::SendMessageW(hWnd, WM_NCPAINT, 1, 0);
 }
 

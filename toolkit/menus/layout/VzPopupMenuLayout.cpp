@@ -3,6 +3,7 @@
 //
 // Sections: preparing the items, sizes and margins, special areas, item rectangles, caption.
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/menus/layout/VzPopupMenuFileButtons.h"
 
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
@@ -215,6 +216,8 @@ bool CVzPopupMenuWnd::GetItemRect(int nIndex, RECT& rect, bool bInner)
     default:
         break;
     }
+    if (VzPopupMenuFileButtons::IsFileButtonArea(nIndex))
+        return VzPopupMenuFileButtons::GetRect(*this, nIndex, rect);
     if (nIndex < 0) {
         if (!pSpecial)
             return false;
@@ -273,6 +276,8 @@ int CVzPopupMenuWnd::HitTestItem(POINT ptClient, bool* pbInEdit, bool* pbInSubMe
     GetPopupClientRect(q);
     if (!::PtInRect(&q, ptClient))
         return kAreaNone;
+    if (const int nFileButton = VzPopupMenuFileButtons::HitTest(*this, ptClient); nFileButton != kAreaNone)
+        return nFileButton;
     RECT rc;
     if (GetItemRect(kAreaTearOffBar, rc, true) && ::PtInRect(&rc, ptClient))
         return IsCustomizeMode() || IsHelpMode() ? kAreaNone : kAreaTearOffBar;

@@ -1,6 +1,7 @@
 // The menus' registered messages, obtained once at start-up under their owners' names, and the notify
 // operations of the records.
 #include "toolkit/menus/notify/VzPopupMenuNotifications.h"
+#include "toolkit/menus/notify/VzRibbonFileButtonData.h"
 
 const UINT CVzPopupMenuWnd::g_nMsgPrepareMenu =
     ::RegisterWindowMessageW(L"CVzPopupMenuWnd::g_nMsgPrepareMenu");
@@ -80,4 +81,36 @@ bool CVzPopupMenuWnd::ItemCoveringNotificationData::Notify()
         return false;
     ::SendMessage(hWndTarget, g_nMsgItemCoveringNotification, reinterpret_cast<WPARAM>(this), 0);
     return true;
+}
+
+namespace {
+
+// Sends the record to the first window and then the second until the answer bit comes back set.
+template <class Data> bool SendUntilAnswered(Data& data, UINT nMessage, HWND hWndFirst, HWND hWndSecond, BYTE nBit)
+{
+    for (HWND hWnd : {hWndFirst, hWndSecond}) {
+        if (!hWnd || !::IsWindow(hWnd))
+            continue;
+        data.m_nFlags &= BYTE(~nBit);
+        ::SendMessage(hWnd, nMessage, reinterpret_cast<WPARAM>(&data), 0);
+        if (data.m_nFlags & nBit)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool CVzRibbonFileButtonQueryData::Notify()
+{
+    if (!m_pMenu)
+        return false;
+    return SendUntilAnswered(*this, CVzPopupMenuWnd::g_nMsgRibbonFileMenuButtonQuery, m_pMenu->GetCmdTarget(),
+                             m_pMenu->GetNotificationWnd(), kAnswered);
+}
+
+bool CVzRibbonFileButtonInvocationData::Notify()
+{
+    return SendUntilAnswered(*this, CVzPopupMenuWnd::g_nMsgRibbonFileMenuButtonInvocation, m_hWndCmdTarget,
+                             m_hWndNotification, kHandled);
 }

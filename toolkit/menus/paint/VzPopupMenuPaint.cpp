@@ -5,6 +5,7 @@
 //
 // Sections: the whole menu, items, special areas.
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/menus/layout/VzPopupMenuFileButtons.h"
 
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManager.h"
@@ -294,6 +295,7 @@ void CVzPopupMenuWnd::PaintItem(CDC& dc, const VisibleItemDefinition_t& visible,
 
 void CVzPopupMenuWnd::PaintSpecialAreas(CDC& dc, POINT ptCursor)
 {
+    VzPopupMenuFileButtons::Paint(*this, dc, m_nCurrentIndex);
     CVzPaintManager* pPM = GetPaintManager();
     // No hover look on the bar and the buttons while a tear-off drags the menu away.
     if (g_CurrentTearOff)

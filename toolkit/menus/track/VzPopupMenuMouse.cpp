@@ -4,6 +4,8 @@
 //
 // Sections: wheel, moves, clicks.
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/menus/layout/VzPopupMenuFileButtons.h"
+#include "toolkit/menus/sound/VzSoundPlayer.h"
 
 #include "toolkit/menus/site/VzMenuBarsLink.h"
 #include "toolkit/menus/notify/VzPopupMenuNotifications.h"
@@ -77,6 +79,14 @@ bool CVzPopupMenuWnd::HandleMouseMove(int x, int y, bool& bPassOn)
     if (hWndFocus && ::IsChild(m_hWnd, hWndFocus))
         return true;
 
+    // A file-menu button loses its hover look when the pointer leaves it.
+    const int nOverFileButton = hWndUnder == m_hWnd ? VzPopupMenuFileButtons::HitTest(*this, {x, y}) : kAreaNone;
+    if (VzPopupMenuFileButtons::IsFileButtonArea(m_nCurrentIndex) && m_nCurrentIndex != nOverFileButton) {
+        RECT rcButton;
+        if (GetItemRect(m_nCurrentIndex, rcButton, false))
+            InvalidateRect(&rcButton, FALSE);
+        m_nCurrentIndex = -1;
+    }
     if (hWndUnder != m_hWnd) {
         // Outside this menu.
         if (!IsRoot() && m_ptCursorAtOpen.x == ptScreen.x && m_ptCursorAtOpen.y == ptScreen.y) {
@@ -135,6 +145,19 @@ bool CVzPopupMenuWnd::HandleMouseMove(int x, int y, bool& bPassOn)
     // Inside, by hit test.
     bool bInSubMenuPart = false;
     const int nHit = HitTestItem({x, y}, nullptr, &bInSubMenuPart);
+    if (VzPopupMenuFileButtons::IsFileButtonArea(nHit)) {
+        const CVzPopupMenuWnd* pOpen = IsIndexValid(m_nCurrentIndex) ? m_arrItems[m_nCurrentIndex].m_pSubMenu : nullptr;
+        if (!(pOpen && pOpen->m_hWnd) && m_nCurrentIndex != nHit) {
+            if (IsIndexValid(m_nCurrentIndex))
+                ReleaseTrackedItem(true, true, false);
+            m_nCurrentIndex = nHit;
+            RECT rcButton;
+            if (GetItemRect(nHit, rcButton, false))
+                InvalidateRect(&rcButton, FALSE);
+        }
+        TakeSiteCapture();
+        return true;
+    }
     if (nHit == kAreaExpandButton) {
         if (IsIndexValid(m_nCurrentIndex))
             ReleaseTrackedItem(true, true, false);
@@ -325,6 +348,23 @@ bool CVzPopupMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& bPassOn
     const int nHit = HitTestItem({x, y}, nullptr, &bInSubMenuPart);
     if (nHit == kAreaTearOffBar) {
         OnTearOffBarClick(message);
+        return true;
+    }
+    if (VzPopupMenuFileButtons::IsFileButtonArea(nHit)) {
+        RECT rcButton;
+        if (!bRelease) {
+            if (GetItemRect(nHit, rcButton, false))
+                InvalidateRect(&rcButton, FALSE);
+            return true;
+        }
+        // The menu closes first: the owner may run a dialog for the button.
+        const DWORD dwCode = VzPopupMenuFileButtons::CodeOfArea(nHit);
+        const HWND hWndCmdTarget = GetCmdTarget(), hWndNotification = GetNotificationWnd();
+        m_nCurrentIndex = -1;
+        CloseMenuTree(false);
+        if (g_pfnPlayMenuSound)
+            g_pfnPlayMenuSound(CVzSoundPlayer::kSoundMenuCommand);
+        VzPopupMenuFileButtons::Invoke(dwCode, hWndCmdTarget, hWndNotification);
         return true;
     }
     if (nHit == kAreaScrollUp || nHit == kAreaScrollDown)

@@ -15,6 +15,13 @@ namespace {
 constexpr UINT kMenuClassStyle = 0x4803;
 constexpr DWORD kMenuWindowStyle = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 
+// Whether a mouse button is down on the device this moment.
+bool IsMouseButtonDown()
+{
+    return ::GetAsyncKeyState(VK_LBUTTON) < 0 || ::GetAsyncKeyState(VK_RBUTTON) < 0 ||
+           ::GetAsyncKeyState(VK_MBUTTON) < 0;
+}
+
 } // namespace
 
 // ---- Creation ----
@@ -112,7 +119,14 @@ void CVzPopupMenuWnd::TrackResize(int x0, int y0, bool bVerticalOnly)
         const bool bPeeked = ::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE) != FALSE;
         if (!::IsWindow(hWnd))
             return;
+        // Another window took the capture: the drag is over.
+        if (::GetCapture() != hWnd)
+            break;
         if (!bPeeked) {
+            // Nothing queued and no button down: the release went elsewhere (a hook or another loop
+            // took it); waiting would wait for input that will not come.
+            if (!IsMouseButtonDown())
+                break;
             ::WaitMessage();
             continue;
         }
@@ -160,8 +174,19 @@ void CVzPopupMenuWnd::TrackResize(int x0, int y0, bool bVerticalOnly)
             break;
         }
         default:
-            if (!AfxPumpMessage() && ::IsWindow(hWnd))
+            // Exactly the message looked at: a general pump would take whatever came first by then,
+            // which is the release when it arrived behind a paint or a timer, and the loop would miss it.
+            if (!::PeekMessage(&msg, msg.hwnd, msg.message, msg.message, PM_REMOVE))
+                break;
+            if (msg.message == WM_QUIT) {
+                ::PostQuitMessage(int(msg.wParam));
                 m_bResizing = false;
+                break;
+            }
+            if (!AfxPreTranslateMessage(&msg)) {
+                ::TranslateMessage(&msg);
+                ::DispatchMessage(&msg);
+            }
             break;
         }
     }

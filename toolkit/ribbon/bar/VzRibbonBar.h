@@ -71,6 +71,16 @@ public:
     virtual int GetCaptionQuickAccessLeft() const;
 
     // ---- Quick access toolbar and context menus (VzRibbonBarQuickAccess.cpp) ----
+    virtual CVzRibbonButtonQuickAccessContentExpand* GetQuickAccessContentExpandButton() const
+    {
+        return m_pQuickAccessExpand;
+    }
+    // The theme sizes and paints the expand button; false without one.
+    virtual bool MeasureQuickAccessExpandButton(CDC& dc);
+    virtual bool PaintQuickAccessExpandButton(CDC& dc);
+    // The menu of the expand button and of the bar's context menu: the quick access toolbar's commands
+    // and "Minimize the Ribbon", ready to track; null when it cannot be made.
+    CVzPopupMenuWnd* CreateQuickAccessMenu();
     virtual bool IsQuickAccessUnique() const { return (m_dwBarOptions & kOptionUniqueQuickAccess) != 0; }
     virtual bool ShowButtonContextMenu(CVzBarButton* pButton, UINT nFlags, CPoint ptScreen);
     virtual bool ShowBarContextMenu(UINT nFlags, CPoint ptScreen);
@@ -110,6 +120,13 @@ public:
     virtual void RegisterOptionsPages(CVzRibbonOptionsDialog* pDialog);
     // Sends the frame SC_CLOSE, unless the bar sits in a child window.
     virtual void OnFileMenuExit();
+    // The file menu's bottom buttons (VzRibbonBarFileMenu.cpp): Options for the menu's first button,
+    // Exit for its second; 0 for any other code.
+    static UINT stat_FileMenuItemOfButton(DWORD dwCode);
+    // Measures or paints a bottom button through the theme (the record's DC null: measure).
+    afx_msg LRESULT OnFileMenuButtonQuery(WPARAM wParam, LPARAM lParam);
+    // Runs a bottom button's item once the menu is gone.
+    afx_msg LRESULT OnFileMenuButtonInvocation(WPARAM wParam, LPARAM lParam);
 
     // ---- Key tips (VzRibbonBarKeyTips.cpp) ----
     virtual void AssignQuickAccessKeyTips();

@@ -255,6 +255,49 @@ bool CVzRibbonBar::ShowButtonContextMenu(CVzBarButton* pButton, UINT nFlags, CPo
     return true;
 }
 
+// ---- The expand button ----
+
+bool CVzRibbonBar::MeasureQuickAccessExpandButton(CDC&)
+{
+    if (!m_pQuickAccessExpand)
+        return false;
+    // Some themes give it room in the caption of a minimised ribbon.
+    const bool bMinimizedInCaption = !IsExpanded() && IsCaptionIntegrated();
+    m_pQuickAccessExpand->SetSize(
+        VzRibbonBarPaint::MeasureQuickAccessExpandButton(g_PaintManagerHolder.GetPaintManager(), bMinimizedInCaption));
+    return true;
+}
+
+bool CVzRibbonBar::PaintQuickAccessExpandButton(CDC& dc)
+{
+    if (!m_pQuickAccessExpand)
+        return false;
+    const bool bMenuOpen = CVzToolControlBar::g_pTrackingMenuButton == m_pQuickAccessExpand;
+    VzRibbonBarPaint::PaintQuickAccessExpandButton(g_PaintManagerHolder.GetPaintManager(), dc, m_pQuickAccessExpand,
+                                                   bMenuOpen, !IsExpanded() && IsCaptionIntegrated());
+    return true;
+}
+
+CVzPopupMenuWnd* CVzRibbonBar::CreateQuickAccessMenu()
+{
+    if (!m_hWnd)
+        return nullptr;
+    MenuChoice choice;
+    choice.bBelow = IsQuickAccessToolbarAbove();
+    choice.bAbove = !IsQuickAccessToolbarAbove();
+    CVzPopupMenuWnd* pMenu =
+        CVzPopupMenuWnd::stat_InstantiateForWindow(m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), 0, 0);
+    if (!pMenu)
+        return nullptr;
+    if (!pMenu->CreateRootMenu(m_hWnd) || !pMenu->LoadMenuResource(m_hWnd, kIdrRibbonContextMenu)) {
+        if (VzPopupMenuLiveList::Contains(pMenu))
+            delete pMenu;
+        return nullptr;
+    }
+    TrimContextMenu(*pMenu, choice, false, !IsExpanded());
+    return pMenu;
+}
+
 bool CVzRibbonBar::ShowBarContextMenu(UINT nFlags, CPoint ptScreen)
 {
     if (!m_hWnd)
@@ -266,17 +309,10 @@ bool CVzRibbonBar::ShowBarContextMenu(UINT nFlags, CPoint ptScreen)
     CWnd* pParent = GetParent();
     if (!pParent || pParent->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptScreen.x, ptScreen.y)) != HTCLIENT)
         return false;
-    MenuChoice choice;
-    choice.bBelow = IsQuickAccessToolbarAbove();
-    choice.bAbove = !IsQuickAccessToolbarAbove();
-    CVzPopupMenuWnd* pMenu =
-        CVzPopupMenuWnd::stat_InstantiateForWindow(m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), 0, 0);
+    CVzPopupMenuWnd* pMenu = CreateQuickAccessMenu();
     if (!pMenu)
         return false;
-    const bool bBuilt = pMenu->CreateRootMenu(m_hWnd) && pMenu->LoadMenuResource(m_hWnd, kIdrRibbonContextMenu);
-    if (bBuilt)
-        TrimContextMenu(*pMenu, choice, false, !IsExpanded());
-    if (!bBuilt || !OnPrepareBarContextMenu(pMenu, nFlags, ptScreen) || pMenu->ItemGetCount() == 0 ||
+    if (!OnPrepareBarContextMenu(pMenu, nFlags, ptScreen) || pMenu->ItemGetCount() == 0 ||
         !pMenu->TrackPopupMenuEx(kContextMenuFlags, ptScreen.x, ptScreen.y)) {
         if (VzPopupMenuLiveList::Contains(pMenu))
             delete pMenu;

@@ -5,7 +5,9 @@
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/ribbon/bar/VzRibbonBar.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
 #include "toolkit/ribbon/page/VzRibbonPage.h"
 
@@ -25,6 +27,8 @@ CVzPaintManager* Theme()
 
 // Tabs are this much wider than their measured text.
 constexpr int kTabExtraWidth = 16;
+// The quick access expand button's menu drops down below it, owned by its bar.
+constexpr DWORD kExpandMenuFlags = 0x100900;
 
 static_assert(CVzRibbonNode::kMaxLevel == CVzBarButton::kRibbonMaxLevel, "the bar button walks the node's levels");
 
@@ -420,5 +424,36 @@ CVzRibbonButtonQuickAccessContentExpand::CVzRibbonButtonQuickAccessContentExpand
                                                                                  UINT nCmdId, DWORD dwStyle)
     : CVzRibbonButton(pBar, nCmdId, dwStyle)
 {
-    ModifyStyle(0, kStyleSeparator);
+    // Created with command 0, which marks a bar button as a separator.
+    ModifyStyle(kStyleSeparator, 0);
+}
+
+CSize CVzRibbonButtonQuickAccessContentExpand::CalculateLayout(CDC& dc, CSize, bool)
+{
+    auto* pBar = DYNAMIC_DOWNCAST(CVzRibbonBar, m_pBar);
+    if (!pBar || !pBar->MeasureQuickAccessExpandButton(dc))
+        m_size = CSize(0, 0);
+    return m_size;
+}
+
+void CVzRibbonButtonQuickAccessContentExpand::PaintButton(CDC& dc, bool, bool)
+{
+    if (auto* pBar = DYNAMIC_DOWNCAST(CVzRibbonBar, m_pBar); pBar && IsShown())
+        pBar->PaintQuickAccessExpandButton(dc);
+}
+
+int CVzRibbonButtonQuickAccessContentExpand::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimation)
+{
+    auto* pBar = DYNAMIC_DOWNCAST(CVzRibbonBar, m_pBar);
+    if (!pBar || !pBar->m_hWnd || IsCustomizeMode())
+        return -1;
+    const int nIndex = pBar->FindButtonIndex(this);
+    CVzToolControlBar::stat_ReleasePressedButtons();
+    CVzPopupMenuWnd* pPopup = pBar->CreateQuickAccessMenu();
+    if (!pPopup) {
+        CVzToolControlBar::stat_ReleasePressedButtons();
+        return -1;
+    }
+    CVzPaintManager::stat_PassPaintMessagesAll();
+    return TrackMenuUnderButton(pPopup, GetTrackPopupFlags() | kExpandMenuFlags, nIndex, bSelectFirst, bNoAnimation);
 }

@@ -130,8 +130,16 @@ class CVzRibbonButtonQuickAccessContentExpand : public CVzRibbonButton
 public:
     explicit CVzRibbonButtonQuickAccessContentExpand(CVzToolControlBar* pBar = nullptr, UINT nCmdId = 0,
                                                      DWORD dwStyle = 0);
+    bool IsSeparator() const override { return false; }
     bool IsDisabled() const override { return false; }
     bool IsDropDownArrowShown() const override { return true; }
-    CSize CalculateLayout(CDC&, CSize, bool) override { return CSize(0, 0); }
-    void PaintButton(CDC&, bool, bool) override {}
+    bool IsAbleToTrackMenu() const override { return true; }
+    CString GetText() const override { return CString(); }
+    CVzCmdIcon* GetIcon() const override { return nullptr; }
+    // The size the ribbon bar's theme gives it; 0 x 0 on any other bar.
+    CSize CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz) override;
+    void PaintButton(CDC& dc, bool bParents, bool bChildren) override;
+    // Drops down the quick access toolbar's menu of its ribbon bar.
+    int OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimation) override;
+    void OnUpdateCmdUI(CWnd*, BOOL, int) override {}
 };

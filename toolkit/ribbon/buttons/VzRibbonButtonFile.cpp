@@ -10,19 +10,24 @@
 #include "toolkit/paint/ops/ribbon/VzRibbonBarPaint.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/ribbon/bar/VzRibbonBar.h"
+#include "toolkit/ribbon/gallery/VzRibbonGalleryPopupMenuWnd.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
 #include "toolkit/ribbon/res/RibbonResources.h"
 
-IMPLEMENT_DYNCREATE(CVzRibbonButtonFile, CVzRibbonButton)
+IMPLEMENT_DYNCREATE(CVzRibbonButtonFile, CVzRibbonButtonGallery)
 
 namespace {
 
-constexpr UINT kFileItems[] = {ID_VZ_RIBBON_FILE_OPTIONS, ID_VZ_RIBBON_FILE_EXIT};
+// Every file menu: bar-owned, no animation, owner-drawn, all items shown.
+constexpr DWORD kFileMenuTrackFlags = 0x108900;
+// The bits of the file node's ribbon flag word that ask for file-menu style and its two bottom buttons.
+constexpr DWORD kFileMenuNodeFlags = CVzPopupMenuWnd::TPMX_FILE_MENU | CVzPopupMenuWnd::TPMX_FILE_BUTTON_1 |
+                                     CVzPopupMenuWnd::TPMX_FILE_BUTTON_2;
 
 } // namespace
 
 CVzRibbonButtonFile::CVzRibbonButtonFile(CVzToolControlBar* pBar, UINT nCmdId, DWORD dwStyle)
-    : CVzRibbonButton(pBar, nCmdId, dwStyle)
+    : CVzRibbonButtonGallery(pBar, nCmdId, dwStyle)
 {
     ModifyStyle(0, kStyleSeparator);
 }
@@ -98,38 +103,54 @@ CPoint CVzRibbonButtonFile::GetKeyTipPosition() const
 int CVzRibbonButtonFile::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimation)
 {
     CVzRibbonBar* pBar = GetRibbonBar();
-    CVzCustomizeCmdTreeNode* pNode = GetCmdNode();
+    CVzRibbonNodeGallery* pNode = GetGalleryNode();
     if (!pBar || !pBar->m_hWnd || !pNode || IsCustomizeMode() || CVzToolControlBar::g_bMenuTracking)
         return -1;
     const int nIndex = pBar->FindButtonIndex(this);
     CVzToolControlBar::stat_ReleasePressedButtons();
-    CVzPopupMenuWnd* pPopup = CVzPopupMenuWnd::stat_InstantiateForWindow(
-        pBar->m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), LPARAM(this), 0);
-    if (!pPopup)
-        return -1;
+    CRect rcButton = GetRect();
+    pBar->ClientToScreen(&rcButton);
+    DWORD dwFlags = GetTrackPopupFlags() | kFileMenuTrackFlags;
+    if (const auto* pRibbonNode = DYNAMIC_DOWNCAST(CVzRibbonNode, pNode))
+        dwFlags |= pRibbonNode->GetRibbonFlags() & kFileMenuNodeFlags;
+    if (bSelectFirst)
+        dwFlags |= CVzPopupMenuWnd::TPMX_SELECT_FIRST;
+    if (bNoAnimation)
+        dwFlags |= CVzPopupMenuWnd::TPMX_NO_ANIMATION;
+    pBar->SetPressedButton(nIndex);
+
+    auto* pPopup = new CVzRibbonGalleryPopupMenuWnd;
+    pPopup->SetOwner(pBar->m_hWnd, this);
+    pPopup->SetGalleryBeside(true);
+    pPopup->m_sizeControl = pNode->m_sizeControl;
+    pPopup->m_sizeMinControl = pNode->m_sizeMin;
+    pPopup->m_sizeMaxControl = pNode->m_sizeMax;
     // The file node's commands are the application's: they go to the bar's owner, which also enables
-    // them; the closing items below stay the bar's.
+    // them; the bottom buttons ask the bar through the notification window.
     CWnd* pOwner = pBar->GetOwner();
     const HWND hWndTarget = pOwner && pOwner->GetSafeHwnd() ? pOwner->GetSafeHwnd() : pBar->m_hWnd;
-    bool bBuilt = pPopup->CreateRootMenu(hWndTarget) && pPopup->BuildFromCmdTreeNode(hWndTarget, pNode);
-    if (bBuilt && pPopup->ItemGetCount() > 0)
-        bBuilt = pPopup->ItemInsert(UINT(CVzPopupMenuWnd::MENUITEMDATA::kCmdSeparator));
-    for (UINT nItem : kFileItems) {
-        CVzCmdIcon icon;
-        CString strText;
-        pBar->QueryFileMenuItem(nItem, icon, strText);
-        // Items of the bar's own: they need no command in the profile.
-        bBuilt = bBuilt && pPopup->ItemInsertSpecial(int(nItem), -1, strText, nullptr,
-                                                     icon.IsEmpty() ? nullptr : &icon,
-                                                     CVzPopupMenuWnd::kCheckNone, pBar->m_hWnd);
-    }
-    if (!bBuilt) {
-        if (VzPopupMenuLiveList::Contains(pPopup))
-            delete pPopup;
+    if (!pPopup->CreateRootMenu(hWndTarget) || !pPopup->BuildFromCmdTreeNode(hWndTarget, pNode)) {
+        delete pPopup;
         CVzToolControlBar::stat_ReleasePressedButtons();
         return -1;
     }
+    pPopup->SetNotificationWnd(pBar->m_hWnd);
+    pPopup->AdjustResizeLimits();
+    // On glass the menu rises over the round button, which its border then paints again.
+    if (pBar->IsCaptionIntegrated() && pBar->IsCaptionComposited())
+        if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
+            rcButton.bottom -= VzRibbonBarPaint::GetFileMenuOverlap(*pPM);
     CVzPaintManager::stat_PassPaintMessagesAll();
-    return TrackMenuUnderButton(pPopup, GetTrackPopupFlags() | CVzPopupMenuWnd::TPMX_BAR_OWNED, nIndex,
-                                bSelectFirst, bNoAnimation);
+    if (!pPopup->TrackPopupMenuEx(dwFlags, rcButton.left, rcButton.bottom, &rcButton, LPARAM(this),
+                                  &CVzToolControlBar::stat_PaintButtonIntoMenu, nullptr, true)) {
+        if (VzPopupMenuLiveList::Contains(pPopup))
+            delete pPopup;
+        CVzToolControlBar::g_pTrackingMenuButton = nullptr;
+        CVzToolControlBar::stat_ReleasePressedButtons();
+        return -1;
+    }
+    CVzToolControlBar::g_bMenuTracking = true;
+    CVzToolControlBar::g_pTrackingMenuButton = this;
+    pBar->SetPressedButton(nIndex);
+    return -1;
 }

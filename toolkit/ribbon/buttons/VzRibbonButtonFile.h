@@ -1,14 +1,15 @@
 // CVzRibbonButtonFile: the ribbon bar's file button. Its node is the bar's file node; the theme may lay
 // it out and paint it in the frame's caption (the round button), else it is a push button with the
-// text "File" at the start of the tab row. A click opens the file menu: the file node's commands, then
-// the Options and Exit items the bar fills in.
+// text "File" at the start of the tab row. A click opens the file menu: a gallery pop-up menu with the
+// file node's gallery beside its commands and, at its bottom, the Options and Exit buttons the bar
+// measures, paints and runs.
 #pragma once
 
-#include "toolkit/ribbon/buttons/VzRibbonButton.h"
+#include "toolkit/ribbon/gallery/VzRibbonButtonGallery.h"
 
 class CVzRibbonBar;
 
-class CVzRibbonButtonFile : public CVzRibbonButton
+class CVzRibbonButtonFile : public CVzRibbonButtonGallery
 {
     DECLARE_DYNCREATE(CVzRibbonButtonFile)
 public:
@@ -29,6 +30,9 @@ public:
     CVzCmdIcon& GetOwnIcon() { return m_icon; }
     bool IsAbleToTrackMenu() const override { return true; }
     bool IsDropDownArrowShown() const override { return false; }
+    // Never in place: the gallery shows only in the file menu.
+    bool IsInplaceGalleryVisible() const override { return false; }
+    void CreateInplaceGallery() override {}
     CSize CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz) override;
     void PaintButton(CDC& dc, bool bParents, bool bChildren) override;
     int OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimation) override;

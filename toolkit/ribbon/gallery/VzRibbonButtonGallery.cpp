@@ -192,7 +192,7 @@ int CVzRibbonButtonGallery::OnTrackPopup(CPoint point, bool bSelectFirst, bool b
         CVzToolControlBar::stat_ReleasePressedButtons();
         return -1;
     }
-    pPopup->AdjustResizeLimits();
+    // The control-size limits become the resize limits when the menu's window is made.
     CVzPaintManager::stat_PassPaintMessagesAll();
     const bool bTracking =
         bOverGallery

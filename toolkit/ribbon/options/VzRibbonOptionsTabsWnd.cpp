@@ -4,7 +4,7 @@
 #include "toolkit/ribbon/options/VzRibbonOptionsDialog.h"
 #include "toolkit/ribbon/options/VzRibbonOptionsPage.h"
 
-IMPLEMENT_DYNCREATE(CVzRibbonOptionsTabsWnd, CVzToolBoxWnd)
+IMPLEMENT_DYNCREATE(CVzRibbonOptionsTabsWnd, CVzRibbonGalleryWnd)
 
 namespace {
 
@@ -14,7 +14,7 @@ using ITEM = CVzToolBoxWnd::TOOLBOX_ITEM_DATA;
 
 void CVzRibbonOptionsTabsWnd::PreSubclassWindow()
 {
-    CVzToolBoxWnd::PreSubclassWindow();
+    CVzRibbonGalleryWnd::PreSubclassWindow();
     RemoveAllPages();
     ModifyStyle(0, WS_BORDER, SWP_FRAMECHANGED);
     ModifyToolBoxStyle(kTabsStyle, 0, false);
@@ -24,7 +24,7 @@ LRESULT CVzRibbonOptionsTabsWnd::WindowProc(UINT message, WPARAM wParam, LPARAM 
 {
     if (message == WM_DESTROY)
         RemoveAllPages();
-    return CVzToolBoxWnd::WindowProc(message, wParam, lParam);
+    return CVzRibbonGalleryWnd::WindowProc(message, wParam, lParam);
 }
 
 ITEM* CVzRibbonOptionsTabsWnd::FindPageItem(const CVzRibbonOptionsPage* pPage)
@@ -84,7 +84,7 @@ void CVzRibbonOptionsTabsWnd::RemoveAllPages()
 
 void CVzRibbonOptionsTabsWnd::OnSelectionChanged(TOOLBOX_ITEM_DATA* pOld, TOOLBOX_ITEM_DATA* pNew)
 {
-    CVzToolBoxWnd::OnSelectionChanged(pOld, pNew);
+    CVzRibbonGalleryWnd::OnSelectionChanged(pOld, pNew);
     if (!pNew || !m_hWnd)
         return;
     if (auto* pDialog = DYNAMIC_DOWNCAST(CVzRibbonOptionsDialog, GetParent()))

@@ -1,13 +1,13 @@
-// CVzRibbonOptionsTabsWnd: the list of pages on the left of the ribbon options dialog: a toolbox in
-// tree mode with one hidden-caption group of push-button items, one per page, each carrying its page
+// CVzRibbonOptionsTabsWnd: the list of pages on the left of the ribbon options dialog: a gallery window
+// in tree mode with one hidden-caption group of push-button items, one per page, each carrying its page
 // window; choosing an item shows its page.
 #pragma once
 
-#include "toolkit/toolbox/VzToolBoxWnd.h"
+#include "toolkit/ribbon/gallery/VzRibbonGalleryWnd.h"
 
 class CVzRibbonOptionsPage;
 
-class CVzRibbonOptionsTabsWnd : public CVzToolBoxWnd
+class CVzRibbonOptionsTabsWnd : public CVzRibbonGalleryWnd
 {
     DECLARE_DYNCREATE(CVzRibbonOptionsTabsWnd)
 public:

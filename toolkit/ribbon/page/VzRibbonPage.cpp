@@ -79,6 +79,10 @@ void CVzRibbonPage::RemoveAllButtons()
 
 bool CVzRibbonPage::SetButtons(const UINT*, int)
 {
+    // Loading the site's state rebuilds its menu bar from the keyboard tables' menu trees; this page
+    // builds from its node tree and keeps its buttons.
+    if (m_bLoadingState)
+        return true;
     return SetButtonsFromNode(nullptr);
 }
 
@@ -97,7 +101,7 @@ bool CVzRibbonPage::SetButtonsFromNode(CVzCustomizeCmdTreeNode* pNode)
     if (IsPopupPage() && m_pRootNode != pNode)
         delete m_pRootNode;
     m_pRootNode = nullptr;
-    RebuildCommandCategories();
+    RebuildKeysAndCategories();
     if (!pNode)
         return true;
     CVzRibbonNode* pRoot = DYNAMIC_DOWNCAST(CVzRibbonNode, pNode);
@@ -107,7 +111,7 @@ bool CVzRibbonPage::SetButtonsFromNode(CVzCustomizeCmdTreeNode* pNode)
     // A tab-page pop-up shows the tab page's groups, not its tab.
     const bool bBuilt = IsTabPagePopup() ? pRoot->CVzRibbonNode::BuildRibbonButtons(this, nullptr, false)
                                          : pRoot->BuildRibbonButtons(this, nullptr, false);
-    RebuildCommandCategories();
+    RebuildKeysAndCategories();
     m_nLayoutBits |= kLayoutResetRequested;
     ResetLayout();
     UpdateLevelRange();

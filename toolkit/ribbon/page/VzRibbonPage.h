@@ -33,6 +33,8 @@ public:
     static constexpr BYTE kLayoutIncremental = 0x01, kLayoutCollapsePass = 0x02, kLayoutResetRequested = 0x04;
     // Ribbon bits.
     static constexpr BYTE kRibbonExpanded = 0x01, kRibbonQuickAccessAbove = 0x02;
+    // The keyboard table of a page that is no pop-up page.
+    static constexpr LPCTSTR kDefaultAccelTable = _T("Default");
     // A tab narrower than this never shrinks.
     static constexpr int kMinTabWidth = 20;
 
@@ -131,8 +133,9 @@ public:
     // Adds the commands below the node to the site's categories: a tab page, or a group straight under
     // the root, opens the category "<its text> Tab"; nothing on a pop-up page.
     virtual void RegisterCommandCategories(CVzCustomizeCmdTreeNode* pNode, LPCTSTR lpszCategory);
-    // The site's categories anew from the root node, with "All commands".
-    void RebuildCommandCategories();
+    // The site's keyboard table "Default" and its categories anew from the root node, with "All
+    // commands"; a pop-up page or a page without a root gets none.
+    void RebuildKeysAndCategories();
     static CString stat_TabCategoryText(const CVzCustomizeCmdTreeNode& node);
     // The page's buttons come from its node tree, not from a menu: nothing to rebuild.
     int RebuildMenuBar(bool) override { return 1; }
@@ -198,6 +201,8 @@ protected:
     // First: built before and destroyed after everything else of the page.
     CVzRibbonPageCustomizeSite m_customizeSite{*this};
     BYTE m_nKind = 0;
+    // While the customize state is read.
+    bool m_bLoadingState = false;
     CVzRibbonNode* m_pRootNode = nullptr;
     CArray<CVzRibbonButtonGroup*, CVzRibbonButtonGroup*> m_arrGroups;
     CArray<CVzRibbonButtonTabPage*, CVzRibbonButtonTabPage*> m_arrTabs;

@@ -1,5 +1,6 @@
-// CVzRibbonPage section: the customize site's command categories, one per tab page (and per group
-// straight under the root) holding the commands below it, for the customize and keyboard pages.
+// CVzRibbonPage section: what the customize site offers for the page's node tree: the keyboard table
+// "Default" and the command categories, one per tab page (and per group straight under the root)
+// holding the commands below it, for the customize and keyboard pages.
 #include "toolkit/ribbon/page/VzRibbonPage.h"
 
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
@@ -36,15 +37,18 @@ void CVzRibbonPage::RegisterCommandCategories(CVzCustomizeCmdTreeNode* pNode, LP
         RegisterCommandCategories(pNode->GetNodeAt(i), strCategory);
 }
 
-void CVzRibbonPage::RebuildCommandCategories()
+void CVzRibbonPage::RebuildKeysAndCategories()
 {
+    m_customizeSite.RemoveAccelTables(0);
     m_customizeSite.RemoveAllCategories();
     if (!m_pRootNode || IsPopupPage())
         return;
+    m_customizeSite.AddAccelTable(kDefaultAccelTable, true);
     RegisterCommandCategories(m_pRootNode, nullptr);
     // Each category without repeated commands, "All commands" after them.
     for (int i = 0; i < m_customizeSite.GetCategoryCount(); ++i)
         m_customizeSite.GetCategoryCommandCount(m_customizeSite.GetCategoryTreeAt(i)->GetName());
     m_customizeSite.BuildAllCommandsCategory();
     m_customizeSite.GetTotalCategoryCommandCount();
+    m_customizeSite.SyncAccelTables(true);
 }

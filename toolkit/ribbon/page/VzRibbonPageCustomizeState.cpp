@@ -4,6 +4,8 @@
 
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 
+#include <memory>
+
 namespace {
 
 constexpr DWORD kStateAbove = 0x01, kStateExpanded = 0x02;
@@ -31,8 +33,12 @@ void CVzRibbonPage::PreSubclassWindow()
 
 bool CVzRibbonPage::SerializeCustomizeState(CArchive& ar, bool bRethrow)
 {
-    if (!m_customizeSite.SerializeSiteState(ar, bRethrow))
-        return false;
+    {
+        const std::unique_ptr<bool, void (*)(bool*)> loading(&(m_bLoadingState = ar.IsLoading() != FALSE),
+                                                             [](bool* pFlag) { *pFlag = false; });
+        if (!m_customizeSite.SerializeSiteState(ar, bRethrow))
+            return false;
+    }
     try {
         if (ar.IsStoring()) {
             ar << DWORD((IsQuickAccessToolbarAbove() ? kStateAbove : 0) | (IsExpanded() ? kStateExpanded : 0));

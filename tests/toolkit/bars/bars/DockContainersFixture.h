@@ -93,6 +93,18 @@ protected:
         pBar->m_sizeDockedV = CSize(180, 300);
         return pBar;
     }
+    // Beta docked below Alpha, Gamma on the right edge with Delta tabbed onto it: a nested container and
+    // a tabbed one.
+    bool DockNestedAndTabbed(CContentPanel*& pC, CContentPanel*& pD)
+    {
+        pC = AddPanel(_T("Gamma"), 303);
+        pD = AddPanel(_T("Delta"), 304);
+        const bool bDocked = m_pB->DockControlBarBeside(50, m_pA, kBottom) &&
+                             pC->DockControlBarInCircle(kRight, 1, nullptr, true) &&
+                             pC->DockControlBarIntoTabbedContainer(pD, -1, nullptr, true);
+        Settle();
+        return bDocked;
+    }
     CVzDynAutoHideArea* Area(UINT nEdge) const
     {
         CVzDynAutoHideArea* pAreas[4] = {};

@@ -47,16 +47,6 @@ struct CStripAtRelease
     }
 };
 
-// The close button a bar's caption shows, null when it shows none.
-CVzBarNcAreaButton* VisibleCloseButton(CVzControlBar& bar)
-{
-    for (INT_PTR i = 0; i < bar.m_arrNcButtons.GetSize(); ++i)
-        if (bar.m_arrNcButtons[i]->IsKindOf(RUNTIME_CLASS(CVzBarNcAreaButtonClose)) &&
-            bar.m_arrNcButtons[i]->OnQueryVisibility())
-            return bar.m_arrNcButtons[i];
-    return nullptr;
-}
-
 
 TEST_F(DockContainersTest, DockingBesideSplitsThePlaceAndFloatingOneBarCollapsesTheContainer)
 {
@@ -447,13 +437,7 @@ TEST_F(DockContainersTest, TheThreadHooksGiveTheSliderItsEdgeDragAndItsButtonCli
     EXPECT_FALSE(m_pSlider->IsResizing());
     EXPECT_NE(::GetCapture(), m_pSlider->m_hWnd);
 
-    CVzBarNcAreaButton* pClose = VisibleCloseButton(*m_pA);
-    ASSERT_NE(pClose, nullptr);
-    const CPoint ptClose = rcResized.TopLeft() + pClose->GetRect().CenterPoint();
-    WindowTest::SendMouse(ptClose);
-    WindowTest::QueueMouse(ptClose, MOUSEEVENTF_LEFTDOWN);
-    WindowTest::QueueMouse(ptClose, MOUSEEVENTF_LEFTUP);
-    WindowTest::PumpUntilIdle();
+    ClickCloseButton(*m_pA, rcResized.TopLeft());
     EXPECT_FALSE(m_pSlider->IsShown());
     EXPECT_FALSE(m_pA->IsWindowVisible());
     EXPECT_EQ(m_pA->m_wndContent.GetParent(), m_pA) << "the content went back to its bar";
@@ -631,15 +615,100 @@ TEST_F(DockContainersTest, AFloatingNestedContainerHasAFloatingCaptionInTheSkinn
         WindowTest::CCapture capture;
         ASSERT_TRUE(WindowTest::CaptureWindow(pFrame->m_hWnd, capture)) << c.name;
         const CRect rcCaption = pFrame->m_rcCaption;
+        const CVzBarNcAreaButton* pClose = VisibleCloseButton(*pFrame->GetCaptionButtonsBar());
+        ASSERT_NE(pClose, nullptr) << c.name;
         // The caption's right half, left of the close button: background only.
         int nFloating = 0, nAll = 0;
-        for (int x = rcCaption.CenterPoint().x; x < pFrame->m_rcSystemButton.left - 2; ++x)
+        for (int x = rcCaption.CenterPoint().x; x < pClose->GetRect().left - 2; ++x)
             for (int y = rcCaption.top + 1; y < rcCaption.bottom - 1; ++y, ++nAll)
                 nFloating += capture.Pixel(x, y) == clrFloating;
         ASSERT_GT(nAll, 0) << c.name;
         EXPECT_EQ(nFloating == nAll, c.bFloatingLook) << c.name << ": " << nFloating << " of " << nAll;
         Picture(std::string("floating-caption-") + c.name[0]);
     }
+}
+
+// Floating, a container's caption names the one bar it shows, looked for through the containers: that
+// bar's caption buttons and text. With two bars shown it names none and keeps the container's own. The
+// named bar's close button, clicked, hides that bar.
+TEST_F(DockContainersTest, AFloatingContainersCaptionNamesTheSingleBarItShows)
+{
+    CContentPanel* pC = nullptr;
+    CContentPanel* pD = nullptr;
+    ASSERT_TRUE(DockNestedAndTabbed(pC, pD));
+    auto* pNested = DYNAMIC_DOWNCAST(CVzDynControlBar, m_pA->m_pDockBar->GetParent());
+    auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, pC->GetParentTabbedBar());
+    ASSERT_NE(pNested, nullptr);
+    ASSERT_NE(pTabbed, nullptr);
+    pNested->FloatControlBar(700, 100, CBRS_ALIGN_TOP);
+    pTabbed->FloatControlBar(700, 420, CBRS_ALIGN_TOP);
+    Settle();
+    auto* pNestedFrame = DYNAMIC_DOWNCAST(CVzMiniDockFrameWnd, pNested->GetParentFrame());
+    auto* pTabbedFrame = DYNAMIC_DOWNCAST(CVzMiniDockFrameWnd, pTabbed->GetParentFrame());
+    ASSERT_NE(pNestedFrame, nullptr);
+    ASSERT_NE(pTabbedFrame, nullptr);
+
+    struct Case
+    {
+        const char* name;
+        CVzMiniDockFrameWnd* pFrame;
+        CVzControlBar* pNamed;
+        CVzControlBar* pButtonsBar;
+        LPCTSTR lpszText;
+    };
+    auto check = [](const Case& c) {
+        EXPECT_EQ(c.pFrame->GetFloatingBarForNcButtons(), c.pNamed) << c.name;
+        EXPECT_EQ(c.pFrame->GetCaptionButtonsBar(), c.pButtonsBar) << c.name;
+        EXPECT_EQ(CVzMiniDockFrameWnd::stat_FindCaptionFrame(c.pButtonsBar), c.pFrame) << c.name;
+        CString strText;
+        c.pFrame->GetCaptionText(strText);
+        EXPECT_EQ(strText, CString(c.lpszText)) << c.name;
+        EXPECT_TRUE(c.pFrame->m_rcSystemButton.IsRectEmpty()) << c.name;
+    };
+    CString strSelected;
+    pTabbed->GetSelectedBar()->GetWindowText(strSelected);
+    const Case before[] = {
+        {"two bars nested", pNestedFrame, nullptr, pNested, _T("")},
+        {"tabbed", pTabbedFrame, pTabbed->GetSelectedBar(), pTabbed->GetSelectedBar(), strSelected},
+    };
+    for (const Case& c : before)
+        check(c);
+    using Theme = std::pair<const char*, CVzPaintManager*>;
+    for (const auto& [name, theme] :
+         {Theme{"base", nullptr}, Theme{"office2007", new CVzPaintManagerOffice2007_R2_LunaBlue}}) {
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(theme) || !theme);
+        Settle();
+        pNestedFrame->RedrawWindow(nullptr, nullptr,
+                                   RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        WindowTest::WaitForQuietDisplay();
+        CRect rcShot, rcTabbed;
+        pNestedFrame->GetWindowRect(rcShot);
+        pTabbedFrame->GetWindowRect(rcTabbed);
+        rcShot.UnionRect(rcShot, rcTabbed);
+        WritePicture(std::string("floating-two-bars-and-tabbed-") + name, rcShot);
+    }
+
+    // Beta hidden: Alpha alone in the nested container names the caption, which drops Alpha's gripper.
+    m_pB->ShowBarByFrame(false, false);
+    Settle();
+    check({"one bar shown nested", pNestedFrame, m_pA, m_pA, _T("Alpha")});
+    EXPECT_FALSE(m_pA->IsBarWithGripper());
+    EXPECT_TRUE(m_pA->GetGripRect().IsRectEmpty());
+    // Alpha takes the room Beta gave up: the whole of the container's inside.
+    CRect rcInner, rcAlpha;
+    pNested->GetInnerDockBar()->GetClientRect(rcInner);
+    m_pA->GetWindowRect(rcAlpha);
+    EXPECT_EQ(rcAlpha.Size(), rcInner.Size());
+    WindowTest::WaitForQuietDisplay();
+    CRect rcFrame;
+    pNestedFrame->GetWindowRect(rcFrame);
+    WritePicture("floating-single-bar-in-container-office2007", rcFrame);
+
+    ClickCloseButton(*m_pA, rcFrame.TopLeft());
+    WindowTest::WaitForQuietDisplay();
+    EXPECT_FALSE(m_pA->IsVisible());
+    EXPECT_FALSE(m_pA->IsWindowVisible());
+    EXPECT_FALSE(pNestedFrame->IsWindowVisible());
 }
 
 TEST_F(DockContainersTest, PicturesOfNestedTabbedAutoHiddenAndSlidOutBars)
@@ -653,12 +722,9 @@ TEST_F(DockContainersTest, PicturesOfNestedTabbedAutoHiddenAndSlidOutBars)
         {"studio2005", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerStudio2005); }},
         {"office2007", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R2_LunaBlue); }},
     };
-    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
-    CContentPanel* pD = AddPanel(_T("Delta"), 304);
-    ASSERT_TRUE(m_pB->DockControlBarBeside(50, m_pA, kBottom));
-    ASSERT_TRUE(pC->DockControlBarInCircle(kRight, 1, nullptr, true));
-    ASSERT_TRUE(pC->DockControlBarIntoTabbedContainer(pD, -1, nullptr, true));
-    Settle();
+    CContentPanel* pC = nullptr;
+    CContentPanel* pD = nullptr;
+    ASSERT_TRUE(DockNestedAndTabbed(pC, pD));
     for (const ThemeCase& theme : kThemes) {
         ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(theme.make()));
         Settle();

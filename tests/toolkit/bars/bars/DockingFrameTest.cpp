@@ -1,5 +1,7 @@
 #include "tests/toolkit/bars/bars/DockingFrameTest.h"
 
+#include "toolkit/bars/docking/VzBarNcAreaButton.h"
+
 void DockingFrameTest::SetUp()
 {
     BarsFrameTest::SetUp();
@@ -35,6 +37,26 @@ void DockingFrameTest::ShowAndLayOut()
     m_pFrame->SetForegroundWindow();
     WindowTest::WaitForQuietDisplay();
     m_pFrame->RecalcLayout();
+    WindowTest::PumpUntilIdle();
+}
+
+CVzBarNcAreaButton* DockingFrameTest::VisibleCloseButton(CVzControlBar& bar)
+{
+    for (INT_PTR i = 0; i < bar.m_arrNcButtons.GetSize(); ++i)
+        if (bar.m_arrNcButtons[i]->IsKindOf(RUNTIME_CLASS(CVzBarNcAreaButtonClose)) &&
+            bar.m_arrNcButtons[i]->OnQueryVisibility())
+            return bar.m_arrNcButtons[i];
+    return nullptr;
+}
+
+void DockingFrameTest::ClickCloseButton(CVzControlBar& bar, CPoint ptWindowOrigin)
+{
+    const CVzBarNcAreaButton* pClose = VisibleCloseButton(bar);
+    ASSERT_NE(pClose, nullptr);
+    const CPoint pt = ptWindowOrigin + pClose->GetRect().CenterPoint();
+    WindowTest::SendMouse(pt);
+    WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP);
     WindowTest::PumpUntilIdle();
 }
 

@@ -25,6 +25,10 @@ protected:
     void ShowAndLayOut();
     // The centre of a non-client rectangle of the bar, on the screen.
     static CPoint ScreenCentre(CVzControlBar* pBar, const CRect& rcInWindow);
+    // The close button a bar's caption (or its floating frame's) shows, null when it shows none.
+    static CVzBarNcAreaButton* VisibleCloseButton(CVzControlBar& bar);
+    // A real click on the bar's close button, placed in a window whose top-left corner is given.
+    static void ClickCloseButton(CVzControlBar& bar, CPoint ptWindowOrigin);
     // Press at ptFrom, move by way of the middle to ptTo and release there; the whole gesture is queued
     // before the bar's modal loop runs, as a fast user's input is.
     static void Drag(CPoint ptFrom, CPoint ptTo);

@@ -71,7 +71,8 @@ private:
         CRect rcFrame(0, 0, 0, 0);
         if (m_pBar->IsFloating())
             m_pBar->GetParentFrame()->GetWindowRect(rcFrame);
-        m_states.push_back({pt, ::IsWindowVisible(m_hWndMenu) != FALSE, m_pBar->IsVisible() != FALSE,
+        // The bar's window as the user sees it: a floating one shows only with its frame.
+        m_states.push_back({pt, ::IsWindowVisible(m_hWndMenu) != FALSE, ::IsWindowVisible(m_hWndBar) != FALSE,
                             m_pBar->IsFloating(), rcFrame.TopLeft()});
         m_bSeenPending = false;
         if (m_nNext < m_script.size()) {
@@ -189,19 +190,20 @@ TEST_F(MenuTearOffTest, TheBarFollowsTheCursorAwayFromTheMenuAndStaysWhereDroppe
         }
     }
 
-    // The release: the bar stays where it was dropped, the hidden menu closes. (Known fault: the floating
-    // bar is hidden again between the last step and the release; not yet found.)
+    // The release: the bar stays where it was dropped, the hidden menu closes.
     EXPECT_EQ(CVzPopupMenuWnd::g_CurrentTearOff, nullptr);
     ASSERT_FALSE(m_owner.m_stages.empty());
     EXPECT_EQ(m_owner.m_stages.front(), CVzPopupMenuWnd::TEAROFFNOTIFICATON::kStageStart);
     EXPECT_EQ(m_owner.m_stages.back(), CVzPopupMenuWnd::TEAROFFNOTIFICATON::kStageEnd);
     EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
     ASSERT_TRUE(m_pBar->IsFloating());
+    EXPECT_TRUE(m_pBar->IsWindowVisible());
     auto* pFloating = DYNAMIC_DOWNCAST(CVzMiniDockFrameWnd, m_pBar->GetParentFrame());
     ASSERT_NE(pFloating, nullptr);
     CRect rcFrame;
     pFloating->GetWindowRect(rcFrame);
     EXPECT_EQ(rcFrame.TopLeft(), ptFurther - kOffset);
+    EXPECT_TRUE(pFloating->IsWindowVisible());
 
     WindowTest::CCapture capture;
     CRect rcShot;

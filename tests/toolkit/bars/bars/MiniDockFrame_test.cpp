@@ -1,12 +1,14 @@
 // A resizable bar floating in the toolkit's mini frame: the theme's caption and borders with their hit
-// codes, the close button that hides the bar, a border drag that resizes the bar within its limits, a
-// caption double click that docks it again at its last side, the frame's timers whatever the bar's
-// control id, and a picture of the floating bar.
+// codes, the bar's own close button in the frame's caption that hides the bar, a border drag that
+// resizes the bar within its limits, a caption double click that docks it again at its last side, the
+// frame's timers whatever the bar's control id, and a picture of the floating bar.
 #include "tests/toolkit/bars/bars/DockingFrameTest.h"
 
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"
+#include "toolkit/bars/docking/VzBarNcAreaButton.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 
@@ -64,6 +66,13 @@ TEST_F(MiniDockFrameTest, TheCaptionAndBordersAnswerTheirHitCodes)
     ASSERT_NE(pFrame, nullptr);
     EXPECT_EQ(pFrame->GetFloatingVzBar(), m_pBar);
     EXPECT_EQ(pFrame->GetFloatingBarForNcButtons(), m_pBar);
+    // The caption shows the bar's close button, not one of the frame's own.
+    const CVzBarNcAreaButton* pClose = VisibleCloseButton(*m_pBar);
+    ASSERT_NE(pClose, nullptr);
+    EXPECT_TRUE(pFrame->m_rcSystemButton.IsRectEmpty());
+    CRect rcInCaption;
+    EXPECT_TRUE(rcInCaption.IntersectRect(pClose->GetRect(), pFrame->m_rcCaption));
+    EXPECT_EQ(rcInCaption, pClose->GetRect());
     // The theme's frame replaces the system's caption and borders.
     EXPECT_EQ(pFrame->GetStyle() & (WS_CAPTION | WS_THICKFRAME), 0u);
     int bx = 0, by = 0, ch = 0;
@@ -82,26 +91,64 @@ TEST_F(MiniDockFrameTest, TheCaptionAndBordersAnswerTheirHitCodes)
         {"top left corner", CPoint(rc.left, rc.top), HTTOPLEFT},
         {"bottom right corner", CPoint(rc.right - 1, rc.bottom - 1), HTBOTTOMRIGHT},
         {"client area", rc.CenterPoint() + CPoint(0, ch), HTCLIENT},
-        {"close button", rc.TopLeft() + pFrame->m_rcSystemButton.CenterPoint(), HTCLOSE},
+        {"close button", rc.TopLeft() + pClose->GetRect().CenterPoint(), HTMINBUTTON},
         {"outside", CPoint(rc.right + 5, rc.top), HTNOWHERE},
     };
     for (const auto& c : cases)
         EXPECT_EQ(pFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(c.pt.x, c.pt.y)), c.nHit) << c.name;
 }
 
-TEST_F(MiniDockFrameTest, TheCloseButtonHidesTheBarAndItsFrame)
+TEST_F(MiniDockFrameTest, TheBarsCloseButtonHidesTheBarAndItsFrame)
 {
     CVzMiniDockFrameWnd* pFrame = Float(301, CPoint(700, 120));
     ASSERT_NE(pFrame, nullptr);
-    const CPoint pt = WindowRect(pFrame).TopLeft() + pFrame->m_rcSystemButton.CenterPoint();
+    const CVzBarNcAreaButton* pClose = VisibleCloseButton(*m_pBar);
+    ASSERT_NE(pClose, nullptr);
+    m_pBar->SetBarStyle(m_pBar->GetBarStyle() | CBRS_TOOLTIPS);
+    const CPoint pt = WindowRect(pFrame).TopLeft() + pClose->GetRect().CenterPoint();
+    // Over the button it is hot and shows its tip at itself, pressed it shows pressed; the release hides
+    // the bar.
     WindowTest::SendMouse(pt);
+    WindowTest::WaitForQuietDisplay();
+    EXPECT_TRUE(pClose->GetState() & CVzBarNcAreaButton::kStateHover);
+    CVzPopupMenuTipWnd* pTipWnd = m_pBar->GetBarTipWindow();
+    ASSERT_NE(pTipWnd, nullptr);
+    EXPECT_EQ(pTipWnd->GetText(), CString(_T("Hide")));
+    CRect rcButton = pClose->GetRect();
+    rcButton.OffsetRect(WindowRect(pFrame).TopLeft());
+    EXPECT_EQ(CRect(pTipWnd->GetTarget()), rcButton);
     WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::WaitForQuietDisplay();
+    EXPECT_TRUE(pClose->GetState() & CVzBarNcAreaButton::kStatePressed);
     WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTUP);
     WindowTest::WaitForQuietDisplay();
+    EXPECT_FALSE(m_pBar->IsVisible());
     EXPECT_FALSE(m_pBar->IsWindowVisible());
     EXPECT_FALSE(pFrame->IsWindowVisible());
-    // Still floating there, ready to come back.
+    EXPECT_EQ(pClose->GetState() & (CVzBarNcAreaButton::kStateHover | CVzBarNcAreaButton::kStatePressed), 0);
+    // Still floating there, ready to come back with its frame.
     EXPECT_EQ(m_pBar->GetParentFrame(), pFrame);
+    m_pBar->ShowBarByFrame(true, false);
+    EXPECT_TRUE(pFrame->IsWindowVisible());
+    EXPECT_TRUE(m_pBar->IsWindowVisible());
+}
+
+// Pressed on the close button and released away from it, the bar stays.
+TEST_F(MiniDockFrameTest, AReleaseAwayFromTheCloseButtonKeepsTheBar)
+{
+    CVzMiniDockFrameWnd* pFrame = Float(301, CPoint(700, 120));
+    ASSERT_NE(pFrame, nullptr);
+    const CVzBarNcAreaButton* pClose = VisibleCloseButton(*m_pBar);
+    ASSERT_NE(pClose, nullptr);
+    const CPoint pt = WindowRect(pFrame).TopLeft() + pClose->GetRect().CenterPoint();
+    const CPoint ptAway(pt.x - 3 * pClose->GetRect().Width(), pt.y);
+    WindowTest::SendMouse(pt);
+    WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::SendMouse(ptAway);
+    WindowTest::SendMouse(ptAway, MOUSEEVENTF_LEFTUP);
+    WindowTest::WaitForQuietDisplay();
+    EXPECT_TRUE(m_pBar->IsWindowVisible());
+    EXPECT_TRUE(pFrame->IsWindowVisible());
 }
 
 TEST_F(MiniDockFrameTest, DraggingABorderResizesTheBarWithinItsLimits)

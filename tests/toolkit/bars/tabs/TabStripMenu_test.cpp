@@ -87,6 +87,9 @@ TEST(TabStripMenuTest, RightClickedTabIsSelectedAndTheFramesMenuShows)
 
     container.m_bFill = true;
     container.events.clear();
+    // A repeated run starts from what the last one saw.
+    g_shownItems.clear();
+    g_bMenuSeen = false;
     point = pointOf(2);
     const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 1, InspectAndCloseMenu);
     ASSERT_NE(nTimer, 0u);

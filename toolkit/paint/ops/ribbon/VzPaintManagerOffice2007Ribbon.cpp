@@ -5,6 +5,7 @@
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/paint/ops/ribbon/VzOffice2007FileMenuButton.h"
 #include "toolkit/paint/ops/ribbon/VzRibbonPaintText.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
@@ -474,4 +475,42 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonGroup(CDC& dc, const RECT& rect,
     dc.SetTextColor(clrOld);
     dc.SetBkMode(nOldMode);
     dc.SelectObject(pOld);
+}
+
+// ---- File menu buttons ----
+
+void VzOffice2007FileMenuButton::Paint(CVzPaintManagerOffice2007_Impl& theme, CDC& dc, const RECT& rect,
+                                       const CString& strText, CVzCmdIcon* pIcon, bool bHover, bool bPushed)
+{
+    // The skin row of the state, drawn nine-part with padding 3 and no smoothing; the content 10 in.
+    constexpr int kContentInset = 10, kTextGap = 3;
+    constexpr int kIconRest = 0, kIconHover = 2, kIconPushed = 3;
+    const int nFamily = theme.GetRibbonFamily();
+    const int nState = bPushed ? kStatePushed : bHover ? kStateHover : kStateRest;
+    CVzBitmap& skin = theme.m_arrBmpRibbonSmallButton[0];
+    const int nFrame = theme.m_arrRibbonMetrics[0] > 0 ? theme.m_arrRibbonMetrics[0] : kSmallFrame;
+    const int nRow = kSmallRows[nFamily][nState];
+    const SIZE sizeSkin = skin.GetSize();
+    if (nRow >= 0 && !skin.IsEmpty() && (nRow + 1) * nFrame <= sizeSkin.cy)
+        skin.AlphaBlendNineParts(dc.m_hDC, rect, CRect(0, nRow * nFrame, sizeSkin.cx, (nRow + 1) * nFrame),
+                                 kButtonPadding, CVzBitmap::NinePartsStretch, true, false);
+    CRect rcContent(rect);
+    rcContent.DeflateRect(kContentInset, 0);
+    if (pIcon && !pIcon->IsEmpty()) {
+        const SIZE size = pIcon->GetSize();
+        pIcon->Paint(&theme, dc.m_hDC, rcContent.left, rcContent.top + (rcContent.Height() - size.cy) / 2, size.cx,
+                     size.cy, bPushed ? kIconPushed : bHover ? kIconHover : kIconRest);
+        rcContent.left += size.cx + kTextGap;
+    }
+    CFont* pOldFont = dc.SelectObject(&theme.fontExtra1);
+    const COLORREF clrOld = dc.SetTextColor(theme.m_clrRibbonCollapsedGroupText);
+    const int nOldMode = dc.SetBkMode(TRANSPARENT);
+    CRect rcText(0, 0, 0, 0);
+    dc.DrawText(strText, &rcText, DT_SINGLELINE | DT_CALCRECT);
+    rcContent.top += (rcContent.Height() - rcText.Height()) / 2;
+    rcContent.bottom = rcContent.top + rcText.Height();
+    theme.PaintRibbonButtonText(dc, strText, rcContent, DT_SINGLELINE, false, nullptr, nullptr);
+    dc.SetBkMode(nOldMode);
+    dc.SetTextColor(clrOld);
+    dc.SelectObject(pOldFont);
 }
