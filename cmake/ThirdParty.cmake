@@ -11,6 +11,11 @@ if(ZEM8_TESTS)
     target_link_libraries(zem8_gtest_main PUBLIC gmock gtest zem8_options)
     # Every test program's precompiled headers (zem8_add_test).
     zem8_precompile_headers(zem8_gtest_main ${ZEM8_PCH_TEST_HEADERS})
+    # The standard library's char_traits.h turns these three warnings off around its string copies, whose
+    # inlined wmemcpy they flag wrongly (a std::wstring made from a short literal), but gcc 12 keeps no
+    # "#pragma GCC diagnostic" in a precompiled header: the tests, which make such strings by the hundred,
+    # would print them. Passed on to every test program with the header (zem8_reuse_precompiled_headers).
+    target_compile_options(zem8_gtest_main PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
 endif()
 
 if(NOT EXISTS ${ZEM8_TINYXML_SOURCE}/tinyxml.h)

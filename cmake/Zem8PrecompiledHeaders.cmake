@@ -31,10 +31,14 @@ function(zem8_precompile_headers holder)
         ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${holder}.dir/cmake_pch.hxx)
 endfunction()
 
-# zem8_reuse_precompiled_headers(HOLDER TARGET...): each target compiles with HOLDER's precompiled headers.
-# Their compile flags must be HOLDER's, up to macros those headers never name.
+# zem8_reuse_precompiled_headers(HOLDER TARGET...): each target compiles with HOLDER's precompiled headers,
+# and so with HOLDER's macros, options and include folders, its own and those of what HOLDER links: gcc
+# refuses a precompiled header made with a macro the source lacks, even one its headers never name.
 function(zem8_reuse_precompiled_headers holder)
     foreach(target ${ARGN})
         target_precompile_headers(${target} REUSE_FROM ${holder})
+        target_compile_definitions(${target} PRIVATE $<TARGET_PROPERTY:${holder},COMPILE_DEFINITIONS>)
+        target_compile_options(${target} PRIVATE $<TARGET_PROPERTY:${holder},COMPILE_OPTIONS>)
+        target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:${holder},INCLUDE_DIRECTORIES>)
     endforeach()
 endfunction()
