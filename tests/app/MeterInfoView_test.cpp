@@ -104,9 +104,14 @@ TEST_F(MeterInfoViewTest, NamesAndValuesShowWhole)
         CVzPropertyItem* pItem = pGrid->FindItemOfNode(pGrid->GetNodeAtRow(nRow));
         if (pItem == nullptr || !pItem->IsKindOf(RUNTIME_CLASS(CVzPropertyValue)))
             continue;
+        // A log file's path is as long as the user makes it (and other tests leave theirs on this frame):
+        // the pane widens only as far as the function pages keep their room.
+        const bool bPath = pItem == Store().GetRow(CMeterStore::kLogFile);
         for (const int nColumn : {CVzPropertyGridWnd::kNameColumn, CVzPropertyGridWnd::kValueColumn}) {
             CString text;
             pGrid->GetCell(nColumn, nRow)->GetText(text);
+            if (bPath && nColumn == CVzPropertyGridWnd::kValueColumn)
+                continue;
             GridCellLayout layout;
             ASSERT_TRUE(pGrid->CalcCellPartRects(nColumn, nRow, 0, 0, nullptr, nullptr, &layout));
             EXPECT_LE(dc.GetTextExtent(text).cx, layout.rcText.Width())
