@@ -10,6 +10,7 @@
 #include "app/meterinfo/MeterInfoTarget.h"
 #include "sensorlink/LinkUtil.h"
 #include "sensorlink/ShowMessageBox.h"
+#include "app/frame/FramePane.h"
 #include "app/shell/SubclassControls.h"
 #include "app/shell/TimerIds.h"
 #include "app/shell/UserSettings.h"
@@ -89,7 +90,7 @@ BOOL CDlg_MeterInfo::OnInitDialog()
 
 BOOL CDlg_MeterInfo::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_SYSKEYDOWN || pMsg->message == WM_SYSKEYUP || pMsg->message == WM_SYSCHAR)
+    if (IsKeyForTheFrame(*this, *pMsg))
         return FALSE;
     return CVzResizableDialog::PreTranslateMessage(pMsg);
 }
