@@ -238,6 +238,41 @@ TEST_F(RibbonMdiButtons, ShownAtTheTabRowsEndOnlyWhileTheActiveChildIsMaximised)
     }
 }
 
+// Switching between maximised children fast binds the buttons to the one active at the end; resizing
+// and maximising the frame keep them at the tab row's end.
+TEST_F(RibbonMdiButtons, FollowTheActiveChildAndTheFramesWidth)
+{
+    Open();
+    const HWND hWndFirst = NewChild();
+    ::SendMessage(MdiClient(), WM_MDIMAXIMIZE, WPARAM(hWndFirst), 0);
+    const HWND hWndSecond = NewChild();
+    for (HWND hWnd : {hWndFirst, hWndSecond, hWndFirst, hWndSecond, hWndFirst})
+        ::SendMessage(MdiClient(), WM_MDIACTIVATE, WPARAM(hWnd), 0);
+    Settle();
+    ASSERT_TRUE(MdiShown());
+    ASSERT_NE(Mdi()->GetCmdTargetWnd(), nullptr);
+    EXPECT_EQ(Mdi()->GetCmdTargetWnd()->m_hWnd, hWndFirst);
+    struct Size
+    {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Size sizes[] = {
+        {"narrower", [&] { m_pFrame->SetWindowPos(nullptr, 0, 0, 460, 300, SWP_NOMOVE | SWP_NOZORDER); }},
+        {"maximised", [&] { m_pFrame->ShowWindow(SW_MAXIMIZE); }},
+        {"restored", [&] { m_pFrame->ShowWindow(SW_RESTORE); }},
+    };
+    for (const Size& size : sizes) {
+        size.act();
+        Settle();
+        ASSERT_TRUE(MdiShown()) << size.name;
+        CRect rcClient;
+        Bar().GetClientRect(&rcClient);
+        EXPECT_EQ(Mdi()->GetRect().right, rcClient.right) << size.name;
+        EXPECT_GT(Mdi()->GetRect().left, Bar().GetTabButton(1)->GetRect().right) << size.name;
+    }
+}
+
 TEST_F(RibbonMdiButtons, ATreeBuiltOverAMaximisedChildShowsThemAtOnce)
 {
     Open();

@@ -13,7 +13,8 @@ bool VzRibbonHandOff::PaintAsRibbonButton(CVzPaintManager& theme, CDC& dc,
     const CVzToolControlBar* pBar = CVzBarButton::stat_GetBarSafe(pButton);
     // The document-window buttons keep the push-button look of their theme; Office 2010 frames them
     // through the ribbon itself (PaintPushButtonMdiRight).
-    if (!pBar || !pBar->IsKindOf(RUNTIME_CLASS(CVzRibbonPage)) || pButton->IsKindOf(RUNTIME_CLASS(CVzBarMdiRightButton)))
+    if (!pBar || !pBar->IsKindOf(RUNTIME_CLASS(CVzRibbonPage)) ||
+        pButton->IsKindOf(RUNTIME_CLASS(CVzBarMdiRightButton)))
         return false;
     theme.PaintRibbonButton(dc, data);
     return true;
