@@ -11,6 +11,7 @@
 #include "toolkit/controls/frame/VzNCW.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/menus/tips/VzPopupKeyTipWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/paint/ops/ribbon/VzRibbonHandOff.h"
@@ -307,6 +308,28 @@ TEST_F(RibbonMdiButtons, ADockingDragLeavesThemAsTheyAre)
     dragging.m_pDraggedBar = nullptr;
     EXPECT_TRUE(Bar().SyncMdiDocButtons(false));
     EXPECT_FALSE(MdiShown());
+}
+
+// Alt over a maximised child: the key tips show, none on the document-window buttons.
+TEST_F(RibbonMdiButtons, KeyTipsLeaveThemOut)
+{
+    Open();
+    const HWND hWndChild = NewChild();
+    ::SendMessage(MdiClient(), WM_MDIMAXIMIZE, WPARAM(hWndChild), 0);
+    Settle();
+    ASSERT_TRUE(MdiShown());
+    auto shown = [](const CVzBarButton* pButton) {
+        const CVzPopupKeyTipWnd* pTip = pButton->GetKeyTipWnd();
+        return pTip && pTip->GetSafeHwnd() && pTip->IsWindowVisible();
+    };
+    WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}});
+    ASSERT_TRUE(Bar().IsKeyTipMode());
+    EXPECT_TRUE(shown(Bar().GetQuickAccessButton(0, true))) << "the quick access buttons have fixed key tips";
+    EXPECT_FALSE(shown(Mdi()));
+    EXPECT_FALSE(Mdi()->IsNavigable());
+    WindowTest::SendChord({VK_ESCAPE});
+    EXPECT_FALSE(Bar().IsKeyTipMode());
+    EXPECT_TRUE(::IsZoomed(hWndChild));
 }
 
 // ---- Real clicks ----
