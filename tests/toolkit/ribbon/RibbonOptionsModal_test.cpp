@@ -92,6 +92,15 @@ POINT CentreOf(HWND hWnd)
     return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
 }
 
+// The sum of the differences of the three colour channels.
+int ColourDistance(DWORD a, DWORD b)
+{
+    int nDistance = 0;
+    for (int nShift : {0, 8, 16})
+        nDistance += std::abs(int((a >> nShift) & 0xFF) - int((b >> nShift) & 0xFF));
+    return nDistance;
+}
+
 // A press and release queued at the window's centre; the loop that runs handles them.
 void QueueClick(HWND hWnd)
 {
@@ -262,7 +271,8 @@ protected:
         WindowTest::SendMouse(pt);
         WindowTest::PumpUntilIdle();
         ASSERT_TRUE(WindowTest::CaptureScreenRect(rc, hovered));
-        EXPECT_GT(ChangedPixels(before, hovered), int(before.pixels.size()) / 3) << "the button looks hovered";
+        EXPECT_GT(ChangedPixels(before, hovered), int(before.pixels.size()) / 3)
+            << "the button looks hovered";
         if (!strHoverPicture.empty())
             WriteMenuPicture(menu, strHoverPicture);
         WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTDOWN);
@@ -273,10 +283,7 @@ protected:
     {
         int nChanged = 0;
         for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i) {
-            int nDifference = 0;
-            for (int nShift : {0, 8, 16})
-                nDifference += std::abs(int((a.pixels[i] >> nShift) & 0xFF) - int((b.pixels[i] >> nShift) & 0xFF));
-            nChanged += nDifference > 24;
+            nChanged += ColourDistance(a.pixels[i], b.pixels[i]) > 24;
         }
         return nChanged;
     }
@@ -459,10 +466,7 @@ TEST_F(RibbonOptionsModal, TheR3FileMenusBorderPaintsTheRoundButtonOverItself)
         return capture.Pixel(0, 0);
     };
     const COLORREF clrButton = sample(rcButton.CenterPoint().x, y), clrBorder = sample(rcMenu.CenterPoint().x, y);
-    int nDifference = 0;
-    for (int nShift : {0, 8, 16})
-        nDifference += std::abs(int((clrButton >> nShift) & 0xFF) - int((clrBorder >> nShift) & 0xFF));
-    EXPECT_GT(nDifference, 60) << std::hex << clrButton << " " << clrBorder;
+    EXPECT_GT(ColourDistance(clrButton, clrBorder), 60) << std::hex << clrButton << " " << clrBorder;
 }
 
 } // namespace

@@ -9,7 +9,8 @@ namespace VzKeyTipMatch {
 
 inline WCHAR UpperChar(DWORD dwKey)
 {
-    return WCHAR(LOWORD(reinterpret_cast<UINT_PTR>(::CharUpperW(reinterpret_cast<LPWSTR>(UINT_PTR(WORD(dwKey)))))));
+    return WCHAR(
+        LOWORD(reinterpret_cast<UINT_PTR>(::CharUpperW(reinterpret_cast<LPWSTR>(UINT_PTR(WORD(dwKey)))))));
 }
 
 inline bool ContinuesWith(const CVzCustomizeCmdKeyTip& tip, const CVzCustomizeCmdKeyTip& typed, WCHAR ch)

@@ -9,7 +9,12 @@
 namespace VzPopupMenuFileButtonKeyTips {
 
 // What a typed key did to the buttons' key tips.
-enum class Match { None, Partial, Chosen };
+enum class Match
+{
+    None,
+    Partial,
+    Chosen
+};
 
 // Gives the area's button a copy of the key tip; an empty tip leaves the button without one.
 void Assign(const CVzPopupMenuWnd& menu, int nArea, const CVzCustomizeCmdKeyTip& tip);

@@ -140,8 +140,10 @@ int CVzRibbonButtonFile::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimati
     pPopup->AdjustResizeLimits();
     // The file node's key tips go to Options and Exit at the menu's bottom.
     if (const auto* pFileNode = DYNAMIC_DOWNCAST(CVzRibbonNodeFile, pNode)) {
-        VzPopupMenuFileButtonKeyTips::Assign(*pPopup, CVzPopupMenuWnd::kAreaFileButton1, *pFileNode->GetBottomKeyTip(0));
-        VzPopupMenuFileButtonKeyTips::Assign(*pPopup, CVzPopupMenuWnd::kAreaFileButton2, *pFileNode->GetBottomKeyTip(1));
+        VzPopupMenuFileButtonKeyTips::Assign(*pPopup, CVzPopupMenuWnd::kAreaFileButton1,
+                                             *pFileNode->GetBottomKeyTip(0));
+        VzPopupMenuFileButtonKeyTips::Assign(*pPopup, CVzPopupMenuWnd::kAreaFileButton2,
+                                             *pFileNode->GetBottomKeyTip(1));
     }
     // On glass the menu rises over the round button, which its border then paints again.
     if (pBar->IsCaptionIntegrated() && pBar->IsCaptionComposited())
