@@ -2,6 +2,7 @@
 // by one block fill, its rows sorted by a column of random keys, and the cells walked; then the
 // same 10^6 cells filled into and walked in a sparse provider. Each figure in nanoseconds per cell.
 // Last, a grid window over 100000 rows of text cells scrolled page by page, in microseconds per page.
+// With the argument "paging" only the window is measured (for a profiler or the window server's log).
 #include "toolkit/grid/cells/model/VzGridCell.h"
 #include "toolkit/grid/cells/text/VzGridCellString.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
@@ -10,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 namespace {
@@ -163,10 +165,13 @@ void BenchWindowPaging()
 
 } // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
-    BenchDense();
-    BenchSparse();
+    const bool bPagingOnly = argc > 1 && std::strcmp(argv[1], "paging") == 0;
+    if (!bPagingOnly) {
+        BenchDense();
+        BenchSparse();
+    }
     BenchWindowPaging();
     return 0;
 }
