@@ -5,6 +5,7 @@
 // With the argument "paging" only the window is measured (for a profiler or the window server's log).
 #include "toolkit/grid/cells/model/VzGridCell.h"
 #include "toolkit/grid/cells/text/VzGridCellString.h"
+#include "toolkit/grid/scroll/VzNSB.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
 #include "toolkit/grid/data/VzGridDataProviderMemory.h"
 #include "toolkit/grid/data/VzGridDataProviderSparse.h"
@@ -129,17 +130,19 @@ void BenchSparse()
 }
 
 // A visible grid of text cells scrolled a page at a time from the top; every page is painted at once.
-void BenchWindowPaging()
+// The window's own scroll bars are the system's (drawn through the visual styles) or, for the
+// comparison, the toolkit's (CVzNSB, as the report grid has them).
+template <class TGrid> void BenchWindowPaging(const char* pszName)
 {
     constexpr int kWindowColumns = 6;
     constexpr int kPages = 500;
-    CVzGridWnd grid;
+    TGrid grid;
     if (!grid.Create(nullptr, CRect(20, 20, 620, 460), 0,
                      DWORD(CVzGridBaseWnd::kModeItems) | (DWORD(CVzGridBaseWnd::kModeItems) << 2) |
                          CVzGridBaseWnd::kSelectCells | CVzGridBaseWnd::kStyleHorzLines |
                          CVzGridBaseWnd::kStyleVertLines,
                      WS_POPUP | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL)) {
-        std::printf("grid window paging        (no window)\n");
+        std::printf("%-26s(no window)\n", pszName);
         return;
     }
     grid.InsertColumns(0, kWindowColumns, false);
@@ -158,8 +161,7 @@ void BenchWindowPaging()
     const double dMicroseconds = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kPages;
     int nFirst = 0, nLast = 0, nAt = 0;
     grid.GetVisibleRowRange(nFirst, nLast, nAt);
-    std::printf("grid window paging        %8.1f us/page (rows %d to %d shown at the end)\n", dMicroseconds, nFirst,
-                nLast);
+    std::printf("%-26s%8.1f us/page (rows %d to %d shown at the end)\n", pszName, dMicroseconds, nFirst, nLast);
     grid.DestroyWindow();
 }
 
@@ -172,6 +174,7 @@ int main(int argc, char* argv[])
         BenchDense();
         BenchSparse();
     }
-    BenchWindowPaging();
+    BenchWindowPaging<CVzGridWnd>("grid window paging");
+    BenchWindowPaging<CVzNSB<CVzGridWnd>>("  with the toolkit's bars");
     return 0;
 }
