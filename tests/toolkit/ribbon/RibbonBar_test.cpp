@@ -644,6 +644,28 @@ TEST_F(RibbonBar, TheExpandMenuShowsItsCaptionAndOpensAtTheClickMovedWithTheButt
         TearDown();
     }
     SetUp();
+
+    // Opened by keyboard, with the pointer resting far away: below the button.
+    Open();
+    CRect rcFrame;
+    m_pFrame->GetWindowRect(&rcFrame);
+    WindowTest::SendMouse(rcFrame.BottomRight() - CSize(20, 20));
+    WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}, {VK_RIGHT, true}, {VK_RIGHT, false}, {VK_LEFT, true},
+                          {VK_LEFT, false}, {VK_LEFT, true}, {VK_LEFT, false}});
+    CVzBarButton* pExpand = Bar().GetQuickAccessContentExpandButton();
+    ASSERT_EQ(Bar().GetButton(Bar().GetKeyboardSelection()), pExpand);
+    WindowTest::SendKeys({{VK_RETURN, true}, {VK_RETURN, false}});
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+    ASSERT_NE(pMenu, nullptr);
+    CRect rcButton = pExpand->GetRect();
+    Bar().ClientToScreen(&rcButton);
+    EXPECT_EQ(pMenu->GetTrackPoint().x, rcButton.left);
+    EXPECT_EQ(pMenu->GetTrackPoint().y, rcButton.bottom);
+    CRect rcMenu;
+    pMenu->GetWindowRect(&rcMenu);
+    EXPECT_LT(rcMenu.left, rcButton.right);
+    WritePicture("quick_access_expand_menu_keyboard");
+    WindowTest::SendKeys({{VK_ESCAPE, true}, {VK_ESCAPE, false}});
 }
 
 // ---- Bad input ----
