@@ -15,6 +15,7 @@
 #include "toolkit/menus/track/VzPopupMenuFileButtonKeyTips.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 #include "toolkit/ribbon/bar/VzRibbonBar.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
@@ -207,6 +208,7 @@ protected:
     void WritePicture(const std::string& name)
     {
         WindowTest::PumpUntilIdle();
+        WindowTest::WaitForQuietDisplay();
         CRect rcShot;
         m_pFrame->GetWindowRect(&rcShot);
         if (CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu(); pMenu && pMenu->GetSafeHwnd()) {
@@ -671,6 +673,76 @@ TEST_F(RibbonBar, AltOnAMinimisedRibbonHighlightsTheFileButtonAndTheExpandButton
     WindowTest::SendMouse(rcItem.CenterPoint(), MOUSEEVENTF_LEFTUP);
     Relayout();
     EXPECT_TRUE(Bar().IsExpanded());
+}
+
+TEST_F(RibbonBar, TheExpandMenuShowsItsCaptionAndOpensAtTheClickMovedWithTheButtonsFace)
+{
+    using Theme = CVzPaintManager* (*)();
+    const struct
+    {
+        const char* pszName;
+        Theme pfnTheme;
+        int nOffset;
+    } rows[] = {
+        {"office2007", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R2_LunaBlue); }, 0},
+        // The R3 themes give the button room in a minimised ribbon's caption and draw its face 10 to the right.
+        {"office2007_r3", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R3_LunaBlue); }, 10},
+        {"office2010", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2010_R2_Blue); }, 0},
+    };
+    for (const auto& row : rows) {
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(row.pfnTheme())) << row.pszName;
+        Open();
+        Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
+        Relayout();
+        CVzBarButton* pExpand = Bar().GetQuickAccessContentExpandButton();
+        ASSERT_NE(pExpand, nullptr) << row.pszName;
+        CRect rcButton = pExpand->GetRect();
+        Bar().ClientToScreen(&rcButton);
+        const CPoint ptClick(rcButton.right - 2, rcButton.CenterPoint().y);
+        WindowTest::SendMouse(ptClick);
+        WindowTest::SendMouse(ptClick, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::SendMouse(ptClick, MOUSEEVENTF_LEFTUP);
+        CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+        ASSERT_NE(pMenu, nullptr) << row.pszName;
+        EXPECT_EQ(pMenu->GetCaptionText(), CString(L"Customize Quick Access Toolbar")) << row.pszName;
+        EXPECT_EQ(CRect(pMenu->GetExcludeArea()),
+                  CRect(rcButton.left + row.nOffset, rcButton.top, rcButton.right, rcButton.bottom))
+            << row.pszName;
+        EXPECT_EQ(pMenu->GetTrackPoint().x, ptClick.x + row.nOffset) << row.pszName;
+        CRect rcMenu;
+        pMenu->GetWindowRect(&rcMenu);
+        EXPECT_GE(rcMenu.top, rcButton.bottom - 1) << row.pszName;
+        const int nMinimise = pMenu->ItemFindByCmdID(ID_VZ_RIBBON_MINIMIZE);
+        ASSERT_GE(nMinimise, 0) << row.pszName;
+        EXPECT_TRUE(pMenu->ItemGetInfo(nMinimise).m_nFlagsB & CVzPopupMenuWnd::MENUITEMDATA::kB_Checked);
+        WritePicture("quick_access_expand_menu_" + std::string(row.pszName));
+        WindowTest::SendKeys({{VK_ESCAPE, true}, {VK_ESCAPE, false}});
+        EXPECT_EQ(CVzPopupMenuWnd::stat_GetTrackedMenu(), nullptr) << row.pszName;
+        TearDown();
+    }
+    SetUp();
+
+    // Opened by keyboard, with the pointer resting far away: below the button.
+    Open();
+    CRect rcFrame;
+    m_pFrame->GetWindowRect(&rcFrame);
+    WindowTest::SendMouse(rcFrame.BottomRight() - CSize(20, 20));
+    WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}, {VK_RIGHT, true}, {VK_RIGHT, false}, {VK_LEFT, true},
+                          {VK_LEFT, false}, {VK_LEFT, true}, {VK_LEFT, false}});
+    CVzBarButton* pExpand = Bar().GetQuickAccessContentExpandButton();
+    ASSERT_EQ(Bar().GetButton(Bar().GetKeyboardSelection()), pExpand);
+    WindowTest::SendKeys({{VK_RETURN, true}, {VK_RETURN, false}});
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+    ASSERT_NE(pMenu, nullptr);
+    CRect rcButton = pExpand->GetRect();
+    Bar().ClientToScreen(&rcButton);
+    EXPECT_EQ(pMenu->GetTrackPoint().x, rcButton.left);
+    EXPECT_EQ(pMenu->GetTrackPoint().y, rcButton.bottom);
+    CRect rcMenu;
+    pMenu->GetWindowRect(&rcMenu);
+    EXPECT_LT(rcMenu.left, rcButton.right);
+    WritePicture("quick_access_expand_menu_keyboard");
+    WindowTest::SendKeys({{VK_ESCAPE, true}, {VK_ESCAPE, false}});
 }
 
 // ---- Bad input ----
