@@ -274,6 +274,85 @@ TEST_F(TabPageContainerTest, ALeftStripPutsThePagesToItsRight)
     EXPECT_EQ(PageRect(0), CRect(rcStrip.right, 0, rcClient.right, rcClient.bottom));
 }
 
+// Counts the paint messages a window's procedure receives while the counter lives.
+class CPaintCounter
+{
+public:
+    explicit CPaintCounter(HWND hWnd)
+    {
+        s_hWnd = hWnd;
+        s_nPaints = 0;
+        m_hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, &Hook, nullptr, ::GetCurrentThreadId());
+    }
+    ~CPaintCounter()
+    {
+        if (m_hHook)
+            ::UnhookWindowsHookEx(m_hHook);
+        s_hWnd = nullptr;
+    }
+    bool IsHooked() const { return m_hHook != nullptr; }
+    // WM_PAINT is taken from the queue, never sent: the hook sees it as the message loop dispatches it.
+    static int Paints() { return s_nPaints; }
+    static void CountDispatched(const MSG& msg)
+    {
+        if (msg.hwnd == s_hWnd && msg.message == WM_PAINT)
+            ++s_nPaints;
+    }
+
+private:
+    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const auto* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (nCode == HC_ACTION && pMsg->hwnd == s_hWnd && pMsg->message == WM_PAINT)
+            ++s_nPaints;
+        return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+    static inline HWND s_hWnd = nullptr;
+    static inline int s_nPaints = 0;
+    HHOOK m_hHook = nullptr;
+};
+
+// A page switch in a shown container draws the strip with the new page once the switch is over: a
+// burst of page keys paints the strip once, not once per key (each paint is a whole themed strip).
+TEST_F(TabPageContainerTest, ASwitchLeavesTheStripToBePaintedWithThePage)
+{
+    ApplyRecipe();
+    CVzTabWnd& strip = *container.GetSafeTabWindow();
+    pages[0]->SetFocus();
+    const struct
+    {
+        const char* name;
+        int selected;
+        void (*select)(CVzTabPageContainerWnd&);
+    } rows[] = {
+        {"SelectPage", 2, [](CVzTabPageContainerWnd& c) { c.SelectPage(2); }},
+        {"Ctrl+PgDn", 3, [](CVzTabPageContainerWnd& c) { c.SelectNextPage(true); }},
+        {"Ctrl+PgUp", 2, [](CVzTabPageContainerWnd& c) { c.SelectNextPage(false); }},
+    };
+    for (const auto& row : rows) {
+        WindowTest::PumpUntilIdle();
+        CPaintCounter counter(strip.m_hWnd);
+        ASSERT_TRUE(counter.IsHooked());
+        row.select(container);
+        EXPECT_EQ(container.GetSelectedPageIndex(), row.selected) << row.name;
+        EXPECT_EQ(CPaintCounter::Paints(), 0) << row.name;
+        // The whole strip waits for the next paint, the newly selected tab with it.
+        CRect rcUpdate;
+        EXPECT_TRUE(strip.GetUpdateRect(&rcUpdate)) << row.name;
+        CRect rcStrip;
+        strip.GetClientRect(&rcStrip);
+        EXPECT_EQ(rcUpdate, rcStrip) << row.name;
+        MSG msg;
+        while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            CPaintCounter::CountDispatched(msg);
+            ::DispatchMessage(&msg);
+        }
+        EXPECT_EQ(CPaintCounter::Paints(), 1) << row.name;
+        EXPECT_FALSE(strip.GetUpdateRect(nullptr)) << row.name;
+    }
+    EXPECT_TRUE(TabTest::WritePicture(container.m_hWnd, "container_after_switches"));
+}
+
 // A container of the application's kind: its own WM_CREATE handler already finds the strip.
 class CCheckingContainer : public CVzTabPageContainerWnd
 {
