@@ -2,14 +2,17 @@
 // by one block fill, its rows sorted by a column of random keys, and the cells walked; then the
 // same 10^6 cells filled into and walked in a sparse provider. Each figure in nanoseconds per cell.
 // Last, a grid window over 100000 rows of text cells scrolled page by page, in microseconds per page.
+// With the argument "paging" only the window is measured (for a profiler or the window server's log).
 #include "toolkit/grid/cells/model/VzGridCell.h"
 #include "toolkit/grid/cells/text/VzGridCellString.h"
+#include "toolkit/grid/scroll/VzNSB.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
 #include "toolkit/grid/data/VzGridDataProviderMemory.h"
 #include "toolkit/grid/data/VzGridDataProviderSparse.h"
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 namespace {
@@ -127,17 +130,19 @@ void BenchSparse()
 }
 
 // A visible grid of text cells scrolled a page at a time from the top; every page is painted at once.
-void BenchWindowPaging()
+// The window's own scroll bars are the system's (drawn through the visual styles) or, for the
+// comparison, the toolkit's (CVzNSB, as the report grid has them).
+template <class TGrid> void BenchWindowPaging(const char* pszName)
 {
     constexpr int kWindowColumns = 6;
     constexpr int kPages = 500;
-    CVzGridWnd grid;
+    TGrid grid;
     if (!grid.Create(nullptr, CRect(20, 20, 620, 460), 0,
                      DWORD(CVzGridBaseWnd::kModeItems) | (DWORD(CVzGridBaseWnd::kModeItems) << 2) |
                          CVzGridBaseWnd::kSelectCells | CVzGridBaseWnd::kStyleHorzLines |
                          CVzGridBaseWnd::kStyleVertLines,
                      WS_POPUP | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL)) {
-        std::printf("grid window paging        (no window)\n");
+        std::printf("%-26s(no window)\n", pszName);
         return;
     }
     grid.InsertColumns(0, kWindowColumns, false);
@@ -156,17 +161,20 @@ void BenchWindowPaging()
     const double dMicroseconds = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kPages;
     int nFirst = 0, nLast = 0, nAt = 0;
     grid.GetVisibleRowRange(nFirst, nLast, nAt);
-    std::printf("grid window paging        %8.1f us/page (rows %d to %d shown at the end)\n", dMicroseconds, nFirst,
-                nLast);
+    std::printf("%-26s%8.1f us/page (rows %d to %d shown at the end)\n", pszName, dMicroseconds, nFirst, nLast);
     grid.DestroyWindow();
 }
 
 } // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
-    BenchDense();
-    BenchSparse();
-    BenchWindowPaging();
+    const bool bPagingOnly = argc > 1 && std::strcmp(argv[1], "paging") == 0;
+    if (!bPagingOnly) {
+        BenchDense();
+        BenchSparse();
+    }
+    BenchWindowPaging<CVzGridWnd>("grid window paging");
+    BenchWindowPaging<CVzNSB<CVzGridWnd>>("  with the toolkit's bars");
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "app/meterinfo/MeterInfoTarget.h"
 #include "sensorlink/LinkUtil.h"
 #include "sensorlink/ShowMessageBox.h"
+#include "app/frame/FramePane.h"
 #include "app/shell/SubclassControls.h"
 #include "app/shell/TimerIds.h"
 #include "app/shell/UserSettings.h"
@@ -41,8 +42,10 @@ END_MESSAGE_MAP()
 
 CDlg_MeterInfo::CDlg_MeterInfo(CWnd* pParent) : CVzResizableDialog(IDD_METER_INFO, pParent)
 {
-    // No tool bar: the view has one store in one order.
+    // No tool bar: the view has one store in one order, so the alphabetical view, which only the tool
+    // bar shows, is not made either (it cost its window and a second set of rows at every rebuild).
     m_wndGrid.m_nStateBits &= static_cast<BYTE>(~CVzPropertyGridCtrl::kOptToolBar);
+    m_wndGrid.m_nOptionBits2 &= static_cast<BYTE>(~CVzPropertyGridCtrl::kOpt2Sorted);
     m_wndGrid.m_pStore = &m_store;
     m_wndGrid.m_pView = this;
 }
@@ -70,12 +73,12 @@ BOOL CDlg_MeterInfo::OnInitDialog()
     log.m_bSaveFromConnect = settings.logStartMode != 0;
     m_store.SetLogSettings(log);
 
+    // In the store's order from the start: the rows are built once, as the store is attached.
+    m_wndGrid.KeepStoreOrder();
     m_wndGrid.SetPropertyStore(&m_store);
     m_wndGrid.FocusFirstRow();
-    m_wndGrid.KeepStoreOrder();
     if (pComboBar != nullptr)
         pComboBar->ShowWindow(SW_HIDE);
-    m_wndGrid.RebuildFromStore();
     m_wndGrid.RecalcLayout();
     FitNameColumn();
     UpdateData(FALSE);
@@ -89,7 +92,7 @@ BOOL CDlg_MeterInfo::OnInitDialog()
 
 BOOL CDlg_MeterInfo::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_SYSKEYDOWN || pMsg->message == WM_SYSKEYUP || pMsg->message == WM_SYSCHAR)
+    if (IsKeyForTheFrame(*this, *pMsg))
         return FALSE;
     return CVzResizableDialog::PreTranslateMessage(pMsg);
 }

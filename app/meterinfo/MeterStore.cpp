@@ -231,6 +231,8 @@ bool CMeterStore::UpdateIdentity(int code)
     case 2:
         for (int id = kVendorName; id <= kLogFileSize; ++id)
             SetRowText(static_cast<PropId>(id), CString(), false);
+        // The connection rows are empty now: a reconnection before the next refresh must fill them again.
+        m_nLastConnectionState = 0;
         if (CPropCheckList* pFlags = CheckListRow(kErrorFlags)) {
             pFlags->RemoveAllItems();
             MarkChanged(pFlags);

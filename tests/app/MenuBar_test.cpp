@@ -3,6 +3,8 @@
 #include "tests/app/AppTestSupport.h"
 
 #include "app/res/AppResource.h"
+#include "app/pages/container/FuncChildView.h"
+#include "app/pages/res/PagesResource.h"
 #include "toolkit/bars/controlbar/VzControlBar.h"
 #include "app/shell/Zem8App.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
@@ -87,6 +89,52 @@ TEST_F(MainFrameTest, MenusOpenFromTheKeyboardWithTheItemsTheUpdateHandlersLeave
     }
     CVzPopupMenuSite::g_pfnClock = oldClock;
     app.m_pMainWnd = nullptr;
+}
+
+// The menus open from the keyboard while a function page's control has the focus too.
+TEST_F(MainFrameTest, AltKeysOpenTheMenusWithTheFocusInAFunctionPage)
+{
+    const CVzPopupMenuSite::ClockProc oldClock = CVzPopupMenuSite::g_pfnClock;
+    CVzPopupMenuSite::g_pfnClock = SteppingClock;
+    Post(WM_COMMAND, ID_PAGE_LOGGER);
+    CWnd* pPage = m_pFrame->GetFuncView().GetPageWnd(CFuncChildView::kTabLogger);
+    ASSERT_NE(pPage, nullptr);
+    const HWND hTree = ::GetDlgItem(pPage->m_hWnd, IDC_LOG_TREE);
+    m_pFrame->SetForegroundWindow();
+    WindowTest::WaitForQuietDisplay();
+    // Each row: where the focus is, and the keys: Alt held with the letter, or Alt alone and then the letter.
+    const struct
+    {
+        const char* name;
+        bool inPage;
+        std::vector<std::pair<WORD, bool>> keys;
+    } rows[] = {{"frame, Alt+M", false, {{VK_MENU, true}, {'M', true}, {'M', false}, {VK_MENU, false}}},
+                {"frame, Alt then M", false, {{VK_MENU, true}, {VK_MENU, false}, {'M', true}, {'M', false}}},
+                {"page, Alt+M", true, {{VK_MENU, true}, {'M', true}, {'M', false}, {VK_MENU, false}}},
+                {"page, Alt then M", true, {{VK_MENU, true}, {VK_MENU, false}, {'M', true}, {'M', false}}}};
+    for (const auto& row : rows) {
+        if (row.inPage) {
+            CRect rcTree;
+            ::GetWindowRect(hTree, &rcTree);
+            WindowTest::SendMouse(rcTree.CenterPoint());
+            WindowTest::QueueMouse(rcTree.CenterPoint(), MOUSEEVENTF_LEFTDOWN);
+            WindowTest::QueueMouse(rcTree.CenterPoint(), MOUSEEVENTF_LEFTUP);
+            WindowTest::PumpUntilIdle();
+            ASSERT_EQ(::GetFocus(), hTree) << row.name;
+            // A command the page leaves (Escape's cancel) goes up to the view and no further round.
+            Escape();
+            EXPECT_TRUE(::IsWindowVisible(pPage->m_hWnd)) << row.name;
+        } else {
+            m_pFrame->SetFocus();
+        }
+        WindowTest::SendKeys(row.keys);
+        EXPECT_NE(CVzPopupMenuWnd::stat_GetTrackedMenu(), nullptr) << row.name;
+        EXPECT_EQ(m_pFrame->GetMenuBar().GetPressedButton(), 1) << row.name;
+        Escape();
+        Escape();
+        EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << row.name;
+    }
+    CVzPopupMenuSite::g_pfnClock = oldClock;
 }
 
 // Records what a command update did.

@@ -15,7 +15,9 @@
 #include "toolkit/print/VzPPVW_HostWnd.h"
 #include "toolkit/print/VzPPVW_Printable.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace apptest {
 namespace {
@@ -85,6 +87,35 @@ TEST_F(MeterInfoViewTest, FillsOnConnectAndShowsTheMeterInTheLeftPane)
     WriteScreenPng(m_hFrame, "main_frame_meter_info.png");
 }
 
+// The view shows one grid window, whose rows come in the store's own order from the start (the rows
+// are built once, as the store is attached), the first of them focused; no hidden alphabetical view is
+// kept up to date beside it.
+TEST_F(MeterInfoViewTest, ShowsTheStoreInItsOwnOrderInOneGridWindow)
+{
+    CTypedPtrArray<CPtrArray, CVzPropertyGridWnd*> windows;
+    m_pView->GetGrid().GetGridWindows(windows);
+    ASSERT_EQ(windows.GetSize(), 1);
+    CVzPropertyGridWnd* pGrid = windows[0];
+    EXPECT_TRUE(pGrid->GetStyle() & WS_VISIBLE);
+    CVzTreeGridCellNode* pRoot = pGrid->GetRootNode();
+    ASSERT_NE(pRoot, nullptr);
+    ASSERT_GT(pRoot->GetChildCount(), 1);
+    // Each shown category comes after the one before it in the store (a category without shown rows is
+    // left out).
+    std::vector<int> storeOrder;
+    for (int row = 0; row < pRoot->GetChildCount(); ++row) {
+        CVzPropertyItem* pItem = pGrid->FindItemOfNode(pRoot->GetChildAt(row));
+        int index = 0;
+        while (index < Store().GetChildCount() && Store().GetChildAt(index) != pItem)
+            ++index;
+        ASSERT_LT(index, Store().GetChildCount()) << "row " << row;
+        storeOrder.push_back(index);
+    }
+    EXPECT_TRUE(std::is_sorted(storeOrder.begin(), storeOrder.end()) &&
+                std::adjacent_find(storeOrder.begin(), storeOrder.end()) == storeOrder.end());
+    EXPECT_EQ(pGrid->GetFocusedItem(), pGrid->FindItemOfNode(pRoot->GetChildAt(0)));
+}
+
 // After connecting, every shown name and value fits its cell: the name column takes the widest name and
 // the pane widens for the values, as far as the function pages keep their room (a window wide enough).
 constexpr int kRoomyFrameWidth = 1100;
@@ -104,9 +135,14 @@ TEST_F(MeterInfoViewTest, NamesAndValuesShowWhole)
         CVzPropertyItem* pItem = pGrid->FindItemOfNode(pGrid->GetNodeAtRow(nRow));
         if (pItem == nullptr || !pItem->IsKindOf(RUNTIME_CLASS(CVzPropertyValue)))
             continue;
+        // A log file's path is as long as the user makes it (and other tests leave theirs on this frame):
+        // the pane widens only as far as the function pages keep their room.
+        const bool bPath = pItem == Store().GetRow(CMeterStore::kLogFile);
         for (const int nColumn : {CVzPropertyGridWnd::kNameColumn, CVzPropertyGridWnd::kValueColumn}) {
             CString text;
             pGrid->GetCell(nColumn, nRow)->GetText(text);
+            if (bPath && nColumn == CVzPropertyGridWnd::kValueColumn)
+                continue;
             GridCellLayout layout;
             ASSERT_TRUE(pGrid->CalcCellPartRects(nColumn, nRow, 0, 0, nullptr, nullptr, &layout));
             EXPECT_LE(dc.GetTextExtent(text).cx, layout.rcText.Width())

@@ -195,6 +195,13 @@ TEST_F(MeterStoreTest, TheConnectionRefreshFollowsTheLinkState)
     m_store.RefreshConnection();
     EXPECT_EQ(Text(CMeterStore::kInterface), L"I2C");
     EXPECT_EQ(Text(CMeterStore::kPort), L"");
+    // A disconnection clears the rows; a reconnection before the next refresh fills them again.
+    m_appLink.m_connectionInfo = 2;
+    m_store.RefreshConnection();
+    m_store.OnMeterState(2, kCheck);
+    EXPECT_EQ(Text(CMeterStore::kInterface), L"");
+    EXPECT_TRUE(m_store.RefreshConnection());
+    EXPECT_EQ(Text(CMeterStore::kInterface), L"I2C");
 }
 
 TEST_F(MeterStoreTest, GraphSettingsRoundTrip)

@@ -217,8 +217,13 @@ CWnd* CFuncChildView::SelectedPageWnd()
 
 BOOL CFuncChildView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
-    if (CWnd* page = SelectedPageWnd(); page != nullptr && page->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
-        return TRUE;
+    if (CWnd* page = SelectedPageWnd(); page != nullptr && !m_bRoutingToPage) {
+        m_bRoutingToPage = true;
+        const BOOL bHandled = page->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+        m_bRoutingToPage = false;
+        if (bHandled)
+            return TRUE;
+    }
     return CVzTabPageContainerWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 

@@ -12,6 +12,7 @@
 #include "app/pages/logger/Dlg_Logger.h"
 #include "app/pages/misc/Dlg_Misc_Adv.h"
 #include "app/pages/outputs/Dlg_Outputs.h"
+#include "app/frame/FramePane.h"
 #include "toolkit/bars/tabs/VzTabPageContainerWnd.h"
 
 class CFuncChildView : public CVzTabPageContainerWnd
@@ -38,14 +39,14 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     HWND OnCreatePage(int nIndex) override;
 
-    CDlg_CO2Advanced m_pageCO2;
-    CDlg_ABCCtrl m_pageABC;
-    CDlg_FRACCtrl m_pageFRAC;
-    CDlg_TempAdvanced m_pageTemp;
-    CDlg_Outputs m_pageOutputs;
-    CDlg_J58Outputs m_pageJ58Outputs;
-    CDlg_Logger m_pageLogger;
-    CDlg_Misc_Adv m_pageMisc;
+    CFramePane<CDlg_CO2Advanced> m_pageCO2;
+    CFramePane<CDlg_ABCCtrl> m_pageABC;
+    CFramePane<CDlg_FRACCtrl> m_pageFRAC;
+    CFramePane<CDlg_TempAdvanced> m_pageTemp;
+    CFramePane<CDlg_Outputs> m_pageOutputs;
+    CFramePane<CDlg_J58Outputs> m_pageJ58Outputs;
+    CFramePane<CDlg_Logger> m_pageLogger;
+    CFramePane<CDlg_Misc_Adv> m_pageMisc;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -58,4 +59,7 @@ private:
     int PageLayoutWidth(int tab);
     CWnd* SelectedPageWnd();
     void NameTabsAfterValues();
+
+    // A page hands the commands it leaves to its parent, this view, which must not hand them back.
+    bool m_bRoutingToPage = false;
 };

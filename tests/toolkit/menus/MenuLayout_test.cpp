@@ -285,3 +285,25 @@ TEST_F(MenuLayoutTest, FileMenuButtonsStandRightAlignedInTheBottomBorder)
     m_menu.SetNotificationWnd(nullptr);
     ::DestroyWindow(hWndOwner);
 }
+
+// A file menu of one short item is narrower than its two bottom buttons: it widens until both stand
+// inside, the first one 5 pixels in from the left edge.
+TEST_F(MenuLayoutTest, AFileMenuOfAShortItemWidensForItsBottomButtons)
+{
+    ASSERT_TRUE(m_menu.ItemInsertSpecial(10, -1, L"New"));
+    m_menu.SetTrackFlags(CVzPopupMenuWnd::TPMX_BAR_OWNED | CVzPopupMenuWnd::TPMX_FILE_MENU |
+                         CVzPopupMenuWnd::TPMX_FILE_BUTTON_1 | CVzPopupMenuWnd::TPMX_FILE_BUTTON_2);
+    m_menu.CalcTrackPosition(false);
+    RECT rcWindow, q, m, rcOptions, rcExit;
+    m_menu.CalcWindowRect(rcWindow);
+    m_menu.GetPopupClientRect(q);
+    m_menu.ApplyBorderMetrics(m);
+    // Nobody measures the buttons: 50 each, 5 left of each, 7 at the right.
+    const int nButtonsWidth = 7 + 2 * (50 + 5);
+    ASSERT_LT(m.left + m.right + m_menu.GetContentSize().cx, nButtonsWidth) << "the items alone are narrower";
+    ASSERT_TRUE(m_menu.GetItemRect(CVzPopupMenuWnd::kAreaFileButton1, rcOptions));
+    ASSERT_TRUE(m_menu.GetItemRect(CVzPopupMenuWnd::kAreaFileButton2, rcExit));
+    EXPECT_EQ(rcOptions.left, q.left + 5);
+    EXPECT_EQ(rcExit.left, rcOptions.right + 5);
+    EXPECT_EQ(rcExit.right, q.right - 7);
+}

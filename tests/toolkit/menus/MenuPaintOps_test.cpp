@@ -1,7 +1,10 @@
 // The themes' menu operations: where the highlight goes, the icon column's floor, the caption and the
 // resizing bar metrics.
 #include "tests/toolkit/menus/MenuTestSupport.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 #include "toolkit/paint/VzPaintRecords.h"
 
 #include <memory>
@@ -62,6 +65,49 @@ TEST(MenuPaintOpsTest, ClassicHighlightLeavesTheIconColumnOfItemsWithAnIconOrMar
         EXPECT_EQ(surface.Pixel(1, 0) == clrHighlight, row.bColumnHighlighted) << row.bIcon << row.bChecked;
         EXPECT_EQ(surface.Pixel(150, 1), clrHighlight) << row.bIcon << row.bChecked;
     }
+}
+
+// The skinned themes draw a ribbon menu's mark area from their skin; the tick still goes on it.
+TEST(MenuPaintOpsTest, SkinnedMarkAreaOfACheckedRibbonMenuItemCarriesTheTick)
+{
+    CVzPopupMenuWnd menu;
+    menu.SetTrackFlags(CVzPopupMenuWnd::TPMX_BAR_OWNED);
+    using Theme = CVzPaintManager* (*)();
+    const struct
+    {
+        const char* pszName;
+        Theme pfnTheme;
+    } rows[] = {
+        {"office2007", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R2_LunaBlue); }},
+        {"office2010", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2010_R2_Blue); }},
+    };
+    // Pixels as dark as text inside the icon column (the item's text starts right of it).
+    const auto DarkPixels = [](CSurface& surface) {
+        int n = 0;
+        for (int y = 0; y < 22; ++y)
+            for (int x = 0; x < 22; ++x) {
+                const COLORREF clr = surface.Pixel(x, y);
+                n += GetRValue(clr) + GetGValue(clr) + GetBValue(clr) < 3 * 110;
+            }
+        return n;
+    };
+    for (const auto& row : rows) {
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(row.pfnTheme())) << row.pszName;
+        CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+        int nDark[2] = {};
+        for (const bool bChecked : {false, true}) {
+            CSurface surface(200, 22);
+            surface.Dc().FillSolidRect(0, 0, 200, 22, RGB(255, 255, 255));
+            const RECT rc = {0, 0, 200, 22};
+            CVzPaintManager::PAINTMENUITEMDATA data(&menu, rc, rc, 22, L"Minimize", L"", nullptr, false, false,
+                                                    bChecked, false, false, true, false, false, false, 30522,
+                                                    nullptr);
+            pTheme->PaintMenuItem(surface.Dc(), data);
+            nDark[bChecked] = DarkPixels(surface);
+        }
+        EXPECT_GT(nDark[1], nDark[0] + 4) << row.pszName;
+    }
+    g_PaintManagerHolder.SetGlobalTheme(nullptr);
 }
 
 TEST(MenuPaintOpsTest, IconColumnFloorAndFrameMetrics)

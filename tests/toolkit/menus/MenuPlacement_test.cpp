@@ -241,6 +241,30 @@ TEST_F(MenuPlacementTest, GripperDragResizesTheWindow)
     }
 }
 
+TEST_F(MenuPlacementTest, GripperDragFollowsWhereEachMoveHappenedNotWhereThePointerIsNow)
+{
+    CVzPopupMenuWnd menu;
+    const POINT ptStart = ShowResizable(menu, CVzPopupMenuWnd::TPMX_RESIZABLE);
+    RECT rcBefore;
+    menu.GetWindowRect(&rcBefore);
+    // Real input queued ahead of the loop (over the menu, whose thread takes it): a move 30 x 20 back and
+    // the release; by the time the loop reads the move the pointer is at the gripper again, as when the
+    // display echoes an earlier move late.
+    ::SetCursorPos(ptStart.x, ptStart.y);
+    menu.PostMessage(CVzPopupMenuWnd::kMsgStartResize, 0, MAKELPARAM(ptStart.x, ptStart.y));
+    const POINT ptMoved = {ptStart.x - 30, ptStart.y - 20};
+    WindowTest::QueueMouse(ptMoved);
+    WindowTest::QueueMouse(ptMoved, MOUSEEVENTF_LEFTUP);
+    ::SetCursorPos(ptStart.x, ptStart.y);
+    WindowTest::PumpUntilIdle();
+    RECT rcAfter;
+    menu.GetWindowRect(&rcAfter);
+    EXPECT_EQ(rcAfter.right - rcAfter.left, rcBefore.right - rcBefore.left - 30);
+    EXPECT_EQ(rcAfter.bottom - rcAfter.top, rcBefore.bottom - rcBefore.top - 20);
+    EXPECT_FALSE(menu.IsResizing());
+    menu.DestroyWindow();
+}
+
 namespace {
 
 // A window that takes the mouse capture when asked by a posted WM_APP.

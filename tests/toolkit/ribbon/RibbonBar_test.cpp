@@ -12,8 +12,10 @@
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/menus/tips/VzPopupKeyTipWnd.h"
+#include "toolkit/menus/track/VzPopupMenuFileButtonKeyTips.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 #include "toolkit/ribbon/bar/VzRibbonBar.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
@@ -47,11 +49,12 @@ void SetKeyTip(CVzCustomizeCmdTreeNode* pNode, LPCTSTR lpszTip)
 struct BarTree
 {
     Node root;
+    CVzRibbonNodeFile* pFile = nullptr;
     CVzRibbonNodeQuickAccessButtonsCollection* pQuick = nullptr;
 
     explicit BarTree(bool bPages = true)
     {
-        auto* pFile = new CVzRibbonNodeFile(&root);
+        pFile = new CVzRibbonNodeFile(&root);
         new Node(501, 501, pFile, 0, L"New");
         new Node(502, 502, pFile, 0, L"Open");
         SetKeyTip(pFile, L"F");
@@ -205,6 +208,7 @@ protected:
     void WritePicture(const std::string& name)
     {
         WindowTest::PumpUntilIdle();
+        WindowTest::WaitForQuietDisplay();
         CRect rcShot;
         m_pFrame->GetWindowRect(&rcShot);
         if (CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu(); pMenu && pMenu->GetSafeHwnd()) {
@@ -463,7 +467,82 @@ TEST_F(RibbonBar, FileMenuListsTheCommandsThenOptionsAndExit)
     EXPECT_EQ(CVzPopupMenuWnd::stat_GetTrackedMenu(), nullptr);
 }
 
+// A file menu narrower than its bottom buttons (a small gallery, one short command) widens for them:
+// both stand inside the menu, side by side.
+TEST_F(RibbonBar, ANarrowFileMenuWidensForItsBottomButtons)
+{
+    Open();
+    m_tree->pFile->m_sizeControl = m_tree->pFile->m_sizeMin = m_tree->pFile->m_sizeMax = CSize(8, 8);
+    m_tree->pFile->RemoveNodes(1);
+    Click(Bar().GetFileButton());
+    auto* pMenu = DYNAMIC_DOWNCAST(CVzRibbonGalleryPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_EQ(pMenu->ItemGetCount(), 1);
+    RECT q, rcOptions, rcExit;
+    pMenu->GetPopupClientRect(q);
+    ASSERT_TRUE(pMenu->GetItemRect(CVzPopupMenuWnd::kAreaFileButton1, rcOptions));
+    ASSERT_TRUE(pMenu->GetItemRect(CVzPopupMenuWnd::kAreaFileButton2, rcExit));
+    EXPECT_GT(rcOptions.left, q.left);
+    EXPECT_LT(rcOptions.right, rcExit.left);
+    EXPECT_LT(rcExit.right, q.right);
+    WritePicture("file_menu_narrow");
+}
+
 // ---- Key tips ----
+
+// The file menu opened from its key tip shows the file node's key tips on Options and Exit; typing
+// Exit's tip chooses it. A two-key tip narrows the tips at its first key and runs nothing yet: the
+// key does not reach the items' mnemonics ("New" starts with it).
+TEST_F(RibbonBar, TheFileMenusBottomButtonsShowTheirKeyTipsAndTheKeysChooseThem)
+{
+    const struct
+    {
+        const char* pszCase;
+        LPCTSTR pszExitTip;
+        std::vector<WORD> keys;
+    } cases[] = {{"one key", L"X", {'X'}}, {"two keys", L"NX", {'N', 'X'}}};
+    namespace Tips = VzPopupMenuFileButtonKeyTips;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.pszCase);
+        Open();
+        m_tree->pFile->GetBottomKeyTip(0)->SetFromText(L"T");
+        m_tree->pFile->GetBottomKeyTip(1)->SetFromText(test.pszExitTip);
+        m_tree->pFile->GetNodeAt(0)->SetMenuText(L"&New");
+        WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}});
+        ASSERT_TRUE(Bar().IsKeyTipMode());
+        WindowTest::SendChord({'F'});
+        auto* pMenu = DYNAMIC_DOWNCAST(CVzRibbonGalleryPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
+        ASSERT_NE(pMenu, nullptr);
+        ASSERT_TRUE(pMenu->IsKeyTipModeInChain());
+        // Each tip at the bottom centre of its button.
+        for (int nArea : {CVzPopupMenuWnd::kAreaFileButton1, CVzPopupMenuWnd::kAreaFileButton2}) {
+            CWnd* pTip = Tips::GetShownWnd(*pMenu, nArea);
+            ASSERT_NE(pTip, nullptr) << nArea;
+            CRect rcButton, rcTip;
+            ASSERT_TRUE(pMenu->GetItemRect(nArea, rcButton));
+            pMenu->ClientToScreen(&rcButton);
+            pTip->GetWindowRect(&rcTip);
+            EXPECT_NEAR(rcTip.CenterPoint().x, rcButton.CenterPoint().x, 2) << nArea;
+            EXPECT_NEAR(rcTip.CenterPoint().y, rcButton.bottom, 2) << nArea;
+        }
+        if (test.keys.size() == 1)
+            WritePicture("file_menu_key_tips");
+        for (size_t i = 0; i + 1 < test.keys.size(); ++i) {
+            WindowTest::SendChord({test.keys[i]});
+            ASSERT_EQ(CVzPopupMenuWnd::stat_GetTrackedMenu(), pMenu) << "the menu stays open";
+            EXPECT_EQ(Tips::GetShownWnd(*pMenu, CVzPopupMenuWnd::kAreaFileButton1), nullptr);
+            EXPECT_NE(Tips::GetShownWnd(*pMenu, CVzPopupMenuWnd::kAreaFileButton2), nullptr);
+            WritePicture("file_menu_key_tips_narrowed");
+        }
+        WindowTest::SendChord({test.keys.back()});
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ(CVzPopupMenuWnd::stat_GetTrackedMenu(), nullptr);
+        EXPECT_EQ(m_pFrame->m_nCloseRequests, 1) << "Exit asked the frame to close";
+        EXPECT_TRUE(m_pFrame->m_fileCommands.empty());
+        ribbon_test::CloseFrame(m_pFrame, kProfile);
+        m_pFrame = nullptr;
+    }
+}
 
 TEST_F(RibbonBar, AltShowsKeyTipsAndATabsKeyTipShowsItsGroups)
 {
@@ -594,6 +673,76 @@ TEST_F(RibbonBar, AltOnAMinimisedRibbonHighlightsTheFileButtonAndTheExpandButton
     WindowTest::SendMouse(rcItem.CenterPoint(), MOUSEEVENTF_LEFTUP);
     Relayout();
     EXPECT_TRUE(Bar().IsExpanded());
+}
+
+TEST_F(RibbonBar, TheExpandMenuShowsItsCaptionAndOpensAtTheClickMovedWithTheButtonsFace)
+{
+    using Theme = CVzPaintManager* (*)();
+    const struct
+    {
+        const char* pszName;
+        Theme pfnTheme;
+        int nOffset;
+    } rows[] = {
+        {"office2007", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R2_LunaBlue); }, 0},
+        // The R3 themes give the button room in a minimised ribbon's caption and draw its face 10 to the right.
+        {"office2007_r3", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R3_LunaBlue); }, 10},
+        {"office2010", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2010_R2_Blue); }, 0},
+    };
+    for (const auto& row : rows) {
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(row.pfnTheme())) << row.pszName;
+        Open();
+        Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
+        Relayout();
+        CVzBarButton* pExpand = Bar().GetQuickAccessContentExpandButton();
+        ASSERT_NE(pExpand, nullptr) << row.pszName;
+        CRect rcButton = pExpand->GetRect();
+        Bar().ClientToScreen(&rcButton);
+        const CPoint ptClick(rcButton.right - 2, rcButton.CenterPoint().y);
+        WindowTest::SendMouse(ptClick);
+        WindowTest::SendMouse(ptClick, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::SendMouse(ptClick, MOUSEEVENTF_LEFTUP);
+        CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+        ASSERT_NE(pMenu, nullptr) << row.pszName;
+        EXPECT_EQ(pMenu->GetCaptionText(), CString(L"Customize Quick Access Toolbar")) << row.pszName;
+        EXPECT_EQ(CRect(pMenu->GetExcludeArea()),
+                  CRect(rcButton.left + row.nOffset, rcButton.top, rcButton.right, rcButton.bottom))
+            << row.pszName;
+        EXPECT_EQ(pMenu->GetTrackPoint().x, ptClick.x + row.nOffset) << row.pszName;
+        CRect rcMenu;
+        pMenu->GetWindowRect(&rcMenu);
+        EXPECT_GE(rcMenu.top, rcButton.bottom - 1) << row.pszName;
+        const int nMinimise = pMenu->ItemFindByCmdID(ID_VZ_RIBBON_MINIMIZE);
+        ASSERT_GE(nMinimise, 0) << row.pszName;
+        EXPECT_TRUE(pMenu->ItemGetInfo(nMinimise).m_nFlagsB & CVzPopupMenuWnd::MENUITEMDATA::kB_Checked);
+        WritePicture("quick_access_expand_menu_" + std::string(row.pszName));
+        WindowTest::SendKeys({{VK_ESCAPE, true}, {VK_ESCAPE, false}});
+        EXPECT_EQ(CVzPopupMenuWnd::stat_GetTrackedMenu(), nullptr) << row.pszName;
+        TearDown();
+    }
+    SetUp();
+
+    // Opened by keyboard, with the pointer resting far away: below the button.
+    Open();
+    CRect rcFrame;
+    m_pFrame->GetWindowRect(&rcFrame);
+    WindowTest::SendMouse(rcFrame.BottomRight() - CSize(20, 20));
+    WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}, {VK_RIGHT, true}, {VK_RIGHT, false}, {VK_LEFT, true},
+                          {VK_LEFT, false}, {VK_LEFT, true}, {VK_LEFT, false}});
+    CVzBarButton* pExpand = Bar().GetQuickAccessContentExpandButton();
+    ASSERT_EQ(Bar().GetButton(Bar().GetKeyboardSelection()), pExpand);
+    WindowTest::SendKeys({{VK_RETURN, true}, {VK_RETURN, false}});
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+    ASSERT_NE(pMenu, nullptr);
+    CRect rcButton = pExpand->GetRect();
+    Bar().ClientToScreen(&rcButton);
+    EXPECT_EQ(pMenu->GetTrackPoint().x, rcButton.left);
+    EXPECT_EQ(pMenu->GetTrackPoint().y, rcButton.bottom);
+    CRect rcMenu;
+    pMenu->GetWindowRect(&rcMenu);
+    EXPECT_LT(rcMenu.left, rcButton.right);
+    WritePicture("quick_access_expand_menu_keyboard");
+    WindowTest::SendKeys({{VK_ESCAPE, true}, {VK_ESCAPE, false}});
 }
 
 // ---- Bad input ----

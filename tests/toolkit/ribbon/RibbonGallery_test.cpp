@@ -380,9 +380,29 @@ TEST_F(RibbonGallery, DropsDownOverTheInPlaceGalleryAndAClickChoosesAnItem)
     }
 }
 
-// Off: under a fully loaded suite the drag once left the pop-up its first size (1 run in 4); the loop's
-// release handling passes on its own and in 3 full runs. Back on once the grow step is proven against load.
-TEST_F(RibbonGallery, DISABLED_TheGripperResizesThePopUpWithinItsLimits)
+namespace {
+
+// The shadow's strips along the pop-up's right and bottom edges darken the page below them: a strip
+// left over from the smaller pop-up, never computed, shows black.
+void ExpectShadowOverThePage(const CRect& rcPopup, const char* pszWhen)
+{
+    const int s = g_PaintManagerHolder.GetPaintManager()->GetMenuShadowSize();
+    ASSERT_GT(s, 1);
+    WindowTest::WaitForQuietDisplay();
+    const CPoint points[] = {{rcPopup.right - s / 2 - 1, rcPopup.bottom - 2 * s},
+                             {rcPopup.right - 3 * s, rcPopup.bottom - s / 2 - 1}};
+    for (const CPoint& pt : points) {
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureScreenRect(CRect(pt, CSize(1, 1)), capture));
+        const COLORREF clr = capture.Pixel(0, 0);
+        EXPECT_GT(GetRValue(clr) + GetGValue(clr) + GetBValue(clr), 3 * 128)
+            << pszWhen << " at " << pt.x << "," << pt.y << ": " << std::hex << clr;
+    }
+}
+
+} // namespace
+
+TEST_F(RibbonGallery, TheGripperResizesThePopUpWithinItsLimits)
 {
     Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
     CVzRibbonGalleryPopupMenuWnd* pPopup = DropDown();
@@ -391,6 +411,10 @@ TEST_F(RibbonGallery, DISABLED_TheGripperResizesThePopUpWithinItsLimits)
     CRect rcStart, rcGalleryStart;
     pPopup->GetWindowRect(&rcStart);
     gallery.GetWindowRect(&rcGalleryStart);
+    ExpectShadowOverThePage(rcStart, "before");
+    CRect rcShotStart = PageScreenRect();
+    rcShotStart.UnionRect(rcShotStart, rcStart + CSize(80, 60));
+    WriteScreenPicture("gallery_dropped_down_office2007", rcShotStart);
     const auto Drag = [&](CPoint ptFrom, CSize offset) {
         WindowTest::SendMouse(ptFrom);
         WindowTest::QueueMouse(ptFrom, MOUSEEVENTF_LEFTDOWN);
@@ -426,6 +450,7 @@ TEST_F(RibbonGallery, DISABLED_TheGripperResizesThePopUpWithinItsLimits)
         EXPECT_EQ(rcBar.right, rcGalleryGrown.right);
         EXPECT_EQ(rcBar.Height(), rcGalleryGrown.Height());
     }
+    ExpectShadowOverThePage(rcGrown, "grown");
     CRect rcShot = PageScreenRect();
     rcShot.UnionRect(rcShot, rcGrown);
     WriteScreenPicture("gallery_dropped_down_resized_office2007", rcShot);
@@ -440,6 +465,7 @@ TEST_F(RibbonGallery, DISABLED_TheGripperResizesThePopUpWithinItsLimits)
     CRect rcGallerySmall;
     gallery.GetWindowRect(&rcGallerySmall);
     EXPECT_GE(rcGallerySmall.Height(), m_tree.pGallery->m_sizeMin.cy);
+    ExpectShadowOverThePage(rcSmall, "shrunk");
     rcShot = PageScreenRect();
     rcShot.UnionRect(rcShot, rcSmall);
     WriteScreenPicture("gallery_dropped_down_minimum_office2007", rcShot);

@@ -164,7 +164,7 @@ TEST(RibbonNode, TreesRestoreEveryKindAsItself)
     auto* pGallery = new CVzRibbonNodeGallery(6, pGroup, 0, L"Styles");
     pGallery->m_sizeControl = CSize(200, 100);
     new CVzRibbonNodeQuickAccessButtonsCollection(&root);
-    new CVzRibbonNodeRightButtonsCollection(&root);
+    new CVzRibbonNodeMdiRightButtons(new CVzRibbonNodeRightButtonsCollection(&root));
     pTabs->SetSelectedTabPage(0);
     pFile->GetBottomKeyTip(1);
 
@@ -177,6 +177,9 @@ TEST(RibbonNode, TreesRestoreEveryKindAsItself)
     ASSERT_EQ(pCopy->GetNodeCount(), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(pCopy->GetNodeAt(i)->GetRuntimeClass(), expected[i]) << i;
+    ASSERT_EQ(pCopy->GetNodeAt(3)->GetNodeCount(), 1);
+    EXPECT_EQ(pCopy->GetNodeAt(3)->GetNodeAt(0)->GetRuntimeClass(),
+              RUNTIME_CLASS(CVzRibbonNodeMdiRightButtons));
     auto* pCopyTabs = DYNAMIC_DOWNCAST(CVzRibbonNodeTabPageCollection, pCopy->GetNodeAt(1));
     ASSERT_TRUE(pCopyTabs);
     EXPECT_EQ(pCopyTabs->GetSelectedTabPage(), 0);

@@ -92,6 +92,15 @@ POINT CentreOf(HWND hWnd)
     return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
 }
 
+// The sum of the differences of the three colour channels.
+int ColourDistance(DWORD a, DWORD b)
+{
+    int nDistance = 0;
+    for (int nShift : {0, 8, 16})
+        nDistance += std::abs(int((a >> nShift) & 0xFF) - int((b >> nShift) & 0xFF));
+    return nDistance;
+}
+
 // A press and release queued at the window's centre; the loop that runs handles them.
 void QueueClick(HWND hWnd)
 {
@@ -249,19 +258,34 @@ protected:
         std::filesystem::create_directories(path.parent_path());
         EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
     }
-    // Moves onto the menu's bottom button, shows its hover look, and clicks it.
+    // Moves onto the menu's bottom button, which then looks hovered: a good part of its pixels change.
+    // Shows that look and clicks the button.
     void ClickFileMenuButton(CVzPopupMenuWnd& menu, int nArea, const std::string& strHoverPicture)
     {
         RECT rc = {};
         ASSERT_TRUE(menu.GetItemRect(nArea, rc));
         menu.ClientToScreen(&rc);
         const POINT pt = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+        WindowTest::CCapture before, hovered;
+        ASSERT_TRUE(WindowTest::CaptureScreenRect(rc, before));
         WindowTest::SendMouse(pt);
         WindowTest::PumpUntilIdle();
+        ASSERT_TRUE(WindowTest::CaptureScreenRect(rc, hovered));
+        EXPECT_GT(ChangedPixels(before, hovered), int(before.pixels.size()) / 3)
+            << "the button looks hovered";
         if (!strHoverPicture.empty())
             WriteMenuPicture(menu, strHoverPicture);
         WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTDOWN);
         WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTUP);
+    }
+    // The pixels whose colour moved by more than a faint shade between the two pictures.
+    static int ChangedPixels(const WindowTest::CCapture& a, const WindowTest::CCapture& b)
+    {
+        int nChanged = 0;
+        for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i) {
+            nChanged += ColourDistance(a.pixels[i], b.pixels[i]) > 24;
+        }
+        return nChanged;
     }
     // After the dialog: the frame is enabled and active, and a click on the second tab selects it.
     void ExpectTheFrameTakesInputAgain()
@@ -359,8 +383,8 @@ TEST_F(RibbonOptionsModal, OkAppliesThePageAndTheFrameTakesInputAgain)
 }
 
 // The file menu is a gallery pop-up menu with the gallery beside its commands and Options and Exit at
-// its bottom, in the Office 2007 and 2010 looks: Options opens the options dialog once the menu is
-// gone, Exit closes the frame.
+// its bottom, in the Office 2007 and 2010 looks: each lights up under the pointer, Options opens the
+// options dialog once the menu is gone, Exit closes the frame.
 TEST_F(RibbonOptionsModal, TheFileMenusBottomButtonsOpenTheOptionsAndCloseTheFrame)
 {
     const struct
@@ -442,10 +466,7 @@ TEST_F(RibbonOptionsModal, TheR3FileMenusBorderPaintsTheRoundButtonOverItself)
         return capture.Pixel(0, 0);
     };
     const COLORREF clrButton = sample(rcButton.CenterPoint().x, y), clrBorder = sample(rcMenu.CenterPoint().x, y);
-    int nDifference = 0;
-    for (int nShift : {0, 8, 16})
-        nDifference += std::abs(int((clrButton >> nShift) & 0xFF) - int((clrBorder >> nShift) & 0xFF));
-    EXPECT_GT(nDifference, 60) << std::hex << clrButton << " " << clrBorder;
+    EXPECT_GT(ColourDistance(clrButton, clrBorder), 60) << std::hex << clrButton << " " << clrBorder;
 }
 
 } // namespace

@@ -27,8 +27,8 @@ CVzTreeGridDataProvider::~CVzTreeGridDataProvider()
 {
     // Nodes tell their owner while the store destroys them; no window hears of it any more.
     m_pOwnerWindow = nullptr;
-    m_arrAllNodes.RemoveAll();
-    m_arrDisplayed.RemoveAll();
+    m_arrAllNodes.clear();
+    m_arrDisplayed.clear();
     m_pRoot = nullptr;
     m_pMemory.reset();
 }
@@ -82,7 +82,7 @@ ULONG CVzTreeGridDataProvider::OuterRowCount() const
         return 0;
     // Whatever the store holds besides the tree's own rows and the nodes are the grid's outer rows,
     // so the mapping holds even while the grid changes its outer counts.
-    return m_pMemory->GetRowTotal() - m_nReservedRows - ULONG(m_arrAllNodes.GetSize());
+    return m_pMemory->GetRowTotal() - m_nReservedRows - ULONG(m_arrAllNodes.size());
 }
 
 ULONG CVzTreeGridDataProvider::StoreReservedRows() const
@@ -95,6 +95,13 @@ ULONG CVzTreeGridDataProvider::StoreRowOf(const CVzTreeGridCellNode* pNode) cons
     if (!pNode->GetParent())
         return 0;
     return StoreReservedRows() + ULONG(AllIndexOf(pNode));
+}
+
+CVzTreeGridCellNode* CVzTreeGridDataProvider::DisplayedNodeAt(INT_PTR nRow) const
+{
+    if (nRow < 0 || size_t(nRow) >= m_arrDisplayed.size())
+        AfxThrowInvalidArgException();
+    return m_arrDisplayed[size_t(nRow)];
 }
 
 int CVzTreeGridDataProvider::AllIndexOf(const CVzTreeGridCellNode* pNode) const
@@ -115,9 +122,9 @@ int CVzTreeGridDataProvider::DisplayedIndexOf(const CVzTreeGridCellNode* pNode) 
 
 void CVzTreeGridDataProvider::NumberAllNodes() const
 {
-    for (INT_PTR i = m_nNumberedNodes; i < m_arrAllNodes.GetSize(); ++i)
+    for (size_t i = size_t(m_nNumberedNodes); i < m_arrAllNodes.size(); ++i)
         m_arrAllNodes[i]->m_nNumberedIndex = int(i);
-    m_nNumberedNodes = int(m_arrAllNodes.GetSize());
+    m_nNumberedNodes = int(m_arrAllNodes.size());
 }
 
 void CVzTreeGridDataProvider::OnAllNodesChanged(int nFirst)
@@ -189,7 +196,7 @@ bool CVzTreeGridDataProvider::RemoveRows(ULONG nFirst, ULONG nCount)
 
 ULONG CVzTreeGridDataProvider::GetRowTotal() const
 {
-    return ULONG(m_arrDisplayed.GetSize()) + OuterRowCount();
+    return ULONG(m_arrDisplayed.size()) + OuterRowCount();
 }
 
 void CVzTreeGridDataProvider::CompactMemory()
@@ -204,7 +211,7 @@ ULONG CVzTreeGridDataProvider::MapRow(ULONG nRow) const
     const ULONG nOuter = OuterRowCount();
     if (nRow < nOuter)
         return nRow + m_nReservedRows;
-    const CVzTreeGridCellNode* pNode = m_arrDisplayed.GetAt(INT_PTR(nRow - nOuter));
+    const CVzTreeGridCellNode* pNode = DisplayedNodeAt(INT_PTR(nRow - nOuter));
     NumberAllNodes();
     return StoreRowOf(pNode);
 }
@@ -390,7 +397,7 @@ CVzTreeGridCellNode* CVzTreeGridDataProvider::GetNodeAtRow(ULONG nRow)
 
 int CVzTreeGridDataProvider::GetRowIndent(int nInnerRow)
 {
-    const CVzTreeGridCellNode* pNode = m_arrDisplayed.GetAt(nInnerRow);
+    const CVzTreeGridCellNode* pNode = DisplayedNodeAt(nInnerRow);
     int nIndent = 0;
     for (; pNode && pNode->GetParent(); pNode = pNode->GetParent()) {
         const int nLevel = pNode->GetIndent();
@@ -444,9 +451,9 @@ CVzTreeGridCellNode* CVzTreeGridDataProvider::InsertNodes(CVzTreeGridCellNode* p
         CVzTreeGridCellNode* pNode = MakeNode(nStoreRow + ULONG(nMade));
         if (!pNode)
             break;
-        m_arrAllNodes.InsertAt(nAllIndex + nMade, pNode);
+        m_arrAllNodes.insert(m_arrAllNodes.begin() + nAllIndex + nMade, pNode);
         if (bDisplayRows)
-            m_arrDisplayed.InsertAt(nFirstRow + nMade, pNode);
+            m_arrDisplayed.insert(m_arrDisplayed.begin() + nFirstRow + nMade, pNode);
         pNode->m_pParent = pParent;
         pParent->m_arrChildren.InsertAt(nPosition + nMade, pNode);
         pFirst = pFirst ? pFirst : pNode;
@@ -475,18 +482,17 @@ void CVzTreeGridDataProvider::AppendDisplayedDescendants(CVzTreeGridCellNode* pN
         CVzTreeGridCellNode* pChild = pNode->GetChildAt(i);
         if (pChild->IsHidden())
             continue;
-        rows.Add(pChild);
+        rows.push_back(pChild);
         AppendDisplayedDescendants(pChild, rows);
     }
 }
 
 void CVzTreeGridDataProvider::InsertDisplayedBlock(CVzTreeGridCellNode* pNode)
 {
-    NodeArray rows;
-    rows.Add(pNode);
+    NodeArray rows(1, pNode);
     AppendDisplayedDescendants(pNode, rows);
     const int nRow = pNode->GetRowIndex(true, false);
-    m_arrDisplayed.InsertAt(nRow, &rows);
+    m_arrDisplayed.insert(m_arrDisplayed.begin() + nRow, rows.begin(), rows.end());
     OnDisplayedRowsChanged(nRow);
 }
 
@@ -494,7 +500,7 @@ void CVzTreeGridDataProvider::RemoveDisplayedRows(int nFirst, int nCount)
 {
     if (nCount <= 0)
         return;
-    m_arrDisplayed.RemoveAt(nFirst, nCount);
+    m_arrDisplayed.erase(m_arrDisplayed.begin() + nFirst, m_arrDisplayed.begin() + nFirst + nCount);
     OnDisplayedRowsChanged(nFirst);
 }
 
@@ -513,7 +519,7 @@ bool CVzTreeGridDataProvider::ExpandNode(CVzTreeGridCellNode* pNode, int nMode)
             NodeArray rows;
             AppendDisplayedDescendants(pNode, rows);
             const int nRow = DisplayedIndexOf(pNode) + 1;
-            m_arrDisplayed.InsertAt(nRow, &rows);
+            m_arrDisplayed.insert(m_arrDisplayed.begin() + nRow, rows.begin(), rows.end());
             OnDisplayedRowsChanged(nRow);
         }
         pNode->AddDisplayedCount(nRows);
@@ -546,7 +552,7 @@ int CVzTreeGridDataProvider::RemoveNode(CVzTreeGridCellNode* pNode, bool bKeepNo
         // The tree forgets the subtree before its nodes are destroyed, so that hooks called from
         // their destructors meet a consistent tree.
         pNode->m_arrChildren.RemoveAll();
-        m_arrAllNodes.RemoveAt(nAllStart, nDescendants);
+        m_arrAllNodes.erase(m_arrAllNodes.begin() + nAllStart, m_arrAllNodes.begin() + nAllStart + nDescendants);
         OnAllNodesChanged(nAllStart);
         m_pMemory->RemoveRows(nStoreStart, ULONG(nDescendants));
         nRemoved += nDescendants;
@@ -564,7 +570,7 @@ int CVzTreeGridDataProvider::RemoveNode(CVzTreeGridCellNode* pNode, bool bKeepNo
     pParent->m_arrChildren.RemoveAt(nSibling);
     pParent->RelinkChildren(nSibling);
     pNode->m_pParent = pNode->m_pPrevSibling = pNode->m_pNextSibling = nullptr;
-    m_arrAllNodes.RemoveAt(nAllIndex);
+    m_arrAllNodes.erase(m_arrAllNodes.begin() + nAllIndex);
     OnAllNodesChanged(nAllIndex);
     m_pMemory->RemoveRows(nStoreRow, 1);
     return nRemoved + 1;

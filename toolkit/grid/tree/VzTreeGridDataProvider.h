@@ -116,7 +116,7 @@ public:
     int RemoveNode(CVzTreeGridCellNode* pNode, bool bKeepNode);
     // Mode kCollapse, kExpand or kToggle; true when the state changed.
     bool ExpandNode(CVzTreeGridCellNode* pNode, int nMode);
-    int GetDisplayedRowCount() const { return int(m_arrDisplayed.GetSize()); }
+    int GetDisplayedRowCount() const { return int(m_arrDisplayed.size()); }
     // A grid column's store column; a provider row's store row (-1 passes unchanged).
     ULONG MapColumn(ULONG nColumn) const { return nColumn + m_nReservedColumns; }
     ULONG MapRow(ULONG nRow) const;
@@ -210,13 +210,16 @@ protected:
 
 private:
     friend class CVzTreeGridCellNode;
-    using NodeArray = CArray<CVzTreeGridCellNode*, CVzTreeGridCellNode*>;
+    // Grown geometrically and moved as plain pointers: a tree of 10^5 nodes is built one insert at a time.
+    using NodeArray = std::vector<CVzTreeGridCellNode*>;
 
     // The store's rows in front of the nodes: the tree's reserved rows and the grid's outer rows.
     ULONG StoreReservedRows() const;
     ULONG OuterRowCount() const;
     // The store row of a node (its index among all nodes past the reserved rows).
     ULONG StoreRowOf(const CVzTreeGridCellNode* pNode) const;
+    // The node of a displayed row; a row outside raises the bounds error.
+    CVzTreeGridCellNode* DisplayedNodeAt(INT_PTR nRow) const;
     // A node's index among all nodes, and its displayed row: its number while that is valid, else the
     // walk over its previous siblings and ancestors.
     int AllIndexOf(const CVzTreeGridCellNode* pNode) const;

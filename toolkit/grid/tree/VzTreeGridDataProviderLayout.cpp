@@ -10,7 +10,7 @@ bool CVzTreeGridDataProvider::RelayoutTree(std::vector<TreeLayoutEntry>& layout)
 {
     CVzTreeGridCellNode* pRoot = GetRootNode();
     NumberAllNodes();
-    const ULONG nOld = ULONG(m_arrAllNodes.GetSize());
+    const ULONG nOld = ULONG(m_arrAllNodes.size());
     // Check the whole list before anything changes.
     std::unordered_set<const CVzTreeGridCellNode*> named;
     ULONG nNew = 0;
@@ -41,9 +41,9 @@ bool CVzTreeGridDataProvider::RelayoutTree(std::vector<TreeLayoutEntry>& layout)
         order.push_back(entry.pNode ? ULONG(entry.pNode->m_nNumberedIndex) : nNextNew++);
     std::vector<CVzTreeGridCellNode*> dropped;
     for (ULONG i = 0; i < nOld; ++i) {
-        if (!named.count(m_arrAllNodes[INT_PTR(i)])) {
+        if (!named.count(m_arrAllNodes[i])) {
             order.push_back(i);
-            dropped.push_back(m_arrAllNodes[INT_PTR(i)]);
+            dropped.push_back(m_arrAllNodes[i]);
         }
     }
     m_pMemory->ReorderRows(nBase, order);
@@ -92,10 +92,10 @@ bool CVzTreeGridDataProvider::RelayoutTree(std::vector<TreeLayoutEntry>& layout)
     pRoot->m_nTotalCount = int(layout.size());
     pRoot->m_nDisplayedCount = pRoot->CountDisplayedSubtree();
 
-    m_arrAllNodes.SetSize(INT_PTR(layout.size()));
+    m_arrAllNodes.resize(layout.size());
     for (size_t i = 0; i < layout.size(); ++i)
-        m_arrAllNodes[INT_PTR(i)] = layout[i].pNode;
-    m_arrDisplayed.RemoveAll();
+        m_arrAllNodes[i] = layout[i].pNode;
+    m_arrDisplayed.clear();
     AppendDisplayedDescendants(pRoot, m_arrDisplayed);
     OnAllNodesChanged(0);
     OnDisplayedRowsChanged(0);

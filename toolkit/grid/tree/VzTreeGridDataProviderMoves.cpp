@@ -94,15 +94,12 @@ bool CVzTreeGridDataProvider::MoveNode(CVzTreeGridCellNode* pNode, CVzTreeGridCe
     const int nOldAll = AllIndexOf(pNode);
     const ULONG nReservedRows = StoreReservedRows();
     // The subtree stands as one block among all nodes.
-    NodeArray block;
-    block.SetSize(nBlock);
-    for (int i = 0; i < nBlock; ++i)
-        block[i] = m_arrAllNodes[nOldAll + i];
+    const NodeArray block(m_arrAllNodes.begin() + nOldAll, m_arrAllNodes.begin() + nOldAll + nBlock);
 
     // Out of the old place: arrays, links and counters.
     if (pNode->IsDisplayed())
         RemoveDisplayedRows(DisplayedIndexOf(pNode), nShownBlock);
-    m_arrAllNodes.RemoveAt(nOldAll, nBlock);
+    m_arrAllNodes.erase(m_arrAllNodes.begin() + nOldAll, m_arrAllNodes.begin() + nOldAll + nBlock);
     OnAllNodesChanged(nOldAll);
     pOldParent->m_arrChildren.RemoveAt(nOldSibling);
     pOldParent->RelinkChildren(nOldSibling);
@@ -116,7 +113,7 @@ bool CVzTreeGridDataProvider::MoveNode(CVzTreeGridCellNode* pNode, CVzTreeGridCe
     pNewParent->RelinkChildren(nPosition);
     pNewParent->AddTotalCount(nBlock);
     pNewParent->AddDisplayedCount(nShownBlock);
-    m_arrAllNodes.InsertAt(nNewAll, &block);
+    m_arrAllNodes.insert(m_arrAllNodes.begin() + nNewAll, block.begin(), block.end());
     OnAllNodesChanged(nNewAll);
     if (pNode->IsDisplayed())
         InsertDisplayedBlock(pNode);
@@ -297,9 +294,9 @@ void CVzTreeGridDataProvider::ReorderChildren(CVzTreeGridCellNode* pNode,
     std::vector<CVzTreeGridCellNode*> all(storeOrder.size());
     for (size_t i = 0; i < storeOrder.size(); ++i)
         all[i] = m_arrAllNodes[nAllStart + int(storeOrder[i])];
-    std::copy(all.begin(), all.end(), m_arrAllNodes.GetData() + nAllStart);
+    std::copy(all.begin(), all.end(), m_arrAllNodes.begin() + nAllStart);
     OnAllNodesChanged(nAllStart);
-    std::copy(rows.begin(), rows.end(), m_arrDisplayed.GetData() + nRowStart);
+    std::copy(rows.begin(), rows.end(), m_arrDisplayed.begin() + nRowStart);
     OnDisplayedRowsChanged(nRowStart);
     m_pMemory->ReorderRows(StoreReservedRows() + ULONG(nAllStart), storeOrder);
     for (size_t i = 0; i < children.size(); ++i)

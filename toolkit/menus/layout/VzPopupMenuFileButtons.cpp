@@ -3,6 +3,7 @@
 #include "toolkit/menus/layout/VzPopupMenuFileButtons.h"
 
 #include "toolkit/menus/notify/VzRibbonFileButtonData.h"
+#include "toolkit/menus/sound/VzSoundPlayer.h"
 
 namespace VzPopupMenuFileButtons {
 
@@ -88,10 +89,26 @@ void Paint(CVzPopupMenuWnd& menu, CDC& dc, int nCurrentArea)
     }
 }
 
-bool Invoke(DWORD dwCode, HWND hWndCmdTarget, HWND hWndNotification)
+int GetRequiredWidth(CVzPopupMenuWnd& menu)
 {
+    int nWidth = 0;
+    for (int nButton : {CVzPopupMenuWnd::kAreaFileButton2, CVzPopupMenuWnd::kAreaFileButton1})
+        if (HasButton(menu, nButton))
+            nWidth += MeasuredWidth(menu, CodeOfArea(nButton)) + kButtonGap;
+    return nWidth ? nWidth + kStripRightInset : 0;
+}
+
+void Choose(CVzPopupMenuWnd& menu, int nArea)
+{
+    const DWORD dwCode = CodeOfArea(nArea);
+    const HWND hWndCmdTarget = menu.GetCmdTarget(), hWndNotification = menu.GetNotificationWnd();
+    menu.SetCurrentIndex(-1);
+    // The menu may be deleted from here on.
+    menu.CloseMenuTree(false);
+    if (CVzPopupBaseWnd::g_pfnPlayMenuSound)
+        CVzPopupBaseWnd::g_pfnPlayMenuSound(CVzSoundPlayer::kSoundMenuCommand);
     CVzRibbonFileButtonInvocationData invocation(dwCode, hWndCmdTarget, hWndNotification);
-    return invocation.Notify();
+    invocation.Notify();
 }
 
 } // namespace VzPopupMenuFileButtons

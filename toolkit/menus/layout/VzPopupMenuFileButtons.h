@@ -21,7 +21,11 @@ int HitTest(CVzPopupMenuWnd& menu, POINT ptClient);
 // Has the owner paint both buttons; the one whose area is nCurrentArea looks hovered (pushed while
 // the left mouse button is down).
 void Paint(CVzPopupMenuWnd& menu, CDC& dc, int nCurrentArea);
-// Tells the owner that the area's button was clicked; true when handled.
-bool Invoke(DWORD dwCode, HWND hWndCmdTarget, HWND hWndNotification);
+// The width the menu's client area needs for the buttons it shows side by side, with their insets;
+// 0 when it shows none.
+int GetRequiredWidth(CVzPopupMenuWnd& menu);
+// The area's button was chosen (clicked or its key tip typed): the menu tree closes first, since the
+// owner may run a dialog for the button, then the owner is told.
+void Choose(CVzPopupMenuWnd& menu, int nArea);
 
 } // namespace VzPopupMenuFileButtons

@@ -126,6 +126,9 @@ SIZE CVzPopupMenuWnd::CalcPopupSize()
     if (!bAnyDisplayed)
         ++cy;
     cx = std::max(cx, int(m.left + m_sizeCaption.cx + m.right));
+    // A file menu of a few short items would otherwise place its bottom buttons past its left edge.
+    if (const int nButtons = VzPopupMenuFileButtons::GetRequiredWidth(*this))
+        cx = std::max(cx, s + nButtons);
     return {cx, cy};
 }
 

@@ -7,17 +7,9 @@
 
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
+#include "toolkit/menus/tips/VzKeyTipMatch.h"
 #include "toolkit/menus/tips/VzPopupKeyTipWnd.h"
 #include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
-
-namespace {
-
-WCHAR UpperChar(DWORD dwKey)
-{
-    return WCHAR(LOWORD(reinterpret_cast<UINT_PTR>(::CharUpperW(reinterpret_cast<LPWSTR>(UINT_PTR(WORD(dwKey)))))));
-}
-
-} // namespace
 
 // ---- Key tips ----
 
@@ -74,10 +66,9 @@ bool CVzPopupMenuWnd::MENUITEMDATA::MatchKeyTipChar(WCHAR ch, CVzCustomizeCmdKey
         const CVzPopupKeyTipWnd* pWnd = m_pKeyTipWnds[nTip];
         if (!pTip || !pWnd || !pWnd->GetSafeHwnd() || !pWnd->IsWindowVisible())
             continue;
-        const INT_PTR nTyped = typed.GetKeyCount();
-        if (!pTip->StartsWith(typed, nTyped) || UpperChar(pTip->GetKeyAt(nTyped)) != UpperChar(ch))
+        if (!VzKeyTipMatch::ContinuesWith(*pTip, typed, ch))
             continue;
-        typed.AppendKey(DWORD(pTip->GetKeyAt(nTyped)));
+        typed.AppendKey(pTip->GetKeyAt(typed.GetKeyCount()));
         if (typed.GetKeyCount() == pTip->GetKeyCount()) {
             if (pbActivated)
                 *pbActivated = true;

@@ -16,6 +16,7 @@
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 #include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
+#include "toolkit/menus/track/VzPopupMenuFileButtonKeyTips.h"
 
 IMPLEMENT_DYNCREATE(CVzPopupMenuWnd, CVzPopupBaseWnd)
 
@@ -76,6 +77,7 @@ CVzPopupMenuWnd::~CVzPopupMenuWnd()
     delete m_pMenuTipWnd;
     delete m_pScreenTipWnd;
     delete m_pTypedKeyTip;
+    VzPopupMenuFileButtonKeyTips::Forget(*this);
     // The window goes while the fading flag is down, so that its end notifies nobody twice.
     m_bFading = false;
     if (m_hWnd)

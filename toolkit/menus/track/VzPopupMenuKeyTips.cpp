@@ -1,9 +1,11 @@
-// Key-tip mode of a menu: the key tips of the visible items are shown together when the menu takes the
-// input, letters and digits typed into the menu narrow them, and a completed tip activates its item.
+// Key-tip mode of a menu: the key tips of the visible items (and of a file menu's bottom buttons) are
+// shown together when the menu takes the input, letters and digits typed into the menu narrow them, and
+// a completed tip activates its item or chooses its button.
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include "toolkit/bars/commandbars/VzCustomizeCmdKeyTip.h"
 #include "toolkit/menus/tips/VzPopupKeyTipWnd.h"
+#include "toolkit/menus/track/VzPopupMenuFileButtonKeyTips.h"
 #include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
 
 namespace {
@@ -35,6 +37,7 @@ void CVzPopupMenuWnd::ShowItemKeyTips(bool bShow)
             m_pTypedKeyTip->RemoveAllKeys();
         for (int i = 0; i < ItemGetCount(); ++i)
             m_arrItems[i].ShowKeyTips(false);
+        VzPopupMenuFileButtonKeyTips::Show(*this, false, nullptr, nullptr);
         return;
     }
     if (!IsKeyTipModeInChain() || IsCustomizeMode() || IsHelpMode() || !IsAlive())
@@ -47,6 +50,7 @@ void CVzPopupMenuWnd::ShowItemKeyTips(bool bShow)
         const bool bVisible = GetItemRect(i, rcBand, false) && !::IsRectEmpty(&rcBand);
         m_arrItems[i].ShowKeyTips(bVisible, m_pTypedKeyTip, hDwp ? &hDwp : nullptr);
     }
+    VzPopupMenuFileButtonKeyTips::Show(*this, true, m_pTypedKeyTip, hDwp ? &hDwp : nullptr);
     if (hDwp)
         ::EndDeferWindowPos(hDwp);
     CVzPopupMenuTipWnd::stat_ReapplyLayeredAlphaAll();
@@ -71,6 +75,17 @@ bool CVzPopupMenuWnd::HandleKeyTipChar(WCHAR ch, int* pnIndex)
         // An activated item may have ended the tracking and deleted this menu.
         if (!bActivated)
             ShowItemKeyTips(true);
+        return true;
+    }
+    // A partial match counts as handled too: the key must not go on to the mnemonics and run an item.
+    switch (VzPopupMenuFileButtonKeyTips::MatchChar(*this, ch, *m_pTypedKeyTip)) {
+    case VzPopupMenuFileButtonKeyTips::Match::None:
+        return false;
+    case VzPopupMenuFileButtonKeyTips::Match::Partial:
+        ShowItemKeyTips(true);
+        return true;
+    case VzPopupMenuFileButtonKeyTips::Match::Chosen:
+        // The menu is gone.
         return true;
     }
     return false;

@@ -5,7 +5,6 @@
 // Sections: wheel, moves, clicks.
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/menus/layout/VzPopupMenuFileButtons.h"
-#include "toolkit/menus/sound/VzSoundPlayer.h"
 
 #include "toolkit/menus/site/VzMenuBarsLink.h"
 #include "toolkit/menus/notify/VzPopupMenuNotifications.h"
@@ -357,14 +356,7 @@ bool CVzPopupMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& bPassOn
                 InvalidateRect(&rcButton, FALSE);
             return true;
         }
-        // The menu closes first: the owner may run a dialog for the button.
-        const DWORD dwCode = VzPopupMenuFileButtons::CodeOfArea(nHit);
-        const HWND hWndCmdTarget = GetCmdTarget(), hWndNotification = GetNotificationWnd();
-        m_nCurrentIndex = -1;
-        CloseMenuTree(false);
-        if (g_pfnPlayMenuSound)
-            g_pfnPlayMenuSound(CVzSoundPlayer::kSoundMenuCommand);
-        VzPopupMenuFileButtons::Invoke(dwCode, hWndCmdTarget, hWndNotification);
+        VzPopupMenuFileButtons::Choose(*this, nHit);
         return true;
     }
     if (nHit == kAreaScrollUp || nHit == kAreaScrollDown)

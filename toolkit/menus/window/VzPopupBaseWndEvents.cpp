@@ -4,6 +4,7 @@
 
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/menus/window/VzScreenCopy.h"
 
 const UINT CVzPopupBaseWnd::g_nMsgTranslateKeyboardEvent =
     ::RegisterWindowMessageW(L"CVzPopupBaseWnd::g_nMsgTranslateKeyboardEvent");
@@ -66,14 +67,7 @@ void CVzPopupBaseWnd::PaintBitmapShadow(CDC& dc, const RECT& rcClient, int nShad
 bool CVzPopupBaseWnd::CopyScreenUnderWindow(CDC& dcCopy, CBitmap& bmpCopy, CBitmap*& pOldBitmap)
 {
     RECT rcWindow;
-    if (!m_hWnd || !::GetWindowRect(m_hWnd, &rcWindow))
-        return false;
-    const int cx = rcWindow.right - rcWindow.left, cy = rcWindow.bottom - rcWindow.top;
-    CWindowDC dcScreen(nullptr);
-    if (!dcCopy.CreateCompatibleDC(&dcScreen) || !bmpCopy.CreateCompatibleBitmap(&dcScreen, cx, cy))
-        return false;
-    pOldBitmap = dcCopy.SelectObject(&bmpCopy);
-    return dcCopy.BitBlt(0, 0, cx, cy, &dcScreen, rcWindow.left, rcWindow.top, SRCCOPY) != FALSE;
+    return m_hWnd && ::GetWindowRect(m_hWnd, &rcWindow) && VzCopyScreenRect(dcCopy, bmpCopy, &pOldBitmap, rcWindow);
 }
 
 void CVzPopupBaseWnd::PrepareBitmapShadow()

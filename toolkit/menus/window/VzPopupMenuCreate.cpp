@@ -5,6 +5,7 @@
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include "toolkit/menus/site/VzMenuNodeSite.h"
+#include "toolkit/menus/window/VzScreenCopy.h"
 #include "toolkit/paint/VzPaintManager.h"
 
 #include <algorithm>
@@ -109,6 +110,39 @@ void CVzPopupMenuWnd::TrackResize(int x0, int y0, bool bVerticalOnly)
     RECT rcWindowStart;
     GetWindowRect(&rcWindowStart);
     SetCapture();
+    // A bitmap shadow darkens what lies under its strips, which the window covers once it has grown:
+    // the window first takes its new size less the strips, the windows below paint the strips' places,
+    // and the shadow is computed over the screen there before the window takes them. False when a
+    // message dispatched on the way closed the menu.
+    const auto resizeWindow = [this](int cx, int cy) {
+        constexpr UINT kFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW;
+        const HWND hWndMenu = m_hWnd;
+        const int s = GetShadowSize();
+        if (s > 0 && cx > s && cy > s) {
+            SetWindowPos(nullptr, 0, 0, cx - s, cy - s, kFlags);
+            RECT rcWindow;
+            GetWindowRect(&rcWindow);
+            const RECT rcStrips[] = {{rcWindow.right, rcWindow.top, rcWindow.right + s, rcWindow.bottom + s},
+                                     {rcWindow.left, rcWindow.bottom, rcWindow.right + s, rcWindow.bottom + s}};
+            for (const RECT& rc : rcStrips)
+                ::RedrawWindow(::GetDesktopWindow(), &rc, nullptr,
+                               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+            CVzPaintManager::stat_PassPaintMessagesAll();
+            if (!::IsWindow(hWndMenu))
+                return false;
+            CDC dcCopy;
+            CBitmap bmpCopy;
+            CBitmap* pOld = nullptr;
+            m_shadowPopup.Destroy();
+            if (VzCopyScreenRect(dcCopy, bmpCopy, &pOld, {rcWindow.left, rcWindow.top, rcWindow.left + cx,
+                                                          rcWindow.top + cy}))
+                PaintBitmapShadow(dcCopy, m_rcClient, s);
+            if (pOld)
+                dcCopy.SelectObject(pOld);
+        }
+        SetWindowPos(nullptr, 0, 0, cx, cy, kFlags);
+        return true;
+    };
     // The loop looks at each message before taking it: deactivation and cancel mode stay queued for
     // whoever closes the menu. A message it dispatches may close the menu, which deletes this object:
     // the loop then ends on the window's handle without touching the object again.
@@ -151,9 +185,9 @@ void CVzPopupMenuWnd::TrackResize(int x0, int y0, bool bVerticalOnly)
             ::PeekMessage(&msg, nullptr, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE);
             if (!::IsWindow(hWnd))
                 return;
-            POINT pt;
-            ::GetCursorPos(&pt);
-            const SIZE size = CalcResizedSize(sizeStart, {x0, y0}, pt, bVerticalOnly);
+            // Where the pointer was when it moved: by now the pointer's position may be a later one, or
+            // an earlier one again, where the display echoes a move late.
+            const SIZE size = CalcResizedSize(sizeStart, {x0, y0}, msg.pt, bVerticalOnly);
             const int dx = size.cx - (m_rcClient.right - m_rcClient.left);
             const int dy = size.cy - (m_rcClient.bottom - m_rcClient.top);
             if (dx == 0 && dy == 0)
@@ -163,9 +197,8 @@ void CVzPopupMenuWnd::TrackResize(int x0, int y0, bool bVerticalOnly)
             OnResizeDelta(dx, dy);
             RECT rcWindow;
             GetWindowRect(&rcWindow);
-            SetWindowPos(nullptr, 0, 0, rcWindow.right - rcWindow.left + dx,
-                         rcWindow.bottom - rcWindow.top + dy,
-                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+            if (!resizeWindow(rcWindow.right - rcWindow.left + dx, rcWindow.bottom - rcWindow.top + dy))
+                return;
             PrepareItems();
             CalcItemGeometry();
             ::RedrawWindow(m_hWnd, nullptr, nullptr,

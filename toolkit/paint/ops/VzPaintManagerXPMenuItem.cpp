@@ -189,11 +189,13 @@ void CVzPaintManagerXP::PaintMenuItemIcon(CDC& dc, PAINTMENUITEMDATA& data)
                   nullptr, nullptr, nullptr, data.m_clrForceIcon);
     else
         PaintSysCmdGlyph(dc, data.m_nCmdId, box, data.m_bSelected, false, data.m_bEnabled);
-    if (!bMarked || bHookedMark)
+    if (!bMarked)
         return;
+    // A skinned mark area is the mark's background and frame only: the mark is still drawn on it.
     if (!bIcon)
         VzPaintMenu::PaintMark(dc, box, data, color(kIdText));
-    dc.Draw3dRect(&rcMark, clrFrame, clrFrame);
+    if (!bHookedMark)
+        dc.Draw3dRect(&rcMark, clrFrame, clrFrame);
 }
 
 // ---- In-place field ----

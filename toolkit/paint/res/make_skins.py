@@ -58,7 +58,8 @@ BUTTON_TINTS = [0, 1, 2, 3, 5, 6]
 # pressed, default, disabled, the unpressed part of a pressed split button), window (a frame with its caption band), gradient,
 # document (the band behind a window's top: drawn unscaled at the top-left, so it fades into the white
 # below it and, for windows wider than the band, into the white beside it), line,
-# glyph:<shape>, arrow:<direction>, check, radio, dots, thumb, track.
+# glyph:<shape>, arrow:<direction>, check, radio, dots, thumb, track; panel-states:<letters> (one
+# letter a frame: h hot, p pressed, s selected) for strips that hold no rest frame.
 SKINS = {
     # Window frame, caption buttons and caption glyph strips (five cells of 17 x 16).
     29331: (135, 50, 1, "window", "blue", FRAME_KEY),
@@ -357,6 +358,9 @@ def add_variants():
         ALPHA_IDS.add(resource_id)
     SKINS[29978] = (72, 264, 4, "panel", "blue2010", None)
     ALPHA_IDS.add(29978)
+    # The ribbon's small button of the Office 2010 sets: hovered, pushed, (unused), drop-down open; 22
+    # high each. At rest the button draws no frame.
+    SKINS[29975] = (20, 88, 4, "panel-states:hpss", "blue2010", None)
     ALPHA_IDS.update(FILE_BUTTON_IDS)
     for resource_id, element in OFFICE2010_SHARED.items():
         width, height, frames, kind, key = OFFICE2010_SHAPES[element]
@@ -516,6 +520,8 @@ def draw_frame(draw, box, kind, pal, state, key):
             draw.line([(cx - 2 + row, y), (cx + 2 - row, y)], fill=colour)
         if glyph == "more":
             draw.line([(cx - 2, cy - 3), (cx + 2, cy - 3)], fill=colour)
+    elif kind.startswith("panel-states:"):
+        draw_panel(draw, box, pal, {"h": 1, "p": 2, "s": 3}[kind.split(":")[1][state]], key)
     elif kind == "button":
         draw_panel(draw, box, pal, BUTTON_TINTS[state], key)
     elif kind in ("panel", "panel-hot", "panel-pressed"):

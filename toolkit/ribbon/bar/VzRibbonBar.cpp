@@ -128,6 +128,9 @@ bool CVzRibbonBar::SetButtonsFromNode(CVzCustomizeCmdTreeNode* pNode)
     if (m_pNcFrame && m_pNcFrame->GetFrameHwnd())
         ::SetWindowPos(m_pNcFrame->GetFrameHwnd(), nullptr, 0, 0, 0, 0,
                        SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    // The document-window buttons are made hidden: a tree built over a maximised child shows them now.
+    if (IsMdiFrame())
+        SyncMdiDocButtons(false);
     RecalcButtonLayout();
     return bBuilt;
 }

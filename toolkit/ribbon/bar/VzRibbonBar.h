@@ -78,6 +78,8 @@ public:
     // The theme sizes and paints the expand button; false without one.
     virtual bool MeasureQuickAccessExpandButton(CDC& dc);
     virtual bool PaintQuickAccessExpandButton(CDC& dc);
+    // How far the expand button's menu opens from the click point and the button's rectangle.
+    CSize MeasureQuickAccessExpandOffset() const;
     // The menu of the expand button and of the bar's context menu: the quick access toolbar's commands
     // and "Minimize the Ribbon", ready to track; null when it cannot be made.
     CVzPopupMenuWnd* CreateQuickAccessMenu();

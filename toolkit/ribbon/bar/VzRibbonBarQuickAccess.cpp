@@ -278,6 +278,12 @@ bool CVzRibbonBar::PaintQuickAccessExpandButton(CDC& dc)
     return true;
 }
 
+CSize CVzRibbonBar::MeasureQuickAccessExpandOffset() const
+{
+    return VzRibbonBarPaint::MeasureQuickAccessExpandOffset(g_PaintManagerHolder.GetPaintManager(),
+                                                            !IsExpanded() && IsCaptionIntegrated());
+}
+
 CVzPopupMenuWnd* CVzRibbonBar::CreateQuickAccessMenu()
 {
     if (!m_hWnd)

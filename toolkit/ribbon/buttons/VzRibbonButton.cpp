@@ -3,6 +3,7 @@
 #include "toolkit/ribbon/buttons/VzRibbonButton.h"
 
 #include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
@@ -10,6 +11,7 @@
 #include "toolkit/ribbon/bar/VzRibbonBar.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
 #include "toolkit/ribbon/page/VzRibbonPage.h"
+#include "toolkit/ribbon/res/RibbonResources.h"
 
 #include <algorithm>
 
@@ -442,7 +444,9 @@ void CVzRibbonButtonQuickAccessContentExpand::PaintButton(CDC& dc, bool, bool)
         pBar->PaintQuickAccessExpandButton(dc);
 }
 
-int CVzRibbonButtonQuickAccessContentExpand::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimation)
+// The menu opens at the click point (below the button when the point lies elsewhere), keeping clear of
+// the button; both move with the button's face where the theme draws it off its rectangle.
+int CVzRibbonButtonQuickAccessContentExpand::OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimation)
 {
     auto* pBar = DYNAMIC_DOWNCAST(CVzRibbonBar, m_pBar);
     if (!pBar || !pBar->m_hWnd || IsCustomizeMode())
@@ -454,6 +458,33 @@ int CVzRibbonButtonQuickAccessContentExpand::OnTrackPopup(CPoint, bool bSelectFi
         CVzToolControlBar::stat_ReleasePressedButtons();
         return -1;
     }
+    CString strCaption;
+    if (g_ResourceManager->LoadString(strCaption, kIdsRibbonQuickAccessMenuCaption))
+        pPopup->SetCaptionText(strCaption);
+    DWORD dwFlags = GetTrackPopupFlags() | kExpandMenuFlags;
+    if (bSelectFirst)
+        dwFlags |= CVzPopupMenuWnd::TPMX_SELECT_FIRST;
+    if (bNoAnimation)
+        dwFlags |= CVzPopupMenuWnd::TPMX_NO_ANIMATION;
+    const CSize offset = pBar->MeasureQuickAccessExpandOffset();
+    CRect rcExclude = m_rc;
+    pBar->ClientToScreen(rcExclude);
+    rcExclude.left += offset.cx;
+    rcExclude.bottom += offset.cy;
+    // Opened by keyboard the point is where the pointer rests, which may be far from the button.
+    if (!m_rc.PtInRect(point))
+        point = CPoint(m_rc.left, m_rc.bottom);
+    pBar->ClientToScreen(&point);
+    point += offset;
+    pPopup->SetExcludeArea(rcExclude, true);
+    pBar->SetPressedButton(nIndex);
     CVzPaintManager::stat_PassPaintMessagesAll();
-    return TrackMenuUnderButton(pPopup, GetTrackPopupFlags() | kExpandMenuFlags, nIndex, bSelectFirst, bNoAnimation);
+    if (!CVzControlBar::stat_ShowBarMenu(pPopup, dwFlags, point, &rcExclude,
+                                         &CVzToolControlBar::stat_PaintButtonIntoMenu, LPARAM(this))) {
+        CVzToolControlBar::stat_ReleasePressedButtons();
+        return -1;
+    }
+    CVzToolControlBar::g_bMenuTracking = true;
+    CVzToolControlBar::g_pTrackingMenuButton = this;
+    return -1;
 }

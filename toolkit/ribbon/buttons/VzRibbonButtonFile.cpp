@@ -5,6 +5,7 @@
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/menus/site/VzPopupMenuLiveList.h"
+#include "toolkit/menus/track/VzPopupMenuFileButtonKeyTips.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/ops/ribbon/VzRibbonBarPaint.h"
@@ -122,6 +123,7 @@ int CVzRibbonButtonFile::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimati
     auto* pPopup = new CVzRibbonGalleryPopupMenuWnd;
     pPopup->SetOwner(pBar->m_hWnd, this);
     pPopup->SetGalleryBeside(true);
+    pPopup->SetKeyboardInGallery(false);
     pPopup->m_sizeControl = pNode->m_sizeControl;
     pPopup->m_sizeMinControl = pNode->m_sizeMin;
     pPopup->m_sizeMaxControl = pNode->m_sizeMax;
@@ -136,6 +138,13 @@ int CVzRibbonButtonFile::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimati
     }
     pPopup->SetNotificationWnd(pBar->m_hWnd);
     pPopup->AdjustResizeLimits();
+    // The file node's key tips go to Options and Exit at the menu's bottom.
+    if (const auto* pFileNode = DYNAMIC_DOWNCAST(CVzRibbonNodeFile, pNode)) {
+        VzPopupMenuFileButtonKeyTips::Assign(*pPopup, CVzPopupMenuWnd::kAreaFileButton1,
+                                             *pFileNode->GetBottomKeyTip(0));
+        VzPopupMenuFileButtonKeyTips::Assign(*pPopup, CVzPopupMenuWnd::kAreaFileButton2,
+                                             *pFileNode->GetBottomKeyTip(1));
+    }
     // On glass the menu rises over the round button, which its border then paints again.
     if (pBar->IsCaptionIntegrated() && pBar->IsCaptionComposited())
         if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())

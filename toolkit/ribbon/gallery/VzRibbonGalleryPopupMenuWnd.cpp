@@ -55,6 +55,12 @@ void CVzRibbonGalleryPopupMenuWnd::SetGalleryBeside(bool bBeside)
                                 : BYTE(m_nGalleryOptions & ~kOptGalleryBeside);
 }
 
+void CVzRibbonGalleryPopupMenuWnd::SetKeyboardInGallery(bool bInGallery)
+{
+    m_nGalleryOptions = bInGallery ? BYTE(m_nGalleryOptions | kOptKeyboardInGallery)
+                                   : BYTE(m_nGalleryOptions & ~kOptKeyboardInGallery);
+}
+
 // ---- Control, size and layout ----
 
 HWND CVzRibbonGalleryPopupMenuWnd::CreateControl(const RECT& rect)

@@ -30,6 +30,8 @@ public:
     bool IsKeyboardInGallery() const { return (m_nGalleryOptions & kOptKeyboardInGallery) != 0; }
     bool IsGalleryBeside() const { return (m_nGalleryOptions & kOptGalleryBeside) != 0; }
     void SetGalleryBeside(bool bBeside);
+    // Whether the keys go to the gallery first (from construction) or to the menu items.
+    void SetKeyboardInGallery(bool bInGallery);
 
     // ---- Control menu ----
     HWND CreateControl(const RECT& rect) override;

@@ -2,6 +2,7 @@
 // and the parts of their archive form after the ribbon node's.
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
 
+#include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/ribbon/buttons/VzRibbonButton.h"
@@ -20,6 +21,7 @@ IMPLEMENT_SERIAL(CVzRibbonNodeTabPage, CVzRibbonNode, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(CVzRibbonNodeTabPageCollection, CVzRibbonNode, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(CVzRibbonNodeRightButtonsCollection, CVzRibbonNode, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(CVzRibbonNodeQuickAccessButtonsCollection, CVzRibbonNode, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CVzRibbonNodeMdiRightButtons, CVzRibbonNode, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 
@@ -247,4 +249,21 @@ bool CVzRibbonNodeQuickAccessButtonsCollection::BuildRibbonButtons(CVzRibbonPage
                                                                    bool)
 {
     return BuildChildren(pPage, nullptr, false);
+}
+
+// ---- Document-window buttons ----
+
+CRuntimeClass* CVzRibbonNodeMdiRightButtons::GetButtonRuntimeClass()
+{
+    m_arrRules.RemoveAll();
+    return RUNTIME_CLASS(CVzBarMdiRightButton);
+}
+
+CVzBarButton* CVzRibbonNodeMdiRightButtons::CreateRibbonButton(CVzRibbonPage* pPage, CVzRibbonButton* pParent)
+{
+    CVzBarButton* pButton = CVzRibbonNode::CreateRibbonButton(pPage, pParent);
+    // Command 0 would make it a separator.
+    if (pButton)
+        pButton->ModifyStyle(CVzBarButton::kStyleHidden, CVzBarButton::kStyleSeparator);
+    return pButton;
 }

@@ -1,6 +1,7 @@
 // The kinds of ribbon nodes, one per part of a ribbon: groups and tool groups, small tool buttons,
 // labels and dialog launchers inside groups, galleries and the file button, the tab pages and their
-// collection, and the collections of the quick access toolbar and of the tab row's right buttons.
+// collection, the collections of the quick access toolbar and of the tab row's right buttons, and the
+// document-window buttons at the end of the right buttons.
 #pragma once
 
 #include "toolkit/ribbon/nodes/VzRibbonNode.h"
@@ -162,4 +163,18 @@ public:
     }
     CVzBarButton* CreateRibbonButton(CVzRibbonPage*, CVzRibbonButton*) override { return nullptr; }
     bool BuildRibbonButtons(CVzRibbonPage* pPage, CVzRibbonButton* pParent, bool bCreate) override;
+};
+
+// The minimize, restore and close buttons of a maximised MDI child, as the last child of the right
+// buttons' collection. Its button is created hidden; the page shows it while a child is maximised.
+class CVzRibbonNodeMdiRightButtons : public CVzRibbonNode
+{
+    DECLARE_SERIAL(CVzRibbonNodeMdiRightButtons)
+public:
+    explicit CVzRibbonNodeMdiRightButtons(CVzCustomizeCmdTreeNode* pParent = nullptr, LPARAM lParam = 0)
+        : CVzRibbonNode(0, 0, pParent, 0, nullptr, nullptr, nullptr, lParam)
+    {
+    }
+    CRuntimeClass* GetButtonRuntimeClass() override;
+    CVzBarButton* CreateRibbonButton(CVzRibbonPage* pPage, CVzRibbonButton* pParent) override;
 };

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class CVzBarMdiRightButton;
 class CVzRibbonButton;
 class CVzRibbonButtonGallery;
 class CVzRibbonButtonGroup;
@@ -137,8 +138,20 @@ public:
     // commands"; a pop-up page or a page without a root gets none.
     void RebuildKeysAndCategories();
     static CString stat_TabCategoryText(const CVzCustomizeCmdTreeNode& node);
-    // The page's buttons come from its node tree, not from a menu: nothing to rebuild.
-    int RebuildMenuBar(bool) override { return 1; }
+    // The page's buttons come from its node tree, not from a menu: a rebuild only brings the
+    // document-window buttons in step.
+    int RebuildMenuBar(bool bRecalcFrame) override;
+
+    // ---- Document-window buttons (VzRibbonPageMdiButtons.cpp) ----
+    // The last right button when it shows a maximised MDI child's caption buttons; null otherwise.
+    CVzBarMdiRightButton* GetMdiRightButton() const;
+    // Shows the document-window buttons, bound to the active child, while that child is maximised, and
+    // hides them otherwise; true when the page has them (false while a bar is dragged, and after the
+    // frame recalculation asked for).
+    bool SyncMdiDocButtons(bool bRecalcFrame) override;
+    // In an MDI frame: the document-window buttons and the hook of the active child in step; a change,
+    // or bForce, lays the frame out again and repaints the page at once.
+    virtual void UpdateMdiButtons(bool bForce);
 
     // A closed menu ends every group's drop-down.
     void OnMenuTrackingChanged() override;

@@ -7,6 +7,8 @@
 constexpr unsigned kIdrRibbonContextMenu = 30510;
 // "Are you sure ...?" and its caption, asked before the quick access toolbar is reset.
 constexpr unsigned kIdsRibbonResetQuestion = 30517, kIdsRibbonResetCaption = 30518;
+// The caption of the quick access toolbar expand button's menu.
+constexpr unsigned kIdsRibbonQuickAccessMenuCaption = 30523;
 // The file button's text.
 constexpr unsigned kIdsRibbonFileButton = 30519;
 

@@ -207,6 +207,12 @@ void VzRibbonBarPaint::PaintQuickAccessExpandButton(CVzPaintManager* pTheme, CDC
     pSkinned->PaintGlyphCentered(dc, rc, CVzPaintManager::glyphArrowDownSmall, colors);
 }
 
+CSize VzRibbonBarPaint::MeasureQuickAccessExpandOffset(CVzPaintManager* pTheme, bool bMinimizedInCaption)
+{
+    const CVzPaintManagerOffice2007_Impl* pSkinned = ExpandSkinned(pTheme);
+    return pSkinned ? ExpandExtra(*pSkinned, bMinimizedInCaption) : CSize(0, 0);
+}
+
 void VzRibbonBarPaint::PaintBarBottomBorder(CVzPaintManager* pTheme, CDC& dc, const RECT& rcClient)
 {
     if (!Skinned(pTheme) || rcClient.bottom - rcClient.top < 2)

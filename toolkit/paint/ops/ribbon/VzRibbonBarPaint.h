@@ -25,6 +25,9 @@ void PaintQuickAccessBelowBackground(CVzPaintManager* pTheme, CDC& dc, const REC
 CSize MeasureQuickAccessExpandButton(CVzPaintManager* pTheme, bool bMinimizedInCaption);
 void PaintQuickAccessExpandButton(CVzPaintManager* pTheme, CDC& dc, CVzBarButton* pButton, bool bMenuOpen,
                                   bool bMinimizedInCaption);
+// How far its menu opens from the click point and the button's rectangle: by as much as the button's
+// face moves off its rectangle.
+CSize MeasureQuickAccessExpandOffset(CVzPaintManager* pTheme, bool bMinimizedInCaption);
 // The lines along a minimised ribbon's bottom edge.
 void PaintBarBottomBorder(CVzPaintManager* pTheme, CDC& dc, const RECT& rcClient);
 // How far the file menu rises over the file button of a ribbon in the frame's caption: the R3 themes'

@@ -1,6 +1,7 @@
 // The ribbon hand-off of the push-button painters.
 #include "toolkit/paint/ops/ribbon/VzRibbonHandOff.h"
 
+#include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/ribbon/buttons/VzRibbonButton.h"
 #include "toolkit/ribbon/page/VzRibbonPage.h"
@@ -10,7 +11,10 @@ bool VzRibbonHandOff::PaintAsRibbonButton(CVzPaintManager& theme, CDC& dc,
 {
     const CVzBarButton* pButton = data.m_pSource ? DYNAMIC_DOWNCAST(CVzBarButton, data.m_pSource) : nullptr;
     const CVzToolControlBar* pBar = CVzBarButton::stat_GetBarSafe(pButton);
-    if (!pBar || !pBar->IsKindOf(RUNTIME_CLASS(CVzRibbonPage)))
+    // The document-window buttons keep the push-button look of their theme; Office 2010 frames them
+    // through the ribbon itself (PaintPushButtonMdiRight).
+    if (!pBar || !pBar->IsKindOf(RUNTIME_CLASS(CVzRibbonPage)) ||
+        pButton->IsKindOf(RUNTIME_CLASS(CVzBarMdiRightButton)))
         return false;
     theme.PaintRibbonButton(dc, data);
     return true;

@@ -7,7 +7,7 @@
 namespace VzRibbonHandOff {
 
 // Paints the record's button through PaintRibbonButton when its source is a bar button on a ribbon
-// page; false leaves it to the push-button painter.
+// page (other than the document-window buttons); false leaves it to the push-button painter.
 bool PaintAsRibbonButton(CVzPaintManager& theme, CDC& dc, CVzPaintManager::PAINTPUSHBUTTONDATA& data);
 
 } // namespace VzRibbonHandOff

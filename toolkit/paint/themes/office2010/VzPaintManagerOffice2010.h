@@ -19,6 +19,9 @@ public:
 
     // Minimize, maximize-or-restore and close.
     CVzCmdIcon m_arrMdiButtonIcons[3];
+    // The ribbon's document-window buttons: framed by the ribbon's button operation, with their image
+    // (or, without one, their glyph) inside; every other button as a push button.
+    void PaintPushButtonMdiRight(CDC& dc, PAINTPUSHBUTTONDATA& data) override;
 
     // The skin ids and colours that differ between the variants.
     struct VariantValues;
