@@ -151,14 +151,10 @@ public:
 };
 
 // The slider of an auto-hidden bar, taking F5 as the bar does.
+// A slider deletes itself with its window: made on the heap.
 class KeyTakingSlider : public CVzDynAutoHideSlider
 {
 public:
-    ~KeyTakingSlider() override
-    {
-        if (m_hWnd)
-            DestroyWindow();
-    }
     BOOL PreTranslateMessage(MSG* pMsg) override
     {
         m_offered.push_back(pMsg->message);
@@ -196,15 +192,16 @@ TEST_F(PropertyGridBars, ParentAndChildBarsSeeTheControlsMessagesFirst)
     EXPECT_EQ(parent.m_offered, (std::vector<UINT>{WM_KEYDOWN}));
 
     // In an auto-hide slider: the same hand-off.
-    KeyTakingSlider slider;
-    ASSERT_TRUE(slider.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE, RECT{0, 0, 200, 200},
-                                CWnd::FromHandle(m_hDialog), 0xE902));
-    m_ctrl.SetParent(&slider);
+    KeyTakingSlider* pSlider = new KeyTakingSlider;
+    ASSERT_TRUE(pSlider->CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE,
+                                  RECT{0, 0, 200, 200}, CWnd::FromHandle(m_hDialog), 0xE902));
+    m_ctrl.SetParent(pSlider);
     EXPECT_TRUE(ctrl.PreTranslateMessage(&key));
     EXPECT_FALSE(ctrl.PreTranslateMessage(&other));
     EXPECT_FALSE(ctrl.PreTranslateMessage(&mouse));
-    EXPECT_EQ(slider.m_offered, (std::vector<UINT>{WM_KEYDOWN, WM_KEYDOWN}));
+    EXPECT_EQ(pSlider->m_offered, (std::vector<UINT>{WM_KEYDOWN, WM_KEYDOWN}));
     m_ctrl.SetParent(CWnd::FromHandle(m_hDialog));
+    pSlider->DestroyWindow();
 }
 
 } // namespace
