@@ -180,6 +180,8 @@ TEST(StatTabItemTest, IconIsCentredWithoutTextAndAtTheStartOfAnInactiveGroupedIt
         EXPECT_EQ(bounds, CRect(row.left, row.top, row.left + 8, row.top + 8))
             << row.centered << row.grouped << row.groupActive << ": " << bounds.left << "," << bounds.top;
     }
+    // The next tests start from the default theme.
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(nullptr));
 }
 
 TEST(StatTabItemTest, CloseButtonIsPaintedOnlyWhereVisible)

@@ -39,6 +39,7 @@ TEST(PaintBridgeWindowTest, ThemeChangeRecalculatesTheFrameOnceAndInvalidatesThe
     ASSERT_NE(hWnd, nullptr);
     ::ValidateRect(hWnd, nullptr);
 
+    const INT_PTR nBridgesBefore = g_PaintManagerHolder.GetBridgeCount();
     WindowBridge withWindow(hWnd), withoutWindow(nullptr);
     withWindow.RegisterBridge(true);
     withoutWindow.RegisterBridge(true);
@@ -56,7 +57,7 @@ TEST(PaintBridgeWindowTest, ThemeChangeRecalculatesTheFrameOnceAndInvalidatesThe
     g_frameRecalculations = 0;
     ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(nullptr));
     EXPECT_EQ(g_frameRecalculations, 0) << "an unregistered window hears nothing";
-    EXPECT_EQ(g_PaintManagerHolder.GetBridgeCount(), 0);
+    EXPECT_EQ(g_PaintManagerHolder.GetBridgeCount(), nBridgesBefore);
     ::DestroyWindow(hWnd);
     ::UnregisterClassW(windowClass.lpszClassName, windowClass.hInstance);
 }

@@ -63,8 +63,12 @@ protected:
     {
         g_events.clear();
         g_themesDeleted = 0;
+        m_nBridgesBefore = g_PaintManagerHolder.GetBridgeCount();
     }
-    void TearDown() override { ASSERT_EQ(g_PaintManagerHolder.GetBridgeCount(), 0); }
+    // Windows the program shares (a tip window made once) stay registered from earlier tests.
+    void TearDown() override { ASSERT_EQ(g_PaintManagerHolder.GetBridgeCount(), m_nBridgesBefore); }
+
+    INT_PTR m_nBridgesBefore = 0;
 };
 
 TEST_F(PaintHolderTest, DefaultThemeIsCreatedOnFirstUseAndReplacedThemesAreDeleted)
@@ -107,7 +111,8 @@ TEST_F(PaintHolderTest, BridgesHearTheChangeInListOrderAndANestedInstallIsRefuse
     EXPECT_FALSE(tail2.m_bReinstallResult);
     EXPECT_EQ(g_themesDeleted, 1) << "the refused theme is deleted";
     EXPECT_EQ(g_PaintManagerHolder.GetPaintManager(), pTheme);
-    EXPECT_EQ(g_PaintManagerHolder.GetBridgeCount(), 2) << "tail1 unregistered itself while notified";
+    EXPECT_EQ(g_PaintManagerHolder.GetBridgeCount(), m_nBridgesBefore + 2)
+        << "tail1 unregistered itself while notified";
 
     // A system change rebuilds the theme once, then tells every bridge head first.
     g_events.clear();
