@@ -22,9 +22,11 @@ UNDEF = re.compile(r'^[ \t]*#[ \t]*undef[ \t]+(\w+)', re.M)
 FILE_SCOPE_INTERNAL = re.compile(r'^(?:static|constexpr|const)\b[^;{(=]*?(?<!:)\b(\w+)\s*(?:\(|=|\[|\{|;)', re.M)
 TYPE_NAME = re.compile(r'\b(?:struct|class|union|enum(?:\s+class|\s+struct)?)\s+(\w+)')
 ALIAS = re.compile(r'\busing\s+(\w+)\s*=')
+# A using-declaration: the same one in two sources is no clash, the name defined in another is.
+USING = re.compile(r'\busing\s+(?:typename\s+)?([\w:]*::\w+)\s*;')
 TYPEDEF = re.compile(r'\btypedef\b[^;]*?\b(\w+)\s*;')
 # A function's name: an identifier before a parameter list that a body or a declaration's end follows.
-FUNCTION = re.compile(r'\b(\w+)\s*\([^;{}]*\)\s*(?:const\s*)?(?:noexcept\s*)?(?:->[^;{}]*)?[{;]')
+FUNCTION = re.compile(r'(?:[\w>]\s+[*&]*\s*|[*&]\s*)(?<!:)\b(\w+)\s*\([^;{}]*\)\s*(?:const\s*)?(?:noexcept\s*)?(?:->[^;{}]*)?[{;]')
 VARIABLE = re.compile(r'\b(\w+)\s*(?:\[[^\]]*\]\s*)*(?:=|\{[^}]*\}\s*[,;])')
 ENUM_BODY = re.compile(r'\benum\b(?!\s+(?:class|struct)\b)[^{;]*\{([^}]*)\}')
 ENUMERATOR = re.compile(r'(\w+)\s*(?:=[^,]*)?(?:,|$)')
@@ -70,7 +72,12 @@ def local_names(path):
         text = source.read()
     text = STRING.sub('""', COMMENT.sub(' ', text))
     names = set(DEFINE.findall(text)) - set(UNDEF.findall(text))
-    names.update(FILE_SCOPE_INTERNAL.findall(outermost(text)))
+    file_scope = outermost(text)
+    names.update(FILE_SCOPE_INTERNAL.findall(file_scope))
+    # Free functions of the file's own (an overload of another file's would change its calls) and names
+    # a using-declaration brings in.
+    names.update(name for name in FUNCTION.findall(file_scope) if not MACRO_NAME.match(name))
+    names.update('using ' + name for name in USING.findall(file_scope))
     for match in UNNAMED_NAMESPACE.finditer(text):
         body = text[match.end():block_end(text, match.end()) - 1]
         for enum_body in ENUM_BODY.findall(body):
@@ -78,9 +85,24 @@ def local_names(path):
         top = BASE_CLAUSE.sub(r'\1', outermost(body))
         for pattern in (TYPE_NAME, ALIAS, TYPEDEF):
             names.update(pattern.findall(top))
+        names.update('using ' + name for name in USING.findall(top))
         for pattern in (FUNCTION, VARIABLE):
             names.update(name for name in pattern.findall(top) if not MACRO_NAME.match(name))
     return names - NOT_NAMES
+
+
+def clash(names, others):
+    """True if a name of NAMES is defined or brought in differently among OTHERS."""
+    for name in names:
+        if name.startswith('using '):
+            short = name.rpartition('::')[2]
+            if short in others or any(other.startswith('using ') and other != name and
+                                      other.rpartition('::')[2] == short for other in others):
+                return True
+        elif name in others or any(other.startswith('using ') and other.rpartition('::')[2] == name
+                                   for other in others):
+            return True
+    return False
 
 
 def batches_of(sources, size):
@@ -89,7 +111,7 @@ def batches_of(sources, size):
     for source in sorted(sources):
         names = local_names(source)
         for batch in batches:
-            if len(batch['members']) < size and not (batch['names'] & names):
+            if len(batch['members']) < size and not clash(names, batch['names']):
                 batch['members'].append(source)
                 batch['names'] |= names
                 break

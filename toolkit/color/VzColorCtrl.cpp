@@ -8,7 +8,7 @@
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManager.h"
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "toolkit/color/VzColorDlg.h"
 #include "toolkit/core/resources/VzResourceManager.h"
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "toolkit/core/images/VzBitmap.h"
 
 #include <algorithm>
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 IMPLEMENT_DYNCREATE(CVzImageEditWnd, CVzScrollWnd)
 

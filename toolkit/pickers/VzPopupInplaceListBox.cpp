@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 IMPLEMENT_DYNCREATE(CVzPopupInplaceListBox, CListBox)
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 IMPLEMENT_DYNCREATE(CVzPopupUndoRedoListBox, CVzPopupInplaceListBox)
 

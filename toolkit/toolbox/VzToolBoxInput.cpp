@@ -2,7 +2,7 @@
 // and the in-place rename editor.
 #include "toolkit/toolbox/VzToolBoxWnd.h"
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 #include <algorithm>
 

@@ -12,17 +12,6 @@
 #include "toolkit/grid/scroll/VzScrollBar.h"
 #include "toolkit/grid/scroll/VzScrollWnd.h"
 
-// <windowsx.h> defines the item's tree accessors as window macros.
-#ifdef GetFirstChild
-#undef GetFirstChild
-#endif
-#ifdef GetNextSibling
-#undef GetNextSibling
-#endif
-#ifdef GetPrevSibling
-#undef GetPrevSibling
-#endif
-
 class CVzToolBoxWnd : public CVzScrollWnd
 {
     DECLARE_DYNCREATE(CVzToolBoxWnd)

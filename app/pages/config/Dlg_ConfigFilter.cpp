@@ -5,7 +5,7 @@
 #include "app/pages/res/PagesResource.h"
 #include "toolkit/controls/dialogs/VzSubclassChildControls.h"
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 #include <algorithm>
 

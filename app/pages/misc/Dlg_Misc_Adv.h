@@ -4,11 +4,6 @@
 // Over MiscCtrl.
 #pragma once
 
-// The message-cracker header, which the themed edits include, names macros after the property items'
-// sibling operations; a page header may follow theirs.
-#undef GetNextSibling
-#undef GetPrevSibling
-
 #include "app/pages/misc/MiscStore.h"
 #include "toolkit/grid/property/print/VzPPVW_PropertyGridCtrl.h"
 #include "toolkit/grid/property/control/VzPropertyGridCtrl.h"

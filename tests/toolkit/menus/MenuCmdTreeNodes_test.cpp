@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 using MenuTest::SendKey;
 using MenuTest::SendMouse;

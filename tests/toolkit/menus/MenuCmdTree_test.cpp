@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "framework/include/afxpriv.h"
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 using MenuTest::Click;
 using MenuTest::SendKey;

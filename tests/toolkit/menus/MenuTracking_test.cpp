@@ -24,7 +24,7 @@
 #include <functional>
 #include <string>
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 #include <vector>
 

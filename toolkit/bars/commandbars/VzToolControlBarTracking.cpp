@@ -6,7 +6,7 @@
 // tips and help.
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/bars/controlbar/VzBarWindowClass.h"

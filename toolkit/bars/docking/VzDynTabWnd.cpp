@@ -1,7 +1,7 @@
 // CVzDynTabWnd, in sections: the items of the container's bars; selection and clicks; keys and messages.
 #include "toolkit/bars/docking/VzDynTabWnd.h"
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 #include <cstdlib>
 

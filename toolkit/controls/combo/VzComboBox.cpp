@@ -8,7 +8,7 @@
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 #include <algorithm>
 

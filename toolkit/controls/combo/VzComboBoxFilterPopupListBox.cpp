@@ -6,7 +6,7 @@
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 #include <algorithm>
 

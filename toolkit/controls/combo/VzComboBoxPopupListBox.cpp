@@ -6,7 +6,7 @@
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManager.h"
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 #include <algorithm>
 

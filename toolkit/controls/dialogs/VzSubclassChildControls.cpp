@@ -2,10 +2,6 @@
 
 #include "toolkit/controls/dialogs/VzDynamicControls.h"
 
-
-// The message-cracker header names a macro after CWnd::SubclassWindow.
-#undef SubclassWindow
-
 #include <memory>
 #include <vector>
 

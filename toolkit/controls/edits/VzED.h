@@ -4,7 +4,7 @@
 
 #include "toolkit/controls/edits/VzEditBase.h"
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 template <class TBase> class CVzED : public TBase
 {

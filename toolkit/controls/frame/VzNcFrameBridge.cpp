@@ -2,7 +2,7 @@
 // may draw into (rendering policy, frame extension, hit strips, its content over the caption).
 #include "toolkit/controls/frame/VzNcFrameImpl.h"
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"

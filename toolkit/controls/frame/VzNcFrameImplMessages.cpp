@@ -2,7 +2,7 @@
 // activation, caption buttons, system commands) and after it (regions, locks, printing).
 #include "toolkit/controls/frame/VzNcFrameImpl.h"
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 #include "toolkit/bars/controlbar/VzControlBar.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"

@@ -11,7 +11,7 @@
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 #include "toolkit/paint/VzPaintRecords.h"
 
 #include <vsstyle.h>
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 #include <algorithm>
 #include <vector>

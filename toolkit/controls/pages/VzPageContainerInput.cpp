@@ -12,7 +12,7 @@
 #include "framework/include/afxpriv.h"
 
 #include <algorithm>
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "toolkit/controls/tree/VzTreeCtrlItemInfo.h"
 
 #include "framework/include/afxext.h"
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 IMPLEMENT_DYNCREATE(CVzTreeCtrl, CTreeCtrl)
 

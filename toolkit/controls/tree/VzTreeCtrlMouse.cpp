@@ -5,7 +5,7 @@
 
 #include "toolkit/controls/tree/VzTreeCtrlItemInfo.h"
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "toolkit/formula/data/VzFormulaDataManager.h"
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 #include <algorithm>
 

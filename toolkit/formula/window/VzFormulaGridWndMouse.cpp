@@ -8,7 +8,7 @@
 #include "toolkit/formula/data/VzFormulaDataManager.h"
 #include "toolkit/formula/window/VzFormulaInplaceEdit.h"
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 namespace
 {

@@ -10,7 +10,7 @@
 #include "toolkit/formula/window/VzFormulaGridWnd.h"
 #include "toolkit/formula/window/VzFormulaInplaceListBox.h"
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 #include <algorithm>
 

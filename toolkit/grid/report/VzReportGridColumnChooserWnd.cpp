@@ -11,7 +11,7 @@
 #include "toolkit/grid/report/VzReportGridWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include "framework/include/afxpriv.h"
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 IMPLEMENT_DYNCREATE(CVzScrollBar, CScrollBar)
 IMPLEMENT_DYNCREATE(CVzZoomScrollBar, CVzScrollBar)

@@ -6,7 +6,7 @@
 #include "toolkit/grid/scroll/VzScrollItemWnd.h"
 #include "toolkit/grid/scroll/VzScrollWnd.h"
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <cstdlib>
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 CVzGridCell* CVzGridWnd::g_pDraggedHeaderCell = nullptr;
 

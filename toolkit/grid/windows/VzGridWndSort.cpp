@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 namespace {
 

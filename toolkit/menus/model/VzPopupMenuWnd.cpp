@@ -6,7 +6,7 @@
 
 #include "toolkit/menus/track/VzPopupMenuTearOff.h"
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/bars/commandbars/VzCustomizeCmdKeyTip.h"

@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 using namespace VzCalendarDays;
 

@@ -9,7 +9,7 @@
 #include "toolkit/controls/VzPaintMessages.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 #include <algorithm>
 

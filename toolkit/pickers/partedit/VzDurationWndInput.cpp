@@ -7,7 +7,7 @@
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 namespace {
 

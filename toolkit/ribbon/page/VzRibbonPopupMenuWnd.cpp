@@ -11,7 +11,7 @@
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/nodes/VzRibbonNode.h"
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 IMPLEMENT_DYNCREATE(CVzRibbonPopupMenuWnd, CVzPopupControlMenuWnd)
 

@@ -2,7 +2,6 @@
 // tree grid's node, the property grid's cells and the formula cell, each read by the cell loader as
 // the clipboard, the report grid and the tree grid read them. Seeds: a fresh cell of each class,
 // stored here.
-// The tree node's member names are also macros of windowsx.h, which the other cells' headers bring in.
 #include "toolkit/grid/tree/VzTreeGridCellNode.h"
 
 #include "tools/fuzz/FuzzSeeds.h"

@@ -4,7 +4,7 @@
 // was dropped while the menus close.
 #include "tests/toolkit/bars/bars/DockingFrameTest.h"
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"

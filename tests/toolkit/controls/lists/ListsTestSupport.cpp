@@ -6,7 +6,7 @@
 #include "toolkit/controls/header/VzHeaderCtrl.h"
 #include "tests/support/WindowTestHarness.h"
 
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 namespace ListsTest {
 

@@ -6,7 +6,7 @@
 #include "toolkit/grid/windows/VzGridWnd.h"
 
 #include <algorithm>
-#include <windowsx.h>
+#include "framework/include/AfxWindowsX.h"
 
 namespace {
 
