@@ -111,5 +111,11 @@ function(zem8_unity_batches directory)
             set(kept)
         endif()
         set_property(TARGET ${target} PROPERTY SOURCES ${kept} ${entries})
+        # A member is no main file to gcc, which takes a class derived from a file-local one in it for
+        # one in a header, shared with other files.
+        get_target_property(target_dir ${target} SOURCE_DIR)
+        list(FILTER entries INCLUDE REGEX "^${folder}/")
+        set_property(SOURCE ${entries} DIRECTORY ${target_dir} APPEND PROPERTY COMPILE_OPTIONS
+            -Wno-subobject-linkage)
     endforeach()
 endfunction()
