@@ -272,17 +272,18 @@ bool CVzSkinStretchCache::Draw(HDC dc, const RECT& destination, const VzSkinStre
         if (!entry)
             return false;
     }
-    DrawEntry(dc, POINT{destination.left, destination.top}, *entry, blend, rasterOperation, constantAlpha);
-    return true;
+    return DrawEntry(dc, POINT{destination.left, destination.top}, *entry, blend, rasterOperation,
+                     constantAlpha);
 }
 
-void CVzSkinStretchCache::DrawEntry(HDC dc, POINT origin, const Entry& entry, bool blend,
+bool CVzSkinStretchCache::DrawEntry(HDC dc, POINT origin, const Entry& entry, bool blend,
                                     DWORD rasterOperation, BYTE constantAlpha) const
 {
     if (blend) {
+        // Without a DC to blend from, nothing is drawn and the caller draws directly.
         CVzScopedMemoryDc source(dc);
         if (!source.SelectBorrowedBitmap(entry.bitmap))
-            return;
+            return false;
         const BLENDFUNCTION function{AC_SRC_OVER, 0, constantAlpha, AC_SRC_ALPHA};
         for (const RECT& part : entry.parts) {
             RECT at = part;
@@ -291,7 +292,7 @@ void CVzSkinStretchCache::DrawEntry(HDC dc, POINT origin, const Entry& entry, bo
                 g_PaintManagerHolder.m_pfnAlphaBlend(dc, at.left, at.top, Width(at), Height(at), source.GetDc(),
                                                      part.left, part.top, Width(part), Height(part), function);
         }
-        return;
+        return true;
     }
     const PixelFormatInfo info = MakeFormatInfo(entry.format.bitsPerPixel, entry.format.masks, entry.size);
     for (const RECT& part : entry.parts) {
@@ -303,6 +304,7 @@ void CVzSkinStretchCache::DrawEntry(HDC dc, POINT origin, const Entry& entry, bo
                           Width(part), Height(part), entry.bits, reinterpret_cast<const BITMAPINFO*>(&info),
                           DIB_RGB_COLORS, rasterOperation);
     }
+    return true;
 }
 
 // ---- Making and dropping entries ----

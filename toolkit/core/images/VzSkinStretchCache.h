@@ -91,7 +91,7 @@ private:
               BYTE constantAlpha, const PaintParts& paint);
     const Entry* Find(const std::string& key);
     const Entry* Build(HDC dc, SIZE size, const PixelFormat& format, bool blend, const PaintParts& paint);
-    void DrawEntry(HDC dc, POINT origin, const Entry& entry, bool blend, DWORD rasterOperation,
+    bool DrawEntry(HDC dc, POINT origin, const Entry& entry, bool blend, DWORD rasterOperation,
                    BYTE constantAlpha) const;
     void TrimTo(std::size_t bytes);
 
