@@ -1,7 +1,10 @@
 // Image core speed: resampling a 1024 x 768 32-bit image with each filter (down to 640 x 480 and up
-// to 1280 x 960), and a 32 x 32 nine-part skin drawn 1000 times into a 300 x 60 memory DC, raw
-// and alpha-blended through the cache.
+// to 1280 x 960), and a 32 x 32 nine-part skin drawn 1000 times at several sizes into a memory DC, raw
+// and alpha-blended, directly and through the stretch cache.
 #include "toolkit/core/images/VzBitmapCache.h"
+#include "toolkit/core/images/VzSkinStretchCache.h"
+
+#include <algorithm>
 
 #include <chrono>
 #include <cstdio>
@@ -11,8 +14,6 @@ namespace {
 constexpr SIZE kSourceSize{1024, 768};
 constexpr SIZE kTargetSizes[] = {{640, 480}, {1280, 960}};
 constexpr int kSkinDraws = 1000;
-constexpr RECT kSkinDestination{0, 0, 300, 60};
-constexpr RECT kSkinPadding{6, 6, 6, 6};
 
 using Clock = std::chrono::steady_clock;
 
@@ -48,15 +49,17 @@ void BenchResampling()
     }
 }
 
+// A nine-part skin drawn at several sizes, directly (stretch cache off) and through the stretch cache,
+// raw and alpha-blended, smooth and not; each blend from a fresh copy of a themed frame sheet, as the
+// tab items draw. Microseconds per draw.
 void BenchNineParts()
 {
-    CVzBitmapCache skin;
-    skin.CreateFilled(RGB(80, 120, 200), SIZE{32, 32}, 200);
-    skin.FillRectColorAlpha(RGB(0, 0, 0), RECT{0, 0, 6, 6}, 0);
+    CVzBitmapCache sheet;
+    sheet.CreateFilled(RGB(80, 120, 200), SIZE{32, 5 * 32}, 200);
+    sheet.FillRectColorAlpha(RGB(0, 0, 0), RECT{0, 0, 6, 6}, 0);
     HDC dc = CreateCompatibleDC(nullptr);
     BITMAPINFO info{};
-    info.bmiHeader = {
-        sizeof(BITMAPINFOHEADER), kSkinDestination.right, -kSkinDestination.bottom, 1, 32, BI_RGB};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 400, -100, 1, 32, BI_RGB};
     void* bits = nullptr;
     HBITMAP target = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!dc || !target) {
@@ -64,16 +67,36 @@ void BenchNineParts()
         return;
     }
     HGDIOBJ old = SelectObject(dc, target);
-    for (int mode : {CVzBitmap::NinePartsStretch, CVzBitmap::NinePartsTileBoth}) {
-        Clock::time_point start = Clock::now();
-        for (int i = 0; i < kSkinDraws; ++i)
-            skin.DrawNinePartsWhole(dc, kSkinDestination, kSkinPadding, mode, true, false);
-        std::printf("nine parts raw   mode %d x %d: %8.1f ms\n", mode, kSkinDraws, MillisecondsSince(start));
-        start = Clock::now();
-        for (int i = 0; i < kSkinDraws; ++i)
-            skin.AlphaBlendNinePartsWhole(dc, kSkinDestination, kSkinPadding, mode, true, false);
-        std::printf("nine parts alpha mode %d x %d: %8.1f ms\n", mode, kSkinDraws, MillisecondsSince(start));
+    const RECT frame{0, 2 * 32, 32, 3 * 32};
+    const SIZE sizes[] = {{4, 20}, {24, 24}, {90, 24}, {300, 60}};
+    CVzSkinStretchCache& cache = CVzSkinStretchCache::Process();
+    std::printf("nine parts, us per draw     size    direct    cached\n");
+    for (SIZE size : sizes) {
+        const RECT destination{10, 10, 10 + size.cx, 10 + size.cy};
+        const RECT padding{std::min(6L, size.cx / 2), 6, std::min(6L, size.cx / 2), 6};
+        for (int kind = 0; kind < 4; ++kind) {
+            const bool blend = kind >= 2, smooth = kind % 2 == 1;
+            double perDraw[2];
+            for (int cached = 0; cached < 2; ++cached) {
+                cache.SetBudget(cached ? CVzSkinStretchCache::kDefaultBudgetBytes : 0);
+                Clock::time_point start = Clock::now();
+                for (int i = 0; i < kSkinDraws; ++i) {
+                    if (blend) {
+                        CVzBitmap copy(sheet);
+                        copy.AlphaBlendNineParts(dc, destination, frame, padding, CVzBitmap::NinePartsStretch,
+                                                 true, smooth);
+                    } else {
+                        sheet.DrawNineParts(dc, destination, frame, padding, CVzBitmap::NinePartsStretch, true,
+                                            smooth, SRCCOPY);
+                    }
+                }
+                perDraw[cached] = MillisecondsSince(start) * 1000 / kSkinDraws;
+            }
+            std::printf("%-5s %-7s %4ldx%-4ld %9.1f %9.1f\n", blend ? "blend" : "raw", smooth ? "smooth" : "coarse",
+                        size.cx, size.cy, perDraw[0], perDraw[1]);
+        }
     }
+    cache.SetBudget(CVzSkinStretchCache::kDefaultBudgetBytes);
     SelectObject(dc, old);
     DeleteObject(target);
     DeleteDC(dc);

@@ -1,7 +1,9 @@
 // Nine-part (skin) drawing: corners unscaled, edges and middle stretched or tiled; and the
-// extended form with a taller top band.
+// extended form with a taller top band. A skin drawn again at a size it was drawn at before comes from
+// the stretch cache (VzSkinStretchCache.h) when the cache can stand in for drawing directly.
 #include "toolkit/core/images/VzBitmap.h"
 #include "toolkit/core/images/VzGdiSupport.h"
+#include "toolkit/core/images/VzSkinStretchCache.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include <algorithm>
@@ -21,15 +23,18 @@ LONG Height(const RECT& rect)
     return rect.bottom - rect.top;
 }
 
+int StretchMode(bool smooth)
+{
+    return smooth && (g_PaintManagerHolder.m_nOsFlagsA & CVzPaintManager::CVzPaintManagerAutoPtr::kOsNt)
+               ? HALFTONE
+               : COLORONCOLOR;
+}
+
 // Sets the stretch mode for the drawing's duration and restores it afterwards.
 class StretchModeScope
 {
 public:
-    StretchModeScope(HDC dc, bool smooth)
-        : m_dc(dc),
-          m_oldMode(SetStretchBltMode(dc, smooth && (g_PaintManagerHolder.m_nOsFlagsA & CVzPaintManager::CVzPaintManagerAutoPtr::kOsNt) ? HALFTONE : COLORONCOLOR))
-    {
-    }
+    StretchModeScope(HDC dc, bool smooth) : m_dc(dc), m_oldMode(SetStretchBltMode(dc, StretchMode(smooth))) {}
     ~StretchModeScope()
     {
         if (m_oldMode)
@@ -71,6 +76,94 @@ void DrawOnePart(HDC dc, const RECT& destination, const RECT& source, bool tileX
                 draw(tile, from);
         }
     }
+}
+
+// The stretch cache's description of a nine-part drawing; which form, and its parameters.
+enum class SkinForm
+{
+    NineParts = 1,
+    Extended = 2
+};
+
+VzSkinStretch DescribeSkin(const BITMAPINFOHEADER* image, const RECT& source, SkinForm form, int mode,
+                           const RECT& padding, bool drawMiddle, bool smooth, int extraDestinationHeight = 0,
+                           int extraSourceHeight = 0)
+{
+    VzSkinStretch skin;
+    skin.image = image;
+    skin.source = source;
+    skin.parameters = {int(form),         mode,          int(padding.left),      int(padding.top),
+                       int(padding.right), int(padding.bottom), int(drawMiddle), StretchMode(smooth),
+                       extraDestinationHeight, extraSourceHeight};
+    skin.smooth = StretchMode(smooth) == HALFTONE;
+    return skin;
+}
+
+// Stretched or tiled parts that never cover a destination pixel twice; the centre mode draws unstretched
+// and needs no cache.
+bool IsCacheableNineParts(const RECT& d, const RECT& p, int mode)
+{
+    return mode >= CVzBitmap::NinePartsStretch && mode <= CVzBitmap::NinePartsTileBoth && p.left >= 0 &&
+           p.top >= 0 && p.right >= 0 && p.bottom >= 0 && p.left + p.right <= Width(d) &&
+           p.top + p.bottom <= Height(d);
+}
+
+// The extended form's parts: the top band (with the extra height) across the middle, corners and
+// sides and the middle if asked, each drawn through drawPart(to, from) when neither rectangle is empty.
+template <class Draw>
+void DrawExtendedParts(const RECT& d, const RECT& s, const RECT& p, LONG h, LONG hs, bool drawMiddle,
+                       Draw drawPart)
+{
+    auto draw = [&](RECT to, RECT from) {
+        if (!IsEmptyRect(to) && !IsEmptyRect(from))
+            drawPart(to, from);
+    };
+    if (p.top > 0 || h > 0) {
+        draw({d.left + p.left, d.top, d.right - p.right, d.top + p.top + h},
+             {s.left + p.left, s.top, s.right - p.right, s.top + p.top + hs});
+        if (p.left > 0) {
+            draw({d.left, d.top, d.left + p.left, d.top + p.top},
+                 {s.left, s.top, s.left + p.left, s.top + p.top});
+            if (h > 0)
+                draw({d.left, d.top + p.top, d.left + p.left, d.top + p.top + h},
+                     {s.left, s.top + p.top, s.left + p.left, s.top + p.top + hs});
+        }
+        if (p.right > 0) {
+            draw({d.right - p.right, d.top, d.right, d.top + p.top},
+                 {s.right - p.right, s.top, s.right, s.top + p.top});
+            if (h > 0)
+                draw({d.right - p.right, d.top + p.top, d.right, d.top + p.top + h},
+                     {s.right - p.right, s.top + p.top, s.right, s.top + p.top + hs});
+        }
+    }
+    if (p.bottom > 0)
+        draw({d.left + p.left, d.bottom - p.bottom, d.right - p.right, d.bottom},
+             {s.left + p.left, s.bottom - p.bottom, s.right - p.right, s.bottom});
+    if (p.left > 0) {
+        draw({d.left, d.top + p.top + h, d.left + p.left, d.bottom - p.bottom},
+             {s.left, s.top + p.top + hs, s.left + p.left, s.bottom - p.bottom});
+        if (p.bottom > 0)
+            draw({d.left, d.bottom - p.bottom, d.left + p.left, d.bottom},
+                 {s.left, s.bottom - p.bottom, s.left + p.left, s.bottom});
+    }
+    if (p.right > 0) {
+        draw({d.right - p.right, d.top + p.top + h, d.right, d.bottom - p.bottom},
+             {s.right - p.right, s.top + p.top + hs, s.right, s.bottom - p.bottom});
+        if (p.bottom > 0)
+            draw({d.right - p.right, d.bottom - p.bottom, d.right, d.bottom},
+                 {s.right - p.right, s.bottom - p.bottom, s.right, s.bottom});
+    }
+    if (drawMiddle)
+        draw({d.left + p.left, d.top + p.top + h, d.right - p.right, d.bottom - p.bottom},
+             {s.left + p.left, s.top + p.top + hs, s.right - p.right, s.bottom - p.bottom});
+}
+
+// The extended form's parts never overlap when the borders and the extra height fit the destination.
+bool IsCacheableExtended(const RECT& d, const RECT& p, int extraDestinationHeight, int extraSourceHeight)
+{
+    return extraDestinationHeight >= 0 && extraSourceHeight >= 0 && p.left >= 0 && p.top >= 0 &&
+           p.right >= 0 && p.bottom >= 0 && p.left + p.right <= Width(d) &&
+           p.top + extraDestinationHeight + p.bottom <= Height(d);
 }
 
 } // namespace
@@ -127,6 +220,20 @@ bool CVzBitmap::DrawNinePartsWith(HDC dc, const RECT& d, const RECT& s, const RE
 bool CVzBitmap::DrawNineParts(HDC dc, const RECT& destination, const RECT& source, const RECT& padding,
                               int mode, bool drawMiddle, bool smooth, DWORD rasterOperation) const
 {
+    if (!IsEmpty() && IsCacheableNineParts(destination, padding, mode)) {
+        auto paint = [&](HDC scratch, const RECT& at, std::vector<RECT>& drawn) {
+            DrawNinePartsWith(scratch, at, source, padding, mode, drawMiddle, smooth,
+                              [&](const RECT& to, const RECT& from) {
+                                  drawn.push_back(to);
+                                  DrawRects(scratch, to, from, SRCCOPY);
+                              });
+        };
+        if (CVzSkinStretchCache::Process().DrawCopy(
+                dc, destination,
+                DescribeSkin(GetImageBlock(), source, SkinForm::NineParts, mode, padding, drawMiddle, smooth),
+                rasterOperation, paint))
+            return true;
+    }
     return DrawNinePartsWith(
         dc, destination, source, padding, mode, drawMiddle, smooth,
         [&](const RECT& to, const RECT& from) { DrawRects(dc, to, from, rasterOperation); });
@@ -135,6 +242,24 @@ bool CVzBitmap::DrawNineParts(HDC dc, const RECT& destination, const RECT& sourc
 bool CVzBitmap::AlphaBlendNineParts(HDC dc, const RECT& destination, const RECT& source, const RECT& padding,
                                     int mode, bool drawMiddle, bool smooth, BYTE constantAlpha)
 {
+    // An image without alpha is drawn opaque, each part copied.
+    if (GetBitsPerPixel() != 32 || GetAlphaMask() == 0)
+        return DrawNineParts(dc, destination, source, padding, mode, drawMiddle, smooth, SRCCOPY);
+    if (IsCacheableNineParts(destination, padding, mode)) {
+        auto paint = [&](HDC scratch, const RECT& at, std::vector<RECT>& drawn) {
+            DrawNinePartsWith(scratch, at, source, padding, mode, drawMiddle, smooth,
+                              [&](const RECT& to, const RECT& from) {
+                                  drawn.push_back(to);
+                                  AlphaBlendRects(scratch, to, from, 255);
+                              });
+        };
+        // Keyed before the first blend premultiplies the image in place.
+        if (CVzSkinStretchCache::Process().DrawBlend(
+                dc, destination,
+                DescribeSkin(GetImageBlock(), source, SkinForm::NineParts, mode, padding, drawMiddle, smooth),
+                constantAlpha, paint))
+            return true;
+    }
     return DrawNinePartsWith(
         dc, destination, source, padding, mode, drawMiddle, smooth,
         [&](const RECT& to, const RECT& from) { AlphaBlendRects(dc, to, from, constantAlpha); });
@@ -162,50 +287,24 @@ bool CVzBitmap::DrawNinePartsExtended(HDC dc, const RECT& d, const RECT& s, cons
 {
     if (IsEmpty() || !dc)
         return false;
-    StretchModeScope stretchMode(dc, smooth);
     const LONG h = extraDestinationHeight, hs = extraSourceHeight;
-    auto draw = [&](RECT to, RECT from) {
-        if (!IsEmptyRect(to) && !IsEmptyRect(from))
-            DrawRects(dc, to, from, rasterOperation);
-    };
-    if (p.top > 0 || h > 0) {
-        draw({d.left + p.left, d.top, d.right - p.right, d.top + p.top + h},
-             {s.left + p.left, s.top, s.right - p.right, s.top + p.top + hs});
-        if (p.left > 0) {
-            draw({d.left, d.top, d.left + p.left, d.top + p.top},
-                 {s.left, s.top, s.left + p.left, s.top + p.top});
-            if (h > 0)
-                draw({d.left, d.top + p.top, d.left + p.left, d.top + p.top + h},
-                     {s.left, s.top + p.top, s.left + p.left, s.top + p.top + hs});
-        }
-        if (p.right > 0) {
-            draw({d.right - p.right, d.top, d.right, d.top + p.top},
-                 {s.right - p.right, s.top, s.right, s.top + p.top});
-            if (h > 0)
-                draw({d.right - p.right, d.top + p.top, d.right, d.top + p.top + h},
-                     {s.right - p.right, s.top + p.top, s.right, s.top + p.top + hs});
-        }
+    if (IsCacheableExtended(d, p, h, hs)) {
+        auto paint = [&](HDC scratch, const RECT& at, std::vector<RECT>& drawn) {
+            StretchModeScope stretchMode(scratch, smooth);
+            DrawExtendedParts(at, s, p, h, hs, drawMiddle, [&](const RECT& to, const RECT& from) {
+                drawn.push_back(to);
+                DrawRects(scratch, to, from, SRCCOPY);
+            });
+        };
+        if (CVzSkinStretchCache::Process().DrawCopy(dc, d,
+                                                    DescribeSkin(GetImageBlock(), s, SkinForm::Extended, 0, p,
+                                                                 drawMiddle, smooth, h, hs),
+                                                    rasterOperation, paint))
+            return true;
     }
-    if (p.bottom > 0)
-        draw({d.left + p.left, d.bottom - p.bottom, d.right - p.right, d.bottom},
-             {s.left + p.left, s.bottom - p.bottom, s.right - p.right, s.bottom});
-    if (p.left > 0) {
-        draw({d.left, d.top + p.top + h, d.left + p.left, d.bottom - p.bottom},
-             {s.left, s.top + p.top + hs, s.left + p.left, s.bottom - p.bottom});
-        if (p.bottom > 0)
-            draw({d.left, d.bottom - p.bottom, d.left + p.left, d.bottom},
-                 {s.left, s.bottom - p.bottom, s.left + p.left, s.bottom});
-    }
-    if (p.right > 0) {
-        draw({d.right - p.right, d.top + p.top + h, d.right, d.bottom - p.bottom},
-             {s.right - p.right, s.top + p.top + hs, s.right, s.bottom - p.bottom});
-        if (p.bottom > 0)
-            draw({d.right - p.right, d.bottom - p.bottom, d.right, d.bottom},
-                 {s.right - p.right, s.bottom - p.bottom, s.right, s.bottom});
-    }
-    if (drawMiddle)
-        draw({d.left + p.left, d.top + p.top + h, d.right - p.right, d.bottom - p.bottom},
-             {s.left + p.left, s.top + p.top + hs, s.right - p.right, s.bottom - p.bottom});
+    StretchModeScope stretchMode(dc, smooth);
+    DrawExtendedParts(d, s, p, h, hs, drawMiddle,
+                      [&](const RECT& to, const RECT& from) { DrawRects(dc, to, from, rasterOperation); });
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "tests/toolkit/core/images/ImageTestSupport.h"
 
 #include "toolkit/core/images/VzBitmapCache.h"
+#include "toolkit/core/images/VzSkinStretchCache.h"
 
 using namespace image_test;
 
@@ -205,6 +206,8 @@ TEST(NineParts, AlphaBlendedSkinThroughTheCacheMatchesTheBase)
     MemoryCanvas plain(10, 10, kBackground), viaCache(10, 10, kBackground);
     ASSERT_TRUE(
         skin.AlphaBlendNinePartsWhole(plain.Dc(), RECT{0, 0, 10, 10}, RECT{2, 2, 2, 2}, 2, true, false));
+    // The same pixels would be found in the stretch cache; emptied, the parts go through the bitmap's own.
+    CVzSkinStretchCache::Process().Clear();
     ASSERT_TRUE(
         cached.AlphaBlendNinePartsWhole(viaCache.Dc(), RECT{0, 0, 10, 10}, RECT{2, 2, 2, 2}, 2, true, false));
     EXPECT_NE(cached.GetCachedBitmap(), nullptr);
