@@ -6,10 +6,9 @@
 #               the machine's own compiler cache; cold-only: skip the warm run
 #   REVISION    the commit to build (default: the checkout's HEAD), to measure before and after a change
 # Cold: an empty compiler cache. Warm: the cache a first clone filled, used by a second clone in
-# another folder. For each run prints the tests' build's wall time and processor time (user + system,
-# summed over every process of the build: the stable figure on a shared machine), the time of the
-# 32-bit product's build, which runs beside the tests, the compilations with the cache's hits and
-# misses, and the wall time of the whole `make test`.
+# another folder. For each run prints the build's wall time and processor time (user + system, summed
+# over every process of the build: the stable figure on a shared machine), the compilations with the
+# cache's hits and misses, and the wall time of the whole `make test`.
 set -euo pipefail
 cores=${1:?usage: bench_build.sh CORES [both|warm-only|cold-only] [REVISION]}
 mode=${2:-both}
@@ -39,22 +38,21 @@ timed_make_test() {
     local clone_dir=$1 label=$2 start built end
     ccache -z >/dev/null
     start=$(date +%s)
-    # The tests' build alone, for its processor time: /usr/bin/time sums every process make waited for.
-    /usr/bin/time -f '%U %S' -o "$work/$label.cpu" taskset -c "0-$last_core" make -C "$clone_dir" build-tests \
+    # The build alone, for its processor time: /usr/bin/time sums every process make waited for.
+    /usr/bin/time -f '%U %S' -o "$work/$label.cpu" taskset -c "0-$last_core" make -C "$clone_dir" build \
         JOBS="$cores" >"$work/$label.log" 2>&1 ||
-        { echo "$label: make build-tests failed, see the log:"; tail -20 "$work/$label.log"; exit 1; }
+        { echo "$label: make build failed, see the log:"; tail -20 "$work/$label.log"; exit 1; }
     built=$(date +%s)
-    # The rest of `make test`: the tests, with the 32-bit product compiling beside them.
+    local counts
+    counts=$(cache_counts)
     taskset -c "0-$last_core" make -C "$clone_dir" test JOBS="$cores" >>"$work/$label.log" 2>&1 ||
         { echo "$label: make test failed, see the log:"; tail -20 "$work/$label.log"; exit 1; }
     end=$(date +%s)
-    local counts cpu product
-    counts=$(cache_counts)
+    local cpu
     cpu=$(awk 'NR==1{printf "%d", $1 + $2}' "$work/$label.cpu")
-    product=$(grep -o 'product_build .*Passed *[0-9.]* sec' "$work/$label.log" | grep -o '[0-9.]* sec' || echo "-")
-    printf '%-5s %d cores: tests build %4d s wall, %6d s processor; product build %s beside the tests; %4d compilations (%s hits, %s misses); make test %4d s wall\n' \
-        "$label" "$cores" $((built - start)) "$cpu" "$product" $((${counts% *} + ${counts#* })) "${counts% *}" \
-        "${counts#* }" $((end - start))
+    printf '%-5s %d cores: build %4d s wall, %6d s processor; %4d compilations (%s hits, %s misses); make test %4d s wall\n' \
+        "$label" "$cores" $((built - start)) "$cpu" $((${counts% *} + ${counts#* })) "${counts% *}" "${counts#* }" \
+        $((end - start))
 }
 
 if [ "$mode" != warm-only ]; then
