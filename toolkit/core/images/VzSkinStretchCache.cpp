@@ -46,7 +46,6 @@ bool IsPlainDc(HDC dc)
            transform.eM12 == 0 && transform.eM21 == 0 && transform.eDx == 0 && transform.eDy == 0;
 }
 
-
 struct PixelFormatInfo
 {
     BITMAPINFOHEADER header;
@@ -268,7 +267,7 @@ bool CVzSkinStretchCache::Draw(HDC dc, const RECT& destination, const VzSkinStre
         PixelFormat format;
         format.bitsPerPixel = bitsPerPixel;
         std::copy(masks, masks + 3, format.masks);
-        entry = Build(dc, size, format, blend, paint);
+        entry = Build(dc, size, format, blend, bytes, paint);
         if (!entry)
             return false;
     }
@@ -319,7 +318,8 @@ const CVzSkinStretchCache::Entry* CVzSkinStretchCache::Find(const std::string& k
 }
 
 const CVzSkinStretchCache::Entry* CVzSkinStretchCache::Build(HDC dc, SIZE size, const PixelFormat& format,
-                                                             bool blend, const PaintParts& paint)
+                                                             bool blend, std::size_t bitmapBytes,
+                                                             const PaintParts& paint)
 {
     void* bits = nullptr;
     HBITMAP bitmap = nullptr;
@@ -349,9 +349,7 @@ const CVzSkinStretchCache::Entry* CVzSkinStretchCache::Build(HDC dc, SIZE size, 
     entry.format = format;
     entry.size = size;
     entry.parts = std::move(parts);
-    entry.bytes = std::size_t(blend ? ImageRowStride(size.cx, 32) : ImageRowStride(size.cx, format.bitsPerPixel)) *
-                      std::size_t(size.cy) +
-                  entry.key.size() + entry.parts.size() * sizeof(RECT) + sizeof(Entry);
+    entry.bytes = bitmapBytes + entry.key.size() + entry.parts.size() * sizeof(RECT) + sizeof(Entry);
     m_index.emplace(std::string_view(entry.key), m_entries.begin());
     m_bytes += entry.bytes;
     ++m_builds;

@@ -90,7 +90,9 @@ private:
     bool Draw(HDC dc, const RECT& destination, const VzSkinStretch& skin, bool blend, DWORD rasterOperation,
               BYTE constantAlpha, const PaintParts& paint);
     const Entry* Find(const std::string& key);
-    const Entry* Build(HDC dc, SIZE size, const PixelFormat& format, bool blend, const PaintParts& paint);
+    // bitmapBytes: the entry's pixels, as the caller weighed them against the budget.
+    const Entry* Build(HDC dc, SIZE size, const PixelFormat& format, bool blend, std::size_t bitmapBytes,
+                       const PaintParts& paint);
     bool DrawEntry(HDC dc, POINT origin, const Entry& entry, bool blend, DWORD rasterOperation,
                    BYTE constantAlpha) const;
     void TrimTo(std::size_t bytes);
