@@ -9,6 +9,9 @@ endif
 RUN_BUILD := build/$(WINE_ARCH)
 TINYXML := build/_deps/tinyxml
 JOBS ?= $(shell nproc)
+# Tests that need the focus or the screen run side by side on this many desktops (display and Wine
+# prefix each, tools/wine-session.sh): one per two jobs, at most four.
+DESKTOPS ?= $(shell d=$$(( $(JOBS) / 2 )); [ $$d -gt 4 ] && d=4; [ $$d -lt 1 ] && d=1; echo $$d)
 CONFIGURE = cmake -S . -G Ninja -DZEM8_TINYXML_SOURCE=$(CURDIR)/$(TINYXML)
 
 .PHONY: all deps build test run clean
@@ -27,7 +30,8 @@ ifneq ($(WINE_ARCH),i686)
 endif
 
 test: build
-	@tools/wine-session.sh $(RUN_BUILD) ctest --test-dir $(RUN_BUILD) --output-on-failure -j $(JOBS)
+	@ZEM8_DESKTOPS=$(DESKTOPS) tools/wine-session.sh $(RUN_BUILD) ctest --test-dir $(RUN_BUILD) \
+	    --output-on-failure -j $(JOBS) --resource-spec-file $(CURDIR)/$(RUN_BUILD)/desktops.json
 
 run: build
 	@tools/run.sh $(RUN_BUILD)

@@ -37,3 +37,15 @@ function(zem8_test_environment name)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
         ZEM8_SOURCE_DIR=${CMAKE_SOURCE_DIR} ZEM8_BINARY_DIR=${CMAKE_BINARY_DIR})
 endfunction()
+
+# zem8_desktop_tests(NAMES...): tests that take the keyboard focus, send real input or read the screen.
+# Each runs on a desktop of its own for its whole run (a display and a Wine prefix, handed out by CTest
+# from the session's desktops.json, see tools/wine-session.sh), so they run side by side without
+# stealing each other's focus. A script test must start through tools/desktop-run.sh itself; test
+# programs do through the emulator.
+function(zem8_desktop_tests)
+    set_tests_properties(${ARGN} PROPERTIES RESOURCE_GROUPS desktops:1)
+    foreach(name ${ARGN})
+        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ZEM8_DESKTOP_TEST=1)
+    endforeach()
+endfunction()

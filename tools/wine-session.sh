@@ -2,6 +2,10 @@
 # Runs a command inside a Wine session of the build tree: a display from Xvfb (or the caller's, see
 # ZEM8_KEEP_DISPLAY), a private print server with a PDF printer (printer-session.sh), a persistent
 # wineserver and a booted prefix, all started here and stopped here by their own ids.
+# With ZEM8_DESKTOPS=N (default 1) the session has N desktops: besides its own, N-1 more, each an Xvfb
+# display and a Wine prefix with its server of its own (BUILD_DIR/wineprefix-desktopK), so tests that
+# need the keyboard focus or the screen run side by side; BUILD_DIR/desktops.json describes them to
+# CTest (--resource-spec-file) and desktop-run.sh puts a test on the one it was given.
 # Usage: wine-session.sh BUILD_DIR COMMAND [ARGS...]
 set -uo pipefail
 build_dir=$(cd "${1:?usage: wine-session.sh BUILD_DIR COMMAND...}" && pwd)
@@ -22,44 +26,92 @@ fi
 # shellcheck source=tools/printer-session.sh
 . "$here/printer-session.sh"
 
-xvfb_pid=""
+xvfb_pids=()
+prefixes=("$WINEPREFIX")
 cleanup() {
-    "$server" -k >/dev/null 2>&1
+    local prefix pid
+    for prefix in "${prefixes[@]}"; do
+        WINEPREFIX=$prefix "$server" -k >/dev/null 2>&1
+    done
     printer_stop
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" >/dev/null 2>&1
-        wait "$xvfb_pid" 2>/dev/null
-    fi
+    for pid in "${xvfb_pids[@]}"; do
+        kill "$pid" >/dev/null 2>&1
+        wait "$pid" 2>/dev/null
+    done
 }
 trap cleanup EXIT
 
-# With ZEM8_KEEP_DISPLAY set, a display the caller has is used as it is; else Xvfb on a free display
-# number: the first without a lock file.
+# Starts Xvfb on the first free display number and sets started_display to it. Another session may
+# take the same number at the same moment: then ours ends at once and the next number is tried.
+started_display=""
+start_display() {
+    local display=90 pid
+    while [ $display -lt 190 ]; do
+        if [ ! -e "/tmp/.X${display}-lock" ] && [ ! -e "/tmp/.X11-unix/X${display}" ]; then
+            Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+            pid=$!
+            for _ in $(seq 1 50); do
+                [ -e "/tmp/.X11-unix/X${display}" ] && break
+                kill -0 "$pid" 2>/dev/null || break
+                sleep 0.1
+            done
+            if kill -0 "$pid" 2>/dev/null; then
+                xvfb_pids+=("$pid")
+                started_display=":$display"
+                return 0
+            fi
+            wait "$pid" 2>/dev/null
+        fi
+        display=$((display + 1))
+    done
+    echo "wine-session.sh: no display could be started" >&2
+    return 1
+}
+
+# With ZEM8_KEEP_DISPLAY set, a display the caller has is used as it is; else Xvfb on a free display.
 if [ -n "${ZEM8_KEEP_DISPLAY:-}" ] && [ -n "${DISPLAY:-}" ]; then
     :
 else
-    display=90
-    while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
-        display=$((display + 1))
-    done
-    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$display"
-    for _ in $(seq 1 50); do
-        [ -e "/tmp/.X11-unix/X${display}" ] && break
-        sleep 0.1
-    done
+    start_display || exit 1
+    export DISPLAY=$started_display
 fi
 
 # The printer first: Wine takes its printers from the print server when the prefix starts.
 printer_start
 
-"$server" -p >/dev/null 2>&1
-"$WINELOADER" wineboot -i >/dev/null 2>&1
-# wineboot returns before the prefix's services settle; a trivial program waits for them.
-"$WINELOADER" cmd /c exit >/dev/null 2>&1
-# No window manager runs on this display: Wine would wait two seconds for one to withdraw every
-# top-level window it hides or destroys. Unmanaged windows skip that wait.
-"$WINELOADER" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+# Starts the prefix's server and boots it (on the first run, makes it).
+boot_prefix() {
+    "$server" -p >/dev/null 2>&1
+    "$WINELOADER" wineboot -i >/dev/null 2>&1
+    # wineboot returns before the prefix's services settle; a trivial program waits for them.
+    "$WINELOADER" cmd /c exit >/dev/null 2>&1
+    # No window manager runs on this display: Wine would wait two seconds for one to withdraw every
+    # top-level window it hides or destroys. Unmanaged windows skip that wait.
+    "$WINELOADER" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+}
+
+desktops=${ZEM8_DESKTOPS:-1}
+displays=("$DISPLAY")
+boots=()
+for ((k = 1; k < desktops; k++)); do
+    start_display || exit 1
+    displays+=("$started_display")
+    prefixes+=("$WINEPREFIX-desktop$k")
+    WINEPREFIX="$WINEPREFIX-desktop$k" DISPLAY=$started_display boot_prefix &
+    boots+=($!)
+done
+boot_prefix
+for pid in "${boots[@]}"; do
+    wait "$pid"
+done
+export ZEM8_DESKTOP_DISPLAYS="${displays[*]}"
+{
+    printf '{"version": {"major": 1, "minor": 0}, "local": [{"desktops": ['
+    for ((k = 0; k < desktops; k++)); do
+        [ $k -gt 0 ] && printf ', '
+        printf '{"id": "%d", "slots": 1}' "$k"
+    done
+    printf ']}]}\n'
+} >"$build_dir/desktops.json"
 
 "$@"

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs a test command on the desktop CTest handed it: its own display and Wine prefix, started by
+# wine-session.sh (ZEM8_DESKTOP_DISPLAYS lists the displays by desktop; desktop 0 is the session's own
+# DISPLAY and WINEPREFIX, desktop K uses WINEPREFIX-desktopK). A test that takes the keyboard focus or
+# reads the screen (ZEM8_DESKTOP_TEST=1) also holds its desktop's lock while it runs, so without a
+# resource spec such tests still run one at a time.
+# Usage: desktop-run.sh COMMAND [ARGS...]   (inside a Wine session)
+set -uo pipefail
+: "${WINEPREFIX:?desktop-run.sh runs inside a Wine session}"
+
+# CTest names the desktop as "id:K,slots:1".
+group=${CTEST_RESOURCE_GROUP_0_DESKTOPS:-}
+desktop=0
+if [[ $group =~ ^id:([0-9]+), ]]; then
+    desktop=${BASH_REMATCH[1]}
+fi
+if [ "$desktop" -gt 0 ]; then
+    read -r -a displays <<<"${ZEM8_DESKTOP_DISPLAYS:-}"
+    if [ "$desktop" -ge "${#displays[@]}" ]; then
+        echo "desktop-run.sh: the session has no desktop $desktop" >&2
+        exit 1
+    fi
+    export DISPLAY=${displays[$desktop]}
+    export WINEPREFIX="$WINEPREFIX-desktop$desktop"
+fi
+
+if [ "${ZEM8_DESKTOP_TEST:-0}" = 1 ]; then
+    exec flock "$WINEPREFIX.desktop-lock" "$@"
+fi
+exec "$@"
