@@ -49,3 +49,10 @@ function(zem8_desktop_tests)
         set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ZEM8_DESKTOP_TEST=1)
     endforeach()
 endfunction()
+
+# zem8_long_test(NAME SECONDS): a test that takes about SECONDS here. CTest starts the longest tests
+# first only when it knows their times, which a fresh tree doesn't yet: without this they could start
+# last and hold up the end of the whole run.
+function(zem8_long_test name seconds)
+    set_tests_properties(${name} PROPERTIES COST ${seconds})
+endfunction()

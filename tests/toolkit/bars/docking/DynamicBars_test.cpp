@@ -2,7 +2,7 @@
 // five presentations switched through the menu commands and the state operations (a tab page of the
 // documents view and back, auto-hide of the whole tab group), the caption buttons clicked with the
 // mouse, the state record, and pictures of the buttons and of the open state menu.
-#include "tests/toolkit/bars/bars/DockContainersFixture.h"
+#include "tests/toolkit/bars/docking/DockContainersFixture.h"
 
 #include "toolkit/bars/docking/dynamic/VzDynamicBarNcAreaButtons.h"
 #include "toolkit/bars/docking/dynamic/VzDynamicControlBar.h"

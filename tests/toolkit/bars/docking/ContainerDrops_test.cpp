@@ -2,7 +2,7 @@
 // group) with the outline feedback, the compass over a bar with dock markers, and a tab dragged out of
 // its tabbed container; each gesture is real mouse input under the display and its result is the dock
 // bar's tree of containers.
-#include "tests/toolkit/bars/bars/DockContainersFixture.h"
+#include "tests/toolkit/bars/docking/DockContainersFixture.h"
 
 #include "toolkit/bars/docking/VzDraggingStates.h"
 #include "toolkit/bars/docking/VzDynDockMarkerWnd.h"

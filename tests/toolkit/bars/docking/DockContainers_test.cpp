@@ -3,7 +3,7 @@
 // the space shared out in a container, the faults the strips must survive (a tab group whose bar is
 // destroyed, an auto-hidden bar destroyed while slid out, a tiny frame), and pictures in two themes.
 // The frame's auto-hide set-up (one slider, four strips after the dock bars) is the fixture's.
-#include "tests/toolkit/bars/bars/DockContainersFixture.h"
+#include "tests/toolkit/bars/docking/DockContainersFixture.h"
 
 #include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
