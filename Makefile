@@ -9,8 +9,8 @@ endif
 RUN_BUILD := build/$(WINE_ARCH)
 TINYXML := build/_deps/tinyxml
 JOBS ?= $(shell nproc)
-# Tests that need the focus or the screen run side by side on this many desktops (display and Wine
-# prefix each, tools/wine-session.sh): one per two jobs, at most four.
+# Tests that need the focus or the screen run side by side on this many desktops of their own (display
+# and Wine prefix each, tools/wine-session.sh): one per two jobs, at most four.
 DESKTOPS ?= $(shell d=$$(( $(JOBS) / 2 )); [ $$d -gt 4 ] && d=4; [ $$d -lt 1 ] && d=1; echo $$d)
 CONFIGURE = cmake -S . -G Ninja -DZEM8_TINYXML_SOURCE=$(CURDIR)/$(TINYXML)
 

@@ -24,7 +24,17 @@ if [ "$desktop" -gt 0 ]; then
     export WINEPREFIX="$WINEPREFIX-desktop$desktop"
 fi
 
+# Wine starts a prefix's desktop and helper processes on demand from whichever program needs them
+# first, and they inherit its output: CTest, reading to its end, would wait for them to quit, as long
+# as other programs keep them busy. So the test writes into a file that tail hands on while it runs
+# and until this script ends; the started processes hold only the file.
+out=$(mktemp "${TMPDIR:-/tmp}/desktop-run.XXXXXX") || exit 1
+tail -s 0.2 -n +1 -f --pid=$$ "$out" &
 if [ "${ZEM8_DESKTOP_TEST:-0}" = 1 ]; then
-    exec flock "$WINEPREFIX.desktop-lock" "$@"
+    flock "$WINEPREFIX.desktop-lock" "$@" >"$out" 2>&1
+else
+    "$@" >"$out" 2>&1
 fi
-exec "$@"
+status=$?
+rm -f "$out"
+exit $status

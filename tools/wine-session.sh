@@ -2,10 +2,11 @@
 # Runs a command inside a Wine session of the build tree: a display from Xvfb (or the caller's, see
 # ZEM8_KEEP_DISPLAY), a private print server with a PDF printer (printer-session.sh), a persistent
 # wineserver and a booted prefix, all started here and stopped here by their own ids.
-# With ZEM8_DESKTOPS=N (default 1) the session has N desktops: besides its own, N-1 more, each an Xvfb
-# display and a Wine prefix with its server of its own (BUILD_DIR/wineprefix-desktopK), so tests that
-# need the keyboard focus or the screen run side by side; BUILD_DIR/desktops.json describes them to
-# CTest (--resource-spec-file) and desktop-run.sh puts a test on the one it was given.
+# With ZEM8_DESKTOPS=N (default 0) the session has N desktops besides its own, each an Xvfb display and
+# a Wine prefix with its server of its own (BUILD_DIR/wineprefix-desktopK, K from 1), so tests that need
+# the keyboard focus or the screen run side by side, and away from the windows of the other tests,
+# which stay on the session's own; BUILD_DIR/desktops.json describes them to CTest
+# (--resource-spec-file) and desktop-run.sh puts a test on the one it was given.
 # Usage: wine-session.sh BUILD_DIR COMMAND [ARGS...]
 set -uo pipefail
 build_dir=$(cd "${1:?usage: wine-session.sh BUILD_DIR COMMAND...}" && pwd)
@@ -90,10 +91,10 @@ boot_prefix() {
     "$WINELOADER" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 }
 
-desktops=${ZEM8_DESKTOPS:-1}
+desktops=${ZEM8_DESKTOPS:-0}
 displays=("$DISPLAY")
 boots=()
-for ((k = 1; k < desktops; k++)); do
+for ((k = 1; k <= desktops; k++)); do
     start_display || exit 1
     displays+=("$started_display")
     prefixes+=("$WINEPREFIX-desktop$k")
@@ -107,8 +108,8 @@ done
 export ZEM8_DESKTOP_DISPLAYS="${displays[*]}"
 {
     printf '{"version": {"major": 1, "minor": 0}, "local": [{"desktops": ['
-    for ((k = 0; k < desktops; k++)); do
-        [ $k -gt 0 ] && printf ', '
+    for ((k = 1; k <= desktops; k++)); do
+        [ $k -gt 1 ] && printf ', '
         printf '{"id": "%d", "slots": 1}' "$k"
     done
     printf ']}]}\n'
