@@ -78,6 +78,16 @@ protected:
         ::KillTimer(nullptr, nTimer);
         WindowTest::PumpUntilIdle();
     }
+    // A step that keeps the drag where it is, a tick at a time, until the condition holds or two seconds
+    // passed: the drag's feedback follows the cursor through its own timers, which run late on a busy
+    // machine.
+    static std::function<void()> Until(std::function<bool()> condition)
+    {
+        return [condition, nTicks = 0]() mutable {
+            if (!condition() && ++nTicks < int(2000 / kRestMs))
+                --s_nTick;
+        };
+    }
     static void CALLBACK StepTick(HWND, UINT, UINT_PTR nTimer, DWORD)
     {
         if (size_t(s_nTick) >= s_steps.size()) {
@@ -221,6 +231,7 @@ TEST_F(ContainerDropsTest, ABarDraggedOverATabStripShowsItsPreviewTabWhereItWoul
                      [&] {
                          WindowTest::QueueMouse(ptOver + CPoint(1, 0));
                      },
+                     Until([&] { return pTabWnd->FindItemByStyle(CVzDynTabWnd::kItemPreview) >= 0; }),
                      [&] {
                          nPreview = pTabWnd->FindItemByStyle(CVzDynTabWnd::kItemPreview);
                          nCount = pTabWnd->GetItemCount();
