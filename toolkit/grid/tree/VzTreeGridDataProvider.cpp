@@ -455,7 +455,7 @@ CVzTreeGridCellNode* CVzTreeGridDataProvider::InsertNodes(CVzTreeGridCellNode* p
         if (bDisplayRows)
             m_arrDisplayed.insert(m_arrDisplayed.begin() + nFirstRow + nMade, pNode);
         pNode->m_pParent = pParent;
-        pParent->m_arrChildren.InsertAt(nPosition + nMade, pNode);
+        pParent->Children().insert(pParent->Children().begin() + nPosition + nMade, pNode);
         pFirst = pFirst ? pFirst : pNode;
     }
     // Rows whose node could not be made go again, so that every store row past the reserve has one.
@@ -466,7 +466,7 @@ CVzTreeGridCellNode* CVzTreeGridDataProvider::InsertNodes(CVzTreeGridCellNode* p
     NumberInserted(m_arrAllNodes, m_nNumberedNodes, &CVzTreeGridCellNode::m_nNumberedIndex, nAllIndex, nMade);
     if (bDisplayRows)
         NumberInserted(m_arrDisplayed, m_nNumberedRows, &CVzTreeGridCellNode::m_nDisplayedIndex, nFirstRow, nMade);
-    pParent->RelinkChildren(nPosition);
+    pParent->RenumberChildren(nPosition);
     pParent->AddTotalCount(nMade);
     pParent->AddDisplayedCount(nMade);
     for (int i = 0; i < nMade; ++i)
@@ -551,7 +551,7 @@ int CVzTreeGridDataProvider::RemoveNode(CVzTreeGridCellNode* pNode, bool bKeepNo
         pNode->AddTotalCount(-nDescendants);
         // The tree forgets the subtree before its nodes are destroyed, so that hooks called from
         // their destructors meet a consistent tree.
-        pNode->m_arrChildren.RemoveAll();
+        pNode->ClearChildren();
         m_arrAllNodes.erase(m_arrAllNodes.begin() + nAllStart, m_arrAllNodes.begin() + nAllStart + nDescendants);
         OnAllNodesChanged(nAllStart);
         m_pMemory->RemoveRows(nStoreStart, ULONG(nDescendants));
@@ -567,9 +567,9 @@ int CVzTreeGridDataProvider::RemoveNode(CVzTreeGridCellNode* pNode, bool bKeepNo
     pParent->AddDisplayedCount(-1);
     pParent->AddTotalCount(-1);
     const int nSibling = pNode->GetSiblingIndex();
-    pParent->m_arrChildren.RemoveAt(nSibling);
-    pParent->RelinkChildren(nSibling);
-    pNode->m_pParent = pNode->m_pPrevSibling = pNode->m_pNextSibling = nullptr;
+    pParent->Children().erase(pParent->Children().begin() + nSibling);
+    pParent->RenumberChildren(nSibling);
+    pNode->m_pParent = nullptr;
     m_arrAllNodes.erase(m_arrAllNodes.begin() + nAllIndex);
     OnAllNodesChanged(nAllIndex);
     m_pMemory->RemoveRows(nStoreRow, 1);

@@ -51,8 +51,8 @@ bool CVzTreeGridDataProvider::RelayoutTree(std::vector<TreeLayoutEntry>& layout)
     // The tree forgets the dropped nodes before they are destroyed, so that hooks called from their
     // destructors meet a consistent tree.
     for (CVzTreeGridCellNode* pNode : dropped) {
-        pNode->m_arrChildren.RemoveAll();
-        pNode->m_pParent = pNode->m_pPrevSibling = pNode->m_pNextSibling = nullptr;
+        pNode->ClearChildren();
+        pNode->m_pParent = nullptr;
     }
     std::vector<CVzTreeGridCellNode*> created;
     for (size_t i = 0; i < layout.size(); ++i) {
@@ -67,28 +67,28 @@ bool CVzTreeGridDataProvider::RelayoutTree(std::vector<TreeLayoutEntry>& layout)
     }
 
     // Links: each entry's parent is the nearest entry before it one level up.
-    pRoot->m_arrChildren.RemoveAll();
+    pRoot->ClearChildren();
     for (const TreeLayoutEntry& entry : layout)
-        entry.pNode->m_arrChildren.RemoveAll();
+        entry.pNode->ClearChildren();
     std::vector<CVzTreeGridCellNode*> parents{pRoot};
     for (const TreeLayoutEntry& entry : layout) {
         parents.resize(size_t(entry.nDepth));
         CVzTreeGridCellNode* pParent = parents.back();
         entry.pNode->m_pParent = pParent;
-        pParent->m_arrChildren.Add(entry.pNode);
+        pParent->Children().push_back(entry.pNode);
         parents.push_back(entry.pNode);
     }
     // Counters bottom-up: a node's children all stand after it.
     for (auto it = layout.rbegin(); it != layout.rend(); ++it) {
         CVzTreeGridCellNode* pNode = it->pNode;
-        pNode->RelinkChildren(0);
+        pNode->RenumberChildren(0);
         int nTotal = 0;
         for (int c = 0; c < pNode->GetChildCount(); ++c)
             nTotal += pNode->GetChildAt(c)->m_nTotalCount + 1;
         pNode->m_nTotalCount = nTotal;
         pNode->m_nDisplayedCount = pNode->IsExpanded() ? pNode->CountDisplayedSubtree() : 0;
     }
-    pRoot->RelinkChildren(0);
+    pRoot->RenumberChildren(0);
     pRoot->m_nTotalCount = int(layout.size());
     pRoot->m_nDisplayedCount = pRoot->CountDisplayedSubtree();
 
