@@ -6,6 +6,8 @@
 
 #include "toolkit/grid/cells/model/VzGCE.h"
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -39,7 +41,8 @@ public:
     // Ancestors: 0 for the root and for a hidden node, 1 for a top-level node.
     virtual int GetDepth() const;
     virtual int GetIndent() const { return m_nIndent; }
-    virtual void SetIndent(int nIndent) { m_nIndent = nIndent; }
+    // Kept in 16 bits: an indent is a width in pixels, and the grid caps every extent at 32767.
+    virtual void SetIndent(int nIndent) { m_nIndent = SHORT(std::clamp(nIndent, SHRT_MIN, SHRT_MAX)); }
     virtual int GetExpandState() const;
     virtual bool IsHidden() const { return (GetStyleEx() & kStyleExHidden) != 0; }
     // Hides or shows the node with its subtree, keeping the provider's displayed rows in step.
@@ -131,11 +134,11 @@ private:
     int m_nDisplayedCount = 0;
     std::unique_ptr<NodeList> m_pChildren;
     CVzTreeGridCellNode* m_pParent = nullptr;
-    int m_nIndent = kDefaultIndent;
     int m_nSiblingIndex = 0;
     // The index among all nodes and among the displayed rows as the provider last numbered them;
     // trusted only below the provider's count of still valid numbers.
     int m_nNumberedIndex = -1;
     int m_nDisplayedIndex = -1;
+    SHORT m_nIndent = kDefaultIndent;
     BYTE m_nStateFlags = 0;
 };

@@ -272,6 +272,30 @@ TEST_F(TreeProviderCases, ParkedColumnsComeBackWithTheirCells)
     EXPECT_EQ(TextAt(pNode, 0), IdText(1));
 }
 
+TEST_F(TreeProviderCases, RowIndentsAddTheLevelsAndWideOnesAreCapped)
+{
+    CVzTreeGridCellNode* pParent = Add(nullptr, 1);
+    CVzTreeGridCellNode* pChild = Add(pParent, 2);
+    ASSERT_TRUE(m_provider.ExpandNode(pParent, CVzTreeGridDataProvider::kExpand));
+    pParent->SetIndent(25);
+    struct Row
+    {
+        int nSet, nKept, nRowIndent;
+    } rows[] = {
+        {CVzTreeGridCellNode::kDefaultIndent, -1, 25 + CVzTreeGridDataProvider::kDefaultIndent},
+        {0, 0, 25},
+        {300, 300, 325},
+        {40000, 32767, 25 + 32767},
+        {-40000, -32768, 25 + CVzTreeGridDataProvider::kDefaultIndent},
+    };
+    for (const Row& row : rows) {
+        pChild->SetIndent(row.nSet);
+        EXPECT_EQ(pChild->GetIndent(), row.nKept) << row.nSet;
+        EXPECT_EQ(m_provider.GetRowIndent(1), row.nRowIndent) << row.nSet;
+    }
+    EXPECT_EQ(m_provider.GetRowIndent(0), 25);
+}
+
 TEST(TreeNodeCells, CloneIsANodeAndTheArchiveHoldsTheExtents)
 {
     CVzTreeGridCellNode node;
