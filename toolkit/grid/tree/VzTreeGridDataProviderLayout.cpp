@@ -10,7 +10,7 @@ bool CVzTreeGridDataProvider::RelayoutTree(std::vector<TreeLayoutEntry>& layout)
 {
     CVzTreeGridCellNode* pRoot = GetRootNode();
     NumberAllNodes();
-    const ULONG nOld = ULONG(m_arrAllNodes.size());
+    const ULONG nOld = ULONG(NodeCount());
     // Check the whole list before anything changes.
     std::unordered_set<const CVzTreeGridCellNode*> named;
     ULONG nNew = 0;
@@ -24,7 +24,7 @@ bool CVzTreeGridDataProvider::RelayoutTree(std::vector<TreeLayoutEntry>& layout)
             continue;
         }
         const int nIndex = entry.pNode->m_nNumberedIndex;
-        if (entry.pNode == pRoot || nIndex < 0 || ULONG(nIndex) >= nOld || m_arrAllNodes[nIndex] != entry.pNode ||
+        if (entry.pNode == pRoot || nIndex < 0 || ULONG(nIndex) >= nOld || NodeAt(nIndex) != entry.pNode ||
             !named.insert(entry.pNode).second)
             return false;
     }
@@ -41,9 +41,10 @@ bool CVzTreeGridDataProvider::RelayoutTree(std::vector<TreeLayoutEntry>& layout)
         order.push_back(entry.pNode ? ULONG(entry.pNode->m_nNumberedIndex) : nNextNew++);
     std::vector<CVzTreeGridCellNode*> dropped;
     for (ULONG i = 0; i < nOld; ++i) {
-        if (!named.count(m_arrAllNodes[i])) {
+        CVzTreeGridCellNode* pNode = NodeAtStoreRow(nBase + i);
+        if (!named.count(pNode)) {
             order.push_back(i);
-            dropped.push_back(m_arrAllNodes[i]);
+            dropped.push_back(pNode);
         }
     }
     m_pMemory->ReorderRows(nBase, order);
@@ -92,9 +93,6 @@ bool CVzTreeGridDataProvider::RelayoutTree(std::vector<TreeLayoutEntry>& layout)
     pRoot->m_nTotalCount = int(layout.size());
     pRoot->m_nDisplayedCount = pRoot->CountDisplayedSubtree();
 
-    m_arrAllNodes.resize(layout.size());
-    for (size_t i = 0; i < layout.size(); ++i)
-        m_arrAllNodes[i] = layout[i].pNode;
     m_arrDisplayed.clear();
     AppendDisplayedDescendants(pRoot, m_arrDisplayed);
     OnAllNodesChanged(0);
