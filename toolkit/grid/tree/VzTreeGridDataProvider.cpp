@@ -138,9 +138,17 @@ void CVzTreeGridDataProvider::NumberAllNodes() const
 {
     const int nCount = NodeCount();
     const ULONG nBase = StoreReservedRows();
-    for (int i = m_nNumberedNodes; i < nCount; ++i)
-        NodeAtStoreRow(nBase + ULONG(i))->m_nNumberedIndex = i;
-    m_nNumberedNodes = nCount;
+    // A node's destruction hook runs while the store empties the removed rows, before the counts and
+    // the rows agree again: numbering stops at an emptied row, and a number is only ever trusted when
+    // the node stands at it.
+    int i = m_nNumberedNodes;
+    for (; i < nCount; ++i) {
+        CVzTreeGridCellNode* pNode = NodeAtStoreRow(nBase + ULONG(i));
+        if (!pNode)
+            break;
+        pNode->m_nNumberedIndex = i;
+    }
+    m_nNumberedNodes = i;
 }
 
 void CVzTreeGridDataProvider::OnAllNodesChanged(int nFirst)
