@@ -17,6 +17,10 @@ enum : BYTE
 
 // Blocks are aligned for any type a cell may hold.
 constexpr SIZE_T kBlockAlignment = alignof(std::max_align_t);
+// An object's size is a multiple of its alignment, so a slot whose size the block alignment does not
+// divide holds nothing that needs it: such slots stand this far apart only, as cells of 8 bytes past
+// a multiple of 16 are made by the hundred thousand.
+constexpr SIZE_T kSmallBlockAlignment = 8;
 // Texts with a length this large are taken for damage, not for texts.
 constexpr size_t kAbsurdTextLength = 0x40000000;
 
@@ -233,7 +237,7 @@ STDMETHODIMP_(void) CVzAlloc::HeapMinimize()
 
 SIZE_T CVzAlloc::SlotStride(SIZE_T nBlockSize)
 {
-    return AlignUp(nBlockSize, kBlockAlignment);
+    return AlignUp(nBlockSize, nBlockSize % kBlockAlignment == 0 ? kBlockAlignment : kSmallBlockAlignment);
 }
 
 SIZE_T CVzAlloc::SlotsOffset() const

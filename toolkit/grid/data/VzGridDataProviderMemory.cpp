@@ -136,22 +136,9 @@ bool CVzGridDataProviderMemory::InsertColumns(ULONG nPosition, ULONG nCount)
         return false;
     std::memmove(m_pColumns + nPosition + nCount, m_pColumns + nPosition,
                  (m_nColumns - nPosition) * sizeof(CellArray));
+    // A new column gets its row array with its first cell: a column that never holds one (a tree's
+    // spare data column) costs nothing per row.
     std::memset(m_pColumns + nPosition, 0, nCount * sizeof(CellArray));
-    // New columns get their row arrays at once; when one cannot, the insert is undone.
-    for (ULONG i = 0; m_nRows > 0 && i < nCount; i++) {
-        m_pColumns[nPosition + i] = NewRowArray();
-        if (m_pColumns[nPosition + i])
-            continue;
-        for (ULONG j = 0; j < i; j++)
-            m_pTableAllocator->Free(m_pColumns[nPosition + j]);
-        std::memmove(m_pColumns + nPosition, m_pColumns + nPosition + nCount,
-                     (m_nColumns - nPosition) * sizeof(CellArray));
-        if (m_nColumns == 0) {
-            m_pTableAllocator->Free(m_pColumns);
-            m_pColumns = nullptr;
-        }
-        return false;
-    }
     m_nColumns += nCount;
     AfterSeriesInserted(true, nPosition, nCount);
     return true;

@@ -38,7 +38,7 @@ int CVzTreeGridCellNode::GetDepth() const
 
 int CVzTreeGridCellNode::GetExpandState() const
 {
-    if (m_arrChildren.IsEmpty())
+    if (GetChildCount() == 0)
         return kNoChildren;
     return IsExpanded() ? kExpanded : kCollapsed;
 }
@@ -90,7 +90,9 @@ int CVzTreeGridCellNode::GetRowIndex(bool bDisplayed, bool bCountHidden) const
         return -1;
     int nIndex = 0;
     for (const CVzTreeGridCellNode* pNode = this; pNode->m_pParent; pNode = pNode->m_pParent) {
-        for (const CVzTreeGridCellNode* pPrev = pNode->m_pPrevSibling; pPrev; pPrev = pPrev->m_pPrevSibling) {
+        const NodeList& siblings = *pNode->m_pParent->m_pChildren;
+        for (int i = 0; i < pNode->m_nSiblingIndex; ++i) {
+            const CVzTreeGridCellNode* pPrev = siblings[size_t(i)];
             if (!bCountHidden && pPrev->IsHidden())
                 continue;
             nIndex += (bDisplayed ? pPrev->m_nDisplayedCount : pPrev->m_nTotalCount) + 1;
@@ -124,8 +126,8 @@ int CVzTreeGridCellNode::GetSiblingIndex(bool bStored) const
     if (IsHidden())
         return -1;
     int nIndex = 0;
-    for (const CVzTreeGridCellNode* pPrev = m_pPrevSibling; pPrev; pPrev = pPrev->m_pPrevSibling)
-        nIndex += pPrev->IsHidden() ? 0 : 1;
+    for (int i = 0; i < m_nSiblingIndex; ++i)
+        nIndex += m_pParent->GetChildAt(i)->IsHidden() ? 0 : 1;
     return nIndex;
 }
 
@@ -141,8 +143,8 @@ bool CVzTreeGridCellNode::IsAncestorOf(const CVzTreeGridCellNode* pNode) const
 int CVzTreeGridCellNode::CountDisplayedSubtree() const
 {
     int nCount = 0;
-    for (INT_PTR i = 0; i < m_arrChildren.GetSize(); ++i) {
-        const CVzTreeGridCellNode* pChild = m_arrChildren[i];
+    for (int i = 0; i < GetChildCount(); ++i) {
+        const CVzTreeGridCellNode* pChild = GetChildAt(i);
         if (!pChild->IsHidden())
             nCount += pChild->m_nDisplayedCount + 1;
     }
@@ -166,15 +168,17 @@ void CVzTreeGridCellNode::AddDisplayedCount(int nDelta)
     }
 }
 
-void CVzTreeGridCellNode::RelinkChildren(int nFirst)
+CVzTreeGridCellNode::NodeList& CVzTreeGridCellNode::Children()
 {
-    const int nCount = GetChildCount();
-    for (int i = nFirst < 1 ? 0 : nFirst - 1; i < nCount; ++i) {
-        CVzTreeGridCellNode* pChild = m_arrChildren[i];
-        pChild->m_nSiblingIndex = i;
-        pChild->m_pPrevSibling = i > 0 ? m_arrChildren[i - 1] : nullptr;
-        pChild->m_pNextSibling = i + 1 < nCount ? m_arrChildren[i + 1] : nullptr;
-    }
+    if (!m_pChildren)
+        m_pChildren = std::make_unique<NodeList>();
+    return *m_pChildren;
+}
+
+void CVzTreeGridCellNode::RenumberChildren(int nFirst)
+{
+    for (int i = nFirst < 0 ? 0 : nFirst; i < GetChildCount(); ++i)
+        (*m_pChildren)[size_t(i)]->m_nSiblingIndex = i;
 }
 
 // ---- Walks ----

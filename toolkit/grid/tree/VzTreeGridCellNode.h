@@ -4,8 +4,12 @@
 // The tree data provider changes the structure; everything else only reads it.
 #pragma once
 
-#include "framework/include/AfxArray.h"
 #include "toolkit/grid/cells/model/VzGCE.h"
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <vector>
 
 class CVzTreeGridDataProvider;
 
@@ -26,7 +30,7 @@ public:
     static constexpr int kDefaultIndent = -1;
 
     explicit CVzTreeGridCellNode(CVzGridDataProvider* pDataProvider = nullptr);
-    // Tells the owning tree provider, then frees the child array (the children are cells of the
+    // Tells the owning tree provider, then frees the child list (the children are cells of the
     // provider's store and go with their rows).
     ~CVzTreeGridCellNode() override;
 
@@ -37,7 +41,8 @@ public:
     // Ancestors: 0 for the root and for a hidden node, 1 for a top-level node.
     virtual int GetDepth() const;
     virtual int GetIndent() const { return m_nIndent; }
-    virtual void SetIndent(int nIndent) { m_nIndent = nIndent; }
+    // Kept in 16 bits: an indent is a width in pixels, and the grid caps every extent at 32767.
+    virtual void SetIndent(int nIndent) { m_nIndent = SHORT(std::clamp(nIndent, SHRT_MIN, SHRT_MAX)); }
     virtual int GetExpandState() const;
     virtual bool IsHidden() const { return (GetStyleEx() & kStyleExHidden) != 0; }
     // Hides or shows the node with its subtree, keeping the provider's displayed rows in step.
@@ -53,20 +58,25 @@ public:
 
     // ---- Links ----
     CVzTreeGridCellNode* GetParent() const { return m_pParent; }
-    int GetChildCount() const { return int(m_arrChildren.GetSize()); }
-    // Null for a node without children; an index outside the array raises the bounds error.
+    int GetChildCount() const { return m_pChildren ? int(m_pChildren->size()) : 0; }
+    // Null for a node without children; an index outside the list raises the bounds error.
     CVzTreeGridCellNode* GetChildAt(int nIndex) const
     {
-        return m_arrChildren.IsEmpty() ? nullptr : m_arrChildren.GetAt(nIndex);
+        const int nCount = GetChildCount();
+        if (nCount == 0)
+            return nullptr;
+        if (nIndex < 0 || nIndex >= nCount)
+            AfxThrowInvalidArgException();
+        return (*m_pChildren)[size_t(nIndex)];
     }
     CVzTreeGridCellNode* GetFirstChild() const { return GetChildAt(0); }
     CVzTreeGridCellNode* GetLastChild() const { return GetChildAt(GetChildCount() - 1); }
     CVzTreeGridCellNode* GetFirstSibling() const { return m_pParent ? m_pParent->GetFirstChild() : nullptr; }
     CVzTreeGridCellNode* GetLastSibling() const { return m_pParent ? m_pParent->GetLastChild() : nullptr; }
-    CVzTreeGridCellNode* GetNextSibling() const { return m_pNextSibling; }
-    CVzTreeGridCellNode* GetPrevSibling() const { return m_pPrevSibling; }
+    CVzTreeGridCellNode* GetNextSibling() const { return SiblingAt(m_nSiblingIndex + 1); }
+    CVzTreeGridCellNode* GetPrevSibling() const { return SiblingAt(m_nSiblingIndex - 1); }
     CVzTreeGridCellNode* GetRootNode() const;
-    // bStored: the position in the parent's child array; else among the siblings that are not
+    // bStored: the position in the parent's child list; else among the siblings that are not
     // hidden (-1 for a hidden node). 0 for the root.
     int GetSiblingIndex(bool bStored = true) const;
     int GetDescendantCount(bool bDisplayed) const { return bDisplayed ? m_nDisplayedCount : m_nTotalCount; }
@@ -96,6 +106,7 @@ private:
     {
         kStateExpanded = 0x01
     };
+    using NodeList = std::vector<CVzTreeGridCellNode*>;
 
     // Rows the children that are not hidden show below this node while it is expanded.
     int CountDisplayedSubtree() const;
@@ -104,20 +115,30 @@ private:
     // Adds to the displayed counter of this node and up the chain while each node is expanded; the
     // walk stops above a hidden node, whose rows its parent does not count.
     void AddDisplayedCount(int nDelta);
-    // Links the child array's entries from nFirst on with their neighbours and positions.
-    void RelinkChildren(int nFirst);
+    // The parent's child at the position, null outside its list.
+    CVzTreeGridCellNode* SiblingAt(int nIndex) const
+    {
+        if (!m_pParent || nIndex < 0 || nIndex >= m_pParent->GetChildCount())
+            return nullptr;
+        return (*m_pParent->m_pChildren)[size_t(nIndex)];
+    }
+    // The child list, made with the first child.
+    NodeList& Children();
+    void ClearChildren() { m_pChildren.reset(); }
+    // Tells the children from nFirst on their positions, which give their neighbours.
+    void RenumberChildren(int nFirst);
 
+    // A node is a cell of the store and one is made for every row of the tree, so it keeps what a row
+    // needs only: leaves have no child list, neighbours come from the parent's list.
     int m_nTotalCount = 0;
     int m_nDisplayedCount = 0;
-    CArray<CVzTreeGridCellNode*, CVzTreeGridCellNode*> m_arrChildren;
+    std::unique_ptr<NodeList> m_pChildren;
     CVzTreeGridCellNode* m_pParent = nullptr;
-    CVzTreeGridCellNode* m_pNextSibling = nullptr;
-    CVzTreeGridCellNode* m_pPrevSibling = nullptr;
-    int m_nIndent = kDefaultIndent;
     int m_nSiblingIndex = 0;
-    BYTE m_nStateFlags = 0;
     // The index among all nodes and among the displayed rows as the provider last numbered them;
     // trusted only below the provider's count of still valid numbers.
     int m_nNumberedIndex = -1;
     int m_nDisplayedIndex = -1;
+    SHORT m_nIndent = kDefaultIndent;
+    BYTE m_nStateFlags = 0;
 };

@@ -27,7 +27,6 @@ CVzTreeGridDataProvider::~CVzTreeGridDataProvider()
 {
     // Nodes tell their owner while the store destroys them; no window hears of it any more.
     m_pOwnerWindow = nullptr;
-    m_arrAllNodes.clear();
     m_arrDisplayed.clear();
     m_pRoot = nullptr;
     m_pMemory.reset();
@@ -82,7 +81,7 @@ ULONG CVzTreeGridDataProvider::OuterRowCount() const
         return 0;
     // Whatever the store holds besides the tree's own rows and the nodes are the grid's outer rows,
     // so the mapping holds even while the grid changes its outer counts.
-    return m_pMemory->GetRowTotal() - m_nReservedRows - ULONG(m_arrAllNodes.size());
+    return m_pMemory->GetRowTotal() - m_nReservedRows - ULONG(NodeCount());
 }
 
 ULONG CVzTreeGridDataProvider::StoreReservedRows() const
@@ -97,6 +96,21 @@ ULONG CVzTreeGridDataProvider::StoreRowOf(const CVzTreeGridCellNode* pNode) cons
     return StoreReservedRows() + ULONG(AllIndexOf(pNode));
 }
 
+CVzTreeGridCellNode* CVzTreeGridDataProvider::NodeAtStoreRow(ULONG nStoreRow) const
+{
+    return static_cast<CVzTreeGridCellNode*>(m_pMemory->LookupCell(0, nStoreRow, nullptr, false, false));
+}
+
+CVzTreeGridCellNode* CVzTreeGridDataProvider::NodeAt(int nAllIndex) const
+{
+    return NodeAtStoreRow(StoreReservedRows() + ULONG(nAllIndex));
+}
+
+int CVzTreeGridDataProvider::NodeCount() const
+{
+    return m_pRoot ? m_pRoot->GetDescendantCount(false) : 0;
+}
+
 CVzTreeGridCellNode* CVzTreeGridDataProvider::DisplayedNodeAt(INT_PTR nRow) const
 {
     if (nRow < 0 || size_t(nRow) >= m_arrDisplayed.size())
@@ -107,7 +121,7 @@ CVzTreeGridCellNode* CVzTreeGridDataProvider::DisplayedNodeAt(INT_PTR nRow) cons
 int CVzTreeGridDataProvider::AllIndexOf(const CVzTreeGridCellNode* pNode) const
 {
     const int nIndex = pNode->m_nNumberedIndex;
-    if (nIndex >= 0 && nIndex < m_nNumberedNodes && m_arrAllNodes[nIndex] == pNode)
+    if (nIndex >= 0 && nIndex < m_nNumberedNodes && NodeAt(nIndex) == pNode)
         return nIndex;
     return pNode->GetRowIndex(false, true);
 }
@@ -122,9 +136,19 @@ int CVzTreeGridDataProvider::DisplayedIndexOf(const CVzTreeGridCellNode* pNode) 
 
 void CVzTreeGridDataProvider::NumberAllNodes() const
 {
-    for (size_t i = size_t(m_nNumberedNodes); i < m_arrAllNodes.size(); ++i)
-        m_arrAllNodes[i]->m_nNumberedIndex = int(i);
-    m_nNumberedNodes = int(m_arrAllNodes.size());
+    const int nCount = NodeCount();
+    const ULONG nBase = StoreReservedRows();
+    // A node's destruction hook runs while the store empties the removed rows, before the counts and
+    // the rows agree again: numbering stops at an emptied row, and a number is only ever trusted when
+    // the node stands at it.
+    int i = m_nNumberedNodes;
+    for (; i < nCount; ++i) {
+        CVzTreeGridCellNode* pNode = NodeAtStoreRow(nBase + ULONG(i));
+        if (!pNode)
+            break;
+        pNode->m_nNumberedIndex = i;
+    }
+    m_nNumberedNodes = i;
 }
 
 void CVzTreeGridDataProvider::OnAllNodesChanged(int nFirst)
@@ -137,13 +161,13 @@ void CVzTreeGridDataProvider::OnDisplayedRowsChanged(int nFirst)
     m_nNumberedRows = std::min(m_nNumberedRows, nFirst);
 }
 
-void CVzTreeGridDataProvider::NumberInserted(NodeArray& nodes, int& nValid, int CVzTreeGridCellNode::*pIndex,
-                                             int nFirst, int nCount)
+void CVzTreeGridDataProvider::NumberInserted(CVzTreeGridCellNode* const* pInserted, int& nValid,
+                                             int CVzTreeGridCellNode::*pIndex, int nFirst, int nCount)
 {
     if (nValid < nFirst)
         return;
-    for (int i = nFirst; i < nFirst + nCount; ++i)
-        nodes[i]->*pIndex = i;
+    for (int i = 0; i < nCount; ++i)
+        pInserted[i]->*pIndex = nFirst + i;
     nValid = nFirst + nCount;
 }
 
@@ -451,11 +475,10 @@ CVzTreeGridCellNode* CVzTreeGridDataProvider::InsertNodes(CVzTreeGridCellNode* p
         CVzTreeGridCellNode* pNode = MakeNode(nStoreRow + ULONG(nMade));
         if (!pNode)
             break;
-        m_arrAllNodes.insert(m_arrAllNodes.begin() + nAllIndex + nMade, pNode);
         if (bDisplayRows)
             m_arrDisplayed.insert(m_arrDisplayed.begin() + nFirstRow + nMade, pNode);
         pNode->m_pParent = pParent;
-        pParent->m_arrChildren.InsertAt(nPosition + nMade, pNode);
+        pParent->Children().insert(pParent->Children().begin() + nPosition + nMade, pNode);
         pFirst = pFirst ? pFirst : pNode;
     }
     // Rows whose node could not be made go again, so that every store row past the reserve has one.
@@ -463,10 +486,12 @@ CVzTreeGridCellNode* CVzTreeGridDataProvider::InsertNodes(CVzTreeGridCellNode* p
         m_pMemory->RemoveRows(nStoreRow + ULONG(nMade), ULONG(nCount - nMade));
     if (nMade == 0)
         return nullptr;
-    NumberInserted(m_arrAllNodes, m_nNumberedNodes, &CVzTreeGridCellNode::m_nNumberedIndex, nAllIndex, nMade);
+    NumberInserted(pParent->Children().data() + nPosition, m_nNumberedNodes,
+                   &CVzTreeGridCellNode::m_nNumberedIndex, nAllIndex, nMade);
     if (bDisplayRows)
-        NumberInserted(m_arrDisplayed, m_nNumberedRows, &CVzTreeGridCellNode::m_nDisplayedIndex, nFirstRow, nMade);
-    pParent->RelinkChildren(nPosition);
+        NumberInserted(m_arrDisplayed.data() + nFirstRow, m_nNumberedRows,
+                       &CVzTreeGridCellNode::m_nDisplayedIndex, nFirstRow, nMade);
+    pParent->RenumberChildren(nPosition);
     pParent->AddTotalCount(nMade);
     pParent->AddDisplayedCount(nMade);
     for (int i = 0; i < nMade; ++i)
@@ -551,8 +576,7 @@ int CVzTreeGridDataProvider::RemoveNode(CVzTreeGridCellNode* pNode, bool bKeepNo
         pNode->AddTotalCount(-nDescendants);
         // The tree forgets the subtree before its nodes are destroyed, so that hooks called from
         // their destructors meet a consistent tree.
-        pNode->m_arrChildren.RemoveAll();
-        m_arrAllNodes.erase(m_arrAllNodes.begin() + nAllStart, m_arrAllNodes.begin() + nAllStart + nDescendants);
+        pNode->ClearChildren();
         OnAllNodesChanged(nAllStart);
         m_pMemory->RemoveRows(nStoreStart, ULONG(nDescendants));
         nRemoved += nDescendants;
@@ -567,10 +591,9 @@ int CVzTreeGridDataProvider::RemoveNode(CVzTreeGridCellNode* pNode, bool bKeepNo
     pParent->AddDisplayedCount(-1);
     pParent->AddTotalCount(-1);
     const int nSibling = pNode->GetSiblingIndex();
-    pParent->m_arrChildren.RemoveAt(nSibling);
-    pParent->RelinkChildren(nSibling);
-    pNode->m_pParent = pNode->m_pPrevSibling = pNode->m_pNextSibling = nullptr;
-    m_arrAllNodes.erase(m_arrAllNodes.begin() + nAllIndex);
+    pParent->Children().erase(pParent->Children().begin() + nSibling);
+    pParent->RenumberChildren(nSibling);
+    pNode->m_pParent = nullptr;
     OnAllNodesChanged(nAllIndex);
     m_pMemory->RemoveRows(nStoreRow, 1);
     return nRemoved + 1;

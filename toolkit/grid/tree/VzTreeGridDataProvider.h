@@ -1,8 +1,9 @@
 // CVzTreeGridDataProvider: the data provider of a tree grid. Every node and every cell lives in an
 // embedded dense store whose leading column holds the nodes (plus columns parked there as hidden)
 // and whose leading row holds the invisible root; the grid sees a flat table whose inner rows are
-// the displayed nodes in depth-first order. Two arrays keep that mapping cheap: all nodes in
-// depth-first order (the store's rows follow it) and the displayed rows. The tree grid window owns
+// the displayed nodes in depth-first order. The store's rows follow all nodes in depth-first order,
+// so its node column is the list of all nodes; an array of the displayed rows keeps the mapping to
+// the grid's rows cheap. The tree grid window owns
 // one and drives it; structure changes go through the node operations here, never through rows.
 #pragma once
 
@@ -218,6 +219,11 @@ private:
     ULONG OuterRowCount() const;
     // The store row of a node (its index among all nodes past the reserved rows).
     ULONG StoreRowOf(const CVzTreeGridCellNode* pNode) const;
+    // The node in a store row, and the one at an index among all nodes.
+    CVzTreeGridCellNode* NodeAtStoreRow(ULONG nStoreRow) const;
+    CVzTreeGridCellNode* NodeAt(int nAllIndex) const;
+    // Every node below the root.
+    int NodeCount() const;
     // The node of a displayed row; a row outside raises the bounds error.
     CVzTreeGridCellNode* DisplayedNodeAt(INT_PTR nRow) const;
     // A node's index among all nodes, and its displayed row: its number while that is valid, else the
@@ -231,8 +237,9 @@ private:
     // every number valid, and the new nodes are numbered as they come.
     void OnAllNodesChanged(int nFirst);
     void OnDisplayedRowsChanged(int nFirst);
-    void NumberInserted(NodeArray& nodes, int& nValid, int CVzTreeGridCellNode::*pIndex, int nFirst,
-                        int nCount);
+    // pInserted: the new nodes in their order, which stand from nFirst on.
+    void NumberInserted(CVzTreeGridCellNode* const* pInserted, int& nValid, int CVzTreeGridCellNode::*pIndex,
+                        int nFirst, int nCount);
     // Where the children from nPosition on start among all nodes and among the displayed rows.
     int AllIndexAt(CVzTreeGridCellNode* pParent, int nPosition) const;
     int DisplayedRowAt(CVzTreeGridCellNode* pParent, int nPosition) const;
@@ -247,7 +254,6 @@ private:
 
     std::unique_ptr<CVzGridDataProviderMemory> m_pMemory;
     CVzTreeGridCellNode* m_pRoot = nullptr;
-    NodeArray m_arrAllNodes;
     NodeArray m_arrDisplayed;
     ULONG m_nReservedColumns = 1;
     ULONG m_nReservedRows = 1;

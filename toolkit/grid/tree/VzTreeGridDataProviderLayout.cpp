@@ -10,7 +10,7 @@ bool CVzTreeGridDataProvider::RelayoutTree(std::vector<TreeLayoutEntry>& layout)
 {
     CVzTreeGridCellNode* pRoot = GetRootNode();
     NumberAllNodes();
-    const ULONG nOld = ULONG(m_arrAllNodes.size());
+    const ULONG nOld = ULONG(NodeCount());
     // Check the whole list before anything changes.
     std::unordered_set<const CVzTreeGridCellNode*> named;
     ULONG nNew = 0;
@@ -24,7 +24,7 @@ bool CVzTreeGridDataProvider::RelayoutTree(std::vector<TreeLayoutEntry>& layout)
             continue;
         }
         const int nIndex = entry.pNode->m_nNumberedIndex;
-        if (entry.pNode == pRoot || nIndex < 0 || ULONG(nIndex) >= nOld || m_arrAllNodes[nIndex] != entry.pNode ||
+        if (entry.pNode == pRoot || nIndex < 0 || ULONG(nIndex) >= nOld || NodeAt(nIndex) != entry.pNode ||
             !named.insert(entry.pNode).second)
             return false;
     }
@@ -41,9 +41,10 @@ bool CVzTreeGridDataProvider::RelayoutTree(std::vector<TreeLayoutEntry>& layout)
         order.push_back(entry.pNode ? ULONG(entry.pNode->m_nNumberedIndex) : nNextNew++);
     std::vector<CVzTreeGridCellNode*> dropped;
     for (ULONG i = 0; i < nOld; ++i) {
-        if (!named.count(m_arrAllNodes[i])) {
+        CVzTreeGridCellNode* pNode = NodeAtStoreRow(nBase + i);
+        if (!named.count(pNode)) {
             order.push_back(i);
-            dropped.push_back(m_arrAllNodes[i]);
+            dropped.push_back(pNode);
         }
     }
     m_pMemory->ReorderRows(nBase, order);
@@ -51,8 +52,8 @@ bool CVzTreeGridDataProvider::RelayoutTree(std::vector<TreeLayoutEntry>& layout)
     // The tree forgets the dropped nodes before they are destroyed, so that hooks called from their
     // destructors meet a consistent tree.
     for (CVzTreeGridCellNode* pNode : dropped) {
-        pNode->m_arrChildren.RemoveAll();
-        pNode->m_pParent = pNode->m_pPrevSibling = pNode->m_pNextSibling = nullptr;
+        pNode->ClearChildren();
+        pNode->m_pParent = nullptr;
     }
     std::vector<CVzTreeGridCellNode*> created;
     for (size_t i = 0; i < layout.size(); ++i) {
@@ -67,34 +68,31 @@ bool CVzTreeGridDataProvider::RelayoutTree(std::vector<TreeLayoutEntry>& layout)
     }
 
     // Links: each entry's parent is the nearest entry before it one level up.
-    pRoot->m_arrChildren.RemoveAll();
+    pRoot->ClearChildren();
     for (const TreeLayoutEntry& entry : layout)
-        entry.pNode->m_arrChildren.RemoveAll();
+        entry.pNode->ClearChildren();
     std::vector<CVzTreeGridCellNode*> parents{pRoot};
     for (const TreeLayoutEntry& entry : layout) {
         parents.resize(size_t(entry.nDepth));
         CVzTreeGridCellNode* pParent = parents.back();
         entry.pNode->m_pParent = pParent;
-        pParent->m_arrChildren.Add(entry.pNode);
+        pParent->Children().push_back(entry.pNode);
         parents.push_back(entry.pNode);
     }
     // Counters bottom-up: a node's children all stand after it.
     for (auto it = layout.rbegin(); it != layout.rend(); ++it) {
         CVzTreeGridCellNode* pNode = it->pNode;
-        pNode->RelinkChildren(0);
+        pNode->RenumberChildren(0);
         int nTotal = 0;
         for (int c = 0; c < pNode->GetChildCount(); ++c)
             nTotal += pNode->GetChildAt(c)->m_nTotalCount + 1;
         pNode->m_nTotalCount = nTotal;
         pNode->m_nDisplayedCount = pNode->IsExpanded() ? pNode->CountDisplayedSubtree() : 0;
     }
-    pRoot->RelinkChildren(0);
+    pRoot->RenumberChildren(0);
     pRoot->m_nTotalCount = int(layout.size());
     pRoot->m_nDisplayedCount = pRoot->CountDisplayedSubtree();
 
-    m_arrAllNodes.resize(layout.size());
-    for (size_t i = 0; i < layout.size(); ++i)
-        m_arrAllNodes[i] = layout[i].pNode;
     m_arrDisplayed.clear();
     AppendDisplayedDescendants(pRoot, m_arrDisplayed);
     OnAllNodesChanged(0);

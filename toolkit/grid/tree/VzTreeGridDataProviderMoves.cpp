@@ -93,27 +93,23 @@ bool CVzTreeGridDataProvider::MoveNode(CVzTreeGridCellNode* pNode, CVzTreeGridCe
     const int nShownBlock = pNode->IsHidden() ? 0 : pNode->GetDescendantCount(true) + 1;
     const int nOldAll = AllIndexOf(pNode);
     const ULONG nReservedRows = StoreReservedRows();
-    // The subtree stands as one block among all nodes.
-    const NodeArray block(m_arrAllNodes.begin() + nOldAll, m_arrAllNodes.begin() + nOldAll + nBlock);
 
     // Out of the old place: arrays, links and counters.
     if (pNode->IsDisplayed())
         RemoveDisplayedRows(DisplayedIndexOf(pNode), nShownBlock);
-    m_arrAllNodes.erase(m_arrAllNodes.begin() + nOldAll, m_arrAllNodes.begin() + nOldAll + nBlock);
     OnAllNodesChanged(nOldAll);
-    pOldParent->m_arrChildren.RemoveAt(nOldSibling);
-    pOldParent->RelinkChildren(nOldSibling);
+    pOldParent->Children().erase(pOldParent->Children().begin() + nOldSibling);
+    pOldParent->RenumberChildren(nOldSibling);
     pOldParent->AddTotalCount(-nBlock);
     pOldParent->AddDisplayedCount(-nShownBlock);
 
     // Into the new one. Totals stay exact above collapsed ancestors too, since rows are found by them.
     const int nNewAll = AllIndexAt(pNewParent, nPosition);
-    pNewParent->m_arrChildren.InsertAt(nPosition, pNode);
+    pNewParent->Children().insert(pNewParent->Children().begin() + nPosition, pNode);
     pNode->m_pParent = pNewParent;
-    pNewParent->RelinkChildren(nPosition);
+    pNewParent->RenumberChildren(nPosition);
     pNewParent->AddTotalCount(nBlock);
     pNewParent->AddDisplayedCount(nShownBlock);
-    m_arrAllNodes.insert(m_arrAllNodes.begin() + nNewAll, block.begin(), block.end());
     OnAllNodesChanged(nNewAll);
     if (pNode->IsDisplayed())
         InsertDisplayedBlock(pNode);
@@ -291,17 +287,12 @@ void CVzTreeGridDataProvider::ReorderChildren(CVzTreeGridCellNode* pNode,
                 rows.push_back(m_arrDisplayed[nRowFrom + k]);
         }
     }
-    std::vector<CVzTreeGridCellNode*> all(storeOrder.size());
-    for (size_t i = 0; i < storeOrder.size(); ++i)
-        all[i] = m_arrAllNodes[nAllStart + int(storeOrder[i])];
-    std::copy(all.begin(), all.end(), m_arrAllNodes.begin() + nAllStart);
     OnAllNodesChanged(nAllStart);
     std::copy(rows.begin(), rows.end(), m_arrDisplayed.begin() + nRowStart);
     OnDisplayedRowsChanged(nRowStart);
     m_pMemory->ReorderRows(StoreReservedRows() + ULONG(nAllStart), storeOrder);
-    for (size_t i = 0; i < children.size(); ++i)
-        pNode->m_arrChildren[INT_PTR(i)] = children[i];
-    pNode->RelinkChildren(0);
+    pNode->Children() = children;
+    pNode->RenumberChildren(0);
 }
 
 int CVzTreeGridDataProvider::CompareCells(const CVzGridCell* pFirst, const CVzGridCell* pSecond) const

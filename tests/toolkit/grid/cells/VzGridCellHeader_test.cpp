@@ -73,6 +73,16 @@ TEST(VzGridCellHeader, ArchiveBytes)
     CVzGridCellHeader loaded(&fixture.provider);
     LoadFromBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
     EXPECT_EQ(bytes, StoredBytes([&](CArchive& ar) { loaded.Serialize(ar); }));
+
+    // Limits and spaces of the header's own go when an archive with the defaults is loaded over them.
+    loaded.SetExtent(5, -1);
+    loaded.SetExtent(90, 1);
+    loaded.SetExtraSpace(4, false);
+    LoadFromBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_EQ(bytes, StoredBytes([&](CArchive& ar) { loaded.Serialize(ar); }));
+    int nValue = 0;
+    ASSERT_TRUE(loaded.GetExtent(nValue, 1));
+    EXPECT_EQ(32767, nValue);
 }
 
 } // namespace

@@ -191,6 +191,12 @@ TEST(VzGridCellLayers, StringArchiveBytes)
     bool bStrikeOut = true;
     ASSERT_TRUE(loaded.GetFontStrikeOut(bStrikeOut));
     EXPECT_FALSE(bStrikeOut);
+
+    // A plain cell's archive loaded over the full one leaves nothing of its layers.
+    LoadFromBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_EQ(bytes, StoredBytes([&](CArchive& ar) { loaded.Serialize(ar); }));
+    EXPECT_FALSE(loaded.GetFontStrikeOut(bStrikeOut));
+    EXPECT_EQ(CLR_INVALID, loaded.GetTextColor(1));
 }
 
 TEST(VzGridCellLayers, ColourTableCountsOtherThanTen)

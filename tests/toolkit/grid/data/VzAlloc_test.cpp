@@ -4,6 +4,8 @@
 
 #include "toolkit/grid/data/VzAlloc.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -83,6 +85,29 @@ TEST(VzAlloc, PagedSlotsFillPagesAndEmptyPagesGo)
     void* p = eager->Alloc(8);
     eager->Free(p);
     EXPECT_EQ(0u, eager->GetPageCount());
+}
+
+TEST(VzAlloc, SlotsAreAsFarApartAsTheirSizeNeeds)
+{
+    // Sizes a multiple of the largest alignment keep it; others stand 8-aligned without padding.
+    constexpr SIZE_T kLargest = alignof(std::max_align_t);
+    struct Row
+    {
+        SIZE_T nSize, nStride, nAlignment;
+    } rows[] = {{104, 104, 8}, {88, 88, 8}, {96, 96, kLargest}, {32, 32, kLargest}, {12, 16, 8}, {1, 8, 8}};
+    for (const Row& row : rows) {
+        AllocatorRef allocator(new CVzAlloc(16, false, nullptr, true, 1));
+        std::vector<BYTE*> blocks;
+        for (int i = 0; i < 3; i++)
+            blocks.push_back(static_cast<BYTE*>(allocator->Alloc(row.nSize)));
+        std::sort(blocks.begin(), blocks.end());
+        EXPECT_EQ(row.nStride, SIZE_T(blocks[1] - blocks[0])) << row.nSize;
+        EXPECT_EQ(row.nStride, SIZE_T(blocks[2] - blocks[1])) << row.nSize;
+        for (BYTE* p : blocks)
+            EXPECT_EQ(0u, reinterpret_cast<UINT_PTR>(p) % row.nAlignment) << row.nSize;
+        EXPECT_EQ(1, allocator->DidAlloc(blocks[1])) << row.nSize;
+        EXPECT_EQ(0, allocator->DidAlloc(blocks[1] + row.nStride / 2)) << row.nSize;
+    }
 }
 
 TEST(VzAlloc, ForeignAndRepeatedFreesAreIgnored)

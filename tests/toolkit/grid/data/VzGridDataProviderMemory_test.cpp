@@ -50,7 +50,6 @@ TEST(VzGridDataProviderMemory, FailedInsertsLeaveTheTableAsItWas)
         bool (*operation)(CVzGridDataProvider&);
     } rows[] = {
         {"table does not grow", 0, [](CVzGridDataProvider& p) { return p.InsertColumns(2, 3); }},
-        {"second new column array", 2, [](CVzGridDataProvider& p) { return p.InsertColumns(2, 3); }},
         // Row arrays have room for a few more rows; these need them to grow.
         {"third column array to grow", 2, [](CVzGridDataProvider& p) { return p.InsertRows(1, 40); }},
         {"first column array to grow", 0, [](CVzGridDataProvider& p) { return p.InsertRows(5, 20); }},
@@ -61,6 +60,21 @@ TEST(VzGridDataProviderMemory, FailedInsertsLeaveTheTableAsItWas)
         pTables->m_nCallsLeft = -1;
         EXPECT_EQ(before, Snapshot(provider)) << row.name;
     }
+
+    // A new column takes no row array until its first cell: it goes in while the table allocator
+    // refuses everything after the column table, and its first cell is then refused without a trace.
+    pTables->m_nCallsLeft = 1;
+    ASSERT_TRUE(provider.InsertColumns(4, 1));
+    const Table withEmptyColumn = Snapshot(provider);
+    EXPECT_FALSE(provider.FillCellBlock(4, 1, 1, 2, &value, true, nullptr, false, false));
+    pTables->m_nCallsLeft = 0;
+    EXPECT_EQ(nullptr, provider.LookupCell(4, 0, RUNTIME_CLASS(CTestValueCell), false, false));
+    pTables->m_nCallsLeft = -1;
+    EXPECT_EQ(withEmptyColumn, Snapshot(provider));
+    ASSERT_TRUE(provider.FillCellBlock(4, 1, 1, 2, &value, true, nullptr, false, false));
+    EXPECT_EQ(7, ValueOf(provider.LookupCell(4, 2, nullptr, false, false)));
+    ASSERT_TRUE(provider.RemoveColumns(4, 1));
+
     EXPECT_TRUE(provider.InsertRows(5, 1));
     EXPECT_TRUE(provider.InsertColumns(4, 1));
     EXPECT_EQ(7, ValueOf(provider.LookupCell(3, 4, nullptr, false, false)));

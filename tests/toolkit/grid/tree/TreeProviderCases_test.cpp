@@ -272,6 +272,73 @@ TEST_F(TreeProviderCases, ParkedColumnsComeBackWithTheirCells)
     EXPECT_EQ(TextAt(pNode, 0), IdText(1));
 }
 
+TEST_F(TreeProviderCases, RowIndentsAddTheLevelsAndWideOnesAreCapped)
+{
+    CVzTreeGridCellNode* pParent = Add(nullptr, 1);
+    CVzTreeGridCellNode* pChild = Add(pParent, 2);
+    ASSERT_TRUE(m_provider.ExpandNode(pParent, CVzTreeGridDataProvider::kExpand));
+    pParent->SetIndent(25);
+    struct Row
+    {
+        int nSet, nKept, nRowIndent;
+    } rows[] = {
+        {CVzTreeGridCellNode::kDefaultIndent, -1, 25 + CVzTreeGridDataProvider::kDefaultIndent},
+        {0, 0, 25},
+        {300, 300, 325},
+        {40000, 32767, 25 + 32767},
+        {-40000, -32768, 25 + CVzTreeGridDataProvider::kDefaultIndent},
+    };
+    for (const Row& row : rows) {
+        pChild->SetIndent(row.nSet);
+        EXPECT_EQ(pChild->GetIndent(), row.nKept) << row.nSet;
+        EXPECT_EQ(m_provider.GetRowIndent(1), row.nRowIndent) << row.nSet;
+    }
+    EXPECT_EQ(m_provider.GetRowIndent(0), 25);
+}
+
+// A provider whose hook reads a watched node's cell while another node is destroyed, as an owner
+// may while rows go.
+class CReadingProvider : public CVzTreeGridDataProvider
+{
+public:
+    void OnNodeDestroying(CVzTreeGridCellNode* pNode) override
+    {
+        CVzTreeGridDataProvider::OnNodeDestroying(pNode);
+        if (pNode == m_pTrigger)
+            GetNodeStoreCell(m_pWatched, 1 + kOuterColumns, nullptr, false, false);
+    }
+    CVzTreeGridCellNode* m_pTrigger = nullptr;
+    CVzTreeGridCellNode* m_pWatched = nullptr;
+};
+
+TEST(TreeProviderHooks, ADestructionHookMayReadCellsWhileRowsGo)
+{
+    CReadingProvider provider;
+    provider.SetOuterCellReserve(kOuterColumns, kOuterRows);
+    ASSERT_TRUE(provider.InsertColumns(0, kOuterColumns + 1));
+    ASSERT_TRUE(provider.InsertRows(0, kOuterRows));
+    std::vector<CVzTreeGridCellNode*> top;
+    for (int nId : {1, 2, 3}) {
+        top.push_back(provider.InsertNodes(nullptr, -1, 1));
+        StampNode(provider, top.back(), nId);
+    }
+    for (int nId : {20, 21, 22})
+        StampNode(provider, provider.InsertNodes(top[1], -1, 1), nId);
+    // After a sort no node is numbered, so the hook's read numbers them while the store empties the
+    // rows of node 2's children, the last one's last.
+    CVzGridDataSortOrder byId;
+    byId.Add(0, false);
+    ASSERT_TRUE(provider.SortChildren(nullptr, byId, nullptr));
+    provider.m_pTrigger = top[1]->GetLastChild();
+    provider.m_pWatched = top[2];
+    EXPECT_EQ(provider.RemoveNode(top[1], true), 3);
+    for (int i = 0; i < 3; ++i) {
+        CString strText;
+        provider.GetNodeCell(top[size_t(i)], 0)->GetText(strText);
+        EXPECT_EQ(std::wstring(LPCWSTR(strText)), IdText(i + 1)) << i;
+    }
+}
+
 TEST(TreeNodeCells, CloneIsANodeAndTheArchiveHoldsTheExtents)
 {
     CVzTreeGridCellNode node;

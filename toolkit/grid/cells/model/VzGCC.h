@@ -4,13 +4,12 @@
 
 #include "toolkit/grid/cells/model/VzGridCell.h"
 
+#include <memory>
+
 template <class TBase> class CVzGCC : public TBase
 {
 public:
-    explicit CVzGCC(CVzGridDataProvider* pDataProvider = nullptr) : TBase(pDataProvider)
-    {
-        ResetTables();
-    }
+    explicit CVzGCC(CVzGridDataProvider* pDataProvider = nullptr) : TBase(pDataProvider) {}
 
     void Serialize(CArchive& ar) override
     {
@@ -30,33 +29,49 @@ public:
     }
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return CVzGridCell::stat_CloneAs(*this, pMalloc); }
 
-    COLORREF SetTextColor(int nIndex, COLORREF color) override { return Replace(m_textColors, nIndex, color); }
-    COLORREF GetTextColor(int nIndex) const override { return Entry(m_textColors, nIndex); }
-    COLORREF SetBkColor(int nIndex, COLORREF color) override { return Replace(m_bkColors, nIndex, color); }
-    COLORREF GetBkColor(int nIndex) const override { return Entry(m_bkColors, nIndex); }
+    COLORREF SetTextColor(int nIndex, COLORREF color) override
+    {
+        return Replace(&Tables::text, nIndex, color);
+    }
+    COLORREF GetTextColor(int nIndex) const override { return Entry(&Tables::text, nIndex); }
+    COLORREF SetBkColor(int nIndex, COLORREF color) override
+    {
+        return Replace(&Tables::background, nIndex, color);
+    }
+    COLORREF GetBkColor(int nIndex) const override { return Entry(&Tables::background, nIndex); }
 
 private:
     using Table = COLORREF[CVzGridCell::kColorTableSize];
-
-    void ResetTables()
+    // Made with the first colour of the cell's own: most cells keep the grid's colours, and two tables
+    // in every cell were nearly half a text cell.
+    struct Tables
     {
-        for (int nIndex = 0; nIndex < CVzGridCell::kColorTableSize; ++nIndex) {
-            m_bkColors[nIndex] = CLR_INVALID;
-            m_textColors[nIndex] = CLR_INVALID;
+        Tables()
+        {
+            for (int nIndex = 0; nIndex < CVzGridCell::kColorTableSize; ++nIndex)
+                text[nIndex] = background[nIndex] = CLR_INVALID;
         }
-    }
+        Table text;
+        Table background;
+    };
+
     // A negative index is outside the table too.
     static bool InTable(int nIndex) { return (unsigned)nIndex < (unsigned)CVzGridCell::kColorTableSize; }
-    static COLORREF Entry(const Table& table, int nIndex) { return InTable(nIndex) ? table[nIndex] : CLR_INVALID; }
-    static COLORREF Replace(Table& table, int nIndex, COLORREF color)
+    COLORREF Entry(Table Tables::*pTable, int nIndex) const
     {
-        if (!InTable(nIndex))
+        return m_pTables && InTable(nIndex) ? (m_pTables.get()->*pTable)[nIndex] : CLR_INVALID;
+    }
+    COLORREF Replace(Table Tables::*pTable, int nIndex, COLORREF color)
+    {
+        if (!InTable(nIndex) || (!m_pTables && color == CLR_INVALID))
             return CLR_INVALID;
-        const COLORREF old = table[nIndex];
-        table[nIndex] = color;
+        if (!m_pTables)
+            m_pTables = std::make_unique<Tables>();
+        COLORREF& stored = (m_pTables.get()->*pTable)[nIndex];
+        const COLORREF old = stored;
+        stored = color;
         return old;
     }
 
-    Table m_bkColors;
-    Table m_textColors;
+    std::unique_ptr<Tables> m_pTables;
 };

@@ -54,12 +54,16 @@ struct ReadAttributes
     }
 };
 
-} // namespace
-
-void VzSerializeFontAttributes(CArchive& ar, VzCellFontAttributes& attributes)
+// Every field of the loaded form back at its unset state means no attribute is set.
+bool IsAllUnset(const VzCellFontAttributes& attributes)
 {
-    if (ar.IsLoading())
-        attributes = VzCellFontAttributes();
+    return attributes.bHeightUnset && attributes.bWidthUnset && attributes.bWeightUnset &&
+           attributes.nItalic < 0 && attributes.nUnderline < 0 && attributes.nStrikeOut < 0 &&
+           attributes.nCharSet < 0 && attributes.nQuality < 0 && attributes.bFaceNameUnset;
+}
+
+void SerializeAttributes(CArchive& ar, VzCellFontAttributes& attributes)
+{
     SerializeSize(ar, attributes.bHeightUnset, attributes.nHeight);
     SerializeSize(ar, attributes.bWidthUnset, attributes.nWidth);
     SerializeSize(ar, attributes.bWeightUnset, attributes.nWeight);
@@ -81,14 +85,34 @@ void VzSerializeFontAttributes(CArchive& ar, VzCellFontAttributes& attributes)
         ar >> attributes.strFaceName;
 }
 
+} // namespace
+
+const VzCellFontAttributes& VzUnsetFontAttributes()
+{
+    static const VzCellFontAttributes unset;
+    return unset;
+}
+
+void VzSerializeFontAttributes(CArchive& ar, std::unique_ptr<VzCellFontAttributes>& pAttributes)
+{
+    if (ar.IsStoring()) {
+        VzCellFontAttributes stored = pAttributes ? *pAttributes : VzCellFontAttributes();
+        SerializeAttributes(ar, stored);
+        return;
+    }
+    auto pLoaded = std::make_unique<VzCellFontAttributes>();
+    SerializeAttributes(ar, *pLoaded);
+    pAttributes = IsAllUnset(*pLoaded) ? nullptr : std::move(pLoaded);
+}
+
 int VzCompareFontAttributes(const CVzGridCell& left, const CVzGridCell& right)
 {
     const ReadAttributes a(left);
     const ReadAttributes b(right);
     const int orders[] = {
-        Order(a.nHeight, b.nHeight),       Order(a.nWidth, b.nWidth),         Order(a.nWeight, b.nWeight),
-        Order(a.bItalic, b.bItalic),       Order(a.bUnderline, b.bUnderline), Order(a.bStrikeOut, b.bStrikeOut),
-        Order(a.charSet, b.charSet),       Order(a.quality, b.quality),
+        Order(a.nHeight, b.nHeight), Order(a.nWidth, b.nWidth),         Order(a.nWeight, b.nWeight),
+        Order(a.bItalic, b.bItalic), Order(a.bUnderline, b.bUnderline), Order(a.bStrikeOut, b.bStrikeOut),
+        Order(a.charSet, b.charSet), Order(a.quality, b.quality),
     };
     for (int nOrder : orders) {
         if (nOrder)

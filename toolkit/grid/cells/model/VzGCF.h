@@ -5,6 +5,7 @@
 #include "framework/include/AfxArchive.h"
 #include "toolkit/grid/cells/model/VzGridCell.h"
 
+#include <memory>
 
 // The nine attributes as stored; a negative 16-bit value or a set unset-flag means "not set".
 struct VzCellFontAttributes
@@ -28,8 +29,11 @@ struct VzCellFontAttributes
 };
 
 // Archive form: an unset byte and the value only when set, for height, width and weight; five WORDs
-// (italic, underline, strike-out, character set, quality); an unset byte and the face name.
-void VzSerializeFontAttributes(CArchive& ar, VzCellFontAttributes& attributes);
+// (italic, underline, strike-out, character set, quality); an unset byte and the face name. A cell
+// without attributes (null) is stored as all unset; a load keeps attributes only when one is set.
+void VzSerializeFontAttributes(CArchive& ar, std::unique_ptr<VzCellFontAttributes>& pAttributes);
+// Every attribute unset: what a cell without attributes of its own answers.
+const VzCellFontAttributes& VzUnsetFontAttributes();
 // Font attributes first (sizes, flags, character set and quality, face name), each read through the
 // cells' own getters with unset as 0, false or empty.
 int VzCompareFontAttributes(const CVzGridCell& left, const CVzGridCell& right);
@@ -44,7 +48,7 @@ public:
     void Serialize(CArchive& ar) override
     {
         TBase::Serialize(ar);
-        VzSerializeFontAttributes(ar, m_font);
+        VzSerializeFontAttributes(ar, m_pFont);
     }
     void Assign(const CVzGridCell& other) override
     {
@@ -58,57 +62,99 @@ public:
     }
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return CVzGridCell::stat_CloneAs(*this, pMalloc); }
 
-    void SetFontHeight(LONG nValue) override { SetSize(m_font.bHeightUnset, m_font.nHeight, nValue); }
-    bool GetFontHeight(LONG& nValue) const override { return GetSize(m_font.bHeightUnset, m_font.nHeight, nValue); }
-    void ResetFontHeight() override { SetSize(m_font.bHeightUnset, m_font.nHeight, -1, true); }
-    void SetFontWidth(LONG nValue) override { SetSize(m_font.bWidthUnset, m_font.nWidth, nValue); }
-    bool GetFontWidth(LONG& nValue) const override { return GetSize(m_font.bWidthUnset, m_font.nWidth, nValue); }
-    void ResetFontWidth() override { SetSize(m_font.bWidthUnset, m_font.nWidth, -1, true); }
-    void SetFontWeight(LONG nValue) override { SetSize(m_font.bWeightUnset, m_font.nWeight, nValue); }
-    bool GetFontWeight(LONG& nValue) const override { return GetSize(m_font.bWeightUnset, m_font.nWeight, nValue); }
-    void ResetFontWeight() override { SetSize(m_font.bWeightUnset, m_font.nWeight, -1, true); }
+    void SetFontHeight(LONG nValue) override
+    {
+        SetSize(FontToSet().bHeightUnset, FontToSet().nHeight, nValue);
+    }
+    bool GetFontHeight(LONG& nValue) const override
+    {
+        return GetSize(Font().bHeightUnset, Font().nHeight, nValue);
+    }
+    void ResetFontHeight() override { ResetSize(&Attributes::bHeightUnset, &Attributes::nHeight); }
+    void SetFontWidth(LONG nValue) override { SetSize(FontToSet().bWidthUnset, FontToSet().nWidth, nValue); }
+    bool GetFontWidth(LONG& nValue) const override
+    {
+        return GetSize(Font().bWidthUnset, Font().nWidth, nValue);
+    }
+    void ResetFontWidth() override { ResetSize(&Attributes::bWidthUnset, &Attributes::nWidth); }
+    void SetFontWeight(LONG nValue) override
+    {
+        SetSize(FontToSet().bWeightUnset, FontToSet().nWeight, nValue);
+    }
+    bool GetFontWeight(LONG& nValue) const override
+    {
+        return GetSize(Font().bWeightUnset, Font().nWeight, nValue);
+    }
+    void ResetFontWeight() override { ResetSize(&Attributes::bWeightUnset, &Attributes::nWeight); }
 
-    void SetFontItalic(bool bValue) override { m_font.nItalic = bValue ? 1 : 0; }
-    bool GetFontItalic(bool& bValue) const override { return GetFlag(m_font.nItalic, bValue); }
-    void ResetFontItalic() override { m_font.nItalic = VzCellFontAttributes::kUnset; }
-    void SetFontUnderline(bool bValue) override { m_font.nUnderline = bValue ? 1 : 0; }
-    bool GetFontUnderline(bool& bValue) const override { return GetFlag(m_font.nUnderline, bValue); }
-    void ResetFontUnderline() override { m_font.nUnderline = VzCellFontAttributes::kUnset; }
-    void SetFontStrikeOut(bool bValue) override { m_font.nStrikeOut = bValue ? 1 : 0; }
-    bool GetFontStrikeOut(bool& bValue) const override { return GetFlag(m_font.nStrikeOut, bValue); }
-    void ResetFontStrikeOut() override { m_font.nStrikeOut = VzCellFontAttributes::kUnset; }
+    void SetFontItalic(bool bValue) override { FontToSet().nItalic = bValue ? 1 : 0; }
+    bool GetFontItalic(bool& bValue) const override { return GetFlag(Font().nItalic, bValue); }
+    void ResetFontItalic() override { ResetShort(&Attributes::nItalic); }
+    void SetFontUnderline(bool bValue) override { FontToSet().nUnderline = bValue ? 1 : 0; }
+    bool GetFontUnderline(bool& bValue) const override { return GetFlag(Font().nUnderline, bValue); }
+    void ResetFontUnderline() override { ResetShort(&Attributes::nUnderline); }
+    void SetFontStrikeOut(bool bValue) override { FontToSet().nStrikeOut = bValue ? 1 : 0; }
+    bool GetFontStrikeOut(bool& bValue) const override { return GetFlag(Font().nStrikeOut, bValue); }
+    void ResetFontStrikeOut() override { ResetShort(&Attributes::nStrikeOut); }
 
     // Character set and quality keep the low byte of what they are given.
-    int SetFontCharSet(int nValue) override { return m_font.nCharSet = (SHORT)(BYTE)nValue; }
-    bool GetFontCharSet(BYTE& value) const override { return GetByte(m_font.nCharSet, value); }
-    int ResetFontCharSet() override { return m_font.nCharSet = VzCellFontAttributes::kUnset; }
-    int SetFontQuality(int nValue) override { return m_font.nQuality = (SHORT)(BYTE)nValue; }
-    bool GetFontQuality(BYTE& value) const override { return GetByte(m_font.nQuality, value); }
-    int ResetFontQuality() override { return m_font.nQuality = VzCellFontAttributes::kUnset; }
+    int SetFontCharSet(int nValue) override { return FontToSet().nCharSet = (SHORT)(BYTE)nValue; }
+    bool GetFontCharSet(BYTE& value) const override { return GetByte(Font().nCharSet, value); }
+    int ResetFontCharSet() override { return ResetShort(&Attributes::nCharSet); }
+    int SetFontQuality(int nValue) override { return FontToSet().nQuality = (SHORT)(BYTE)nValue; }
+    bool GetFontQuality(BYTE& value) const override { return GetByte(Font().nQuality, value); }
+    int ResetFontQuality() override { return ResetShort(&Attributes::nQuality); }
 
     void SetFontFaceName(LPCTSTR pszName) override
     {
-        m_font.strFaceName = pszName ? pszName : _T("");
-        m_font.bFaceNameUnset = false;
+        VzCellFontAttributes& font = FontToSet();
+        font.strFaceName = pszName ? pszName : _T("");
+        font.bFaceNameUnset = false;
     }
     bool GetFontFaceName(CString& strName) const override
     {
-        if (m_font.bFaceNameUnset)
+        if (Font().bFaceNameUnset)
             return false;
-        strName = m_font.strFaceName;
+        strName = Font().strFaceName;
         return true;
     }
     void ResetFontFaceName() override
     {
-        m_font.strFaceName.Empty();
-        m_font.bFaceNameUnset = true;
+        if (!m_pFont)
+            return;
+        m_pFont->strFaceName.Empty();
+        m_pFont->bFaceNameUnset = true;
     }
 
 private:
-    static void SetSize(bool& bUnset, LONG& nStored, LONG nValue, bool bMakeUnset = false)
+    using Attributes = VzCellFontAttributes;
+
+    // Attributes are made with the first one set: most cells keep the grid's font, and a set of
+    // attributes in every cell made a text cell a quarter larger.
+    const VzCellFontAttributes& Font() const { return m_pFont ? *m_pFont : VzUnsetFontAttributes(); }
+    VzCellFontAttributes& FontToSet()
     {
-        bUnset = bMakeUnset;
+        if (!m_pFont)
+            m_pFont = std::make_unique<VzCellFontAttributes>();
+        return *m_pFont;
+    }
+    static void SetSize(bool& bUnset, LONG& nStored, LONG nValue)
+    {
+        bUnset = false;
         nStored = nValue;
+    }
+    void ResetSize(bool Attributes::*pUnset, LONG Attributes::*pValue)
+    {
+        if (!m_pFont)
+            return;
+        m_pFont.get()->*pUnset = true;
+        m_pFont.get()->*pValue = -1;
+    }
+    int ResetShort(SHORT Attributes::*pValue)
+    {
+        if (m_pFont)
+            m_pFont.get()->*pValue = VzCellFontAttributes::kUnset;
+        return VzCellFontAttributes::kUnset;
     }
     static bool GetSize(bool bUnset, LONG nStored, LONG& nValue)
     {
@@ -132,5 +178,5 @@ private:
         return true;
     }
 
-    VzCellFontAttributes m_font;
+    std::unique_ptr<VzCellFontAttributes> m_pFont;
 };

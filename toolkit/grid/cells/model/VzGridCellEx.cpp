@@ -12,22 +12,39 @@ CVzGridCellEx::~CVzGridCellEx()
     SetCursor(nullptr);
 }
 
+CVzGridCellEx::Extras& CVzGridCellEx::ExtrasToSet()
+{
+    if (!m_pExtras)
+        m_pExtras = std::make_unique<Extras>();
+    return *m_pExtras;
+}
+
+void CVzGridCellEx::SetTextLimit(int nLimit)
+{
+    if (m_pExtras || nLimit != kNoTextLimit)
+        ExtrasToSet().nTextLimit = nLimit;
+}
+
 void CVzGridCellEx::SetCursor(HCURSOR hCursor)
 {
-    if (m_hCursor && m_hCursor != hCursor)
-        DestroyCursor(m_hCursor);
-    m_hCursor = hCursor;
+    const HCURSOR hOld = GetCursor();
+    if (hOld && hOld != hCursor)
+        DestroyCursor(hOld);
+    if (m_pExtras || hCursor)
+        ExtrasToSet().hCursor = hCursor;
 }
 
 void CVzGridCellEx::Serialize(CArchive& ar)
 {
     CVzGridCellExBase::Serialize(ar);
     if (ar.IsStoring()) {
-        ar << m_nTextLimit;
-        VzStoreCursor(ar, m_hCursor);
+        ar << GetTextLimit();
+        VzStoreCursor(ar, GetCursor());
         return;
     }
-    ar >> m_nTextLimit;
+    int nTextLimit = kNoTextLimit;
+    ar >> nTextLimit;
+    SetTextLimit(nTextLimit);
     // The old cursor goes before the new one is read, so a failed read leaves none.
     SetCursor(nullptr);
     SetCursor(VzLoadCursor(ar));
@@ -40,10 +57,10 @@ void CVzGridCellEx::Assign(const CVzGridCell& other)
         return;
     SetCursor(nullptr);
     if (!other.IsKindOf(RUNTIME_CLASS(CVzGridCellEx))) {
-        m_nTextLimit = kNoTextLimit;
+        SetTextLimit(kNoTextLimit);
         return;
     }
     const CVzGridCellEx& source = static_cast<const CVzGridCellEx&>(other);
-    m_nTextLimit = source.m_nTextLimit;
-    SetCursor(VzDuplicateCursor(source.m_hCursor));
+    SetTextLimit(source.GetTextLimit());
+    SetCursor(VzDuplicateCursor(source.GetCursor()));
 }

@@ -6,6 +6,8 @@
 #include "toolkit/grid/cells/model/VzGCF.h"
 #include "toolkit/grid/cells/model/VzGCJ.h"
 
+#include <memory>
+
 using CVzGridCellExBase = CVzGCJ<CVzGCF<CVzGCC<CVzGridCell>>>;
 
 class CVzGridCellEx : public CVzGridCellExBase
@@ -25,13 +27,20 @@ public:
     void Assign(const CVzGridCell& other) override;
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
 
-    int GetTextLimit() const { return m_nTextLimit; }
-    void SetTextLimit(int nLimit) { m_nTextLimit = nLimit; }
-    HCURSOR GetCursor() const { return m_hCursor; }
+    int GetTextLimit() const { return m_pExtras ? m_pExtras->nTextLimit : kNoTextLimit; }
+    void SetTextLimit(int nLimit);
+    HCURSOR GetCursor() const { return m_pExtras ? m_pExtras->hCursor : nullptr; }
     // The cell owns the cursor from now on; the previous one is destroyed.
     void SetCursor(HCURSOR hCursor);
 
 private:
-    int m_nTextLimit = kNoTextLimit;
-    HCURSOR m_hCursor = nullptr;
+    // Made with the first limit or cursor of the cell's own, which few cells have.
+    struct Extras
+    {
+        int nTextLimit = kNoTextLimit;
+        HCURSOR hCursor = nullptr;
+    };
+    Extras& ExtrasToSet();
+
+    std::unique_ptr<Extras> m_pExtras;
 };
