@@ -236,12 +236,17 @@ void CMainFrame::OnImportConfig()
 
 // ---- Function pages ----
 
-// The function-page container selects a page by its page command index.
+// The function-page container selects a page by its page command index, and the keyboard goes to the
+// page. The container moves a focus it finds anywhere to the page it selects; the panes are only walked
+// when there was no focus to move, since every hop through them (splitter, container, the old page and
+// its control) costs focus messages and redraws.
 void CMainFrame::ShowFunctionPage(int nPage)
 {
+    m_wndFuncView.SelectPage(nPage);
+    if (m_wndFuncView.IsFocusInside())
+        return;
     m_wndSplitterOuter.SetActivePane(0, 1);
     m_wndSplitterInner.SetActivePane(1, 0);
-    m_wndFuncView.SelectPage(nPage);
 }
 
 void CMainFrame::OnPageCo2()

@@ -82,6 +82,40 @@ TEST_F(MainFrameTest, PageCommandsSelectTheirPages)
     }
 }
 
+// A page command gives the keyboard to the page it shows, wherever the focus was: in another page, in
+// the meter-information pane, or nowhere.
+TEST_F(MainFrameTest, PageCommandsGiveTheFocusToTheirPage)
+{
+    CFuncChildView& view = m_pFrame->GetFuncView();
+    struct Row
+    {
+        const char* name;
+        UINT focusCommand; // 0: the focus stays where the row before left it
+        bool dropFocus;
+        UINT command;
+        int tab;
+    };
+    const Row rows[] = {
+        {"from another page", 0, false, ID_PAGE_TEMP, CFuncChildView::kTabTemp},
+        {"from the meter information", ID_FOCUS_METER_INFO, false, ID_PAGE_ABC, CFuncChildView::kTabABC},
+        {"from nowhere", 0, true, ID_PAGE_LOGGER, CFuncChildView::kTabLogger},
+    };
+    Post(WM_COMMAND, ID_PAGE_CO2);
+    for (const Row& row : rows) {
+        if (row.focusCommand != 0)
+            Post(WM_COMMAND, row.focusCommand);
+        if (row.dropFocus)
+            ::SetFocus(nullptr);
+        if (row.focusCommand != 0 || row.dropFocus) {
+            ASSERT_FALSE(view.IsFocusInside()) << row.name;
+        }
+        Post(WM_COMMAND, row.command);
+        const HWND hPage = view.GetPageHwnd(row.tab);
+        const HWND hFocus = ::GetFocus();
+        EXPECT_TRUE(hFocus == hPage || ::IsChild(hPage, hFocus)) << row.name;
+    }
+}
+
 TEST_F(MainFrameTest, MeterStateCodesReachTheFunctionPages)
 {
     CFuncChildView& view = m_pFrame->GetFuncView();

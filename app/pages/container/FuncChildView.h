@@ -32,6 +32,7 @@ public:
     // Selects the page of a frame page command (0 to 6); always false.
     bool SelectPage(int nCommandIndex);
     void GetPreferredSize(int& width, int& height) const;
+    using CVzTabPageContainerWnd::IsFocusInside;
     // The width of the widest shown page's own layout (its template), which a narrower pane cuts off.
     int GetWidestPageWidth();
 

@@ -24,6 +24,15 @@ bool IsKeyDown(int nVirtualKey)
     return (::GetKeyState(nVirtualKey) & 0x8000) != 0;
 }
 
+// Whether the strip should paint at once when the container selects the page at the index. A shown
+// container draws the newly selected page and the strip together once the switch is over (its selection
+// change invalidates both); painting the strip at once as well cost a whole themed strip per page key,
+// most of a switch's time in a burst of keys.
+bool PaintsStripAtOnce(const CWnd& container, const CVzTabWnd& strip, int nIndex)
+{
+    return nIndex < 0 || nIndex >= strip.GetItemCount() || (container.GetStyle() & WS_VISIBLE) == 0;
+}
+
 } // namespace
 
 // ---- Window class and creation ----
@@ -434,7 +443,9 @@ int CVzTabPageContainerWnd::GetSelectedPageIndex()
 
 int CVzTabPageContainerWnd::SelectPage(int nIndex)
 {
-    return GetSafeTabWindow() ? m_pWndStrip->SelectItem(nIndex, true, true) : -1;
+    return GetSafeTabWindow()
+               ? m_pWndStrip->SelectItem(nIndex, true, PaintsStripAtOnce(*this, *m_pWndStrip, nIndex))
+               : -1;
 }
 
 void CVzTabPageContainerWnd::SetPageText(int nIndex, LPCTSTR lpszText, bool bRedraw)
@@ -593,7 +604,7 @@ bool CVzTabPageContainerWnd::SelectNextPage(bool bForward)
             break;
         }
     }
-    m_pWndStrip->SelectItem(nTarget, true, true);
+    m_pWndStrip->SelectItem(nTarget, true, PaintsStripAtOnce(*this, *m_pWndStrip, nTarget));
     return true;
 }
 

@@ -150,7 +150,10 @@ bool CVzTabWnd::RecalcLayout()
     m_rcItemsArea = rcLayout;
     const int nOrientation = GetOrientation();
     const bool bHorz = IsHorizontal();
-    CClientDC dc(this);
+    // Measured on the screen's DC, never the window's: the strip's class keeps its own DC, which is the
+    // paint's DC while a paint lays the strip out, and releasing it there reset the paint's DC, so that
+    // nothing of the paint reached the screen.
+    CClientDC dc(nullptr);
     const bool bGroup = (m_dwTabWndStyle & kStyleGroupMode) != 0;
     const bool bFit = (m_dwTabWndStyle & kStyleFit) && !bGroup;
     const bool bMulti = IsMultiRow();

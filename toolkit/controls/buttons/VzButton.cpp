@@ -542,6 +542,10 @@ void CVzButton::OnEnable(BOOL)
 {
     Default();
     StopAnimation(this);
+    // A hidden button has nothing to show at once: being shown paints it whole. Pages set their
+    // buttons' states while hidden, dozens of buttons as a page is made.
+    if (!IsWindowVisible())
+        return;
     CClientDC dc(this);
     PaintBuffered(dc, false, false);
 }

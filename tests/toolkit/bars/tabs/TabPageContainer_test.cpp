@@ -237,6 +237,44 @@ TEST_F(TabPageContainerTest, TypedKeysSwitchPagesThroughTheKeyboardHook)
     EXPECT_EQ(::GetFocus(), pages[3]->m_hWnd);
 }
 
+// A switch in a shown container leaves the strip to be drawn with the new page once the switch is over
+// (a burst of page keys draws the strip once, not once per key), and the screen then shows the strip
+// with its new tab selected.
+TEST_F(TabPageContainerTest, ASwitchDrawsTheStripWithThePageAndTheScreenShowsIt)
+{
+    ApplyRecipe();
+    CVzTabWnd& strip = *container.GetSafeTabWindow();
+    CRect rcStrip;
+    strip.GetClientRect(&rcStrip);
+    pages[0]->SetFocus();
+    const struct
+    {
+        const char* name;
+        int selected;
+        void (*select)(CVzTabPageContainerWnd&);
+    } rows[] = {
+        {"SelectPage", 2, [](CVzTabPageContainerWnd& c) { c.SelectPage(2); }},
+        {"CtrlPgDn", 3, [](CVzTabPageContainerWnd& c) { c.SelectNextPage(true); }},
+        {"CtrlPgUp", 2, [](CVzTabPageContainerWnd& c) { c.SelectNextPage(false); }},
+        {"AltA", 0,
+         [](CVzTabPageContainerWnd& c) {
+             CHeldKeys keys({VK_MENU});
+             MSG msg = {::GetFocus(), WM_KEYDOWN, 'A', LPARAM(::MapVirtualKey('A', MAPVK_VK_TO_VSC) << 16)};
+             c.OnHookSpyKeyMsg(msg);
+         }},
+    };
+    for (const auto& row : rows) {
+        WindowTest::PumpUntilIdle();
+        row.select(container);
+        EXPECT_EQ(container.GetSelectedPageIndex(), row.selected) << row.name;
+        CRect rcUpdate;
+        EXPECT_TRUE(strip.GetUpdateRect(&rcUpdate) && rcUpdate == rcStrip) << row.name << ": drawn at once";
+        EXPECT_TRUE(
+            TabTest::ScreenShowsWhatItPrints(strip.m_hWnd, std::string("container_strip_after_") + row.name))
+            << row.name;
+    }
+}
+
 TEST_F(TabPageContainerTest, InsertingAndRemovingRenumbersAndReselects)
 {
     AddPages(3);

@@ -80,6 +80,37 @@ TEST_P(TabPicturesTest, StripAtTheTopAndAtTheBottom)
     }
 }
 
+// A change made without drawing leaves the strip's layout to its next paint; that paint still reaches
+// the screen whole. (The strip's class keeps its own DC: a layout measuring through the window's DC
+// from inside the paint reset the paint's DC, and the screen kept the old strip.)
+TEST_P(TabPicturesTest, APaintThatLaysTheStripOutShowsOnTheScreen)
+{
+    CWnd& host = TabTest::Host(420, 300);
+    CVzTabWnd tabs;
+    ASSERT_TRUE(
+        tabs.Create(&host, CRect(0, 0, 400, 34), 1, WS_CHILD | WS_VISIBLE, CVzTabWnd::kStyleBoldSelection));
+    FillStrip(tabs);
+    tabs.EnsureVisible(2, true);
+    const struct
+    {
+        const char* name;
+        void (*change)(CVzTabWnd&);
+    } rows[] = {
+        {"selection", [](CVzTabWnd& t) { t.SelectItem(4, false, false); }},
+        {"text", [](CVzTabWnd& t) { t.SetItemText(0, _T("&Readings of the day"), false); }},
+        {"selection-back", [](CVzTabWnd& t) { t.SelectItem(0, true, false); }},
+    };
+    for (const auto& row : rows) {
+        WindowTest::PumpUntilIdle();
+        row.change(tabs);
+        tabs.Invalidate();
+        EXPECT_TRUE(TabTest::ScreenShowsWhatItPrints(
+            tabs.m_hWnd, std::string("tab-strip-laid-out-in-paint-") + row.name + "-" + GetParam()))
+            << row.name;
+    }
+    tabs.DestroyWindow();
+}
+
 TEST_P(TabPicturesTest, PageContainerWithEightPagesThreeHidden)
 {
     CWnd& host = TabTest::Host(420, 300);

@@ -121,4 +121,18 @@ bool WriteScreenPicture(HWND hWnd, const std::string& name)
     return WindowTest::CaptureScreen(hWnd, capture) && WriteCapture(capture, name);
 }
 
+bool ScreenShowsWhatItPrints(HWND hWnd, const std::string& name)
+{
+    const HWND hWndTop = ::GetAncestor(hWnd, GA_ROOT);
+    constexpr UINT kKeep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    ::SetWindowPos(hWndTop, HWND_TOPMOST, 0, 0, 0, 0, kKeep);
+    WindowTest::PumpUntilIdle();
+    WindowTest::CCapture screen, printed;
+    const bool bCaptured =
+        WindowTest::CaptureScreen(hWnd, screen) && WindowTest::CaptureWindow(hWnd, printed);
+    ::SetWindowPos(hWndTop, HWND_NOTOPMOST, 0, 0, 0, 0, kKeep);
+    return bCaptured && WriteCapture(screen, name) && screen.nWidth == printed.nWidth &&
+           screen.nHeight == printed.nHeight && screen.pixels == printed.pixels;
+}
+
 } // namespace TabTest

@@ -60,5 +60,10 @@ void Release(CWnd& wnd, CPoint point, UINT nUp = WM_LBUTTONUP);
 bool WritePicture(HWND hWnd, const std::string& name);
 // The same from what the screen shows of the window (non-client parts drawn by hooks included).
 bool WriteScreenPicture(HWND hWnd, const std::string& name);
+// Whether the screen shows the window exactly as it prints itself now (WM_PRINT), once the queue is
+// worked off: its last paint reached the screen and drew its current state. The window's top-level
+// parent is raised above other test programs' windows for the capture; the screen's picture is
+// written as NAME.png.
+bool ScreenShowsWhatItPrints(HWND hWnd, const std::string& name);
 
 } // namespace TabTest

@@ -169,6 +169,27 @@ TEST_F(PushButtonTest, DefaultCodeFollowsTheFocusWhileTheDefaultLookStaysOnOk)
     EXPECT_EQ(m_dialog.ClickCount(kIdOk), 0);
 }
 
+// A button enabled or disabled while hidden (as pages set their buttons up before they are shown)
+// shows that state once it is shown: the screen then shows what the button prints of itself.
+TEST_F(PushButtonTest, StateChangedWhileHiddenShowsOnceShown)
+{
+    const HWND hDialog = m_dialog.m_hWnd;
+    constexpr UINT kKeep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    ::SetWindowPos(hDialog, HWND_TOPMOST, 0, 0, 0, 0, kKeep);
+    for (const bool bEnable : {false, true, false}) {
+        m_apply.ShowWindow(SW_HIDE);
+        WindowTest::PumpUntilIdle();
+        m_apply.EnableWindow(bEnable);
+        m_apply.ShowWindow(SW_SHOWNA);
+        WindowTest::PumpUntilIdle();
+        WindowTest::CCapture screen, printed;
+        ASSERT_TRUE(WindowTest::CaptureScreen(m_apply.m_hWnd, screen));
+        ASSERT_TRUE(WindowTest::CaptureWindow(m_apply.m_hWnd, printed));
+        EXPECT_TRUE(screen.pixels == printed.pixels) << (bEnable ? "enabled" : "disabled");
+    }
+    ::SetWindowPos(hDialog, HWND_NOTOPMOST, 0, 0, 0, 0, kKeep);
+}
+
 TEST_F(PushButtonTest, CheckStateIsKeptByTheButton)
 {
     m_other.SendMessage(BM_SETCHECK, BST_CHECKED);
