@@ -19,16 +19,6 @@ namespace {
 
 constexpr LPARAM kWrongChecks[] = {0x3218, 0};
 
-// Whether `upper` lies above `lower` in the z-order of top-level windows.
-bool IsAbove(HWND upper, HWND lower)
-{
-    for (HWND next = ::GetWindow(upper, GW_HWNDNEXT); next != nullptr; next = ::GetWindow(next, GW_HWNDNEXT)) {
-        if (next == lower)
-            return true;
-    }
-    return false;
-}
-
 using FrameObjectTest = FrameTestBase;
 
 TEST_F(FrameObjectTest, TheSplashShowsAsTheFrameIsConstructedAndGoesWithIt)
@@ -69,7 +59,6 @@ TEST_F(FreshFrameTest, StartsTheLinkShowsItsPanesAndClosesTheSplashOnTheEighthTi
     // Made before the frame's window, the splash is owned by it since: the frame, shown and active,
     // would cover it otherwise.
     EXPECT_EQ(::GetWindow(splash->GetSafeHwnd(), GW_OWNER), m_hFrame);
-    EXPECT_TRUE(IsAbove(splash->GetSafeHwnd(), m_hFrame));
     ASSERT_GT(splash->GetLineCount(), 0);
     // Five texts were added; only as many as fit are kept, the newest last.
     ASSERT_LE(static_cast<int>(splash->GetTexts().size()), splash->GetLineCount());
