@@ -35,9 +35,14 @@ function(zem8_delay_import name)
             string(APPEND definitions "${function}\n")
         endif()
     endforeach()
-    file(WRITE ${ZEM8_DELAY_IMPORT_DIR}/${name}.def "${definitions}")
-    execute_process(COMMAND ${CMAKE_DLLTOOL} --kill-at --input-def ${ZEM8_DELAY_IMPORT_DIR}/${name}.def
-        --dllname ${name}.dll --output-delaylib ${delay_library} COMMAND_ERROR_IS_FATAL ANY)
+    # Made again only when its functions change: a new library relinks every program.
+    set(definition_file ${ZEM8_DELAY_IMPORT_DIR}/${name}.def)
+    file(WRITE ${definition_file}.new "${definitions}")
+    configure_file(${definition_file}.new ${definition_file} COPYONLY)
+    if(NOT EXISTS ${delay_library} OR ${definition_file} IS_NEWER_THAN ${delay_library})
+        execute_process(COMMAND ${CMAKE_DLLTOOL} --kill-at --input-def ${definition_file} --dllname ${name}.dll
+            --output-delaylib ${delay_library} COMMAND_ERROR_IS_FATAL ANY)
+    endif()
     add_library(zem8_delay_${name} STATIC IMPORTED GLOBAL)
     set_target_properties(zem8_delay_${name} PROPERTIES IMPORTED_LOCATION ${delay_library})
 endfunction()
