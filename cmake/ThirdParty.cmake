@@ -31,5 +31,10 @@ target_compile_options(tinyxml PRIVATE -w)
 
 find_library(ZEM8_GCRYPT NAMES libgcrypt.a REQUIRED)
 find_library(ZEM8_GPG_ERROR NAMES libgpg-error.a REQUIRED)
-add_library(gcrypt_static INTERFACE)
-target_link_libraries(gcrypt_static INTERFACE ${ZEM8_GCRYPT} ${ZEM8_GPG_ERROR} ws2_32)
+# Imported targets, so that the link line orders the socket library after the error library that calls it.
+add_library(gpg_error_static STATIC IMPORTED)
+set_target_properties(gpg_error_static PROPERTIES IMPORTED_LOCATION ${ZEM8_GPG_ERROR}
+    INTERFACE_LINK_LIBRARIES zem8_delay_ws2_32)
+add_library(gcrypt_static STATIC IMPORTED)
+set_target_properties(gcrypt_static PROPERTIES IMPORTED_LOCATION ${ZEM8_GCRYPT}
+    INTERFACE_LINK_LIBRARIES gpg_error_static)

@@ -13,6 +13,11 @@ target_compile_options(zem8_options INTERFACE -Wall -Wextra -Wno-unused-paramete
     -Werror=conditionally-supported)
 target_link_options(zem8_options INTERFACE -static -static-libgcc -static-libstdc++)
 
+# Every executable's sections start on page boundaries in the file, as they do in memory: Wine maps
+# such an image's sections straight from the file, and reads and copies every section of any other
+# image at each start (debug sections included, most of a test program).
+string(APPEND CMAKE_EXE_LINKER_FLAGS " -Wl,--file-alignment=0x1000")
+
 # The 32-bit product does its floating-point maths in SSE2 doubles, as the 64-bit one does: x87's
 # 80-bit intermediates turned truncated products such as 128/255.0 * 255 into 127. Every compiled
 # source takes it, the third-party ones included, so the whole program rounds alike.

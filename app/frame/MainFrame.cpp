@@ -8,7 +8,6 @@
 #include "meter/MeterFunctions.h"
 #include "app/shell/ProgramFolder.h"
 #include "sensorlink/ShowMessageBox.h"
-#include "app/frame/SplashWnd.h"
 #include "app/shell/TimerIds.h"
 #include "app/shell/UserSettings.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
@@ -90,7 +89,7 @@ END_MESSAGE_MAP()
 
 // ---- Construction ----
 
-CMainFrame::CMainFrame()
+CMainFrame::CMainFrame() : m_splash(IDB_SPLASH)
 {
     g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerQj);
     CVzPopupMenuWnd::g_OptHideRarelyUsed = false;
@@ -105,8 +104,6 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame()
 {
-    delete m_pSplash;
-    m_pSplash = nullptr;
     GetAppLink().StopThread();
 }
 
@@ -142,16 +139,15 @@ void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
 
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    // The splash comes first: creating the client's pages takes most of the start-up, and the user
-    // sees the program has started while it runs.
-    m_pSplash = new CSplashWnd(this, IDB_SPLASH);
-    m_pSplash->SetText(L"Initializing drivers...");
+    // The splash, shown since the frame's construction, stays above the frame from now on.
+    m_splash.SetOwnerWindow(this);
+    m_splash.SetText(L"Initializing drivers...");
     m_bCreatingFrame = true;
     if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     g_CmdManager->OpenCommandProfile(kProfileName, m_hWnd);
     g_CmdManager->ProfileImportMenuByName(kProfileName, IDR_MAINFRAME);
-    m_pSplash->SetText(L"Creating bars ...");
+    m_splash.SetText(L"Creating bars ...");
 
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
@@ -168,7 +164,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!CreateStatusBar())
         return -1;
 
-    m_pSplash->SetText(L"Read user interface settings.");
+    m_splash.SetText(L"Read user interface settings.");
     const CUserSettings& settings = UserSettings();
     CAppLink& link = GetAppLink();
     link.SetComPort(settings.radioCable != 0 ? static_cast<int32_t>(settings.comPort) : -1);
@@ -179,7 +175,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     CreateStatusPanes();
     UpdateStatusPanes();
 
-    m_pSplash->SetText(L"Setting of bar state...");
+    m_splash.SetText(L"Setting of bar state...");
     m_bCreatingFrame = false;
     // The rows as the frame's sizing will want them, so that its first showing moves no pane.
     SizeGraphRow();
@@ -189,7 +185,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (SetTimer(m_nTimerId, kTimerPeriodMs, nullptr) == 0)
         m_nTimerId = 0;
 
-    m_pSplash->SetText(L"Initialization complete.");
+    m_splash.SetText(L"Initialization complete.");
     m_nSplashCountdown = kSplashTicks;
     m_bSplashClosable = true;
     m_wndSplitterOuter.SetActivePane(0, 0);
@@ -359,8 +355,8 @@ void CMainFrame::NotifyGraph(int nCode)
 void CMainFrame::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent == m_nTimerId && m_nTimerId != 0) {
-        if (m_nSplashCountdown != 0 && --m_nSplashCountdown == 0 && m_pSplash != nullptr)
-            m_pSplash->DestroyWindow();
+        if (m_nSplashCountdown != 0 && --m_nSplashCountdown == 0)
+            m_splash.DestroyWindow();
         GetAppLink().CheckFatalError();
         TellDbLoadFailure();
         UpdateStatusPanes();
@@ -384,8 +380,7 @@ void CMainFrame::CloseSplash()
     if (m_nSplashCountdown == 0)
         return;
     m_nSplashCountdown = 0;
-    if (m_pSplash != nullptr)
-        m_pSplash->DestroyWindow();
+    m_splash.DestroyWindow();
 }
 
 LRESULT CMainFrame::OnCloseSplashMessage(WPARAM, LPARAM)

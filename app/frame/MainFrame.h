@@ -12,6 +12,7 @@
 #include "app/meterinfo/Dlg_MeterInfo.h"
 #include "app/pages/container/FuncChildView.h"
 #include "app/frame/MeterStatusBarButton.h"
+#include "app/frame/SplashWnd.h"
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
 #include "toolkit/bars/commandbars/VzStatusControlBar.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
@@ -20,7 +21,6 @@
 #include "toolkit/controls/frame/VzNCW.h"
 
 class CMeterFunctions;
-class CSplashWnd;
 
 class CMainFrame : public CVzNCW<CFrameWnd>
 {
@@ -75,7 +75,7 @@ public:
     bool IsSplashClosable() const { return m_bSplashClosable; }
     // The first key press or click while the splash shows asks the frame, once, to close it.
     void RequestSplashClose();
-    CSplashWnd* GetSplash() const { return m_pSplash; }
+    CSplashWnd* GetSplash() { return &m_splash; }
     UINT_PTR GetTimerId() const { return m_nTimerId; }
     bool IsUpdateResultReported() const { return m_bUpdateResultReported; }
     CString GetStatusPaneText(UINT nPaneId) const;
@@ -156,6 +156,9 @@ protected:
     afx_msg void OnUpdateNonStandardRequests(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
+    // First of the members, so that the splash shows before the panes' objects are constructed: those
+    // and the theme take as long as the splash itself.
+    CSplashWnd m_splash;
     // The panes: the meter-information view (which holds the graph's settings), the graph and the pages.
     CDlg_MeterInfo m_wndMeterInfo;
     CVzWRB<CDlg_Graph> m_wndGraph;
@@ -179,7 +182,6 @@ protected:
     SIZE m_sizeMinTrack = kMinTrackSize;
     int m_nSplashCountdown = 0;
     bool m_bSplashClosable = false;
-    CSplashWnd* m_pSplash = nullptr;
     int m_nLastError = -1;
     // The link state the status button shows (-1: none yet).
     int m_nShownLinkState = -1;

@@ -46,7 +46,7 @@ bool CSplashWnd::RegisterSplashClass()
     return AfxRegisterClass(&windowClass) != FALSE;
 }
 
-CSplashWnd::CSplashWnd(CWnd* pParent, UINT nBitmapId)
+CSplashWnd::CSplashWnd(UINT nBitmapId)
 {
     if (!RegisterSplashClass() || !m_bitmap.LoadBitmap(nBitmapId))
         return;
@@ -56,19 +56,28 @@ CSplashWnd::CSplashWnd(CWnd* pParent, UINT nBitmapId)
     m_nHeight = info.bmHeight;
 
     MONITORINFO monitor = {sizeof(monitor)};
-    const HWND hParent = pParent != nullptr ? pParent->GetSafeHwnd() : nullptr;
-    if (!GetMonitorInfoW(MonitorFromWindow(hParent, MONITOR_DEFAULTTONEAREST), &monitor))
+    if (!GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor))
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
     const CRect work(monitor.rcWork);
     const int x = work.left + (work.Width() - m_nWidth) / 2;
     const int y = work.top + (work.Height() - m_nHeight) / 2;
     if (!CreateEx(0, kClassName, L"Initializing ...", WS_POPUP | WS_VISIBLE, x, y, m_nWidth, m_nHeight,
-                  hParent, nullptr)) {
+                  nullptr, nullptr)) {
         m_bitmap.DeleteObject();
         return;
     }
     SetWindowPos(nullptr, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
     PumpPendingMessages();
+}
+
+void CSplashWnd::SetOwnerWindow(CWnd* pOwner)
+{
+    if (GetSafeHwnd() == nullptr)
+        return;
+    ::SetWindowLongPtrW(m_hWnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(pOwner->GetSafeHwnd()));
+    // An owner brought to the top takes along only the owned windows already above it, and the owner,
+    // made later, lies above the splash.
+    SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 CSplashWnd::~CSplashWnd()

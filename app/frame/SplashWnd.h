@@ -1,6 +1,6 @@
 // CSplashWnd: the picture shown while the main frame is created, with the newest progress texts in
-// its lower right area. The frame creates it, adds texts as it goes and closes it after a few
-// seconds or at the user's first key press or click.
+// its lower right area. The frame shows it as it is constructed, before it has a window of its own,
+// adds texts as it goes and closes it after a few seconds or at the user's first key press or click.
 #pragma once
 
 #include "framework/include/afxwin.h"
@@ -14,8 +14,12 @@ public:
     // The text area: the client rectangle less these insets.
     static constexpr RECT kTextInsets = {314, 218, 55, 90};
 
-    CSplashWnd(CWnd* pParent, UINT nBitmapId);
+    // Shows the bitmap at once, centred on the primary monitor's work area.
+    explicit CSplashWnd(UINT nBitmapId);
     ~CSplashWnd() override;
+
+    // Makes the window owned by pOwner, so that it stays above it when pOwner shows and activates.
+    void SetOwnerWindow(CWnd* pOwner);
 
     // Appends a text (null: an empty line) and repaints at once while visible.
     void SetText(LPCTSTR lpszText);

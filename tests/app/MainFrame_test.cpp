@@ -19,6 +19,21 @@ namespace {
 
 constexpr LPARAM kWrongChecks[] = {0x3218, 0};
 
+using FrameObjectTest = FrameTestBase;
+
+TEST_F(FrameObjectTest, TheSplashShowsAsTheFrameIsConstructedAndGoesWithIt)
+{
+    SetAppLink(&s_link);
+    CMainFrame* frame = new CMainFrame;
+    const HWND splash = frame->GetSplash()->GetSafeHwnd();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(::IsWindowVisible(splash)) << "shown before the frame has a window";
+    EXPECT_EQ(frame->GetSafeHwnd(), nullptr);
+    delete frame;
+    EXPECT_FALSE(::IsWindow(splash));
+    SetAppLink(nullptr);
+}
+
 TEST_F(FreshFrameTest, StartsTheLinkShowsItsPanesAndClosesTheSplashOnTheEighthTick)
 {
     EXPECT_EQ(s_link.m_starts, 1);
@@ -41,6 +56,9 @@ TEST_F(FreshFrameTest, StartsTheLinkShowsItsPanesAndClosesTheSplashOnTheEighthTi
     CSplashWnd* splash = m_pFrame->GetSplash();
     ASSERT_NE(splash, nullptr);
     ASSERT_TRUE(::IsWindow(splash->GetSafeHwnd()));
+    // Made before the frame's window, the splash is owned by it since: the frame, shown and active,
+    // would cover it otherwise.
+    EXPECT_EQ(::GetWindow(splash->GetSafeHwnd(), GW_OWNER), m_hFrame);
     ASSERT_GT(splash->GetLineCount(), 0);
     // Five texts were added; only as many as fit are kept, the newest last.
     ASSERT_LE(static_cast<int>(splash->GetTexts().size()), splash->GetLineCount());
