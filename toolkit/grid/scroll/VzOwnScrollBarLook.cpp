@@ -39,6 +39,12 @@ bool CVzOwnScrollBarLook::NeedsRepaint(int nBar, SCROLLBARINFO& now) const
            !std::equal(std::begin(was.rgstate), std::end(was.rgstate), std::begin(now.rgstate));
 }
 
+bool CVzOwnScrollBarLook::LooksDifferent(int nBar) const
+{
+    SCROLLBARINFO now;
+    return NeedsRepaint(nBar, now);
+}
+
 bool CVzOwnScrollBarLook::InvalidateChanged() const
 {
     bool bAny = false;

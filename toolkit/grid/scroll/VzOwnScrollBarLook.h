@@ -17,10 +17,13 @@ public:
     // so that it is drawn with the window's next paint; answers whether there was one.
     bool InvalidateChanged() const;
 
+    // Whether the bar (SB_HORZ, SB_VERT), shown before and now, looks different now.
+    bool LooksDifferent(int nBar) const;
+
 private:
-    // The bar's look (SB_HORZ, SB_VERT); false when the window shows no such bar.
+    // The bar's look; false when the window shows no such bar.
     bool Read(int nBar, SCROLLBARINFO& info) const;
-    // Whether the bar, shown before and now, looks different now (read into now).
+    // LooksDifferent, the look now read into now.
     bool NeedsRepaint(int nBar, SCROLLBARINFO& now) const;
 
     HWND m_hWnd;
