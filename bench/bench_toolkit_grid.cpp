@@ -1,7 +1,8 @@
 // Grid data speed: a dense provider of 10 columns x 100000 rows (10^6 cells) filled cell by cell and
 // by one block fill, its rows sorted by a column of random keys, and the cells walked; then the
 // same 10^6 cells filled into and walked in a sparse provider. Each figure in nanoseconds per cell.
-// Last, a grid window over 100000 rows of text cells scrolled page by page, in microseconds per page.
+// Last, a grid window over 100000 rows of text cells scrolled page by page, in microseconds per page,
+// by the grid's call and by the scroll message, and over 2000 rows where the thumb moves every page.
 // With the argument "paging" only the window is measured (for a profiler or the window server's log).
 #include "toolkit/grid/cells/model/VzGridCell.h"
 #include "toolkit/grid/cells/text/VzGridCellString.h"
@@ -10,6 +11,7 @@
 #include "toolkit/grid/data/VzGridDataProviderMemory.h"
 #include "toolkit/grid/data/VzGridDataProviderSparse.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -129,10 +131,20 @@ void BenchSparse()
     std::printf("sparse insert a first row %8.1f ns/cell\n", NanosecondsPerCell(start));
 }
 
-// A visible grid of text cells scrolled a page at a time from the top; every page is painted at once.
-// The window's own scroll bars are the system's (drawn through the visual styles) or, for the
-// comparison, the toolkit's (CVzNSB, as the report grid has them).
-template <class TGrid> void BenchWindowPaging(const char* pszName)
+// How a page is turned: by the grid's own call, as a program scrolls it, or by the scroll message
+// that the PageDown and PageUp keys and a click in the bar's page area send.
+enum class PageTurn
+{
+    kSetPositions,
+    kScrollMessage
+};
+
+// A visible grid of text cells scrolled a page at a time; every page is painted at once, bars
+// included. Paging runs down and, at the end, back up. Over 100000 rows the thumb moves a pixel only
+// every few pages; over 2000 it moves on every page. The window's own scroll bars are the system's
+// (drawn through the visual styles) or, for the comparison, the toolkit's (CVzNSB, as the report grid
+// has them).
+template <class TGrid> void BenchWindowPaging(const char* pszName, int nRows, PageTurn turn)
 {
     constexpr int kWindowColumns = 6;
     constexpr int kPages = 500;
@@ -142,26 +154,34 @@ template <class TGrid> void BenchWindowPaging(const char* pszName)
                          CVzGridBaseWnd::kSelectCells | CVzGridBaseWnd::kStyleHorzLines |
                          CVzGridBaseWnd::kStyleVertLines,
                      WS_POPUP | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL)) {
-        std::printf("%-26s(no window)\n", pszName);
+        std::printf("%-34s(no window)\n", pszName);
         return;
     }
     grid.InsertColumns(0, kWindowColumns, false);
-    grid.InsertRows(0, int(kRows), false);
+    grid.InsertRows(0, nRows, false);
     CVzGridCellString text;
     text.SetText(_T("measured value 12.345"), false);
-    grid.RangeAssignCells(0, 0, &text, kWindowColumns, int(kRows), 0, 0, true);
+    grid.RangeAssignCells(0, 0, &text, kWindowColumns, nRows, 0, 0, true);
     grid.UpdateWindow();
+    bool bDown = true;
     Clock::time_point start = Clock::now();
     for (int i = 0; i < kPages; ++i) {
         int nFirst = 0, nLast = 0, nAt = 0;
         grid.GetVisibleRowRange(nFirst, nLast, nAt);
-        grid.SetScrollPositions(0, nLast, true);
+        if (nLast >= nRows - 1)
+            bDown = false;
+        else if (nFirst == 0)
+            bDown = true;
+        if (turn == PageTurn::kScrollMessage)
+            grid.SendMessage(WM_VSCROLL, MAKEWPARAM(bDown ? SB_PAGEDOWN : SB_PAGEUP, 0), 0);
+        else
+            grid.SetScrollPositions(0, bDown ? nLast : std::max(0, 2 * nFirst - nLast), true);
         grid.UpdateWindow();
     }
     const double dMicroseconds = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kPages;
     int nFirst = 0, nLast = 0, nAt = 0;
     grid.GetVisibleRowRange(nFirst, nLast, nAt);
-    std::printf("%-26s%8.1f us/page (rows %d to %d shown at the end)\n", pszName, dMicroseconds, nFirst, nLast);
+    std::printf("%-34s%8.1f us/page (rows %d to %d shown at the end)\n", pszName, dMicroseconds, nFirst, nLast);
     grid.DestroyWindow();
 }
 
@@ -174,7 +194,9 @@ int main(int argc, char* argv[])
         BenchDense();
         BenchSparse();
     }
-    BenchWindowPaging<CVzGridWnd>("grid window paging");
-    BenchWindowPaging<CVzNSB<CVzGridWnd>>("  with the toolkit's bars");
+    BenchWindowPaging<CVzGridWnd>("grid window paging", kRows, PageTurn::kSetPositions);
+    BenchWindowPaging<CVzNSB<CVzGridWnd>>("  with the toolkit's bars", kRows, PageTurn::kSetPositions);
+    BenchWindowPaging<CVzGridWnd>("  by the page-down message", kRows, PageTurn::kScrollMessage);
+    BenchWindowPaging<CVzGridWnd>("  2000 rows, thumb moves each page", 2000, PageTurn::kScrollMessage);
     return 0;
 }

@@ -3,7 +3,39 @@
 
 #include "toolkit/paint/VzBackBuffer.h"
 
+#include <cstdlib>
 #include <utility>
+
+namespace {
+
+// The kept buffer's DC for painting rect of pDC, set up as a DC made for the paint would be; rect
+// becomes the buffer's rectangle in its logical units. Null when the buffer has no DC to give.
+HDC SetUpKeptDC(CDC* pDC, CVzBackBuffer& buffer, RECT& rect)
+{
+    DWORD layout = ::GetLayout(pDC->m_hDC);
+    if (layout == GDI_ERROR)
+        layout = 0;
+    const bool layoutRtl = (layout & LAYOUT_RTL) != 0;
+    RECT deviceRect = rect;
+    if (layoutRtl)
+        std::swap(deviceRect.left, deviceRect.right);
+    pDC->LPtoDP(&deviceRect);
+    const int cx = std::abs(deviceRect.right - deviceRect.left);
+    const int cy = std::abs(deviceRect.bottom - deviceRect.top);
+    const HDC hKept = cx > 0 && cy > 0 ? buffer.Acquire(pDC, cx, cy) : nullptr;
+    if (!hKept)
+        return nullptr;
+    ::SetLayout(hKept, layout);
+    ::SetMapMode(hKept, pDC->GetMapMode());
+    if (layoutRtl)
+        std::swap(deviceRect.left, deviceRect.right);
+    pDC->DPtoLP(&deviceRect);
+    rect = deviceRect;
+    ::SetWindowOrgEx(hKept, rect.left, rect.top, nullptr);
+    return hKept;
+}
+
+} // namespace
 
 CVzMemoryDC::CVzMemoryDC(CDC* pDC, const RECT* pRect, int nFlags)
 {
@@ -40,7 +72,14 @@ void CVzMemoryDC::SetUp(CDC* pDC, const RECT* pRect, int nFlags)
     else
         pDC->GetClipBox(&m_rect);
 
-    if (m_bBuffering) {
+    // The kept buffer serves paints with the default flags; failing, the paint makes its own.
+    if (m_bBuffering && m_pKeptBuffer) {
+        if (const HDC hKept = SetUpKeptDC(pDC, *m_pKeptBuffer, m_rect))
+            m_hDC = m_hAttribDC = hKept;
+        else
+            m_pKeptBuffer = nullptr;
+    }
+    if (m_bBuffering && !m_pKeptBuffer) {
         const BOOL created =
             (nFlags & MDCOPT_FORCE_PRINT) ? CreateCompatibleDC(nullptr) : CreateCompatibleDC(pDC);
         bool layoutRtl = false;
@@ -101,10 +140,6 @@ bool CVzMemoryDC::CreateBufferBitmap(CDC* pDC, int nFlags, int cx, int cy)
         cy = -cy;
     if (cx == 0 || cy == 0)
         return false;
-    if (m_pKeptBuffer) {
-        m_hBuffer = m_pKeptBuffer->Get(pDC, cx, cy);
-        return m_hBuffer != nullptr;
-    }
     if (nFlags & MDCOPT_FORCE_BLACK)
         return TakeBitmap(m_bitmap.CreateBitmap(cx, cy, 1, 1, nullptr) != FALSE);
     if (nFlags & MDCOPT_FORCE_DIB) {
@@ -148,7 +183,14 @@ int CVzMemoryDC::FlushToTarget(bool bCopyBack)
         if (bCopyBack)
             ::BitBlt(m_pTarget->m_hDC, m_rect.left, m_rect.top, m_rect.right - m_rect.left,
                      m_rect.bottom - m_rect.top, m_hDC, m_rect.left, m_rect.top, SRCCOPY);
-        ::SelectObject(m_hDC, m_hOldBitmap);
+        if (m_pKeptBuffer) {
+            // The kept DC goes back to its owner as it was, and is not this object's to delete.
+            m_pKeptBuffer->Release();
+            m_hDC = nullptr;
+            m_hAttribDC = nullptr;
+        } else {
+            ::SelectObject(m_hDC, m_hOldBitmap);
+        }
     } else {
         // Borrowed handles go back so that the CDC destructor leaves the target's DC alone.
         m_hDC = nullptr;

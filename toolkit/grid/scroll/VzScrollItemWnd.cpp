@@ -5,8 +5,10 @@
 #include "framework/include/afxpriv.h"
 
 #include <climits>
+#include <optional>
 
 #include "toolkit/grid/scroll/VzGlobalWindowClass.h"
+#include "toolkit/grid/scroll/VzOwnScrollBarLook.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/grid/scroll/VzScrollBar.h"
 
@@ -306,6 +308,10 @@ void CVzScrollItemWnd::UpdateScrollBars()
 {
     if (!m_hWnd || m_nUpdateScrollBarsLevel >= 2)
         return;
+    // The outermost pass repaints the window's own bars that the pass changed without redrawing.
+    std::optional<CVzOwnScrollBarLook> look;
+    if (m_nUpdateScrollBarsLevel == 0)
+        look.emplace(m_hWnd);
     ++m_nUpdateScrollBarsLevel;
     CSize sizeClient, sizeBars;
     bool bParentAnswered = false;
@@ -314,6 +320,8 @@ void CVzScrollItemWnd::UpdateScrollBars()
         EnableScrollBarCtrl(SB_BOTH, false);
         CalcClientLayout(rcLayout, true, nullptr);
         --m_nUpdateScrollBarsLevel;
+        if (look)
+            look->InvalidateChanged();
         return;
     }
     CRect rcRange;
@@ -334,20 +342,11 @@ void CVzScrollItemWnd::UpdateScrollBars()
     SetUpItemAxis(SB_VERT, sizeClient, sizeNeed, bHorzBefore && bVertBefore, sizeRange);
     ScrollByDelta(0, 0, false);
     CalcClientLayout(rcLayout, true, nullptr);
-    const bool bChanged = bHorzBefore != IsScrollBarVisible(true) || bVertBefore != IsScrollBarVisible(false);
-    if (bChanged) {
+    if (bHorzBefore != IsScrollBarVisible(true) || bVertBefore != IsScrollBarVisible(false))
         UpdateScrollBars();
-    } else {
-        // The window's own bars are non-client: repaint them.
-        for (int nAxis = SB_HORZ; nAxis <= SB_VERT; ++nAxis) {
-            CScrollBar* pBar = GetScrollBarCtrl(nAxis);
-            if (IsScrollBarVisible(nAxis == SB_HORZ) && (!pBar || !pBar->m_hWnd)) {
-                SendMessage(WM_NCPAINT);
-                break;
-            }
-        }
-    }
     --m_nUpdateScrollBarsLevel;
+    if (look)
+        look->InvalidateChanged();
 }
 
 // ---- Scrolling ----
@@ -438,6 +437,10 @@ bool CVzScrollItemWnd::UpdateViewState(int nPosH, int, int nMaxH, int nPageH, in
 
 bool CVzScrollItemWnd::SetScrollPositions(int nPosH, int nPosV, bool bApply)
 {
+    // The positions are set without redrawing; the bars that then look different are repainted once.
+    std::optional<CVzOwnScrollBarLook> look;
+    if (bApply && m_hWnd)
+        look.emplace(m_hWnd);
     const auto Target = [&](int nBar, int nWanted, int& nPos, int& nLimit) {
         nPos = nLimit = 0;
         if (!bApply && !IsScrollBarVisible(nBar == SB_HORZ))
@@ -462,6 +465,8 @@ bool CVzScrollItemWnd::SetScrollPositions(int nPosH, int nPosV, bool bApply)
                         nLimitV >= 1 && nV == nLimitV);
     if (bApply) {
         UpdateScrollBars();
+        if (look)
+            look->InvalidateChanged();
         RedrawContent();
     }
     return bResult;

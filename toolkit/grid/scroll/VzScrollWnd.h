@@ -106,6 +106,10 @@ protected:
     void GetBarTarget(int nBar, HWND& hWnd, int& nCode) const;
     // The axis's target and, with the 32-bit flag, the asked scroll information; false when not read.
     bool ReadScrollInfo32(int nBar, UINT nMask, SCROLLINFO& info, HWND& hWnd, int& nCode) const;
+    // Sets the window's own bar; with bRedraw the bar is repainted only if it then looks different.
+    void SetOwnScrollInfo(int nBar, const SCROLLINFO& info, bool bRedraw);
+    // Moves the window's own bar's thumb, drawing the bar at once only if it then looks different.
+    void SetOwnScrollPos(int nBar, int nPos);
     // old + delta within 0 .. limit, without overflowing.
     static int ClampedPosition(int nOld, int nDelta, int nLimit);
     // Runs the two painting steps (content, then the corner) on one DC.

@@ -1,0 +1,32 @@
+// What a window's own (non-client) scroll bars show: each bar's place, thumb and part states, as the
+// system reports them. A scroll window reads it before it changes a bar without redrawing and, after,
+// repaints only a bar that would look different: a system bar drawn through the visual styles costs
+// dozens of round trips to the window system, while a long list's thumb moves a pixel only every
+// few pages.
+#pragma once
+
+#include "framework/include/afxwin.h"
+
+class CVzOwnScrollBarLook
+{
+public:
+    // Reads the look of the window's own bars now.
+    explicit CVzOwnScrollBarLook(HWND hWnd);
+
+    // Invalidates, in the window's frame, each bar that looks different now from when it was read,
+    // so that it is drawn with the window's next paint; answers whether there was one.
+    bool InvalidateChanged() const;
+
+    // Whether the bar (SB_HORZ, SB_VERT), shown before and now, looks different now.
+    bool LooksDifferent(int nBar) const;
+
+private:
+    // The bar's look; false when the window shows no such bar.
+    bool Read(int nBar, SCROLLBARINFO& info) const;
+    // LooksDifferent, the look now read into now.
+    bool NeedsRepaint(int nBar, SCROLLBARINFO& now) const;
+
+    HWND m_hWnd;
+    SCROLLBARINFO m_bars[2];
+    bool m_bShown[2];
+};
