@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Groups a target's sources into unity batches and writes the batch sources.
 
-Sources of one folder share batches, at most SIZE each. Two sources that define the same file-local
+Sources of one folder share batches, at most SIZE each; the sources left alone in their folders share
+batches across the target's folders. Two sources that define the same file-local
 name (in an unnamed namespace, static at file scope, a namespace-scope const, or a macro left
 defined) never share a batch, where the names would collide or, worse, one file's overload would be
 picked in the other's code. The names are read off the text, generously: a name seen where none is
@@ -130,6 +131,15 @@ def write_if_changed(path, text):
         new.write(text)
 
 
+def write_batch(source_root, out_dir, target, name, index, members):
+    """Writes the batch source of MEMBERS and returns its path."""
+    text = '// Generated: a unity batch of the sources below.\n' + ''.join(
+        '#include "%s"\n' % os.path.relpath(member, source_root).replace(os.sep, '/') for member in members)
+    path = os.path.join(out_dir, target, '%s_%d.cpp' % (name, index))
+    write_if_changed(path, text)
+    return path
+
+
 def main(source_root, size, out_dir, manifest, result):
     size = int(size)
     lines = []
@@ -140,18 +150,22 @@ def main(source_root, size, out_dir, manifest, result):
             for source in filter(None, sources.split(';')):
                 folders.setdefault(os.path.dirname(source), []).append(source)
             entries_out = []
+            left = []
             for folder in sorted(folders):
                 folder_name = os.path.relpath(folder, source_root).replace(os.sep, '_')
                 for index, members in enumerate(batches_of(folders[folder], size)):
                     if len(members) == 1:
-                        entries_out.extend(members)
-                        continue
-                    text = '// Generated: a unity batch of the sources below.\n' + ''.join(
-                        '#include "%s"\n' % os.path.relpath(member, source_root).replace(os.sep, '/')
-                        for member in members)
-                    path = os.path.join(out_dir, target, '%s_%d.cpp' % (folder_name, index))
-                    write_if_changed(path, text)
-                    entries_out.append(path)
+                        left.extend(members)
+                    else:
+                        entries_out.append(write_batch(source_root, out_dir, target, folder_name, index, members))
+            # A source left alone in its folder (the only one, the one over, or one whose names clash with
+            # every batch) costs a compile of its own, nearly a whole batch's: such sources share batches
+            # across the target's folders. Only these batches change when a folder gains or loses one.
+            for index, members in enumerate(batches_of(left, size)):
+                if len(members) == 1:
+                    entries_out.extend(members)
+                else:
+                    entries_out.append(write_batch(source_root, out_dir, target, '_left', index, members))
             lines.append(target + '\t' + ';'.join(entries_out) + '\n')
     write_if_changed(result, ''.join(lines))
 

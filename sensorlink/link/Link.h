@@ -31,6 +31,7 @@
 
 // The meter-state message posted to the main window.
 constexpr UINT kMeterStateMessage = 0x800A;
+// Its check value: a message with any other is not the link's.
 constexpr LPARAM kMeterStateCheck = 0x3217;
 enum MeterStateEvent : WPARAM
 {

@@ -1,13 +1,12 @@
-// What the function pages share: the meter-state check value, the colour of their value displays, the
-// reading of a typed number, and the report of a failed command.
+// What the function pages share: the meter-state message's values (the link's), the colour of their value
+// displays, the reading of a typed number, and the report of a failed command.
 #pragma once
 
 #include "framework/include/afxwin.h"
+#include "sensorlink/link/Link.h"
 
 namespace pages {
 
-// The check value of the frame's meter-state message; any other value is not from the frame.
-constexpr LPARAM kMeterStateCheck = 0x3217;
 // Value displays and highlights.
 constexpr COLORREF kValueColor = RGB(0, 138, 201);
 constexpr wchar_t kCommandFailedText[] = L"Command could not be executed.";

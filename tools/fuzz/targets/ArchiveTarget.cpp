@@ -54,7 +54,7 @@ void Load(const FuzzInput& input, const std::function<void(CArchive&)>& read)
     }
 }
 
-void Run(const FuzzInput& input)
+void RunArchive(const FuzzInput& input)
 {
     TrackCreations();
     Load(input, [](CArchive& archive) {
@@ -70,7 +70,7 @@ void Run(const FuzzInput& input)
     Load(input, [](CArchive& archive) { CMapStringToString().Serialize(archive); });
 }
 
-std::vector<FuzzInput> Seeds()
+std::vector<FuzzInput> ArchiveSeeds()
 {
     CStringArray strings;
     strings.Add(L"first");
@@ -106,8 +106,8 @@ FuzzTarget ArchiveTarget()
     using namespace std::string_literals;
     // Object tags (new class, class and object references), counts and string length escapes.
     return {"archive",
-            Run,
-            Seeds,
+            RunArchive,
+            ArchiveSeeds,
             {"\xFF\xFF\0\0\x08\0CObArray"s, "\x01\0\x01\x80"s, "\x01\x80"s, "\x02\0"s, "\xFF\x7F"s,
              "\xFF\xFF\xFF\xFF\xFF\xFF"s, "\xFF\xFE\xFF"s, "\xFF\xFF\xFF"s, "\0\0"s}};
 }

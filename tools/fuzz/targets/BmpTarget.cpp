@@ -21,7 +21,7 @@ template <typename Image> void LoadFromArchive(const FuzzInput& input, Image& im
     }
 }
 
-void Run(const FuzzInput& input)
+void RunBmp(const FuzzInput& input)
 {
     for (bool noFileHeader : {false, true}) {
         CVzBitmap bitmap;
@@ -33,7 +33,7 @@ void Run(const FuzzInput& input)
     LoadFromArchive(input, icon);
 }
 
-std::vector<FuzzInput> Seeds()
+std::vector<FuzzInput> BmpSeeds()
 {
     std::vector<FuzzInput> seeds = ReadFuzzFiles(
         FuzzTree(L"ZEM8_BINARY_DIR") / L"tests" / L"toolkit" / L"core" / L"references" / L"bmp", L".bmp");
@@ -54,8 +54,8 @@ FuzzTarget BmpTarget()
     using namespace std::string_literals;
     // Header sizes, huge and negative dimensions, RLE escapes (end of line, end of image, delta).
     return {"bmp",
-            Run,
-            Seeds,
+            RunBmp,
+            BmpSeeds,
             {"BM"s, "\x28\0\0\0"s, "\x0C\0\0\0"s, "\xFF\xFF\xFF\x7F"s, "\0\0\0\x80"s, "\0\0"s, "\0\x01"s,
              "\0\x02"s}};
 }

@@ -70,7 +70,7 @@ FuzzInput Store(Site& site)
     return StoredArchive([&](CArchive& ar) { site.site.SerializeState(ar, true); });
 }
 
-void Run(const FuzzInput& input)
+void RunCustomizeState(const FuzzInput& input)
 {
     Site& site = TheSite();
     const std::vector<UINT> before = BarIds(*site.pBar);
@@ -93,7 +93,7 @@ void Run(const FuzzInput& input)
         std::abort(); // what was taken does not come back as written
 }
 
-std::vector<FuzzInput> Seeds()
+std::vector<FuzzInput> CustomizeStateSeeds()
 {
     Site& site = TheSite();
     std::vector<FuzzInput> seeds{Store(site)};
@@ -118,8 +118,8 @@ FuzzTarget CustomizeStateTarget()
 {
     using namespace std::string_literals;
     return {"customize",
-            Run,
-            Seeds,
+            RunCustomizeState,
+            CustomizeStateSeeds,
             {"\0\0\0\0"s, "\x01\0\0\0"s, "\xFF\xFF\xFF\xFF"s, "\xFF\xFF\x01\0\x17\0CVzCustomizeCmdTreeNode"s,
              "\x01\x80"s, "\xFF\xFE\xFF\x01"s, "\0\0\0\x20"s}};
 }

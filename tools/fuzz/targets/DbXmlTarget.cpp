@@ -44,7 +44,7 @@ void BuildMaps(const CDeviceDb& database)
     }
 }
 
-void Run(const FuzzInput& input)
+void RunDbXml(const FuzzInput& input)
 {
     static const bool prepared = [] {
         SetMessageBoxHandler(AnswerBox);
@@ -60,7 +60,7 @@ void Run(const FuzzInput& input)
         BuildMaps(database);
 }
 
-std::vector<FuzzInput> Seeds()
+std::vector<FuzzInput> DbXmlSeeds()
 {
     return {ReadFuzzFile(FuzzTree(L"ZEM8_SOURCE_DIR") / L"data" / L"zem8db.xml")};
 }
@@ -69,6 +69,6 @@ std::vector<FuzzInput> Seeds()
 
 FuzzTarget DbXmlTarget()
 {
-    return {"dbxml", Run, Seeds,
+    return {"dbxml", RunDbXml, DbXmlSeeds,
             XmlDictionary({"<include name='map_0a'/>", "<data name='d' addr='0x0' type='u32'/>"})};
 }

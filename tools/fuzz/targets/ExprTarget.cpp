@@ -20,7 +20,7 @@ protected:
     bool DoTestAbort() override { return true; }
 };
 
-void Run(const FuzzInput& input)
+void RunExpr(const FuzzInput& input)
 {
     Expr::ValueList values;
     values.AddDefaultValues();
@@ -47,7 +47,7 @@ void CollectExpressions(const TiXmlElement& element, std::vector<FuzzInput>& see
         CollectExpressions(*child, seeds);
 }
 
-std::vector<FuzzInput> Seeds()
+std::vector<FuzzInput> ExprSeeds()
 {
     const FuzzInput database = ReadFuzzFile(FuzzTree(L"ZEM8_SOURCE_DIR") / L"data" / L"zem8db.xml");
     std::vector<FuzzInput> seeds;
@@ -66,5 +66,5 @@ std::vector<FuzzInput> Seeds()
 FuzzTarget ExprTarget()
 {
     return {
-        "expr", Run, Seeds, {"(", ")", ",", ";", "=", "x", "1e308", "-", "^", "if(", "while(", "0x", "/0"}};
+        "expr", RunExpr, ExprSeeds, {"(", ")", ",", ";", "=", "x", "1e308", "-", "^", "if(", "while(", "0x", "/0"}};
 }

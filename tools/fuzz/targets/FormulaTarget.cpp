@@ -14,7 +14,7 @@
 
 namespace {
 
-void Run(const FuzzInput& input)
+void RunFormula(const FuzzInput& input)
 {
     const int nLength = ::MultiByteToWideChar(CP_UTF8, 0, reinterpret_cast<const char*>(input.data()),
                                               int(input.size()), nullptr, 0);
@@ -55,7 +55,7 @@ void Run(const FuzzInput& input)
     MoveFormulaReferences(*pRoot, sheet, strFormula, {false, 0, -1});
 }
 
-std::vector<FuzzInput> Seeds()
+std::vector<FuzzInput> FormulaSeeds()
 {
     std::vector<FuzzInput> seeds;
     for (const char* text :
@@ -70,6 +70,6 @@ std::vector<FuzzInput> Seeds()
 
 FuzzTarget FormulaTarget()
 {
-    return {"formula", Run, Seeds, {"=", "(", ")", ",", ":", " ", "\"", "A1", "$", "SUM(", "IF(", "%", "^", "&",
+    return {"formula", RunFormula, FormulaSeeds, {"=", "(", ")", ",", ":", " ", "\"", "A1", "$", "SUM(", "IF(", "%", "^", "&",
                                     "<>", "1e308", "ZZZZ1", "Block", "0x"}};
 }

@@ -9,14 +9,14 @@ namespace {
 
 constexpr int kWhiteThreshold = 250;
 
-void Run(const FuzzInput& input)
+void RunGif(const FuzzInput& input)
 {
     CGifImage image;
     if (image.Load(std::vector<BYTE>(input.begin(), input.end())))
         image.TrimWhiteBorders(kWhiteThreshold);
 }
 
-std::vector<FuzzInput> Seeds()
+std::vector<FuzzInput> GifSeeds()
 {
     std::vector<FuzzInput> seeds =
         ReadFuzzFiles(FuzzTree(L"ZEM8_BINARY_DIR") / L"tests" / L"app" / L"pages" / L"references", L".gif");
@@ -33,8 +33,8 @@ FuzzTarget GifTarget()
     using namespace std::string_literals;
     // Header, image descriptor, extensions, trailer, the widest LZW code size, an empty sub-block.
     return {"gif",
-            Run,
-            Seeds,
+            RunGif,
+            GifSeeds,
             {"GIF89a"s, "GIF87a"s, "\x2C"s, "\x21\xF9\x04"s, "\x21\xFF\x0B"s, "\x3B"s, "\x0C"s, "\0"s,
              "\xFF\xFF"s, "\x87"s, "\x40"s}};
 }

@@ -83,7 +83,7 @@ CRuntimeClass* const kCellClasses[] = {
     RUNTIME_CLASS(CVzFormulaGridCell),
 };
 
-void Run(const FuzzInput& input)
+void RunGridCell(const FuzzInput& input)
 {
     CMemFile file(const_cast<BYTE*>(input.data()), static_cast<UINT>(input.size()));
     try {
@@ -96,7 +96,7 @@ void Run(const FuzzInput& input)
     }
 }
 
-std::vector<FuzzInput> Seeds()
+std::vector<FuzzInput> GridCellSeeds()
 {
     std::vector<FuzzInput> seeds;
     for (CRuntimeClass* cellClass : kCellClasses) {
@@ -116,8 +116,8 @@ FuzzTarget GridCellTarget()
     using namespace std::string_literals;
     // New-class and class-reference tags, counts and lengths at their limits, a variant type word.
     return {"cells",
-            Run,
-            Seeds,
+            RunGridCell,
+            GridCellSeeds,
             {"\xFF\xFF"s, "\x01\x80"s, "\xFF\x7F"s, "\x0B\0"s, "\x08\0"s, "\xFF\xFF\xFF\xFF"s, "\0\0\0\0"s,
              "CVzGridCellString"s}};
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-void Run(const FuzzInput& input)
+void RunGridTransfer(const FuzzInput& input)
 {
     const std::vector<BYTE> bytes(input.begin(), input.end());
     GridRangeSet clipboardRanges;
@@ -27,7 +27,7 @@ void Run(const FuzzInput& input)
         VzFreeLoadedCells(loaded);
 }
 
-std::vector<FuzzInput> Seeds()
+std::vector<FuzzInput> GridTransferSeeds()
 {
     CVzGridCellString text;
     text.SetText(L"text", false);
@@ -51,8 +51,8 @@ FuzzTarget GridTransferTarget()
     using namespace std::string_literals;
     // Zero header words, counts and coordinates at their limits, class tags.
     return {"gridtransfer",
-            Run,
-            Seeds,
+            RunGridTransfer,
+            GridTransferSeeds,
             {"\0\0\0\0"s, "\xFF\xFF\xFF\x7F"s, "\0\0\0\x80"s, "\xFF\xFF\xFF\xFF"s, "\xFF\xFF"s, "\x01\x80"s,
              "CVzGridCellString"s}};
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-void Run(const FuzzInput& input)
+void RunPropertyGrid(const FuzzInput& input)
 {
     CMemFile file(const_cast<BYTE*>(input.data()), static_cast<UINT>(input.size()));
     try {
@@ -37,7 +37,7 @@ CVzPropertyValue* Value(const wchar_t* name, CRuntimeClass* cellClass)
     return value;
 }
 
-std::vector<FuzzInput> Seeds()
+std::vector<FuzzInput> PropertyGridSeeds()
 {
     CVzPropertyStore store(L"Store");
     auto* category = new CVzPropertyCategory(L"Category");
@@ -64,8 +64,8 @@ FuzzTarget PropertyGridTarget()
     using namespace std::string_literals;
     // Class tags, flag words with both cells, child counts at their limits.
     return {"propertygrid",
-            Run,
-            Seeds,
+            RunPropertyGrid,
+            PropertyGridSeeds,
             {"\xFF\xFF"s, "\x01\x80"s, "\x03\0\0\0"s, "\x0F\0\0\0"s, "\xFF\xFF\xFF\xFF"s, "\0\0\0\0"s,
              "CVzPropertyCategory"s, "CVzPropertyValue"s}};
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-void Run(const FuzzInput& input)
+void RunQjc(const FuzzInput& input)
 {
     static const std::filesystem::path path =
         std::filesystem::temp_directory_path() /
@@ -27,7 +27,7 @@ void Run(const FuzzInput& input)
     std::filesystem::remove(path, error);
 }
 
-std::vector<FuzzInput> Seeds()
+std::vector<FuzzInput> QjcSeeds()
 {
     return {ReadFuzzFile(FuzzTree(L"ZEM8_SOURCE_DIR") / L"tests" / L"meter" / L"data" / L"qv210.QJC")};
 }
@@ -36,6 +36,6 @@ std::vector<FuzzInput> Seeds()
 
 FuzzTarget QjcTarget()
 {
-    return {"qjc", Run, Seeds,
+    return {"qjc", RunQjc, QjcSeeds,
             XmlDictionary({"nan", "1e999", "0x", "-1", "<BLOCK name=\"B\" id=\"1\">", "<VAL name=\"V\">"})};
 }

@@ -51,7 +51,7 @@ void ApplyDamage(const CString& path, std::uint8_t damage, const FuzzInput& inpu
     }
 }
 
-void Run(const FuzzInput& input)
+void RunRegistryArchive(const FuzzInput& input)
 {
     const CString path = KeyPath();
     const std::uint8_t damage = input.empty() ? kIntact : input[0] % kDamageKinds;
@@ -70,7 +70,7 @@ void Run(const FuzzInput& input)
     RegDeleteTreeW(HKEY_CURRENT_USER, path);
 }
 
-std::vector<FuzzInput> Seeds()
+std::vector<FuzzInput> RegistryArchiveSeeds()
 {
     std::vector<FuzzInput> seeds;
     for (std::uint8_t damage = kIntact; damage < kDamageKinds; ++damage) {
@@ -91,5 +91,5 @@ std::vector<FuzzInput> Seeds()
 FuzzTarget RegistryArchiveTarget()
 {
     using namespace std::string_literals;
-    return {"registry", Run, Seeds, {"\0\0\0\0"s, "\xFF\xFF\xFF\xFF"s, "\x01\0\0\0"s, "\x10\0\0\0"s}};
+    return {"registry", RunRegistryArchive, RegistryArchiveSeeds, {"\0\0\0\0"s, "\xFF\xFF\xFF\xFF"s, "\x01\0\0\0"s, "\x10\0\0\0"s}};
 }

@@ -46,7 +46,7 @@ std::wstring Arrangement(CVzReportGridWnd& grid)
     return text + std::to_wstring(order.GetGroupCount()) + (grid.IsPreviewEnabled() ? L"P" : L"");
 }
 
-void Run(const FuzzInput& input)
+void RunReportState(const FuzzInput& input)
 {
     std::unique_ptr<CVzReportGridWnd> pGrid = MakeGrid();
     for (int variant = 0; variant < 4; ++variant) {
@@ -63,7 +63,7 @@ void Run(const FuzzInput& input)
     pGrid->ColumnsSerialize(ar, false, false);
 }
 
-std::vector<FuzzInput> Seeds()
+std::vector<FuzzInput> ReportStateSeeds()
 {
     std::unique_ptr<CVzReportGridWnd> pGrid = MakeGrid();
     CVzReportGridSortOrder order;
@@ -88,8 +88,8 @@ FuzzTarget ReportStateTarget()
     using namespace std::string_literals;
     // Option words, counts at their limits, the wide-string marker and the columns' names.
     return {"reportstate",
-            Run,
-            Seeds,
+            RunReportState,
+            ReportStateSeeds,
             {"\x03\0\0\0"s, "\x0F\0\0\0"s, "\xFF\xFF\xFF\x7F"s, "\xFF\xFF\xFF\xFF"s, "\xFF\xFE\xFF"s, "\x3F\0\0\0"s,
              "P\0l\0a\0c\0e\0"s, "N\0a\0m\0e\0"s}};
 }

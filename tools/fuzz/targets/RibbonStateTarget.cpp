@@ -68,7 +68,7 @@ FuzzInput Store(CVzRibbonBar& bar)
     return StoredArchive([&](CArchive& ar) { bar.SerializeCustomizeState(ar, true); });
 }
 
-void Run(const FuzzInput& input)
+void RunRibbonState(const FuzzInput& input)
 {
     CVzRibbonBar& bar = *TheRibbon().pBar;
     const std::vector<int> before = State(bar);
@@ -91,7 +91,7 @@ void Run(const FuzzInput& input)
         std::abort(); // what was taken does not come back as written
 }
 
-std::vector<FuzzInput> Seeds()
+std::vector<FuzzInput> RibbonStateSeeds()
 {
     CVzRibbonBar& bar = *TheRibbon().pBar;
     std::vector<FuzzInput> seeds{Store(bar)};
@@ -111,8 +111,8 @@ FuzzTarget RibbonStateTarget()
 {
     using namespace std::string_literals;
     return {"ribbon",
-            Run,
-            Seeds,
+            RunRibbonState,
+            RibbonStateSeeds,
             {"\x01\0\0\0"s, "\x03\0\0\0"s, "\x84\x03\0\0"s, "\xFF\xFF\x01\0\x0D\0CVzRibbonNode"s, "\x01\x80"s,
              "\xFF\xFF\xFF\xFF"s}};
 }

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr DWORD kToolBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS;
-constexpr COLORREF kTransparent = RGB(0xC0, 0xC0, 0xC0);
 // The button the tests hover: the second one (Open).
 constexpr int kButton = 1;
 // The fade's step count in the test theme.

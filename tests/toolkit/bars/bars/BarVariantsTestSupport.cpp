@@ -7,7 +7,6 @@
 #include "toolkit/pickers/VzPopupInplaceListBox.h"
 
 namespace {
-constexpr COLORREF kTransparent = RGB(0xC0, 0xC0, 0xC0);
 }
 
 std::vector<HostMessage> CRecordingHost::Received(UINT nMsg) const

@@ -17,3 +17,11 @@
 // The menu the customize tests build a command tree from: File (New, Open, separator, Save) and a
 // sub-menu Meter (Connect, Disconnect).
 #define IDR_BARS_TEST_MENU 132
+
+#ifndef RC_INVOKED
+// The button strip's transparent colour.
+constexpr COLORREF kTransparent = RGB(0xC0, 0xC0, 0xC0);
+// The application's tool-bar style: child, visible, clipping, gripper, top, bottom border, fly-by,
+// tips, hidden in place, dynamic size.
+constexpr DWORD kAppToolBarStyle = 0x5640283C;
+#endif

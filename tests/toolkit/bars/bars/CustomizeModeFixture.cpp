@@ -32,7 +32,6 @@ void CALLBACK RunStep(HWND, UINT, UINT_PTR, DWORD)
     s_bInStep = false;
 }
 
-constexpr COLORREF kTransparent = RGB(0xC0, 0xC0, 0xC0);
 constexpr DWORD kBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_SIZE_DYNAMIC;
 const UINT kFileCommands[] = {ID_BARS_NEW, ID_BARS_OPEN, ID_BARS_SAVE, ID_BARS_LOG, ID_BARS_ABOUT};
 } // namespace

@@ -53,8 +53,6 @@ LRESULT CALLBACK AnswerIconEditor(int nCode, WPARAM wParam, LPARAM lParam)
 
 using NODE = CVzCustomizeCmdTreeNode;
 
-constexpr COLORREF kTransparent = RGB(0xC0, 0xC0, 0xC0);
-constexpr DWORD kAppToolBarStyle = 0x5640283C;
 // A control id no other test of this program gives a command or a text.
 constexpr UINT kBarId = 0xE85A;
 constexpr DWORD kSiteFlags = CVzCustomizeSite::kSiteToolbarsPage | CVzCustomizeSite::kSiteKeyboard |

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr DWORD kBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_SIZE_DYNAMIC;
-constexpr COLORREF kTransparent = RGB(0xC0, 0xC0, 0xC0);
 constexpr UINT kTearOffBarId = 0x3100;
 
 // What one step of the tear-off left behind at a cursor position.

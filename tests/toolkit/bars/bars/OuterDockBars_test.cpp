@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr COLORREF kTransparent = RGB(0xC0, 0xC0, 0xC0);
 constexpr DWORD kBarStyle =
     WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_SIZE_DYNAMIC;
 

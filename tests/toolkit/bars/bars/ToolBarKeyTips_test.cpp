@@ -12,10 +12,6 @@
 
 namespace {
 
-constexpr COLORREF kTransparent = RGB(0xC0, 0xC0, 0xC0);
-// The application's tool-bar style.
-constexpr DWORD kAppToolBarStyle = 0x5640283C;
-
 // Key tips are objects of their own (not copied): a pair made from two texts.
 struct KeyTipPair
 {

@@ -28,10 +28,6 @@
 
 namespace {
 
-// The application's tool-bar style: child, visible, clipping, gripper, top, bottom border, fly-by,
-// tips, hidden in place, dynamic size.
-constexpr DWORD kAppToolBarStyle = 0x5640283C;
-constexpr COLORREF kTransparent = RGB(0xC0, 0xC0, 0xC0);
 const UINT kResourceIds[] = {ID_BARS_NEW,        ID_BARS_OPEN, ID_BARS_SAVE,  0, ID_BARS_CONNECT,
                              ID_BARS_DISCONNECT, ID_BARS_READ, ID_BARS_WRITE, 0, ID_BARS_LOG,
                              ID_BARS_HELP,       ID_BARS_ABOUT};

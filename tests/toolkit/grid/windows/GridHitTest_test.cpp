@@ -4,9 +4,6 @@
 
 namespace {
 
-constexpr DWORD kItems = 0x2 | 0x8;
-using Grid = CVzGridBaseWnd;
-
 class GridHitTestTest : public GridFixture
 {
 protected:

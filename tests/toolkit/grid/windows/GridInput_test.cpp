@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr DWORD kItems = 0x2 | 0x8;
-using Grid = CVzGridBaseWnd;
-
 class GridInputTest : public GridFixture
 {
 protected:

@@ -3,10 +3,7 @@
 
 namespace {
 
-constexpr DWORD kItems = 0x2 | 0x8; // both axes scroll by items
 constexpr DWORD kPixels = 0x1 | 0x4;
-
-using Grid = CVzGridBaseWnd;
 
 class GridLayoutTest : public GridFixture
 {

@@ -7,9 +7,6 @@
 
 namespace {
 
-using Grid = CVzGridBaseWnd;
-constexpr DWORD kItems = 0x2 | 0x8;
-
 class GridSelectionTest : public testing::Test
 {
 protected:

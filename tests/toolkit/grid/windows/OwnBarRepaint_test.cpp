@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr DWORD kItems = 0x2 | 0x8;
-using Grid = CVzGridBaseWnd;
-
 class OwnBarRepaintTest : public GridFixture
 {
 protected:

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr DWORD kItems = 0x2 | 0x8;
-
 class ScrollWindowsTest : public GridFixture
 {
 protected:

@@ -8,6 +8,10 @@
 
 #include "toolkit/grid/windows/VzGridBaseWnd.h"
 
+using Grid = CVzGridBaseWnd;
+// Both axes scroll by items, the style most tests use.
+constexpr DWORD kItems = 0x2 | 0x8;
+
 class CTestGridWnd : public CVzGridBaseWnd
 {
 public:
