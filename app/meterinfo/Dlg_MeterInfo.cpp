@@ -309,8 +309,10 @@ void CDlg_MeterInfo::GetGraphSettings(GraphSettings& settings) const
 
 void CDlg_MeterInfo::SetGraphDisplayMode(int mode)
 {
-    m_store.SetDisplayMode(mode);
-    RebuildGrid();
+    // The graph hands its mode back after every set-up, at start too: the rows are built again only
+    // for a mode they do not show yet.
+    if (m_store.SetDisplayMode(mode))
+        RebuildGrid();
 }
 
 std::set<CString> CDlg_MeterInfo::LockAllScales(bool lock)
