@@ -56,7 +56,8 @@ int CFuncChildView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     for (int tab = 0; tab < kTabCount; ++tab) {
         const PageSpec& spec = kPages[tab];
         CVzCmdIcon icon;
-        LoadCmdIconResource(icon, AfxGetResourceHandle(), MAKEINTRESOURCEW(spec.iconId), {kIconSize, kIconSize});
+        LoadCmdIconResource(icon, AfxGetResourceHandle(), MAKEINTRESOURCEW(spec.iconId),
+                            {kIconSize, kIconSize});
         const bool bInserted = tab == kTabCO2 ? InsertPage(OnCreatePage(tab), icon, spec.caption)
                                               : InsertDeferredPage(icon, spec.caption);
         if (!bInserted)

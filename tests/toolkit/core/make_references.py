@@ -176,7 +176,7 @@ def write_icons():
         return lambda x, y: icon_colour(x, y, size) + (icon_colour(x, y, size)[3] == 0,)
     # 32-bit with an alpha channel, in two sizes.
     with open(os.path.join(ICONS, "alpha.ico"), "wb") as out:
-        out.write(ico_file([(16, 32, icon_image(16, 32, alpha(16))), (32, 32, icon_image(32, 32, alpha(32)))]))
+        out.write(ico_file([(size, 32, icon_image(size, 32, alpha(size))) for size in (16, 32)]))
     # 32-bit without alpha: the AND mask alone says what is transparent (the left half).
     mask_only = lambda x, y: (200, 40, 40, 0, x < 8)
     with open(os.path.join(ICONS, "mask_only.ico"), "wb") as out:

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr WORD kAlphaIcon = 2;    // 16 x 16 and 32 x 32, 32-bit with alpha
@@ -16,7 +18,8 @@ constexpr WORD kMissingIcon = 99;
 RGBQUAD AlphaIconPixel(int x, int y, int size)
 {
     const int last = size - 1;
-    return RGBQUAD{128, BYTE(y * 255 / last), BYTE(x * 255 / last), BYTE(std::min(255, (x + y) * 255 / last))};
+    const BYTE alpha = BYTE(std::min(255, (x + y) * 255 / last));
+    return RGBQUAD{128, BYTE(y * 255 / last), BYTE(x * 255 / last), alpha};
 }
 
 // The picture as the system loads and converts the icon.
@@ -66,7 +69,8 @@ TEST(CmdIconResourceTest, ReadsStraightWhereItCanAndShowsWhatTheSystemShows)
     const HMODULE module = ::GetModuleHandleW(nullptr);
     for (const auto& row : rows) {
         CVzBitmap image;
-        EXPECT_EQ(LoadIconResourceImage(image, module, MAKEINTRESOURCEW(row.id), row.size), row.read) << row.row;
+        EXPECT_EQ(LoadIconResourceImage(image, module, MAKEINTRESOURCEW(row.id), row.size), row.read)
+            << row.row;
         EXPECT_EQ(image.IsEmpty(), !row.read) << row.row;
         CVzCmdIcon icon;
         ASSERT_TRUE(LoadCmdIconResource(icon, module, MAKEINTRESOURCEW(row.id), row.size)) << row.row;
