@@ -37,6 +37,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_CLOSE()
     ON_WM_TIMER()
     ON_WM_SIZE()
+    ON_WM_WINDOWPOSCHANGED()
     ON_WM_GETMINMAXINFO()
     ON_MESSAGE(CMainFrame::kMeterStateMessage, OnMeterStateMessage)
     ON_MESSAGE(CMainFrame::kCloseSplashMessage, OnCloseSplashMessage)
@@ -357,6 +358,8 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
     if (nIDEvent == m_nTimerId && m_nTimerId != 0) {
         if (m_nSplashCountdown != 0 && --m_nSplashCountdown == 0)
             m_splash.DestroyWindow();
+        else if (m_nSplashCountdown != 0)
+            m_splash.RaiseAboveOwner();
         GetAppLink().CheckFatalError();
         TellDbLoadFailure();
         UpdateStatusPanes();
@@ -373,6 +376,16 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
         }
     }
     CFrameWnd::OnTimer(nIDEvent);
+}
+
+void CMainFrame::OnWindowPosChanged(WINDOWPOS* lpwndpos)
+{
+    CFrameWnd::OnWindowPosChanged(lpwndpos);
+    // The frame's showing and activation lay it over the splash, under Wine partly only after the frame
+    // has painted and without telling the frame: while the splash counts down, a change of the frame's
+    // place in the z-order and each tick put it back on top.
+    if (m_nSplashCountdown != 0 && (lpwndpos->flags & SWP_NOZORDER) == 0)
+        m_splash.RaiseAboveOwner();
 }
 
 void CMainFrame::CloseSplash()

@@ -77,7 +77,13 @@ void CSplashWnd::SetOwnerWindow(CWnd* pOwner)
     ::SetWindowLongPtrW(m_hWnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(pOwner->GetSafeHwnd()));
     // An owner brought to the top takes along only the owned windows already above it, and the owner,
     // made later, lies above the splash.
-    SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    RaiseAboveOwner();
+}
+
+void CSplashWnd::RaiseAboveOwner()
+{
+    if (GetSafeHwnd() != nullptr)
+        SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 CSplashWnd::~CSplashWnd()

@@ -20,6 +20,9 @@ public:
 
     // Makes the window owned by pOwner, so that it stays above it when pOwner shows and activates.
     void SetOwnerWindow(CWnd* pOwner);
+    // Puts the window back on top: under Wine the owner's showing and activation lay the owner over it
+    // (the owner, set after the splash was shown, does not take it along).
+    void RaiseAboveOwner();
 
     // Appends a text (null: an empty line) and repaints at once while visible.
     void SetText(LPCTSTR lpszText);

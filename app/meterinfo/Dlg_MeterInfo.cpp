@@ -14,7 +14,6 @@
 #include "app/shell/SubclassControls.h"
 #include "app/shell/TimerIds.h"
 #include "app/shell/UserSettings.h"
-#include "toolkit/grid/property/bars/VzPropertyGridComboBoxBar.h"
 #include "toolkit/grid/property/model/VzPropertyValue.h"
 
 #include <algorithm>
@@ -44,7 +43,10 @@ CDlg_MeterInfo::CDlg_MeterInfo(CWnd* pParent) : CVzResizableDialog(IDD_METER_INF
 {
     // No tool bar: the view has one store in one order, so the alphabetical view, which only the tool
     // bar shows, is not made either (it cost its window and a second set of rows at every rebuild).
-    m_wndGrid.m_nStateBits &= static_cast<BYTE>(~CVzPropertyGridCtrl::kOptToolBar);
+    // No combo bar either: the view never shows it, and made only to be hidden it cost its windows at
+    // every start.
+    m_wndGrid.m_nStateBits &=
+        static_cast<BYTE>(~(CVzPropertyGridCtrl::kOptToolBar | CVzPropertyGridCtrl::kOptComboBar));
     m_wndGrid.m_nOptionBits2 &= static_cast<BYTE>(~CVzPropertyGridCtrl::kOpt2Sorted);
     m_wndGrid.m_pStore = &m_store;
     m_wndGrid.m_pView = this;
@@ -64,7 +66,6 @@ BOOL CDlg_MeterInfo::OnInitDialog()
     // The grid made from the template builds its children when its posted start-up arrives; the view
     // needs them now.
     m_wndGrid.EnsureChildWindows();
-    CWnd* pComboBar = m_wndGrid.FindChildByClass(RUNTIME_CLASS(CVzPropertyGridComboBoxBar));
 
     const CUserSettings& settings = UserSettings();
     LogSettings log;
@@ -77,8 +78,6 @@ BOOL CDlg_MeterInfo::OnInitDialog()
     m_wndGrid.KeepStoreOrder();
     m_wndGrid.SetPropertyStore(&m_store);
     m_wndGrid.FocusFirstRow();
-    if (pComboBar != nullptr)
-        pComboBar->ShowWindow(SW_HIDE);
     m_wndGrid.RecalcLayout();
     FitNameColumn();
     UpdateData(FALSE);
@@ -310,8 +309,10 @@ void CDlg_MeterInfo::GetGraphSettings(GraphSettings& settings) const
 
 void CDlg_MeterInfo::SetGraphDisplayMode(int mode)
 {
-    m_store.SetDisplayMode(mode);
-    RebuildGrid();
+    // The graph hands its mode back after every set-up, at start too: the rows are built again only
+    // for a mode they do not show yet.
+    if (m_store.SetDisplayMode(mode))
+        RebuildGrid();
 }
 
 std::set<CString> CDlg_MeterInfo::LockAllScales(bool lock)

@@ -392,10 +392,14 @@ void CMeterStore::GetGraphSettings(GraphSettings& settings) const
         pValues->GetCheckedList(settings.m_graphed);
 }
 
-void CMeterStore::SetDisplayMode(int mode)
+bool CMeterStore::SetDisplayMode(int mode)
 {
-    if (CPropSelect* pMode = SelectRow(kDisplayMode))
-        pMode->SelectByData(static_cast<DWORD>(mode));
+    CPropSelect* pMode = SelectRow(kDisplayMode);
+    const DWORD data = static_cast<DWORD>(mode);
+    if (pMode == nullptr || (pMode->GetSelectedData(~data) == data && !pMode->IsModified()))
+        return false;
+    pMode->SelectByData(data);
+    return true;
 }
 
 std::set<CString> CMeterStore::LockAllScales(bool lock)

@@ -81,7 +81,8 @@ public:
     void GetGraphSettings(GraphSettings& settings) const override;
     void SetGraphDisplayMode(int mode) override { SetDisplayMode(mode); }
     std::set<CString> LockAllScales(bool lock) override;
-    void SetDisplayMode(int mode);
+    // False when the row already showed the mode, unedited: nothing to show anew.
+    bool SetDisplayMode(int mode);
 
     // Fills the log's value list and, when full (on connect), the graph's lists.
     void SetValueNames(const std::vector<CString>& names, const std::vector<CString>& graphable, bool full);

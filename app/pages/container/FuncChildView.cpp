@@ -7,6 +7,7 @@
 #include "app/pages/common/PageCommon.h"
 #include "app/pages/res/PagesResource.h"
 #include "framework/include/afxpriv.h"
+#include "toolkit/core/commands/VzCmdIconResource.h"
 
 #include <algorithm>
 
@@ -54,15 +55,11 @@ int CFuncChildView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     // Only the first page, selected at once, is made now: the others cost their windows when first shown.
     for (int tab = 0; tab < kTabCount; ++tab) {
         const PageSpec& spec = kPages[tab];
-        const HICON hIcon = static_cast<HICON>(::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(spec.iconId),
-                                                            IMAGE_ICON, kIconSize, kIconSize, 0));
         CVzCmdIcon icon;
-        if (hIcon != nullptr)
-            icon.AssignFromHIcon(hIcon, true);
+        LoadCmdIconResource(icon, AfxGetResourceHandle(), MAKEINTRESOURCEW(spec.iconId),
+                            {kIconSize, kIconSize});
         const bool bInserted = tab == kTabCO2 ? InsertPage(OnCreatePage(tab), icon, spec.caption)
                                               : InsertDeferredPage(icon, spec.caption);
-        if (hIcon != nullptr)
-            ::DestroyIcon(hIcon);
         if (!bInserted)
             return -1;
         if (tab == kTabJ58Outputs || tab == kTabMisc)

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the image core's reference data into a directory: BMP files made by Pillow, ImageMagick
 and by hand (each depth, RLE4, RLE8, bit fields, top-down, V5 and core headers) with Pillow's
-decoding of each as a pixel dump, RGB/HLS tables from colorsys, and ImageMagick resizes of one
-source image with each filter that has a counterpart in ours.
+decoding of each as a pixel dump, icon files made by hand (32-bit with alpha, 32-bit with a mask
+only, 8-bit), RGB/HLS tables from colorsys, and ImageMagick resizes of one source image with each
+filter that has a counterpart in ours.
 
 Usage: make_references.py OUTPUT_DIR
 Pixel dumps (*.rgba): a text line "width height alpha_is_meaningful", then RGBA bytes top-down."""
@@ -18,6 +19,7 @@ from PIL import Image
 OUT = sys.argv[1]
 BMP = os.path.join(OUT, "bmp")
 RESAMPLE = os.path.join(OUT, "resample")
+ICONS = os.path.join(OUT, "icons")
 
 
 def pattern(width, height):
@@ -134,6 +136,57 @@ def write_hand_made():
         b"BM" + struct.pack("<IHHI", offset + len(pixels), 0, 0, offset) + body + gap + pixels)
 
 
+def icon_colour(x, y, size):
+    """The 32-bit test icons' pixel (red, green, blue, alpha), x from the left, y from the top."""
+    return ((x * 255) // (size - 1), (y * 255) // (size - 1), 128, min(255, (x + y) * 255 // (size - 1)))
+
+
+def icon_image(size, bits, colour):
+    """An icon image: the info header of twice the height, palette, colour rows and AND mask rows."""
+    palette = grey_palette(256) if bits == 8 else b""
+    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, bits, 0, 0, 0, 0, 256 if bits == 8 else 0, 0)
+    colour_rows = b""
+    mask_rows = b""
+    mask_stride = (size + 31) // 32 * 4
+    for y in reversed(range(size)):
+        mask_bits = 0
+        row = b""
+        for x in range(size):
+            r, g, b, a, transparent = colour(x, y)
+            row += bytes((b, g, r, a)) if bits == 32 else bytes(((r + g + b) // 3,))
+            mask_bits |= (1 if transparent else 0) << (8 * mask_stride - 1 - x)
+        colour_rows += row + bytes((-len(row)) % 4)
+        mask_rows += mask_bits.to_bytes(mask_stride, "big")
+    return header + palette + colour_rows + mask_rows
+
+
+def ico_file(images):
+    """An .ico file of (size, bits, image bytes) entries."""
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    body = b""
+    for size, bits, data in images:
+        directory += struct.pack("<BBBBHHII", size, size, 0, 0, 1, bits, len(data), offset + len(body))
+        body += data
+    return directory + body
+
+
+def write_icons():
+    def alpha(size):
+        return lambda x, y: icon_colour(x, y, size) + (icon_colour(x, y, size)[3] == 0,)
+    # 32-bit with an alpha channel, in two sizes.
+    with open(os.path.join(ICONS, "alpha.ico"), "wb") as out:
+        out.write(ico_file([(size, 32, icon_image(size, 32, alpha(size))) for size in (16, 32)]))
+    # 32-bit without alpha: the AND mask alone says what is transparent (the left half).
+    mask_only = lambda x, y: (200, 40, 40, 0, x < 8)
+    with open(os.path.join(ICONS, "mask_only.ico"), "wb") as out:
+        out.write(ico_file([(16, 32, icon_image(16, 32, mask_only))]))
+    # 8-bit with a palette.
+    palette = lambda x, y: (x * 16, x * 16, x * 16, 255, y < 4)
+    with open(os.path.join(ICONS, "palette.ico"), "wb") as out:
+        out.write(ico_file([(16, 8, icon_image(16, 8, palette))]))
+
+
 def write_pillow_and_magick():
     src = pattern(37, 23)
     src_png = os.path.join(OUT, "pattern.png")
@@ -205,9 +258,10 @@ def write_hls_tables():
 
 
 def main():
-    for folder in (BMP, RESAMPLE, os.path.join(OUT, "written")):
+    for folder in (BMP, RESAMPLE, ICONS, os.path.join(OUT, "written")):
         os.makedirs(folder, exist_ok=True)
     write_hand_made()
+    write_icons()
     write_pillow_and_magick()
     for name in sorted(os.listdir(BMP)):
         if name.endswith(".bmp"):

@@ -82,7 +82,11 @@ void CVzButton::PreSubclassWindow()
     // The system button is owner-drawn for good; later BM_SETSTYLE only changes the remembered type.
     ::SendMessageW(m_hWnd, BM_SETSTYLE, BS_OWNERDRAW, TRUE);
     m_bDefaultLook = m_nButtonType == BS_DEFPUSHBUTTON;
-    PostMessage(WM_ENABLE, IsEnabledOrDesignMode() ? TRUE : FALSE);
+    // A button attached while shown repaints in its own look once attached. A hidden one is painted
+    // whole when it shows: pages attach their buttons while hidden, and the message, arriving after
+    // the page had shown, painted each button twice more.
+    if (IsWindowVisible())
+        PostMessage(WM_ENABLE, IsEnabledOrDesignMode() ? TRUE : FALSE);
     VzControlAnimation::Reset(*this, m_hWnd);
     ModifyStyle(0, WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
     m_nMnemonicOptions &= ~kMnemonicIgnoreNext;

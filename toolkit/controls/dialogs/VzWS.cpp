@@ -108,6 +108,16 @@ template <class TBase, UINT nId> void CVzWS<TBase, nId>::CreateSizeGripper()
 {
     if (m_wndGripper.GetSafeHwnd() != NULL)
         m_wndGripper.DestroyWindow();
+    m_bGripperMirrored = IsMirrored();
+    m_bGripperShown = (this->GetStyle() & WS_THICKFRAME) != 0;
+    // Without a sizing frame the gripper is made when first asked for: most such dialogs are pages
+    // and panes that never show one, and a hidden gripper cost a window and a move at every layout.
+    if (m_bGripperShown)
+        MakeGripperWindow();
+}
+
+template <class TBase, UINT nId> void CVzWS<TBase, nId>::MakeGripperWindow()
+{
     CVzPaintManager* pTheme = ::GetPaintManager();
     if (pTheme == NULL || !CVzWSGripper::stat_RegisterWindowClass())
         return;
@@ -121,7 +131,6 @@ template <class TBase, UINT nId> void CVzWS<TBase, nId>::CreateSizeGripper()
                                CVzWSGripper::kControlId))
         return;
     m_bGripperMirrored = IsMirrored();
-    m_bGripperShown = (this->GetStyle() & WS_THICKFRAME) != 0;
     ::SetWindowPos(m_wndGripper.m_hWnd, HWND_TOP, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_FRAMECHANGED |
                        (m_bGripperShown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
@@ -132,8 +141,11 @@ template <class TBase, UINT nId> void CVzWS<TBase, nId>::ShowSizeGripper(bool bS
     if (bShow == m_bGripperShown)
         return;
     m_bGripperShown = bShow;
-    if (m_wndGripper.GetSafeHwnd() == NULL)
+    if (m_wndGripper.GetSafeHwnd() == NULL) {
+        if (bShow && ::IsWindow(this->m_hWnd))
+            MakeGripperWindow();
         return;
+    }
     m_wndGripper.ShowWindow(bShow ? SW_SHOW : SW_HIDE);
     if (!bShow && ::IsWindow(this->m_hWnd)) {
         // The corner the gripper covered repaints as dialog background.

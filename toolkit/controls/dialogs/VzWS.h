@@ -49,6 +49,8 @@ protected:
     CVzWSGripper m_wndGripper;
 
 private:
+    // Makes the gripper window in the corner, shown as m_bGripperShown says.
+    void MakeGripperWindow();
     // ---- message handling, each answering as the window procedure does ----
     LRESULT OnInitialisation(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnWindowPosChanged(WPARAM wParam, LPARAM lParam);

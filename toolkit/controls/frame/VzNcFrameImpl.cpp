@@ -682,18 +682,21 @@ void CVzNcFrameImpl::PaintNcArea(CDC& dc, bool bPrinting)
             InvalidateBridge(&rcCaption, true);
         }
     }
-    {
-        CVzMemoryDC memoryDC(&dc, &rcWindow);
-        RecalcCaptionLayout();
-        CString strText;
-        const int nLength = ::GetWindowTextLengthW(hWnd);
-        ::GetWindowTextW(hWnd, strText.GetBuffer(nLength + 1), nLength + 1);
-        strText.ReleaseBuffer();
-        const UINT nMaximize = ::IsZoomed(hWnd) ? SC_RESTORE : SC_MAXIMIZE;
-        CVzCmdIcon& icon = GetCaptionIcon();
-        UINT nTextFlags = kCaptionTextFlags;
-        const bool bFrameDrawsIcon = m_pBridge == nullptr || m_pBridge->QueryIconArea(m_rcIcon);
-        const bool bFrameDrawsText = m_pBridge == nullptr || m_pBridge->QueryTextArea(m_rcText, nTextFlags);
+    RecalcCaptionLayout();
+    CString strText;
+    const int nLength = ::GetWindowTextLengthW(hWnd);
+    ::GetWindowTextW(hWnd, strText.GetBuffer(nLength + 1), nLength + 1);
+    strText.ReleaseBuffer();
+    const UINT nMaximize = ::IsZoomed(hWnd) ? SC_RESTORE : SC_MAXIMIZE;
+    CVzCmdIcon& icon = GetCaptionIcon();
+    UINT nTextFlags = kCaptionTextFlags;
+    const bool bFrameDrawsIcon = m_pBridge == nullptr || m_pBridge->QueryIconArea(m_rcIcon);
+    const bool bFrameDrawsText = m_pBridge == nullptr || m_pBridge->QueryTextArea(m_rcText, nTextFlags);
+    // Buffered one band at a time: a buffer of the whole window, filled, painted with the skin's middle
+    // stretched under the client and copied back, made the frame's first paint cost tens of
+    // milliseconds for pixels the client covers. A printed frame has no client excluded: one buffer.
+    const auto paintInto = [&](const RECT& rcBuffer) {
+        CVzMemoryDC memoryDC(&dc, &rcBuffer);
         pTheme->PaintNcFrame(memoryDC, icon.IsEmpty() || !bFrameDrawsIcon ? nullptr : &icon,
                              bFrameDrawsText ? strText : CString(), nTextFlags, rcWindow, rcClient, m_rcIcon,
                              m_rcText, m_rcHelp, m_rcMinimize, m_rcMaximize, m_rcClose, m_bActiveCaption,
@@ -706,6 +709,17 @@ void CVzNcFrameImpl::PaintNcArea(CDC& dc, bool bPrinting)
             m_pBridge->PaintNcPart(memoryDC, rcWindow, rcClient);
         if (m_pBridge != nullptr && !bFrameDrawsText)
             m_pBridge->PaintCaptionText(memoryDC, strText, m_rcText);
+    };
+    if (bPrinting || ::IsRectEmpty(&rcClient)) {
+        paintInto(rcWindow);
+    } else {
+        const RECT bands[] = {{rcWindow.left, rcWindow.top, rcWindow.right, rcClient.top},
+                              {rcWindow.left, rcClient.bottom, rcWindow.right, rcWindow.bottom},
+                              {rcWindow.left, rcClient.top, rcClient.left, rcClient.bottom},
+                              {rcClient.right, rcClient.top, rcWindow.right, rcClient.bottom}};
+        for (const RECT& band : bands)
+            if (!::IsRectEmpty(&band))
+                paintInto(band);
     }
     ::SetLayout(dc.GetSafeHdc(), dwOldLayout);
 }

@@ -67,16 +67,23 @@ TEST(Gripper, HitCodes)
     EXPECT_EQ(HitTest(pDialog->GetGripper().m_hWnd), HTNOWHERE) << "maximised";
 }
 
+// Without a sizing frame the gripper window is only made when first asked for, then in its corner.
 TEST(Gripper, HiddenWithoutASizingFrameUntilAskedFor)
 {
     DialogPtr<> pDialog = CreateShown(IDD_FIXED);
     ASSERT_TRUE(pDialog);
     CVzWSGripper& gripper = pDialog->GetGripper();
-    ASSERT_NE(gripper.GetSafeHwnd(), nullptr);
-    EXPECT_FALSE(gripper.IsWindowVisible());
+    EXPECT_EQ(gripper.GetSafeHwnd(), nullptr);
     EXPECT_FALSE(pDialog->IsGripperShown());
     pDialog->ShowSizeGripper(true);
+    ASSERT_NE(gripper.GetSafeHwnd(), nullptr);
     EXPECT_TRUE(gripper.IsWindowVisible());
+    CRect client;
+    pDialog->GetClientRect(&client);
+    EXPECT_EQ(ChildRect(gripper.m_hWnd),
+              CRect(client.right - kGripperSize, client.bottom - kGripperSize, client.right, client.bottom));
+    SetClientSize(*pDialog, client.Width() + 40, client.Height() + 30);
+    EXPECT_EQ(ChildRect(gripper.m_hWnd).BottomRight(), CPoint(client.Width() + 40, client.Height() + 30));
     pDialog->ShowSizeGripper(false);
     EXPECT_FALSE(gripper.IsWindowVisible());
 }

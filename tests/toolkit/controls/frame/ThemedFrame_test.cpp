@@ -448,6 +448,30 @@ TEST_F(ThemedFrameTest, PictureOfTheFrame)
     WindowTest::CCapture screen;
     ASSERT_TRUE(WindowTest::CaptureScreen(hWnd, screen));
     EXPECT_EQ(screen.Pixel(screen.nWidth / 3, rcWithCaption.top / 2), clrCaption);
+    // The screen's frame is painted band by band round the client, the printed one in one piece: every
+    // frame pixel inside the window's shape is the same in both.
+    ASSERT_EQ(screen.nWidth, capture.nWidth);
+    ASSERT_EQ(screen.nHeight, capture.nHeight);
+    RECT rcWindow = {}, rcClient = {};
+    ::GetWindowRect(hWnd, &rcWindow);
+    ::GetClientRect(hWnd, &rcClient);
+    ::MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&rcClient), 2);
+    ::OffsetRect(&rcClient, -rcWindow.left, -rcWindow.top);
+    CRgn shape;
+    shape.CreateRectRgn(0, 0, 0, 0);
+    const bool bShaped = ::GetWindowRgn(hWnd, shape) != ERROR;
+    int nDiffering = 0;
+    POINT ptFirst = {-1, -1};
+    for (int y = 0; y < screen.nHeight; ++y)
+        for (int x = 0; x < screen.nWidth; ++x) {
+            const POINT pt = {x, y};
+            if (::PtInRect(&rcClient, pt) || (bShaped && !shape.PtInRegion(pt)) ||
+                screen.Pixel(x, y) == capture.Pixel(x, y))
+                continue;
+            if (nDiffering++ == 0)
+                ptFirst = pt;
+        }
+    EXPECT_EQ(nDiffering, 0) << "first at " << ptFirst.x << "," << ptFirst.y;
     const std::string shown = zem8test::BinaryPath("tests/toolkit/controls/themed_frame.png");
     EXPECT_TRUE(WindowTest::WritePng(screen, std::wstring(shown.begin(), shown.end()))) << shown;
     ::SetWindowPos(hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
