@@ -97,15 +97,11 @@ void Click(CWnd& wnd, CPoint point, UINT nDown, UINT nUp)
     Release(wnd, point, nUp);
 }
 
-namespace {
-
 bool WriteCapture(const WindowTest::CCapture& capture, const std::string& name)
 {
     const std::string path = zem8test::BinaryPath("tests/toolkit/bars/tabs/" + name + ".png");
     return WindowTest::WritePng(capture, std::wstring(path.begin(), path.end())) != FALSE;
 }
-
-} // namespace
 
 bool WritePicture(HWND hWnd, const std::string& name)
 {

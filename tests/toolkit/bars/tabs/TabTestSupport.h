@@ -2,6 +2,7 @@
 // are fixed so that layouts can be checked against tables, and the helpers that drive and picture them.
 #pragma once
 
+#include "tests/support/WindowTestHarness.h"
 #include "toolkit/bars/tabs/VzTabWnd.h"
 
 #include <ostream>
@@ -56,6 +57,8 @@ void Click(CWnd& wnd, CPoint point, UINT nDown = WM_LBUTTONDOWN, UINT nUp = WM_L
 void Press(CWnd& wnd, CPoint point, UINT nDown = WM_LBUTTONDOWN);
 void Release(CWnd& wnd, CPoint point, UINT nUp = WM_LBUTTONUP);
 
+// Writes the capture as tests/toolkit/bars/tabs/NAME.png under the build tree.
+bool WriteCapture(const WindowTest::CCapture& capture, const std::string& name);
 // Paints the window (WM_PRINT) and writes it as tests/toolkit/bars/tabs/NAME.png under the build tree.
 bool WritePicture(HWND hWnd, const std::string& name);
 // The same from what the screen shows of the window (non-client parts drawn by hooks included).
