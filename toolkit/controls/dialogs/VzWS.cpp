@@ -108,7 +108,6 @@ template <class TBase, UINT nId> void CVzWS<TBase, nId>::CreateSizeGripper()
 {
     if (m_wndGripper.GetSafeHwnd() != NULL)
         m_wndGripper.DestroyWindow();
-    m_bGripperMirrored = IsMirrored();
     m_bGripperShown = (this->GetStyle() & WS_THICKFRAME) != 0;
     // Without a sizing frame the gripper is made when first asked for: most such dialogs are pages
     // and panes that never show one, and a hidden gripper cost a window and a move at every layout.

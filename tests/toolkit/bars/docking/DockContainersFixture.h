@@ -83,9 +83,10 @@ protected:
         g_PaintManagerHolder.SetGlobalTheme(nullptr);
     }
 
-    CContentPanel* AddPanel(LPCTSTR lpszText, UINT nID)
+    // A docking panel of the given class (its content an edit, m_wndContent) showing its text.
+    template <class TPanel = CContentPanel> TPanel* AddPanel(LPCTSTR lpszText, UINT nID)
     {
-        auto* pBar = new CContentPanel;
+        auto* pBar = new TPanel;
         EXPECT_TRUE(pBar->CreateBar(lpszText, m_pFrame, nID, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER));
         EXPECT_TRUE(pBar->m_wndContent.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(0, 0, 10, 10), pBar, 1));
         pBar->m_wndContent.SetWindowText(lpszText);

@@ -56,12 +56,7 @@ protected:
     }
     CDynamicPanel* AddDynamic(LPCTSTR lpszText, UINT nID)
     {
-        auto* pBar = new CDynamicPanel;
-        EXPECT_TRUE(pBar->CreateBar(lpszText, m_pFrame, nID, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER));
-        EXPECT_TRUE(pBar->m_wndContent.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(0, 0, 10, 10), pBar, 1));
-        pBar->m_wndContent.SetWindowText(lpszText);
-        pBar->m_sizeDockedH = CSize(300, 120);
-        pBar->m_sizeDockedV = CSize(180, 300);
+        auto* pBar = AddPanel<CDynamicPanel>(lpszText, nID);
         m_site->AddBar(pBar);
         return pBar;
     }
