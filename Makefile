@@ -10,8 +10,9 @@ RUN_BUILD := build/$(WINE_ARCH)
 TINYXML := build/_deps/tinyxml
 JOBS ?= $(shell nproc)
 # Tests that need the focus or the screen run side by side on this many desktops of their own (display
-# and Wine prefix each, tools/wine-session.sh): one per two jobs, at most four.
-DESKTOPS ?= $(shell d=$$(( $(JOBS) / 2 )); [ $$d -gt 4 ] && d=4; [ $$d -lt 1 ] && d=1; echo $$d)
+# and Wine prefix each, tools/wine-session.sh): three per four jobs, at most six. They are most of the
+# tests' time, and the short soak holds one for its two minutes.
+DESKTOPS ?= $(shell d=$$(( $(JOBS) * 3 / 4 )); [ $$d -gt 6 ] && d=6; [ $$d -lt 1 ] && d=1; echo $$d)
 CONFIGURE = cmake -S . -G Ninja -DZEM8_TINYXML_SOURCE=$(CURDIR)/$(TINYXML)
 
 .PHONY: all deps build test run clean
@@ -29,7 +30,12 @@ ifneq ($(WINE_ARCH),i686)
 	@cmake --build build/i686 -j $(JOBS)
 endif
 
-test: build
+# The session's Wine prefixes are made beside the build.
+test: deps
+	@tools/wine-prefixes.sh $(RUN_BUILD) $(DESKTOPS) & prefixes=$$!; \
+	    $(MAKE) --no-print-directory build; built=$$?; \
+	    wait $$prefixes || echo "wine-prefixes.sh: a prefix could not be made; the session makes it" >&2; \
+	    exit $$built
 	@ZEM8_DESKTOPS=$(DESKTOPS) tools/wine-session.sh $(RUN_BUILD) ctest --test-dir $(RUN_BUILD) \
 	    --output-on-failure -j $(JOBS) --resource-spec-file $(CURDIR)/$(RUN_BUILD)/desktops.json
 

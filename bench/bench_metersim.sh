@@ -3,7 +3,7 @@
 # Modbus and once for QJ-Bus, inside a Wine session of the build tree.
 # Usage: bench/bench_metersim.sh BUILD_DIR
 set -uo pipefail
-build_dir=$(cd "${1:?usage: bench_metersim.sh BUILD_DIR}" && pwd)
+build_dir=$(cd "${1:?usage: bench_metersim.sh BUILD_DIR}" && pwd) || exit 1
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 source "$here/in_session.sh"

@@ -8,7 +8,7 @@ set -uo pipefail
 switches=${1:-35}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
-build_dir=$(cd "${2:-$root/build/x86_64}" && pwd)
+build_dir=$(cd "${2:-$root/build/x86_64}" && pwd) || exit 1
 source "$here/in_session.sh"
 bench_in_session "$build_dir" "$here/page_switch.sh" "$switches" "$build_dir"
 

@@ -11,7 +11,7 @@ set -uo pipefail
 minutes=${1:?usage: soak.sh MINUTES [BUILD_DIR]}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
-build_dir=$(cd "${2:-$root/build/x86_64}" && pwd)
+build_dir=$(cd "${2:-$root/build/x86_64}" && pwd) || exit 1
 source "$here/in_session.sh"
 bench_in_session "$build_dir" "$here/soak.sh" "$minutes" "$build_dir"
 

@@ -7,7 +7,7 @@ set -uo pipefail
 runs=${1:-5}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
-build_dir=$(cd "${2:-$root/build/x86_64}" && pwd)
+build_dir=$(cd "${2:-$root/build/x86_64}" && pwd) || exit 1
 source "$here/in_session.sh"
 bench_in_session "$build_dir" "$here/startup.sh" "$runs" "$build_dir"
 "$root/tools/dbcrypt/make-db.sh" "$build_dir" || exit 1

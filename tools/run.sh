@@ -7,7 +7,7 @@
 # Usage: run.sh BUILD_DIR   Settings: ZEM8_RUN_METER (QV210), ZEM8_RUN_SECONDS (0: until the window is
 #        closed or Ctrl+C).
 set -euo pipefail
-build_dir=$(cd "${1:?usage: run.sh BUILD_DIR}" && pwd)
+build_dir=$(cd "${1:?usage: run.sh BUILD_DIR}" && pwd) || exit 1
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${ZEM8_RUN_INSIDE_SESSION:-}" ]; then
     # Headless when the caller has no display: the session's Xvfb stands in and a picture is taken.

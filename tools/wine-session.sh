@@ -9,20 +9,12 @@
 # (--resource-spec-file) and desktop-run.sh puts a test on the one it was given.
 # Usage: wine-session.sh BUILD_DIR COMMAND [ARGS...]
 set -uo pipefail
-build_dir=$(cd "${1:?usage: wine-session.sh BUILD_DIR COMMAND...}" && pwd)
+build_dir=$(cd "${1:?usage: wine-session.sh BUILD_DIR COMMAND...}" && pwd) || exit 1
 shift
 here=$(cd "$(dirname "$0")" && pwd)
 
-export WINEPREFIX="$build_dir/wineprefix"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-if [ "$("$here/wine-arch.sh")" = x86_64 ]; then
-    export WINELOADER=/usr/lib/wine/wine64 WINEARCH=win64
-    server=/usr/lib/wine/wineserver64
-else
-    export WINELOADER=/usr/lib/wine/wine WINEARCH=win32
-    server=/usr/lib/wine/wineserver32
-fi
+# shellcheck source=tools/wine-env.sh
+. "$here/wine-env.sh" "$build_dir"
 
 # shellcheck source=tools/printer-session.sh
 . "$here/printer-session.sh"
@@ -30,9 +22,14 @@ fi
 xvfb_pids=()
 prefixes=("$WINEPREFIX")
 cleanup() {
-    local prefix pid
+    local prefix pid stopping=()
+    # Side by side: each server takes most of a second to stop.
     for prefix in "${prefixes[@]}"; do
-        WINEPREFIX=$prefix "$server" -k >/dev/null 2>&1
+        WINEPREFIX=$prefix "$wine_server" -k >/dev/null 2>&1 &
+        stopping+=($!)
+    done
+    for pid in "${stopping[@]}"; do
+        wait "$pid"
     done
     printer_stop
     for pid in "${xvfb_pids[@]}"; do
@@ -82,7 +79,7 @@ printer_start
 
 # Starts the prefix's server and boots it (on the first run, makes it).
 boot_prefix() {
-    "$server" -p >/dev/null 2>&1
+    "$wine_server" -p >/dev/null 2>&1
     "$WINELOADER" wineboot -i >/dev/null 2>&1
     # wineboot returns before the prefix's services settle; a trivial program waits for them.
     "$WINELOADER" cmd /c exit >/dev/null 2>&1
