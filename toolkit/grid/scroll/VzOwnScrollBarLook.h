@@ -17,14 +17,16 @@ public:
     // so that it is drawn with the window's next paint; answers whether there was one.
     bool InvalidateChanged() const;
 
-    // Whether the bar (SB_HORZ, SB_VERT), shown before and now, looks different now.
-    bool LooksDifferent(int nBar) const;
+    // Whether the bar (SB_HORZ, SB_VERT), shown before and now, looks different now; its look now is
+    // read into now.
+    bool LooksDifferent(int nBar, SCROLLBARINFO& now) const;
+    // Whether the bar, read before, has the same place and arrows in now: only its track and thumb can
+    // differ.
+    bool KeepsArrows(int nBar, const SCROLLBARINFO& now) const;
 
 private:
     // The bar's look; false when the window shows no such bar.
     bool Read(int nBar, SCROLLBARINFO& info) const;
-    // LooksDifferent, the look now read into now.
-    bool NeedsRepaint(int nBar, SCROLLBARINFO& now) const;
 
     HWND m_hWnd;
     SCROLLBARINFO m_bars[2];

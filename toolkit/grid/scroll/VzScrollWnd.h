@@ -8,6 +8,7 @@
 #include "framework/include/afxwin.h"
 
 #include "toolkit/core/hooks/VzMouseCaptureSink.h"
+#include "toolkit/grid/scroll/VzOwnScrollBarPaint.h"
 #include "toolkit/paint/VzBackBuffer.h"
 #include "toolkit/paint/VzPmHolderBridge.h"
 
@@ -137,6 +138,8 @@ protected:
 private:
     void HandleBarMessage(bool bHorz, UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
 
-    // The buffered paints' bitmap, kept while the window lives.
+    // The buffered paints' bitmap, kept while the window lives; the window's own bars are drawn
+    // through it too.
     CVzBackBuffer m_backBuffer;
+    CVzOwnScrollBarPaint m_ownBarPaint;
 };

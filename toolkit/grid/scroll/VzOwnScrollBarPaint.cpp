@@ -1,0 +1,148 @@
+// Sections: the bar's state, drawing, the theme data.
+#include "toolkit/grid/scroll/VzOwnScrollBarPaint.h"
+
+#include "toolkit/paint/VzBackBuffer.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+
+#include <vsstyle.h>
+#include <vssym32.h>
+
+namespace {
+
+// SCROLLBARINFO::rgstate's entries.
+constexpr int kWholeBar = 0;
+constexpr int kFirstArrow = 1;
+constexpr int kThumb = 3;
+constexpr int kSecondArrow = 5;
+
+struct InteriorParts
+{
+    int nBefore;
+    int nThumb;
+    int nGripper;
+    int nAfter;
+};
+constexpr InteriorParts kVertParts = {SBP_UPPERTRACKVERT, SBP_THUMBBTNVERT, SBP_GRIPPERVERT, SBP_LOWERTRACKVERT};
+constexpr InteriorParts kHorzParts = {SBP_UPPERTRACKHORZ, SBP_THUMBBTNHORZ, SBP_GRIPPERHORZ, SBP_LOWERTRACKHORZ};
+
+// ---- The bar's state ----
+
+// Enabled, with a thumb, no part pressed or disabled, not tracked and not under the pointer: the only
+// state in which the system draws every part of the interior in its normal look.
+bool IsPlain(HWND hWnd, const SCROLLBARINFO& info)
+{
+    if (info.rgstate[kWholeBar] & (STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN))
+        return false;
+    for (int nPart = kFirstArrow; nPart <= kSecondArrow; ++nPart) {
+        if (info.rgstate[nPart] & (STATE_SYSTEM_PRESSED | STATE_SYSTEM_UNAVAILABLE))
+            return false;
+    }
+    if ((info.rgstate[kThumb] & STATE_SYSTEM_INVISIBLE) || info.xyThumbBottom <= info.xyThumbTop)
+        return false;
+    // The system tracks a bar with the window's capture; a part under the pointer is drawn hot.
+    if (::GetCapture() == hWnd || !::IsWindowEnabled(hWnd))
+        return false;
+    POINT ptCursor;
+    return ::GetCursorPos(&ptCursor) && !::PtInRect(&info.rcScrollBar, ptCursor);
+}
+
+} // namespace
+
+// ---- Drawing ----
+
+bool CVzOwnScrollBarPaint::DrawInterior(HWND hWnd, int nBar, const SCROLLBARINFO& info, CVzBackBuffer& buffer)
+{
+    if (!IsPlain(hWnd, info))
+        return false;
+    CVzUxTheme& uxTheme = g_PaintManagerHolder.m_uxTheme;
+    const HTHEME hTheme = Theme();
+    if (!hTheme || !uxTheme.m_pfnDrawThemeBackground || !uxTheme.m_pfnGetThemePartSize ||
+        !uxTheme.m_pfnGetThemeMargins)
+        return false;
+    CRect rcWindow;
+    ::GetWindowRect(hWnd, rcWindow);
+    // The bar and its parts in window coordinates.
+    CRect rcBar(info.rcScrollBar);
+    rcBar.OffsetRect(-rcWindow.TopLeft());
+    const bool bVert = nBar == SB_VERT;
+    const InteriorParts& parts = bVert ? kVertParts : kHorzParts;
+    CRect rcInterior = rcBar, rcThumb = rcBar;
+    if (bVert) {
+        rcInterior.DeflateRect(0, info.dxyLineButton);
+        rcThumb.top = rcBar.top + info.xyThumbTop;
+        rcThumb.bottom = rcBar.top + info.xyThumbBottom;
+    } else {
+        rcInterior.DeflateRect(info.dxyLineButton, 0);
+        rcThumb.left = rcBar.left + info.xyThumbTop;
+        rcThumb.right = rcBar.left + info.xyThumbBottom;
+    }
+    if (rcInterior.IsRectEmpty())
+        return false;
+
+    const HDC hWindowDC = ::GetDCEx(hWnd, nullptr, DCX_CACHE | DCX_WINDOW);
+    if (!hWindowDC)
+        return false;
+    const HDC hBuffer = buffer.Acquire(CDC::FromHandle(hWindowDC), rcInterior.Width(), rcInterior.Height());
+    if (!hBuffer) {
+        ::ReleaseDC(hWnd, hWindowDC);
+        return false;
+    }
+    // The parts are drawn over what the bar shows, as the system draws them over the window.
+    ::BitBlt(hBuffer, 0, 0, rcInterior.Width(), rcInterior.Height(), hWindowDC, rcInterior.left, rcInterior.top,
+             SRCCOPY);
+    ::SetViewportOrgEx(hBuffer, -rcInterior.left, -rcInterior.top, nullptr);
+    CRect rcBefore = rcInterior, rcAfter = rcInterior;
+    if (bVert) {
+        rcBefore.bottom = rcThumb.top;
+        rcAfter.top = rcThumb.bottom;
+    } else {
+        rcBefore.right = rcThumb.left;
+        rcAfter.left = rcThumb.right;
+    }
+    if (!rcBefore.IsRectEmpty())
+        uxTheme.m_pfnDrawThemeBackground(hTheme, hBuffer, parts.nBefore, SCRBS_NORMAL, &rcBefore, nullptr);
+    uxTheme.m_pfnDrawThemeBackground(hTheme, hBuffer, parts.nThumb, SCRBS_NORMAL, &rcThumb, nullptr);
+    // The gripper shows only where it fits between the thumb's content margins.
+    SIZE sizeGripper;
+    MARGINS margins;
+    if (SUCCEEDED(uxTheme.m_pfnGetThemePartSize(hTheme, hBuffer, parts.nGripper, SCRBS_NORMAL, nullptr, TS_DRAW,
+                                                 &sizeGripper)) &&
+        SUCCEEDED(uxTheme.m_pfnGetThemeMargins(hTheme, hBuffer, parts.nThumb, SCRBS_NORMAL, TMT_CONTENTMARGINS,
+                                               &rcThumb, &margins))) {
+        const bool bFits = bVert ? sizeGripper.cy <= rcThumb.Height() - margins.cyTopHeight - margins.cyBottomHeight
+                                 : sizeGripper.cx <= rcThumb.Width() - margins.cxLeftWidth - margins.cxRightWidth;
+        if (bFits)
+            uxTheme.m_pfnDrawThemeBackground(hTheme, hBuffer, parts.nGripper, SCRBS_NORMAL, &rcThumb, nullptr);
+    }
+    if (!rcAfter.IsRectEmpty())
+        uxTheme.m_pfnDrawThemeBackground(hTheme, hBuffer, parts.nAfter, SCRBS_NORMAL, &rcAfter, nullptr);
+    ::SetViewportOrgEx(hBuffer, 0, 0, nullptr);
+    ::BitBlt(hWindowDC, rcInterior.left, rcInterior.top, rcInterior.Width(), rcInterior.Height(), hBuffer, 0, 0,
+             SRCCOPY);
+    buffer.Release();
+    ::ReleaseDC(hWnd, hWindowDC);
+    return true;
+}
+
+// ---- The theme data ----
+
+HTHEME CVzOwnScrollBarPaint::Theme()
+{
+    CVzUxTheme& uxTheme = g_PaintManagerHolder.m_uxTheme;
+    // The frame's bars follow the visual styles only where the program lets them reach the frame.
+    if (!uxTheme.IsAppThemed() || !(uxTheme.GetThemeAppProperties() & STAP_ALLOW_NONCLIENT)) {
+        CloseTheme();
+        return nullptr;
+    }
+    // Opened for no window, as the system opens it for a window's own bars.
+    if (!m_hTheme && uxTheme.m_pfnOpenThemeData)
+        m_hTheme = uxTheme.m_pfnOpenThemeData(nullptr, L"Scrollbar");
+    return m_hTheme;
+}
+
+void CVzOwnScrollBarPaint::CloseTheme()
+{
+    if (m_hTheme && g_PaintManagerHolder.m_uxTheme.m_pfnCloseThemeData)
+        g_PaintManagerHolder.m_uxTheme.m_pfnCloseThemeData(m_hTheme);
+    m_hTheme = nullptr;
+}
