@@ -7,15 +7,19 @@
 
 #include "framework/include/afxwin.h"
 
+class CVzBackBuffer;
+class CVzOwnScrollBarPaint;
+
 class CVzOwnScrollBarLook
 {
 public:
     // Reads the look of the window's own bars now.
     explicit CVzOwnScrollBarLook(HWND hWnd);
 
-    // Invalidates, in the window's frame, each bar that looks different now from when it was read,
-    // so that it is drawn with the window's next paint; answers whether there was one.
-    bool InvalidateChanged() const;
+    // Repaints each bar that looks different now from when it was read; answers whether there was
+    // one. A bar whose place and arrows stay is drawn at once by paint through buffer where paint can
+    // draw its state; any other is invalidated in the window's frame, to be drawn with the next paint.
+    bool RepaintChanged(CVzOwnScrollBarPaint& paint, CVzBackBuffer& buffer) const;
 
     // Whether the bar (SB_HORZ, SB_VERT), shown before and now, looks different now; its look now is
     // read into now.

@@ -22,16 +22,19 @@ struct InteriorParts
     int nGripper;
     int nAfter;
 };
-constexpr InteriorParts kVertParts = {SBP_UPPERTRACKVERT, SBP_THUMBBTNVERT, SBP_GRIPPERVERT, SBP_LOWERTRACKVERT};
-constexpr InteriorParts kHorzParts = {SBP_UPPERTRACKHORZ, SBP_THUMBBTNHORZ, SBP_GRIPPERHORZ, SBP_LOWERTRACKHORZ};
+constexpr InteriorParts kVertParts = {SBP_UPPERTRACKVERT, SBP_THUMBBTNVERT, SBP_GRIPPERVERT,
+                                      SBP_LOWERTRACKVERT};
+constexpr InteriorParts kHorzParts = {SBP_UPPERTRACKHORZ, SBP_THUMBBTNHORZ, SBP_GRIPPERHORZ,
+                                      SBP_LOWERTRACKHORZ};
 
 // ---- The bar's state ----
 
-// Enabled, with a thumb, no part pressed or disabled, not tracked and not under the pointer: the only
-// state in which the system draws every part of the interior in its normal look.
+// Shown and enabled, with a thumb, no part pressed or disabled, not tracked and not under the pointer:
+// the only state in which the system draws every part of the interior in its normal look.
 bool IsPlain(HWND hWnd, const SCROLLBARINFO& info)
 {
-    if (info.rgstate[kWholeBar] & (STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN))
+    if (info.rgstate[kWholeBar] &
+        (STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN))
         return false;
     for (int nPart = kFirstArrow; nPart <= kSecondArrow; ++nPart) {
         if (info.rgstate[nPart] & (STATE_SYSTEM_PRESSED | STATE_SYSTEM_UNAVAILABLE))
@@ -40,7 +43,7 @@ bool IsPlain(HWND hWnd, const SCROLLBARINFO& info)
     if ((info.rgstate[kThumb] & STATE_SYSTEM_INVISIBLE) || info.xyThumbBottom <= info.xyThumbTop)
         return false;
     // The system tracks a bar with the window's capture; a part under the pointer is drawn hot.
-    if (::GetCapture() == hWnd || !::IsWindowEnabled(hWnd))
+    if (::GetCapture() == hWnd || !::IsWindowEnabled(hWnd) || !::IsWindowVisible(hWnd))
         return false;
     POINT ptCursor;
     return ::GetCursorPos(&ptCursor) && !::PtInRect(&info.rcScrollBar, ptCursor);
@@ -66,18 +69,22 @@ bool CVzOwnScrollBarPaint::DrawInterior(HWND hWnd, int nBar, const SCROLLBARINFO
     rcBar.OffsetRect(-rcWindow.TopLeft());
     const bool bVert = nBar == SB_VERT;
     const InteriorParts& parts = bVert ? kVertParts : kHorzParts;
+    // A bar with a thumb has arrows of the system's size (SCROLLBARINFO::dxyLineButton is not their
+    // length everywhere: Wine reports the thumb's there).
+    const int nArrow = ::GetSystemMetrics(bVert ? SM_CYVSCROLL : SM_CXHSCROLL);
+    const int nLength = bVert ? rcBar.Height() : rcBar.Width();
+    if (info.xyThumbTop < nArrow || info.xyThumbBottom > nLength - nArrow)
+        return false;
     CRect rcInterior = rcBar, rcThumb = rcBar;
     if (bVert) {
-        rcInterior.DeflateRect(0, info.dxyLineButton);
+        rcInterior.DeflateRect(0, nArrow);
         rcThumb.top = rcBar.top + info.xyThumbTop;
         rcThumb.bottom = rcBar.top + info.xyThumbBottom;
     } else {
-        rcInterior.DeflateRect(info.dxyLineButton, 0);
+        rcInterior.DeflateRect(nArrow, 0);
         rcThumb.left = rcBar.left + info.xyThumbTop;
         rcThumb.right = rcBar.left + info.xyThumbBottom;
     }
-    if (rcInterior.IsRectEmpty())
-        return false;
 
     const HDC hWindowDC = ::GetDCEx(hWnd, nullptr, DCX_CACHE | DCX_WINDOW);
     if (!hWindowDC)
@@ -88,8 +95,8 @@ bool CVzOwnScrollBarPaint::DrawInterior(HWND hWnd, int nBar, const SCROLLBARINFO
         return false;
     }
     // The parts are drawn over what the bar shows, as the system draws them over the window.
-    ::BitBlt(hBuffer, 0, 0, rcInterior.Width(), rcInterior.Height(), hWindowDC, rcInterior.left, rcInterior.top,
-             SRCCOPY);
+    ::BitBlt(hBuffer, 0, 0, rcInterior.Width(), rcInterior.Height(), hWindowDC, rcInterior.left,
+             rcInterior.top, SRCCOPY);
     ::SetViewportOrgEx(hBuffer, -rcInterior.left, -rcInterior.top, nullptr);
     CRect rcBefore = rcInterior, rcAfter = rcInterior;
     if (bVert) {
@@ -105,20 +112,22 @@ bool CVzOwnScrollBarPaint::DrawInterior(HWND hWnd, int nBar, const SCROLLBARINFO
     // The gripper shows only where it fits between the thumb's content margins.
     SIZE sizeGripper;
     MARGINS margins;
-    if (SUCCEEDED(uxTheme.m_pfnGetThemePartSize(hTheme, hBuffer, parts.nGripper, SCRBS_NORMAL, nullptr, TS_DRAW,
-                                                 &sizeGripper)) &&
-        SUCCEEDED(uxTheme.m_pfnGetThemeMargins(hTheme, hBuffer, parts.nThumb, SCRBS_NORMAL, TMT_CONTENTMARGINS,
-                                               &rcThumb, &margins))) {
-        const bool bFits = bVert ? sizeGripper.cy <= rcThumb.Height() - margins.cyTopHeight - margins.cyBottomHeight
-                                 : sizeGripper.cx <= rcThumb.Width() - margins.cxLeftWidth - margins.cxRightWidth;
+    if (SUCCEEDED(uxTheme.m_pfnGetThemePartSize(hTheme, hBuffer, parts.nGripper, SCRBS_NORMAL, nullptr,
+                                                TS_DRAW, &sizeGripper)) &&
+        SUCCEEDED(uxTheme.m_pfnGetThemeMargins(hTheme, hBuffer, parts.nThumb, SCRBS_NORMAL,
+                                               TMT_CONTENTMARGINS, &rcThumb, &margins))) {
+        const bool bFits =
+            bVert ? sizeGripper.cy <= rcThumb.Height() - margins.cyTopHeight - margins.cyBottomHeight
+                  : sizeGripper.cx <= rcThumb.Width() - margins.cxLeftWidth - margins.cxRightWidth;
         if (bFits)
-            uxTheme.m_pfnDrawThemeBackground(hTheme, hBuffer, parts.nGripper, SCRBS_NORMAL, &rcThumb, nullptr);
+            uxTheme.m_pfnDrawThemeBackground(hTheme, hBuffer, parts.nGripper, SCRBS_NORMAL, &rcThumb,
+                                             nullptr);
     }
     if (!rcAfter.IsRectEmpty())
         uxTheme.m_pfnDrawThemeBackground(hTheme, hBuffer, parts.nAfter, SCRBS_NORMAL, &rcAfter, nullptr);
     ::SetViewportOrgEx(hBuffer, 0, 0, nullptr);
-    ::BitBlt(hWindowDC, rcInterior.left, rcInterior.top, rcInterior.Width(), rcInterior.Height(), hBuffer, 0, 0,
-             SRCCOPY);
+    ::BitBlt(hWindowDC, rcInterior.left, rcInterior.top, rcInterior.Width(), rcInterior.Height(), hBuffer, 0,
+             0, SRCCOPY);
     buffer.Release();
     ::ReleaseDC(hWnd, hWindowDC);
     return true;

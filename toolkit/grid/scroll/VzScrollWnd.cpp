@@ -342,12 +342,16 @@ void CVzScrollWnd::SetOwnScrollInfo(int nBar, const SCROLLINFO& info, bool bRedr
         ::SetScrollInfo(m_hWnd, nBar, &info, FALSE);
         return;
     }
-    // Redrawn only when it looks different, with the window's next paint.
+    // Redrawn only when it looks different.
     const CVzOwnScrollBarLook look(m_hWnd);
     ::SetScrollInfo(m_hWnd, nBar, &info, FALSE);
-    look.InvalidateChanged();
+    RepaintChangedBars(look);
 }
 
+bool CVzScrollWnd::RepaintChangedBars(const CVzOwnScrollBarLook& look)
+{
+    return look.RepaintChanged(m_ownBarPaint, m_backBuffer);
+}
 
 bool CVzScrollWnd::SetScrollBarRange(int nBar, int nMin, int nMax, bool bRedraw)
 {
