@@ -303,8 +303,9 @@ TEST_F(OwnBarRepaintTest, AnyStateButThePlainOneIsLeftToTheSystem)
         row.leave();
         // Compared with the system's fresh draw, which also puts a bar left to the system right.
         const std::string stale = StaleScreenPart(false);
-        if (row.bDrawn)
+        if (row.bDrawn) {
             EXPECT_EQ("", stale) << row.pszName;
+        }
     }
 }
 
