@@ -42,11 +42,15 @@ bool IsPlain(HWND hWnd, const SCROLLBARINFO& info)
     }
     if ((info.rgstate[kThumb] & STATE_SYSTEM_INVISIBLE) || info.xyThumbBottom <= info.xyThumbTop)
         return false;
-    // The system tracks a bar with the window's capture; a part under the pointer is drawn hot.
+    // The system tracks a bar with the window's capture.
     if (::GetCapture() == hWnd || !::IsWindowEnabled(hWnd) || !::IsWindowVisible(hWnd))
         return false;
-    POINT ptCursor;
-    return ::GetCursorPos(&ptCursor) && !::PtInRect(&info.rcScrollBar, ptCursor);
+    // A part under the pointer is drawn hot once the system has handled the pointer's message there:
+    // the pointer is taken where the last message found it (asking where it is now costs four round
+    // trips to the window system).
+    const DWORD dwMessagePos = ::GetMessagePos();
+    const POINT ptPointer = {short(LOWORD(dwMessagePos)), short(HIWORD(dwMessagePos))};
+    return !::PtInRect(&info.rcScrollBar, ptPointer);
 }
 
 } // namespace
