@@ -223,6 +223,18 @@ TEST_F(OwnBarRepaintTest, OnlyABarThatLooksDifferentIsRepainted)
     EXPECT_FALSE(look.RepaintChanged(paint, buffer));
 }
 
+// Rows coming and going change the thumb's length, which the bars' update draws at once: the screen
+// shows what the system's fresh draw shows.
+TEST_F(OwnBarRepaintTest, AThumbResizedByRowCountShowsWhatTheSystemDraws)
+{
+    CTestGridWnd& grid = MakeCellsGrid(120);
+    PointAtRows();
+    for (const int nRows : {60, 400, 30, 5000, 120}) {
+        grid.SetRowCount(nRows, true);
+        EXPECT_EQ("", StaleScreenPart()) << nRows << " rows";
+    }
+}
+
 // The toolkit's draw of a bar's track and thumb shows what the system's fresh draw of the bar shows,
 // pixel for pixel: thumbs long enough for their gripper and at their shortest, at either end and
 // between, moved either way, on either bar.
