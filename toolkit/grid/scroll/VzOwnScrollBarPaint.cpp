@@ -42,8 +42,10 @@ bool IsPlain(HWND hWnd, const SCROLLBARINFO& info)
     }
     if ((info.rgstate[kThumb] & STATE_SYSTEM_INVISIBLE) || info.xyThumbBottom <= info.xyThumbTop)
         return false;
-    // The system tracks a bar with the window's capture.
-    if (::GetCapture() == hWnd || !::IsWindowEnabled(hWnd) || !::IsWindowVisible(hWnd))
+    // The system tracks a bar with the window's capture. A mirrored window's frame is drawn mirrored,
+    // which the parts' places here do not follow.
+    if (::GetCapture() == hWnd || !::IsWindowEnabled(hWnd) || !::IsWindowVisible(hWnd) ||
+        (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL))
         return false;
     // A part under the pointer is drawn hot once the system has handled the pointer's message there:
     // the pointer is taken where the last message found it (asking where it is now costs four round

@@ -348,9 +348,9 @@ void CVzScrollWnd::SetOwnScrollInfo(int nBar, const SCROLLINFO& info, bool bRedr
     RepaintChangedBars(look);
 }
 
-bool CVzScrollWnd::RepaintChangedBars(const CVzOwnScrollBarLook& look)
+void CVzScrollWnd::RepaintChangedBars(const CVzOwnScrollBarLook& look)
 {
-    return look.RepaintChanged(m_ownBarPaint, m_backBuffer);
+    look.RepaintChanged(m_ownBarPaint, m_backBuffer);
 }
 
 bool CVzScrollWnd::SetScrollBarRange(int nBar, int nMin, int nMax, bool bRedraw)

@@ -112,8 +112,8 @@ protected:
     // Moves the window's own bar's thumb, drawing the bar at once only if it then looks different.
     void SetOwnScrollPos(int nBar, int nPos);
     // Repaints the window's own bars that look different now from look (CVzOwnScrollBarLook::
-    // RepaintChanged); answers whether there was one.
-    bool RepaintChangedBars(const class CVzOwnScrollBarLook& look);
+    // RepaintChanged).
+    void RepaintChangedBars(const class CVzOwnScrollBarLook& look);
     // old + delta within 0 .. limit, without overflowing.
     static int ClampedPosition(int nOld, int nDelta, int nLimit);
     // Runs the two painting steps (content, then the corner) on one DC.

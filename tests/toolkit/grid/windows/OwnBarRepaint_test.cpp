@@ -70,6 +70,13 @@ protected:
         return hTheme != nullptr;
     }
 
+    static void SetMirrored(HWND hWnd, bool bMirrored)
+    {
+        const LONG nExStyle = ::GetWindowLongW(hWnd, GWL_EXSTYLE);
+        ::SetWindowLongW(hWnd, GWL_EXSTYLE,
+                         bMirrored ? nExStyle | WS_EX_LAYOUTRTL : nExStyle & ~WS_EX_LAYOUTRTL);
+    }
+
     static bool SameScreen(const WindowTest::CCapture& a, const WindowTest::CCapture& b)
     {
         return a.nWidth == b.nWidth && a.nHeight == b.nHeight && a.pixels == b.pixels;
@@ -296,6 +303,8 @@ TEST_F(OwnBarRepaintTest, AnyStateButThePlainOneIsLeftToTheSystem)
          [hGrid] { ::EnableScrollBar(hGrid, SB_VERT, ESB_ENABLE_BOTH); }, false},
         {"window disabled", [hGrid] { ::EnableWindow(hGrid, FALSE); },
          [hGrid] { ::EnableWindow(hGrid, TRUE); }, false},
+        {"window mirrored", [hGrid] { SetMirrored(hGrid, true); }, [hGrid] { SetMirrored(hGrid, false); },
+         false},
     };
     CVzOwnScrollBarPaint paint;
     CVzBackBuffer buffer;
