@@ -55,33 +55,23 @@ bool IsPlain(HWND hWnd, const SCROLLBARINFO& info)
     return !::PtInRect(&info.rcScrollBar, ptPointer);
 }
 
-} // namespace
-
 // ---- Drawing ----
 
-bool CVzOwnScrollBarPaint::DrawInterior(HWND hWnd, int nBar, const SCROLLBARINFO& info, CVzBackBuffer& buffer)
+// The places of the bar's interior (between its arrows) and thumb in window coordinates; false when
+// the thumb does not lie between arrows of the system's size.
+bool InteriorPlaces(HWND hWnd, bool bVert, const SCROLLBARINFO& info, CRect& rcInterior, CRect& rcThumb)
 {
-    if (!IsPlain(hWnd, info))
-        return false;
-    CVzUxTheme& uxTheme = g_PaintManagerHolder.m_uxTheme;
-    const HTHEME hTheme = Theme();
-    if (!hTheme || !uxTheme.m_pfnDrawThemeBackground || !uxTheme.m_pfnGetThemePartSize ||
-        !uxTheme.m_pfnGetThemeMargins)
-        return false;
     CRect rcWindow;
     ::GetWindowRect(hWnd, rcWindow);
-    // The bar and its parts in window coordinates.
     CRect rcBar(info.rcScrollBar);
     rcBar.OffsetRect(-rcWindow.TopLeft());
-    const bool bVert = nBar == SB_VERT;
-    const InteriorParts& parts = bVert ? kVertParts : kHorzParts;
     // A bar with a thumb has arrows of the system's size (SCROLLBARINFO::dxyLineButton is not their
     // length everywhere: Wine reports the thumb's there).
     const int nArrow = ::GetSystemMetrics(bVert ? SM_CYVSCROLL : SM_CXHSCROLL);
     const int nLength = bVert ? rcBar.Height() : rcBar.Width();
     if (info.xyThumbTop < nArrow || info.xyThumbBottom > nLength - nArrow)
         return false;
-    CRect rcInterior = rcBar, rcThumb = rcBar;
+    rcInterior = rcThumb = rcBar;
     if (bVert) {
         rcInterior.DeflateRect(0, nArrow);
         rcThumb.top = rcBar.top + info.xyThumbTop;
@@ -91,19 +81,15 @@ bool CVzOwnScrollBarPaint::DrawInterior(HWND hWnd, int nBar, const SCROLLBARINFO
         rcThumb.left = rcBar.left + info.xyThumbTop;
         rcThumb.right = rcBar.left + info.xyThumbBottom;
     }
+    return true;
+}
 
-    const HDC hWindowDC = ::GetDCEx(hWnd, nullptr, DCX_CACHE | DCX_WINDOW);
-    if (!hWindowDC)
-        return false;
-    const HDC hBuffer = buffer.Acquire(CDC::FromHandle(hWindowDC), rcInterior.Width(), rcInterior.Height());
-    if (!hBuffer) {
-        ::ReleaseDC(hWnd, hWindowDC);
-        return false;
-    }
-    // The parts are drawn over what the bar shows, as the system draws them over the window.
-    ::BitBlt(hBuffer, 0, 0, rcInterior.Width(), rcInterior.Height(), hWindowDC, rcInterior.left,
-             rcInterior.top, SRCCOPY);
-    ::SetViewportOrgEx(hBuffer, -rcInterior.left, -rcInterior.top, nullptr);
+// Draws the tracks before and after the thumb, the thumb and its gripper in their normal look (the
+// thumb's place is a copy: the margins' query takes it writable).
+void DrawParts(HTHEME hTheme, HDC hDC, bool bVert, const CRect& rcInterior, CRect rcThumb)
+{
+    const CVzUxTheme& uxTheme = g_PaintManagerHolder.m_uxTheme;
+    const InteriorParts& parts = bVert ? kVertParts : kHorzParts;
     CRect rcBefore = rcInterior, rcAfter = rcInterior;
     if (bVert) {
         rcBefore.bottom = rcThumb.top;
@@ -113,30 +99,58 @@ bool CVzOwnScrollBarPaint::DrawInterior(HWND hWnd, int nBar, const SCROLLBARINFO
         rcAfter.left = rcThumb.right;
     }
     if (!rcBefore.IsRectEmpty())
-        uxTheme.m_pfnDrawThemeBackground(hTheme, hBuffer, parts.nBefore, SCRBS_NORMAL, &rcBefore, nullptr);
-    uxTheme.m_pfnDrawThemeBackground(hTheme, hBuffer, parts.nThumb, SCRBS_NORMAL, &rcThumb, nullptr);
+        uxTheme.m_pfnDrawThemeBackground(hTheme, hDC, parts.nBefore, SCRBS_NORMAL, &rcBefore, nullptr);
+    uxTheme.m_pfnDrawThemeBackground(hTheme, hDC, parts.nThumb, SCRBS_NORMAL, &rcThumb, nullptr);
     // The gripper shows only where it fits between the thumb's content margins.
     SIZE sizeGripper;
     MARGINS margins;
-    if (SUCCEEDED(uxTheme.m_pfnGetThemePartSize(hTheme, hBuffer, parts.nGripper, SCRBS_NORMAL, nullptr,
-                                                TS_DRAW, &sizeGripper)) &&
-        SUCCEEDED(uxTheme.m_pfnGetThemeMargins(hTheme, hBuffer, parts.nThumb, SCRBS_NORMAL,
-                                               TMT_CONTENTMARGINS, &rcThumb, &margins))) {
+    if (SUCCEEDED(uxTheme.m_pfnGetThemePartSize(hTheme, hDC, parts.nGripper, SCRBS_NORMAL, nullptr, TS_DRAW,
+                                                &sizeGripper)) &&
+        SUCCEEDED(uxTheme.m_pfnGetThemeMargins(hTheme, hDC, parts.nThumb, SCRBS_NORMAL, TMT_CONTENTMARGINS,
+                                               &rcThumb, &margins))) {
         const bool bFits =
             bVert ? sizeGripper.cy <= rcThumb.Height() - margins.cyTopHeight - margins.cyBottomHeight
                   : sizeGripper.cx <= rcThumb.Width() - margins.cxLeftWidth - margins.cxRightWidth;
         if (bFits)
-            uxTheme.m_pfnDrawThemeBackground(hTheme, hBuffer, parts.nGripper, SCRBS_NORMAL, &rcThumb,
-                                             nullptr);
+            uxTheme.m_pfnDrawThemeBackground(hTheme, hDC, parts.nGripper, SCRBS_NORMAL, &rcThumb, nullptr);
     }
     if (!rcAfter.IsRectEmpty())
-        uxTheme.m_pfnDrawThemeBackground(hTheme, hBuffer, parts.nAfter, SCRBS_NORMAL, &rcAfter, nullptr);
-    ::SetViewportOrgEx(hBuffer, 0, 0, nullptr);
-    ::BitBlt(hWindowDC, rcInterior.left, rcInterior.top, rcInterior.Width(), rcInterior.Height(), hBuffer, 0,
-             0, SRCCOPY);
-    buffer.Release();
+        uxTheme.m_pfnDrawThemeBackground(hTheme, hDC, parts.nAfter, SCRBS_NORMAL, &rcAfter, nullptr);
+}
+
+} // namespace
+
+bool CVzOwnScrollBarPaint::DrawInterior(HWND hWnd, int nBar, const SCROLLBARINFO& info, CVzBackBuffer& buffer)
+{
+    if (!IsPlain(hWnd, info))
+        return false;
+    const CVzUxTheme& uxTheme = g_PaintManagerHolder.m_uxTheme;
+    const HTHEME hTheme = Theme();
+    if (!hTheme || !uxTheme.m_pfnDrawThemeBackground || !uxTheme.m_pfnGetThemePartSize ||
+        !uxTheme.m_pfnGetThemeMargins)
+        return false;
+    const bool bVert = nBar == SB_VERT;
+    CRect rcInterior, rcThumb;
+    if (!InteriorPlaces(hWnd, bVert, info, rcInterior, rcThumb))
+        return false;
+    const HDC hWindowDC = ::GetDCEx(hWnd, nullptr, DCX_CACHE | DCX_WINDOW);
+    if (!hWindowDC)
+        return false;
+    const int cx = rcInterior.Width(), cy = rcInterior.Height();
+    bool bDrawn = false;
+    // The parts are drawn over what the bar shows, as the system draws them over the window.
+    if (const HDC hBuffer = buffer.Acquire(CDC::FromHandle(hWindowDC), cx, cy)) {
+        if (::BitBlt(hBuffer, 0, 0, cx, cy, hWindowDC, rcInterior.left, rcInterior.top, SRCCOPY)) {
+            ::SetViewportOrgEx(hBuffer, -rcInterior.left, -rcInterior.top, nullptr);
+            DrawParts(hTheme, hBuffer, bVert, rcInterior, rcThumb);
+            ::SetViewportOrgEx(hBuffer, 0, 0, nullptr);
+            bDrawn =
+                ::BitBlt(hWindowDC, rcInterior.left, rcInterior.top, cx, cy, hBuffer, 0, 0, SRCCOPY) != FALSE;
+        }
+        buffer.Release();
+    }
     ::ReleaseDC(hWnd, hWindowDC);
-    return true;
+    return bDrawn;
 }
 
 // ---- The theme data ----
