@@ -321,7 +321,7 @@ void CVzScrollItemWnd::UpdateScrollBars()
         CalcClientLayout(rcLayout, true, nullptr);
         --m_nUpdateScrollBarsLevel;
         if (look)
-            look->InvalidateChanged();
+            RepaintChangedBars(*look);
         return;
     }
     CRect rcRange;
@@ -346,7 +346,7 @@ void CVzScrollItemWnd::UpdateScrollBars()
         UpdateScrollBars();
     --m_nUpdateScrollBarsLevel;
     if (look)
-        look->InvalidateChanged();
+        RepaintChangedBars(*look);
 }
 
 // ---- Scrolling ----
@@ -466,7 +466,7 @@ bool CVzScrollItemWnd::SetScrollPositions(int nPosH, int nPosV, bool bApply)
     if (bApply) {
         UpdateScrollBars();
         if (look)
-            look->InvalidateChanged();
+            RepaintChangedBars(*look);
         RedrawContent();
     }
     return bResult;

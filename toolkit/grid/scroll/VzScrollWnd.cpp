@@ -186,6 +186,7 @@ void CVzScrollWnd::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
 LRESULT CVzScrollWnd::OnThemeChanged()
 {
     const LRESULT lResult = CWnd::OnThemeChanged();
+    m_ownBarPaint.CloseTheme();
     CRect rcLayout;
     CalcClientLayout(rcLayout, true, nullptr);
     Invalidate(TRUE);
@@ -341,12 +342,16 @@ void CVzScrollWnd::SetOwnScrollInfo(int nBar, const SCROLLINFO& info, bool bRedr
         ::SetScrollInfo(m_hWnd, nBar, &info, FALSE);
         return;
     }
-    // Redrawn only when it looks different, with the window's next paint.
+    // Redrawn only when it looks different.
     const CVzOwnScrollBarLook look(m_hWnd);
     ::SetScrollInfo(m_hWnd, nBar, &info, FALSE);
-    look.InvalidateChanged();
+    RepaintChangedBars(look);
 }
 
+void CVzScrollWnd::RepaintChangedBars(const CVzOwnScrollBarLook& look)
+{
+    look.RepaintChanged(m_ownBarPaint, m_backBuffer);
+}
 
 bool CVzScrollWnd::SetScrollBarRange(int nBar, int nMin, int nMax, bool bRedraw)
 {
@@ -477,10 +482,13 @@ void CVzScrollWnd::SetOwnScrollPos(int nBar, int nPos)
     info.nPos = nPos;
     const CVzOwnScrollBarLook look(m_hWnd);
     ::SetScrollInfo(m_hWnd, nBar, &info, FALSE);
-    if (!look.LooksDifferent(nBar))
+    SCROLLBARINFO now;
+    if (!look.LooksDifferent(nBar, now))
         return;
-    // The system's own drawing of the moved bar, which a position set with redrawing starts, costs
-    // less than invalidating the frame for the next paint (measured: 1.6 times less per page).
+    if (look.KeepsArrows(nBar, now) && m_ownBarPaint.DrawInterior(m_hWnd, nBar, now, m_backBuffer))
+        return;
+    // Else the system's own drawing of the moved bar, which a position set with redrawing starts: it
+    // costs less than invalidating the frame for the next paint (measured: 1.6 times less per page).
     info.nPos = nOld;
     ::SetScrollInfo(m_hWnd, nBar, &info, FALSE);
     info.nPos = nPos;
@@ -893,8 +901,10 @@ void CVzScrollWnd::OnPaint()
 
 LRESULT CVzScrollWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_DESTROY)
+    if (message == WM_DESTROY) {
         m_backBuffer.Free();
+        m_ownBarPaint.CloseTheme();
+    }
     if (message != WM_PRINT && message != WM_PRINTCLIENT)
         return CWnd::WindowProc(message, wParam, lParam);
     CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));

@@ -8,6 +8,7 @@
 #include "framework/include/afxwin.h"
 
 #include "toolkit/core/hooks/VzMouseCaptureSink.h"
+#include "toolkit/grid/scroll/VzOwnScrollBarPaint.h"
 #include "toolkit/paint/VzBackBuffer.h"
 #include "toolkit/paint/VzPmHolderBridge.h"
 
@@ -110,6 +111,9 @@ protected:
     void SetOwnScrollInfo(int nBar, const SCROLLINFO& info, bool bRedraw);
     // Moves the window's own bar's thumb, drawing the bar at once only if it then looks different.
     void SetOwnScrollPos(int nBar, int nPos);
+    // Repaints the window's own bars that look different now from look (CVzOwnScrollBarLook::
+    // RepaintChanged).
+    void RepaintChangedBars(const class CVzOwnScrollBarLook& look);
     // old + delta within 0 .. limit, without overflowing.
     static int ClampedPosition(int nOld, int nDelta, int nLimit);
     // Runs the two painting steps (content, then the corner) on one DC.
@@ -137,6 +141,8 @@ protected:
 private:
     void HandleBarMessage(bool bHorz, UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
 
-    // The buffered paints' bitmap, kept while the window lives.
+    // The buffered paints' bitmap, kept while the window lives; the window's own bars are drawn
+    // through it too.
     CVzBackBuffer m_backBuffer;
+    CVzOwnScrollBarPaint m_ownBarPaint;
 };
