@@ -6,9 +6,9 @@
 #               the machine's own compiler cache; cold-only: skip the warm run
 #   REVISION    the commit to build (default: the checkout's HEAD), to measure before and after a change
 # Cold: an empty compiler cache. Warm: the cache a first clone filled, used by a second clone in
-# another folder. For each run prints the build's wall time and processor time (user + system, summed
-# over every process of the build: the stable figure on a shared machine), the compilations with the
-# cache's hits and misses, and the wall time of the whole `make test`.
+# another folder. For each run prints the builds' wall time, the compilations with the cache's hits and
+# misses, the tests' time with their Wine session, and the whole `make test`'s wall time and processor
+# time (user + system, summed over its processes: the stable figure on a shared machine).
 set -euo pipefail
 cores=${1:?usage: bench_build.sh CORES [both|warm-only|cold-only] [REVISION]}
 mode=${2:-both}
@@ -34,25 +34,31 @@ cache_counts() {
         $1=="cache_miss"{m=$2} END{print h+0, m+0}'
 }
 
+# Each output line of COMMAND with the second it came at.
+stamped() {
+    "$@" 2>&1 | while IFS= read -r line; do printf '%s %s\n' "$EPOCHSECONDS" "$line"; done
+    return "${PIPESTATUS[0]}"
+}
+
 timed_make_test() {
     local clone_dir=$1 label=$2 start built end
     ccache -z >/dev/null
-    start=$(date +%s)
-    # The build alone, for its processor time: /usr/bin/time sums every process make waited for.
-    /usr/bin/time -f '%U %S' -o "$work/$label.cpu" taskset -c "0-$last_core" make -C "$clone_dir" build \
-        JOBS="$cores" >"$work/$label.log" 2>&1 ||
-        { echo "$label: make build failed, see the log:"; tail -20 "$work/$label.log"; exit 1; }
-    built=$(date +%s)
-    local counts
-    counts=$(cache_counts)
-    taskset -c "0-$last_core" make -C "$clone_dir" test JOBS="$cores" >>"$work/$label.log" 2>&1 ||
+    start=$EPOCHSECONDS
+    # The whole `make test` in one, as CI runs it (its Wine prefixes are made beside the build); the
+    # builds end with the last step of the 32-bit build's progress. The processor time is summed over
+    # every process make waited for, the tests' included.
+    stamped /usr/bin/time -f 'cpu %U %S' -o "$work/$label.cpu" taskset -c "0-$last_core" \
+        make -C "$clone_dir" test JOBS="$cores" >"$work/$label.log" ||
         { echo "$label: make test failed, see the log:"; tail -20 "$work/$label.log"; exit 1; }
-    end=$(date +%s)
-    local cpu
-    cpu=$(awk 'NR==1{printf "%d", $1 + $2}' "$work/$label.cpu")
-    printf '%-5s %d cores: build %4d s wall, %6d s processor; %4d compilations (%s hits, %s misses); make test %4d s wall\n' \
-        "$label" "$cores" $((built - start)) "$cpu" $((${counts% *} + ${counts#* })) "${counts% *}" "${counts#* }" \
-        $((end - start))
+    end=$EPOCHSECONDS
+    built=$(awk 'match($2, /^\[[0-9]+\/[0-9]+\]$/) { split(substr($2, 2, RLENGTH - 2), n, "/");
+        if (n[1] == n[2]) last = $1 } END { print last }' "$work/$label.log")
+    local counts cpu
+    counts=$(cache_counts)
+    cpu=$(awk '$1=="cpu"{printf "%d", $2 + $3}' "$work/$label.cpu")
+    printf '%-5s %d cores: builds %4d s wall; %4d compilations (%s hits, %s misses); tests with their session %4d s; make test %4d s wall, %6d s processor\n' \
+        "$label" "$cores" $((built - start)) $((${counts% *} + ${counts#* })) "${counts% *}" "${counts#* }" \
+        $((end - built)) $((end - start)) "$cpu"
 }
 
 if [ "$mode" != warm-only ]; then
