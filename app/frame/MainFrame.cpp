@@ -41,6 +41,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_GETMINMAXINFO()
     ON_MESSAGE(CMainFrame::kMeterStateMessage, OnMeterStateMessage)
     ON_MESSAGE(CMainFrame::kCloseSplashMessage, OnCloseSplashMessage)
+    ON_MESSAGE(CMainFrame::kStartLinkMessage, OnStartLinkMessage)
     // The bars' own show/hide commands (the bars menu lists the frame's bars by control id).
     ON_COMMAND_EX_RANGE(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, OnBarCommand)
     ON_UPDATE_COMMAND_UI_RANGE(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, OnUpdateBarCommand)
@@ -185,6 +186,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_nTimerId = NextAppTimerId();
     if (SetTimer(m_nTimerId, kTimerPeriodMs, nullptr) == 0)
         m_nTimerId = 0;
+    // Nothing the frame first shows needs the link running; its start is handled before the first tick.
+    PostMessage(kStartLinkMessage);
 
     m_splash.SetText(L"Initialization complete.");
     m_nSplashCountdown = kSplashTicks;
@@ -235,12 +238,6 @@ BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
     if (separator >= 0)
         m_strProgramPath = m_strProgramPath.Left(separator);
     ProgramFolder = m_strProgramPath;
-
-    if (GetAppLink().StartThread(m_hWnd))
-        ShowMessageBox(m_hWnd,
-                       L"The installed database requires a newer version of Zem8\nthan the version currently "
-                       L"installed.\nPlease check for updates.",
-                       L"Error", MB_ICONERROR);
     m_pMeterFunctions = &GetMeterFunctions();
     m_dwConnectOptions = UserSettings().allowSpecial;
 
@@ -400,6 +397,16 @@ LRESULT CMainFrame::OnCloseSplashMessage(WPARAM, LPARAM)
 {
     CloseSplash();
     return 1;
+}
+
+LRESULT CMainFrame::OnStartLinkMessage(WPARAM, LPARAM)
+{
+    if (GetAppLink().StartThread(m_hWnd))
+        ShowMessageBox(m_hWnd,
+                       L"The installed database requires a newer version of Zem8\nthan the version currently "
+                       L"installed.\nPlease check for updates.",
+                       L"Error", MB_ICONERROR);
+    return 0;
 }
 
 void CMainFrame::TellDbLoadFailure()

@@ -29,6 +29,8 @@ public:
     static constexpr UINT kMeterStateMessage = 0x800A;
     static constexpr LPARAM kMeterStateCheck = 0x3217;
     static constexpr UINT kCloseSplashMessage = 0x800C;
+    // Posted as the frame is made: the link starts, reading the device database, once the frame shows.
+    static constexpr UINT kStartLinkMessage = 0x8010;
     static constexpr UINT kTimerPeriodMs = 500;
     static constexpr int kSplashTicks = 8;
     static constexpr SIZE kMinTrackSize = {860, 600};
@@ -106,6 +108,7 @@ protected:
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     afx_msg LRESULT OnMeterStateMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnCloseSplashMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnStartLinkMessage(WPARAM wParam, LPARAM lParam);
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     // A bar's command (its control id) shows or hides it; its update enables and checks it.
     afx_msg BOOL OnBarCommand(UINT nID);

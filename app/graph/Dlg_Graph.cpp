@@ -6,8 +6,6 @@
 #include "app/shell/ProgramFolder.h"
 #include "app/shell/SubclassControls.h"
 
-#include <mmsystem.h>
-
 namespace {
 
 constexpr LPARAM kMeterStateCheck = 0x3217;
@@ -26,7 +24,7 @@ END_MESSAGE_MAP()
 
 // ---- Construction ----
 
-CDlg_Graph::CDlg_Graph(CWnd* pParent) : CVzResizableDialog(IDD_GRAPH, pParent), m_clock(&::timeGetTime) {}
+CDlg_Graph::CDlg_Graph(CWnd* pParent) : CVzResizableDialog(IDD_GRAPH, pParent), m_clock(&::GetTickCount) {}
 
 void CDlg_Graph::DoDataExchange(CDataExchange* pDX)
 {

@@ -53,7 +53,7 @@ bool CVzComboBoxBase::InitializeCombo()
     if ((m_nOptions & kOptInitialized) != 0)
         return true;
     HookEditChild();
-    RegisterSpy(kKeyboard | kCallWndProc | kFallback, true);
+    RegisterSpy(kKeyboard | kFallback, true);
     m_nOptions |= kOptInitialized;
     return true;
 }

@@ -214,6 +214,7 @@ void CVzComboBoxBase::HideFilterPopup()
     m_nFilterPopupHeight = rcWindow.Height();
     pPopup->SetWindowPos(NULL, 0, 0, 0, 0,
                          SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+    UnregisterSpy(kCallWndProc);
 }
 
 void CVzComboBoxBase::FillFilterPopup(LPCTSTR lpszTyped)
@@ -265,6 +266,9 @@ void CVzComboBoxBase::ShowFilterPopup(LPCTSTR lpszTyped)
         m_nFilterPopupHeight >= 0 ? m_nFilterPopupHeight : std::max(cy, ::MulDiv(rcCombo.Width(), 2, 3));
     pPopup->SetWindowPos(NULL, rcCombo.left, rcCombo.bottom, nWidth, nHeight,
                          SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    // The messages that hide the pop-up are watched only while it shows: under Wine a window-procedure
+    // hook costs server round trips on every message the thread sends.
+    RegisterSpy(kCallWndProc, true);
 }
 
 void CVzComboBoxBase::AcceptFilterSelection()

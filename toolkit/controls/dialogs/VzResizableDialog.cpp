@@ -55,6 +55,13 @@ bool IsInside(HWND hWndAncestor, HWND hWnd)
     return hWnd != NULL && ::IsChild(hWndAncestor, hWnd);
 }
 
+// A move or size loop of any of the thread's windows runs: the focus moves it causes are not the user's.
+bool IsInMoveSizeLoop()
+{
+    GUITHREADINFO info = {sizeof(info)};
+    return ::GetGUIThreadInfo(::GetCurrentThreadId(), &info) && (info.flags & GUI_INMOVESIZE) != 0;
+}
+
 } // namespace
 
 bool CVzResizableDialog::g_bTabNavigationDefault = true;
@@ -75,7 +82,6 @@ CVzResizableDialog::CVzResizableDialog(UINT nIDTemplate, CWnd* pParentWnd)
 void CVzResizableDialog::PreSubclassWindow()
 {
     CBaseLayers::PreSubclassWindow();
-    m_bInSizeMove = false;
     RegisterSpy(kHookSpyMask, true);
     m_bIdleUpdateEnabled = true;
     EnableToolTips(TRUE);
@@ -83,7 +89,6 @@ void CVzResizableDialog::PreSubclassWindow()
 
 void CVzResizableDialog::PostNcDestroy()
 {
-    m_bInSizeMove = false;
     UnregisterSpy(kAllBits);
     CBaseLayers::PostNcDestroy();
 }
@@ -153,12 +158,6 @@ void CVzResizableDialog::UpdateChildBarsAtIdle()
 LRESULT CVzResizableDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_ENTERSIZEMOVE:
-        m_bInSizeMove = true;
-        break;
-    case WM_EXITSIZEMOVE:
-        m_bInSizeMove = false;
-        break;
     case WM_DESTROY:
         m_bIdleUpdateEnabled = false;
         break;
@@ -182,21 +181,16 @@ LRESULT CVzResizableDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
 
 // ---- the hook spy: focus memory ----
 
-// Sees every hooked message of the thread, whatever window it is for; never takes one.
+// Sees every hooked message of the thread, whatever window it is for; never takes one. The focus moves
+// come as records of the messages they send, before the focus moves.
 bool CVzResizableDialog::OnHookSpySecondPreview(MSG& msg)
 {
-    if (msg.message == WM_ENTERSIZEMOVE)
-        m_bInSizeMove = true;
-    else if (msg.message == WM_EXITSIZEMOVE)
-        m_bInSizeMove = false;
-    if (m_bInSizeMove || m_hWnd == NULL)
+    if (m_hWnd == NULL || (msg.message != WM_SETFOCUS && msg.message != WM_KILLFOCUS) || IsInMoveSizeLoop())
         return false;
     if (msg.message == WM_SETFOCUS) {
         ScrollIntoView(msg.hwnd);
         return false;
     }
-    if (msg.message != WM_KILLFOCUS)
-        return false;
     // The control that takes the focus, else the one that loses it, whichever is inside this dialog.
     const HWND hGaining = reinterpret_cast<HWND>(msg.wParam);
     if (IsInside(m_hWnd, hGaining))

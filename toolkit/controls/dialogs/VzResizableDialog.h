@@ -16,10 +16,10 @@ class CVzResizableDialog : public CVzWA<CVzWS<CVzADLG, 301>>, public CVzHookSpy
     DECLARE_DYNCREATE(CVzResizableDialog)
 public:
     using CBaseLayers = CVzWA<CVzWS<CVzADLG, 301>>;
-    // The spy's kinds: mouse moves and clicks in and out of the client area, window-procedure calls,
-    // with the general pre-handler run first.
+    // The spy's kinds: mouse moves and clicks in and out of the client area, focus moves, with the
+    // general pre-handler run first.
     static constexpr DWORD kHookSpyMask =
-        kMouseMove | kNcMouseMove | kMouseClick | kNcMouseClick | kCallWndProc | kSecondPreview;
+        kMouseMove | kNcMouseMove | kMouseClick | kNcMouseClick | kFocusChange | kSecondPreview;
 
     // For templates built in memory.
     CVzResizableDialog();
@@ -64,6 +64,5 @@ private:
 
     bool m_bIdleUpdateEnabled = false;
     bool m_bIdleUpdateRunning = false;
-    bool m_bInSizeMove = false;
     HWND m_hWndRememberedFocus = NULL;
 };

@@ -192,6 +192,21 @@ bool CVzHookSpy::DispatchCallWndRetHook(bool&, LRESULT&, int nCode, WPARAM, LPAR
     return RunHandlers(msg, &CVzHookSpy::OnHookSpyCallWindowProcRet);
 }
 
+bool CVzHookSpy::DispatchFocusChangeHook(HWND hWndGaining, HWND hWndLosing)
+{
+    if (hWndLosing) {
+        MSG msg = MakeRecord(hWndLosing, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hWndGaining), 0);
+        if (RunHandlers(msg, &CVzHookSpy::OnHookSpyFocusChangeMsg))
+            return true;
+        if (!stat_IsRegistered(this, kAllBits))
+            return false;
+    }
+    if (!hWndGaining)
+        return false;
+    MSG msg = MakeRecord(hWndGaining, WM_SETFOCUS, reinterpret_cast<WPARAM>(hWndLosing), 0);
+    return RunHandlers(msg, &CVzHookSpy::OnHookSpyFocusChangeMsg);
+}
+
 // Section: handlers.
 
 bool CVzHookSpy::OnHookSpyFirstPreview(MSG&)
@@ -240,6 +255,11 @@ bool CVzHookSpy::OnHookSpyCallWindowProc(MSG&)
 }
 
 bool CVzHookSpy::OnHookSpyCallWindowProcRet(MSG&)
+{
+    return false;
+}
+
+bool CVzHookSpy::OnHookSpyFocusChangeMsg(MSG&)
 {
     return false;
 }

@@ -1,7 +1,8 @@
 // Hook spies: toolkit objects that watch the user-interface thread's message traffic through thread
-// hooks of six kinds (mouse, keyboard, messages taken from the queue, system message filter, window
-// procedure calls and their results). A hook is installed only while some spy listens to its kind,
-// and only for the thread that registers the spies. Popup menus and tracking windows derive from it.
+// hooks of seven kinds (mouse, keyboard, messages taken from the queue, system message filter, window
+// procedure calls and their results, focus moves). A hook is installed only while some spy listens to
+// its kind, and only for the thread that registers the spies. Popup menus and tracking windows derive
+// from it.
 #pragma once
 
 #include <windows.h>
@@ -22,7 +23,10 @@ public:
     static constexpr DWORD kSysMsgFilter = 0x80;
     static constexpr DWORD kCallWndProc = 0x100;
     static constexpr DWORD kCallWndProcRet = 0x200;
-    static constexpr DWORD kAllKinds = 0x3FF;
+    // The focus about to move (SetFocus). Under Wine a window-procedure hook costs server round trips
+    // on every message the thread sends; this one costs them only when the focus moves.
+    static constexpr DWORD kFocusChange = 0x400;
+    static constexpr DWORD kAllKinds = 0x7FF;
     // Dispatch options.
     static constexpr DWORD kFirstPreview = 0x20000000;
     static constexpr DWORD kSecondPreview = 0x40000000;
@@ -52,6 +56,9 @@ public:
                                          LPARAM lParam);
     virtual bool DispatchCallWndRetHook(bool& bPassOn, LRESULT& lResult, int nCode, WPARAM wParam,
                                         LPARAM lParam);
+    // The move as the two messages it sends: the losing window's WM_KILLFOCUS, then the gaining
+    // window's WM_SETFOCUS (either window may be null, and then has no record).
+    virtual bool DispatchFocusChangeHook(HWND hWndGaining, HWND hWndLosing);
 
     // Handlers: each gets the message record and answers whether it handled it.
     virtual bool OnHookSpyFirstPreview(MSG& msg);
@@ -64,6 +71,7 @@ public:
     virtual bool OnHookSpyGetMsgProc(MSG& msg);
     virtual bool OnHookSpyCallWindowProc(MSG& msg);
     virtual bool OnHookSpyCallWindowProcRet(MSG& msg);
+    virtual bool OnHookSpyFocusChangeMsg(MSG& msg);
 
     DWORD GetHookSpyMask() const { return m_dwHookSpyMask; }
     BYTE GetHookSpyFlags() const { return m_nHookSpyFlags; }

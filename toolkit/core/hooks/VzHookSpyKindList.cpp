@@ -1,4 +1,4 @@
-// HookSpyKindList: the six lists, their thread hooks and the hook procedures that walk them.
+// HookSpyKindList: the seven lists, their thread hooks and the hook procedures that walk them.
 #include "toolkit/core/hooks/VzHookSpyKindList.h"
 
 namespace {
@@ -9,6 +9,7 @@ LRESULT CALLBACK HookProcGetMessage(int nCode, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK HookProcSysMsgFilter(int nCode, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK HookProcCallWndProc(int nCode, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK HookProcCallWndRet(int nCode, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK HookProcCbt(int nCode, WPARAM wParam, LPARAM lParam);
 
 // Set once the lists are destroyed at exit, so that spies destroyed later do not touch them.
 bool g_bListsDestroyed = false;
@@ -25,7 +26,8 @@ public:
                   {WH_GETMESSAGE, CVzHookSpy::kGetMessage, HookProcGetMessage},
                   {WH_SYSMSGFILTER, CVzHookSpy::kSysMsgFilter, HookProcSysMsgFilter},
                   {WH_CALLWNDPROC, CVzHookSpy::kCallWndProc, HookProcCallWndProc},
-                  {WH_CALLWNDPROCRET, CVzHookSpy::kCallWndProcRet, HookProcCallWndRet}}
+                  {WH_CALLWNDPROCRET, CVzHookSpy::kCallWndProcRet, HookProcCallWndRet},
+                  {WH_CBT, CVzHookSpy::kFocusChange, HookProcCbt}}
     {
     }
     ~HookSpyKindLists() { g_bListsDestroyed = true; }
@@ -85,6 +87,20 @@ LRESULT CALLBACK HookProcCallWndRet(int nCode, WPARAM wParam, LPARAM lParam)
                           return pSpy->DispatchCallWndRetHook(bPassOn, lResult, nCode, wParam ? TRUE : FALSE,
                                                               lParam);
                       });
+}
+
+// Of the events the hook reports only the focus moves are offered; none is ever stopped.
+LRESULT CALLBACK HookProcCbt(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    HookSpyKindList* pList = HookSpyKindList::stat_GetList(HookSpyKindList::kFocusChange);
+    if (!pList)
+        return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+    if (nCode == HCBT_SETFOCUS)
+        pList->Walk(CVzHookSpy::kFocusChange, [&](CVzHookSpy* pSpy) {
+            return pSpy->DispatchFocusChangeHook(reinterpret_cast<HWND>(wParam),
+                                                 reinterpret_cast<HWND>(lParam));
+        });
+    return ::CallNextHookEx(pList->GetHook(), nCode, wParam, lParam);
 }
 
 // A handled key is eaten.

@@ -1,4 +1,4 @@
-// The six kind lists of the hook spies, one per thread hook: the spies listening to that hook, in
+// The seven kind lists of the hook spies, one per thread hook: the spies listening to that hook, in
 // dispatch order, and the hook itself, installed while the list is not empty.
 #pragma once
 
@@ -9,7 +9,7 @@
 class HookSpyKindList
 {
 public:
-    // Indexes of the six lists, in their order.
+    // Indexes of the seven lists, in their order.
     enum Index
     {
         kMouse,
@@ -18,6 +18,7 @@ public:
         kSysMsgFilter,
         kCallWndProc,
         kCallWndProcRet,
+        kFocusChange,
         kListCount
     };
 

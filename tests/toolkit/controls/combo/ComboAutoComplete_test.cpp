@@ -164,9 +164,17 @@ TEST_F(ComboAutoCompleteTest, ArrowKeysMoveThePopupAndOutsideEventsHideIt)
     EXPECT_EQ(combo.GetFilterPopup()->GetCurSel(), 1);
     EXPECT_EQ(combo.GetCurSel(), 2);
     EXPECT_TRUE(PopupShown(combo));
-    // A message to the combo's parent such as a cancelled mode takes the pop-up away.
-    Host().SendMessage(WM_CANCELMODE);
-    EXPECT_FALSE(PopupShown(combo));
+    // A message to the combo's parent such as a cancelled mode takes the pop-up away. The combo watches
+    // the thread's window-procedure calls only while its pop-up shows, and again when it shows again.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_NE(combo.GetHookSpyMask() & CVzHookSpy::kCallWndProc, 0u) << round;
+        Host().SendMessage(WM_CANCELMODE);
+        EXPECT_FALSE(PopupShown(combo)) << round;
+        EXPECT_EQ(combo.GetHookSpyMask() & CVzHookSpy::kCallWndProc, 0u) << round;
+        pEdit->SetWindowText(_T(""));
+        TypeChars(*pEdit, _T("z"));
+        ASSERT_TRUE(PopupShown(combo)) << round;
+    }
 }
 
 TEST_F(ComboAutoCompleteTest, AnOpenToolkitMenuHidesThePopup)

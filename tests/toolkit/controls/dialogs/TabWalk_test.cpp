@@ -1,6 +1,6 @@
 // Keyboard focus across a pop-up dialog and a page dialog inside it: Tab and Shift+Tab walk one order
 // through both, a focused edit gets its whole text selected, Enter and Esc leave the page alone, and
-// the dialog gives the focus back to the control that last had it.
+// the dialog gives the focus back to the control that last had it (not one it passed in a move loop).
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/controls/dialogs/DialogTestSupport.h"
@@ -169,6 +169,36 @@ TEST_F(TabWalkTest, FocusComesBackToTheControlThatHadIt)
     ASSERT_TRUE(pOther);
     pOther->GetDlgItem(IDOK)->SetFocus();
     ASSERT_NE(FocusName(), "page second");
+    m_pOuter->SetFocus();
+    EXPECT_EQ(FocusName(), "page second");
+}
+
+// A focus move made while a window of the thread is being moved is not the user's: the dialog keeps the
+// control it remembered before the move.
+TEST_F(TabWalkTest, FocusMovedInAMoveLoopIsNotRemembered)
+{
+    m_pPage->GetDlgItem(IDC_PAGE_SECOND)->SetFocus();
+    DialogPtr<> pOther = CreateShown(IDD_FIXED);
+    ASSERT_TRUE(pOther);
+    static HWND s_hMoved, s_hFirst, s_hOther;
+    static bool s_bInLoop;
+    s_hMoved = pOther->m_hWnd;
+    s_hFirst = m_pPage->GetDlgItem(IDC_PAGE_FIRST)->m_hWnd;
+    s_hOther = pOther->GetDlgItem(IDOK)->m_hWnd;
+    s_bInLoop = false;
+    // Runs once inside the move loop: the focus visits the page and leaves it, then the loop ends.
+    const auto InLoop = [](HWND, UINT, UINT_PTR nId, DWORD) {
+        ::KillTimer(nullptr, nId);
+        GUITHREADINFO info = {sizeof(info)};
+        s_bInLoop = ::GetGUIThreadInfo(::GetCurrentThreadId(), &info) && (info.flags & GUI_INMOVESIZE) != 0;
+        ::SetFocus(s_hFirst);
+        ::SetFocus(s_hOther);
+        ::PostMessage(s_hMoved, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+    };
+    ::SetTimer(nullptr, 0, 10, InLoop);
+    pOther->SendMessage(WM_SYSCOMMAND, SC_MOVE, 0);
+    ASSERT_TRUE(s_bInLoop) << "the timer ran inside the move loop";
+    ASSERT_NE(FocusName(), "page first");
     m_pOuter->SetFocus();
     EXPECT_EQ(FocusName(), "page second");
 }

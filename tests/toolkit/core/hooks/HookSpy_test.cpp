@@ -1,6 +1,6 @@
 // Hook spies: registration masks and the hooks they install, the handler sequence with its options,
 // the records the dispatchers build, walks that survive spies leaving mid-walk (also from a nested
-// walk), and spies seeing input synthesized through the system's input queue.
+// walk), spies seeing input synthesized through the system's input queue, and focus moves.
 #include "toolkit/core/hooks/VzHookSpy.h"
 #include "toolkit/core/hooks/VzHookSpyKindList.h"
 #include "toolkit/core/hooks/VzMouseCaptureSink.h"
@@ -42,6 +42,7 @@ public:
     bool OnHookSpyGetMsgProc(MSG& msg) override { return Log("get", msg); }
     bool OnHookSpyCallWindowProc(MSG& msg) override { return Log("call", msg); }
     bool OnHookSpyCallWindowProcRet(MSG& msg) override { return Log("ret", msg); }
+    bool OnHookSpyFocusChangeMsg(MSG& msg) override { return Log("focus", msg); }
 
     std::string m_name;
     std::vector<std::string> m_calls;
@@ -390,6 +391,53 @@ TEST_F(HookSpyWindowTest, SpiesSeeSynthesizedInput)
     EXPECT_EQ(moves.m_records.back().message, UINT(WM_MOUSEMOVE));
     EXPECT_EQ(moves.m_records.back().pt.x, 10);
     EXPECT_EQ(moves.m_records.back().pt.y, 20);
+}
+
+// A focus move comes as the losing window's WM_KILLFOCUS and the gaining one's WM_SETFOCUS, each naming
+// the other, while the focus has not moved yet; a spy of other kinds sees nothing of it.
+TEST_F(HookSpyWindowTest, FocusMovesComeAsKillAndSetRecordsBeforeTheMove)
+{
+    const HWND hChild = ::CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE, 0, 0, 20, 20, s_hWnd,
+                                          nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(hChild, nullptr);
+    LoggingSpy spy, other;
+    spy.RegisterSpy(CVzHookSpy::kFocusChange | CVzHookSpy::kSecondPreview);
+    other.RegisterSpy(CVzHookSpy::kKeyboard | CVzHookSpy::kSecondPreview);
+    EXPECT_NE(HookOf(HookSpyKindList::kFocusChange), nullptr);
+    std::vector<HWND> focusAtCall;
+    spy.m_onCall = [&](const char*, MSG&) { focusAtCall.push_back(::GetFocus()); };
+
+    ::SetFocus(hChild);
+    ::SetFocus(s_hWnd);
+    ::SetFocus(s_hWnd);
+
+    struct Row
+    {
+        const char* call;
+        HWND hWnd;
+        UINT message;
+        HWND hOther;
+        HWND hFocus;
+    };
+    const Row rows[] = {
+        {"second", s_hWnd, WM_KILLFOCUS, hChild, s_hWnd}, {"focus", s_hWnd, WM_KILLFOCUS, hChild, s_hWnd},
+        {"second", hChild, WM_SETFOCUS, s_hWnd, s_hWnd},  {"focus", hChild, WM_SETFOCUS, s_hWnd, s_hWnd},
+        {"second", hChild, WM_KILLFOCUS, s_hWnd, hChild}, {"focus", hChild, WM_KILLFOCUS, s_hWnd, hChild},
+        {"second", s_hWnd, WM_SETFOCUS, hChild, hChild},  {"focus", s_hWnd, WM_SETFOCUS, hChild, hChild},
+    };
+    ASSERT_EQ(spy.m_records.size(), std::size(rows)) << "a focus set where it is moves nothing";
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ(spy.m_calls[i], rows[i].call) << i;
+        EXPECT_EQ(spy.m_records[i].hwnd, rows[i].hWnd) << i;
+        EXPECT_EQ(spy.m_records[i].message, rows[i].message) << i;
+        EXPECT_EQ(reinterpret_cast<HWND>(spy.m_records[i].wParam), rows[i].hOther) << i;
+        EXPECT_EQ(focusAtCall[i], rows[i].hFocus) << i;
+    }
+    EXPECT_TRUE(other.m_records.empty());
+    spy.UnregisterSpy();
+    EXPECT_EQ(HookOf(HookSpyKindList::kFocusChange), nullptr);
+    ::DestroyWindow(hChild);
+    EXPECT_EQ(::GetFocus(), s_hWnd);
 }
 
 TEST_F(HookSpyWindowTest, MouseCaptureSinkTakesTheCaptureAndAnswersTheFormerHolder)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CVzPropertyGridWnd, CVzTreeGridWnd)
 
@@ -138,11 +139,14 @@ bool ReadColumn(CVzGridWnd& grid, int nColumn, ColumnWidths& widths)
            pHeader->GetExtent(widths.nMax, 1);
 }
 
-void WriteColumn(CVzPropertyGridWnd& grid, int nColumn, int nWidth)
+// The two columns' widths, for the caller to lay the grid out once after both: each layout runs a
+// scroll-bar pass.
+void WriteColumns(CVzPropertyGridWnd& grid, int nName, int nValue)
 {
-    if (CVzGridCell* pHeader = grid.GetTopOuterCell(nColumn, 0)) {
-        pHeader->SetExtent(nWidth, 0);
-        grid.OnColumnWidthsChanged();
+    for (const auto& [nColumn, nWidth] : {std::pair{CVzPropertyGridWnd::kNameColumn, nName},
+                                          std::pair{CVzPropertyGridWnd::kValueColumn, nValue}}) {
+        if (CVzGridCell* pHeader = grid.GetTopOuterCell(nColumn, 0))
+            pHeader->SetExtent(nWidth, 0);
     }
 }
 
@@ -162,8 +166,7 @@ void CVzPropertyGridWnd::SetNameColumnProportion(double dProportion)
     const int nValue = std::clamp(static_cast<int>(nTotal * (1 - dProportion)), value.nMin, value.nMax);
     if (nName == name.nCurrent || nValue == value.nCurrent)
         return;
-    WriteColumn(*this, kNameColumn, nName);
-    WriteColumn(*this, kValueColumn, nValue);
+    WriteColumns(*this, nName, nValue);
     FitColumnsToClient();
     if (m_nLookFlags & kLookSyncWidths)
         SyncColumnWidths();
@@ -249,10 +252,8 @@ void CVzPropertyGridWnd::SyncColumnWidths()
         CVzPropertyGridWnd* pOther = arrWindows[i];
         if (pOther == this || pOther->GetColumnCount() != kColumnCount)
             continue;
-        WriteColumn(*pOther, kNameColumn, name.nCurrent);
-        WriteColumn(*pOther, kValueColumn, value.nCurrent);
-        if (pOther->GetSafeHwnd())
-            pOther->Invalidate();
+        WriteColumns(*pOther, name.nCurrent, value.nCurrent);
+        pOther->OnColumnWidthsChanged();
     }
 }
 
@@ -289,8 +290,7 @@ bool CVzPropertyGridWnd::MoveDivider(bool bRight)
     const int nValue = std::clamp(value.nCurrent - nStep, value.nMin, value.nMax);
     if (nName == name.nCurrent || nValue == value.nCurrent)
         return true;
-    WriteColumn(*this, kNameColumn, nName);
-    WriteColumn(*this, kValueColumn, nValue);
+    WriteColumns(*this, nName, nValue);
     FitColumnsToClient();
     if (m_nLookFlags & kLookSyncWidths)
         SyncColumnWidths();

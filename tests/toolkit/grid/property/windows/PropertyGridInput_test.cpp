@@ -158,6 +158,29 @@ TEST_F(PropertyGridFixture, CtrlArrowsMoveTheDividerWithinTheColumnLimits)
     ::SetKeyboardState(state);
 }
 
+TEST_F(PropertyGridFixture, NameColumnProportionSplitsTheClientAndReachesTheOtherView)
+{
+    auto width = [](CVzPropertyGridWnd& grid, int nColumn) {
+        int nWidth = 0;
+        grid.GetTopOuterCell(nColumn, 0)->GetExtent(nWidth, 0);
+        return nWidth;
+    };
+    CVzPropertyGridWnd& grid = Categorized();
+    const BYTE nLookBefore = grid.m_nLookFlags;
+    grid.m_nLookFlags |= CVzPropertyGridWnd::kLookSyncWidths;
+    for (const double dProportion : {0.3, 0.6}) {
+        SCOPED_TRACE(dProportion);
+        grid.SetNameColumnProportion(dProportion);
+        CRect rcLayout;
+        grid.GetClientLayoutRect(rcLayout);
+        const int nName = width(grid, CVzPropertyGridWnd::kNameColumn);
+        EXPECT_EQ(rcLayout.Width(), nName + width(grid, CVzPropertyGridWnd::kValueColumn));
+        EXPECT_NEAR(rcLayout.Width() * dProportion, nName, 2);
+        EXPECT_EQ(nName, width(Sorted(), CVzPropertyGridWnd::kNameColumn));
+    }
+    grid.m_nLookFlags = nLookBefore;
+}
+
 TEST_F(PropertyGridFixture, TabFromTheLastValueEditorMovesToTheNextDialogControl)
 {
     Focus(Categorized(), m_demo.pModel);
