@@ -208,6 +208,9 @@ void CVzStatusControlBar::PaintNcBorders(CDC& dc)
     const int nSaved = dc.SaveDC();
     dc.ExcludeClipRect(rectClient);
     if (CVzPaintManager* pTheme = GetBridgePaintManager()) {
+        // The border lines leave part of the non-client area undrawn (the second row of a top border):
+        // it takes the bar's background first, else it keeps whatever the screen showed there before.
+        dc.FillSolidRect(rectWindow, m_clrBackground);
         CVzPaintManager::PAINTCONTROLBARBORDERSDATA data(this, kBorderKindStatusBar, m_dwStyle, rectWindow);
         pTheme->PaintControlBarBorders(dc, data);
     }

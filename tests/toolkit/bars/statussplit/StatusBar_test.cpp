@@ -507,6 +507,34 @@ TEST_F(StatusBarTest, ContextMenuListsTheFramesBars)
     CVzPopupMenuSite::g_pfnClock = pfnOldClock;
 }
 
+// Every pixel of the bar is its own once painted: its borders' rows too, where the screen's pixels from
+// before (the frame made smaller, or restored) would otherwise stay.
+TEST_F(StatusBarTest, PaintingCoversTheWholeBar)
+{
+    constexpr COLORREF kStale = RGB(255, 0, 255);
+    for (const ThemeCase& theme : kThemes) {
+        SCOPED_TRACE(theme.name);
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(theme.make()));
+        CStatusSplitFrame& frame = MakeFrame();
+        CVzStatusControlBar& bar = frame.m_wndStatusBar;
+        CRect rectWindow;
+        bar.GetWindowRect(rectWindow);
+        {
+            CWindowDC dc(&bar);
+            dc.FillSolidRect(0, 0, rectWindow.Width(), rectWindow.Height(), kStale);
+        }
+        ::RedrawWindow(bar.m_hWnd, nullptr, nullptr,
+                       RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        WindowTest::PumpUntilIdle();
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureScreen(bar.m_hWnd, capture));
+        EXPECT_EQ(CountColor(capture, CRect(0, 0, capture.nWidth, capture.nHeight), kStale), 0);
+        m_pFrame->DestroyWindow();
+        WindowTest::PumpUntilIdle();
+        m_pFrame = nullptr;
+    }
+}
+
 // Pictures of the application's bar in both themes.
 TEST_F(StatusBarTest, Pictures)
 {
