@@ -237,6 +237,14 @@ TEST_F(TabPageContainerTest, TypedKeysSwitchPagesThroughTheKeyboardHook)
     EXPECT_EQ(::GetFocus(), pages[3]->m_hWnd);
 }
 
+// A way of switching pages and the page it selects.
+struct SwitchRow
+{
+    const char* name;
+    int selected;
+    void (*select)(CVzTabPageContainerWnd&);
+};
+
 // A switch in a shown container leaves the strip to be drawn with the new page once the switch is over
 // (a burst of page keys draws the strip once, not once per key), and the screen then shows the strip
 // with its new tab selected.
@@ -247,12 +255,7 @@ TEST_F(TabPageContainerTest, ASwitchDrawsTheStripWithThePageAndTheScreenShowsIt)
     CRect rcStrip;
     strip.GetClientRect(&rcStrip);
     pages[0]->SetFocus();
-    const struct
-    {
-        const char* name;
-        int selected;
-        void (*select)(CVzTabPageContainerWnd&);
-    } rows[] = {
+    const SwitchRow rows[] = {
         {"SelectPage", 2, [](CVzTabPageContainerWnd& c) { c.SelectPage(2); }},
         {"CtrlPgDn", 3, [](CVzTabPageContainerWnd& c) { c.SelectNextPage(true); }},
         {"CtrlPgUp", 2, [](CVzTabPageContainerWnd& c) { c.SelectNextPage(false); }},
@@ -308,12 +311,7 @@ TEST_F(TabPageContainerTest, ABurstOfSwitchesNeverShowsAPageInPart)
         }
         return -1;
     };
-    const struct
-    {
-        const char* name;
-        int selected;
-        void (*select)(CVzTabPageContainerWnd&);
-    } rows[] = {
+    const SwitchRow rows[] = {
         {"SelectPage2", 2, [](CVzTabPageContainerWnd& c) { c.SelectPage(2); }},
         {"CtrlPgDn", 3, [](CVzTabPageContainerWnd& c) { c.SelectNextPage(true); }},
         {"CtrlPgUp", 2, [](CVzTabPageContainerWnd& c) { c.SelectNextPage(false); }},
