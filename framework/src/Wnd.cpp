@@ -882,22 +882,30 @@ BOOL CWnd::IsDialogMessage(LPMSG lpMsg)
     return ::IsDialogMessage(m_hWnd, lpMsg);
 }
 
-void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep, BOOL bOnlyPerm)
+namespace {
+// The children from hWndFirst on, each before its own children. Each step asks the window manager
+// once, so a child's first child is asked for once only.
+void SendMessageToChildren(HWND hWndFirst, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep,
+                           BOOL bOnlyPerm)
 {
-    for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != NULL;
-         hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
+    for (HWND hWndChild = hWndFirst; hWndChild != NULL; hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
         if (bOnlyPerm) {
-            if (CWnd* pWnd = FromHandlePermanent(hWndChild))
+            if (CWnd* pWnd = CWnd::FromHandlePermanent(hWndChild))
                 AfxCallWndProc(pWnd, pWnd->m_hWnd, message, wParam, lParam);
         } else {
             ::SendMessage(hWndChild, message, wParam, lParam);
         }
-        if (bDeep && ::GetTopWindow(hWndChild) != NULL) {
-            CWnd wndChild(hWndChild);
-            wndChild.SendMessageToDescendants(message, wParam, lParam, bDeep, bOnlyPerm);
-            wndChild.m_hWnd = NULL;
+        if (bDeep) {
+            if (HWND hWndGrandChild = ::GetTopWindow(hWndChild))
+                SendMessageToChildren(hWndGrandChild, message, wParam, lParam, bDeep, bOnlyPerm);
         }
     }
+}
+} // namespace
+
+void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep, BOOL bOnlyPerm)
+{
+    SendMessageToChildren(::GetTopWindow(m_hWnd), message, wParam, lParam, bDeep, bOnlyPerm);
 }
 
 void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)

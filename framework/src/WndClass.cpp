@@ -2,6 +2,8 @@
 // registered on first use.
 #include "framework/include/afxwin.h"
 
+#include <atomic>
+
 const TCHAR _afxWnd[] = _T("AfxWnd");
 const TCHAR _afxWndControlBar[] = _T("AfxControlBar");
 const TCHAR _afxWndFrameOrView[] = _T("AfxFrameOrView");
@@ -39,8 +41,17 @@ LPCTSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbr
     return lpszName;
 }
 
+namespace {
+// The classes registered so far: they stay for the process's life, and a window is made far more often
+// than a class is registered (each check would ask the window manager again).
+std::atomic<LONG> g_fRegisteredClasses{0};
+} // namespace
+
 BOOL AFXAPI AfxDeferRegisterClass(LONG fToRegister)
 {
+    fToRegister &= ~g_fRegisteredClasses.load();
+    if (fToRegister == 0)
+        return TRUE;
     WNDCLASS wndcls = {};
     wndcls.lpfnWndProc = ::DefWindowProc;
     wndcls.hInstance = AfxGetInstanceHandle();
@@ -72,5 +83,7 @@ BOOL AFXAPI AfxDeferRegisterClass(LONG fToRegister)
                                                        ICC_TAB_CLASSES};
         bResult = bResult && ::InitCommonControlsEx(&init);
     }
+    if (bResult)
+        g_fRegisteredClasses |= fToRegister;
     return bResult;
 }

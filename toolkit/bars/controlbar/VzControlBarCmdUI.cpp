@@ -40,10 +40,26 @@ void CVzControlBar::stat_UpdateChildBarsCmdUI(CWnd* pParent, bool bDisableIfNoHa
 {
     if (!pParent || !pParent->m_hWnd)
         return;
-    for (HWND hWnd = ::GetWindow(pParent->m_hWnd, GW_CHILD); hWnd; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
-        CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-        if (CVzControlBar* pBar = pWnd ? DYNAMIC_DOWNCAST(CVzControlBar, pWnd) : nullptr)
-            pBar->DoUpdateCmdUI(bDisableIfNoHandler);
+    // This runs after every idle-time message a dialog gets: the thread's bars are searched for the
+    // parent's children, as walking the parent's children would cost a window-manager round trip each.
+    // Collected first, and each looked up again before its update: an update may make or destroy bars.
+    const HWND hParent = pParent->m_hWnd;
+    const auto isChildBar = [hParent](CVzControlBar* pBar) {
+        return pBar->m_hWnd && ::GetAncestor(pBar->m_hWnd, GA_PARENT) == hParent &&
+               CWnd::FromHandlePermanent(pBar->m_hWnd) == pBar;
+    };
+    CArray<CVzControlBar*, CVzControlBar*> arrChildBars;
+    for (INT_PTR i = 0; i < stat_GetBarCount(); ++i) {
+        if (isChildBar(stat_GetBarAt(i)))
+            arrChildBars.Add(stat_GetBarAt(i));
+    }
+    for (INT_PTR i = 0; i < arrChildBars.GetSize(); ++i) {
+        for (INT_PTR j = 0; j < stat_GetBarCount(); ++j) {
+            if (stat_GetBarAt(j) == arrChildBars[i] && isChildBar(arrChildBars[i])) {
+                arrChildBars[i]->DoUpdateCmdUI(bDisableIfNoHandler);
+                break;
+            }
+        }
     }
 }
 

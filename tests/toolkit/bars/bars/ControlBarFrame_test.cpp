@@ -16,6 +16,23 @@ public:
     explicit CStripBar(int nThickness) { m_sizeFloated = CSize(kWholeRowLength, nThickness); }
 };
 
+// Counts its command-UI updates; may destroy another bar when updated.
+class CCountingBar : public CStripBar
+{
+public:
+    CCountingBar() : CStripBar(10) {}
+    void OnUpdateCmdUI(CFrameWnd*, BOOL) override
+    {
+        ++m_nUpdates;
+        if (m_pDestroyOnUpdate) {
+            m_pDestroyOnUpdate->DestroyWindow();
+            m_pDestroyOnUpdate = nullptr;
+        }
+    }
+    int m_nUpdates = 0;
+    CWnd* m_pDestroyOnUpdate = nullptr;
+};
+
 class ControlBarFrameTest : public BarsFrameTest
 {
 protected:
@@ -109,6 +126,31 @@ TEST_F(ControlBarFrameTest, CreateBarTakesTheFirstLineOfItsCaption)
         EXPECT_EQ(pBar->GetExStyle() & (WS_EX_LAYOUTRTL | WS_EX_RTLREADING), 0u) << c.pszName;
         pBar->DestroyWindow();
     }
+}
+
+TEST_F(ControlBarFrameTest, ChildBarsUpdateReachesTheParentsOwnBarsOnly)
+{
+    CCountingBar first, second, grandChild, elsewhere;
+    ASSERT_TRUE(first.CreateBar(_T("First"), m_pFrame, 0xE820, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    ASSERT_TRUE(second.CreateBar(_T("Second"), m_pFrame, 0xE821, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    ASSERT_TRUE(grandChild.CreateBar(_T("Inside"), &first, 0xE822, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    CWnd other;
+    ASSERT_TRUE(
+        other.CreateEx(0, AfxRegisterWndClass(0), _T("Other"), WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0));
+    ASSERT_TRUE(elsewhere.CreateBar(_T("Elsewhere"), &other, 0xE823, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+
+    CVzControlBar::stat_UpdateChildBarsCmdUI(m_pFrame, true);
+    EXPECT_EQ(first.m_nUpdates, 1);
+    EXPECT_EQ(second.m_nUpdates, 1);
+    EXPECT_EQ(grandChild.m_nUpdates, 0);
+    EXPECT_EQ(elsewhere.m_nUpdates, 0);
+
+    // Whichever of two bars is updated first destroys the other, which is then not updated.
+    first.m_pDestroyOnUpdate = &second;
+    second.m_pDestroyOnUpdate = &first;
+    CVzControlBar::stat_UpdateChildBarsCmdUI(m_pFrame, true);
+    EXPECT_EQ(first.m_nUpdates + second.m_nUpdates, 3);
+    other.DestroyWindow();
 }
 
 TEST_F(ControlBarFrameTest, TwoBarsFollowTheFrameThroughResizes)
