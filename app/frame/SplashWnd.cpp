@@ -115,7 +115,11 @@ void CSplashWnd::SetText(LPCTSTR lpszText)
 {
     m_texts.push_back(lpszText != nullptr ? CString(lpszText) : CString());
     if (GetSafeHwnd() != nullptr && IsWindowVisible()) {
-        Invalidate();
+        // Only the texts change: the picture is not drawn and sent to the screen again for each one.
+        if (m_rcText.IsRectNull())
+            Invalidate();
+        else
+            InvalidateRect(&m_rcText);
         UpdateWindow();
     }
 }
@@ -139,9 +143,8 @@ void CSplashWnd::OnClose() {}
 void CSplashWnd::OnPaint()
 {
     CPaintDC paintDC(this);
-    CRect client;
-    GetClientRect(&client);
-    CVzMemoryDC dc(&paintDC, &client);
+    // Buffered over the area to paint only.
+    CVzMemoryDC dc(&paintDC);
     CDC bitmapDC;
     if (bitmapDC.CreateCompatibleDC(&paintDC)) {
         CBitmap* old = bitmapDC.SelectObject(&m_bitmap);
