@@ -48,7 +48,10 @@ bool CSplashWnd::RegisterSplashClass()
 
 CSplashWnd::CSplashWnd(UINT nBitmapId)
 {
-    if (!RegisterSplashClass() || !m_bitmap.LoadBitmap(nBitmapId))
+    // A section, not a screen bitmap: made without asking the display, copied as it is.
+    if (!RegisterSplashClass() ||
+        !m_bitmap.Attach(::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(nBitmapId), IMAGE_BITMAP, 0, 0,
+                                      LR_CREATEDIBSECTION)))
         return;
     BITMAP info = {};
     m_bitmap.GetBitmap(&info);

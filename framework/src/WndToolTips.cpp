@@ -52,8 +52,8 @@ BOOL CWnd::EnableToolTips(BOOL bEnable)
         }
         return TRUE;
     }
-    if (ThreadToolTip() == NULL)
-        return FALSE;
+    // The thread's tip is made when a mouse message first needs it: making it costs a window, and
+    // many windows enable tips that are never shown.
     m_nFlags |= WF_TOOLTIPS;
     return TRUE;
 }
@@ -67,8 +67,6 @@ BOOL CWnd::EnableTrackingToolTips(BOOL bEnable)
         }
         return TRUE;
     }
-    if (ThreadToolTip() == NULL)
-        return FALSE;
     m_nFlags |= WF_TRACKINGTOOLTIPS;
     return TRUE;
 }

@@ -302,9 +302,22 @@ TEST(ToolTips, HitTestNamesTheChildUnderThePoint)
     EXPECT_NE(tiLabel.uFlags & TTF_NOTBUTTON, 0u);
     EXPECT_EQ(parent.OnToolHitTest(CPoint(80, 80), NULL), -1);
 
+    // The thread's tip is made by the first mouse message that needs it, not by enabling tips.
+    _AFX_THREAD_STATE* pState = AfxGetThreadState();
+    if (pState->m_pToolTip != nullptr) {
+        pState->m_pToolTip->DestroyWindow();
+        delete pState->m_pToolTip;
+        pState->m_pToolTip = nullptr;
+    }
     EXPECT_TRUE(parent.EnableToolTips());
     EXPECT_NE(parent.m_nFlags & WF_TOOLTIPS, 0u);
-    EXPECT_NE(AfxGetThreadState()->m_pToolTip, nullptr);
+    EXPECT_EQ(pState->m_pToolTip, nullptr);
+    POINT ptScreen = {20, 20};
+    ::ClientToScreen(parent.m_hWnd, &ptScreen);
+    MSG move = {parent.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(20, 20), 0, ptScreen};
+    parent.FilterToolTipMessage(&move);
+    ASSERT_NE(pState->m_pToolTip, nullptr);
+    EXPECT_NE(pState->m_pToolTip->m_hWnd, nullptr);
     parent.EnableToolTips(FALSE);
     EXPECT_EQ(parent.m_nFlags & WF_TOOLTIPS, 0u);
     parent.DestroyWindow();
