@@ -462,6 +462,10 @@ protected:
     void ShowTipOrExpand(const GridHitInfo& hit);
     void OnExpandDelayElapsed();
     void OnExpandWatch();
+    // The hover and expansion timers, with a record of which run: hovers end far more often than
+    // they start a timer, and each kill would ask the window manager.
+    void StartGridTimer(UINT_PTR nId, UINT nElapse);
+    void StopGridTimer(UINT_PTR nId);
 
     HCURSOR m_hCursors[kCursorCount] = {};
     int m_nFrozenLeft = 0, m_nFrozenTop = 0, m_nFrozenRight = 0, m_nFrozenBottom = 0;
@@ -474,6 +478,8 @@ protected:
     int m_nResizeOffsetX = 0, m_nResizeOffsetY = 0;
     // Bit 0: WM_CANCELMODE is being handled.
     BYTE m_nStateFlags = 0;
+    // The grid timers started and not yet stopped, one bit each (StartGridTimer).
+    BYTE m_nRunningTimers = 0;
     CArray<CRect, const CRect&> m_arrSelection;
     GridHitInfo m_hitHover, m_hitResize, m_hitTip, m_hitDerived, m_hitDragStart;
     CMap<int, int, int, int> m_mapOuterWidthLeft, m_mapOuterWidthRight, m_mapOuterHeightTop, m_mapOuterHeightBottom;

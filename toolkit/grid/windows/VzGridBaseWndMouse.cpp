@@ -239,9 +239,9 @@ void CVzGridBaseWnd::OnBaseGridHoverChanged(const GridHitInfo& hitNew, const Gri
 void CVzGridBaseWnd::CancelHover(bool bRelease)
 {
     if (m_hWnd) {
-        KillTimer(kTimerHover);
-        KillTimer(kTimerExpandDelay);
-        KillTimer(kTimerExpandWatch);
+        StopGridTimer(kTimerHover);
+        StopGridTimer(kTimerExpandDelay);
+        StopGridTimer(kTimerExpandWatch);
     }
     HideTips();
     if (m_hitHover.m_nCellColumn >= 0 || m_hitHover.m_nCellRow >= 0) {

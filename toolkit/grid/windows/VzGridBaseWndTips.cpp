@@ -81,7 +81,7 @@ void CVzGridBaseWnd::HideTips()
     if (m_pContentExpandWnd && m_pContentExpandWnd->GetSafeHwnd())
         m_pContentExpandWnd->Dismiss();
     if (m_hWnd)
-        KillTimer(kTimerExpandWatch);
+        StopGridTimer(kTimerExpandWatch);
     m_hitTip.Reset();
 }
 
@@ -120,16 +120,47 @@ bool CVzGridBaseWnd::OnBaseGridStartExpandTimer(const GridHitInfo&, UINT nDelay)
 {
     if (nDelay == 0 || !m_hWnd)
         return false;
-    SetTimer(kTimerExpandDelay, nDelay, nullptr);
+    StartGridTimer(kTimerExpandDelay, nDelay);
     return true;
 }
 
 // ---- Timers ----
 
+namespace {
+BYTE GridTimerBit(UINT_PTR nId)
+{
+    switch (nId) {
+    case CVzGridBaseWnd::kTimerHover:
+        return 0x1;
+    case CVzGridBaseWnd::kTimerExpandDelay:
+        return 0x2;
+    case CVzGridBaseWnd::kTimerExpandWatch:
+        return 0x4;
+    default:
+        return 0;
+    }
+}
+} // namespace
+
+void CVzGridBaseWnd::StartGridTimer(UINT_PTR nId, UINT nElapse)
+{
+    if (SetTimer(nId, nElapse, nullptr) != 0)
+        m_nRunningTimers |= GridTimerBit(nId);
+}
+
+void CVzGridBaseWnd::StopGridTimer(UINT_PTR nId)
+{
+    const BYTE nBit = GridTimerBit(nId);
+    if ((m_nRunningTimers & nBit) == 0)
+        return;
+    m_nRunningTimers &= BYTE(~nBit);
+    KillTimer(nId);
+}
+
 void CVzGridBaseWnd::OnExpandDelayElapsed()
 {
-    KillTimer(kTimerExpandDelay);
-    KillTimer(kTimerExpandWatch);
+    StopGridTimer(kTimerExpandDelay);
+    StopGridTimer(kTimerExpandWatch);
     // Only for a pointer at rest over the same cell of an active window, with no key or button down.
     CWnd* pTop = GetTopLevelParent();
     const bool bMayExpand = (m_dwScrollItemExStyle & kExTipsAndExpand) && m_nTrackingMode == kTrackNone &&
@@ -151,7 +182,7 @@ void CVzGridBaseWnd::OnExpandDelayElapsed()
     }
     OnBaseGridStartExpandTimer(hit, 0);
     if (m_pContentExpandWnd && m_pContentExpandWnd->IsShown())
-        SetTimer(kTimerExpandWatch, kExpandWatchPeriod, nullptr);
+        StartGridTimer(kTimerExpandWatch, kExpandWatchPeriod);
 }
 
 void CVzGridBaseWnd::OnExpandWatch()
@@ -164,7 +195,7 @@ void CVzGridBaseWnd::OnExpandWatch()
         if (m_pContentExpandWnd->IsShown() && rc.PtInRect(pt))
             return;
     }
-    KillTimer(kTimerExpandWatch);
+    StopGridTimer(kTimerExpandWatch);
     if (m_pContentExpandWnd && m_pContentExpandWnd->GetSafeHwnd())
         m_pContentExpandWnd->Dismiss();
     m_hitTip.Reset();

@@ -97,6 +97,19 @@ TEST_F(GridTips, AClippedCellIsExpandedAfterTheDelayAndHiddenWhenLeft)
     EXPECT_LT(grid.GetToolTipHit().m_nCellColumn, 0);
 }
 
+TEST_F(GridTips, CancellingTheHoverStopsTheExpansionTimers)
+{
+    CTestProviderGrid& grid = MakeTipGrid(CVzGridBaseWnd::kExExpandInner);
+    // Twice: a timer stopped once is started and stopped again.
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        HoverOver(1, 1);
+        grid.CancelHover(true);
+        // A timer still running would be killed here.
+        EXPECT_FALSE(::KillTimer(grid.m_hWnd, CVzGridBaseWnd::kTimerExpandDelay)) << nRound;
+        EXPECT_FALSE(::KillTimer(grid.m_hWnd, CVzGridBaseWnd::kTimerExpandWatch)) << nRound;
+    }
+}
+
 TEST_F(GridTips, NoExpansionWhileAKeyIsHeldOrForACellThatFits)
 {
     CTestProviderGrid& grid = MakeTipGrid(CVzGridBaseWnd::kExExpandInner);
