@@ -185,18 +185,20 @@ LRESULT CVzResizableDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
 // come as records of the messages they send, before the focus moves.
 bool CVzResizableDialog::OnHookSpySecondPreview(MSG& msg)
 {
-    if (m_hWnd == NULL || (msg.message != WM_SETFOCUS && msg.message != WM_KILLFOCUS) || IsInMoveSizeLoop())
+    if (m_hWnd == NULL || (msg.message != WM_SETFOCUS && msg.message != WM_KILLFOCUS))
         return false;
+    // Whether a move or size loop runs is asked last: the answer costs the window manager a round
+    // trip, and most of the thread's focus moves concern other dialogs.
     if (msg.message == WM_SETFOCUS) {
-        ScrollIntoView(msg.hwnd);
+        if (::GetParent(msg.hwnd) == m_hWnd && !IsInMoveSizeLoop())
+            ScrollIntoView(msg.hwnd);
         return false;
     }
     // The control that takes the focus, else the one that loses it, whichever is inside this dialog.
     const HWND hGaining = reinterpret_cast<HWND>(msg.wParam);
-    if (IsInside(m_hWnd, hGaining))
-        m_hWndRememberedFocus = hGaining;
-    else if (IsInside(m_hWnd, msg.hwnd))
-        m_hWndRememberedFocus = msg.hwnd;
+    const HWND hRemembered = IsInside(m_hWnd, hGaining) ? hGaining : IsInside(m_hWnd, msg.hwnd) ? msg.hwnd : NULL;
+    if (hRemembered != NULL && !IsInMoveSizeLoop())
+        m_hWndRememberedFocus = hRemembered;
     return false;
 }
 
