@@ -190,24 +190,28 @@ bool CVzResizableDialog::OnHookSpySecondPreview(MSG& msg)
     // Whether a move or size loop runs is asked last: the answer costs the window manager a round
     // trip, and most of the thread's focus moves concern other dialogs.
     if (msg.message == WM_SETFOCUS) {
-        if (::GetParent(msg.hwnd) == m_hWnd && !IsInMoveSizeLoop())
-            ScrollIntoView(msg.hwnd);
+        ScrollIntoView(msg.hwnd);
         return false;
     }
     // The control that takes the focus, else the one that loses it, whichever is inside this dialog.
     const HWND hGaining = reinterpret_cast<HWND>(msg.wParam);
-    const HWND hRemembered = IsInside(m_hWnd, hGaining) ? hGaining : IsInside(m_hWnd, msg.hwnd) ? msg.hwnd : NULL;
+    HWND hRemembered = NULL;
+    if (IsInside(m_hWnd, hGaining))
+        hRemembered = hGaining;
+    else if (IsInside(m_hWnd, msg.hwnd))
+        hRemembered = msg.hwnd;
     if (hRemembered != NULL && !IsInMoveSizeLoop())
         m_hWndRememberedFocus = hRemembered;
     return false;
 }
 
-// A control of this dialog taking the focus while the dialog sits in a scroll container: the container
-// scrolls so that the control and a scroll bar's width round it are in view, the top-left corner first.
+// A control of this dialog taking the focus while the dialog sits in a scroll container, outside a
+// move or size loop: the container scrolls so that the control and a scroll bar's width round it are
+// in view, the top-left corner first.
 void CVzResizableDialog::ScrollIntoView(HWND hWndFocus)
 {
-    if (!::IsWindow(m_hWnd) || !IsVisibleAndEnabled() || hWndFocus == NULL ||
-        ::GetParent(hWndFocus) != m_hWnd)
+    if (hWndFocus == NULL || ::GetParent(hWndFocus) != m_hWnd || !::IsWindow(m_hWnd) ||
+        !IsVisibleAndEnabled() || IsInMoveSizeLoop())
         return;
     auto* pContainer = static_cast<CVzScrollContainerWnd*>(
         WindowOfKind(::GetParent(m_hWnd), RUNTIME_CLASS(CVzScrollContainerWnd)));
