@@ -153,7 +153,12 @@ bool CVzBitmap::AssignFromHIcon(HICON icon, bool direct)
     if (GetObjectW(colour.Get() ? colour.Get() : mask.Get(), sizeof bitmap, &bitmap) && bitmap.bmWidth > 0 &&
         bitmap.bmHeight > 0 && bitmap.bmBitsPixel > 1)
         size = {bitmap.bmWidth, bitmap.bmHeight};
-    if (!direct && size.cx > 0 && size.cy > 0) {
+    // An icon with an alpha channel of its own gives its pixels as they are; the system's drawing into
+    // an image list (a few milliseconds each) is for the others: masks, palettes, monochrome.
+    if (!direct && colour.Get() && bitmap.bmBitsPixel == 32 && AssignFromWholeHBitmap(colour.Get(), false, true) &&
+        !HasVisiblePixel(*this))
+        Empty();
+    if (!direct && IsEmpty() && size.cx > 0 && size.cy > 0) {
         ScopedImageList list(size.cx, size.cy, ILC_COLOR32, 1, 1);
         IMAGEINFO image{};
         if (list.Get() && ImageList_ReplaceIcon(list.Get(), -1, icon) >= 0 &&

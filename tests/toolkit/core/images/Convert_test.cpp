@@ -133,24 +133,59 @@ TEST(Conversions, ColorKeyedBitmapPicksAnUnusedKey)
     EXPECT_EQ(result.GetPixelColor(0, 0), RGB(255, 0, 255));
 }
 
+// The same 16x16 picture as an icon without an alpha channel: a square of RGB(0, 0, 200) in 4..12, the
+// rest transparent by the mask.
+HICON MaskedSquareIcon()
+{
+    HDC screen = GetDC(nullptr);
+    HBITMAP colour = CreateCompatibleBitmap(screen, 16, 16);
+    HDC dc = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(dc, colour);
+    RECT all{0, 0, 16, 16}, square{4, 4, 12, 12};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    HBRUSH blue = CreateSolidBrush(RGB(0, 0, 200));
+    FillRect(dc, &square, blue);
+    DeleteObject(blue);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    WORD rows[16];
+    for (int y = 0; y < 16; ++y)
+        rows[y] = y >= 4 && y < 12 ? WORD(0x0ff0) : WORD(0xffff); // bytes 0xf0 0x0f: columns 4..11 clear
+    HBITMAP mask = CreateBitmap(16, 16, 1, 1, rows);
+    ICONINFO info{TRUE, 0, 0, mask, colour};
+    HICON icon = CreateIconIndirect(&info);
+    DeleteObject(colour);
+    DeleteObject(mask);
+    return icon;
+}
+
 TEST(Conversions, IconRoundTripKeepsOpaqueAndTransparentPixels)
 {
     CVzBitmap image;
     image.CreateFilled(RGB(255, 0, 255), SIZE{16, 16}, 0);
     image.FillRectColorAlpha(RGB(0, 0, 200), RECT{4, 4, 12, 12}, 255);
-    HICON icon = image.CreateHIcon(false);
-    ASSERT_NE(icon, nullptr);
-    for (bool direct : {false, true}) {
-        CVzBitmap back;
-        ASSERT_TRUE(back.AssignFromHIcon(icon, direct)) << direct;
-        EXPECT_EQ(back.GetSize().cx, 16) << direct;
-        BYTE alpha = 0;
-        EXPECT_EQ(back.GetPixelColor(6, 6, &alpha), RGB(0, 0, 200)) << direct;
-        EXPECT_EQ(alpha, 255) << direct;
-        back.GetPixelColor(0, 0, &alpha);
-        EXPECT_EQ(alpha, 0) << direct;
+    const struct
+    {
+        const char* kind;
+        HICON icon;
+    } icons[] = {{"alpha channel", image.CreateHIcon(false)}, {"mask", MaskedSquareIcon()}};
+    for (const auto& row : icons) {
+        ASSERT_NE(row.icon, nullptr) << row.kind;
+        for (bool direct : {false, true}) {
+            CVzBitmap back;
+            ASSERT_TRUE(back.AssignFromHIcon(row.icon, direct)) << row.kind << direct;
+            EXPECT_EQ(back.GetSize().cx, 16) << row.kind << direct;
+            BYTE alpha = 0;
+            EXPECT_EQ(back.GetPixelColor(6, 6, &alpha), RGB(0, 0, 200)) << row.kind << direct;
+            EXPECT_EQ(alpha, 255) << row.kind << direct;
+            for (POINT outside : {POINT{0, 0}, POINT{13, 6}, POINT{6, 13}}) {
+                back.GetPixelColor(outside.x, outside.y, &alpha);
+                EXPECT_EQ(alpha, 0) << row.kind << direct << " at " << outside.x << "," << outside.y;
+            }
+        }
+        DestroyIcon(row.icon);
     }
-    DestroyIcon(icon);
     CVzBitmap none;
     EXPECT_TRUE(none.AssignFromHIcon(nullptr));
     EXPECT_TRUE(none.IsEmpty());
