@@ -102,6 +102,9 @@ CMainFrame::CMainFrame() : m_splash(IDB_SPLASH)
     m_wndMeterInfo.m_pMainFrame = this;
     m_hIcon = static_cast<HICON>(::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME),
                                               IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+    m_hIconSmall = static_cast<HICON>(::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
+                                                   ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON),
+                                                   LR_SHARED));
 }
 
 CMainFrame::~CMainFrame()
@@ -151,8 +154,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     g_CmdManager->ProfileImportMenuByName(kProfileName, IDR_MAINFRAME);
     m_splash.SetText(L"Creating bars ...");
 
+    // The small icon from its own image, and first: a big one alone has the system scale a small copy.
+    SetIcon(m_hIconSmall, FALSE);
     SetIcon(m_hIcon, TRUE);
-    SetIcon(m_hIcon, FALSE);
     m_hAppAccelerators = ::LoadAcceleratorsW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_APP_ACCELERATORS));
     if (m_hAppAccelerators == nullptr)
         return -1;

@@ -176,6 +176,7 @@ protected:
     CString m_strProgramPath;
     HACCEL m_hAppAccelerators = nullptr;
     HICON m_hIcon = nullptr;
+    HICON m_hIconSmall = nullptr;
     bool m_bClientCreated = false;
     bool m_bCreatingFrame = false;
     UINT_PTR m_nTimerId = 0;
