@@ -42,6 +42,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_MESSAGE(CMainFrame::kMeterStateMessage, OnMeterStateMessage)
     ON_MESSAGE(CMainFrame::kCloseSplashMessage, OnCloseSplashMessage)
     ON_MESSAGE(CMainFrame::kStartLinkMessage, OnStartLinkMessage)
+    ON_WM_SHOWWINDOW()
+    ON_MESSAGE(CMainFrame::kFocusPaneMessage, OnFocusPaneMessage)
     // The bars' own show/hide commands (the bars menu lists the frame's bars by control id).
     ON_COMMAND_EX_RANGE(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, OnBarCommand)
     ON_UPDATE_COMMAND_UI_RANGE(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, OnUpdateBarCommand)
@@ -121,7 +123,9 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
 {
     if (!CFrameWnd::PreCreateWindow(cs))
         return FALSE;
-    cs.style |= WS_CLIPCHILDREN;
+    // Disabled until it first shows: each focus move while the panes are made would otherwise activate
+    // the hidden frame and move the focus through its children, only for the showing to do it again.
+    cs.style |= WS_CLIPCHILDREN | WS_DISABLED;
     cs.dwExStyle &= ~WS_EX_CLIENTEDGE;
     cs.lpszClass = AfxRegisterWndClass(0, nullptr, nullptr, nullptr);
     return cs.lpszClass != nullptr;
@@ -196,8 +200,23 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_splash.SetText(L"Initialization complete.");
     m_nSplashCountdown = kSplashTicks;
     m_bSplashClosable = true;
-    m_wndSplitterOuter.SetActivePane(0, 0);
     return 0;
+}
+
+void CMainFrame::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CFrameWnd::OnShowWindow(bShow, nStatus);
+    if (!bShow || m_bShownOnce)
+        return;
+    m_bShownOnce = true;
+    EnableWindow(TRUE);
+    PostMessage(kFocusPaneMessage);
+}
+
+LRESULT CMainFrame::OnFocusPaneMessage(WPARAM, LPARAM)
+{
+    OnFocusMeterInfo();
+    return 1;
 }
 
 void CMainFrame::RecalcLayout(BOOL bNotify)

@@ -31,6 +31,8 @@ public:
     static constexpr UINT kCloseSplashMessage = 0x800C;
     // Posted as the frame is made: the link starts, reading the device database, once the frame shows.
     static constexpr UINT kStartLinkMessage = 0x8010;
+    // Posted as the frame first shows: the meter-information pane takes the focus.
+    static constexpr UINT kFocusPaneMessage = 0x8011;
     static constexpr UINT kTimerPeriodMs = 500;
     static constexpr int kSplashTicks = 8;
     static constexpr SIZE kMinTrackSize = {860, 600};
@@ -109,6 +111,8 @@ protected:
     afx_msg LRESULT OnMeterStateMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnCloseSplashMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnStartLinkMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg LRESULT OnFocusPaneMessage(WPARAM wParam, LPARAM lParam);
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     // A bar's command (its control id) shows or hides it; its update enables and checks it.
     afx_msg BOOL OnBarCommand(UINT nID);
@@ -179,6 +183,7 @@ protected:
     HICON m_hIconSmall = nullptr;
     bool m_bClientCreated = false;
     bool m_bCreatingFrame = false;
+    bool m_bShownOnce = false;
     UINT_PTR m_nTimerId = 0;
     CMeterFunctions* m_pMeterFunctions = nullptr;
     CMeterStatusBarButton m_btnStatus;

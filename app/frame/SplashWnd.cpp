@@ -64,12 +64,13 @@ CSplashWnd::CSplashWnd(UINT nBitmapId)
     const CRect work(monitor.rcWork);
     const int x = work.left + (work.Width() - m_nWidth) / 2;
     const int y = work.top + (work.Height() - m_nHeight) / 2;
-    if (!CreateEx(0, kClassName, L"Initializing ...", WS_POPUP | WS_VISIBLE, x, y, m_nWidth, m_nHeight,
-                  nullptr, nullptr)) {
+    if (!CreateEx(0, kClassName, L"Initializing ...", WS_POPUP, x, y, m_nWidth, m_nHeight, nullptr, nullptr)) {
         m_bitmap.DeleteObject();
         return;
     }
-    SetWindowPos(nullptr, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+    // Shown without taking the activation: it takes no input, and the frame, activated as it shows,
+    // would only take it back.
+    SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     PumpPendingMessages();
 }
 

@@ -94,6 +94,15 @@ TEST_F(FreshFrameTest, FirstClickClosesTheSplashOnce)
     EXPECT_EQ(m_pFrame->GetSplashCountdown(), 0);
 }
 
+TEST_F(FreshFrameTest, ShownTheFrameIsEnabledActiveAndTheMeterInformationHasTheFocus)
+{
+    EXPECT_TRUE(::IsWindowEnabled(m_hFrame));
+    EXPECT_EQ(::GetActiveWindow(), m_hFrame) << "the splash never takes the activation";
+    const HWND pane = m_pFrame->GetOuterSplitter().GetPane(0, 0)->GetSafeHwnd();
+    const HWND focus = ::GetFocus();
+    EXPECT_TRUE(focus == pane || ::IsChild(pane, focus));
+}
+
 TEST_F(MainFrameTest, PictureOfTheFrame)
 {
     Tick(CMainFrame::kSplashTicks);
