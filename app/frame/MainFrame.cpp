@@ -43,7 +43,6 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_MESSAGE(CMainFrame::kCloseSplashMessage, OnCloseSplashMessage)
     ON_MESSAGE(CMainFrame::kStartLinkMessage, OnStartLinkMessage)
     ON_WM_SHOWWINDOW()
-    ON_MESSAGE(CMainFrame::kFocusPaneMessage, OnFocusPaneMessage)
     // The bars' own show/hide commands (the bars menu lists the frame's bars by control id).
     ON_COMMAND_EX_RANGE(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, OnBarCommand)
     ON_UPDATE_COMMAND_UI_RANGE(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, OnUpdateBarCommand)
@@ -210,13 +209,8 @@ void CMainFrame::OnShowWindow(BOOL bShow, UINT nStatus)
         return;
     m_bShownOnce = true;
     EnableWindow(TRUE);
-    PostMessage(kFocusPaneMessage);
-}
-
-LRESULT CMainFrame::OnFocusPaneMessage(WPARAM, LPARAM)
-{
+    // Activated before it becomes visible, the frame paints its frame once, as the active window.
     OnFocusMeterInfo();
-    return 1;
 }
 
 void CMainFrame::RecalcLayout(BOOL bNotify)

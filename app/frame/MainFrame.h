@@ -31,8 +31,6 @@ public:
     static constexpr UINT kCloseSplashMessage = 0x800C;
     // Posted as the frame is made: the link starts, reading the device database, once the frame shows.
     static constexpr UINT kStartLinkMessage = 0x8010;
-    // Posted as the frame first shows: the meter-information pane takes the focus.
-    static constexpr UINT kFocusPaneMessage = 0x8011;
     static constexpr UINT kTimerPeriodMs = 500;
     static constexpr int kSplashTicks = 8;
     static constexpr SIZE kMinTrackSize = {860, 600};
@@ -112,7 +110,6 @@ protected:
     afx_msg LRESULT OnCloseSplashMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnStartLinkMessage(WPARAM wParam, LPARAM lParam);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
-    afx_msg LRESULT OnFocusPaneMessage(WPARAM wParam, LPARAM lParam);
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     // A bar's command (its control id) shows or hides it; its update enables and checks it.
     afx_msg BOOL OnBarCommand(UINT nID);
