@@ -130,6 +130,13 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
     return cs.lpszClass != nullptr;
 }
 
+LPCTSTR CMainFrame::GetIconWndClass(DWORD, UINT)
+{
+    // The window's class is the one PreCreateWindow names, and its icons are set as it is made: a class
+    // of its own with the icon would go unused.
+    return nullptr;
+}
+
 bool CMainFrame::GetMinMaxInfo(MINMAXINFO& info)
 {
     CVzNCW<CFrameWnd>::GetMinMaxInfo(info);

@@ -97,6 +97,7 @@ public:
     static bool s_bUnknownMeterAsked;
 
 protected:
+    LPCTSTR GetIconWndClass(DWORD dwDefaultStyle, UINT nIDResource) override;
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
 
     // ---- Creation (MainFrame.cpp) ----

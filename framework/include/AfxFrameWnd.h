@@ -200,7 +200,9 @@ public:
 protected:
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
     int OnCreateHelper(LPCREATESTRUCT lpcs, CCreateContext* pContext);
-    LPCTSTR GetIconWndClass(DWORD dwDefaultStyle, UINT nIDResource);
+    // The class LoadFrame makes the window with: the usual one with the resource's icon, or NULL for
+    // the class PreCreateWindow chooses.
+    virtual LPCTSTR GetIconWndClass(DWORD dwDefaultStyle, UINT nIDResource);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnClose();
