@@ -57,6 +57,8 @@ CSplashWnd::CSplashWnd(UINT nBitmapId)
     m_bitmap.GetBitmap(&info);
     m_nWidth = info.bmWidth;
     m_nHeight = info.bmHeight;
+    // The window is the picture, without a frame: the texts' place is known before it shows.
+    m_rcText.SetRect(kTextInsets.left, kTextInsets.top, m_nWidth - kTextInsets.right, m_nHeight - kTextInsets.bottom);
 
     MONITORINFO monitor = {sizeof(monitor)};
     if (!GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor))
@@ -120,10 +122,7 @@ void CSplashWnd::SetText(LPCTSTR lpszText)
     m_texts.push_back(lpszText != nullptr ? CString(lpszText) : CString());
     if (GetSafeHwnd() != nullptr && IsWindowVisible()) {
         // Only the texts change: the picture is not drawn and sent to the screen again for each one.
-        if (m_rcText.IsRectNull())
-            Invalidate();
-        else
-            InvalidateRect(&m_rcText);
+        InvalidateRect(&m_rcText);
         UpdateWindow();
     }
 }
@@ -147,27 +146,29 @@ void CSplashWnd::OnClose() {}
 void CSplashWnd::OnPaint()
 {
     CPaintDC paintDC(this);
-    // Buffered over the area to paint only.
-    CVzMemoryDC dc(&paintDC);
-    CDC bitmapDC;
-    if (bitmapDC.CreateCompatibleDC(&paintDC)) {
-        CBitmap* old = bitmapDC.SelectObject(&m_bitmap);
-        dc.BitBlt(0, 0, m_nWidth, m_nHeight, &bitmapDC, 0, 0, SRCCOPY);
-        bitmapDC.SelectObject(old);
+    // The picture alone is one copy to the screen. Under texts it is buffered over the area to paint
+    // only, so that they never flicker; a buffer over the whole window costs more than the copy.
+    if (m_texts.empty()) {
+        DrawPicture(paintDC);
+        return;
     }
-    if (!m_texts.empty())
-        DrawTexts(dc);
+    CVzMemoryDC dc(&paintDC);
+    DrawPicture(dc);
+    DrawTexts(dc);
+}
+
+void CSplashWnd::DrawPicture(CDC& dc)
+{
+    CDC bitmapDC;
+    if (!bitmapDC.CreateCompatibleDC(&dc))
+        return;
+    CBitmap* old = bitmapDC.SelectObject(&m_bitmap);
+    dc.BitBlt(0, 0, m_nWidth, m_nHeight, &bitmapDC, 0, 0, SRCCOPY);
+    bitmapDC.SelectObject(old);
 }
 
 void CSplashWnd::DrawTexts(CDC& dc)
 {
-    if (m_rcText.IsRectNull()) {
-        GetClientRect(&m_rcText);
-        m_rcText.left += kTextInsets.left;
-        m_rcText.top += kTextInsets.top;
-        m_rcText.right -= kTextInsets.right;
-        m_rcText.bottom -= kTextInsets.bottom;
-    }
     if (m_font.GetSafeHandle() == nullptr) {
         LOGFONTW logFont = {};
         CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();

@@ -43,6 +43,7 @@ protected:
 
 private:
     static bool RegisterSplashClass();
+    void DrawPicture(CDC& dc);
     void DrawTexts(CDC& dc);
 
     CBitmap m_bitmap;
