@@ -692,6 +692,14 @@ void CVzNcFrameImpl::PaintNcArea(CDC& dc, bool bPrinting)
     UINT nTextFlags = kCaptionTextFlags;
     const bool bFrameDrawsIcon = m_pBridge == nullptr || m_pBridge->QueryIconArea(m_rcIcon);
     const bool bFrameDrawsText = m_pBridge == nullptr || m_pBridge->QueryTextArea(m_rcText, nTextFlags);
+    // Asked once for all bands: whether the frame can be maximised asks for its size limits, and those
+    // the shell's task bar, another process.
+    const bool bEnabled = ::IsWindowEnabled(hWnd) != FALSE;
+    const bool bZoomed = ::IsZoomed(hWnd) != FALSE;
+    const int nHelpState = CaptionButtonState(SC_CONTEXTHELP, m_rcHelp);
+    const int nMinimizeState = CaptionButtonState(SC_MINIMIZE, m_rcMinimize);
+    const int nMaximizeState = CaptionButtonState(nMaximize, m_rcMaximize);
+    const int nCloseState = CaptionButtonState(SC_CLOSE, m_rcClose);
     // Buffered one band at a time: a buffer of the whole window, filled, painted with the skin's middle
     // stretched under the client and copied back, made the frame's first paint cost tens of
     // milliseconds for pixels the client covers. A printed frame has no client excluded: one buffer.
@@ -699,12 +707,8 @@ void CVzNcFrameImpl::PaintNcArea(CDC& dc, bool bPrinting)
         CVzMemoryDC memoryDC(&dc, &rcBuffer);
         pTheme->PaintNcFrame(memoryDC, icon.IsEmpty() || !bFrameDrawsIcon ? nullptr : &icon,
                              bFrameDrawsText ? strText : CString(), nTextFlags, rcWindow, rcClient, m_rcIcon,
-                             m_rcText, m_rcHelp, m_rcMinimize, m_rcMaximize, m_rcClose, m_bActiveCaption,
-                             ::IsWindowEnabled(hWnd) != FALSE, ::IsZoomed(hWnd) != FALSE,
-                             CaptionButtonState(SC_CONTEXTHELP, m_rcHelp),
-                             CaptionButtonState(SC_MINIMIZE, m_rcMinimize),
-                             CaptionButtonState(nMaximize, m_rcMaximize),
-                             CaptionButtonState(SC_CLOSE, m_rcClose), GetFrameWnd());
+                             m_rcText, m_rcHelp, m_rcMinimize, m_rcMaximize, m_rcClose, m_bActiveCaption, bEnabled,
+                             bZoomed, nHelpState, nMinimizeState, nMaximizeState, nCloseState, GetFrameWnd());
         if (m_pBridge != nullptr && !bPrinting)
             m_pBridge->PaintNcPart(memoryDC, rcWindow, rcClient);
         if (m_pBridge != nullptr && !bFrameDrawsText)
