@@ -431,28 +431,38 @@ bool CVzNcFrameImpl::GetMinMaxInfo(MINMAXINFO& info)
         info.ptMaxTrackSize = {rcUnion.right - rcUnion.left, rcUnion.bottom - rcUnion.top};
     // One pixel short of the work area keeps an auto-hidden task bar reachable below the window.
     info.ptMaxSize = {work.right - work.left, work.bottom - work.top - 1};
-    APPBARDATA appBar = {};
-    appBar.cbSize = sizeof(appBar);
-    if (::SHAppBarMessage(ABM_GETSTATE, &appBar) == (ABS_AUTOHIDE | ABS_ALWAYSONTOP) &&
-        ::SHAppBarMessage(ABM_GETTASKBARPOS, &appBar) != 0) {
-        switch (appBar.uEdge) {
-        case ABE_LEFT:
-            info.ptMaxPosition.x += 1;
-            info.ptMaxSize.x -= 1;
-            break;
-        case ABE_TOP:
-            info.ptMaxPosition.y += 1;
-            info.ptMaxSize.y -= 1;
-            break;
-        case ABE_RIGHT:
-            info.ptMaxSize.x -= 1;
-            break;
-        default:
-            info.ptMaxSize.y -= 1;
-            break;
-        }
+    switch (AutoHideTaskBarEdge()) {
+    case kNoAutoHideTaskBar:
+        break;
+    case ABE_LEFT:
+        info.ptMaxPosition.x += 1;
+        info.ptMaxSize.x -= 1;
+        break;
+    case ABE_TOP:
+        info.ptMaxPosition.y += 1;
+        info.ptMaxSize.y -= 1;
+        break;
+    case ABE_RIGHT:
+        info.ptMaxSize.x -= 1;
+        break;
+    default:
+        info.ptMaxSize.y -= 1;
+        break;
     }
     return true;
+}
+
+int CVzNcFrameImpl::AutoHideTaskBarEdge()
+{
+    if (m_nAutoHideTaskBarEdge == kTaskBarNotAsked) {
+        APPBARDATA appBar = {};
+        appBar.cbSize = sizeof(appBar);
+        m_nAutoHideTaskBarEdge = ::SHAppBarMessage(ABM_GETSTATE, &appBar) == (ABS_AUTOHIDE | ABS_ALWAYSONTOP) &&
+                                         ::SHAppBarMessage(ABM_GETTASKBARPOS, &appBar) != 0
+                                     ? static_cast<int>(appBar.uEdge)
+                                     : kNoAutoHideTaskBar;
+    }
+    return m_nAutoHideTaskBarEdge;
 }
 
 bool CVzNcFrameImpl::IsSysCommandEnabled(UINT nSysCommand)

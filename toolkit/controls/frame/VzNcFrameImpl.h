@@ -153,6 +153,7 @@ private:
     // Takes the caption bits off so the system's default processing never draws its caption.
     void RemoveCaptionBits();
     void EmptyPartCache();
+    int AutoHideTaskBarEdge();
     void PutCaptionBitsBack();
     void ForgetCursor();
     // Shows the hovered button's tip below it, or hides the tip when no button is hovered.
@@ -208,6 +209,11 @@ private:
     std::map<UINT, RECT> m_partRects;
     bool m_bHitTestBusy = false;
     MINMAXINFO m_savedMinMaxInfo = {};
+    // The edge (ABE_*) of an auto-hidden task bar, kNoAutoHideTaskBar without one: asked of the shell,
+    // another process, once, and again after a change of the settings or the display.
+    static constexpr int kNoAutoHideTaskBar = -1;
+    static constexpr int kTaskBarNotAsked = -2;
+    int m_nAutoHideTaskBarEdge = kTaskBarNotAsked;
     CBridge m_bridge;
     IVzNcFrameImplBridge* m_pBridge = nullptr;
     RECT m_rcIcon = {}, m_rcText = {};

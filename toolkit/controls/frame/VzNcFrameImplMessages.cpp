@@ -159,11 +159,13 @@ bool CVzNcFrameImpl::PreHandleMessage(LRESULT& lResult, UINT message, WPARAM wPa
         return false;
     case WM_SETTINGCHANGE:
         EmptyPartCache();
+        m_nAutoHideTaskBarEdge = kTaskBarNotAsked;
         if (wParam == SPI_SETWORKAREA && !bDwm && ::IsZoomed(hWnd))
             RefitMaximisedToWorkArea();
         return false;
     case WM_DISPLAYCHANGE:
         EmptyPartCache();
+        m_nAutoHideTaskBarEdge = kTaskBarNotAsked;
         return false;
     case WM_SIZE:
     case WM_WINDOWPOSCHANGING:
