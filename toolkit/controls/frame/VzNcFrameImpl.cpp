@@ -14,6 +14,18 @@
 
 namespace {
 
+// Whether the window's region is this one (none for none).
+bool HasWindowRegion(HWND hWnd, HRGN hRegion)
+{
+    HRGN hCurrent = ::CreateRectRgn(0, 0, 0, 0);
+    if (hCurrent == nullptr)
+        return false;
+    const int nKind = ::GetWindowRgn(hWnd, hCurrent);
+    const bool bSame = hRegion == nullptr ? nKind == ERROR : nKind != ERROR && ::EqualRgn(hCurrent, hRegion);
+    ::DeleteObject(hCurrent);
+    return bSame;
+}
+
 // SetWindowPos flags that only make the system recalculate the frame.
 constexpr UINT kReframeFlags =
     SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_NOOWNERZORDER;
@@ -547,6 +559,13 @@ void CVzNcFrameImpl::ApplyWindowRegion(const WINDOWPOS* pPos)
         if (hRegion != nullptr)
             ::CombineRgn(hRegion, hRegion, hBridgeRegion, RGN_OR);
         ::DeleteObject(hBridgeRegion);
+    }
+    // The region the window has already is not set again: setting one has the system go through the
+    // frame's size and position messages once more.
+    if (HasWindowRegion(hWnd, hRegion)) {
+        if (hRegion != nullptr)
+            ::DeleteObject(hRegion);
+        return;
     }
     m_bSettingRegion = true;
     // The window owns the region once it is set.
