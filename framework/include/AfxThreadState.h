@@ -84,6 +84,11 @@ public:
         }
     }
     INT_PTR GetTemporaryCount() const { return INT_PTR(m_temporaryMap.size()); }
+    template <class Visit> void ForEachPermanent(Visit visit) const
+    {
+        for (const auto& entry : m_permanentMap)
+            visit(entry.first, entry.second);
+    }
 
 private:
     std::unordered_map<THandle, TObject*> m_permanentMap;

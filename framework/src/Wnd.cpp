@@ -1026,6 +1026,38 @@ void AFXAPI AfxRepositionWindow(AFX_SIZEPARENTPARAMS* lpLayout, HWND hWnd, LPCRE
                        lpRect->bottom - lpRect->top, SWP_NOACTIVATE | SWP_NOZORDER);
 }
 
+namespace {
+// The one child WM_SIZEPARENT goes to (a window object of this thread with an id in the range) and the
+// left-over child, found among the thread's window objects: walking the children asks the window
+// manager once per child. False when two or more bars take part, or two left-over children: then
+// their z-order, which only the window manager knows, decides, and the caller walks the children.
+bool FindRepositionChildren(HWND hWndParent, UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, HWND& hWndBar,
+                            HWND& hWndLeftOver)
+{
+    hWndBar = hWndLeftOver = NULL;
+    int nBars = 0, nLeftOvers = 0;
+    if (CHandleMap<CWnd, HWND>* pMap = afxMapHWND())
+        pMap->ForEachPermanent([&](HWND hWnd, CWnd*) {
+            if (::GetAncestor(hWnd, GA_PARENT) != hWndParent)
+                return;
+            const UINT nIDC = UINT(::GetDlgCtrlID(hWnd));
+            if (nIDC == nIDLeftOver) {
+                hWndLeftOver = hWnd;
+                ++nLeftOvers;
+            } else if (nIDC >= nIDFirst && nIDC <= nIDLast) {
+                hWndBar = hWnd;
+                ++nBars;
+            }
+        });
+    if (nBars > 1 || nLeftOvers > 1)
+        return false;
+    // The left-over child need not be a window object.
+    if (hWndLeftOver == NULL)
+        hWndLeftOver = ::GetDlgItem(hWndParent, int(nIDLeftOver));
+    return true;
+}
+} // namespace
+
 void CWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlags, LPRECT lpRectParam,
                           LPCRECT lpRectClient, BOOL bStretch)
 {
@@ -1037,16 +1069,24 @@ void CWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nF
     else
         ::GetClientRect(m_hWnd, &layout.rect);
     const UINT nMode = nFlags & ~reposNoPosLeftOver;
-    if (nMode != reposQuery)
+    HWND hWndBar = NULL;
+    const bool bFound = FindRepositionChildren(m_hWnd, nIDFirst, nIDLast, nIDLeftOver, hWndBar, hWndLeftOver);
+    if (nMode != reposQuery && (!bFound || hWndBar != NULL || hWndLeftOver != NULL))
         layout.hDWP = ::BeginDeferWindowPos(8);
 
-    for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != NULL;
-         hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
-        const UINT nIDC = UINT(::GetDlgCtrlID(hWndChild));
-        if (nIDC == nIDLeftOver)
-            hWndLeftOver = hWndChild;
-        else if (nIDC >= nIDFirst && nIDC <= nIDLast && FromHandlePermanent(hWndChild) != NULL)
-            ::SendMessage(hWndChild, WM_SIZEPARENT, 0, reinterpret_cast<LPARAM>(&layout));
+    if (bFound) {
+        if (hWndBar != NULL)
+            ::SendMessage(hWndBar, WM_SIZEPARENT, 0, reinterpret_cast<LPARAM>(&layout));
+    } else {
+        hWndLeftOver = NULL;
+        for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != NULL;
+             hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
+            const UINT nIDC = UINT(::GetDlgCtrlID(hWndChild));
+            if (nIDC == nIDLeftOver)
+                hWndLeftOver = hWndChild;
+            else if (nIDC >= nIDFirst && nIDC <= nIDLast && FromHandlePermanent(hWndChild) != NULL)
+                ::SendMessage(hWndChild, WM_SIZEPARENT, 0, reinterpret_cast<LPARAM>(&layout));
+        }
     }
 
     if (nMode == reposQuery) {

@@ -280,6 +280,32 @@ TEST_F(FrameTest, RecalcLayoutStacksTwoBarsAroundTheView)
     bottomBar.DestroyWindow();
 }
 
+TEST_F(FrameTest, OneBarAndALeftOverChildThatIsNoWindowObject)
+{
+    // A parent of its own: a plain child window as the left-over, with no bar and then with one.
+    CWnd parent;
+    ASSERT_TRUE(parent.Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), m_pFrame, 1));
+    const HWND hWndPlain = ::CreateWindowW(L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 1, 1, parent.m_hWnd,
+                                           reinterpret_cast<HMENU>(UINT_PTR(AFX_IDW_PANE_FIRST)), NULL, NULL);
+    ASSERT_NE(hWndPlain, nullptr);
+    auto rectOf = [&](HWND hWnd) {
+        CRect rect;
+        ::GetWindowRect(hWnd, rect);
+        parent.ScreenToClient(rect);
+        return rect;
+    };
+    parent.RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST);
+    EXPECT_EQ(rectOf(hWndPlain), CRect(0, 0, 200, 100));
+
+    CStripBar bar(25, false);
+    ASSERT_TRUE(bar.Create(NULL, NULL, WS_VISIBLE, CRect(0, 0, 1, 1), &parent, AFX_IDW_CONTROLBAR_FIRST + 13));
+    parent.RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST);
+    EXPECT_EQ(rectOf(bar.m_hWnd), CRect(0, 75, 200, 100));
+    EXPECT_EQ(rectOf(hWndPlain), CRect(0, 0, 200, 75));
+    bar.DestroyWindow();
+    parent.DestroyWindow();
+}
+
 TEST_F(FrameTest, IdleUpdateReachesTheMainWindowsDescendants)
 {
     CStripBar bar(10, true);
