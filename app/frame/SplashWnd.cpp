@@ -58,7 +58,8 @@ CSplashWnd::CSplashWnd(UINT nBitmapId)
     m_nWidth = info.bmWidth;
     m_nHeight = info.bmHeight;
     // The window is the picture, without a frame: the texts' place is known before it shows.
-    m_rcText.SetRect(kTextInsets.left, kTextInsets.top, m_nWidth - kTextInsets.right, m_nHeight - kTextInsets.bottom);
+    m_rcText.SetRect(kTextInsets.left, kTextInsets.top, m_nWidth - kTextInsets.right,
+                     m_nHeight - kTextInsets.bottom);
 
     MONITORINFO monitor = {sizeof(monitor)};
     if (!GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor))
@@ -66,7 +67,8 @@ CSplashWnd::CSplashWnd(UINT nBitmapId)
     const CRect work(monitor.rcWork);
     const int x = work.left + (work.Width() - m_nWidth) / 2;
     const int y = work.top + (work.Height() - m_nHeight) / 2;
-    if (!CreateEx(0, kClassName, L"Initializing ...", WS_POPUP, x, y, m_nWidth, m_nHeight, nullptr, nullptr)) {
+    if (!CreateEx(0, kClassName, L"Initializing ...", WS_POPUP, x, y, m_nWidth, m_nHeight, nullptr,
+                  nullptr)) {
         m_bitmap.DeleteObject();
         return;
     }

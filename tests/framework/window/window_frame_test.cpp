@@ -298,7 +298,8 @@ TEST_F(FrameTest, OneBarAndALeftOverChildThatIsNoWindowObject)
     EXPECT_EQ(rectOf(hWndPlain), CRect(0, 0, 200, 100));
 
     CStripBar bar(25, false);
-    ASSERT_TRUE(bar.Create(NULL, NULL, WS_VISIBLE, CRect(0, 0, 1, 1), &parent, AFX_IDW_CONTROLBAR_FIRST + 13));
+    ASSERT_TRUE(
+        bar.Create(NULL, NULL, WS_VISIBLE, CRect(0, 0, 1, 1), &parent, AFX_IDW_CONTROLBAR_FIRST + 13));
     parent.RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST);
     EXPECT_EQ(rectOf(bar.m_hWnd), CRect(0, 75, 200, 100));
     EXPECT_EQ(rectOf(hWndPlain), CRect(0, 0, 200, 75));

@@ -469,10 +469,9 @@ int CVzNcFrameImpl::AutoHideTaskBarEdge()
     if (m_nAutoHideTaskBarEdge == kTaskBarNotAsked) {
         APPBARDATA appBar = {};
         appBar.cbSize = sizeof(appBar);
-        m_nAutoHideTaskBarEdge = ::SHAppBarMessage(ABM_GETSTATE, &appBar) == (ABS_AUTOHIDE | ABS_ALWAYSONTOP) &&
-                                         ::SHAppBarMessage(ABM_GETTASKBARPOS, &appBar) != 0
-                                     ? static_cast<int>(appBar.uEdge)
-                                     : kNoAutoHideTaskBar;
+        const bool bAutoHide = ::SHAppBarMessage(ABM_GETSTATE, &appBar) == (ABS_AUTOHIDE | ABS_ALWAYSONTOP) &&
+                               ::SHAppBarMessage(ABM_GETTASKBARPOS, &appBar) != 0;
+        m_nAutoHideTaskBarEdge = bAutoHide ? static_cast<int>(appBar.uEdge) : kNoAutoHideTaskBar;
     }
     return m_nAutoHideTaskBarEdge;
 }
@@ -736,8 +735,9 @@ void CVzNcFrameImpl::PaintNcArea(CDC& dc, bool bPrinting)
         CVzMemoryDC memoryDC(&dc, &rcBuffer);
         pTheme->PaintNcFrame(memoryDC, icon.IsEmpty() || !bFrameDrawsIcon ? nullptr : &icon,
                              bFrameDrawsText ? strText : CString(), nTextFlags, rcWindow, rcClient, m_rcIcon,
-                             m_rcText, m_rcHelp, m_rcMinimize, m_rcMaximize, m_rcClose, m_bActiveCaption, bEnabled,
-                             bZoomed, nHelpState, nMinimizeState, nMaximizeState, nCloseState, GetFrameWnd());
+                             m_rcText, m_rcHelp, m_rcMinimize, m_rcMaximize, m_rcClose, m_bActiveCaption,
+                             bEnabled, bZoomed, nHelpState, nMinimizeState, nMaximizeState, nCloseState,
+                             GetFrameWnd());
         if (m_pBridge != nullptr && !bPrinting)
             m_pBridge->PaintNcPart(memoryDC, rcWindow, rcClient);
         if (m_pBridge != nullptr && !bFrameDrawsText)

@@ -155,8 +155,8 @@ bool CVzBitmap::AssignFromHIcon(HICON icon, bool direct)
         size = {bitmap.bmWidth, bitmap.bmHeight};
     // An icon with an alpha channel of its own gives its pixels as they are; the system's drawing into
     // an image list (a few milliseconds each) is for the others: masks, palettes, monochrome.
-    if (!direct && colour.Get() && bitmap.bmBitsPixel == 32 && AssignFromWholeHBitmap(colour.Get(), false, true) &&
-        !HasVisiblePixel(*this))
+    if (!direct && colour.Get() && bitmap.bmBitsPixel == 32 &&
+        AssignFromWholeHBitmap(colour.Get(), false, true) && !HasVisiblePixel(*this))
         Empty();
     if (!direct && IsEmpty() && size.cx > 0 && size.cy > 0) {
         ScopedImageList list(size.cx, size.cy, ILC_COLOR32, 1, 1);
