@@ -107,19 +107,20 @@ TEST_F(PtyEndToEnd, QjBusMeterIdentifiesReadsAndWrites)
 struct SurplusRow
 {
     const char* name;
-    bool qjBusOnly;
+    bool onModbus;
+    bool onQjBus;
 };
 const SurplusRow kSurplusRows[] = {
-    {"double acknowledgement", true},
-    {"wrong acknowledgement", true},
-    {"one surplus byte", false},
-    {"surplus byte one character late", false},
+    {"double acknowledgement", false, true},
+    {"wrong acknowledgement", false, true},
+    {"one surplus byte", true, true},
+    {"surplus byte one character late", true, false},
 };
 
 void ExpectSurplusRefused(CDeviceIfAny& device, bool qjBus)
 {
     for (const SurplusRow& row : kSurplusRows) {
-        if (row.qjBusOnly && !qjBus)
+        if (!(qjBus ? row.onQjBus : row.onModbus))
             continue;
         EXPECT_TRUE(device.Read(CRange(0x0006, 4)).IsEmpty()) << row.name;
         EXPECT_TRUE(device.Read(CRange(0x0006, 4)).ContainsBlock(0x0006, 4)) << row.name;
@@ -130,8 +131,8 @@ TEST_F(PtyEndToEnd, ModbusAnswersWithSurplusBytesAreRefused)
 {
     if (std::getenv("ZEM8_PTY_BUS") != std::string("modbus-faults"))
         GTEST_SKIP();
-    // The simulator of this scenario runs at 9600 baud (pty_e2e.sh).
-    CDeviceIfModBus device(1, m_port, 9600, NOPARITY, 0);
+    // The simulator of this scenario runs at 1200 baud (pty_e2e.sh).
+    CDeviceIfModBus device(1, m_port, 1200, NOPARITY, 0);
     Run(device);
     ASSERT_EQ(device.GetState(), CDeviceIfAny::kStatusReady);
     ExpectSurplusRefused(device, false);

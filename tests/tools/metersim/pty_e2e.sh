@@ -17,11 +17,13 @@ renice -n -10 -p $$ >/dev/null 2>&1
 pty_pair_start 41 42 || exit 1
 
 status=0
-# At 9600 baud a character takes 1.15 ms: a late byte comes well inside the link's 2.9 ms watch even
-# when the machine is busy.
-modbus_faults="--baud 9600 --fault none:3 --fault surplus --fault none --fault late-surplus --fault none"
+# At 1200 baud a character takes 9.2 ms: the late byte, sent a character after the answer, comes
+# 13.8 ms inside the link's watch, which a busy machine's scheduling does not use up (at 9600 baud the
+# 1.7 ms left did not always hold). QJ-Bus runs at 9600 baud only, so its late byte is left to the
+# in-process tests, timed on the simulated clock; the watch is the same serial code.
+modbus_faults="--baud 1200 --fault none:3 --fault surplus --fault none --fault late-surplus --fault none"
 qjbus_faults="--fault none:2 --fault double-ack --fault none --fault wrong-ack --fault none"
-qjbus_faults+=" --fault surplus --fault none --fault late-surplus --fault none"
+qjbus_faults+=" --fault surplus --fault none"
 for scenario in "modbus QV210 --steady" "qjbus QV-QJ5 --seed 3" "modbus-faults QV210 --steady $modbus_faults" \
     "qjbus-faults QV-QJ5 --steady $qjbus_faults"; do
     set -- $scenario
