@@ -1030,9 +1030,10 @@ namespace {
 // The one child WM_SIZEPARENT goes to (a window object of this thread with an id in the range) and the
 // left-over child, found among the thread's window objects: walking the children asks the window
 // manager once per child. False when two or more bars take part, or two left-over children: then
-// their z-order, which only the window manager knows, decides, and the caller walks the children.
-bool FindRepositionChildren(HWND hWndParent, UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, HWND& hWndBar,
-                            HWND& hWndLeftOver)
+// their z-order, which only the window manager knows, decides, and the caller walks the children. A
+// left-over child that is no window object is looked up only when it is to be placed.
+bool FindRepositionChildren(HWND hWndParent, UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, bool bPlaceLeftOver,
+                            HWND& hWndBar, HWND& hWndLeftOver)
 {
     hWndBar = hWndLeftOver = NULL;
     int nBars = 0, nLeftOvers = 0;
@@ -1052,7 +1053,7 @@ bool FindRepositionChildren(HWND hWndParent, UINT nIDFirst, UINT nIDLast, UINT n
     if (nBars > 1 || nLeftOvers > 1)
         return false;
     // The left-over child need not be a window object.
-    if (hWndLeftOver == NULL)
+    if (hWndLeftOver == NULL && bPlaceLeftOver)
         hWndLeftOver = ::GetDlgItem(hWndParent, int(nIDLeftOver));
     return true;
 }
@@ -1069,8 +1070,10 @@ void CWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nF
     else
         ::GetClientRect(m_hWnd, &layout.rect);
     const UINT nMode = nFlags & ~reposNoPosLeftOver;
+    const bool bPlaceLeftOver = nMode != reposQuery && !(nFlags & reposNoPosLeftOver);
     HWND hWndBar = NULL;
-    const bool bFound = FindRepositionChildren(m_hWnd, nIDFirst, nIDLast, nIDLeftOver, hWndBar, hWndLeftOver);
+    const bool bFound =
+        FindRepositionChildren(m_hWnd, nIDFirst, nIDLast, nIDLeftOver, bPlaceLeftOver, hWndBar, hWndLeftOver);
     if (nMode != reposQuery && (!bFound || hWndBar != NULL || hWndLeftOver != NULL))
         layout.hDWP = ::BeginDeferWindowPos(8);
 
@@ -1105,7 +1108,7 @@ void CWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nF
         layout.rect.right -= lpRectParam->right;
         layout.rect.bottom -= lpRectParam->bottom;
     }
-    if (hWndLeftOver != NULL && !(nFlags & reposNoPosLeftOver)) {
+    if (hWndLeftOver != NULL && bPlaceLeftOver) {
         CRect rect(layout.rect);
         // The left-over window's client area takes the rest: its frame goes around it.
         CWnd wndLeftOver(hWndLeftOver);
