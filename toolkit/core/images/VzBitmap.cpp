@@ -149,9 +149,16 @@ bool CVzBitmap::AssignFromOtherPart(const CVzBitmap& source, const RECT* rect, b
     if (source.IsEmpty() || rect->left < 0 || rect->top < 0 || rect->right > size.cx ||
         rect->bottom > size.cy || rect->left >= rect->right || rect->top >= rect->bottom)
         return ImageFailure(throwOnFailure);
-    CVzBitmap whole(source);
-    if (whole.IsEmpty() || !whole.Make32(throwOnFailure))
-        return ImageFailure(throwOnFailure);
+    // A 32-bit source is read in place (a part per button of a strip would copy the strip each time);
+    // other depths are read from a 32-bit copy.
+    CVzBitmap converted;
+    const CVzBitmap* pWhole = &source;
+    if (source.GetBitsPerPixel() != 32) {
+        if (!converted.AssignFromOther(source, throwOnFailure) || converted.IsEmpty() ||
+            !converted.Make32(throwOnFailure))
+            return ImageFailure(throwOnFailure);
+        pWhole = &converted;
+    }
     BITMAPINFOHEADER* part =
         AllocImageBlock(rect->right - rect->left, rect->bottom - rect->top, 32, kStandardRedMask,
                         kStandardGreenMask, kStandardBlueMask, kStandardAlphaMask, 0);
@@ -161,7 +168,7 @@ bool CVzBitmap::AssignFromOtherPart(const CVzBitmap& source, const RECT* rect, b
     RGBQUAD pixel;
     for (LONG y = rect->top; y < rect->bottom; ++y)
         for (LONG x = rect->left; x < rect->right; ++x)
-            if (whole.GetPixel(x, y, pixel))
+            if (pWhole->GetPixel(x, y, pixel))
                 StorePixel(x - rect->left, y - rect->top, pixel, true, true, true, true);
     OnLoaded();
     return true;

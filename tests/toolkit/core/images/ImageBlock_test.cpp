@@ -196,6 +196,23 @@ TEST(Bitmap, AssignFromOtherPartCopiesStraightPixelsAndChecksTheRectangle)
     EXPECT_THROW(part.AssignFromOtherPart(source, &outside, true), CUserException*);
 }
 
+TEST(Bitmap, AssignFromOtherPartOfAPaletteImageReadsItsColours)
+{
+    const std::vector<BYTE> bytes = ReadFileBytes(ReferencePath("bmp/pil_8bit_palette.bmp"));
+    CVzBitmap palette;
+    ASSERT_TRUE(palette.LoadBmpFromMemory(bytes.data(), UINT(bytes.size()), false));
+    ASSERT_EQ(palette.GetBitsPerPixel(), 8);
+    CVzBitmap whole(palette);
+    ASSERT_TRUE(whole.Make32());
+    const RECT rect{1, 1, 4, 3};
+    CVzBitmap part;
+    ASSERT_TRUE(part.AssignFromOtherPart(palette, &rect));
+    EXPECT_EQ(palette.GetBitsPerPixel(), 8);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(part.GetPixelColor(x, y), whole.GetPixelColor(x + 1, y + 1)) << x << "," << y;
+}
+
 TEST(Bitmap, Make32OfA32BitImageOnlySetsTheAlphaMask)
 {
     // A 32-bit BMP with bit fields (alpha mask 0) whose alpha bytes are 7.
