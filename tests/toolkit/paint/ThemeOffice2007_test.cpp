@@ -54,10 +54,12 @@ TEST(ThemeOffice2007, RotatedTabSetsTurnEachFrame)
     // The bottom copy turns each frame half round: frame 0's top-left pixel ends at its bottom-right.
     EXPECT_EQ(blue.m_arrBmpTabItem[0].GetPixelColor(1, 1), blue.m_arrBmpTabItem[1].GetPixelColor(55, 22));
 
-    // The black set turns its own tab area the same way.
+    // The black set turns its own tab area, one frame of the whole image, the same way.
     CVzPaintManagerOffice2007_R2_Obsidian black;
-    for (const CVzBitmap& element : black.m_arrBmpTabArea)
-        EXPECT_FALSE(element.IsEmpty());
+    const SIZE area = black.m_arrBmpTabArea[0].GetSize();
+    ExpectSize(black.m_arrBmpTabArea[1], area.cx, area.cy);
+    ExpectSize(black.m_arrBmpTabArea[2], area.cy, area.cx);
+    ExpectSize(black.m_arrBmpTabArea[3], area.cy, area.cx);
 }
 
 TEST(ThemeOffice2007, ObsidianRunsWithItsOwnValuesAndSkins)

@@ -87,18 +87,32 @@ void CVzPaintManagerOffice2007_Impl::AssignTurned(CVzBitmap& target, const CVzBi
     target.SetPreMultipliedFlag(source.IsPreMultiplied());
 }
 
-void CVzPaintManagerOffice2007_Impl::LoadRotatedSet(RotatedSet& set, UINT nId, unsigned preparation,
-                                                    int nFrames, SIZE frame)
+void CVzPaintManagerOffice2007_Impl::RotatedSet::Load(UINT nId, unsigned preparation, int nFrames, SIZE frame)
 {
-    LoadSkin(set[0], nId, preparation);
-    const int angles[kOrientationCount] = {0, 180, 270, 90};
+    CVzBitmapCache& first = m_arrImages[0];
+    LoadSkin(first, nId, preparation);
+    m_nFrames = nFrames;
+    m_sizeFrame = frame.cx > 0 ? frame : first.GetSize();
     for (int element = 1; element < kOrientationCount; ++element) {
-        set[element].Empty();
-        if (set[0].IsEmpty())
-            continue;
-        set[element].AssignRotatedFrames(set[0], angles[element], nFrames, frame.cx, frame.cy, false, false);
-        set[element].SetPreMultipliedFlag(set[0].IsPreMultiplied());
+        m_arrImages[element].Empty();
+        m_arrTurned[element] = false;
     }
+}
+
+CVzBitmapCache& CVzPaintManagerOffice2007_Impl::RotatedSet::operator[](int nOrientation)
+{
+    CVzBitmapCache& image = m_arrImages[nOrientation];
+    if (nOrientation == 0 || m_arrTurned[nOrientation])
+        return image;
+    m_arrTurned[nOrientation] = true;
+    const CVzBitmapCache& first = m_arrImages[0];
+    if (first.IsEmpty())
+        return image;
+    const int angles[kOrientationCount] = {0, 180, 270, 90};
+    image.AssignRotatedFrames(first, angles[nOrientation], m_nFrames, m_sizeFrame.cx, m_sizeFrame.cy, false,
+                              false);
+    image.SetPreMultipliedFlag(first.IsPreMultiplied());
+    return image;
 }
 
 void CVzPaintManagerOffice2007_Impl::LoadScrollBarSkins(const ScrollBarSkinIds& ids)

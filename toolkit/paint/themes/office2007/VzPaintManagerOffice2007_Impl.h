@@ -17,7 +17,21 @@ public:
     using SkinData = CVzPaintManager::SCROLLBARSKINDATA;
     // Tab orientations: top, bottom, left, right; the rotated sets hold one image for each.
     static constexpr int kOrientationCount = 4;
-    using RotatedSet = CVzBitmapCache[kOrientationCount];
+    // A skin in the four orientations: the first as loaded, each other one turned from it, frame by
+    // frame, when it is first asked for (a window's tabs mostly sit on one side).
+    class RotatedSet
+    {
+    public:
+        CVzBitmapCache& operator[](int nOrientation);
+        // Loads the first image; a frame of no width is the whole image.
+        void Load(UINT nId, unsigned preparation, int nFrames, SIZE frame);
+
+    private:
+        CVzBitmapCache m_arrImages[kOrientationCount];
+        bool m_arrTurned[kOrientationCount] = {};
+        int m_nFrames = 0;
+        SIZE m_sizeFrame = {};
+    };
     // Zoom-slider skins per dock side, scroll-bar skins per orientation and variant.
     enum SliderSide
     {
@@ -408,7 +422,10 @@ public:
     // Prepares an image already in place (the grey copies of another variant's skins).
     static void PrepareSkin(CVzBitmap& image, unsigned preparation, COLORREF key = RGB(255, 0, 255));
     // Element 0 loaded; elements 1 to 3 (bottom, left, right) turned 180, 270 and 90 degrees, frame by frame.
-    static void LoadRotatedSet(RotatedSet& set, UINT nId, unsigned preparation, int nFrames, SIZE frame);
+    static void LoadRotatedSet(RotatedSet& set, UINT nId, unsigned preparation, int nFrames, SIZE frame)
+    {
+        set.Load(nId, preparation, nFrames, frame);
+    }
     // A push-button skin's states: normal, hovered, pushed, default, disabled, and the unpressed part of
     // a pressed split button.
     static constexpr int kPushButtonStates = 6;
