@@ -4,12 +4,38 @@
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+
 namespace {
 
 // Redraw on size changes, no close item, the screen bits kept, a global class.
 constexpr UINT kSplashClassStyle = CS_VREDRAW | CS_HREDRAW | CS_NOCLOSE | CS_SAVEBITS | CS_GLOBALCLASS;
 constexpr int kFontHeight = 12;
 constexpr int kFontWeight = 300;
+
+// The picture as the program holds it: a header and 24- or 32-bit pixels straight after it, drawn
+// from the resource without a copy. Null when the resource is missing or of another form.
+const BITMAPINFO* FindPicture(UINT nBitmapId)
+{
+    const HINSTANCE hInstance = AfxGetResourceHandle();
+    const HRSRC hResource = ::FindResourceW(hInstance, MAKEINTRESOURCEW(nBitmapId), RT_BITMAP);
+    const HGLOBAL hData = hResource != nullptr ? ::LoadResource(hInstance, hResource) : nullptr;
+    const auto* info = hData != nullptr ? static_cast<const BITMAPINFO*>(::LockResource(hData)) : nullptr;
+    const DWORD size = hResource != nullptr ? ::SizeofResource(hInstance, hResource) : 0;
+    if (info == nullptr || size < sizeof(BITMAPINFOHEADER))
+        return nullptr;
+    const BITMAPINFOHEADER& header = info->bmiHeader;
+    if (header.biSize < sizeof(BITMAPINFOHEADER) || header.biSize > size || header.biPlanes != 1 ||
+        header.biCompression != BI_RGB || header.biClrUsed != 0 ||
+        (header.biBitCount != 24 && header.biBitCount != 32) || header.biWidth <= 0 || header.biHeight == 0 ||
+        header.biHeight == LONG_MIN)
+        return nullptr;
+    const uint64_t stride = (uint64_t(header.biWidth) * header.biBitCount + 31) / 32 * 4;
+    const uint64_t lines = uint64_t(header.biHeight < 0 ? -header.biHeight : header.biHeight);
+    return header.biSize + stride * lines <= size ? info : nullptr;
+}
 
 } // namespace
 
@@ -48,15 +74,11 @@ bool CSplashWnd::RegisterSplashClass()
 
 CSplashWnd::CSplashWnd(UINT nBitmapId)
 {
-    // A section, not a screen bitmap: made without asking the display, copied as it is.
-    if (!RegisterSplashClass() ||
-        !m_bitmap.Attach(::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(nBitmapId), IMAGE_BITMAP, 0, 0,
-                                      LR_CREATEDIBSECTION)))
+    const BITMAPINFO* pPicture = FindPicture(nBitmapId);
+    if (pPicture == nullptr || !RegisterSplashClass())
         return;
-    BITMAP info = {};
-    m_bitmap.GetBitmap(&info);
-    m_nWidth = info.bmWidth;
-    m_nHeight = info.bmHeight;
+    m_nWidth = pPicture->bmiHeader.biWidth;
+    m_nHeight = std::abs(pPicture->bmiHeader.biHeight);
     // The window is the picture, without a frame: the texts' place is known before it shows.
     m_rcText.SetRect(kTextInsets.left, kTextInsets.top, m_nWidth - kTextInsets.right,
                      m_nHeight - kTextInsets.bottom);
@@ -67,11 +89,10 @@ CSplashWnd::CSplashWnd(UINT nBitmapId)
     const CRect work(monitor.rcWork);
     const int x = work.left + (work.Width() - m_nWidth) / 2;
     const int y = work.top + (work.Height() - m_nHeight) / 2;
-    if (!CreateEx(0, kClassName, L"Initializing ...", WS_POPUP, x, y, m_nWidth, m_nHeight, nullptr,
-                  nullptr)) {
-        m_bitmap.DeleteObject();
+    if (!CreateEx(0, kClassName, L"Initializing ...", WS_POPUP, x, y, m_nWidth, m_nHeight, nullptr, nullptr))
         return;
-    }
+    m_pPicture = pPicture;
+    m_pPictureBits = reinterpret_cast<const BYTE*>(pPicture) + pPicture->bmiHeader.biSize;
     // Shown without taking the activation: it takes no input, and the frame, activated as it shows,
     // would only take it back.
     SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -161,12 +182,9 @@ void CSplashWnd::OnPaint()
 
 void CSplashWnd::DrawPicture(CDC& dc)
 {
-    CDC bitmapDC;
-    if (!bitmapDC.CreateCompatibleDC(&dc))
-        return;
-    CBitmap* old = bitmapDC.SelectObject(&m_bitmap);
-    dc.BitBlt(0, 0, m_nWidth, m_nHeight, &bitmapDC, 0, 0, SRCCOPY);
-    bitmapDC.SelectObject(old);
+    if (m_pPicture != nullptr)
+        ::StretchDIBits(dc.GetSafeHdc(), 0, 0, m_nWidth, m_nHeight, 0, 0, m_nWidth, m_nHeight, m_pPictureBits,
+                        m_pPicture, DIB_RGB_COLORS, SRCCOPY);
 }
 
 void CSplashWnd::DrawTexts(CDC& dc)

@@ -46,7 +46,9 @@ private:
     void DrawPicture(CDC& dc);
     void DrawTexts(CDC& dc);
 
-    CBitmap m_bitmap;
+    // The picture's header and pixels, read where the program's resources lie.
+    const BITMAPINFO* m_pPicture = nullptr;
+    const void* m_pPictureBits = nullptr;
     int m_nWidth = 0;
     int m_nHeight = 0;
     std::vector<CString> m_texts;
