@@ -89,23 +89,30 @@ void CVzPaintManagerOffice2007_Impl::AssignTurned(CVzBitmap& target, const CVzBi
 
 void CVzPaintManagerOffice2007_Impl::RotatedSet::Load(UINT nId, unsigned preparation, int nFrames, SIZE frame)
 {
-    CVzBitmapCache& first = m_arrImages[0];
-    LoadSkin(first, nId, preparation);
+    m_nId = nId;
+    m_nPreparation = preparation;
     m_nFrames = nFrames;
-    m_sizeFrame = frame.cx > 0 ? frame : first.GetSize();
-    for (int element = 1; element < kOrientationCount; ++element) {
+    m_sizeFrame = frame;
+    for (int element = 0; element < kOrientationCount; ++element) {
         m_arrImages[element].Empty();
-        m_arrTurned[element] = false;
+        m_arrMade[element] = false;
     }
 }
 
 CVzBitmapCache& CVzPaintManagerOffice2007_Impl::RotatedSet::operator[](int nOrientation)
 {
+    CVzBitmapCache& first = m_arrImages[0];
+    if (!m_arrMade[0]) {
+        m_arrMade[0] = true;
+        if (m_nId != 0)
+            LoadSkin(first, m_nId, m_nPreparation);
+        if (m_sizeFrame.cx <= 0)
+            m_sizeFrame = first.GetSize();
+    }
     CVzBitmapCache& image = m_arrImages[nOrientation];
-    if (nOrientation == 0 || m_arrTurned[nOrientation])
+    if (m_arrMade[nOrientation])
         return image;
-    m_arrTurned[nOrientation] = true;
-    const CVzBitmapCache& first = m_arrImages[0];
+    m_arrMade[nOrientation] = true;
     if (first.IsEmpty())
         return image;
     const int angles[kOrientationCount] = {0, 180, 270, 90};

@@ -17,18 +17,20 @@ public:
     using SkinData = CVzPaintManager::SCROLLBARSKINDATA;
     // Tab orientations: top, bottom, left, right; the rotated sets hold one image for each.
     static constexpr int kOrientationCount = 4;
-    // A skin in the four orientations: the first as loaded, each other one turned from it, frame by
-    // frame, when it is first asked for (a window's tabs mostly sit on one side).
+    // A skin in the four orientations: the first loaded, and each other one turned from it, frame by
+    // frame, when it is first asked for (a window's tabs mostly sit on one side, some sets go unused).
     class RotatedSet
     {
     public:
         CVzBitmapCache& operator[](int nOrientation);
-        // Loads the first image; a frame of no width is the whole image.
+        // Names the skin; a frame of no width is the whole image.
         void Load(UINT nId, unsigned preparation, int nFrames, SIZE frame);
 
     private:
         CVzBitmapCache m_arrImages[kOrientationCount];
-        bool m_arrTurned[kOrientationCount] = {};
+        bool m_arrMade[kOrientationCount] = {};
+        UINT m_nId = 0;
+        unsigned m_nPreparation = 0;
         int m_nFrames = 0;
         SIZE m_sizeFrame = {};
     };
