@@ -16,21 +16,9 @@ const UINT CVzTreeCtrl::g_nMsgTreeItemDelayedFocus =
 HTREEITEM CVzTreeCtrl::g_hPressedItem = nullptr;
 HTREEITEM CVzTreeCtrl::g_hSelectionPressItem = nullptr;
 
-namespace {
-
-HCURSOR LoadHandCursor()
-{
-    // Cursors loaded by LoadCursor are shared: nothing to destroy.
-    if (HCURSOR hCursor = ::LoadCursor(nullptr, IDC_HAND))
-        return hCursor;
-    return ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(CVzTreeCtrl::kHandCursorResource));
-}
-
-} // namespace
-
 // ---- Construction ----
 
-CVzTreeCtrl::CVzTreeCtrl() : m_hCursorHand(LoadHandCursor()) {}
+CVzTreeCtrl::CVzTreeCtrl() = default;
 
 CVzTreeCtrl::~CVzTreeCtrl()
 {

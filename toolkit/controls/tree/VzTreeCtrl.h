@@ -316,6 +316,7 @@ private:
     void PaintOwnProgress(TREEITEMINFO_t& info, CDC& dc, const RECT& rcValue, int nKind);
     int CheckBoxThemeState(HTREEITEM hItem, TREEITEMINFO_t& info, DWORD dwHotBit);
     HTREEITEM LastVisibleItem();
+    HCURSOR HandCursor();
 
     CFont m_fonts[kFontCount];
     std::unordered_map<HTREEITEM, std::unique_ptr<TREEITEMINFO_t>> m_itemInfos;

@@ -418,12 +418,22 @@ void CVzTreeCtrl::OnHoverWatchTimer()
     OnTrackHover(0, point.x, point.y);
 }
 
+HCURSOR CVzTreeCtrl::HandCursor()
+{
+    // Loaded when first shown. Cursors loaded by LoadCursor are shared: nothing to destroy.
+    if (m_hCursorHand == nullptr)
+        m_hCursorHand = ::LoadCursor(nullptr, IDC_HAND);
+    if (m_hCursorHand == nullptr)
+        m_hCursorHand = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kHandCursorResource));
+    return m_hCursorHand;
+}
+
 void CVzTreeCtrl::SetItemCursor(HTREEITEM hItem, UINT nHit)
 {
     const bool bHand = hItem && (nHit & kHitLabel) && (GetStyle() & TVS_TRACKSELECT) &&
-                       (IsItemEffectivelyEnabled(hItem) || (m_dwTreeStyleEx & kExStyleHandOnDisabled)) &&
-                       m_hCursorHand;
-    ::SetCursor(bHand ? m_hCursorHand : ::LoadCursor(nullptr, IDC_ARROW));
+                       (IsItemEffectivelyEnabled(hItem) || (m_dwTreeStyleEx & kExStyleHandOnDisabled));
+    const HCURSOR hHand = bHand ? HandCursor() : nullptr;
+    ::SetCursor(hHand != nullptr ? hHand : ::LoadCursor(nullptr, IDC_ARROW));
 }
 
 void CVzTreeCtrl::OnHoverItemChanged(HTREEITEM, UINT, HTREEITEM, UINT) {}

@@ -66,11 +66,6 @@ CVzGridBaseWnd::CVzGridBaseWnd()
 {
     m_nDefaultColumnWidth = ScaledDefaultExtent(kDefaultColumnWidth, 0);
     m_nDefaultRowHeight = ScaledDefaultExtent(kDefaultRowHeight, 1);
-    // Missing: the toolkit's own resize and selection cursor pictures; the system's shared cursors
-    // stand in, so none of them is destroyed.
-    m_hCursors[kCursorDefault] = ::LoadCursor(nullptr, IDC_ARROW);
-    m_hCursors[kCursorResizeColumn] = m_hCursors[kCursorResizeColumnCollapsed] = ::LoadCursor(nullptr, IDC_SIZEWE);
-    m_hCursors[kCursorResizeRow] = m_hCursors[kCursorResizeRowCollapsed] = ::LoadCursor(nullptr, IDC_SIZENS);
 }
 
 CVzGridBaseWnd::~CVzGridBaseWnd() = default;

@@ -255,8 +255,25 @@ void CVzGridBaseWnd::CancelHover(bool bRelease)
 
 HCURSOR CVzGridBaseWnd::CursorOf(CursorSlot slot)
 {
-    // Missing: the select-line cursors of the toolkit's resources; the system arrow stands in.
-    return m_hCursors[slot] ? m_hCursors[slot] : m_hCursors[kCursorDefault];
+    // Missing: the toolkit's own resize and selection cursor pictures; the system's shared cursors
+    // stand in, so none of them is destroyed, the arrow for the selection. Each is loaded when first
+    // shown: a grid made asks the system for nothing it may never show.
+    if (m_hCursors[slot] == nullptr) {
+        switch (slot) {
+        case kCursorResizeColumn:
+        case kCursorResizeColumnCollapsed:
+            m_hCursors[slot] = ::LoadCursor(nullptr, IDC_SIZEWE);
+            break;
+        case kCursorResizeRow:
+        case kCursorResizeRowCollapsed:
+            m_hCursors[slot] = ::LoadCursor(nullptr, IDC_SIZENS);
+            break;
+        default:
+            m_hCursors[slot] = ::LoadCursor(nullptr, IDC_ARROW);
+            break;
+        }
+    }
+    return m_hCursors[slot];
 }
 
 bool CVzGridBaseWnd::OnBaseGridSetCursor(const GridHitInfo& hit)

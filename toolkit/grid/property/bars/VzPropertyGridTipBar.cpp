@@ -35,10 +35,6 @@ CVzPropertyGridTipBar::CVzPropertyGridTipBar(CVzPropertyGridCtrl* pCtrl)
     : m_pCtrl(pCtrl), m_nSplitterHeight(std::min(::GetSystemMetrics(SM_CYFRAME), kMaxSplitterHeight))
 {
     stat_RegisterWindowClass();
-    // The toolkit's own resize cursor where a resource module carries it, else the system's.
-    m_hResizeCursor = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kResizeCursorId));
-    if (!m_hResizeCursor)
-        m_hResizeCursor = ::LoadCursor(nullptr, IDC_SIZENS);
     RegisterBridge(true);
 }
 
@@ -191,9 +187,15 @@ CRect CVzPropertyGridTipBar::GetSplitterRect()
 
 bool CVzPropertyGridTipBar::SetCursorIfOverSplitter(int x, int y)
 {
-    if (!m_hResizeCursor)
-        return false;
     if (!IsDragging() && !GetSplitterRect().PtInRect(CPoint(x, y)))
+        return false;
+    // The toolkit's own resize cursor where a resource module carries it, else the system's; loaded
+    // when first shown.
+    if (!m_hResizeCursor)
+        m_hResizeCursor = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kResizeCursorId));
+    if (!m_hResizeCursor)
+        m_hResizeCursor = ::LoadCursor(nullptr, IDC_SIZENS);
+    if (!m_hResizeCursor)
         return false;
     ::SetCursor(m_hResizeCursor);
     return true;
