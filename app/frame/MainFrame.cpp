@@ -120,16 +120,14 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
 {
-    // A class without an icon, named first so that the base registers no default class with one: the
-    // frame's icons are set as it is made.
-    cs.lpszClass = AfxRegisterWndClass(0, nullptr, nullptr, nullptr);
-    if (cs.lpszClass == nullptr || !CFrameWnd::PreCreateWindow(cs))
+    if (!CFrameWnd::PreCreateWindow(cs))
         return FALSE;
     // Disabled until it first shows: each focus move while the panes are made would otherwise activate
     // the hidden frame and move the focus through its children, only for the showing to do it again.
     cs.style |= WS_CLIPCHILDREN | WS_DISABLED;
     cs.dwExStyle &= ~WS_EX_CLIENTEDGE;
-    return TRUE;
+    cs.lpszClass = AfxRegisterWndClass(0, nullptr, nullptr, nullptr);
+    return cs.lpszClass != nullptr;
 }
 
 LPCTSTR CMainFrame::GetIconWndClass(DWORD, UINT)
