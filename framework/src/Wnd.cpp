@@ -1032,8 +1032,8 @@ namespace {
 // manager once per child. False when two or more bars take part, or two left-over children: then
 // their z-order, which only the window manager knows, decides, and the caller walks the children. A
 // left-over child that is no window object is looked up only when it is to be placed.
-bool FindRepositionChildren(HWND hWndParent, UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, bool bPlaceLeftOver,
-                            HWND& hWndBar, HWND& hWndLeftOver)
+bool FindRepositionChildren(HWND hWndParent, UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver,
+                            bool bPlaceLeftOver, HWND& hWndBar, HWND& hWndLeftOver)
 {
     hWndBar = hWndLeftOver = NULL;
     int nBars = 0, nLeftOvers = 0;

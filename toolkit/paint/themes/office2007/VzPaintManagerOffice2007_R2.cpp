@@ -333,7 +333,8 @@ void ApplySkinSet(CVzPaintManagerOffice2007_Impl& t, const SkinSet& set)
     Theme::LoadRotatedSet(t.m_arrBmpTabItemSelected, set.nTabItemSelected,
                           Theme::Make32 | Theme::PreMultipliedFlag, kTabItemFrames, kTabItemFrame);
     // One frame, the whole image.
-    Theme::LoadRotatedSet(t.m_arrBmpTabArea, set.nTabArea, Theme::Make32 | Theme::PreMultipliedFlag, 1, SIZE{});
+    Theme::LoadRotatedSet(t.m_arrBmpTabArea, set.nTabArea, Theme::Make32 | Theme::PreMultipliedFlag, 1,
+                          SIZE{});
     Theme::LoadRotatedSet(t.m_arrBmpTabSeparator, set.nTabSeparator,
                           Theme::Make32 | Theme::PreMultiply | Theme::PreMultipliedFlag, 1,
                           kTabSeparatorFrame);
