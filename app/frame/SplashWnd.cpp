@@ -92,7 +92,6 @@ CSplashWnd::CSplashWnd(UINT nBitmapId)
     if (!CreateEx(0, kClassName, L"Initializing ...", WS_POPUP, x, y, m_nWidth, m_nHeight, nullptr, nullptr))
         return;
     m_pPicture = pPicture;
-    m_pPictureBits = reinterpret_cast<const BYTE*>(pPicture) + pPicture->bmiHeader.biSize;
     // Shown without taking the activation: it takes no input, and the frame, activated as it shows,
     // would only take it back.
     SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -182,9 +181,11 @@ void CSplashWnd::OnPaint()
 
 void CSplashWnd::DrawPicture(CDC& dc)
 {
-    if (m_pPicture != nullptr)
-        ::StretchDIBits(dc.GetSafeHdc(), 0, 0, m_nWidth, m_nHeight, 0, 0, m_nWidth, m_nHeight, m_pPictureBits,
-                        m_pPicture, DIB_RGB_COLORS, SRCCOPY);
+    if (m_pPicture == nullptr)
+        return;
+    const BYTE* pBits = reinterpret_cast<const BYTE*>(m_pPicture) + m_pPicture->bmiHeader.biSize;
+    ::StretchDIBits(dc.GetSafeHdc(), 0, 0, m_nWidth, m_nHeight, 0, 0, m_nWidth, m_nHeight, pBits, m_pPicture,
+                    DIB_RGB_COLORS, SRCCOPY);
 }
 
 void CSplashWnd::DrawTexts(CDC& dc)

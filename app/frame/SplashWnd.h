@@ -46,9 +46,8 @@ private:
     void DrawPicture(CDC& dc);
     void DrawTexts(CDC& dc);
 
-    // The picture's header and pixels, read where the program's resources lie.
+    // The picture's header, its pixels straight after it, read where the program's resources lie.
     const BITMAPINFO* m_pPicture = nullptr;
-    const void* m_pPictureBits = nullptr;
     int m_nWidth = 0;
     int m_nHeight = 0;
     std::vector<CString> m_texts;

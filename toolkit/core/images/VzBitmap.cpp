@@ -154,8 +154,7 @@ bool CVzBitmap::AssignFromOtherPart(const CVzBitmap& source, const RECT* rect, b
     CVzBitmap converted;
     const CVzBitmap* pWhole = &source;
     if (source.GetBitsPerPixel() != 32) {
-        if (!converted.AssignFromOther(source, throwOnFailure) || converted.IsEmpty() ||
-            !converted.Make32(throwOnFailure))
+        if (!converted.AssignFromOther(source, throwOnFailure) || !converted.Make32(throwOnFailure))
             return ImageFailure(throwOnFailure);
         pWhole = &converted;
     }
