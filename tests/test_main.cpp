@@ -4,6 +4,8 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 // A crash ends the run at once, failing it with the exception code. Left to Wine, the crash starts its
@@ -21,11 +23,66 @@ LONG WINAPI EndRunOnUnhandledException(EXCEPTION_POINTERS* pInfo)
     ::TerminateProcess(::GetCurrentProcess(), record.ExceptionCode);
     return EXCEPTION_EXECUTE_HANDLER;
 }
+// Tests on a desktop of their own (ZEM8_DESKTOP_TEST=1) share its keyboard and pointer with the tests
+// before them: each starts with no key or button held and the pointer parked in the screen's bottom
+// right corner, where no test puts a window, so what one test leaves behind cannot steer the next
+// (a list opening under a resting pointer takes the entry there).
+class InputReset : public testing::EmptyTestEventListener
+{
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        ::ReleaseCapture();
+        INPUT input = {};
+        for (int nKey = 1; nKey < 256; ++nKey) {
+            if (!(::GetAsyncKeyState(nKey) & 0x8000))
+                continue;
+            input = {};
+            if (nKey == VK_LBUTTON || nKey == VK_RBUTTON || nKey == VK_MBUTTON) {
+                input.type = INPUT_MOUSE;
+                input.mi.dwFlags = nKey == VK_LBUTTON   ? MOUSEEVENTF_LEFTUP
+                                   : nKey == VK_RBUTTON ? MOUSEEVENTF_RIGHTUP
+                                                        : MOUSEEVENTF_MIDDLEUP;
+            } else if (nKey == VK_XBUTTON1 || nKey == VK_XBUTTON2) {
+                continue;
+            } else {
+                input.type = INPUT_KEYBOARD;
+                input.ki.wVk = static_cast<WORD>(nKey);
+                input.ki.dwFlags = KEYEVENTF_KEYUP;
+            }
+            ::SendInput(1, &input, sizeof(INPUT));
+        }
+        input = {};
+        input.type = INPUT_MOUSE;
+        input.mi.dx = 65535;
+        input.mi.dy = 65535;
+        input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        ::SendInput(1, &input, sizeof(INPUT));
+        // The input goes to this thread's queue, if one of its windows is active: worked off here, not
+        // among the test's own first input.
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                ::PostQuitMessage(int(msg.wParam));
+                break;
+            }
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+        }
+    }
+};
+
+bool OnDesktopOfItsOwn()
+{
+    const char* value = std::getenv("ZEM8_DESKTOP_TEST");
+    return value != nullptr && std::strcmp(value, "1") == 0;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
     ::SetUnhandledExceptionFilter(EndRunOnUnhandledException);
     testing::InitGoogleTest(&argc, argv);
+    if (OnDesktopOfItsOwn())
+        testing::UnitTest::GetInstance()->listeners().Append(new InputReset);
     return RUN_ALL_TESTS();
 }

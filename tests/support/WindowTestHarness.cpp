@@ -74,9 +74,22 @@ void QueueWheel(int nDelta)
 
 void WaitForQuietDisplay()
 {
+    // The notices come from the display server after it carried out the focus change this thread asked
+    // for. Wine asks the server for the pointer (a round trip on this thread's connection) when the
+    // pointer has rested for more than 100 ms; the server answers only after the requests sent before,
+    // so every notice they caused has then arrived, and the pump hands them on. The pointer's rest is
+    // waited for with messages handled; a quiet queue after the answer ends the wait.
+    constexpr DWORD kPointerRestMs = 150;
     constexpr DWORD kQuietMs = 50;
-    constexpr DWORD kLimitMs = 2000;
+    constexpr DWORD kLimitMs = 5000;
     const DWORD dwStart = ::GetTickCount();
+    for (DWORD dwWaited = 0; dwWaited < kPointerRestMs; dwWaited = ::GetTickCount() - dwStart) {
+        if (::MsgWaitForMultipleObjects(0, NULL, FALSE, kPointerRestMs - dwWaited, QS_ALLINPUT) != WAIT_TIMEOUT)
+            PumpUntilIdle();
+    }
+    POINT pt;
+    ::GetCursorPos(&pt);
+    PumpUntilIdle();
     while (::MsgWaitForMultipleObjects(0, NULL, FALSE, kQuietMs, QS_ALLINPUT) != WAIT_TIMEOUT &&
            ::GetTickCount() - dwStart < kLimitMs)
         PumpUntilIdle();

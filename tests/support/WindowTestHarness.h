@@ -30,7 +30,8 @@ void QueueWheel(int nDelta);
 
 // Lets the display's late events about a window that just took the activation arrive: its focus
 // and keyboard-state notices would otherwise land among real input sent next and release a held
-// Alt. Returns once nothing arrived for a short while (bounded: the display gives no completion).
+// Alt. Asks the display a question once the pointer rested long enough for Wine to pass it on, so the
+// notices are in when it returns.
 void WaitForQuietDisplay();
 
 // A window's picture: nWidth x nHeight pixels, rows top-down, 0x00RRGGBB.

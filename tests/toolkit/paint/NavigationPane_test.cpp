@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -34,16 +35,22 @@ TEST(NavigationPaneTest, BorderAndLargeIdleItemPerTheme)
         int borderTopLeft, borderBottomRight;
         // The large idle item: its left column and the colour at the top and in the middle of its body.
         int itemLeft, itemTop, itemMiddle;
+        // The Office looks fall back to the classic one in high contrast and on palette screens.
+        bool bNeedsColours;
     } rows[] = {
-        {"base", Factory<CVzPaintManager>(), COLOR_3DSHADOW, COLOR_WINDOW, -1, COLOR_3DDKSHADOW, COLOR_3DFACE},
-        {"xp", Factory<CVzPaintManagerXP>(), COLOR_3DSHADOW, COLOR_3DSHADOW, COLOR_3DSHADOW, 1000, 1000},
-        {"office 2003", Factory<CVzPaintManagerOffice2003>(), 3027, 3027, 3027, 3035, -2},
-        {"office 2007", Factory<CVzPaintManagerOffice2007_R2_LunaBlue>(), 3027, 3027, 3027, -3, -2},
+        {"base", Factory<CVzPaintManager>(), COLOR_3DSHADOW, COLOR_WINDOW, -1, COLOR_3DDKSHADOW, COLOR_3DFACE, false},
+        {"xp", Factory<CVzPaintManagerXP>(), COLOR_3DSHADOW, COLOR_3DSHADOW, COLOR_3DSHADOW, 1000, 1000, false},
+        {"office 2003", Factory<CVzPaintManagerOffice2003>(), 3027, 3027, 3027, 3035, -2, true},
+        {"office 2007", Factory<CVzPaintManagerOffice2007_R2_LunaBlue>(), 3027, 3027, 3027, -3, -2, true},
     };
+    // A row the screen cannot show is skipped on its own; the others still run.
+    int nSkipped = 0;
     for (const auto& row : rows) {
         const auto theme = row.make();
-        if (SkipInHighContrast(*theme))
-            GTEST_SKIP() << "high contrast or a palette screen";
+        if (row.bNeedsColours && SkipInHighContrast(*theme)) {
+            ++nSkipped;
+            continue;
+        }
         const auto color = [&](int index) { return theme->ColorByIndex(index); };
         Surface border(30, 20);
         theme->PaintNavigationPaneBorder(border.Dc(), RECT{0, 0, 30, 20});
@@ -67,6 +74,8 @@ TEST(NavigationPaneTest, BorderAndLargeIdleItemPerTheme)
             EXPECT_EQ(item.Pixel(30, 15), color(row.itemMiddle)) << row.name;
         }
     }
+    if (nSkipped == static_cast<int>(std::size(rows)))
+        GTEST_SKIP() << "high contrast or a palette screen";
 }
 
 TEST(NavigationPaneTest, ItemStateLooks)

@@ -68,8 +68,6 @@ protected:
 
 TEST_F(PtyEndToEnd, ModbusMeterIdentifiesReadsAndWrites)
 {
-    if (std::getenv("ZEM8_PTY_BUS") != std::string("modbus"))
-        GTEST_SKIP();
     CDeviceIfModBus device(1, m_port, 19200, NOPARITY, 0);
     ASSERT_FALSE(device.IsClosed());
     Run(device);
@@ -89,8 +87,6 @@ TEST_F(PtyEndToEnd, ModbusMeterIdentifiesReadsAndWrites)
 
 TEST_F(PtyEndToEnd, QjBusMeterIdentifiesReadsAndWrites)
 {
-    if (std::getenv("ZEM8_PTY_BUS") != std::string("qjbus"))
-        GTEST_SKIP();
     CDeviceIfQjBus device(254, m_port);
     ASSERT_FALSE(device.IsClosed());
     Run(device);
@@ -129,8 +125,6 @@ void ExpectSurplusRefused(CDeviceIfAny& device, bool qjBus)
 
 TEST_F(PtyEndToEnd, ModbusAnswersWithSurplusBytesAreRefused)
 {
-    if (std::getenv("ZEM8_PTY_BUS") != std::string("modbus-faults"))
-        GTEST_SKIP();
     // The simulator of this scenario runs at 1200 baud (pty_e2e.sh).
     CDeviceIfModBus device(1, m_port, 1200, NOPARITY, 0);
     Run(device);
@@ -140,8 +134,6 @@ TEST_F(PtyEndToEnd, ModbusAnswersWithSurplusBytesAreRefused)
 
 TEST_F(PtyEndToEnd, QjBusHandshakesAndAnswersWithSurplusBytesAreRefused)
 {
-    if (std::getenv("ZEM8_PTY_BUS") != std::string("qjbus-faults"))
-        GTEST_SKIP();
     CDeviceIfQjBus device(254, m_port);
     Run(device);
     ASSERT_EQ(device.GetState(), CDeviceIfAny::kStatusReady);

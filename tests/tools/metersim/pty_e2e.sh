@@ -24,11 +24,24 @@ status=0
 modbus_faults="--baud 1200 --fault none:3 --fault surplus --fault none --fault late-surplus --fault none"
 qjbus_faults="--fault none:2 --fault double-ack --fault none --fault wrong-ack --fault none"
 qjbus_faults+=" --fault surplus --fault none"
-for scenario in "modbus QV210 --steady" "qjbus QV-QJ5 --seed 3" "modbus-faults QV210 --steady $modbus_faults" \
-    "qjbus-faults QV-QJ5 --steady $qjbus_faults"; do
+# Each scenario names its test, the meter and the simulator's options; a scenario whose test does not
+# run and pass (a misspelt name selects none) fails the run.
+scenarios=("ModbusMeterIdentifiesReadsAndWrites QV210 --steady"
+    "QjBusMeterIdentifiesReadsAndWrites QV-QJ5 --seed 3"
+    "ModbusAnswersWithSurplusBytesAreRefused QV210 --steady $modbus_faults"
+    "QjBusHandshakesAndAnswersWithSurplusBytesAreRefused QV-QJ5 --steady $qjbus_faults")
+for scenario in "${scenarios[@]}"; do
     set -- $scenario
     pty_meter_start "$metersim" "$database" "$2" "${@:3}" || { status=1; continue; }
-    ZEM8_PTY_PORT=41 ZEM8_PTY_BUS=$1 ZEM8_PTY_SIMULATOR="${*:3}" "$WINELOADER" "$tests" || status=1
+    output=$(ZEM8_PTY_PORT=41 ZEM8_PTY_SIMULATOR="${*:3}" "$WINELOADER" "$tests" \
+        --gtest_filter="PtyEndToEnd.$1" 2>&1)
+    result=$?
+    printf '%s\n' "$output"
+    if [ $result -ne 0 ] || ! grep -q '^\[  PASSED  \] 1 test\.' <<<"$output" ||
+        grep -q '^\[  SKIPPED \]' <<<"$output"; then
+        echo "pty_e2e.sh: scenario $1 did not run and pass" >&2
+        status=1
+    fi
     pty_meter_stop
 done
 exit $status
