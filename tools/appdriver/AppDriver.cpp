@@ -54,6 +54,25 @@ BOOL CALLBACK FindTopLevelByTitle(HWND window, LPARAM lParam)
     return FALSE;
 }
 
+struct ShownWindows
+{
+    DWORD processId;
+    std::wstring titles;
+};
+
+BOOL CALLBACK CollectShownTitles(HWND window, LPARAM lParam)
+{
+    auto* shown = reinterpret_cast<ShownWindows*>(lParam);
+    DWORD processId = 0;
+    ::GetWindowThreadProcessId(window, &processId);
+    if (processId != shown->processId || !::IsWindowVisible(window))
+        return TRUE;
+    wchar_t title[256] = {};
+    ::GetWindowTextW(window, title, 256);
+    shown->titles += (shown->titles.empty() ? L"\"" : L", \"") + std::wstring(title) + L"\"";
+    return TRUE;
+}
+
 } // namespace
 
 // ---- Finding ----
@@ -77,6 +96,15 @@ HWND CAppDriver::FindProgramWindow(const std::wstring& title) const
         return nullptr;
     ::EnumWindows(&FindTopLevelByTitle, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+std::wstring CAppDriver::ShownWindowTitles() const
+{
+    ShownWindows shown = {0, {}};
+    if (m_frame == nullptr || ::GetWindowThreadProcessId(m_frame, &shown.processId) == 0)
+        return L"(no window)";
+    ::EnumWindows(&CollectShownTitles, reinterpret_cast<LPARAM>(&shown));
+    return shown.titles.empty() ? L"(no window)" : shown.titles;
 }
 
 HWND CAppDriver::WaitForWindow(const std::wstring& title, DWORD timeoutMs) const
@@ -145,6 +173,16 @@ bool CAppDriver::SendCommand(UINT command, DWORD timeoutMs) const
 bool CAppDriver::PostClose() const
 {
     return ::PostMessageW(m_frame, WM_CLOSE, 0, 0) != FALSE;
+}
+
+bool CAppDriver::WaitForFrameGone(DWORD timeoutMs) const
+{
+    for (DWORD waited = 0; waited <= timeoutMs; waited += kPollMs) {
+        if (!IsFrameAlive())
+            return true;
+        ::Sleep(kPollMs);
+    }
+    return false;
 }
 
 // ---- The status button ----

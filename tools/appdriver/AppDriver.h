@@ -27,6 +27,8 @@ public:
     HWND WaitForWindow(const std::wstring& title, DWORD timeoutMs) const;
     // The visible top-level window of the program with the title, or null.
     HWND FindProgramWindow(const std::wstring& title) const;
+    // The titles of the program's visible top-level windows in quotes, for a report of what it shows.
+    std::wstring ShownWindowTitles() const;
     // The visible descendant of the main window with the control id and window class, or null.
     HWND FindVisibleControl(int id, const wchar_t* windowClass) const;
     // A control's text and a new one for it, through the messages: the window-text calls do not reach
@@ -39,6 +41,8 @@ public:
     // loop and no longer busy in a long call.
     bool WaitUntilResponsive(DWORD timeoutMs) const;
     bool PostClose() const;
+    // Waits up to the time until the main window is gone.
+    bool WaitForFrameGone(DWORD timeoutMs) const;
     // The link-state button's text, empty when the button is not there.
     std::wstring LinkStateText() const;
     // Waits up to the time until the button shows the text.

@@ -24,7 +24,8 @@ constexpr DWORD kConnectEveryMs = 5000;
 constexpr DWORD kLogStartTimeoutMs = 5000;
 constexpr DWORD kLogRetryMs = 3000;
 constexpr DWORD kLogTriesMs = 90000;
-constexpr DWORD kLogGrowthMs = 30000;
+// How long a taken start may take to write the log's header.
+constexpr DWORD kLogHeaderMs = 10000;
 const wchar_t* const kLogRefusedTitle = L"Could not start logging";
 
 BOOL CALLBACK FindMeterInfoGrid(HWND child, LPARAM lParam)
@@ -55,10 +56,8 @@ bool CSoak::Run()
         return false;
     std::fprintf(out, "minute\tprivate bytes\thandles\tGDI objects\tUSER objects\n");
     std::fclose(out);
-    if (!SetLogRunning()) {
-        std::fprintf(stderr, "zem8drive: the PC value log did not start\n");
+    if (!SetLogRunning())
         return false;
-    }
     // Every page and span once before the first sample: what their first showing makes is no growth.
     const DWORD actions = static_cast<DWORD>(std::size(kPageCommands) + std::size(kGraphModeCommands));
     for (DWORD action = 0; action < actions; ++action) {
@@ -111,26 +110,39 @@ bool CSoak::ToggleLog()
 
 bool CSoak::SetLogRunning()
 {
-    // Until the link has locked to the meter's period the program refuses the log with a message
-    // box, which holds the action until the user closes it; then the user tries again.
-    for (DWORD waited = 0; waited < kLogTriesMs; waited += kLogRetryMs) {
+    // A started log writes its header at once. Until the link has locked to the meter's period the
+    // program refuses the start with a message box, which holds the action until the user closes it;
+    // before the measurement history is connected the Start button is not yet enabled and the action
+    // does nothing. Either way the user tries again a little later.
+    const ULONGLONG start = ::GetTickCount64();
+    int tries = 0;
+    const char* lastOutcome = "no try";
+    while (::GetTickCount64() - start < kLogTriesMs) {
+        ++tries;
         const uint64_t before = LogSize();
         if (!ToggleLog()) {
             const HWND refusal = m_driver.WaitForWindow(kLogRefusedTitle, kLogStartTimeoutMs);
-            if (refusal == nullptr)
-                return false;
+            if (refusal == nullptr) {
+                lastOutcome = "the view did not take the action and showed no refusal";
+                break;
+            }
+            lastOutcome = "refused with a message box";
             ::PostMessageW(refusal, WM_COMMAND, IDOK, 0);
             ::Sleep(kLogRetryMs);
             continue;
         }
-        // The log writes a row with every new sample.
-        for (DWORD grown = 0; grown < kLogGrowthMs; grown += kStepMs) {
+        for (DWORD waited = 0; waited < kLogHeaderMs; waited += kStepMs) {
             if (LogSize() > before)
                 return true;
             ::Sleep(kStepMs);
         }
-        return false;
+        lastOutcome = "taken, but the log file did not grow";
     }
+    std::fprintf(stderr,
+                 "zem8drive: the PC value log did not start within %lu s: %d tries, the last %s; the status "
+                 "bar shows \"%ls\"; the log file %ls holds %llu bytes\n",
+                 kLogTriesMs / 1000, tries, lastOutcome, m_driver.LinkStateText().c_str(), m_logPath.c_str(),
+                 static_cast<unsigned long long>(LogSize()));
     return false;
 }
 
@@ -151,11 +163,10 @@ void CSoak::FollowLink(ULONGLONG now)
         m_connected = true;
         std::printf("zem8drive: connected again\n");
         std::fflush(stdout);
-        // A lost connection closed the log; the user starts it again.
-        m_logSizeAtReconnect = LogSize();
+        // A lost connection closed the log; the user starts it again. The values have resumed once
+        // rows follow the header the start wrote.
         m_awaitingValues = SetLogRunning();
-        if (!m_awaitingValues)
-            std::fprintf(stderr, "zem8drive: the PC value log did not start again\n");
+        m_logSizeAtReconnect = LogSize();
     }
     if (m_awaitingValues && LogSize() > m_logSizeAtReconnect) {
         m_awaitingValues = false;

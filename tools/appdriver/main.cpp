@@ -36,6 +36,8 @@ constexpr DWORD kConnectTimeoutMs = 60000;
 constexpr DWORD kDefaultSettleMs = 3000;
 // The splash closes itself after about four seconds.
 constexpr DWORD kSplashTimeoutMs = 10000;
+// A close that asks a question (a running log) waits for an answer no script gives.
+constexpr DWORD kCloseTimeoutMs = 60000;
 
 struct Options
 {
@@ -167,7 +169,15 @@ int wmain(int argc, wchar_t** argv)
     } else if (options.close) {
         driver.PostClose();
     }
-    while (driver.IsFrameAlive())
-        ::Sleep(100);
+    if (options.seconds != 0 || options.close) {
+        if (!driver.WaitForFrameGone(kCloseTimeoutMs)) {
+            std::fprintf(stderr, "zem8drive: the main window did not close within %lu s; the program shows: %ls\n",
+                         kCloseTimeoutMs / 1000, driver.ShownWindowTitles().c_str());
+            status = 1;
+        }
+    } else {
+        while (driver.IsFrameAlive())
+            ::Sleep(100);
+    }
     return status;
 }
