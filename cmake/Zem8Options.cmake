@@ -55,6 +55,21 @@ function(zem8_desktop_tests)
     endforeach()
 endfunction()
 
+# zem8_twin_without_visual_styles(NAME): the test program NAME once more as NAME_classic, with visual
+# styles kept off its controls (tests/test_main.cpp), so the tests of both looks run. On its own
+# desktop like NAME, if NAME has one.
+function(zem8_twin_without_visual_styles name)
+    add_test(NAME ${name}_classic COMMAND ${name})
+    get_test_property(${name} TIMEOUT timeout)
+    set_tests_properties(${name}_classic PROPERTIES TIMEOUT ${timeout})
+    zem8_test_environment(${name}_classic)
+    set_property(TEST ${name}_classic APPEND PROPERTY ENVIRONMENT ZEM8_VISUAL_STYLES=off)
+    get_test_property(${name} RESOURCE_GROUPS groups)
+    if(groups)
+        zem8_desktop_tests(${name}_classic)
+    endif()
+endfunction()
+
 # zem8_long_test(NAME SECONDS): a test that takes about SECONDS here. CTest starts the longest tests
 # first only when it knows their times, which a fresh tree doesn't yet: without this they could start
 # last and hold up the end of the whole run.

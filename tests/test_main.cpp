@@ -16,9 +16,16 @@ LONG WINAPI EndRunOnUnhandledException(EXCEPTION_POINTERS* pInfo)
     const EXCEPTION_RECORD& record = *pInfo->ExceptionRecord;
     const testing::TestInfo* pTest = testing::UnitTest::GetInstance()->current_test_info();
     std::fflush(stdout);
-    std::fprintf(stderr, "Unhandled exception 0x%08lX at %p in %s.%s\n", record.ExceptionCode,
-                 record.ExceptionAddress, pTest != nullptr ? pTest->test_suite_name() : "(no test)",
-                 pTest != nullptr ? pTest->name() : "");
+    // A call through a dangling object faults at its target: the word at the stack pointer is then the
+    // caller's return address, which names the caller.
+#if defined(_WIN64)
+    const void* const* pStack = reinterpret_cast<const void* const*>(pInfo->ContextRecord->Rsp);
+#else
+    const void* const* pStack = reinterpret_cast<const void* const*>(pInfo->ContextRecord->Esp);
+#endif
+    std::fprintf(stderr, "Unhandled exception 0x%08lX at %p (stack top %p) in %s.%s\n", record.ExceptionCode,
+                 record.ExceptionAddress, ::IsBadReadPtr(pStack, sizeof(void*)) ? nullptr : *pStack,
+                 pTest != nullptr ? pTest->test_suite_name() : "(no test)", pTest != nullptr ? pTest->name() : "");
     std::fflush(stderr);
     ::TerminateProcess(::GetCurrentProcess(), record.ExceptionCode);
     return EXCEPTION_EXECUTE_HANDLER;
@@ -71,6 +78,25 @@ class InputReset : public testing::EmptyTestEventListener
     }
 };
 
+// ZEM8_VISUAL_STYLES=off keeps visual styles off this program's controls, as on a desktop without
+// them, so that the tests of the classic look run too (Wine's prefixes have them on).
+void ApplyVisualStylesChoice()
+{
+    const char* value = std::getenv("ZEM8_VISUAL_STYLES");
+    if (value == nullptr || std::strcmp(value, "off") != 0)
+        return;
+    using SetProperties = void(WINAPI*)(DWORD);
+    const HMODULE uxTheme = ::LoadLibraryW(L"uxtheme.dll");
+    const auto set =
+        uxTheme ? reinterpret_cast<SetProperties>(::GetProcAddress(uxTheme, "SetThemeAppProperties")) : nullptr;
+    if (set == nullptr) {
+        std::fprintf(stderr, "visual styles cannot be switched off here\n");
+        std::exit(1);
+    }
+    constexpr DWORD kAllowNonClientOnly = 1; // STAP_ALLOW_NONCLIENT
+    set(kAllowNonClientOnly);
+}
+
 bool OnDesktopOfItsOwn()
 {
     const char* value = std::getenv("ZEM8_DESKTOP_TEST");
@@ -82,6 +108,7 @@ int main(int argc, char** argv)
 {
     ::SetUnhandledExceptionFilter(EndRunOnUnhandledException);
     testing::InitGoogleTest(&argc, argv);
+    ApplyVisualStylesChoice();
     if (OnDesktopOfItsOwn())
         testing::UnitTest::GetInstance()->listeners().Append(new InputReset);
     return RUN_ALL_TESTS();

@@ -14,9 +14,11 @@ BOOL CInternetException::GetErrorMessage(LPTSTR lpstrError, UINT nMaxError, PUIN
     if (pnHelpContext != nullptr)
         *pnHelpContext = 0;
     lpstrError[0] = 0;
-    // WinINet's codes have their texts in wininet.dll, not in the system's table.
+    // WinINet's codes have their texts in wininet.dll, not in the system's table. Its calls are bound
+    // when first made, so it may not be loaded yet; loaded once, it stays for the process.
+    static const HMODULE wininet = ::LoadLibraryW(L"wininet.dll");
     const bool found =
-        ::FormatMessage(FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_IGNORE_INSERTS, ::GetModuleHandle(L"wininet.dll"),
+        ::FormatMessage(FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_IGNORE_INSERTS, wininet,
                         m_dwError, 0, lpstrError, nMaxError, nullptr) != 0 ||
         ::FormatMessage(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, m_dwError, 0, lpstrError,
                         nMaxError, nullptr) != 0;

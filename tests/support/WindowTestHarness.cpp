@@ -95,6 +95,21 @@ void WaitForQuietDisplay()
         PumpUntilIdle();
 }
 
+bool Activate(HWND hWnd)
+{
+    constexpr DWORD kLimitMs = 5000;
+    const DWORD dwStart = ::GetTickCount();
+    ::SetForegroundWindow(hWnd);
+    PumpUntilIdle();
+    while (::GetForegroundWindow() != hWnd && ::GetTickCount() - dwStart < kLimitMs) {
+        ::SetForegroundWindow(hWnd);
+        if (::MsgWaitForMultipleObjects(0, NULL, FALSE, 50, QS_ALLINPUT) != WAIT_TIMEOUT)
+            PumpUntilIdle();
+    }
+    WaitForQuietDisplay();
+    return ::GetForegroundWindow() == hWnd;
+}
+
 COLORREF CCapture::Pixel(int x, int y) const
 {
     const DWORD dw = pixels[size_t(y) * size_t(nWidth) + size_t(x)];

@@ -34,6 +34,11 @@ void QueueWheel(int nDelta);
 // notices are in when it returns.
 void WaitForQuietDisplay();
 
+// Brings the top-level window to the foreground for real input and waits (with messages handled, a
+// few seconds at most) until it is the foreground window and the display's notices about it are in.
+// False when it did not become the foreground window.
+bool Activate(HWND hWnd);
+
 // A window's picture: nWidth x nHeight pixels, rows top-down, 0x00RRGGBB.
 struct CCapture
 {

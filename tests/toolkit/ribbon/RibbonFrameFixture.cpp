@@ -66,6 +66,8 @@ void RibbonFrameTest::Open()
     m_pFrame->ShowWindow(SW_SHOW);
     m_pFrame->RecalcLayout();
     WindowTest::PumpUntilIdle();
+    // Real keys and clicks follow: the frame of an earlier test or case must have let go of the focus.
+    ASSERT_TRUE(WindowTest::Activate(m_pFrame->m_hWnd)) << "the ribbon frame did not become the foreground window";
 }
 
 void CloseFrame(CWnd* pFrame, LPCTSTR lpszProfile)

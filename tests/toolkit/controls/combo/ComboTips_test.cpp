@@ -77,7 +77,8 @@ TEST_F(ComboTips, ToolkitTipShowsOnMouseMovesWithoutButtons)
     combo.m_nTipStyle = CVzPopupMenuTipWnd::kShapeBalloonNoIcon;
     combo.SetTooltipText(_T("The port the meter is on"), true);
     EXPECT_EQ(combo.GetTooltipCtrl().GetToolCount(), 0) << "no system tool while the toolkit tip serves";
-    CVzPopupMenuTipWnd& tip = *CVzPopupMenuWnd::GetSite().GetTipWnd();
+    // The site makes its tip anew after a menu closed it: never kept across a menu.
+    auto tip = [] { return CVzPopupMenuWnd::GetSite().GetTipWnd(); };
     CRect rcWindow;
     combo.GetWindowRect(&rcWindow);
 
@@ -96,7 +97,7 @@ TEST_F(ComboTips, ToolkitTipShowsOnMouseMovesWithoutButtons)
         {"tip deactivated", 0, false, false, false},
     };
     for (const auto& row : rows) {
-        tip.Hide();
+        tip()->Hide();
         combo.ActivateTooltip(row.bActive);
         CVzPopupMenuWnd* pMenu = NULL;
         if (row.bMenuOpen) {
@@ -106,17 +107,17 @@ TEST_F(ComboTips, ToolkitTipShowsOnMouseMovesWithoutButtons)
             ASSERT_TRUE(pMenu->TrackPopupMenuEx(CVzPopupMenuWnd::TPMX_NO_ANIMATION, 100, 100));
         }
         combo.SendMessage(WM_MOUSEMOVE, row.buttons, MAKELPARAM(5, 5));
-        EXPECT_EQ(IsTipUp(tip), row.bShown) << row.name;
+        EXPECT_EQ(IsTipUp(*tip()), row.bShown) << row.name;
         if (row.bShown) {
-            EXPECT_EQ(tip.GetText(), CString(_T("The port the meter is on"))) << row.name;
-            EXPECT_EQ(tip.GetShapeKind(), CVzPopupMenuTipWnd::kShapeBalloonNoIcon) << row.name;
-            EXPECT_EQ(tip.GetOwnerWnd(), combo.m_hWnd) << row.name;
-            EXPECT_EQ(CRect(tip.GetTarget()), rcWindow) << row.name;
+            EXPECT_EQ(tip()->GetText(), CString(_T("The port the meter is on"))) << row.name;
+            EXPECT_EQ(tip()->GetShapeKind(), CVzPopupMenuTipWnd::kShapeBalloonNoIcon) << row.name;
+            EXPECT_EQ(tip()->GetOwnerWnd(), combo.m_hWnd) << row.name;
+            EXPECT_EQ(CRect(tip()->GetTarget()), rcWindow) << row.name;
         }
         if (pMenu != NULL)
             CVzPopupMenuWnd::stat_CloseOpenMenus();
     }
-    tip.Hide();
+    tip()->Hide();
 }
 
 // A tool bar whose hit test answers one command with its tip text for every point, and keeps what it
