@@ -65,7 +65,8 @@ for ((run = 1; run <= runs; run++)); do
         echo "$what: red: ${summary:-make test ended with $status before the summary of the tests}"
         # CTest's list of the failed entries, and the failures the programs reported.
         sed -n '/The following tests FAILED:/,$p' "$log" | grep -E '^\s+[0-9]+ - ' || tail -5 "$log"
-        grep -E '^\[  FAILED  \] [A-Za-z_0-9/.]+\.[A-Za-z_0-9/]+' "$log" | grep -v ', listed below' | sort -u
+        grep -E '^\[  FAILED  \] [A-Za-z_0-9/]+\.[A-Za-z_0-9/]+|^Unhandled exception' "$log" |
+            sed -E 's/ \([0-9]+ ms\)\r?$//' | sort -u
     fi
 done
 echo "test-repeat: $green of $runs runs green"
