@@ -20,12 +20,14 @@ constexpr DWORD kStepMs = 1000;
 // A user action every few seconds, a connection attempt while the link is down no more often.
 constexpr DWORD kActionEverySteps = 5;
 constexpr DWORD kConnectEveryMs = 5000;
-// The log's start: how long one try may take, how long to keep trying, and the box that refuses it.
-constexpr DWORD kLogStartTimeoutMs = 5000;
+// The log's start and stop: how long a stop may take, how long to keep trying a start, and the box that
+// refuses it.
+constexpr DWORD kLogStopTimeoutMs = 5000;
 constexpr DWORD kLogRetryMs = 3000;
 constexpr DWORD kLogTriesMs = 90000;
-// How long a taken start may take to write the log's header.
-constexpr DWORD kLogHeaderMs = 10000;
+// How long the program may take to answer a start: a header or a refusal.
+constexpr DWORD kLogAnswerMs = 20000;
+constexpr DWORD kLogPollMs = 200;
 const wchar_t* const kLogRefusedTitle = L"Could not start logging";
 
 BOOL CALLBACK FindMeterInfoGrid(HWND child, LPARAM lParam)
@@ -84,7 +86,7 @@ bool CSoak::Run()
         ::Sleep(kStepMs);
     }
     // The log is stopped, so that closing the program asks nothing; a lost link has closed it already.
-    if (m_connected && !ToggleLog())
+    if (m_connected && !StopLog())
         return false;
     return Judge();
 }
@@ -99,44 +101,52 @@ void CSoak::Act(DWORD action)
     m_driver.PostCommand(position < pages ? kPageCommands[position] : kGraphModeCommands[position - pages]);
 }
 
-bool CSoak::ToggleLog()
+bool CSoak::StopLog()
 {
     HWND view = nullptr;
     ::EnumChildWindows(m_driver.GetFrame(), &FindMeterInfoGrid, reinterpret_cast<LPARAM>(&view));
     DWORD_PTR result = 0;
     return view != nullptr && ::SendMessageTimeoutW(view, kGridActionMessage, kActionLogStartStop,
-                                                    kGridActionCheck, SMTO_BLOCK, kLogStartTimeoutMs, &result);
+                                                    kGridActionCheck, SMTO_BLOCK, kLogStopTimeoutMs, &result);
+}
+
+bool CSoak::PostLogStart() const
+{
+    HWND view = nullptr;
+    ::EnumChildWindows(m_driver.GetFrame(), &FindMeterInfoGrid, reinterpret_cast<LPARAM>(&view));
+    return view != nullptr && ::PostMessageW(view, kGridActionMessage, kActionLogStartStop, kGridActionCheck);
 }
 
 bool CSoak::SetLogRunning()
 {
+    // The action is posted, as the button's click is: a refusal's message box holds it inside the
+    // program, and a busy program takes it late, which a sent message that timed out would not tell.
     // A started log writes its header at once. Until the link has locked to the meter's period the
-    // program refuses the start with a message box, which holds the action until the user closes it;
-    // before the measurement history is connected the Start button is not yet enabled and the action
-    // does nothing. Either way the user tries again a little later.
+    // program refuses the start with the box, which the user closes; before the measurement history is
+    // connected the Start button is not yet enabled and the action does nothing. Either way the user
+    // tries again a little later.
     const ULONGLONG start = ::GetTickCount64();
     int tries = 0;
     const char* lastOutcome = "no try";
     while (::GetTickCount64() - start < kLogTriesMs) {
         ++tries;
         const uint64_t before = LogSize();
-        if (!ToggleLog()) {
-            const HWND refusal = m_driver.WaitForWindow(kLogRefusedTitle, kLogStartTimeoutMs);
-            if (refusal == nullptr) {
-                lastOutcome = "the view did not take the action and showed no refusal";
-                break;
-            }
-            lastOutcome = "refused with a message box";
-            ::PostMessageW(refusal, WM_COMMAND, IDOK, 0);
-            ::Sleep(kLogRetryMs);
-            continue;
+        if (!PostLogStart()) {
+            lastOutcome = "the meter view was not found";
+            break;
         }
-        for (DWORD waited = 0; waited < kLogHeaderMs; waited += kStepMs) {
+        lastOutcome = "no answer: neither a header nor a refusal";
+        for (DWORD waited = 0; waited < kLogAnswerMs; waited += kLogPollMs) {
             if (LogSize() > before)
                 return true;
-            ::Sleep(kStepMs);
+            if (const HWND refusal = m_driver.FindProgramWindow(kLogRefusedTitle)) {
+                lastOutcome = "refused with a message box";
+                ::PostMessageW(refusal, WM_COMMAND, IDOK, 0);
+                break;
+            }
+            ::Sleep(kLogPollMs);
         }
-        lastOutcome = "taken, but the log file did not grow";
+        ::Sleep(kLogRetryMs);
     }
     std::fprintf(stderr,
                  "zem8drive: the PC value log did not start within %lu s: %d tries, the last %s; the status "

@@ -35,9 +35,11 @@ private:
 
     void Act(DWORD step);
     void FollowLink(ULONGLONG now);
-    // The Start/stop row's action, as the button sends it; false when the view did not take it.
-    bool ToggleLog();
-    // Starts the log and waits until it grows.
+    // The Start/stop row's action on a running log, sent; false when the view did not take it in time.
+    bool StopLog();
+    // Posts the Start row's action; false when the view is not there.
+    bool PostLogStart() const;
+    // Starts the log and waits until it writes its header; says why when it does not.
     bool SetLogRunning();
     bool TakeSample(DWORD minute);
     bool Judge() const;
