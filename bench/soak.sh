@@ -48,6 +48,17 @@ done
 wait "$driver_pid"
 status=$?
 driver_pid=""
+# The driver has closed the program's window, or given up on it after a bounded wait and said why;
+# the process ends soon after its window.
+for _ in $(seq 1 300); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$app_pid" 2>/dev/null; then
+    echo "soak: the program did not end with the driver; stopping it" >&2
+    pty_stop_process "$app_pid"
+    status=1
+fi
 wait "$app_pid" 2>/dev/null
 app_pid=""
 if [ -f "$samples" ]; then
