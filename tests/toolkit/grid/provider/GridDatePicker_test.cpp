@@ -67,9 +67,11 @@ protected:
         g_steps.assign(steps.begin(), steps.end());
         g_nTimer = ::SetTimer(nullptr, 0, 1, RunStep);
         ASSERT_NE(g_nTimer, 0u);
-        WindowTest::SendMouse(pt);
+        // The whole click is queued before anything is handled: the steps' timer, due at once, comes
+        // only when the queue is empty, by then inside the calendar's loop.
+        WindowTest::QueueMouse(pt);
         WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTDOWN);
-        WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTUP);
+        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP);
         WindowTest::PumpUntilIdle();
     }
     void WriteScreen(const std::string& name, HWND hPopup)
