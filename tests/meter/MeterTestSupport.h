@@ -143,6 +143,15 @@ public:
         m_writes.push_back({TextToAnsi(name), static_cast<double>(value), 0, 0, accepted});
         return accepted;
     }
+    CWriteRefusal CheckWriteValue(const CString& name, double x, double y, double z) override
+    {
+        return m_map != nullptr ? m_map->CheckValue(name, x, y, z) : CWriteRefusal{CWriteRefusal::Reason::kUnknown};
+    }
+    CWriteRefusal CheckWriteVariableInt(const CString& name, int32_t value) override
+    {
+        return m_map != nullptr ? m_map->CheckVariableInt(name, value)
+                                : CWriteRefusal{CWriteRefusal::Reason::kUnknown};
+    }
     int32_t ReadVariableInt(const CString& name) override
     {
         return m_map != nullptr ? m_map->GetVariableInt(name) : 0;
