@@ -66,34 +66,6 @@ void ParseValueExpressions(const std::string& getText, const std::string& setTex
     }
 }
 
-// The write arguments x, y and z a set text names. Numbers are skipped whole, so the "x" of a hex
-// number does not count.
-BYTE NamedSetArguments(const std::string& text)
-{
-    const auto isNameCharacter = [](unsigned char c) { return c == '_' || c == '.' || std::isalnum(c) != 0; };
-    BYTE arguments = 0;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        const unsigned char c = text[pos];
-        if (!isNameCharacter(c)) {
-            ++pos;
-            continue;
-        }
-        const size_t begin = pos;
-        while (pos < text.size() && isNameCharacter(text[pos]))
-            ++pos;
-        if (std::isdigit(c) != 0 || pos - begin != 1)
-            continue;
-        if (c == 'x')
-            arguments |= CMeasData::kArgumentX;
-        else if (c == 'y')
-            arguments |= CMeasData::kArgumentY;
-        else if (c == 'z')
-            arguments |= CMeasData::kArgumentZ;
-    }
-    return arguments;
-}
-
 int32_t WithMemoryKind(int address, int kind)
 {
     return static_cast<int32_t>(static_cast<uint32_t>(address) |
@@ -164,6 +136,33 @@ CVariable ReadDataElement(const TiXmlElement& element)
     if (variable.m_elementLength < 1 || variable.m_elementLength > kMaxElementLength)
         throw CLinkError("element length out of range [1..4]");
     return variable;
+}
+
+// Numbers are skipped whole, so the "x" of a hex number does not count.
+BYTE NamedSetArguments(const std::string& text)
+{
+    const auto isNameCharacter = [](unsigned char c) { return c == '_' || c == '.' || std::isalnum(c) != 0; };
+    BYTE arguments = 0;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const unsigned char c = text[pos];
+        if (!isNameCharacter(c)) {
+            ++pos;
+            continue;
+        }
+        const size_t begin = pos;
+        while (pos < text.size() && isNameCharacter(text[pos]))
+            ++pos;
+        if (std::isdigit(c) != 0 || pos - begin != 1)
+            continue;
+        if (c == 'x')
+            arguments |= CMeasData::kArgumentX;
+        else if (c == 'y')
+            arguments |= CMeasData::kArgumentY;
+        else if (c == 'z')
+            arguments |= CMeasData::kArgumentZ;
+    }
+    return arguments;
 }
 
 CMeasData ReadValueElement(const TiXmlElement& element, std::unique_ptr<Expr::Expression>& getExpression,
