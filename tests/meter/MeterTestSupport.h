@@ -7,6 +7,7 @@
 #include "sensorlink/LinkUtil.h"
 #include "sensorlink/Range.h"
 #include "sensorlink/SensorFunctions.h"
+#include "sensorlink/database/DbElementReader.h"
 #include "sensorlink/database/DeviceDb.h"
 #include "sensorlink/database/DeviceMmDb.h"
 #include "tests/TestPaths.h"
@@ -230,6 +231,7 @@ public:
         if (set != nullptr) {
             value.m_setExpression = Parse(set);
             value.m_settable = 1;
+            value.m_setArguments = NamedSetArguments(set);
         }
         m_map->GetDisplayValueMap()[name] = value;
         return *this;
