@@ -44,6 +44,10 @@ CString RefusedWriteText(const ConfigBlock& block, const ConfigValue& value, con
 CString CheckConfigValues(const ConfigFileModel& model)
 {
     CMeterLink& link = GetMeterLink();
+    std::vector<CMeasData> verify;
+    link.GetDisplayValuesByProp(verify, MeterValueNames::kGroupVerify);
+    if (!MatchesRestrictions(verify, model))
+        return CString();
     for (const ConfigBlock& block : model.m_blocks) {
         for (const ConfigValue& value : block.m_values) {
             for (const ConfigDevVal& write : value.m_devVals) {

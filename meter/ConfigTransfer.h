@@ -19,5 +19,6 @@ CString ApplyConfigToMeter(CMeterFunctions& functions, const ConfigFileModel& mo
 
 // The message of the first write of the model that the connected meter would refuse for its value
 // (out of its limits, too wide for its memory, an output pair out of order); empty when there is
-// none. Writes the meter does not know are left to the apply, as before.
+// none, and for a file of another kind of meter, which the apply refuses as such. Writes the meter
+// does not know are left to the apply, as before.
 CString CheckConfigValues(const ConfigFileModel& model);
