@@ -75,8 +75,8 @@ protected:
     // refreshes, and returns the write's result. A write refused for its value sets the refusal text
     // with the labels; without labels the value's name stands for the field.
     bool WriteAndRefresh(const CString& name, double x, double y = 0.0, double z = 0.0, bool full = false);
-    bool WriteAndRefresh(const WriteLabels& labels, const CString& name, double x, double y = 0.0, double z = 0.0,
-                         bool full = false);
+    bool WriteAndRefresh(const WriteLabels& labels, const CString& name, double x, double y = 0.0,
+                         double z = 0.0, bool full = false);
     // Whether the link would take the write, for a setter that must refuse several writes together;
     // sets the refusal text as a refused write does.
     bool CheckWrite(const WriteLabels& labels, const CString& name, double x, double y = 0.0, double z = 0.0);

@@ -53,12 +53,14 @@ CString CheckConfigValues(const ConfigFileModel& model)
             for (const ConfigDevVal& write : value.m_devVals) {
                 CString text = OutputCtrl::PairOrderRefusal(write.m_name, write.m_x, write.m_y);
                 if (text.IsEmpty())
-                    text = RefusedWriteText(block, value, link.CheckWriteValue(write.m_name, write.m_x, write.m_y, write.m_z));
+                    text = RefusedWriteText(
+                        block, value, link.CheckWriteValue(write.m_name, write.m_x, write.m_y, write.m_z));
                 if (!text.IsEmpty())
                     return text;
             }
             for (const ConfigDevData& write : value.m_devData) {
-                const CString text = RefusedWriteText(block, value, link.CheckWriteVariableInt(write.m_name, write.m_data));
+                const CString text =
+                    RefusedWriteText(block, value, link.CheckWriteVariableInt(write.m_name, write.m_data));
                 if (!text.IsEmpty())
                     return text;
             }

@@ -80,7 +80,8 @@ bool MiscCtrl::SetValue(size_t index, int32_t x, double y, int32_t z)
     if (index >= m_params.size())
         return false;
     const MiscParam& param = m_params[index];
-    return WriteAndRefresh(WriteLabels{param.m_description}, NumberedName(kMiscValue, param.m_number), x, y, z);
+    return WriteAndRefresh(WriteLabels{param.m_description}, NumberedName(kMiscValue, param.m_number), x, y,
+                           z);
 }
 
 bool MiscCtrl::CheckValue(size_t index, int32_t x, double y, int32_t z)

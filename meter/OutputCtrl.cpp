@@ -157,8 +157,8 @@ bool OutputCtrl::SetOverride(size_t index, double value, bool on)
 {
     if (index >= m_channels.size())
         return false;
-    return WriteAndRefresh(WriteLabels{kOverrideLabel}, NumberedName(kOutOverride, m_channels[index].m_number),
-                           on ? value : kNoValue);
+    return WriteAndRefresh(WriteLabels{kOverrideLabel},
+                           NumberedName(kOutOverride, m_channels[index].m_number), on ? value : kNoValue);
 }
 
 bool OutputCtrl::SetMode(size_t index, int32_t mode)
@@ -209,7 +209,8 @@ bool OutputCtrl::CheckLowHigh(size_t index, double low, double high, int32_t fla
     return WritePair(index, true, low, high, flags, true);
 }
 
-bool OutputCtrl::WritePair(size_t index, bool lowHigh, double first, double second, int32_t flags, bool checkOnly)
+bool OutputCtrl::WritePair(size_t index, bool lowHigh, double first, double second, int32_t flags,
+                           bool checkOnly)
 {
     m_refusalText.Empty();
     if (index >= m_channels.size())
@@ -219,7 +220,8 @@ bool OutputCtrl::WritePair(size_t index, bool lowHigh, double first, double seco
         return false;
     const CString name = lowHigh ? NumberedName(kOutLow, channel.m_number, channel.m_source)
                                  : NumberedName(kOutMin, channel.m_number);
-    const WriteLabels labels = lowHigh ? WriteLabels{kLowLabel, kHighLabel} : WriteLabels{kMinLabel, kMaxLabel};
+    const WriteLabels labels =
+        lowHigh ? WriteLabels{kLowLabel, kHighLabel} : WriteLabels{kMinLabel, kMaxLabel};
     const double z = flags & channel.m_allowedFlags;
     if (first > second) {
         m_refusalText = PairOrderText(labels.x, labels.y);
@@ -237,10 +239,12 @@ CString OutputCtrl::PairOrderRefusal(const CString& name, double first, double s
     int channel = 0;
     int source = 0;
     int end = 0;
-    const bool minMax = swscanf(name.GetString(), L"Out%d_Min%n", &channel, &end) == 1 && end == name.GetLength();
+    const bool minMax =
+        swscanf(name.GetString(), L"Out%d_Min%n", &channel, &end) == 1 && end == name.GetLength();
     end = 0;
-    const bool lowHigh =
-        !minMax && swscanf(name.GetString(), L"Out%d_%d_Low%n", &channel, &source, &end) == 2 && end == name.GetLength();
+    const bool lowHigh = !minMax &&
+                         swscanf(name.GetString(), L"Out%d_%d_Low%n", &channel, &source, &end) == 2 &&
+                         end == name.GetLength();
     if (!(minMax || lowHigh) || !(first > second))
         return CString();
     return minMax ? PairOrderText(kMinLabel, kMaxLabel) : PairOrderText(kLowLabel, kHighLabel);

@@ -25,7 +25,8 @@ CString RefusalText(const CWriteRefusal& refusal, const WriteLabels& labels)
     switch (refusal.m_reason) {
     case CWriteRefusal::Reason::kOutOfRange: {
         CString text;
-        text.Format(L"%s: %s is out of range; the meter takes %s to %s", ArgumentLabel(labels, refusal.m_argument).GetString(),
+        text.Format(L"%s: %s is out of range; the meter takes %s to %s",
+                    ArgumentLabel(labels, refusal.m_argument).GetString(),
                     NumberText(refusal.m_value).GetString(), NumberText(refusal.m_minimum).GetString(),
                     NumberText(refusal.m_maximum).GetString());
         if (!refusal.m_unit.IsEmpty())
@@ -35,8 +36,9 @@ CString RefusalText(const CWriteRefusal& refusal, const WriteLabels& labels)
     case CWriteRefusal::Reason::kTooWide: {
         CString text;
         text.Format(L"%s: the value does not fit the meter's memory (%s holds %s to %s, the value needs %s).",
-                    labels.x.GetString(), refusal.m_variable.GetString(), NumberText(refusal.m_minimum).GetString(),
-                    NumberText(refusal.m_maximum).GetString(), NumberText(refusal.m_integer).GetString());
+                    labels.x.GetString(), refusal.m_variable.GetString(),
+                    NumberText(refusal.m_minimum).GetString(), NumberText(refusal.m_maximum).GetString(),
+                    NumberText(refusal.m_integer).GetString());
         return text + kNothingWritten;
     }
     default:

@@ -193,7 +193,8 @@ CWriteRefusal CDeviceMmAny::CollectChangedVariables(CRange& write, bool& scr) co
                 return refusal;
             }
             // An unsigned 4-byte integer beyond the signed range goes out as its bit pattern.
-            change = variable.MakeWriteRange(static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(integer))));
+            change = variable.MakeWriteRange(
+                static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(integer))));
         } else if (variable.IsArray() && variable.m_address != CVariable::kNoAddress) {
             const CRange block = variable.GetRange();
             const auto& [start, length] = *block.GetBlocks().begin();

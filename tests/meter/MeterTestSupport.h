@@ -146,7 +146,8 @@ public:
     }
     CWriteRefusal CheckWriteValue(const CString& name, double x, double y, double z) override
     {
-        return m_map != nullptr ? m_map->CheckValue(name, x, y, z) : CWriteRefusal{CWriteRefusal::Reason::kUnknown};
+        return m_map != nullptr ? m_map->CheckValue(name, x, y, z)
+                                : CWriteRefusal{CWriteRefusal::Reason::kUnknown};
     }
     CWriteRefusal CheckWriteVariableInt(const CString& name, int32_t value) override
     {

@@ -215,9 +215,12 @@ struct MeterRows
 };
 
 const MeterRows kMeters[] = {
-    {L"QV210", Join({&kIdentityRows, &kCo2Rows, &kCo2OverrideRows, &kCo2OosRows, &kTemperatureRows, &kAbcFracRows, &kOutputMiscRows})},
-    {L"QV-LP4", Join({&kIdentityRows, &kLowPowerRows, &kCo2OverrideRows, &kCo2OosRows, &kTemperatureRows, &kTemperatureOverrideRows})},
-    {L"QV-I2C", Join({&kIdentityRows, &kCo2Rows, &kCo2OverrideRows, &kTemperatureRows, &kTemperatureOverrideRows})},
+    {L"QV210", Join({&kIdentityRows, &kCo2Rows, &kCo2OverrideRows, &kCo2OosRows, &kTemperatureRows,
+                     &kAbcFracRows, &kOutputMiscRows})},
+    {L"QV-LP4", Join({&kIdentityRows, &kLowPowerRows, &kCo2OverrideRows, &kCo2OosRows, &kTemperatureRows,
+                      &kTemperatureOverrideRows})},
+    {L"QV-I2C",
+     Join({&kIdentityRows, &kCo2Rows, &kCo2OverrideRows, &kTemperatureRows, &kTemperatureOverrideRows})},
     {L"QV58", kJ58LoggerRows},
     {L"QV-QJ5", kQjBusRows},
 };
@@ -267,7 +270,8 @@ TEST_P(WriteRangeLink, OnlyValuesTheMeterCanHoldReachIt)
         ASSERT_TRUE(RunUntilWritten());
         EXPECT_EQ(FirstDifference(MemoryImage::Of(expected), MemoryImage::Of(simulated.Memory())), "");
         if (refused) {
-            EXPECT_EQ(simulated.Meter().GetWriteLog().size(), writesBefore) << "a refused write sends nothing";
+            EXPECT_EQ(simulated.Meter().GetWriteLog().size(), writesBefore)
+                << "a refused write sends nothing";
         }
     }
 }

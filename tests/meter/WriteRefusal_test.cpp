@@ -15,8 +15,8 @@ namespace {
 
 constexpr uint32_t kEeprom = 0x01000000;
 
-// Every setting within its limits: network address 1, overrides off, ABC every 24 h towards 400 ppm, FRAC static 30,
-// altitude -120 m, 1013.2 hPa, output 1 between 0 and 2 V over 400..1000 ppm.
+// Every setting within its limits: network address 1, overrides off, ABC every 24 h towards 400 ppm, FRAC
+// static 30, altitude -120 m, 1013.2 hPa, output 1 between 0 and 2 V over 400..1000 ppm.
 std::unique_ptr<CDeviceMmAny> MakeConfiguredQv210()
 {
     auto map = metertest::MakeQv210Map();
@@ -135,7 +135,8 @@ TEST(WriteRefusal, AFileWithOneRefusedValueWritesNothing)
         {L"Misc2_Value", 0, 70000,
          "Misc, 2: Altitude: 70000 is out of range; the meter takes -500 to 5000. Nothing was written."},
         {L"Out1_1_Low", 1000, 400, "Low must not lie above High. Nothing was written."},
-        {L"ABC_Period", 0, 0, "ABC, Enable/Interval: 0 is out of range; the meter takes 1 to 720 h. Nothing was written."},
+        {L"ABC_Period", 0, 0,
+         "ABC, Enable/Interval: 0 is out of range; the meter takes 1 to 720 h. Nothing was written."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(TextToAnsi(row.name));

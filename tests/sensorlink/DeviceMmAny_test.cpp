@@ -308,15 +308,30 @@ std::string RowName(const WidthRow& row)
 TEST(DeviceMmAnyWriteCheckTest, ChangedVariablesMustHoldTheirIntegers)
 {
     const WidthRow rows[] = {
-        {1, false, 1, {0x01}},           {1, false, 255, {0xFF}},          {1, false, 255.5, {0xFF}},
-        {1, false, 255.6, {}},           {1, false, 256, {}},              {1, false, -1, {}},
-        {1, true, 127, {0x7F}},          {1, true, 128, {}},               {1, true, -128, {0x80}},
-        {1, true, -129, {}},             {2, false, 65535, {0xFF, 0xFF}},  {2, false, 65536, {}},
-        {2, false, 70000, {}},           {2, false, -1, {}},               {2, true, 32767, {0x7F, 0xFF}},
-        {2, true, 32768, {}},            {2, true, -32768, {0x80, 0x00}},  {2, true, -40000, {}},
-        {4, false, 4294967295.0, {0xFF, 0xFF, 0xFF, 0xFF}},                {4, false, 4294967296.0, {}},
-        {4, false, -1, {}},              {4, true, 2147483647.0, {0x7F, 0xFF, 0xFF, 0xFF}},
-        {4, true, 2147483648.0, {}},     {4, true, -2147483648.0, {0x80, 0x00, 0x00, 0x00}},
+        {1, false, 1, {0x01}},
+        {1, false, 255, {0xFF}},
+        {1, false, 255.5, {0xFF}},
+        {1, false, 255.6, {}},
+        {1, false, 256, {}},
+        {1, false, -1, {}},
+        {1, true, 127, {0x7F}},
+        {1, true, 128, {}},
+        {1, true, -128, {0x80}},
+        {1, true, -129, {}},
+        {2, false, 65535, {0xFF, 0xFF}},
+        {2, false, 65536, {}},
+        {2, false, 70000, {}},
+        {2, false, -1, {}},
+        {2, true, 32767, {0x7F, 0xFF}},
+        {2, true, 32768, {}},
+        {2, true, -32768, {0x80, 0x00}},
+        {2, true, -40000, {}},
+        {4, false, 4294967295.0, {0xFF, 0xFF, 0xFF, 0xFF}},
+        {4, false, 4294967296.0, {}},
+        {4, false, -1, {}},
+        {4, true, 2147483647.0, {0x7F, 0xFF, 0xFF, 0xFF}},
+        {4, true, 2147483648.0, {}},
+        {4, true, -2147483648.0, {0x80, 0x00, 0x00, 0x00}},
         {4, true, -2147483649.0, {}},
     };
     for (const WidthRow& row : rows) {
@@ -371,13 +386,13 @@ TEST(DeviceMmAnyWriteCheckTest, EveryArgumentTheSetExpressionUsesIsWithinTheLimi
         double x, y, z;
         int refusedArgument;
     } rows[] = {
-        {L"Pair", 1, 10, 0, -1},     {L"Pair", 1, 10.5, 0, 1},      {L"Pair", -1, 5, 0, 0},
-        {L"Pair", 1, NAN, 0, 1},     {L"Pair", 1, 2, 99, -1},       {L"Third", 0, 0, 11, 2},
-        {L"Third", 0, 0, 10, -1},    {L"Third", 11, 0, 1, 0},       {L"FirstOnly", 5, 1e6, -1e6, -1},
+        {L"Pair", 1, 10, 0, -1},  {L"Pair", 1, 10.5, 0, 1}, {L"Pair", -1, 5, 0, 0},
+        {L"Pair", 1, NAN, 0, 1},  {L"Pair", 1, 2, 99, -1},  {L"Third", 0, 0, 11, 2},
+        {L"Third", 0, 0, 10, -1}, {L"Third", 11, 0, 1, 0},  {L"FirstOnly", 5, 1e6, -1e6, -1},
     };
     for (const auto& row : rows) {
-        const std::string name = TextToAnsi(row.value) + " " + std::to_string(row.x) + " " + std::to_string(row.y) +
-                                 " " + std::to_string(row.z);
+        const std::string name = TextToAnsi(row.value) + " " + std::to_string(row.x) + " " +
+                                 std::to_string(row.y) + " " + std::to_string(row.z);
         const CWriteRefusal refusal = fixture.map.CheckValue(row.value, row.x, row.y, row.z);
         EXPECT_EQ(fixture.map.SetValue(row.value, row.x, row.y, row.z), row.refusedArgument < 0) << name;
         if (row.refusedArgument < 0) {
@@ -409,11 +424,16 @@ TEST(DeviceMmAnyWriteCheckTest, RawWritesMustFitTheElement)
         int32_t value;
         CWriteRefusal::Reason reason;
     } rows[] = {
-        {L"byte", 255, CWriteRefusal::Reason::kNone},      {L"byte", -128, CWriteRefusal::Reason::kNone},
-        {L"byte", 256, CWriteRefusal::Reason::kTooWide},   {L"byte", -129, CWriteRefusal::Reason::kTooWide},
-        {L"word", 65535, CWriteRefusal::Reason::kNone},    {L"word", 70000, CWriteRefusal::Reason::kTooWide},
-        {L"word", -32768, CWriteRefusal::Reason::kNone},   {L"word", -40000, CWriteRefusal::Reason::kTooWide},
-        {L"long", INT32_MIN, CWriteRefusal::Reason::kNone}, {L"fixed", 1, CWriteRefusal::Reason::kNotSettable},
+        {L"byte", 255, CWriteRefusal::Reason::kNone},
+        {L"byte", -128, CWriteRefusal::Reason::kNone},
+        {L"byte", 256, CWriteRefusal::Reason::kTooWide},
+        {L"byte", -129, CWriteRefusal::Reason::kTooWide},
+        {L"word", 65535, CWriteRefusal::Reason::kNone},
+        {L"word", 70000, CWriteRefusal::Reason::kTooWide},
+        {L"word", -32768, CWriteRefusal::Reason::kNone},
+        {L"word", -40000, CWriteRefusal::Reason::kTooWide},
+        {L"long", INT32_MIN, CWriteRefusal::Reason::kNone},
+        {L"fixed", 1, CWriteRefusal::Reason::kNotSettable},
         {L"missing", 1, CWriteRefusal::Reason::kUnknown},
     };
     for (const auto& row : rows) {

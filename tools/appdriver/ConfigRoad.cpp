@@ -33,10 +33,12 @@ constexpr size_t kImageSize = 2 * 0x10000;
 
 // Beyond the sample meter's ABC target range (300..600 ppm) and altitude range (-500..5000 m).
 constexpr const wchar_t* kRefusedTarget = L"9999";
-constexpr const wchar_t* kTargetRefusal = L"ABC Target: 9999 is out of range; the meter takes 300 to 600 ppm.";
+constexpr const wchar_t* kTargetRefusal =
+    L"ABC Target: 9999 is out of range; the meter takes 300 to 600 ppm.";
 constexpr const char* kAltitudeWrite = "<DEVVAL name=\"Misc2_Value\"";
 constexpr const char* kRefusedAltitude = "70000.000000";
-constexpr const wchar_t* kFileRefusal = L"Misc, 2: Altitude: 70000 is out of range; the meter takes -500 to 5000.";
+constexpr const wchar_t* kFileRefusal =
+    L"Misc, 2: Altitude: 70000 is out of range; the meter takes -500 to 5000.";
 
 std::wstring ControlText(HWND control)
 {
@@ -298,7 +300,8 @@ bool CConfigRoad::RefuseFile()
 bool CConfigRoad::SettingsUnchangedFrom(const std::vector<unsigned char>& image) const
 {
     std::vector<unsigned char> now;
-    return ReadImage(now) && std::equal(now.begin() + kImageSize / 2, now.end(), image.begin() + kImageSize / 2);
+    return ReadImage(now) &&
+           std::equal(now.begin() + kImageSize / 2, now.end(), image.begin() + kImageSize / 2);
 }
 
 bool CConfigRoad::ReadImage(std::vector<unsigned char>& image) const

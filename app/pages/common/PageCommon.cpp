@@ -63,8 +63,8 @@ void ShowCommandFailed(const CWnd& page)
 
 void ShowCommandFailed(const CWnd& page, const CString& refusalText)
 {
-    ShowMessageBox(page.m_hWnd, refusalText.IsEmpty() ? CString(kCommandFailedText) : refusalText, kErrorCaption,
-                   MB_OK | MB_ICONWARNING);
+    ShowMessageBox(page.m_hWnd, refusalText.IsEmpty() ? CString(kCommandFailedText) : refusalText,
+                   kErrorCaption, MB_OK | MB_ICONWARNING);
 }
 
 } // namespace pages

@@ -336,7 +336,8 @@ TEST_F(DbBlockReaderTest, SetTextsNameTheArgumentsTheyUse)
     } rows[] = {
         {"t = x", CMeasData::kArgumentX},
         {"t = y * 10", CMeasData::kArgumentY},
-        {"a = x * 1000; b = y * 1000; c = z", CMeasData::kArgumentX | CMeasData::kArgumentY | CMeasData::kArgumentZ},
+        {"a = x * 1000; b = y * 1000; c = z",
+         CMeasData::kArgumentX | CMeasData::kArgumentY | CMeasData::kArgumentZ},
         {"t = if(equal(x, noVal), 0x7fff, x)", CMeasData::kArgumentX},
         {"t = 0xa5", 0},
         {"t = xy + zz + x1 + y.z + _x", 0},

@@ -284,9 +284,10 @@ TEST_F(MiscPageTest, AValueTheMeterCannotHoldWritesNoRow)
     Click(page, IDC_MISC_SET);
     EXPECT_TRUE(link.m_writes.empty());
     EXPECT_FALSE(link.Map().HasPendingWrites());
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Air pressure: the value does not fit the meter's memory "
-                                                         "(Pressure holds -32768 to 32767, the value needs 70000). "
-                                                         "Nothing was written."});
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"Air pressure: the value does not fit the meter's memory "
+                                       "(Pressure holds -32768 to 32767, the value needs 70000). "
+                                       "Nothing was written."});
     EXPECT_EQ(Shown(0), L"On");
     EXPECT_EQ(Shown(2), L"1,013.20");
     WriteScreenPng(host.m_hWnd, "misc_refused.png");

@@ -168,7 +168,8 @@ TEST_F(OutputsPageTest, ARefusedCharacteristicWritesNothingAndShowsTheMetersValu
     } rows[] = {
         {IDC_OUT_MAX, "12", "Max: 12 is out of range; the meter takes 0 to 10 V. Nothing was written."},
         {IDC_OUT_MAX, "70", "Max: 70 is out of range; the meter takes 0 to 10 V. Nothing was written."},
-        {IDC_OUT_HIGH, "70000", "High: 70000 is out of range; the meter takes 0 to 10000 ppm. Nothing was written."},
+        {IDC_OUT_HIGH, "70000",
+         "High: 70000 is out of range; the meter takes 0 to 10000 ppm. Nothing was written."},
         {IDC_OUT_LOW, "3000", "Low must not lie above High. Nothing was written."},
     };
     for (const auto& row : rows) {
@@ -181,8 +182,8 @@ TEST_F(OutputsPageTest, ARefusedCharacteristicWritesNothingAndShowsTheMetersValu
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{row.message});
         EXPECT_TRUE(link.m_writes.empty());
         EXPECT_FALSE(link.Map().HasPendingWrites());
-        EXPECT_EQ(Text(page, IDC_OUT_MIN) + "|" + Text(page, IDC_OUT_MAX) + "|" + Text(page, IDC_OUT_LOW) + "|" +
-                      Text(page, IDC_OUT_HIGH),
+        EXPECT_EQ(Text(page, IDC_OUT_MIN) + "|" + Text(page, IDC_OUT_MAX) + "|" + Text(page, IDC_OUT_LOW) +
+                      "|" + Text(page, IDC_OUT_HIGH),
                   "0.00|2.00|400|1000");
     }
     WriteScreenPng(host.m_hWnd, "outputs_refused.png");
