@@ -47,6 +47,12 @@ std::wstring ControlText(HWND control)
     return text;
 }
 
+BOOL CALLBACK CollectChild(HWND child, LPARAM found)
+{
+    reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
+    return TRUE;
+}
+
 } // namespace
 
 CConfigRoad::CConfigRoad(const CAppDriver& driver, std::wstring configFile, std::wstring memoryImage)
@@ -203,13 +209,7 @@ bool CConfigRoad::ExpectRefusal(const wchar_t* message, const wchar_t* pictureSu
         return FailedBecause("no error box for a value the meter cannot take");
     // The box's texts are its static children; the message is one of them.
     std::vector<HWND> children;
-    ::EnumChildWindows(
-        box,
-        [](HWND child, LPARAM found) {
-            reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&children));
+    ::EnumChildWindows(box, &CollectChild, reinterpret_cast<LPARAM>(&children));
     std::wstring said;
     for (HWND child : children) {
         if (ControlText(child).find(message) != std::wstring::npos)
