@@ -66,15 +66,15 @@ bool ABCCtrl::SetEnable(bool on)
 
 bool ABCCtrl::SetPeriod(double period)
 {
-    return m_periodWritable != 0 && WriteAndRefresh(kAbcPeriod, period);
+    return m_periodWritable != 0 && WriteAndRefresh(WriteLabels{L"ABC Interval"}, kAbcPeriod, period);
 }
 
 bool ABCCtrl::SetElapsedTime(double time)
 {
-    return m_timeWritable != 0 && WriteAndRefresh(kAbcTime, time);
+    return m_timeWritable != 0 && WriteAndRefresh(WriteLabels{L"Elapsed time"}, kAbcTime, time);
 }
 
 bool ABCCtrl::SetTarget(double target)
 {
-    return m_targetWritable != 0 && WriteAndRefresh(kAbcTarget, target);
+    return m_targetWritable != 0 && WriteAndRefresh(WriteLabels{L"ABC Target"}, kAbcTarget, target);
 }

@@ -51,7 +51,23 @@ void CAnyCalib::AddToConfig(ConfigFileModel& model)
 
 bool CAnyCalib::WriteAndRefresh(const CString& name, double x, double y, double z, bool full)
 {
-    const bool written = GetMeterLink().WriteValue(name, x, y, z);
+    return WriteAndRefresh(WriteLabels{name}, name, x, y, z, full);
+}
+
+bool CAnyCalib::WriteAndRefresh(const WriteLabels& labels, const CString& name, double x, double y, double z,
+                                bool full)
+{
+    CMeterLink& link = GetMeterLink();
+    const bool written = link.WriteValue(name, x, y, z);
+    // The map is as it was after a refusal, so asking again tells why.
+    m_refusalText = written ? CString() : RefusalText(link.CheckWriteValue(name, x, y, z), labels);
     Refresh(full);
     return written;
+}
+
+bool CAnyCalib::CheckWrite(const WriteLabels& labels, const CString& name, double x, double y, double z)
+{
+    const CWriteRefusal refusal = GetMeterLink().CheckWriteValue(name, x, y, z);
+    m_refusalText = RefusalText(refusal, labels);
+    return !refusal.IsRefused();
 }

@@ -4,6 +4,8 @@
 // settings to a configuration file, by default as its descriptor table lists them.
 #pragma once
 
+#include "meter/WriteRefusalText.h"
+
 #include "framework/include/afx.h"
 
 #include <cstdint>
@@ -60,6 +62,9 @@ public:
     void OnMeterState(int32_t code);
 
     BYTE m_connected = 0;
+    // Why the last setter or check refused its write, naming the field and what it accepts; empty
+    // after a write that went out or failed for another reason.
+    CString m_refusalText;
     // The id of the block the object adds to a configuration file.
     const int32_t m_kind;
     const CalibDescriptor* const m_descriptor;
@@ -67,8 +72,14 @@ public:
 protected:
     CAnyCalib(int32_t kind, const CalibDescriptor* descriptor) : m_kind(kind), m_descriptor(descriptor) {}
     // The setters' common step: writes one display value (queued by the link, never waited for),
-    // refreshes, and returns the write's result.
+    // refreshes, and returns the write's result. A write refused for its value sets the refusal text
+    // with the labels; without labels the value's name stands for the field.
     bool WriteAndRefresh(const CString& name, double x, double y = 0.0, double z = 0.0, bool full = false);
+    bool WriteAndRefresh(const WriteLabels& labels, const CString& name, double x, double y = 0.0,
+                         double z = 0.0, bool full = false);
+    // Whether the link would take the write, for a setter that must refuse several writes together;
+    // sets the refusal text as a refused write does.
+    bool CheckWrite(const WriteLabels& labels, const CString& name, double x, double y = 0.0, double z = 0.0);
     // Objects live only as members of CMeterFunctions and are never deleted through the base.
     ~CAnyCalib() = default;
 };

@@ -3,6 +3,8 @@
 #include "meter/MeterLink.h"
 #include "meter/MeterValueAccess.h"
 #include "meter/MeterValueNames.h"
+#include "meter/OutputCtrl.h"
+#include "meter/WriteRefusalText.h"
 
 #include <vector>
 
@@ -29,7 +31,43 @@ bool MatchesRestrictions(const std::vector<CMeasData>& verify, const ConfigFileM
     return true;
 }
 
+// "Misc, 2: Altitude: 70000 is out of range; ..." with the value's block and name as the field.
+CString RefusedWriteText(const ConfigBlock& block, const ConfigValue& value, const CWriteRefusal& refusal)
+{
+    CString field;
+    field.Format(L"%s, %s", block.m_name.GetString(), value.m_name.GetString());
+    return RefusalText(refusal, WriteLabels{field});
+}
+
 } // namespace
+
+CString CheckConfigValues(const ConfigFileModel& model)
+{
+    CMeterLink& link = GetMeterLink();
+    std::vector<CMeasData> verify;
+    link.GetDisplayValuesByProp(verify, MeterValueNames::kGroupVerify);
+    if (!MatchesRestrictions(verify, model))
+        return CString();
+    for (const ConfigBlock& block : model.m_blocks) {
+        for (const ConfigValue& value : block.m_values) {
+            for (const ConfigDevVal& write : value.m_devVals) {
+                CString text = OutputCtrl::PairOrderRefusal(write.m_name, write.m_x, write.m_y);
+                if (text.IsEmpty())
+                    text = RefusedWriteText(
+                        block, value, link.CheckWriteValue(write.m_name, write.m_x, write.m_y, write.m_z));
+                if (!text.IsEmpty())
+                    return text;
+            }
+            for (const ConfigDevData& write : value.m_devData) {
+                const CString text =
+                    RefusedWriteText(block, value, link.CheckWriteVariableInt(write.m_name, write.m_data));
+                if (!text.IsEmpty())
+                    return text;
+            }
+        }
+    }
+    return CString();
+}
 
 CString ApplyConfigToMeter(CMeterFunctions&, const ConfigFileModel& model)
 {
@@ -40,6 +78,10 @@ CString ApplyConfigToMeter(CMeterFunctions&, const ConfigFileModel& model)
     link.GetDisplayValuesByProp(verify, MeterValueNames::kGroupVerify);
     if (!MatchesRestrictions(verify, model))
         return kTypeMismatch;
+    // One refused value refuses the whole file: a half-applied configuration matches neither the
+    // file nor what the meter had.
+    if (CString refused = CheckConfigValues(model); !refused.IsEmpty())
+        return refused;
 
     // A refused write does not stop the others.
     bool allWritten = true;

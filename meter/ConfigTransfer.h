@@ -13,6 +13,12 @@ class ConfigFileModel;
 void CollectConfigFromMeter(CMeterFunctions& functions, ConfigFileModel& model);
 
 // Writes the model into the connected meter once its "verify" values match the restrictions one by
-// one; the empty text on success, else the error text. A mismatch writes nothing; a connection
-// that ends before the last write fails the apply.
+// one and CheckConfigValues takes it; the empty text on success, else the error text. A mismatch or
+// a refused value writes nothing; a connection that ends before the last write fails the apply.
 CString ApplyConfigToMeter(CMeterFunctions& functions, const ConfigFileModel& model);
+
+// The message of the first write of the model that the connected meter would refuse for its value
+// (out of its limits, too wide for its memory, an output pair out of order); empty when there is
+// none, and for a file of another kind of meter, which the apply refuses as such. Writes the meter
+// does not know are left to the apply, as before.
+CString CheckConfigValues(const ConfigFileModel& model);

@@ -62,5 +62,5 @@ bool FRACCtrl::SetMode(int32_t mode)
 
 bool FRACCtrl::SetStaticValue(double value)
 {
-    return m_staticWritable != 0 && WriteAndRefresh(kFracStatic, value);
+    return m_staticWritable != 0 && WriteAndRefresh(WriteLabels{L"Static FRAC Value"}, kFracStatic, value);
 }

@@ -146,9 +146,13 @@ bool J58BlockCtrl::WritePendingParams()
             const uint32_t old = static_cast<uint32_t>(GetMeterLink().ReadVariableInt(entry.m_register));
             const uint32_t mask = static_cast<uint32_t>(entry.m_mask);
             const uint32_t field = (static_cast<uint32_t>(entry.m_pendingValue) << entry.m_shift) & mask;
-            ok = GetMeterLink().WriteVariableInt(entry.m_register,
-                                                 static_cast<int32_t>(field | (old & ~mask))) &&
-                 ok;
+            uint32_t composed = field | (old & ~mask);
+            // A signed register reads sign-extended: its bits above the register's width are not
+            // part of the write, and the link refuses a value that carries them.
+            const size_t width = GetMeterLink().ReadVariableBytes(entry.m_register).size();
+            if (width > 0 && width < sizeof composed)
+                composed &= (1u << (8 * width)) - 1;
+            ok = GetMeterLink().WriteVariableInt(entry.m_register, static_cast<int32_t>(composed)) && ok;
         }
     }
     Refresh(true);

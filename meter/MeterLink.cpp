@@ -18,6 +18,14 @@ public:
         return ComWriteValue(name, x, y, z);
     }
     bool WriteVariableInt(const CString& name, int32_t value) override { return ComWriteVariableInt(name, value); }
+    CWriteRefusal CheckWriteValue(const CString& name, double x, double y, double z) override
+    {
+        return ComCheckWriteValue(name, x, y, z);
+    }
+    CWriteRefusal CheckWriteVariableInt(const CString& name, int32_t value) override
+    {
+        return ComCheckWriteVariableInt(name, value);
+    }
     int32_t ReadVariableInt(const CString& name) override { return ComReadVariableInt(name); }
     CString ReadVariableText(const CString& name) override { return ComReadVariableText(name); }
     bool GetVariableWritable(const CString& name, BYTE& writable) override

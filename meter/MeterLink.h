@@ -6,6 +6,7 @@
 
 #include "sensorlink/MeasData.h"
 #include "sensorlink/Range.h"
+#include "sensorlink/WriteRefusal.h"
 
 #include "framework/include/afx.h"
 
@@ -30,6 +31,10 @@ public:
     virtual bool WriteValue(const CString& name, double x, double y, double z) = 0;
     // ComWriteVariableInt.
     virtual bool WriteVariableInt(const CString& name, int32_t value) = 0;
+    // ComCheckWriteValue and ComCheckWriteVariableInt: why the map would refuse the write. A link
+    // that cannot tell refuses nothing here and leaves the refusal to the write.
+    virtual CWriteRefusal CheckWriteValue(const CString&, double, double, double) { return {}; }
+    virtual CWriteRefusal CheckWriteVariableInt(const CString&, int32_t) { return {}; }
     // ComReadVariableInt: 0 without a map.
     virtual int32_t ReadVariableInt(const CString& name) = 0;
     // ComReadVariableText: empty without a map.

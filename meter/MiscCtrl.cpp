@@ -79,7 +79,18 @@ bool MiscCtrl::SetValue(size_t index, int32_t x, double y, int32_t z)
 {
     if (index >= m_params.size())
         return false;
-    return WriteAndRefresh(NumberedName(kMiscValue, m_params[index].m_number), x, y, z);
+    const MiscParam& param = m_params[index];
+    return WriteAndRefresh(WriteLabels{param.m_description}, NumberedName(kMiscValue, param.m_number), x, y,
+                           z);
+}
+
+bool MiscCtrl::CheckValue(size_t index, int32_t x, double y, int32_t z)
+{
+    m_refusalText.Empty();
+    if (index >= m_params.size())
+        return false;
+    const MiscParam& param = m_params[index];
+    return CheckWrite(WriteLabels{param.m_description}, NumberedName(kMiscValue, param.m_number), x, y, z);
 }
 
 void MiscCtrl::AddToConfig(ConfigFileModel& model)

@@ -21,6 +21,9 @@ public:
     // Writes the parameter's value with x a choice index (3 for none), y a real value (1e11 for
     // none) and z an integer (-1 for none); the meter's set expression takes what fits its type.
     bool SetValue(size_t index, int32_t x, double y, int32_t z);
+    // Whether SetValue would write, so that a page can refuse all its rows before writing any; a
+    // refusal sets the refusal text.
+    bool CheckValue(size_t index, int32_t x, double y, int32_t z);
 
     int32_t m_paramCount = 0;
     std::vector<MiscParam> m_params;

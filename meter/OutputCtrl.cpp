@@ -7,6 +7,7 @@
 #include "meter/MeterValueNames.h"
 
 #include <algorithm>
+#include <cwchar>
 
 using namespace MeterValueNames;
 
@@ -16,6 +17,13 @@ namespace {
 constexpr int32_t kModesImplyingModeOne = 0x01 | 0x08 | 0x10 | 0x20;
 constexpr int32_t kLevelNone = -1;
 constexpr int32_t kLevelMax = 100;
+
+// The page's names of the characteristic's fields.
+constexpr const wchar_t* kMinLabel = L"Min";
+constexpr const wchar_t* kMaxLabel = L"Max";
+constexpr const wchar_t* kLowLabel = L"Low";
+constexpr const wchar_t* kHighLabel = L"High";
+constexpr const wchar_t* kOverrideLabel = L"Override";
 
 CMeasData ReadChannelValue(const wchar_t* pattern, int32_t channel)
 {
@@ -149,7 +157,8 @@ bool OutputCtrl::SetOverride(size_t index, double value, bool on)
 {
     if (index >= m_channels.size())
         return false;
-    return WriteAndRefresh(NumberedName(kOutOverride, m_channels[index].m_number), on ? value : kNoValue);
+    return WriteAndRefresh(WriteLabels{kOverrideLabel},
+                           NumberedName(kOutOverride, m_channels[index].m_number), on ? value : kNoValue);
 }
 
 bool OutputCtrl::SetMode(size_t index, int32_t mode)
@@ -182,20 +191,63 @@ bool OutputCtrl::SetErrorIndication(size_t index, bool on)
 
 bool OutputCtrl::SetMinMax(size_t index, double minimum, double maximum, int32_t flags)
 {
-    if (index >= m_channels.size() || m_channels[index].m_minMaxAvailable == 0)
-        return false;
-    const OutputChannel& channel = m_channels[index];
-    return WriteAndRefresh(NumberedName(kOutMin, channel.m_number), minimum, maximum,
-                           flags & channel.m_allowedFlags);
+    return WritePair(index, false, minimum, maximum, flags, false);
 }
 
 bool OutputCtrl::SetLowHigh(size_t index, double low, double high, int32_t flags)
 {
-    if (index >= m_channels.size() || m_channels[index].m_lowHighAvailable == 0)
+    return WritePair(index, true, low, high, flags, false);
+}
+
+bool OutputCtrl::CheckMinMax(size_t index, double minimum, double maximum, int32_t flags)
+{
+    return WritePair(index, false, minimum, maximum, flags, true);
+}
+
+bool OutputCtrl::CheckLowHigh(size_t index, double low, double high, int32_t flags)
+{
+    return WritePair(index, true, low, high, flags, true);
+}
+
+bool OutputCtrl::WritePair(size_t index, bool lowHigh, double first, double second, int32_t flags,
+                           bool checkOnly)
+{
+    m_refusalText.Empty();
+    if (index >= m_channels.size())
         return false;
     const OutputChannel& channel = m_channels[index];
-    return WriteAndRefresh(NumberedName(kOutLow, channel.m_number, channel.m_source), low, high,
-                           flags & channel.m_allowedFlags);
+    if ((lowHigh ? channel.m_lowHighAvailable : channel.m_minMaxAvailable) == 0)
+        return false;
+    const CString name = lowHigh ? NumberedName(kOutLow, channel.m_number, channel.m_source)
+                                 : NumberedName(kOutMin, channel.m_number);
+    const WriteLabels labels =
+        lowHigh ? WriteLabels{kLowLabel, kHighLabel} : WriteLabels{kMinLabel, kMaxLabel};
+    const double z = flags & channel.m_allowedFlags;
+    if (first > second) {
+        m_refusalText = PairOrderText(labels.x, labels.y);
+        if (!checkOnly)
+            Refresh(false);
+        return false;
+    }
+    if (checkOnly)
+        return CheckWrite(labels, name, first, second, z);
+    return WriteAndRefresh(labels, name, first, second, z);
+}
+
+CString OutputCtrl::PairOrderRefusal(const CString& name, double first, double second)
+{
+    int channel = 0;
+    int source = 0;
+    int end = 0;
+    const bool minMax =
+        swscanf(name.GetString(), L"Out%d_Min%n", &channel, &end) == 1 && end == name.GetLength();
+    end = 0;
+    const bool lowHigh = !minMax &&
+                         swscanf(name.GetString(), L"Out%d_%d_Low%n", &channel, &source, &end) == 2 &&
+                         end == name.GetLength();
+    if (!(minMax || lowHigh) || !(first > second))
+        return CString();
+    return minMax ? PairOrderText(kMinLabel, kMaxLabel) : PairOrderText(kLowLabel, kHighLabel);
 }
 
 // ---- Configuration ----

@@ -30,10 +30,18 @@ public:
     bool SetMode(size_t index, int32_t mode);
     bool SetSource(size_t index, int32_t source);
     bool SetErrorIndication(size_t index, bool on);
-    // The flags are masked with the channel's allowed flags.
+    // The flags are masked with the channel's allowed flags. A pair whose first value lies above its
+    // second is refused: the characteristic has no shape then.
     bool SetMinMax(size_t index, double minimum, double maximum, int32_t flags);
     // Writes the points of the channel's current source.
     bool SetLowHigh(size_t index, double low, double high, int32_t flags);
+    // Whether SetMinMax and SetLowHigh would write, so that a page writes both pairs or neither; a
+    // refusal sets the refusal text.
+    bool CheckMinMax(size_t index, double minimum, double maximum, int32_t flags);
+    bool CheckLowHigh(size_t index, double low, double high, int32_t flags);
+    // For a configuration file's write: the refusal text of a channel's levels or break points out of
+    // order; empty for an ordered pair and for every other value.
+    static CString PairOrderRefusal(const CString& name, double first, double second);
 
     int32_t m_channelCount = 0;
     std::vector<OutputChannel> m_channels;
@@ -45,4 +53,6 @@ private:
     void ReadInputValues();
     void ReadChannel(OutputChannel& channel, bool full);
     void ReadRange(OutputChannel& channel);
+    // The levels' or break points' write, checked only or made.
+    bool WritePair(size_t index, bool lowHigh, double first, double second, int32_t flags, bool checkOnly);
 };

@@ -42,17 +42,17 @@ void CValueCalib::Refresh(bool)
 
 bool CValueCalib::Calibrate(double target, bool restore)
 {
-    return WriteAndRefresh(m_names.m_value, restore ? kNoValue : target);
+    return WriteAndRefresh(WriteLabels{L"Target"}, m_names.m_value, restore ? kNoValue : target);
 }
 
 bool CValueCalib::SetOverride(double value, bool on)
 {
-    return WriteAndRefresh(m_names.m_override, on ? value : kNoValue);
+    return WriteAndRefresh(WriteLabels{L"Override"}, m_names.m_override, on ? value : kNoValue);
 }
 
 bool CValueCalib::SetOosOverride(double value, bool on)
 {
-    return WriteAndRefresh(m_names.m_oos, on ? value : kNoValue);
+    return WriteAndRefresh(WriteLabels{L"Out of Service Override"}, m_names.m_oos, on ? value : kNoValue);
 }
 
 CString CValueCalib::GetOverrideText() const

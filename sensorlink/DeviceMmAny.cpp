@@ -98,51 +98,103 @@ void CDeviceMmAny::GetDisplayValuesByProp(std::vector<CMeasData>& values, const 
 // moved by more than the tolerance (a scalar) or whose bytes it changed (an array, through the
 // array functions) becomes part of one write. Afterwards the value list again holds what the
 // variables hold, so a value moved within the tolerance does not show a number the meter never got.
-// A failing set expression leaves the variables as they were and queues nothing.
+// A refused or failing write leaves the variables as they were and queues nothing.
 bool CDeviceMmAny::SetValue(const CString& name, double x, double y, double z)
 {
-    const auto found = m_displayValues.find(name);
-    if (found == m_displayValues.end() || found->second.m_settable == 0)
-        return false;
-    const CMeasData& value = found->second;
-    const bool inLimits = value.m_minimum <= x && x <= value.m_maximum;
-    if (!inLimits && !(value.m_noval != 0 && x == kNoValue))
-        return false;
-    double* const arguments[] = {m_valueList.GetAddress("x"), m_valueList.GetAddress("y"),
-                                 m_valueList.GetAddress("z")};
-    if (arguments[0] == nullptr || arguments[1] == nullptr || arguments[2] == nullptr)
-        return false;
-    *arguments[0] = x;
-    *arguments[1] = y;
-    *arguments[2] = z;
+    CRange write;
+    bool scr = false;
+    const bool refused = PrepareWrite(name, x, y, z, write, scr).IsRefused();
+    if (!refused)
+        QueueWrite(write, scr);
+    ResetVariablesToImage();
+    return !refused;
+}
 
+CWriteRefusal CDeviceMmAny::CheckValue(const CString& name, double x, double y, double z)
+{
+    CRange write;
+    bool scr = false;
+    const CWriteRefusal refusal = PrepareWrite(name, x, y, z, write, scr);
+    ResetVariablesToImage();
+    return refusal;
+}
+
+CWriteRefusal CDeviceMmAny::PrepareWrite(const CString& name, double x, double y, double z, CRange& write,
+                                         bool& scr)
+{
+    CWriteRefusal refusal;
+    const auto found = m_displayValues.find(name);
+    if (found == m_displayValues.end()) {
+        refusal.m_reason = CWriteRefusal::Reason::kUnknown;
+        return refusal;
+    }
+    const CMeasData& value = found->second;
+    if (value.m_settable == 0) {
+        refusal.m_reason = CWriteRefusal::Reason::kNotSettable;
+        return refusal;
+    }
+    // x is always checked; y and z carry parts of some values (a pair's second level, a misc
+    // parameter's number) and are checked where the set expression uses them.
+    const double arguments[] = {x, y, z};
+    const BYTE checked = value.m_setArguments | CMeasData::kArgumentX;
+    for (int i = 0; i < 3; ++i) {
+        const double argument = arguments[i];
+        const bool inLimits = value.m_minimum <= argument && argument <= value.m_maximum;
+        if ((checked & (1 << i)) == 0 || inLimits || (value.m_noval != 0 && argument == kNoValue))
+            continue;
+        refusal.m_reason = CWriteRefusal::Reason::kOutOfRange;
+        refusal.m_argument = i;
+        refusal.m_value = argument;
+        refusal.m_minimum = value.m_minimum;
+        refusal.m_maximum = value.m_maximum;
+        refusal.m_unit = value.m_unit;
+        return refusal;
+    }
+    const char* const argumentNames[] = {"x", "y", "z"};
+    for (int i = 0; i < 3; ++i) {
+        double* entry = m_valueList.GetAddress(argumentNames[i]);
+        if (entry == nullptr) {
+            refusal.m_reason = CWriteRefusal::Reason::kNotSettable;
+            return refusal;
+        }
+        *entry = arguments[i];
+    }
     bool evaluated = false;
     {
         CEvaluationScope scope(this);
         evaluated = value.EvaluateSet();
     }
     if (!evaluated) {
-        ResetVariablesToImage();
-        return false;
+        refusal.m_reason = CWriteRefusal::Reason::kFailed;
+        return refusal;
     }
-    CRange write;
-    const bool scr = CollectChangedVariables(write);
-    QueueWrite(write, scr);
-    ResetVariablesToImage();
-    return true;
+    return CollectChangedVariables(write, scr);
 }
 
-bool CDeviceMmAny::CollectChangedVariables(CRange& write) const
+CWriteRefusal CDeviceMmAny::CollectChangedVariables(CRange& write, bool& scr) const
 {
-    bool scr = false;
+    scr = false;
     for (const auto& [name, variable] : m_variables) {
         if (variable.m_writable == 0 || variable.m_bound == 0)
             continue;
         CRange change;
         if (variable.IsScalar()) {
             const double* entry = ValueEntry(name);
-            if (entry != nullptr && std::fabs(variable.GetScalar() - *entry) > kWriteTolerance)
-                change = variable.MakeWriteRange(RoundToInt(*entry));
+            if (entry == nullptr || !(std::fabs(variable.GetScalar() - *entry) > kWriteTolerance))
+                continue;
+            const double integer = std::trunc(*entry + std::copysign(0.4999, *entry));
+            if (!(variable.StorageMinimum() <= integer && integer <= variable.StorageMaximum())) {
+                CWriteRefusal refusal;
+                refusal.m_reason = CWriteRefusal::Reason::kTooWide;
+                refusal.m_variable = name;
+                refusal.m_integer = integer;
+                refusal.m_minimum = variable.StorageMinimum();
+                refusal.m_maximum = variable.StorageMaximum();
+                return refusal;
+            }
+            // An unsigned 4-byte integer beyond the signed range goes out as its bit pattern.
+            change = variable.MakeWriteRange(
+                static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(integer))));
         } else if (variable.IsArray() && variable.m_address != CVariable::kNoAddress) {
             const CRange block = variable.GetRange();
             const auto& [start, length] = *block.GetBlocks().begin();
@@ -154,7 +206,7 @@ bool CDeviceMmAny::CollectChangedVariables(CRange& write) const
             scr = scr || variable.m_scr != 0;
         }
     }
-    return scr;
+    return CWriteRefusal();
 }
 
 void CDeviceMmAny::ResetVariablesToImage()
@@ -248,11 +300,36 @@ CVariable* CDeviceMmAny::FindArrayVariable(const double* valueAddress)
 
 bool CDeviceMmAny::WriteVariableInt(const CString& name, int32_t value)
 {
-    const CVariable* variable = FindVariable(name);
-    if (variable == nullptr || !variable->IsScalar() || variable->m_writable == 0)
+    if (CheckVariableInt(name, value).IsRefused())
         return false;
+    const CVariable* variable = FindVariable(name);
     QueueWrite(variable->MakeWriteRange(value), variable->m_scr != 0);
     return true;
+}
+
+CWriteRefusal CDeviceMmAny::CheckVariableInt(const CString& name, int32_t value) const
+{
+    CWriteRefusal refusal;
+    const CVariable* variable = FindVariable(name);
+    if (variable == nullptr || !variable->IsScalar()) {
+        refusal.m_reason = CWriteRefusal::Reason::kUnknown;
+        return refusal;
+    }
+    if (variable->m_writable == 0) {
+        refusal.m_reason = CWriteRefusal::Reason::kNotSettable;
+        return refusal;
+    }
+    // Signed or unsigned, the bits above the element must all repeat its top bit or all be clear.
+    const double lowest = -std::ldexp(1.0, 8 * variable->m_elementLength - 1);
+    const double highest = std::ldexp(1.0, 8 * variable->m_elementLength) - 1.0;
+    if (variable->m_elementLength < 4 && (value < lowest || value > highest)) {
+        refusal.m_reason = CWriteRefusal::Reason::kTooWide;
+        refusal.m_variable = name;
+        refusal.m_integer = value;
+        refusal.m_minimum = variable->StorageMinimum();
+        refusal.m_maximum = variable->StorageMaximum();
+    }
+    return refusal;
 }
 
 // ---- Writes and reads ----

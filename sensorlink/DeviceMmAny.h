@@ -12,6 +12,7 @@
 #include "sensorlink/MeasData.h"
 #include "sensorlink/Range.h"
 #include "sensorlink/Variable.h"
+#include "sensorlink/WriteRefusal.h"
 
 #include "expr/include/expr/Expression.h"
 #include "expr/include/expr/ValueList.h"
@@ -48,9 +49,13 @@ public:
     void GetDisplayValues(std::vector<CMeasData>& values);
     // Every value whose prop equals the text exactly, in name order; none for an empty text.
     void GetDisplayValuesByProp(std::vector<CMeasData>& values, const CString& prop);
-    // Writes a display value through its set expression (see the .cpp); false when the value is
-    // unknown, not settable, out of its limits, or its set expression failed. Nothing is queued then.
+    // Writes a display value through its set expression (see the .cpp); false when CheckValue refuses
+    // the write or the set expression failed. Nothing is queued then.
     bool SetValue(const CString& name, double x, double y, double z);
+    // Whether SetValue would take the write, without writing: the value must be settable, every
+    // argument its set expression names must lie within its limits, and every variable it changes
+    // must hold the new integer.
+    CWriteRefusal CheckValue(const CString& name, double x, double y, double z);
 
     // ---- Variables ----
     bool HasVariable(const CString& name) const;
@@ -63,7 +68,11 @@ public:
     CRange GetVariableRange(const CString& name) const;
     // The bound array variable whose value-list entry lives at the address; null otherwise.
     CVariable* FindArrayVariable(const double* valueAddress);
+    // Queues the integer when CheckVariableInt takes it.
     bool WriteVariableInt(const CString& name, int32_t value);
+    // A writable scalar takes an integer that fits its element as signed or as unsigned: a raw
+    // write sets the bit pattern.
+    CWriteRefusal CheckVariableInt(const CString& name, int32_t value) const;
 
     // ---- Writes and reads ----
     // Applies a write to the image and the variables at once and queues it, bracketed by SCR writes
@@ -112,9 +121,12 @@ private:
 
     const CVariable* FindVariable(const CString& name) const;
     double* ValueEntry(const CString& name) const;
-    // Collects the writes a set expression caused into write; true when a variable with the scr
-    // flag is among them.
-    bool CollectChangedVariables(CRange& write) const;
+    // Checks the arguments and evaluates the set expression, collecting the writes it caused; the
+    // variables keep what the expression assigned until ResetVariablesToImage.
+    CWriteRefusal PrepareWrite(const CString& name, double x, double y, double z, CRange& write, bool& scr);
+    // Collects the writes a set expression caused into write; scr is set when a variable with the
+    // scr flag is among them. A variable that cannot hold its new integer refuses the whole write.
+    CWriteRefusal CollectChangedVariables(CRange& write, bool& scr) const;
     // Gives the bound variables' value-list entries and arrays the values of the memory image,
     // undoing what a set expression assigned but did not write.
     void ResetVariablesToImage();

@@ -15,6 +15,10 @@ class Expression;
 class CMeasData
 {
 public:
+    static constexpr BYTE kArgumentX = 0x01;
+    static constexpr BYTE kArgumentY = 0x02;
+    static constexpr BYTE kArgumentZ = 0x04;
+
     // With a get expression its evaluation (any exception gives 0); otherwise the stored value, or 0
     // when it is NaN.
     double GetValue() const;
@@ -55,6 +59,9 @@ public:
     double m_maximum = 0.0;
     // The no-value marker is a legal value: shown as empty, accepted by writes.
     BYTE m_noval = 0;
+    // The arguments the set expression names (bit 0 x, bit 1 y, bit 2 z): a write checks each of
+    // them against the limits.
+    BYTE m_setArguments = kArgumentX;
     BYTE m_settable = 0;
     // Owned by the memory map.
     Expr::Expression* m_getExpression = nullptr;

@@ -91,3 +91,13 @@ CRange CVariable::MakeWriteRange(int32_t value) const
         range.AddBlock(static_cast<uint32_t>(shadow), m_elementLength, bytes.data());
     return range;
 }
+
+double CVariable::StorageMinimum() const
+{
+    return m_signed != 0 ? -std::ldexp(1.0, 8 * m_elementLength - 1) : 0.0;
+}
+
+double CVariable::StorageMaximum() const
+{
+    return std::ldexp(1.0, 8 * m_elementLength - (m_signed != 0 ? 1 : 0)) - 1.0;
+}

@@ -46,6 +46,10 @@ public:
     // For a writable scalar with an address: value as element-length bytes at the address and again
     // at every shadow address; otherwise an empty range.
     CRange MakeWriteRange(int32_t value) const;
+    // The integers an element holds as its signedness reads them: a value beyond them would reach the
+    // meter as a different number.
+    double StorageMinimum() const;
+    double StorageMaximum() const;
 
     // Current bytes, each element most significant byte first.
     std::vector<BYTE> m_data;

@@ -221,6 +221,9 @@ void CMainFrame::OnImportConfig()
     SaveSettings();
     ConfigFileModel model;
     CString error = model.Load(path);
+    // A value the meter cannot take refuses the file as a fault of the file does, before any choice.
+    if (error.IsEmpty())
+        error = CheckConfigValues(model);
     if (!error.IsEmpty()) {
         ShowMessageBox(m_hWnd, error, L"Error", MB_ICONWARNING);
         return;

@@ -8,6 +8,7 @@
 
 #include "expr/include/expr/Exception.h"
 
+#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -137,6 +138,33 @@ CVariable ReadDataElement(const TiXmlElement& element)
     return variable;
 }
 
+// Numbers are skipped whole, so the "x" of a hex number does not count.
+BYTE NamedSetArguments(const std::string& text)
+{
+    const auto isNameCharacter = [](unsigned char c) { return c == '_' || c == '.' || std::isalnum(c) != 0; };
+    BYTE arguments = 0;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const unsigned char c = text[pos];
+        if (!isNameCharacter(c)) {
+            ++pos;
+            continue;
+        }
+        const size_t begin = pos;
+        while (pos < text.size() && isNameCharacter(text[pos]))
+            ++pos;
+        if (std::isdigit(c) != 0 || pos - begin != 1)
+            continue;
+        if (c == 'x')
+            arguments |= CMeasData::kArgumentX;
+        else if (c == 'y')
+            arguments |= CMeasData::kArgumentY;
+        else if (c == 'z')
+            arguments |= CMeasData::kArgumentZ;
+    }
+    return arguments;
+}
+
 CMeasData ReadValueElement(const TiXmlElement& element, std::unique_ptr<Expr::Expression>& getExpression,
                            std::unique_ptr<Expr::Expression>& setExpression, Expr::ValueList& valueList,
                            Expr::FunctionList& functionList)
@@ -174,6 +202,7 @@ CMeasData ReadValueElement(const TiXmlElement& element, std::unique_ptr<Expr::Ex
     value.m_getExpression = getExpression.get();
     value.m_setExpression = setExpression.get();
     value.m_settable = setExpression != nullptr;
+    value.m_setArguments = NamedSetArguments(setText);
     return value;
 }
 
@@ -182,8 +211,9 @@ void AlterValueElement(CMeasData& value, const TiXmlElement& element,
                        std::unique_ptr<Expr::Expression>& setExpression, Expr::ValueList& valueList,
                        Expr::FunctionList& functionList)
 {
-    ParseValueExpressions(ReadExpressionText(element, "value"), ReadExpressionText(element, "setval"),
-                          getExpression, setExpression, valueList, functionList);
+    const std::string setText = ReadExpressionText(element, "setval");
+    ParseValueExpressions(ReadExpressionText(element, "value"), setText, getExpression, setExpression,
+                          valueList, functionList);
     int limit = 0;
     if (ReadIntAttribute(element, "min", limit))
         value.m_minimum = limit;
@@ -200,5 +230,6 @@ void AlterValueElement(CMeasData& value, const TiXmlElement& element,
     if (setExpression) {
         value.m_setExpression = setExpression.get();
         value.m_settable = 1;
+        value.m_setArguments = NamedSetArguments(setText);
     }
 }

@@ -12,6 +12,7 @@
 #include <tinyxml.h>
 
 #include <memory>
+#include <string>
 
 namespace Expr {
 class FunctionList;
@@ -23,6 +24,9 @@ constexpr double kDbValueMinimum = -1e10;
 constexpr double kDbValueMaximum = 1e10;
 
 CVariable ReadDataElement(const TiXmlElement& element);
+
+// The write arguments a set text names, as CMeasData::m_setArguments bits.
+BYTE NamedSetArguments(const std::string& setText);
 
 // A display value with its get expression and, when it has a set text, its set expression, both
 // parsed against the lists and handed back through the out pointers (the value refers to them).

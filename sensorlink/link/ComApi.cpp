@@ -186,6 +186,16 @@ bool ComWriteVariableInt(const CString& name, int32_t value)
     return TheLink().ComWriteVariableInt(name, value);
 }
 
+CWriteRefusal ComCheckWriteValue(const CString& name, double x, double y, double z)
+{
+    return TheLink().ComCheckWriteValue(name, x, y, z);
+}
+
+CWriteRefusal ComCheckWriteVariableInt(const CString& name, int32_t value)
+{
+    return TheLink().ComCheckWriteVariableInt(name, value);
+}
+
 int32_t ComReadVariableInt(const CString& name)
 {
     return TheLink().ComReadVariableInt(name);

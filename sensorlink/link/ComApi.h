@@ -56,6 +56,8 @@ void ComGetDisplayValues(std::vector<CMeasData>& values);
 void ComGetDisplayValuesByProp(std::vector<CMeasData>& values, const CString& prop);
 bool ComWriteValue(const CString& name, double x, double y, double z);
 bool ComWriteVariableInt(const CString& name, int32_t value);
+CWriteRefusal ComCheckWriteValue(const CString& name, double x, double y, double z);
+CWriteRefusal ComCheckWriteVariableInt(const CString& name, int32_t value);
 int32_t ComReadVariableInt(const CString& name);
 std::vector<BYTE> ComReadVariableBytes(const CString& name);
 CString ComReadVariableText(const CString& name);

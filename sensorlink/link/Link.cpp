@@ -318,6 +318,18 @@ bool CLink::ComWriteVariableInt(const CString& name, int32_t value)
     return m_map && m_map->WriteVariableInt(name, value);
 }
 
+CWriteRefusal CLink::ComCheckWriteValue(const CString& name, double x, double y, double z)
+{
+    CSingleLock lock(&m_linkLock, TRUE);
+    return m_map ? m_map->CheckValue(name, x, y, z) : CWriteRefusal{CWriteRefusal::Reason::kUnknown};
+}
+
+CWriteRefusal CLink::ComCheckWriteVariableInt(const CString& name, int32_t value)
+{
+    CSingleLock lock(&m_linkLock, TRUE);
+    return m_map ? m_map->CheckVariableInt(name, value) : CWriteRefusal{CWriteRefusal::Reason::kUnknown};
+}
+
 int32_t CLink::ComReadVariableInt(const CString& name)
 {
     CSingleLock lock(&m_linkLock, TRUE);

@@ -93,6 +93,9 @@ public:
     void ComGetDisplayValuesByProp(std::vector<CMeasData>& values, const CString& prop);
     bool ComWriteValue(const CString& name, double x, double y, double z);
     bool ComWriteVariableInt(const CString& name, int32_t value);
+    // The map's answer to the write without making it; kUnknown without a map.
+    CWriteRefusal ComCheckWriteValue(const CString& name, double x, double y, double z);
+    CWriteRefusal ComCheckWriteVariableInt(const CString& name, int32_t value);
     int32_t ComReadVariableInt(const CString& name);
     std::vector<BYTE> ComReadVariableBytes(const CString& name);
     CString ComReadVariableText(const CString& name);

@@ -6,6 +6,10 @@
 #include "meter/ConfigTransfer.h"
 #include "tests/meter/LinkedMeter.h"
 
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 using metertest::FirstDifference;
@@ -219,6 +223,50 @@ TEST_F(ConfigTransferLink, AnotherKindOfMetersFileWritesNothing)
         EXPECT_TRUE(m_meter->Meter().GetWriteLog().empty());
         EXPECT_EQ(FirstDifference(before, MemoryImage::Of(m_meter->Memory())), "");
         Disconnect();
+    }
+}
+
+// A file is applied whole or not at all: one value the meter cannot take (edited by hand, or saved
+// from a meter of a wider range) refuses the file before anything is sent.
+TEST_F(ConfigTransferLink, AFileWithOneValueOutOfRangeWritesNothing)
+{
+    const RoundTripRow& qv210 = kRoundTrips[0];
+    UseMeter(qv210.model);
+    TempFile file(L"out_of_range.QJC");
+    ConfigureAndExport(qv210, file);
+    metertest::Poke(m_meter->Memory(), qv210.changed);
+    Disconnect();
+    ASSERT_TRUE(Connect());
+
+    const struct
+    {
+        const char* saved;
+        const char* edited;
+        const char* message;
+    } rows[] = {
+        {"<DEVVAL name=\"Misc2_Value\" x=\"0.000000\" y=\"-120.000000\"",
+         "<DEVVAL name=\"Misc2_Value\" x=\"0.000000\" y=\"70000.000000\"",
+         "Misc, 2: Altitude: 70000 is out of range; the meter takes -500 to 5000. Nothing was written."},
+        {"<DEVVAL name=\"Out1_1_Low\" x=\"400.000000\" y=\"1000.000000\"",
+         "<DEVVAL name=\"Out1_1_Low\" x=\"3000.000000\" y=\"2000.000000\"",
+         "Low must not lie above High. Nothing was written."},
+    };
+    const std::string saved = metertest::ReadFileBytes(file.Path());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.edited);
+        std::string edited = saved;
+        const size_t at = edited.find(row.saved);
+        ASSERT_NE(at, std::string::npos) << saved;
+        edited.replace(at, std::strlen(row.saved), row.edited);
+        TempFile editedFile(L"edited.QJC");
+        std::ofstream(std::filesystem::path(editedFile.Path().GetString()), std::ios::binary) << edited;
+
+        const MemoryImage before = MemoryImage::Of(m_meter->Memory());
+        const size_t writesBefore = m_meter->Meter().GetWriteLog().size();
+        EXPECT_EQ(Import(editedFile), row.message);
+        RunFor(kLongerThanAPollMs);
+        EXPECT_EQ(m_meter->Meter().GetWriteLog().size(), writesBefore);
+        EXPECT_EQ(FirstDifference(before, MemoryImage::Of(m_meter->Memory())), "");
     }
 }
 

@@ -346,6 +346,18 @@ TEST_F(J58BlockCtrlTest, EditsAreWrittenAsReadModifyWrite)
     EXPECT_EQ(writes, m_link.m_writes);
     EXPECT_EQ(5, m_link.m_registers[L"RegPar0_1"]);
     EXPECT_EQ(5, m_ctrl.m_blocks[0].m_entries[1].m_value);
+
+    // A signed register reads sign-extended; the write carries only the register's own two bytes,
+    // which the link takes, not the high bits it would refuse.
+    m_link.m_refusedWrites.clear();
+    m_link.m_registers[L"RegPar0_1"] = static_cast<int16_t>(0x8064);
+    m_link.m_bytes[L"RegPar0_1"] = {0x80, 0x64};
+    m_ctrl.Refresh(true);
+    m_ctrl.ClearPending();
+    m_link.m_writes.clear();
+    ASSERT_TRUE(m_ctrl.SetEntryText(0, 1, L"7"));
+    EXPECT_TRUE(m_ctrl.WritePendingParams());
+    EXPECT_EQ((std::vector<std::pair<CString, int32_t>>{{L"RegPar0_1", 0x8007}}), m_link.m_writes);
 }
 
 TEST_F(J58BlockCtrlTest, ConfigurationListsOnlyTheCurrentMetersWritableRegisters)

@@ -7,6 +7,7 @@
 #include "sensorlink/LinkUtil.h"
 #include "sensorlink/Range.h"
 #include "sensorlink/SensorFunctions.h"
+#include "sensorlink/database/DbElementReader.h"
 #include "sensorlink/database/DeviceDb.h"
 #include "sensorlink/database/DeviceMmDb.h"
 #include "tests/TestPaths.h"
@@ -143,6 +144,16 @@ public:
         m_writes.push_back({TextToAnsi(name), static_cast<double>(value), 0, 0, accepted});
         return accepted;
     }
+    CWriteRefusal CheckWriteValue(const CString& name, double x, double y, double z) override
+    {
+        return m_map != nullptr ? m_map->CheckValue(name, x, y, z)
+                                : CWriteRefusal{CWriteRefusal::Reason::kUnknown};
+    }
+    CWriteRefusal CheckWriteVariableInt(const CString& name, int32_t value) override
+    {
+        return m_map != nullptr ? m_map->CheckVariableInt(name, value)
+                                : CWriteRefusal{CWriteRefusal::Reason::kUnknown};
+    }
     int32_t ReadVariableInt(const CString& name) override
     {
         return m_map != nullptr ? m_map->GetVariableInt(name) : 0;
@@ -221,6 +232,7 @@ public:
         if (set != nullptr) {
             value.m_setExpression = Parse(set);
             value.m_settable = 1;
+            value.m_setArguments = NamedSetArguments(set);
         }
         m_map->GetDisplayValueMap()[name] = value;
         return *this;

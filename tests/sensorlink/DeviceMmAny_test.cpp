@@ -30,6 +30,7 @@ void BuildStandardMap(MapFixture& fixture)
     fixture.AddValue(L"Target", "target", "target = x");
     fixture.AddValue(L"TargetTenths", "target / 10", "target = x * 10");
     fixture.AddValue(L"Other", "other", "other = x");
+    fixture.AddValue(L"OtherOrOff", "other", "other = if(equal(x, noVal), 0x7fff, x)");
     fixture.AddValue(L"Cal", "cal", "cal = x + y + z");
     fixture.AddValue(L"ArrayShift", "array_get(0, &arr)", "array_add(x, &arr)");
     fixture.AddValue(L"FailsAfterAssigning", "0", "target = x; 1 / 0");
@@ -107,16 +108,24 @@ TEST_F(DeviceMmAnyTest, FailingSetExpressionQueuesNothing)
 
 TEST_F(DeviceMmAnyTest, WriteLimitsAndNoValue)
 {
-    CMeasData& limited = map.GetDisplayValueMap()[L"Other"];
+    CMeasData& limited = map.GetDisplayValueMap()[L"OtherOrOff"];
     limited.m_minimum = 0;
     limited.m_maximum = 5000;
-    EXPECT_FALSE(map.SetValue(L"Other", 6000, 0, 0));
-    EXPECT_FALSE(map.SetValue(L"Other", 1e11, 0, 0));
-    EXPECT_FALSE(map.SetValue(L"Other", std::nan(""), 0, 0));
+    EXPECT_FALSE(map.SetValue(L"OtherOrOff", 6000, 0, 0));
+    EXPECT_FALSE(map.SetValue(L"OtherOrOff", 1e11, 0, 0));
+    EXPECT_FALSE(map.SetValue(L"OtherOrOff", std::nan(""), 0, 0));
     limited.m_noval = 1;
-    EXPECT_TRUE(map.SetValue(L"Other", 1e11, 0, 0));
-    EXPECT_FALSE(map.SetValue(L"Other", 6000, 0, 0));
-    EXPECT_TRUE(map.SetValue(L"Other", 5000, 0, 0));
+    EXPECT_TRUE(map.SetValue(L"OtherOrOff", 1e11, 0, 0));
+    EXPECT_EQ((std::vector<CRange>{WriteOf(kOtherAddress, {0x7F, 0xFF})}), TakeAllWrites());
+    EXPECT_FALSE(map.SetValue(L"OtherOrOff", 6000, 0, 0));
+    EXPECT_TRUE(map.SetValue(L"OtherOrOff", 5000, 0, 0));
+    EXPECT_EQ((std::vector<CRange>{WriteOf(kOtherAddress, {0x13, 0x88})}), TakeAllWrites());
+
+    // The marker passes the limits, but a set expression that hands it to the variable as it is
+    // would send a wrapped number.
+    map.GetDisplayValueMap()[L"Other"].m_noval = 1;
+    EXPECT_FALSE(map.SetValue(L"Other", 1e11, 0, 0));
+    EXPECT_TRUE(TakeAllWrites().empty());
 
     map.GetDisplayValueMap()[L"Target"].m_settable = 0;
     EXPECT_FALSE(map.SetValue(L"Target", 1, 0, 0));
@@ -270,4 +279,168 @@ TEST(VariableTest, TextConstants)
     EXPECT_EQ(CVariable::kNoAddress, text.m_address);
     EXPECT_TRUE(text.GetRange().IsEmpty());
     EXPECT_EQ(1024, text.GetText().GetLength());
+}
+
+namespace {
+
+constexpr int32_t kCheckedAddress = 0x30;
+constexpr int32_t kSecondAddress = 0x34;
+
+// One write into a variable of the given width and signedness: the bytes queued, or none when the
+// map refuses the integer.
+struct WidthRow
+{
+    BYTE length;
+    bool isSigned;
+    double x;
+    std::vector<BYTE> bytes;
+};
+
+std::string RowName(const WidthRow& row)
+{
+    return std::to_string(row.length) + (row.isSigned ? " signed " : " unsigned ") + std::to_string(row.x);
+}
+
+} // namespace
+
+// Every changed variable must hold the integer its set expression assigned: anything beyond the
+// element would reach the meter as another number (70000 as 4464, -40000 as 25536).
+TEST(DeviceMmAnyWriteCheckTest, ChangedVariablesMustHoldTheirIntegers)
+{
+    const WidthRow rows[] = {
+        {1, false, 1, {0x01}},
+        {1, false, 255, {0xFF}},
+        {1, false, 255.5, {0xFF}},
+        {1, false, 255.6, {}},
+        {1, false, 256, {}},
+        {1, false, -1, {}},
+        {1, true, 127, {0x7F}},
+        {1, true, 128, {}},
+        {1, true, -128, {0x80}},
+        {1, true, -129, {}},
+        {2, false, 65535, {0xFF, 0xFF}},
+        {2, false, 65536, {}},
+        {2, false, 70000, {}},
+        {2, false, -1, {}},
+        {2, true, 32767, {0x7F, 0xFF}},
+        {2, true, 32768, {}},
+        {2, true, -32768, {0x80, 0x00}},
+        {2, true, -40000, {}},
+        {4, false, 4294967295.0, {0xFF, 0xFF, 0xFF, 0xFF}},
+        {4, false, 4294967296.0, {}},
+        {4, false, -1, {}},
+        {4, true, 2147483647.0, {0x7F, 0xFF, 0xFF, 0xFF}},
+        {4, true, 2147483648.0, {}},
+        {4, true, -2147483648.0, {0x80, 0x00, 0x00, 0x00}},
+        {4, true, -2147483649.0, {}},
+    };
+    for (const WidthRow& row : rows) {
+        MapFixture fixture;
+        fixture.AddVariable(L"v", {kCheckedAddress, row.length, 1, true, row.isSigned});
+        fixture.AddValue(L"V", "v", "v = x");
+        fixture.Finish();
+        const CWriteRefusal refusal = fixture.map.CheckValue(L"V", row.x, 0, 0);
+        const bool accepted = fixture.map.SetValue(L"V", row.x, 0, 0);
+        const std::vector<CRange> writes = fixture.TakeAllWrites();
+        if (row.bytes.empty()) {
+            EXPECT_EQ(refusal.m_reason, CWriteRefusal::Reason::kTooWide) << RowName(row);
+            EXPECT_EQ(TextToAnsi(refusal.m_variable), "v") << RowName(row);
+            EXPECT_FALSE(accepted) << RowName(row);
+            EXPECT_TRUE(writes.empty()) << RowName(row);
+            EXPECT_EQ(fixture.Read(L"V"), 0.0) << RowName(row) << ": the map still shows the meter's value";
+        } else {
+            EXPECT_FALSE(refusal.IsRefused()) << RowName(row);
+            EXPECT_TRUE(accepted) << RowName(row);
+            EXPECT_EQ(writes, (std::vector<CRange>{WriteOf(kCheckedAddress, row.bytes)})) << RowName(row);
+        }
+    }
+
+    MapFixture fixture;
+    fixture.AddVariable(L"v", {kCheckedAddress, 2, 1, true, true});
+    fixture.AddValue(L"V", "v / 10", "v = x * 10");
+    fixture.Finish();
+    const CWriteRefusal refusal = fixture.map.CheckValue(L"V", 4000, 0, 0);
+    EXPECT_EQ(refusal.m_reason, CWriteRefusal::Reason::kTooWide) << "a scaled value is checked as stored";
+    EXPECT_EQ(refusal.m_integer, 40000.0);
+    EXPECT_EQ(refusal.m_minimum, -32768.0);
+    EXPECT_EQ(refusal.m_maximum, 32767.0);
+}
+
+// x is checked always, y and z where the set expression uses them; a refused argument writes
+// nothing, not even the variables of the arguments that were in range.
+TEST(DeviceMmAnyWriteCheckTest, EveryArgumentTheSetExpressionUsesIsWithinTheLimits)
+{
+    MapFixture fixture;
+    fixture.AddVariable(L"a", {kCheckedAddress});
+    fixture.AddVariable(L"b", {kSecondAddress});
+    fixture.AddValue(L"Pair", "a", "a = x; b = y").m_maximum = 10;
+    fixture.AddValue(L"Third", "a", "a = z").m_maximum = 10;
+    fixture.AddValue(L"FirstOnly", "a", "a = x").m_maximum = 10;
+    fixture.Finish();
+    for (auto* name : {L"Pair", L"Third", L"FirstOnly"})
+        fixture.map.GetDisplayValueMap()[name].m_minimum = 0;
+
+    const struct
+    {
+        const wchar_t* value;
+        double x, y, z;
+        int refusedArgument;
+    } rows[] = {
+        {L"Pair", 1, 10, 0, -1},  {L"Pair", 1, 10.5, 0, 1}, {L"Pair", -1, 5, 0, 0},
+        {L"Pair", 1, NAN, 0, 1},  {L"Pair", 1, 2, 99, -1},  {L"Third", 0, 0, 11, 2},
+        {L"Third", 0, 0, 10, -1}, {L"Third", 11, 0, 1, 0},  {L"FirstOnly", 5, 1e6, -1e6, -1},
+    };
+    for (const auto& row : rows) {
+        const std::string name = TextToAnsi(row.value) + " " + std::to_string(row.x) + " " +
+                                 std::to_string(row.y) + " " + std::to_string(row.z);
+        const CWriteRefusal refusal = fixture.map.CheckValue(row.value, row.x, row.y, row.z);
+        EXPECT_EQ(fixture.map.SetValue(row.value, row.x, row.y, row.z), row.refusedArgument < 0) << name;
+        if (row.refusedArgument < 0) {
+            EXPECT_FALSE(refusal.IsRefused()) << name;
+            EXPECT_FALSE(fixture.TakeAllWrites().empty()) << name;
+            continue;
+        }
+        EXPECT_EQ(refusal.m_reason, CWriteRefusal::Reason::kOutOfRange) << name;
+        EXPECT_EQ(refusal.m_argument, row.refusedArgument) << name;
+        EXPECT_EQ(refusal.m_minimum, 0.0) << name;
+        EXPECT_EQ(refusal.m_maximum, 10.0) << name;
+        EXPECT_TRUE(fixture.TakeAllWrites().empty()) << name;
+    }
+}
+
+// A raw write sets the element's bit pattern: it may be read as signed or unsigned, but no bit may
+// lie beyond the element.
+TEST(DeviceMmAnyWriteCheckTest, RawWritesMustFitTheElement)
+{
+    MapFixture fixture;
+    fixture.AddVariable(L"byte", {kCheckedAddress, 1});
+    fixture.AddVariable(L"word", {kSecondAddress, 2, 1, true, true});
+    fixture.AddVariable(L"long", {0x38, 4});
+    fixture.AddVariable(L"fixed", {0x3C, 1, 1, false});
+    fixture.Finish();
+    const struct
+    {
+        const wchar_t* variable;
+        int32_t value;
+        CWriteRefusal::Reason reason;
+    } rows[] = {
+        {L"byte", 255, CWriteRefusal::Reason::kNone},
+        {L"byte", -128, CWriteRefusal::Reason::kNone},
+        {L"byte", 256, CWriteRefusal::Reason::kTooWide},
+        {L"byte", -129, CWriteRefusal::Reason::kTooWide},
+        {L"word", 65535, CWriteRefusal::Reason::kNone},
+        {L"word", 70000, CWriteRefusal::Reason::kTooWide},
+        {L"word", -32768, CWriteRefusal::Reason::kNone},
+        {L"word", -40000, CWriteRefusal::Reason::kTooWide},
+        {L"long", INT32_MIN, CWriteRefusal::Reason::kNone},
+        {L"fixed", 1, CWriteRefusal::Reason::kNotSettable},
+        {L"missing", 1, CWriteRefusal::Reason::kUnknown},
+    };
+    for (const auto& row : rows) {
+        const std::string name = TextToAnsi(row.variable) + " " + std::to_string(row.value);
+        EXPECT_EQ(fixture.map.CheckVariableInt(row.variable, row.value).m_reason, row.reason) << name;
+        const bool accepted = row.reason == CWriteRefusal::Reason::kNone;
+        EXPECT_EQ(fixture.map.WriteVariableInt(row.variable, row.value), accepted) << name;
+        EXPECT_EQ(fixture.TakeAllWrites().size(), accepted ? 1u : 0u) << name;
+    }
 }

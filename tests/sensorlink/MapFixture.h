@@ -5,6 +5,7 @@
 
 #include "sensorlink/DeviceMmAny.h"
 #include "sensorlink/SensorFunctions.h"
+#include "sensorlink/database/DbElementReader.h"
 
 #include "expr/include/expr/Expression.h"
 #include "expr/include/expr/FunctionList.h"
@@ -52,6 +53,7 @@ public:
         if (setText != nullptr) {
             value.m_setExpression = Parse(setText);
             value.m_settable = 1;
+            value.m_setArguments = NamedSetArguments(setText);
         }
         return map.GetDisplayValueMap()[name] = value;
     }

@@ -1,7 +1,9 @@
-// CConfigRoad. Sections: the road, export, the ABC target, import, the memory image.
+// CConfigRoad. Sections: the road, export, the ABC target, import, refusals, the memory image.
 #include "tools/appdriver/ConfigRoad.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 #include <cwchar>
 #include <utility>
 
@@ -29,11 +31,26 @@ constexpr DWORD kStepTimeoutMs = 60000;
 constexpr double kTargetStep = 20.0;
 constexpr size_t kImageSize = 2 * 0x10000;
 
+// Beyond the sample meter's ABC target range (300..600 ppm) and altitude range (-500..5000 m).
+constexpr const wchar_t* kRefusedTarget = L"9999";
+constexpr const wchar_t* kTargetRefusal =
+    L"ABC Target: 9999 is out of range; the meter takes 300 to 600 ppm.";
+constexpr const char* kAltitudeWrite = "<DEVVAL name=\"Misc2_Value\"";
+constexpr const char* kRefusedAltitude = "70000.000000";
+constexpr const wchar_t* kFileRefusal =
+    L"Misc, 2: Altitude: 70000 is out of range; the meter takes -500 to 5000.";
+
 std::wstring ControlText(HWND control)
 {
     std::wstring text;
     CAppDriver::GetControlText(control, text);
     return text;
+}
+
+BOOL CALLBACK CollectChild(HWND child, LPARAM found)
+{
+    reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
+    return TRUE;
 }
 
 } // namespace
@@ -55,7 +72,7 @@ bool CConfigRoad::FailedBecause(const char* reason) const
 
 bool CConfigRoad::Run()
 {
-    if (!Export() || !ChangeTarget() || !Import())
+    if (!Export() || !ChangeTarget() || !RefuseTarget() || !Import() || !RefuseFile())
         return false;
     std::printf("zem8drive: configuration road: the ABC target is back at %ls in the meter's memory\n",
                 m_exportedTarget.c_str());
@@ -183,7 +200,109 @@ bool CConfigRoad::Import()
     return true;
 }
 
+// ---- Refusals ----
+
+bool CConfigRoad::ExpectRefusal(const wchar_t* message, const wchar_t* pictureSuffix)
+{
+    const HWND box = m_driver.WaitForWindow(kErrorTitle, kStepTimeoutMs);
+    if (box == nullptr)
+        return FailedBecause("no error box for a value the meter cannot take");
+    // The box's texts are its static children; the message is one of them.
+    std::vector<HWND> children;
+    ::EnumChildWindows(box, &CollectChild, reinterpret_cast<LPARAM>(&children));
+    std::wstring said;
+    for (HWND child : children) {
+        if (ControlText(child).find(message) != std::wstring::npos)
+            said = ControlText(child);
+    }
+    std::wstring picture = m_configFile.substr(0, m_configFile.rfind(L'.')) + pictureSuffix;
+    if (!m_driver.CaptureToBmp(picture))
+        std::fprintf(stderr, "zem8drive: cannot picture the error box\n");
+    ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+    if (said.empty()) {
+        std::fprintf(stderr, "zem8drive: the error box does not say \"%ls\"\n", message);
+        return FailedBecause("the refusal does not name the field and its range");
+    }
+    for (DWORD waited = 0; waited <= kStepTimeoutMs && m_driver.FindProgramWindow(kErrorTitle) != nullptr;
+         waited += kPollMs)
+        ::Sleep(kPollMs);
+    if (m_driver.FindProgramWindow(kErrorTitle) != nullptr || !m_driver.WaitUntilResponsive(kStepTimeoutMs))
+        return FailedBecause("the error box did not close");
+    std::printf("zem8drive: refused with \"%ls\"\n", said.c_str());
+    return true;
+}
+
+bool CConfigRoad::RefuseTarget()
+{
+    const HWND edit = m_driver.FindVisibleControl(kAbcTargetEdit, L"Edit");
+    const HWND set = m_driver.FindVisibleControl(kAbcTargetSet, L"Button");
+    std::vector<unsigned char> before;
+    if (edit == nullptr || set == nullptr || !ReadImage(before))
+        return FailedBecause("the ABC target row is gone");
+    const std::wstring meterTarget = ControlText(edit);
+    if (!CAppDriver::SetControlText(edit, kRefusedTarget))
+        return FailedBecause("cannot type the refused target");
+    for (DWORD waited = 0; waited <= kStepTimeoutMs && !::IsWindowEnabled(set); waited += kPollMs)
+        ::Sleep(kPollMs);
+    if (!::IsWindowEnabled(set) || !CAppDriver::PostClick(set))
+        return FailedBecause("cannot click the Set button for the refused target");
+    if (!ExpectRefusal(kTargetRefusal, L"_refused_target.bmp"))
+        return false;
+    if (ControlText(edit) != meterTarget)
+        return FailedBecause("the target field does not show the meter's value again");
+    if (!SettingsUnchangedFrom(before))
+        return FailedBecause("the refused target reached the meter's memory");
+    return true;
+}
+
+bool CConfigRoad::RefuseFile()
+{
+    std::string text;
+    if (FILE* file = _wfopen(m_configFile.c_str(), L"rb")) {
+        char buffer[4096];
+        for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+            text.append(buffer, read);
+        std::fclose(file);
+    }
+    const size_t write = text.find(kAltitudeWrite);
+    const size_t y = write == std::string::npos ? write : text.find(" y=\"", write);
+    const size_t end = y == std::string::npos ? y : text.find('"', y + 4);
+    if (end == std::string::npos)
+        return FailedBecause("the exported file holds no altitude");
+    text.replace(y + 4, end - (y + 4), kRefusedAltitude);
+    const std::wstring edited = m_configFile.substr(0, m_configFile.rfind(L'.')) + L"_out_of_range.QJC";
+    FILE* file = _wfopen(edited.c_str(), L"wb");
+    const bool written = file != nullptr && std::fwrite(text.data(), text.size(), 1, file) == 1;
+    if (file != nullptr)
+        std::fclose(file);
+    std::vector<unsigned char> before;
+    if (!written || !ReadImage(before))
+        return FailedBecause("cannot write the edited file");
+
+    if (!m_driver.PostCommand(kImportCommand))
+        return FailedBecause("cannot post the import command");
+    const HWND dialog = m_driver.WaitForWindow(kOpenDialogTitle, kStepTimeoutMs);
+    if (dialog == nullptr || !CAppDriver::SetControlText(::GetDlgItem(dialog, kFileNameEdit), edited))
+        return FailedBecause("cannot name the edited file to import");
+    ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    if (!ExpectRefusal(kFileRefusal, L"_refused_file.bmp"))
+        return false;
+    if (m_driver.FindProgramWindow(kLoadFilterTitle) != nullptr)
+        return FailedBecause("the refused file was offered for loading");
+    if (!SettingsUnchangedFrom(before))
+        return FailedBecause("the refused file reached the meter's memory");
+    ::DeleteFileW(edited.c_str());
+    return true;
+}
+
 // ---- The memory image ----
+
+bool CConfigRoad::SettingsUnchangedFrom(const std::vector<unsigned char>& image) const
+{
+    std::vector<unsigned char> now;
+    return ReadImage(now) &&
+           std::equal(now.begin() + kImageSize / 2, now.end(), image.begin() + kImageSize / 2);
+}
 
 bool CConfigRoad::ReadImage(std::vector<unsigned char>& image) const
 {

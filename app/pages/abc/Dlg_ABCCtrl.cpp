@@ -156,11 +156,12 @@ void CDlg_ABCCtrl::OnSetPeriod()
     if (!abc.m_periodWritable)
         return;
     double period = 0.0;
-    const bool bDone = ParseTypedNumber(ControlText(*this, IDC_ABC_PERIOD), period) && abc.SetPeriod(period);
+    const bool bParsed = ParseTypedNumber(ControlText(*this, IDC_ABC_PERIOD), period);
+    const bool bDone = bParsed && abc.SetPeriod(period);
     ShowEnable(abc.m_enableWritable);
     ShowPeriod(abc.m_periodWritable);
     if (!bDone)
-        ShowCommandFailed(*this);
+        ShowCommandFailed(*this, bParsed ? abc.m_refusalText : CString());
 }
 
 void CDlg_ABCCtrl::OnRevertPeriod()
@@ -174,10 +175,11 @@ void CDlg_ABCCtrl::OnSetTarget()
     if (!abc.m_targetWritable)
         return;
     double target = 0.0;
-    const bool bDone = ParseTypedNumber(ControlText(*this, IDC_ABC_TARGET), target) && abc.SetTarget(target);
+    const bool bParsed = ParseTypedNumber(ControlText(*this, IDC_ABC_TARGET), target);
+    const bool bDone = bParsed && abc.SetTarget(target);
     ShowTarget(true);
     if (!bDone)
-        ShowCommandFailed(*this);
+        ShowCommandFailed(*this, bParsed ? abc.m_refusalText : CString());
 }
 
 void CDlg_ABCCtrl::OnRevertTarget()
@@ -191,12 +193,13 @@ void CDlg_ABCCtrl::OnSetTime()
     if (!abc.m_timeWritable)
         return;
     double time = 0.0;
-    const bool bDone = ParseTypedNumber(ControlText(*this, IDC_ABC_TIME), time) && abc.SetElapsedTime(time);
+    const bool bParsed = ParseTypedNumber(ControlText(*this, IDC_ABC_TIME), time);
+    const bool bDone = bParsed && abc.SetElapsedTime(time);
     m_strLastTime = abc.m_timeText;
     SetDlgItemText(IDC_ABC_TIME, m_strLastTime);
     EnableRow(IDC_ABC_TIME_SET, IDC_ABC_TIME_REVERT, false);
     if (!bDone)
-        ShowCommandFailed(*this);
+        ShowCommandFailed(*this, bParsed ? abc.m_refusalText : CString());
 }
 
 void CDlg_ABCCtrl::OnRevertTime()

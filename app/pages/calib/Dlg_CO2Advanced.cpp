@@ -157,8 +157,10 @@ void CDlg_CO2Advanced::OnCalibrate()
     if (!calib.m_calibrationWritable)
         return;
     double target = 0.0;
-    if (!ParseTypedNumber(ControlText(*this, IDC_CALIB_TARGET), target) || !calib.Calibrate(target, false))
+    if (!ParseTypedNumber(ControlText(*this, IDC_CALIB_TARGET), target))
         ShowCommandFailed(*this);
+    else if (!calib.Calibrate(target, false))
+        ShowCommandFailed(*this, calib.m_refusalText);
 }
 
 void CDlg_CO2Advanced::OnRestore()
@@ -177,11 +179,11 @@ void CDlg_CO2Advanced::OnSetOverride()
         return;
     double value = 0.0;
     const bool bOn = IsChecked(*this, IDC_CALIB_OVERRIDE_ON);
-    const bool bDone = (!bOn || ParseTypedNumber(ControlText(*this, IDC_CALIB_OVERRIDE_VALUE), value)) &&
-                       calib.SetOverride(value, bOn);
+    const bool bParsed = !bOn || ParseTypedNumber(ControlText(*this, IDC_CALIB_OVERRIDE_VALUE), value);
+    const bool bDone = bParsed && calib.SetOverride(value, bOn);
     ShowOverride(true);
     if (!bDone)
-        ShowCommandFailed(*this);
+        ShowCommandFailed(*this, bParsed ? calib.m_refusalText : CString());
 }
 
 void CDlg_CO2Advanced::OnRevertOverride()
@@ -196,11 +198,11 @@ void CDlg_CO2Advanced::OnSetOos()
         return;
     double value = 0.0;
     const bool bOn = IsChecked(*this, IDC_CALIB_OOS_ON);
-    const bool bDone = (!bOn || ParseTypedNumber(ControlText(*this, IDC_CALIB_OOS_VALUE), value)) &&
-                       calib.SetOosOverride(value, bOn);
+    const bool bParsed = !bOn || ParseTypedNumber(ControlText(*this, IDC_CALIB_OOS_VALUE), value);
+    const bool bDone = bParsed && calib.SetOosOverride(value, bOn);
     ShowOosOverride(true);
     if (!bDone)
-        ShowCommandFailed(*this);
+        ShowCommandFailed(*this, bParsed ? calib.m_refusalText : CString());
 }
 
 void CDlg_CO2Advanced::OnRevertOos()

@@ -58,7 +58,13 @@ void SetChecked(CWnd& dialog, int id, bool bChecked)
 
 void ShowCommandFailed(const CWnd& page)
 {
-    ShowMessageBox(page.m_hWnd, kCommandFailedText, kErrorCaption, MB_OK | MB_ICONWARNING);
+    ShowCommandFailed(page, CString());
+}
+
+void ShowCommandFailed(const CWnd& page, const CString& refusalText)
+{
+    ShowMessageBox(page.m_hWnd, refusalText.IsEmpty() ? CString(kCommandFailedText) : refusalText,
+                   kErrorCaption, MB_OK | MB_ICONWARNING);
 }
 
 } // namespace pages

@@ -25,5 +25,7 @@ void SetChecked(CWnd& dialog, int id, bool bChecked);
 
 // "Command could not be executed." under "Error" with the warning icon, owned by the page.
 void ShowCommandFailed(const CWnd& page);
+// The refusal text of a write refused for its value in the same box; without one, as above.
+void ShowCommandFailed(const CWnd& page, const CString& refusalText);
 
 } // namespace pages

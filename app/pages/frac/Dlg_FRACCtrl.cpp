@@ -140,10 +140,11 @@ void CDlg_FRACCtrl::OnSetValue()
     if (!frac.m_staticWritable)
         return;
     double value = 0.0;
-    const bool bDone = ParseTypedNumber(ControlText(*this, IDC_FRAC_VALUE), value) && frac.SetStaticValue(value);
+    const bool bParsed = ParseTypedNumber(ControlText(*this, IDC_FRAC_VALUE), value);
+    const bool bDone = bParsed && frac.SetStaticValue(value);
     ShowStaticValue(frac.m_staticWritable);
     if (!bDone)
-        ShowCommandFailed(*this);
+        ShowCommandFailed(*this, bParsed ? frac.m_refusalText : CString());
 }
 
 void CDlg_FRACCtrl::OnRevertValue()

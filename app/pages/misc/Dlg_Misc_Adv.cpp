@@ -199,17 +199,33 @@ void CDlg_Misc_Adv::OnLoad()
 
 // Choice rows are written where they differ from the meter; number rows are always written, so a
 // number the meter lost or rounded is sent again. A choice row without a selection is left alone:
-// the user chose nothing, and writing its first entry would change the meter unasked. A refused
-// write is reported, which the reload alone would not tell the user.
+// the user chose nothing, and writing its first entry would change the meter unasked. Every write is
+// checked before any is made: a refused row writes nothing at all and names itself in the report,
+// which the reload alone would not tell the user.
 void CDlg_Misc_Adv::OnSet()
 {
     if (m_pFunctions == nullptr)
         return;
     MiscCtrl& misc = m_pFunctions->m_MiscCtrl;
+    const std::vector<MiscWrite> writes = CollectWrites(misc.m_params);
     bool bDone = true;
+    for (const MiscWrite& write : writes)
+        bDone = bDone && misc.CheckValue(write.index, write.x, write.y, write.z);
+    const CString refusal = misc.m_refusalText;
+    if (bDone) {
+        for (const MiscWrite& write : writes)
+            bDone = misc.SetValue(write.index, write.x, write.y, write.z) && bDone;
+    }
+    FillGrid();
+    if (!bDone)
+        ShowCommandFailed(*this, refusal);
+}
+
+// The rows' writes, taken before any is made: every write refreshes the parameter list.
+std::vector<CDlg_Misc_Adv::MiscWrite> CDlg_Misc_Adv::CollectWrites(const std::vector<MiscParam>& params)
+{
+    std::vector<MiscWrite> writes;
     int k = 0;
-    // Every write refreshes the list, so the walk goes over the values as they were shown.
-    const std::vector<MiscParam> params = misc.m_params;
     for (size_t i = 0; i < params.size(); ++i) {
         const MiscParam& param = params[i];
         if (!IsShownType(param.m_type))
@@ -218,9 +234,8 @@ void CDlg_Misc_Adv::OnSet()
         if (pRow == nullptr)
             break;
         if (param.m_type == MiscParam::kTypeReal) {
-            auto* pNumber = DYNAMIC_DOWNCAST(CPropValueMisc, pRow);
-            if (pNumber)
-                bDone = misc.SetValue(i, kNoChoice, pNumber->GetNumber(), kNoInteger) && bDone;
+            if (auto* pNumber = DYNAMIC_DOWNCAST(CPropValueMisc, pRow))
+                writes.push_back({i, kNoChoice, pNumber->GetNumber(), kNoInteger});
             continue;
         }
         auto* pSelect = DYNAMIC_DOWNCAST(CPropSelectMisc, pRow);
@@ -228,13 +243,11 @@ void CDlg_Misc_Adv::OnSet()
             continue;
         const DWORD selected = pSelect->GetSelectedData(0);
         if (param.m_type == kTypeList)
-            bDone = misc.SetValue(i, kNoChoice, kNoValue, int32_t(selected)) && bDone;
+            writes.push_back({i, kNoChoice, kNoValue, int32_t(selected)});
         else
-            bDone = misc.SetValue(i, int32_t(selected), kNoValue, kNoInteger) && bDone;
+            writes.push_back({i, int32_t(selected), kNoValue, kNoInteger});
     }
-    FillGrid();
-    if (!bDone)
-        ShowCommandFailed(*this);
+    return writes;
 }
 
 void CDlg_Misc_Adv::OnPollData()

@@ -5,9 +5,12 @@
 #pragma once
 
 #include "app/pages/misc/MiscStore.h"
+#include "meter/MiscParam.h"
 #include "toolkit/grid/property/print/VzPPVW_PropertyGridCtrl.h"
 #include "toolkit/grid/property/control/VzPropertyGridCtrl.h"
 #include "toolkit/controls/dialogs/VzResizableDialog.h"
+
+#include <vector>
 
 class CMeterFunctions;
 
@@ -37,6 +40,16 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // One row's MiscCtrl::SetValue arguments.
+    struct MiscWrite
+    {
+        size_t index;
+        int32_t x;
+        double y;
+        int32_t z;
+    };
+
+    std::vector<MiscWrite> CollectWrites(const std::vector<MiscParam>& params);
     // Empties the store while the grid shows none, so that no row or open editor outlives its item.
     void ClearRows();
     // Shows the store's rows anew.

@@ -328,11 +328,12 @@ void CDlg_Outputs::OnSetOverride()
         return;
     double value = 0.0;
     const bool bOn = IsChecked(*this, IDC_OUT_OVERRIDE_ON);
-    const bool bDone = (!bOn || ParseTypedNumber(ControlText(*this, IDC_OUT_OVERRIDE_VALUE), value)) &&
-                       m_pFunctions->m_OutputCtrl.SetOverride(size_t(m_nSel), value, bOn);
+    OutputCtrl& outputs = m_pFunctions->m_OutputCtrl;
+    const bool bParsed = !bOn || ParseTypedNumber(ControlText(*this, IDC_OUT_OVERRIDE_VALUE), value);
+    const bool bDone = bParsed && outputs.SetOverride(size_t(m_nSel), value, bOn);
     ShowOverride(HasOverride());
     if (!bDone)
-        ShowCommandFailed(*this);
+        ShowCommandFailed(*this, bParsed ? outputs.m_refusalText : CString());
 }
 
 void CDlg_Outputs::OnRevertOverride()
@@ -388,21 +389,22 @@ void CDlg_Outputs::OnSetCharacteristics()
     const bool bPoints = channel->m_lowHighAvailable;
     const int32_t flags = (IsChecked(*this, IDC_OUT_HAT) ? CButtonOutput::kFlagHat : 0) |
                           (IsChecked(*this, IDC_OUT_INVERT) ? CButtonOutput::kFlagInverted : 0);
-    bool bDone = true;
-    double first = 0.0, second = 0.0;
-    if (bLevels) {
-        bDone = ParseTypedNumber(ControlText(*this, IDC_OUT_MIN), first) &&
-                ParseTypedNumber(ControlText(*this, IDC_OUT_MAX), second) &&
-                outputs.SetMinMax(index, first, second, flags);
-    }
-    if (bPoints) {
-        bDone = bDone && ParseTypedNumber(ControlText(*this, IDC_OUT_LOW), first) &&
-                ParseTypedNumber(ControlText(*this, IDC_OUT_HIGH), second) &&
-                outputs.SetLowHigh(index, first, second, flags);
-    }
+    double minimum = 0.0, maximum = 0.0, low = 0.0, high = 0.0;
+    const bool bParsed = (!bLevels || (ParseTypedNumber(ControlText(*this, IDC_OUT_MIN), minimum) &&
+                                       ParseTypedNumber(ControlText(*this, IDC_OUT_MAX), maximum))) &&
+                         (!bPoints || (ParseTypedNumber(ControlText(*this, IDC_OUT_LOW), low) &&
+                                       ParseTypedNumber(ControlText(*this, IDC_OUT_HIGH), high)));
+    // Both pairs are checked before either is written, so a refused pair leaves the other as the
+    // meter has it.
+    bool bDone = bParsed && (!bLevels || outputs.CheckMinMax(index, minimum, maximum, flags)) &&
+                 (!bPoints || outputs.CheckLowHigh(index, low, high, flags));
+    if (bDone && bLevels)
+        bDone = outputs.SetMinMax(index, minimum, maximum, flags);
+    if (bDone && bPoints)
+        bDone = outputs.SetLowHigh(index, low, high, flags);
     ShowAfterCommand();
     if (!bDone)
-        ShowCommandFailed(*this);
+        ShowCommandFailed(*this, bParsed ? outputs.m_refusalText : CString());
 }
 
 void CDlg_Outputs::OnRevertCharacteristics()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The meter configuration's road in the running program: Zem8.exe against metersim.exe over a socat pty
 # pair, worked by zem8drive.exe, which exports the configuration to a file in the build tree, changes
-# the ABC target on its page, imports the file back and checks the simulator's memory image. A picture
-# of the window after the road is kept as tests/app/app_config_road.png.
+# the ABC target on its page, imports the file back and checks the simulator's memory image; a target and
+# a file the meter cannot take must be refused. A picture of the window after the road is kept as
+# tests/app/app_config_road.png, and those of the two refusals beside it.
 # Usage: app_config_road.sh BUILD_DIR   (inside a Wine session)
 set -uo pipefail
 build_dir=$(cd "$1" && pwd)
@@ -14,7 +15,7 @@ config="$out/app_config_road.QJC"
 image="$out/app_config_road_memory.bin"
 picture_bmp="$out/app_config_road.bmp"
 mkdir -p "$out"
-rm -f "$config" "$image" "$picture_bmp" "$out/app_config_road.png"
+rm -f "$config" "$image" "$picture_bmp" "$out"/app_config_road*.png "$out"/app_config_road_refused_*.bmp
 
 "$tools/dbcrypt/make-db.sh" "$build_dir" || exit 1
 # The program reads the device database from its current folder.
@@ -45,9 +46,11 @@ status=0
 wait "$app_pid" 2>/dev/null
 app_status=$?
 app_pid=""
-if [ -f "$picture_bmp" ] && convert "$picture_bmp" "$out/app_config_road.png" 2>/dev/null; then
-    rm -f "$picture_bmp"
-fi
+for bmp in "$picture_bmp" "$out"/app_config_road_refused_*.bmp; do
+    if [ -f "$bmp" ] && convert "$bmp" "${bmp%.bmp}.png" 2>/dev/null; then
+        rm -f "$bmp"
+    fi
+done
 if [ "$app_status" -ne 0 ]; then
     echo "app_config_road: Zem8.exe ended with $app_status" >&2
     status=1

@@ -324,3 +324,31 @@ TEST_F(DbBlockReaderTest, ReadRangesFollowTheVariables)
     EXPECT_EQ(map->GetPollRange().GetBlocks(), (std::map<uint32_t, uint32_t>{{0x10, 2}, {0x01000010, 6}}));
     EXPECT_FALSE(map->GetPollRange().HasData());
 }
+
+// A write checks the arguments its set text uses: a pair's second level in y, a misc parameter's
+// number in y or z. Hex numbers and longer names hold the letters without naming the arguments.
+TEST_F(DbBlockReaderTest, SetTextsNameTheArgumentsTheyUse)
+{
+    const struct
+    {
+        const char* text;
+        BYTE arguments;
+    } rows[] = {
+        {"t = x", CMeasData::kArgumentX},
+        {"t = y * 10", CMeasData::kArgumentY},
+        {"a = x * 1000; b = y * 1000; c = z",
+         CMeasData::kArgumentX | CMeasData::kArgumentY | CMeasData::kArgumentZ},
+        {"t = if(equal(x, noVal), 0x7fff, x)", CMeasData::kArgumentX},
+        {"t = 0xa5", 0},
+        {"t = xy + zz + x1 + y.z + _x", 0},
+        {"t=z", CMeasData::kArgumentZ},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(NamedSetArguments(row.text), row.arguments) << row.text;
+
+    auto map = Build("<data name='t' ram='' addr='0x10' len='2' writable=''/>"
+                     "<value name='v' value='t' setval='t = y'/><value name='w' value='t' setval='t = y'/>",
+                     "<altervalue name='w' setval='t = z'/>");
+    EXPECT_EQ(map->GetDisplayValueMap().at(L"v").m_setArguments, CMeasData::kArgumentY);
+    EXPECT_EQ(map->GetDisplayValueMap().at(L"w").m_setArguments, CMeasData::kArgumentZ);
+}

@@ -114,19 +114,27 @@ TEST_F(AbcPageTest, SetWritesWhatWasTypedAndRevertShowsTheMeterAgain)
     EXPECT_EQ(Text(page, IDC_ABC_TARGET), "400");
     EXPECT_FALSE(Enabled(page, IDC_ABC_TARGET_SET));
 
-    // Text that is not a number is not written; the page reports the failure, as for a refused value.
+    // Text that is not a number is not written and the page reports the failure; a refused value is
+    // reported with the field and what it accepts.
     struct Row
     {
         const wchar_t* typed;
         size_t writes;
-    } rows[] = {{L"abc", 2}, {L"", 2}, {L"700", 3}};
+        const char* message;
+    } rows[] = {
+        {L"abc", 2, "Command could not be executed."},
+        {L"", 2, "Command could not be executed."},
+        {L"700", 3, "ABC Target: 700 is out of range; the meter takes 300 to 600 ppm. Nothing was written."}};
+    while (link.Map().HasPendingWrites())
+        link.Map().TakePendingWrite();
     for (const Row& row : rows) {
         messages.Texts().clear();
         TypeText(page, IDC_ABC_TARGET, row.typed);
         Click(page, IDC_ABC_TARGET_SET);
         EXPECT_EQ(link.m_writes.size(), row.writes) << TextToAnsi(CString(row.typed));
-        EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Command could not be executed."});
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{row.message});
         EXPECT_EQ(Text(page, IDC_ABC_TARGET), "400");
+        EXPECT_FALSE(link.Map().HasPendingWrites());
     }
 }
 

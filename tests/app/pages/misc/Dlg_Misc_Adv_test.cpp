@@ -267,10 +267,30 @@ TEST_F(MiscPageTest, ARefusedWriteIsReportedAndTheRowsReloaded)
     EditRow(2, L"1000");
     link.SetMap(nullptr);
     Click(page, IDC_MISC_SET);
-    ASSERT_EQ(link.m_writes.size(), 1u);
-    EXPECT_FALSE(link.m_writes[0].accepted);
+    EXPECT_TRUE(link.m_writes.empty()) << "the check before the writes refused them";
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Command could not be executed."});
     EXPECT_FALSE(Row(2)->IsModified()) << "the edit gave way to what the meter reports";
+}
+
+// A number the meter's register cannot hold is refused with its row and range; the choice changed
+// beside it is not written either, and both rows show the meter's values again.
+TEST_F(MiscPageTest, AValueTheMeterCannotHoldWritesNoRow)
+{
+    metertest::MapLink link(MakeMeter());
+    Event(CAnyCalib::kEventConnected);
+    CMessageRecorder messages;
+    EditRow(0, L"Off");
+    EditRow(2, L"7000");
+    Click(page, IDC_MISC_SET);
+    EXPECT_TRUE(link.m_writes.empty());
+    EXPECT_FALSE(link.Map().HasPendingWrites());
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"Air pressure: the value does not fit the meter's memory "
+                                       "(Pressure holds -32768 to 32767, the value needs 70000). "
+                                       "Nothing was written."});
+    EXPECT_EQ(Shown(0), L"On");
+    EXPECT_EQ(Shown(2), L"1,013.20");
+    WriteScreenPng(host.m_hWnd, "misc_refused.png");
 }
 
 TEST_F(MiscPageTest, LoadAndPollingShowTheMetersValues)

@@ -120,6 +120,76 @@ TEST_F(OutputsPageTest, SetsTheBlocksOfTheSelectedChannel)
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Command could not be executed."});
 }
 
+namespace {
+
+// A click of the left button on the control's centre, with the real pointer.
+void ClickWithMouse(CWnd& page, int id)
+{
+    CRect rect;
+    ::GetWindowRect(::GetDlgItem(page.m_hWnd, id), &rect);
+    const POINT centre = rect.CenterPoint();
+    WindowTest::SendMouse(centre, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::SendMouse(centre, MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+}
+
+// Clicks into the edit, selects what it holds with the keyboard and types the digits over it.
+void TypeWithKeyboard(CWnd& page, int id, const char* digits)
+{
+    ClickWithMouse(page, id);
+    std::vector<std::pair<WORD, bool>> keys = {{VK_END, true},  {VK_END, false},  {VK_SHIFT, true},
+                                               {VK_HOME, true}, {VK_HOME, false}, {VK_SHIFT, false}};
+    for (const char* digit = digits; *digit != 0; ++digit) {
+        keys.push_back({WORD(*digit), true});
+        keys.push_back({WORD(*digit), false});
+    }
+    WindowTest::SendKeys(keys);
+    WindowTest::PumpUntilIdle();
+}
+
+} // namespace
+
+// Typed and set with real input, as a user does: a characteristic the meter cannot take is refused
+// with its field and range, nothing is written, and every field shows the meter's value again.
+TEST_F(OutputsPageTest, ARefusedCharacteristicWritesNothingAndShowsTheMetersValues)
+{
+    metertest::MapLink link(MakeMeterWithOutput());
+    Event(CAnyCalib::kEventConnected);
+    POINT pointer = {};
+    ::GetCursorPos(&pointer);
+    ::SetForegroundWindow(host.m_hWnd);
+    WindowTest::WaitForQuietDisplay();
+    CMessageRecorder messages;
+    const struct
+    {
+        int field;
+        const char* typed;
+        const char* message;
+    } rows[] = {
+        {IDC_OUT_MAX, "12", "Max: 12 is out of range; the meter takes 0 to 10 V. Nothing was written."},
+        {IDC_OUT_MAX, "70", "Max: 70 is out of range; the meter takes 0 to 10 V. Nothing was written."},
+        {IDC_OUT_HIGH, "70000",
+         "High: 70000 is out of range; the meter takes 0 to 10000 ppm. Nothing was written."},
+        {IDC_OUT_LOW, "3000", "Low must not lie above High. Nothing was written."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        messages.Texts().clear();
+        TypeWithKeyboard(page, row.field, row.typed);
+        ASSERT_EQ(Text(page, row.field), row.typed) << "the keys did not reach the field";
+        ASSERT_TRUE(Enabled(page, IDC_OUT_CHAR_SET));
+        ClickWithMouse(page, IDC_OUT_CHAR_SET);
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{row.message});
+        EXPECT_TRUE(link.m_writes.empty());
+        EXPECT_FALSE(link.Map().HasPendingWrites());
+        EXPECT_EQ(Text(page, IDC_OUT_MIN) + "|" + Text(page, IDC_OUT_MAX) + "|" + Text(page, IDC_OUT_LOW) +
+                      "|" + Text(page, IDC_OUT_HIGH),
+                  "0.00|2.00|400|1000");
+    }
+    WriteScreenPng(host.m_hWnd, "outputs_refused.png");
+    ::SetCursorPos(pointer.x, pointer.y);
+}
+
 // The sample meter as it leaves the factory: 0..10 V over 0..2000 ppm of CO2. The characteristic rises
 // across the plot from 0 V at 0 ppm to 10 V at 2000 ppm, so at 5 V the line stands at 1000 ppm.
 TEST_F(OutputsPageTest, DrawsTheFactoryCharacteristicAcrossThePlot)

@@ -1,0 +1,159 @@
+// Writes the QV210 cannot take, through the function objects the pages call: each is refused with a
+// message that names the field and what it accepts, nothing is queued for the meter, and the
+// object goes on showing the meter's value.
+#include "meter/ConfigFileModel.h"
+#include "meter/ConfigTransfer.h"
+#include "meter/MeterFunctions.h"
+#include "tests/meter/MeterTestSupport.h"
+
+#include <functional>
+
+using metertest::Feed;
+using metertest::MapLink;
+
+namespace {
+
+constexpr uint32_t kEeprom = 0x01000000;
+
+// Every setting within its limits: network address 1, overrides off, ABC every 24 h towards 400 ppm, FRAC
+// static 30, altitude -120 m, 1013.2 hPa, output 1 between 0 and 2 V over 400..1000 ppm.
+std::unique_ptr<CDeviceMmAny> MakeConfiguredQv210()
+{
+    auto map = metertest::MakeQv210Map();
+    Feed(*map, kEeprom | 0x12, {0x01});
+    Feed(*map, 0x60, {0x7F, 0xFF, 0x7F, 0xFF, 0x7F, 0xFF, 0x07, 0xD0, 0xFF, 0xFF});
+    Feed(*map, kEeprom | 0x20, {0x01, 0x00, 0x00, 0x18, 0x01, 0x90, 0x01, 0x1E});
+    Feed(*map, kEeprom | 0x30,
+         {0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x07, 0xD0, 0x01, 0x90, 0x03, 0xE8, 0xFC, 0x18, 0x13, 0x88});
+    Feed(*map, kEeprom | 0x40, {0x01, 0x00, 0xFF, 0x88, 0x27, 0x94});
+    return map;
+}
+
+} // namespace
+
+TEST(WriteRefusal, RefusedWritesNameTheFieldAndWriteNothing)
+{
+    MapLink link(MakeConfiguredQv210());
+    CMeterFunctions functions;
+    functions.OnMeterState(CAnyCalib::kEventConnected);
+    MiscCtrl& misc = functions.m_MiscCtrl;
+    OutputCtrl& outputs = functions.m_OutputCtrl;
+    ABCCtrl& abc = functions.m_ABCCtrl;
+
+    const struct
+    {
+        const char* what;
+        std::function<bool()> write;
+        const CAnyCalib& object;
+        const char* message;
+        // What the object shows afterwards: the meter's value.
+        std::function<CString()> shown;
+        const char* meterValue;
+    } rows[] = {
+        {"altitude beyond its range", [&] { return misc.SetValue(1, 3, 9000, -1); }, misc,
+         "Altitude: 9000 is out of range; the meter takes -500 to 5000. Nothing was written.",
+         [&] { return FormatString(L"%g", misc.m_params[1].m_realValue); }, "-120"},
+        {"altitude beyond 16 bits", [&] { return misc.SetValue(1, 3, 70000, -1); }, misc,
+         "Altitude: 70000 is out of range; the meter takes -500 to 5000. Nothing was written.",
+         [&] { return FormatString(L"%g", misc.m_params[1].m_realValue); }, "-120"},
+        {"pressure beyond its register", [&] { return misc.SetValue(2, 3, 7000, -1); }, misc,
+         "Air pressure: the value does not fit the meter's memory (MiscPressure holds 0 to 65535, the "
+         "value needs 70000). Nothing was written.",
+         [&] { return FormatString(L"%g", misc.m_params[2].m_realValue); }, "1013.2"},
+        {"maximum level beyond 10 V", [&] { return outputs.SetMinMax(0, 0, 12, 0); }, outputs,
+         "Max: 12 is out of range; the meter takes 0 to 10 V. Nothing was written.",
+         [&] { return outputs.m_channels[0].m_maxText; }, "2.00"},
+        {"high point beyond 16 bits", [&] { return outputs.SetLowHigh(0, 400, 70000, 0); }, outputs,
+         "High: 70000 is out of range; the meter takes 0 to 10000 ppm. Nothing was written.",
+         [&] { return outputs.m_channels[0].m_highText; }, "1000"},
+        {"low point above the high one", [&] { return outputs.SetLowHigh(0, 3000, 2000, 0); }, outputs,
+         "Low must not lie above High. Nothing was written.", [&] { return outputs.m_channels[0].m_lowText; },
+         "400"},
+        {"levels out of order", [&] { return outputs.CheckMinMax(0, 5, 1, 0); }, outputs,
+         "Min must not lie above Max. Nothing was written.", [&] { return outputs.m_channels[0].m_minText; },
+         "0.00"},
+        {"ABC period beyond a month", [&] { return abc.SetPeriod(800); }, abc,
+         "ABC Interval: 800 is out of range; the meter takes 1 to 720 h. Nothing was written.",
+         [&] { return abc.m_periodText; }, "24"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_FALSE(row.write());
+        EXPECT_EQ(TextToAnsi(row.object.m_refusalText), row.message);
+        EXPECT_EQ(TextToAnsi(row.shown()), row.meterValue);
+        EXPECT_FALSE(link.Map().HasPendingWrites());
+    }
+
+    // A write that goes out clears the message.
+    EXPECT_TRUE(outputs.CheckLowHigh(0, 2000, 3000, 0));
+    EXPECT_TRUE(outputs.m_refusalText.IsEmpty());
+    EXPECT_TRUE(misc.SetValue(1, 3, 250, -1));
+    EXPECT_TRUE(misc.m_refusalText.IsEmpty());
+}
+
+TEST(WriteRefusal, OutputPairsOfAFileMustBeInOrder)
+{
+    const struct
+    {
+        const wchar_t* name;
+        double first;
+        double second;
+        const char* message;
+    } rows[] = {
+        {L"Out1_Min", 5, 2, "Min must not lie above Max. Nothing was written."},
+        {L"Out12_3_Low", 5, 2, "Low must not lie above High. Nothing was written."},
+        {L"Out1_Min", 2, 5, ""},
+        {L"Out1_1_Low", 2, 2, ""},
+        {L"Out1_Max", 5, 2, ""},
+        {L"Out1_MinX", 5, 2, ""},
+        {L"Misc2_Value", 5, 2, ""},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(TextToAnsi(OutputCtrl::PairOrderRefusal(row.name, row.first, row.second)), row.message)
+            << TextToAnsi(row.name) << " " << row.first << " " << row.second;
+}
+
+// One refused value refuses the file: the values before it are not written either.
+TEST(WriteRefusal, AFileWithOneRefusedValueWritesNothing)
+{
+    MapLink link(MakeConfiguredQv210());
+    CMeterFunctions functions;
+    functions.OnMeterState(CAnyCalib::kEventConnected);
+    ConfigFileModel model;
+    CollectConfigFromMeter(functions, model);
+    ASSERT_EQ(TextToAnsi(ApplyConfigToMeter(functions, model)), "") << "the file as exported applies";
+    link.m_writes.clear();
+    while (link.Map().HasPendingWrites())
+        link.Map().TakePendingWrite();
+
+    const struct
+    {
+        const wchar_t* name;
+        double x, y;
+        const char* message;
+    } rows[] = {
+        {L"Misc2_Value", 0, 70000,
+         "Misc, 2: Altitude: 70000 is out of range; the meter takes -500 to 5000. Nothing was written."},
+        {L"Out1_1_Low", 1000, 400, "Low must not lie above High. Nothing was written."},
+        {L"ABC_Period", 0, 0,
+         "ABC, Enable/Interval: 0 is out of range; the meter takes 1 to 720 h. Nothing was written."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(TextToAnsi(row.name));
+        ConfigFileModel changed = model;
+        bool found = false;
+        for (ConfigBlock& block : changed.m_blocks)
+            for (ConfigValue& value : block.m_values)
+                for (ConfigDevVal& write : value.m_devVals)
+                    if (write.m_name == row.name) {
+                        write.m_x = row.x;
+                        write.m_y = row.y;
+                        found = true;
+                    }
+        ASSERT_TRUE(found);
+        EXPECT_EQ(TextToAnsi(CheckConfigValues(changed)), row.message);
+        EXPECT_EQ(TextToAnsi(ApplyConfigToMeter(functions, changed)), row.message);
+        EXPECT_TRUE(link.m_writes.empty());
+        EXPECT_FALSE(link.Map().HasPendingWrites());
+    }
+}
