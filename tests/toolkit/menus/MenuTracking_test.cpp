@@ -58,6 +58,35 @@ DWORD WINAPI FrozenClock()
     return g_dwTestClock;
 }
 
+// Holds the pop-ups' opening animation steps back while it lives (their timer's messages become
+// empty ones), so that a busy machine's slow pump cannot run a step before the test looks.
+class HeldAnimationSteps
+{
+public:
+    HeldAnimationSteps()
+        : m_hHook(::SetWindowsHookExW(WH_GETMESSAGE, &Filter, nullptr, ::GetCurrentThreadId()))
+    {
+    }
+    HeldAnimationSteps(const HeldAnimationSteps&) = delete;
+    HeldAnimationSteps& operator=(const HeldAnimationSteps&) = delete;
+    ~HeldAnimationSteps()
+    {
+        if (m_hHook)
+            ::UnhookWindowsHookEx(m_hHook);
+    }
+    bool IsHeld() const { return m_hHook != nullptr; }
+
+private:
+    static LRESULT CALLBACK Filter(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        auto* pMsg = reinterpret_cast<MSG*>(lParam);
+        if (nCode == HC_ACTION && pMsg->message == WM_TIMER && pMsg->wParam == CVzPopupBaseWnd::kTimerAnimationStep)
+            pMsg->message = WM_NULL;
+        return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+    HHOOK m_hHook;
+};
+
 // The owner: opens the menu on WM_CONTEXTMENU and records what it receives.
 class COwnerWnd : public CWnd
 {
@@ -398,7 +427,12 @@ TEST_F(MenuTrackingTest, ABarOwnedMenuFadesOutAfterItsCommandButNotAfterCancelMo
     const int nOldStepTime = CVzPopupMenuWnd::g_FadeOutStepTime;
     // The steps run when the test sends them.
     CVzPopupMenuWnd::g_FadeOutStepTime = kNeverMs;
-    CVzPopupMenuWnd* pMenu = OpenMenu(CVzPopupMenuWnd::TPMX_BAR_OWNED);
+    CVzPopupMenuWnd* pMenu = nullptr;
+    {
+        const HeldAnimationSteps held;
+        ASSERT_TRUE(held.IsHeld());
+        pMenu = OpenMenu(CVzPopupMenuWnd::TPMX_BAR_OWNED);
+    }
     CVzPopupMenuWnd::g_FadeOutStepTime = nOldStepTime;
     ASSERT_NE(pMenu, nullptr);
     const HWND hWndMenu = pMenu->GetSafeHwnd();
