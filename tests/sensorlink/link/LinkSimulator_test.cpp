@@ -125,8 +125,9 @@ protected:
 
     UnknownMeterTest()
         : m_clockScope(m_clock), m_model(UnknownModel()),
-          m_meter(m_model, CMeterMemory(TheDeviceDb(), *FindMeterModel(L"QV210")), 254), m_bus(m_meter, m_clock),
-          m_ports(m_bus), m_previousReport(InstallLinkReport(&m_link.GetStatusReport()))
+          m_meter(m_model, CMeterMemory(TheDeviceDb(), *FindMeterModel(L"QV210")), 254),
+          m_bus(m_meter, m_clock), m_ports(m_bus),
+          m_previousReport(InstallLinkReport(&m_link.GetStatusReport()))
     {
         m_sink = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
         m_link.Prepare(m_sink);
@@ -179,8 +180,8 @@ TEST_F(UnknownMeterTest, SearchEndsWithWhatTheLineFoundOnEveryBusMask)
     constexpr int kUnknownProductCode = 10;
     for (const bool silent : {false, true}) {
         for (const int mask : {2, 6, 7}) {
-            const std::string row = std::string(silent ? "silent" : "unknown") + " meter, mask " +
-                                    std::to_string(mask);
+            const std::string row =
+                std::string(silent ? "silent" : "unknown") + " meter, mask " + std::to_string(mask);
             m_bus.ClearSentBursts();
             if (silent)
                 m_meter.Faults().Inject(MeterFault::Silence, 100000);
@@ -191,7 +192,8 @@ TEST_F(UnknownMeterTest, SearchEndsWithWhatTheLineFoundOnEveryBusMask)
             if (silent)
                 continue;
             for (const std::vector<BYTE>& burst : m_bus.GetSentBursts())
-                EXPECT_GE(burst.size(), 4u) << row << ": a lone byte " << int(burst[0]) << " reached the meter";
+                EXPECT_GE(burst.size(), 4u)
+                    << row << ": a lone byte " << int(burst[0]) << " reached the meter";
         }
     }
 }

@@ -121,7 +121,8 @@ TEST_F(ButtonOutputTest, WritesTheOutputUnitUnderTheMaximumLeftOfTheAxis)
         }
         return count;
     };
-    EXPECT_EQ(blackIn(plot.left + 1, 0, plot.left + 16, plot.top + 6), 0) << "text right of the axis on the maximum's row";
+    EXPECT_EQ(blackIn(plot.left + 1, 0, plot.left + 16, plot.top + 6), 0)
+        << "text right of the axis on the maximum's row";
     EXPECT_GT(blackIn(0, 0, 22, plot.top + 5), 0) << "the maximum's label";
     EXPECT_GT(blackIn(0, plot.top + 6, 22, plot.top + 22), 0) << "the unit under the maximum's label";
 }
