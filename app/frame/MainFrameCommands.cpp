@@ -23,6 +23,10 @@ namespace {
 constexpr int kConnectionInfoIdle = 0;
 constexpr int kConnectionInfoConnected = 2;
 constexpr int kConsentHelpContext = 1001;
+// Told in the status bar after a configuration file was written, and after one was read and its
+// values handed to the link for the meter.
+constexpr wchar_t kConfigExportedText[] = L"Configuration written to file ";
+constexpr wchar_t kConfigImportedText[] = L"Configuration imported from file ";
 
 // The link's address mode for each address choice of the special connect.
 struct AddressModeMapping
@@ -204,8 +208,11 @@ void CMainFrame::OnExportConfig()
     settings.settingsFileSave = path;
     SaveSettings();
     const CString error = model.Save(path);
-    if (!error.IsEmpty())
+    if (!error.IsEmpty()) {
         ShowMessageBox(m_hWnd, error, L"Error", MB_ICONWARNING);
+        return;
+    }
+    SetMessageText(kConfigExportedText + path);
 }
 
 void CMainFrame::OnImportConfig()
@@ -233,8 +240,11 @@ void CMainFrame::OnImportConfig()
         return;
     model.DropUnselected();
     error = ApplyConfigToMeter(GetMeterFunctions(), model);
-    if (!error.IsEmpty())
+    if (!error.IsEmpty()) {
         ShowMessageBox(m_hWnd, error, L"Error", MB_ICONWARNING);
+        return;
+    }
+    SetMessageText(kConfigImportedText + path);
 }
 
 // ---- Function pages ----

@@ -133,6 +133,8 @@ uint32_t CComWorker::StepIdle()
     if (!m_connectPending)
         return 2 * kPassSleepMs;
     m_connectPending = false;
+    m_deferredOpenErrors = 0;
+    m_busOpened = false;
     CSingleLock lock(&m_link.m_linkLock, TRUE);
     m_link.m_state = _NEXT_INTERFACE;
     m_link.m_connectRequest = false;
@@ -177,6 +179,12 @@ uint32_t CComWorker::StepNextInterface()
         return kPassSleepMs;
     }
     SetState(_IDLE);
+    if (!m_busOpened) {
+        for (int code = kComErrorDriver; code <= kComErrorWriteProtection; ++code) {
+            if (m_deferredOpenErrors & (1u << code))
+                m_link.m_status.SetError(code);
+        }
+    }
     m_link.m_status.SetError(kComErrorNoMeter);
     if (m_link.m_status.HasUnknownDeviceTexts())
         m_link.PostMeterState(kEventUnknownMeter);
@@ -204,7 +212,7 @@ uint32_t CComWorker::StepTryConnect()
     if (bit != 1 && bit != 2 && bit != 4)
         throw CLinkError("Invalid interface mask detected in _TRY_CONNECT");
     if (RowOf(static_cast<uint32_t>(bit)).usesComPort && m_port <= 0) {
-        m_link.m_status.SetError(kComErrorHardwareMissing);
+        DeferOpenError(kComErrorHardwareMissing);
         SetState(_NEXT_INTERFACE);
         return kPassSleepMs;
     }
@@ -222,11 +230,13 @@ uint32_t CComWorker::StepTryConnect()
     request.parity = m_parity;
     m_device = m_link.m_deviceFactory(request);
     if (!m_device || m_device->IsClosed()) {
-        m_link.m_status.SetError(kComErrorOpeningHardware);
+        DeferOpenError(kComErrorOpeningHardware);
         m_device.reset();
         SetState(_NEXT_INTERFACE);
         return kPassSleepMs;
     }
+    m_busOpened = true;
+    m_unknownMeterBefore = UnknownMeterAnswered();
     SetState(_WAIT_CONNECT);
     return kPassSleepMs;
 }
@@ -261,10 +271,33 @@ uint32_t CComWorker::StepWaitConnect()
     }
     if (state == CDeviceIfAny::kStatusFailed) {
         m_device.reset();
+        SkipOtherSerialBusesAfterAnswer();
         SetState(_NEXT_ADDRESS);
         return 0;
     }
     return SleepForWait(wait);
+}
+
+void CComWorker::DeferOpenError(int code)
+{
+    m_deferredOpenErrors |= 1u << code;
+}
+
+bool CComWorker::UnknownMeterAnswered()
+{
+    return m_link.m_status.IsErrorSet(kComErrorUnknownProductCode) ||
+           m_link.m_status.IsErrorSet(kComErrorUnknownMapType);
+}
+
+void CComWorker::SkipOtherSerialBusesAfterAnswer()
+{
+    if (!RowOf(static_cast<uint32_t>(m_interfaceBit.load())).usesComPort || m_unknownMeterBefore ||
+        !UnknownMeterAnswered())
+        return;
+    for (uint32_t bit = 1; bit != 0 && bit <= m_interfacesLeft; bit <<= 1) {
+        if ((m_interfacesLeft & bit) && RowOf(bit).usesComPort)
+            m_interfacesLeft &= ~bit;
+    }
 }
 
 uint32_t CComWorker::StepInitialRead()

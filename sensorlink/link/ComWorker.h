@@ -64,6 +64,13 @@ private:
     uint32_t StepConnected();
 
     uint32_t AbortToIdle();
+    // A bus that could not be opened: its error is raised at the search's end, and only when no bus
+    // of the search was opened, so that what the reached buses found is what the user reads.
+    void DeferOpenError(int code);
+    // After an identification failed on a serial bus: a meter that answered there but is unknown
+    // speaks that bus, so the other serial buses are not probed on its line.
+    void SkipOtherSerialBusesAfterAnswer();
+    bool UnknownMeterAnswered();
     void SetState(int state);
     int32_t StepDevice();
     // Hands the map's pending writes to the object, in order; a write into the write-protected
@@ -100,6 +107,12 @@ private:
     std::atomic<int32_t> m_interfaceBit{0};
     std::atomic<uint32_t> m_currentAddress{0};
     uint32_t m_lastAddress = 0;
+    // The search so far: errors of buses that could not be opened (bit per code), and whether any
+    // bus was opened.
+    uint32_t m_deferredOpenErrors = 0;
+    bool m_busOpened = false;
+    // An unknown meter had already answered before the object being identified was opened.
+    bool m_unknownMeterBefore = false;
     bool m_abort = false;
     bool m_connectPending = false;
     // Writes were handed to the object since it was last idle.

@@ -22,9 +22,11 @@ protected:
     }
 
     // Pixels of the tree's client area that differ from its background: the channel's label and bar.
-    int DrawnPixels(HWND tree)
+    // Without the redraw, what the screen shows after the last input.
+    int DrawnPixels(HWND tree, bool redraw = true)
     {
-        ::RedrawWindow(m_hFrame, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        if (redraw)
+            ::RedrawWindow(m_hFrame, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         WindowTest::PumpUntilIdle();
         WindowTest::CCapture capture;
         if (!WindowTest::CaptureScreen(tree, capture))
@@ -49,6 +51,22 @@ protected:
         WindowTest::QueueMouse(point, MOUSEEVENTF_LEFTDOWN);
         WindowTest::QueueMouse(point, MOUSEEVENTF_LEFTUP);
         WindowTest::PumpUntilIdle();
+    }
+
+    // A real click in the middle of the window.
+    static void ClickWindow(HWND hWnd, POINT client)
+    {
+        ::ClientToScreen(hWnd, &client);
+        WindowTest::SendMouse(client);
+        WindowTest::QueueMouse(client, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::QueueMouse(client, MOUSEEVENTF_LEFTUP);
+        WindowTest::PumpUntilIdle();
+    }
+    static void ClickCentre(HWND hWnd)
+    {
+        RECT client = {};
+        ::GetClientRect(hWnd, &client);
+        ClickWindow(hWnd, {client.right / 2, client.bottom / 2});
     }
 
     meterinfotest::MeterInfoLink m_meterLink;
@@ -100,6 +118,35 @@ TEST_F(FrameOutputsPageTest, ChannelListShowsItsChannelAfterEveryTabClick)
     }
     ClickTab(CFuncChildView::kTabOutputs);
     WriteScreenPng(m_hFrame, "outputs_page_after_tab_clicks.png");
+}
+
+// The channel's row keeps its label and bar when the list gives the focus to another control, as a
+// user sees it without anything else repainting the page.
+TEST_F(FrameOutputsPageTest, ChannelRowStaysWhenTheListLosesTheFocus)
+{
+    s_link.m_connectionInfo = 2;
+    Post(CMainFrame::kMeterStateMessage, 1, CMainFrame::kMeterStateCheck);
+    m_pFrame->SetForegroundWindow();
+    WindowTest::WaitForQuietDisplay();
+    ClickTab(CFuncChildView::kTabOutputs);
+    CWnd* pPage = m_pFrame->GetFuncView().GetPageWnd(CFuncChildView::kTabOutputs);
+    ASSERT_NE(pPage, nullptr);
+    const HWND tree = ::GetDlgItem(pPage->m_hWnd, IDC_OUT_TREE);
+    constexpr int kLabelPixels = 60;
+    RECT row = {};
+    const HTREEITEM item = TreeView_GetRoot(tree);
+    ASSERT_TRUE(item != nullptr && TreeView_GetItemRect(tree, item, &row, TRUE));
+    ClickWindow(tree, {(row.left + row.right) / 2, (row.top + row.bottom) / 2});
+    ASSERT_EQ(::GetFocus(), tree) << "the click on the row did not focus the list";
+    EXPECT_GE(DrawnPixels(tree, false), kLabelPixels) << "with the focus";
+    for (const int control : {IDC_OUT_MAX, IDC_OUT_OVERRIDE_VALUE}) {
+        ClickCentre(::GetDlgItem(pPage->m_hWnd, control));
+        ASSERT_NE(::GetFocus(), tree) << "control " << control << " did not take the focus";
+        EXPECT_GE(DrawnPixels(tree, false), kLabelPixels) << "after control " << control << " took the focus";
+        ClickWindow(tree, {(row.left + row.right) / 2, (row.top + row.bottom) / 2});
+    }
+    ClickCentre(::GetDlgItem(pPage->m_hWnd, IDC_OUT_MAX));
+    WriteScreenPng(m_hFrame, "outputs_page_list_unfocused.png");
 }
 
 } // namespace

@@ -16,6 +16,8 @@ constexpr int kAxisPenWidth = 3;
 constexpr int kFontHeight = 14;
 constexpr int kLeftLabelWidth = 22;
 constexpr int kBottomLabelHeight = 12;
+// Between the maximum's baseline (plot top + 4) and the top of the output unit under it.
+constexpr int kUnitGap = 6;
 // The input axis ends a third beyond the characteristic's upper input.
 constexpr double kAxisShare = 0.75;
 constexpr wchar_t kNoOutputText[] = L"No output selected";
@@ -273,8 +275,10 @@ void CButtonOutput::DrawCharacteristic(CDC& dc)
         DrawInputMarker(dc);
 
     dc.SelectObject(&m_penLine);
-    dc.SetTextAlign(TA_LEFT | TA_TOP);
-    dc.TextOut(m_rcPlot.left + 1, -2, m_strOutputUnit);
+    // The unit goes under the maximum's label, left of the axis: beside the label, across the axis and
+    // its tick, the two read as one text ("10-V").
+    dc.SetTextAlign(TA_RIGHT | TA_TOP);
+    dc.TextOut(kLeftLabelWidth, m_rcPlot.top + kUnitGap, m_strOutputUnit);
     DrawLine(dc, {{m_rcPlot.left, m_rcFrame.bottom}, {m_rcPlot.left, m_rcFrame.bottom - 3}});
     DrawLine(dc, {{m_rcPlot.right, m_rcFrame.bottom}, {m_rcPlot.right, m_rcFrame.bottom - 3}});
     dc.SetTextAlign(TA_CENTER | TA_TOP);

@@ -28,15 +28,17 @@ bool NoProbe(std::vector<int>&)
     return false;
 }
 
+void LoadSampleDb()
+{
+    InitExpressionFunctions();
+    static const bool loaded = !TheDeviceDb().ReadDeviceDbBytes(dbtest::ReadSampleDb());
+    ASSERT_TRUE(loaded);
+}
+
 class LinkSimulatorTest : public testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        InitExpressionFunctions();
-        static const bool loaded = !TheDeviceDb().ReadDeviceDbBytes(dbtest::ReadSampleDb());
-        ASSERT_TRUE(loaded);
-    }
+    static void SetUpTestSuite() { LoadSampleDb(); }
 
     LinkSimulatorTest()
         : m_clockScope(m_clock), m_meter(*FindMeterModel(L"QV210"), Memory(), 254), m_bus(m_meter, m_clock),
@@ -106,6 +108,94 @@ TEST_F(LinkSimulatorTest, ConnectPollWriteAndLoseTheMeter)
     m_meter.Faults().Inject(MeterFault::Silence, 1000);
     ASSERT_TRUE(RunUntilEvent(kEventLost));
     EXPECT_EQ(m_link.ComGetPendingError(), 5);
+}
+
+// A meter of a kind the database does not know, found by the first bus of the search. It runs its own
+// link over its own line, since the fixture's meter is a known one.
+class UnknownMeterTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { LoadSampleDb(); }
+    static CMeterModel UnknownModel()
+    {
+        CMeterModel model = *FindMeterModel(L"QV210");
+        model.productCode = L"QV999";
+        return model;
+    }
+
+    UnknownMeterTest()
+        : m_clockScope(m_clock), m_model(UnknownModel()),
+          m_meter(m_model, CMeterMemory(TheDeviceDb(), *FindMeterModel(L"QV210")), 254),
+          m_bus(m_meter, m_clock), m_ports(m_bus),
+          m_previousReport(InstallLinkReport(&m_link.GetStatusReport()))
+    {
+        m_sink = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        m_link.Prepare(m_sink);
+        m_link.SetPortSources({&PortOne, &NoProbe});
+        m_link.ComSetComPort(1);
+        m_link.ComSetBaudRate(19200);
+    }
+    ~UnknownMeterTest() override
+    {
+        m_link.GetWorker().Cleanup();
+        InstallLinkReport(m_previousReport);
+        DestroyWindow(m_sink);
+    }
+
+    // Runs passes until the search has ended (the link idle again after it started).
+    bool RunSearch(int passes = 20000)
+    {
+        bool started = false;
+        for (int i = 0; i < passes; ++i) {
+            MSG message;
+            while (PeekMessageW(&message, m_sink, kMeterStateMessage, kMeterStateMessage, PM_REMOVE))
+                m_link.ComAckValuesMessage();
+            m_link.GetWorker().RunPass();
+            const int state = m_link.ComGetConnectionInfo(nullptr);
+            if (state != 0)
+                started = true;
+            else if (started)
+                return true;
+        }
+        return false;
+    }
+
+    CFakeClock m_clock;
+    CFakeClockScope m_clockScope;
+    CMeterModel m_model;
+    CModbusMeter m_meter;
+    CSimSerialBus m_bus;
+    CSimSerialBus::CPortScope m_ports;
+    CLink m_link;
+    CLinkReport* m_previousReport;
+    HWND m_sink = nullptr;
+};
+
+// Whatever buses the search takes in (the I2C bridge is absent here), the user is told what the reached
+// line found: a meter of unknown kind, or none; and once the meter has answered as a Modbus meter,
+// nothing but Modbus frames reach it.
+TEST_F(UnknownMeterTest, SearchEndsWithWhatTheLineFoundOnEveryBusMask)
+{
+    constexpr int kNoMeter = 4;
+    constexpr int kUnknownProductCode = 10;
+    for (const bool silent : {false, true}) {
+        for (const int mask : {2, 6, 7}) {
+            const std::string row =
+                std::string(silent ? "silent" : "unknown") + " meter, mask " + std::to_string(mask);
+            m_bus.ClearSentBursts();
+            if (silent)
+                m_meter.Faults().Inject(MeterFault::Silence, 100000);
+            m_link.ComConnect(mask, 0, 0, 0);
+            ASSERT_TRUE(RunSearch()) << row;
+            m_meter.Faults().Clear();
+            EXPECT_EQ(m_link.ComGetPendingError(), silent ? kNoMeter : kUnknownProductCode) << row;
+            if (silent)
+                continue;
+            for (const std::vector<BYTE>& burst : m_bus.GetSentBursts())
+                EXPECT_GE(burst.size(), 4u)
+                    << row << ": a lone byte " << int(burst[0]) << " reached the meter";
+        }
+    }
 }
 
 } // namespace

@@ -133,26 +133,59 @@ TEST(SkinnedPushButtonTest, BarButtonsKeepTheXpLook)
     EXPECT_EQ(surface.Pixel(61, 35), theme->ColorByIndex(2004));
 }
 
-TEST(SkinnedPushButtonTest, BlackLookRestsOnLightText)
+// The black look's resting text is light only where a bar's button at rest leaves the dark bar showing;
+// on a face of the button's own (a window's skinned button, an XP face, a hovered, checked or
+// indeterminate one) it stays dark, so the text always stands out from what is behind it.
+TEST(SkinnedPushButtonTest, BlackLookTextContrastsWithWhatIsBehindIt)
 {
     auto theme = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_Obsidian>();
     if (!Skinned(*theme))
         GTEST_SKIP() << "high contrast keeps the XP colours";
+    constexpr COLORREF kDarkBar = RGB(0x53, 0x53, 0x53);
+    CWnd window;
     const struct
     {
         const char* name;
-        bool hover, light;
-    } cases[] = {{"resting", false, true}, {"hovered", true, false}};
+        CObject* source;
+        bool flat, transparent, hover, checked, isDefault, indeterminate;
+        bool light;
+    } cases[] = {
+        {"flat, resting on the bar", nullptr, true, true, false, false, false, false, true},
+        {"flat, checked on the bar", nullptr, true, true, false, true, false, false, true},
+        {"flat, indeterminate", nullptr, true, true, false, false, false, true, false},
+        {"flat, hovered", nullptr, true, false, true, false, false, false, false},
+        {"flat with its face, resting", nullptr, true, false, false, false, false, false, false},
+        {"flat with its face, default", nullptr, true, false, false, false, true, false, false},
+        {"framed, resting", nullptr, false, false, false, false, false, false, false},
+        {"window button, resting", &window, false, false, false, false, false, false, false},
+        {"window button, default", &window, false, false, false, false, true, false, false},
+        {"flat window button, resting", &window, true, true, false, false, false, false, false},
+    };
     for (const auto& row : cases) {
         Surface surface(80, 24);
-        Button data(nullptr, true, RECT{0, 0, 80, 24}, L"WWWW", nullptr, false, row.hover, false, false, true,
-                    true, false, false, 9, nullptr, false, 0, false);
+        surface.Dc().FillSolidRect(0, 0, 80, 24, kDarkBar);
+        Button data(row.source, true, RECT{0, 0, 80, 24}, L"WWWW", nullptr, row.flat, row.hover, false,
+                    row.indeterminate, true, true, false, row.isDefault, 9, nullptr, false, 0,
+                    row.transparent);
+        data.m_bChecked = row.checked;
         theme->PaintPushButton(surface.Dc(), data);
-        int white = 0;
-        for (int y = 0; y < 24; ++y)
-            for (int x = 2; x < 78; ++x)
+        // The face at the button's left end, where no text is.
+        const COLORREF face = surface.Pixel(4, 12);
+        const auto lightness = [](COLORREF c) {
+            return (GetRValue(c) * 3 + GetGValue(c) * 6 + GetBValue(c)) / 10;
+        };
+        int white = 0, dark = 0;
+        for (int y = 2; y < 22; ++y) {
+            for (int x = 2; x < 78; ++x) {
                 white += surface.Pixel(x, y) == RGB(255, 255, 255);
+                dark += lightness(surface.Pixel(x, y)) < 64 && surface.Pixel(x, y) != kDarkBar;
+            }
+        }
         EXPECT_EQ(white > 0, row.light) << row.name;
+        EXPECT_GT(std::abs(lightness(face) - (row.light ? 255 : 0)), 96) << row.name << ": text on its face";
+        if (!row.light) {
+            EXPECT_GT(dark, 0) << row.name << ": dark text";
+        }
     }
 }
 

@@ -582,7 +582,17 @@ void CVzTreeCtrl::OnSetOrKillFocus(bool bLosing)
         m_wndContentExpand.Dismiss();
     Invalidate(FALSE);
     UpdateWindow();
-    SendMessage(WM_NCPAINT, 1);
+    // The frame's region alone: the system's themed tree paints its whole window with the region 1,
+    // over the items just painted.
+    CRect window, client;
+    GetWindowRect(&window);
+    GetClientRect(&client);
+    ClientToScreen(&client);
+    CRgn frame, inside;
+    if (!frame.CreateRectRgnIndirect(&window) || !inside.CreateRectRgnIndirect(&client) ||
+        frame.CombineRgn(&frame, &inside, RGN_DIFF) == ERROR)
+        return;
+    SendMessage(WM_NCPAINT, reinterpret_cast<WPARAM>(frame.GetSafeHandle()));
 }
 
 void CVzTreeCtrl::OnItemDeleting(HTREEITEM hItem)

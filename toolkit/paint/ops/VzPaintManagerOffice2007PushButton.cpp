@@ -183,18 +183,26 @@ bool TakesLightText(const CVzPaintManager::PAINTPUSHBUTTONDATA& data)
            !pSource->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar));
 }
 
-// The light resting text belongs on the dark skin and the dark bars; a window's button drawn in the XP
-// look for want of a skin keeps the dark text of that look's light face.
+// Whether the button draws a face of its own: a skinned one always; in the XP look, every one but a bar's
+// button at rest that leaves its bar's background showing.
+bool DrawsOwnFace(const CVzPaintManagerOffice2007_Impl& theme,
+                  const CVzPaintManager::PAINTPUSHBUTTONDATA& data)
+{
+    const bool bShowsBackground =
+        data.m_bTransparentBackground && data.m_clrForceBk == COLORREF(-1) && !data.m_bIndeterminate;
+    return DrawsPushButtonSkin(theme, data) || !bShowsBackground;
+}
+
+// The light resting text belongs on the dark bars; on a face of the button's own (the skin's or, for want
+// of a skin, the XP look's) the text stays dark, as white on those light faces cannot be read.
 void DefaultBlackThemeText(const CVzPaintManagerOffice2007_Impl& theme, CVzPaintManager::PAINTPUSHBUTTONDATA& data,
                            COLORREF clrNormal)
 {
     CObject* pSource = data.m_pSource;
     if (pSource && pSource->IsKindOf(RUNTIME_CLASS(CButton)))
         return;
-    const bool bSkinless =
-        pSource && !pSource->IsKindOf(RUNTIME_CLASS(CVzBarButton)) && !DrawsPushButtonSkin(theme, data);
     if (!data.m_bHover && !data.m_bPushed && !data.m_bPushedDropDown &&
-        data.m_clrForceTextNormal == COLORREF(-1) && !bSkinless && TakesLightText(data))
+        data.m_clrForceTextNormal == COLORREF(-1) && !DrawsOwnFace(theme, data) && TakesLightText(data))
         data.m_clrForceTextNormal = clrNormal;
     DefaultDisabledText(data);
 }

@@ -102,6 +102,31 @@ TEST_F(ButtonOutputTest, DrawsTheLineOfEachKindOfCharacteristic)
     EXPECT_NE(hat.Pixel(x(1800), y(100)), kBlack);
 }
 
+// The output unit stands under the maximum's label, left of the axis; nothing of it right of the axis on
+// the label's row, where label, tick, axis and unit read as one text.
+TEST_F(ButtonOutputTest, WritesTheOutputUnitUnderTheMaximumLeftOfTheAxis)
+{
+    display.SetActive(true, false);
+    display.SetOutputRange(0, 10, L"V");
+    // Rising from the bottom: the plot's top-left corner stays empty.
+    display.SetCharacteristic(false, false, 0, L"ppm", 0, 10, 0, 2000, 0);
+    WindowTest::CCapture capture = Capture();
+    WriteScreenPng(host.m_hWnd, "output_unit_label.png");
+    const RECT plot = display.GetPlotRect();
+    const auto blackIn = [&](int left, int top, int right, int bottom) {
+        int count = 0;
+        for (int y = std::max(top, 0); y < bottom; ++y) {
+            for (int x = std::max(left, 0); x < right; ++x)
+                count += capture.Pixel(x, y) == kBlack;
+        }
+        return count;
+    };
+    EXPECT_EQ(blackIn(plot.left + 1, 0, plot.left + 16, plot.top + 6), 0)
+        << "text right of the axis on the maximum's row";
+    EXPECT_GT(blackIn(0, 0, 22, plot.top + 5), 0) << "the maximum's label";
+    EXPECT_GT(blackIn(0, plot.top + 6, 22, plot.top + 22), 0) << "the unit under the maximum's label";
+}
+
 TEST_F(ButtonOutputTest, DrawsLessWhenItCannotDrawTheWhole)
 {
     // Inactive: the grey frame with its note.

@@ -3,6 +3,8 @@
 #include "app/pages/outputs/Dlg_Outputs.h"
 
 #include "tests/app/pages/PageFixture.h"
+#include "tests/TestPaths.h"
+#include "tests/support/PngWriter.h"
 #include "app/pages/res/PagesResource.h"
 #include "toolkit/controls/tree/VzTreeCtrlItemInfo.h"
 
@@ -218,4 +220,57 @@ TEST_F(OutputsPageTest, DrawsTheFactoryCharacteristicAcrossThePlot)
             nearest = std::min(nearest, std::abs(column - x));
     }
     EXPECT_LE(nearest, 2) << "the line crosses 5 V at 1000 ppm";
+}
+
+// Every source name shows whole in the closed combo box and in its list opened by a real click.
+TEST_F(OutputsPageTest, SourceNamesShowWhole)
+{
+    metertest::MapLink link(MakeMeterWithOutput());
+    Event(CAnyCalib::kEventConnected);
+    CWnd* pCombo = page.GetDlgItem(IDC_OUT_SOURCE);
+    ASSERT_NE(pCombo, nullptr);
+    const HWND combo = pCombo->m_hWnd;
+    COMBOBOXINFO info = {sizeof(info)};
+    ASSERT_TRUE(::GetComboBoxInfo(combo, &info));
+    const int count = int(::SendMessageW(combo, CB_GETCOUNT, 0, 0));
+    ASSERT_GE(count, 2) << "the sample meter's output takes CO2 and the temperature";
+
+    CClientDC dc(pCombo);
+    dc.SelectObject(pCombo->GetFont());
+    int widest = 0;
+    for (int i = 0; i < count; ++i) {
+        CString name;
+        pCombo->SendMessage(CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(name.GetBuffer(64)));
+        name.ReleaseBuffer();
+        const int width = dc.GetTextExtent(name).cx;
+        widest = std::max(widest, width);
+        EXPECT_LE(width, info.rcItem.right - info.rcItem.left)
+            << CStringA(name).GetString() << " in the closed box";
+    }
+
+    host.SetForegroundWindow();
+    WindowTest::WaitForQuietDisplay();
+    RECT box = {};
+    ::GetWindowRect(combo, &box);
+    const POINT centre = {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+    WindowTest::SendMouse(centre);
+    WindowTest::SendMouse(centre, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::SendMouse(centre, MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(::SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0)) << "the click did not open the list";
+    RECT list = {};
+    ::GetClientRect(info.hwndList, &list);
+    EXPECT_LE(widest, list.right) << "the widest name in the opened list";
+    // The page with the opened list over it.
+    RECT shown = {}, dropped = {};
+    ::GetWindowRect(host.m_hWnd, &shown);
+    ::GetWindowRect(info.hwndList, &dropped);
+    ::UnionRect(&shown, &shown, &dropped);
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureScreenRect(shown, capture));
+    const std::string path = zem8test::BinaryPath("tests/app/pages/outputs_page_source_list.png");
+    EXPECT_TRUE(WindowTest::WritePng(capture, std::wstring(path.begin(), path.end())));
+    WindowTest::SendChord({VK_ESCAPE});
+    WindowTest::PumpUntilIdle();
+    EXPECT_FALSE(::SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
 }
