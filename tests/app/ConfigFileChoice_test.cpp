@@ -51,6 +51,8 @@ struct Seen
     CRect dialogRect;
 };
 
+constexpr DWORD kSettleLimitMs = 10000;
+
 void UseTheDialog(HWND hDialog, void* context)
 {
     auto* seen = static_cast<Seen*>(context);
@@ -59,7 +61,15 @@ void UseTheDialog(HWND hDialog, void* context)
     WindowTest::WaitForQuietDisplay();
     seen->startFolder = dialog->m_wndList.GetCurrentFolder().GetFileSystemPath();
     dialog->m_wndName.GetWindowText(seen->startName);
-    seen->okAtStart = ::IsWindowEnabled(::GetDlgItem(hDialog, IDOK)) != FALSE;
+    // A given name is checked against the folder's list, which the shell fills in the background: on
+    // a busy machine Open is enabled a moment after the dialog shows.
+    const HWND hOk = ::GetDlgItem(hDialog, IDOK);
+    const DWORD dwStart = ::GetTickCount();
+    while (seen->typed.empty() && !::IsWindowEnabled(hOk) && ::GetTickCount() - dwStart < kSettleLimitMs) {
+        if (::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT) != WAIT_TIMEOUT)
+            WindowTest::PumpUntilIdle();
+    }
+    seen->okAtStart = ::IsWindowEnabled(hOk) != FALSE;
     ::GetWindowRect(hDialog, &seen->dialogRect);
     if (!seen->typed.empty()) {
         dialog->m_wndName.SetFocus();
