@@ -52,6 +52,8 @@ int CFuncChildView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CVzTabPageContainerWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     SetOrientation(0);
+    // The dialog keys' walk goes on into the shown page's controls and out again to the other panes.
+    ModifyStyleEx(0, WS_EX_CONTROLPARENT);
     // Only the first page, selected at once, is made now: the others cost their windows when first shown.
     for (int tab = 0; tab < kTabCount; ++tab) {
         const PageSpec& spec = kPages[tab];
