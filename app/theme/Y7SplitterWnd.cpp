@@ -6,12 +6,12 @@
 BEGIN_MESSAGE_MAP(CY7SplitterWnd, CVzSplitterWnd)
     ON_WM_GETMINMAXINFO()
     ON_WM_NCHITTEST()
-    END_MESSAGE_MAP()
+END_MESSAGE_MAP()
 
-    CY7SplitterWnd::CY7SplitterWnd()
-    {
-        m_cxSplitter = m_cySplitter = kBarSize;
-        m_cxSplitterGap = m_cySplitterGap = kBarSize;
+CY7SplitterWnd::CY7SplitterWnd()
+{
+    m_cxSplitter = m_cySplitter = kBarSize;
+    m_cxSplitterGap = m_cySplitterGap = kBarSize;
 }
 
 // ---- Layout ----

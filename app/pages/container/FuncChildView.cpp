@@ -42,38 +42,38 @@ BEGIN_MESSAGE_MAP(CFuncChildView, CVzTabPageContainerWnd)
     ON_WM_GETMINMAXINFO()
     ON_WM_HSCROLL()
     ON_MESSAGE(kShowFocusedControlMessage, OnShowFocusedControl)
-    END_MESSAGE_MAP()
+END_MESSAGE_MAP()
 
-    CFuncChildView::CFuncChildView() = default;
+CFuncChildView::CFuncChildView() = default;
 
-    CFuncChildView::~CFuncChildView() = default;
+CFuncChildView::~CFuncChildView() = default;
 
-    // ---- Creation ----
+// ---- Creation ----
 
-    int CFuncChildView::OnCreate(LPCREATESTRUCT lpCreateStruct)
-    {
-        if (CVzTabPageContainerWnd::OnCreate(lpCreateStruct) == -1)
+int CFuncChildView::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CVzTabPageContainerWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    SetOrientation(0);
+    // The dialog keys' walk goes on into the shown page's controls and out again to the other panes.
+    ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+    // A focused control of a page wider than the pane is scrolled into view.
+    RegisterSpy(kFocusChange);
+    // Only the first page, selected at once, is made now: the others cost their windows when first shown.
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        const PageSpec& spec = kPages[tab];
+        CVzCmdIcon icon;
+        LoadCmdIconResource(icon, AfxGetResourceHandle(), MAKEINTRESOURCEW(spec.iconId),
+                            {kIconSize, kIconSize});
+        const bool bInserted = tab == kTabCO2 ? InsertPage(OnCreatePage(tab), icon, spec.caption)
+                                              : InsertDeferredPage(icon, spec.caption);
+        if (!bInserted)
             return -1;
-        SetOrientation(0);
-        // The dialog keys' walk goes on into the shown page's controls and out again to the other panes.
-        ModifyStyleEx(0, WS_EX_CONTROLPARENT);
-        // A focused control of a page wider than the pane is scrolled into view.
-        RegisterSpy(kFocusChange);
-        // Only the first page, selected at once, is made now: the others cost their windows when first shown.
-        for (int tab = 0; tab < kTabCount; ++tab) {
-            const PageSpec& spec = kPages[tab];
-            CVzCmdIcon icon;
-            LoadCmdIconResource(icon, AfxGetResourceHandle(), MAKEINTRESOURCEW(spec.iconId),
-                                {kIconSize, kIconSize});
-            const bool bInserted = tab == kTabCO2 ? InsertPage(OnCreatePage(tab), icon, spec.caption)
-                                                  : InsertDeferredPage(icon, spec.caption);
-            if (!bInserted)
-                return -1;
-            if (tab == kTabJ58Outputs || tab == kTabMisc)
-                ShowPage(tab, false);
-        }
-        SetTabStyle0x4000(true);
-        return 0;
+        if (tab == kTabJ58Outputs || tab == kTabMisc)
+            ShowPage(tab, false);
+    }
+    SetTabStyle0x4000(true);
+    return 0;
 }
 
 HWND CFuncChildView::OnCreatePage(int nIndex)
