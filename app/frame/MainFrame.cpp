@@ -43,6 +43,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_MESSAGE(CMainFrame::kCloseSplashMessage, OnCloseSplashMessage)
     ON_MESSAGE(CMainFrame::kStartLinkMessage, OnStartLinkMessage)
     ON_WM_SHOWWINDOW()
+    ON_WM_SYSCOMMAND()
     // The bars' own show/hide commands (the bars menu lists the frame's bars by control id).
     ON_COMMAND_EX_RANGE(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, OnBarCommand)
     ON_UPDATE_COMMAND_UI_RANGE(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, OnUpdateBarCommand)
@@ -55,6 +56,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_COMMAND(ID_NON_STANDARD_REQUESTS, OnToggleNonStandardRequests)
     ON_COMMAND(ID_CHECK_FOR_UPDATES, OnCheckForUpdates)
     ON_COMMAND(ID_FOCUS_METER_INFO, OnFocusMeterInfo)
+    ON_COMMAND_EX(ID_NEXT_PANE, OnNextPane)
+    ON_COMMAND_EX(ID_PREV_PANE, OnNextPane)
     ON_COMMAND(ID_CLOSE_FRAME, OnCloseCommand)
     ON_COMMAND(ID_HELP, OnHelp)
     ON_COMMAND(ID_EXPORT_CONFIG, OnExportConfig)
@@ -76,6 +79,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_SPECIAL_CONNECT, OnUpdateAlwaysEnabled)
     ON_UPDATE_COMMAND_UI(ID_NON_STANDARD_REQUESTS, OnUpdateNonStandardRequests)
     ON_UPDATE_COMMAND_UI(ID_FOCUS_METER_INFO, OnUpdateAlwaysEnabled)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_NEXT_PANE, ID_PREV_PANE, OnUpdateAlwaysEnabled)
     ON_UPDATE_COMMAND_UI(ID_CLOSE_FRAME, OnUpdateAlwaysEnabled)
     ON_UPDATE_COMMAND_UI(ID_HELP, OnUpdateAlwaysEnabled)
     ON_UPDATE_COMMAND_UI(ID_EXPORT_CONFIG, OnUpdateConnectedOnly)
@@ -370,6 +374,18 @@ void CMainFrame::NotifyGraph(int nCode)
 {
     if (::IsWindow(m_wndGraph.GetSafeHwnd()))
         m_wndGraph.OnGraphSettingsChanged(nCode);
+}
+
+// ---- Keyboard menu ----
+
+void CMainFrame::OnSysCommand(UINT nID, LPARAM lParam)
+{
+    // The menu bar answers a lone Alt itself. The system's keyboard menu comes only from an Alt whose
+    // letter an accelerator took (a page key), or from F10: on this frame, whose menu is the bar, it
+    // would take every key until Escape, with only the caption's icon lit to tell.
+    if ((nID & 0xFFF0) == SC_KEYMENU && lParam == 0)
+        return;
+    CFrameWnd::OnSysCommand(nID, lParam);
 }
 
 // ---- Timer and splash ----

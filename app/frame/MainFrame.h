@@ -11,6 +11,7 @@
 #include "app/graph/Dlg_Graph.h"
 #include "app/meterinfo/Dlg_MeterInfo.h"
 #include "app/pages/container/FuncChildView.h"
+#include "app/frame/FramePane.h"
 #include "app/frame/MeterStatusBarButton.h"
 #include "app/frame/SplashWnd.h"
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
@@ -111,6 +112,7 @@ protected:
     afx_msg LRESULT OnCloseSplashMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnStartLinkMessage(WPARAM wParam, LPARAM lParam);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     // A bar's command (its control id) shows or hides it; its update enables and checks it.
     afx_msg BOOL OnBarCommand(UINT nID);
@@ -150,6 +152,8 @@ protected:
     afx_msg void OnPageLogger();
     afx_msg void OnPageMisc();
     afx_msg void OnFocusMeterInfo();
+    // F6 and Shift+F6: the focus to the next or the previous pane.
+    afx_msg BOOL OnNextPane(UINT nID);
     void SetGraphMode(int nMode);
     afx_msg void OnGraphAllData();
     afx_msg void OnGraphLastHour();
@@ -167,7 +171,7 @@ protected:
     CSplashWnd m_splash;
     // The panes: the meter-information view (which holds the graph's settings), the graph and the pages.
     CDlg_MeterInfo m_wndMeterInfo;
-    CVzWRB<CDlg_Graph> m_wndGraph;
+    CFramePane<CVzWRB<CDlg_Graph>> m_wndGraph;
     CFuncChildView m_wndFuncView;
     CVzMenuControlBar m_wndMenuBar;
     CVzStatusControlBar m_wndStatusBar;

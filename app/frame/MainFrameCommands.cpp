@@ -18,6 +18,8 @@
 #include "sensorlink/ShowMessageBox.h"
 #include "app/shell/UserSettings.h"
 
+#include <iterator>
+
 namespace {
 
 constexpr int kConnectionInfoIdle = 0;
@@ -328,6 +330,28 @@ void CMainFrame::OnGraphLastMinute()
 void CMainFrame::OnFocusMeterInfo()
 {
     m_wndSplitterOuter.SetActivePane(0, 0);
+}
+
+BOOL CMainFrame::OnNextPane(UINT nID)
+{
+    // In reading order: the meter information on the left, the graph above the function pages.
+    CWnd* const panes[] = {&m_wndMeterInfo, &m_wndGraph, &m_wndFuncView};
+    constexpr int kPaneCount = static_cast<int>(std::size(panes));
+    const HWND hFocus = ::GetFocus();
+    int current = -1;
+    for (int i = 0; i < kPaneCount; ++i) {
+        const HWND hPane = panes[i]->GetSafeHwnd();
+        if (hPane != nullptr && (hFocus == hPane || ::IsChild(hPane, hFocus)))
+            current = i;
+    }
+    const int step = nID == ID_PREV_PANE ? kPaneCount - 1 : 1;
+    // From outside every pane, F6 starts at the first and Shift+F6 at the last.
+    const int next =
+        current >= 0 ? (current + step) % kPaneCount : (nID == ID_PREV_PANE ? kPaneCount - 1 : 0);
+    // A pane given the focus hands it on to the control it last had, or to its first one.
+    if (panes[next]->GetSafeHwnd() != nullptr)
+        panes[next]->SetFocus();
+    return TRUE;
 }
 
 void CMainFrame::OnHelp()

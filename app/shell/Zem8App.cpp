@@ -58,10 +58,15 @@ BOOL CZem8App::InitInstance()
         m_pMainWnd = nullptr;
         return FALSE;
     }
-    m_hAccelerators = ::LoadAcceleratorsW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_APP_ACCELERATORS));
+    LoadAcceleratorTable();
     frame->ShowWindow(m_nCmdShow);
     frame->UpdateWindow();
     return TRUE;
+}
+
+void CZem8App::LoadAcceleratorTable()
+{
+    m_hAccelerators = ::LoadAcceleratorsW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_APP_ACCELERATORS));
 }
 
 int CZem8App::ExitInstance()

@@ -25,6 +25,9 @@ public:
     // Keeps the program path and the current folder; the destructor starts the program again.
     void ArmRestart();
     bool IsRestartArmed() const { return m_bRestart; }
+    // Loads table 3053, which PreTranslateMessage translates against the main frame before the frame's
+    // own translation; InitInstance does it once the frame is made.
+    void LoadAcceleratorTable();
     HACCEL GetAcceleratorTable() const { return m_hAccelerators; }
 
     // Sets the toolkit's process-wide pop-up menu options the application uses.

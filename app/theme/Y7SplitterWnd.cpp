@@ -1,10 +1,11 @@
-// CY7SplitterWnd. Sections: layout, painting.
+// CY7SplitterWnd. Sections: layout, mouse, painting.
 #include "app/theme/Y7SplitterWnd.h"
 
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 BEGIN_MESSAGE_MAP(CY7SplitterWnd, CVzSplitterWnd)
     ON_WM_GETMINMAXINFO()
+    ON_WM_NCHITTEST()
 END_MESSAGE_MAP()
 
 CY7SplitterWnd::CY7SplitterWnd()
@@ -72,6 +73,22 @@ void CY7SplitterWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
 {
     CVzSplitterWnd::OnGetMinMaxInfo(lpMMI);
     lpMMI->ptMinTrackSize = {kMinTrackSize.cx, kMinTrackSize.cy};
+}
+
+// ---- Mouse ----
+
+LRESULT CY7SplitterWnd::OnNcHitTest(CPoint point)
+{
+    // A splitter inside another is laid 2 pixels into the outer one's bar, over the border it is taken to
+    // draw there; it draws none, and where the outer splitter has its bar the outer splitter takes the
+    // mouse, so that the whole bar drags.
+    if (const CSplitterWnd* pOuter = DYNAMIC_DOWNCAST(CSplitterWnd, GetParent())) {
+        CPoint inOuter = point;
+        pOuter->ScreenToClient(&inOuter);
+        if (pOuter->HitTest(inOuter) != noHit)
+            return HTTRANSPARENT;
+    }
+    return CVzSplitterWnd::OnNcHitTest(point);
 }
 
 // ---- Painting ----

@@ -28,5 +28,6 @@ public:
 
 protected:
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    afx_msg LRESULT OnNcHitTest(CPoint point);
     DECLARE_MESSAGE_MAP()
 };

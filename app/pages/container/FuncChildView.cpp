@@ -1,4 +1,5 @@
-// CFuncChildView. Sections: creation, meter state, selection and size, routing.
+// CFuncChildView. Sections: creation, meter state, selection and size, routing. Scrolling is in
+// FuncChildViewScroll.cpp.
 #include "app/pages/container/FuncChildView.h"
 
 #include "sensorlink/LinkUtil.h"
@@ -39,6 +40,8 @@ constexpr PageSpec kPages[CFuncChildView::kTabCount] = {
 BEGIN_MESSAGE_MAP(CFuncChildView, CVzTabPageContainerWnd)
     ON_WM_CREATE()
     ON_WM_GETMINMAXINFO()
+    ON_WM_HSCROLL()
+    ON_MESSAGE(kShowFocusedControlMessage, OnShowFocusedControl)
 END_MESSAGE_MAP()
 
 CFuncChildView::CFuncChildView() = default;
@@ -52,6 +55,10 @@ int CFuncChildView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CVzTabPageContainerWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     SetOrientation(0);
+    // The dialog keys' walk goes on into the shown page's controls and out again to the other panes.
+    ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+    // A focused control of a page wider than the pane is scrolled into view.
+    RegisterSpy(kFocusChange);
     // Only the first page, selected at once, is made now: the others cost their windows when first shown.
     for (int tab = 0; tab < kTabCount; ++tab) {
         const PageSpec& spec = kPages[tab];

@@ -1,8 +1,8 @@
 // CFuncChildView: the main frame's bottom-right pane: the tab page container holding the eight
-// function pages. It makes each page's window when the page is first shown, hands every meter-state code to them in tab order, shows the
-// outputs page that fits the meter and the miscellaneous page only for meters with such parameters,
-// names the CO2 and temperature tabs after the meter's values, and offers commands and keys to the
-// selected page first.
+// function pages. It makes each page's window when the page is first shown, hands every meter-state code to
+// them in tab order, shows the outputs page that fits the meter and the miscellaneous page only for meters
+// with such parameters, names the CO2 and temperature tabs after the meter's values, and offers commands and
+// keys to the selected page first. A page wider than the pane keeps its own width and scrolls sideways.
 #pragma once
 
 #include "app/pages/abc/Dlg_ABCCtrl.h"
@@ -39,6 +39,9 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     HWND OnCreatePage(int nIndex) override;
+    void RecalcLayout() override;
+    // How far the shown page is scrolled to the left, in pixels.
+    int GetScrollX() const { return m_nScrollX; }
 
     CFramePane<CDlg_CO2Advanced> m_pageCO2;
     CFramePane<CDlg_ABCCtrl> m_pageABC;
@@ -52,6 +55,10 @@ public:
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* pInfo);
+    // ---- Scrolling (FuncChildViewScroll.cpp) ----
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg LRESULT OnShowFocusedControl(WPARAM wParam, LPARAM lParam);
+    bool OnHookSpyFocusChangeMsg(MSG& msg) override;
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -61,6 +68,13 @@ private:
     CWnd* SelectedPageWnd();
     void NameTabsAfterValues();
 
+    // Gives the shown page at least its own layout's width, with a scroll bar when the pane is narrower.
+    void FitSelectedPage();
+    void ScrollTo(int x);
+
     // A page hands the commands it leaves to its parent, this view, which must not hand them back.
     bool m_bRoutingToPage = false;
+    int m_nScrollX = 0;
+    // Posted when a control of a scrolled page takes the focus: it is scrolled into view once it has it.
+    static constexpr UINT kShowFocusedControlMessage = WM_APP + 0x40;
 };

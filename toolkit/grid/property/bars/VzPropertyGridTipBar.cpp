@@ -331,14 +331,13 @@ LRESULT CVzPropertyGridTipBar::OnSizeParent(WPARAM, LPARAM lParam)
     auto* pLayout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
     if (!(GetStyle() & WS_VISIBLE))
         return 0;
-    CRect rcWindow;
-    GetWindowRect(&rcWindow);
-    int nHeight = rcWindow.Height();
     if (m_nPendingHeight != kNoPendingHeight) {
-        nHeight = m_nPendingHeight;
+        m_nChosenHeight = m_nPendingHeight;
         m_nPendingHeight = kNoPendingHeight;
     }
-    nHeight = std::min(std::max(nHeight, m_nMinHeight), m_nMaxHeight);
+    // Not the window's height: that is what the last layout could give, and a control that was low for
+    // a while would keep the bar squeezed when it has room again.
+    int nHeight = std::min(std::max(m_nChosenHeight, m_nMinHeight), m_nMaxHeight);
     CRect rcLayout(pLayout->rect);
     if (rcLayout.Height() - nHeight < m_nKeptGridHeight)
         nHeight = rcLayout.Height() - m_nKeptGridHeight;

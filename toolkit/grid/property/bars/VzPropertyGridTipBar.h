@@ -85,6 +85,9 @@ private:
     int m_nMinHeight = kDefaultMinHeight;
     int m_nMaxHeight = kDefaultMaxHeight;
     int m_nPendingHeight = kNoPendingHeight;
+    // The height the bar asks every layout for: its creation height, then the one each drag chose. A
+    // layout without that much room gives the window less for as long as it lasts.
+    int m_nChosenHeight = kCreateHeight;
     // A shared cursor (LoadCursor): never destroyed.
     HCURSOR m_hResizeCursor = nullptr;
     int m_nKeptGridHeight = kKeptGridHeight;

@@ -68,6 +68,29 @@ TEST_F(PropertyGridBars, TipBarMaximumHoldsInATallControl)
     EXPECT_EQ(CVzPropertyGridTipBar::kDefaultMaxHeight, TipBarHeight());
 }
 
+// A control too low for the bar squeezes it only while it stays low: given room again, the bar has its
+// height back, the one it was made with and then the one a drag chose.
+TEST_F(PropertyGridBars, TipBarGetsItsHeightBackWhenTheControlHasRoomAgain)
+{
+    CRect rcCtrl;
+    m_ctrl.GetWindowRect(&rcCtrl);
+    m_ctrl.GetParent()->ScreenToClient(&rcCtrl);
+    constexpr int kLow = 60;
+    for (const int nChosen : {CVzPropertyGridTipBar::kCreateHeight, 100}) {
+        if (nChosen != CVzPropertyGridTipBar::kCreateHeight) {
+            // The bar's height becomes its height less the client y the drag ends at.
+            Drag(TipBarHeight() - nChosen);
+            ASSERT_EQ(nChosen, TipBarHeight());
+        }
+        m_ctrl.MoveWindow(rcCtrl.left, rcCtrl.top, rcCtrl.Width(), kLow);
+        WindowTest::PumpUntilIdle();
+        EXPECT_LT(TipBarHeight(), nChosen) << "squeezed in the low control";
+        m_ctrl.MoveWindow(&rcCtrl);
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ(nChosen, TipBarHeight()) << "with room again";
+    }
+}
+
 TEST_F(PropertyGridBars, LosingTheActivationEndsTheDragAndKeepsTheHeightPending)
 {
     CVzPropertyGridTipBar& bar = TipBar();
