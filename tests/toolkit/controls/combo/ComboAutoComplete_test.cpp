@@ -214,7 +214,9 @@ TEST_F(ComboAutoCompleteTest, PictureOfThePopupWithItsGrip)
     ASSERT_TRUE(PopupShown(combo));
     CWnd* pPopup = combo.GetFilterPopup();
     pPopup->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
-    WindowTest::PumpUntilIdle();
+    // The screen is read: what the display still has to carry out of the pop-up's showing and
+    // painting must be done first.
+    WindowTest::WaitForQuietDisplay();
     CRect rcPopup;
     pPopup->GetWindowRect(&rcPopup);
     WindowTest::CCapture capture;
