@@ -130,6 +130,10 @@ private:
     bool OnCaptionButtonHover(UINT message);
     bool OnCaptionButtonRelease();
     void OnActivate(WPARAM wParam, LPARAM lParam);
+    // Sends a system command of the frame's own (a caption button, a double click) to its window; false
+    // when the command deleted the frame object, which must then not be touched again: a close deletes a
+    // main frame with its window.
+    bool SendOwnSysCommand(UINT nSysCommand);
 
     // Caption buttons: the command under a point in window coordinates (close, maximise, minimise,
     // help), 0 when none.
@@ -220,6 +224,8 @@ private:
     RECT m_rcHelp = {}, m_rcClose = {}, m_rcMaximize = {}, m_rcMinimize = {};
     UINT m_nHoveredButton = 0;
     UINT m_nPressedButton = 0;
+    // The flag of the innermost SendOwnSysCommand still waiting; the destructor sets it.
+    bool* m_pbDeletedWhileSending = nullptr;
     CString m_strTips[5];
     CVzPopupMenuTipWnd m_wndTip;
 

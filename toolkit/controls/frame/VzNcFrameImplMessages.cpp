@@ -4,6 +4,8 @@
 
 #include "framework/include/AfxWindowsX.h"
 
+#include <utility>
+
 #include "toolkit/bars/controlbar/VzControlBar.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
@@ -107,9 +109,24 @@ bool CVzNcFrameImpl::OnCaptionButtonRelease()
     POINT pt = {};
     if (!GetCursorInWindow(pt) || !::PtInRect(&rcButton, pt) || !IsCaptionButtonEnabled(nCommand))
         return true;
-    ::SendMessageW(hWnd, WM_SYSCOMMAND, nCommand, 0);
-    if (nCommand == SC_CLOSE)
+    // A refused close repaints the frame the question covered; a close carried out leaves nothing.
+    if (SendOwnSysCommand(nCommand) && nCommand == SC_CLOSE)
         RepaintFrame();
+    return true;
+}
+
+bool CVzNcFrameImpl::SendOwnSysCommand(UINT nSysCommand)
+{
+    bool bDeleted = false;
+    bool* const pbOuter = std::exchange(m_pbDeletedWhileSending, &bDeleted);
+    ::SendMessageW(GetFrameHwnd(), WM_SYSCOMMAND, nSysCommand, 0);
+    if (bDeleted) {
+        // A send further out learns it too: its frame is the same deleted object.
+        if (pbOuter != nullptr)
+            *pbOuter = true;
+        return false;
+    }
+    m_pbDeletedWhileSending = pbOuter;
     return true;
 }
 
@@ -458,14 +475,12 @@ bool CVzNcFrameImpl::OnNcLButtonDblClk(WPARAM wParam)
     const HWND hWnd = GetFrameHwnd();
     if (wParam == HTCAPTION) {
         if (IsSysCommandEnabled(SC_RESTORE) || IsSysCommandEnabled(SC_MAXIMIZE))
-            ::SendMessageW(hWnd, WM_SYSCOMMAND, ::IsZoomed(hWnd) ? SC_RESTORE : SC_MAXIMIZE, 0);
+            SendOwnSysCommand(::IsZoomed(hWnd) ? SC_RESTORE : SC_MAXIMIZE);
         return true;
     }
     if (wParam == HTSYSMENU) {
-        if (IsSysCommandEnabled(SC_CLOSE)) {
-            ::SendMessageW(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        if (IsSysCommandEnabled(SC_CLOSE) && SendOwnSysCommand(SC_CLOSE))
             RepaintFrame();
-        }
         return true;
     }
     return false;
@@ -544,6 +559,11 @@ void CVzNcFrameImpl::PostHandleMessage(LRESULT& lResult, UINT message, WPARAM wP
     case WM_SIZE:
         if (!bThemed)
             break;
+        // The buttons moved from under the pointer: the capture a hovered button took goes with it, or the
+        // frame would keep every mouse message and never see the next hover.
+        if ((m_nHoveredButton != 0 || m_nPressedButton != 0) && ::GetCapture() == hWnd)
+            ::ReleaseCapture();
+        HideCaptionButtonTip(false);
         m_nHoveredButton = m_nPressedButton = 0;
         EmptyPartCache();
         if (!bDwm && (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0)
