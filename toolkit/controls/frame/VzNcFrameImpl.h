@@ -160,6 +160,9 @@ private:
     int AutoHideTaskBarEdge();
     void PutCaptionBitsBack();
     void ForgetCursor();
+    // No caption button is hovered or pressed any more (a size change, a system command): the capture
+    // and the tip go too.
+    void ForgetCaptionButtons(bool bDestroyTip);
     // Shows the hovered button's tip below it, or hides the tip when no button is hovered.
     void UpdateCaptionButtonTip();
     void HideCaptionButtonTip(bool bDestroy);

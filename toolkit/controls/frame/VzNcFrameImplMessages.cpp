@@ -130,6 +130,17 @@ bool CVzNcFrameImpl::SendOwnSysCommand(UINT nSysCommand)
     return true;
 }
 
+void CVzNcFrameImpl::ForgetCaptionButtons(bool bDestroyTip)
+{
+    // The capture a hovered or pressed button took goes with it: kept, the frame would take every mouse
+    // message without a button to give it to, and no button would light or press again.
+    const HWND hWnd = GetFrameHwnd();
+    if ((m_nHoveredButton != 0 || m_nPressedButton != 0) && ::GetCapture() == hWnd)
+        ::ReleaseCapture();
+    m_nHoveredButton = m_nPressedButton = 0;
+    HideCaptionButtonTip(bDestroyTip);
+}
+
 void CVzNcFrameImpl::UpdateCaptionButtonTip()
 {
     const HWND hWnd = GetFrameHwnd();
@@ -520,8 +531,7 @@ bool CVzNcFrameImpl::OnSysCommand(LRESULT& lResult, WPARAM wParam, LPARAM lParam
     if (CVzPopupMenuTipWnd* pSiteTip = CVzPopupMenuWnd::GetSite().GetTipWnd();
         pSiteTip != nullptr && pSiteTip->GetSafeHwnd() != nullptr)
         pSiteTip->Hide();
-    HideCaptionButtonTip(true);
-    m_nHoveredButton = m_nPressedButton = 0;
+    ForgetCaptionButtons(true);
     if (nCommand == SC_SIZE || nCommand == SC_NEXTWINDOW || nCommand == SC_PREVWINDOW)
         return false;
     if (!IsSysCommandEnabled(nCommand))
@@ -559,12 +569,8 @@ void CVzNcFrameImpl::PostHandleMessage(LRESULT& lResult, UINT message, WPARAM wP
     case WM_SIZE:
         if (!bThemed)
             break;
-        // The buttons moved from under the pointer: the capture a hovered button took goes with it, or the
-        // frame would keep every mouse message and never see the next hover.
-        if ((m_nHoveredButton != 0 || m_nPressedButton != 0) && ::GetCapture() == hWnd)
-            ::ReleaseCapture();
-        HideCaptionButtonTip(false);
-        m_nHoveredButton = m_nPressedButton = 0;
+        // The buttons moved from under the pointer.
+        ForgetCaptionButtons(false);
         EmptyPartCache();
         if (!bDwm && (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0)
             ApplyWindowRegion(nullptr);

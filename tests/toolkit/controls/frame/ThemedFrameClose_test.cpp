@@ -119,18 +119,36 @@ protected:
 
 TEST_F(ThemedFrameCloseTest, CloseButtonClosesAndDeletesTheFrameNormalAndMaximised)
 {
-    for (const bool bMaximised : {false, true}) {
-        SCOPED_TRACE(bMaximised ? "maximised" : "normal");
+    enum class Maximise
+    {
+        kNo,
+        kBySystemCommand,
+        kByTheProgram
+    };
+    struct Row
+    {
+        const char* name;
+        Maximise maximise;
+    };
+    const Row rows[] = {{"normal", Maximise::kNo},
+                        {"maximised by its system command", Maximise::kBySystemCommand},
+                        {"maximised by the program", Maximise::kByTheProgram}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         OpenFrame();
         ASSERT_FALSE(HasFatalFailure());
-        if (bMaximised) {
-            // Maximised from the keyboard while the pointer rests on a button: the buttons move away from
-            // under it, and the hover it had must not keep the mouse.
+        if (row.maximise != Maximise::kNo) {
+            // From the keyboard while the pointer rests on a button: the buttons move away from under it,
+            // and the hover it had must not keep the mouse.
             WindowTest::SendMouse(ButtonCentre(SC_CLOSE));
-            ::ShowWindow(m_hWnd, SW_MAXIMIZE);
+            ASSERT_EQ(::GetCapture(), m_hWnd) << "the hovered button holds the mouse";
+            if (row.maximise == Maximise::kBySystemCommand)
+                ::SendMessageW(m_hWnd, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+            else
+                ::ShowWindow(m_hWnd, SW_MAXIMIZE);
             WindowTest::PumpUntilIdle();
             ASSERT_TRUE(::IsZoomed(m_hWnd));
-            EXPECT_NE(::GetCapture(), m_hWnd) << "the hover's capture went with the size change";
+            EXPECT_NE(::GetCapture(), m_hWnd) << "the hover's capture went with the change";
         }
         ClickCloseButton();
         EXPECT_FALSE(::IsWindow(m_hWnd)) << "the close button closed the window";
