@@ -46,6 +46,8 @@ bool ChooseConfigFile(CWnd* pParent, bool bSave, const CString& startPath, CStri
     dialog.m_bStartInCurrentDirectory = false;
     dialog.m_bRememberFolder = false;
     dialog.m_bFollowCurrentDirectory = false;
+    // Centred over the frame wherever it is now, not where the dialog was left the last time.
+    dialog.m_bSaveWindowPosition = false;
     if (dialog.DoModal() != IDOK || dialog.m_arrResultPaths.GetSize() != 1)
         return false;
     chosenPath = dialog.m_arrResultPaths[0];

@@ -470,10 +470,19 @@ void CMainFrame::RequestSplashClose()
     PostMessage(kCloseSplashMessage);
 }
 
+bool CMainFrame::MayTranslateKey(const MSG& msg) const
+{
+    if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST)
+        return true;
+    return IsWindowEnabled() && msg.hwnd != nullptr && ::GetAncestor(msg.hwnd, GA_ROOT) == m_hWnd;
+}
+
 BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_RBUTTONDOWN || pMsg->message == WM_MBUTTONDOWN)
         RequestSplashClose();
+    if (!MayTranslateKey(*pMsg))
+        return FALSE;
     if (m_wndMenuBar.GetSafeHwnd() != nullptr && m_wndMenuBar.TranslateMenuMessage(pMsg))
         return TRUE;
     if (m_hAppAccelerators != nullptr && ::TranslateAcceleratorW(m_hWnd, m_hAppAccelerators, pMsg))

@@ -78,6 +78,10 @@ public:
     bool IsSplashClosable() const { return m_bSplashClosable; }
     // The first key press or click while the splash shows asks the frame, once, to close it.
     void RequestSplashClose();
+    // False for a key the frame's menu keys and accelerators must leave alone: one while a modal dialog
+    // of the program disables the frame, or one for another top-level window of the program. True for
+    // every other message.
+    bool MayTranslateKey(const MSG& msg) const;
     CSplashWnd* GetSplash() { return &m_splash; }
     UINT_PTR GetTimerId() const { return m_nTimerId; }
     bool IsUpdateResultReported() const { return m_bUpdateResultReported; }

@@ -356,7 +356,7 @@ BOOL CMainFrame::OnNextPane(UINT nID)
 
 void CMainFrame::OnHelp()
 {
-    if (!OpenHelpFile(m_hWnd, kHelpDisplayTopic, 0))
+    if (!OpenHelpTopic(kHelpContents))
         ShowMessageBox(m_hWnd, L"The help file Zem8.chm could not be opened.", L"Error", MB_ICONWARNING);
 }
 

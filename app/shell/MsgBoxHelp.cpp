@@ -5,7 +5,7 @@
 void CVzMsgBoxHelp::ShowHelp()
 {
     if (GetHelpId() != 0)
-        OpenHelpFile(m_hWnd, kHelpContext, GetHelpId());
+        OpenHelpTopic(GetHelpId());
 }
 
 int ShowToolkitMessageBox(HWND parent, LPCWSTR text, LPCWSTR caption, UINT style, int helpContext)

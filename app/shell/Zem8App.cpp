@@ -82,7 +82,7 @@ BOOL CZem8App::PreTranslateMessage(MSG* pMsg)
     const bool hasFrame = frame != nullptr && frame->GetSafeHwnd() != nullptr;
     if (pMsg->message == WM_KEYDOWN && hasFrame)
         frame->RequestSplashClose();
-    if (m_hAccelerators != nullptr && hasFrame &&
+    if (m_hAccelerators != nullptr && hasFrame && frame->MayTranslateKey(*pMsg) &&
         ::TranslateAcceleratorW(frame->m_hWnd, m_hAccelerators, pMsg))
         return TRUE;
     return CWinApp::PreTranslateMessage(pMsg);

@@ -4,6 +4,20 @@
 
 IMPLEMENT_DYNAMIC(CFileDialog, CCommonDialog)
 
+namespace {
+
+// The explorer-style dialog hooks a child dialog of its own; once the dialog is laid out it is centred
+// over its owner, as the framework's file dialog does when its initialisation is done.
+UINT_PTR CALLBACK FileDialogHook(HWND hChild, UINT message, WPARAM, LPARAM lParam)
+{
+    if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == CDN_INITDONE)
+        if (CWnd* pDialog = CWnd::FromHandle(::GetParent(hChild)))
+            pDialog->CenterWindow();
+    return 0;
+}
+
+} // namespace
+
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
                          LPCTSTR lpszFilter, CWnd* pParentWnd, DWORD, BOOL)
     : CCommonDialog(pParentWnd), m_ofn(), m_bOpenFileDialog(bOpenFileDialog), m_szFileName(), m_szFileTitle()
@@ -13,7 +27,8 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszF
     m_ofn.nMaxFile = kFileBufferLength;
     m_ofn.lpstrFileTitle = m_szFileTitle;
     m_ofn.nMaxFileTitle = MAX_PATH;
-    m_ofn.Flags = dwFlags | OFN_EXPLORER;
+    m_ofn.Flags = dwFlags | OFN_EXPLORER | OFN_ENABLEHOOK;
+    m_ofn.lpfnHook = &FileDialogHook;
     m_ofn.hInstance = AfxGetResourceHandle();
     if (lpszDefExt != NULL) {
         m_strDefExt = lpszDefExt;

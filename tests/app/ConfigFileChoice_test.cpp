@@ -1,5 +1,6 @@
-// The configuration file's Save and Open dialogs as a user meets them: where they open, a full path
-// typed into the name and Enter on the name they start with, driven by real keys.
+// The configuration file's Save and Open dialogs as a user meets them: where they open (over the frame,
+// wherever it stands), a full path typed into the name and Enter on the name they start with, driven by
+// real keys.
 #include "app/frame/ConfigFileChoice.h"
 #include "tests/app/AppTestSupport.h"
 #include "toolkit/shell/dialogs/VzShellDialogFile.h"
@@ -193,6 +194,50 @@ TEST_F(ConfigFileChoiceTest, ImportTakesTheLastFileOnEnterInAFullFolder)
     EXPECT_TRUE(seen.okBeforeEnter);
     ASSERT_TRUE(bChosen);
     EXPECT_EQ(chosen.CompareNoCase(last), 0) << CStringA(chosen).GetString();
+}
+
+// An application object whose profile is a file of its own, removed with it: the toolkit keeps the
+// places of its dialogs there.
+class CProfiledApp : public CWinApp
+{
+public:
+    CProfiledApp() : CWinApp(L"ConfigFileChoiceTest")
+    {
+        m_strProfile = TempFolder() + L"\\zem8_choice_test.ini";
+        m_pszProfileName = _wcsdup(m_strProfile);
+    }
+    ~CProfiledApp() override { ::DeleteFileW(m_strProfile); }
+
+private:
+    CString m_strProfile;
+};
+
+// The dialogs open over the frame wherever it stands now: a dialog moved elsewhere in an earlier run
+// does not come back there.
+TEST_F(ConfigFileChoiceTest, EachRunOpensCentredOverWhereTheParentIsNow)
+{
+    CProfiledApp app;
+    const CRect parentPlaces[] = {{200, 150, 1060, 750}, {20, 40, 880, 640}};
+    for (const bool bSave : {false, true}) {
+        for (const CRect& place : parentPlaces) {
+            SCOPED_TRACE(bSave ? "save" : "open");
+            m_parent.MoveWindow(&place);
+            CRect dialogRect;
+            CDialogScript script(
+                bSave ? L"Save" : L"Open",
+                [](HWND hDialog, void* context) {
+                    ::GetWindowRect(hDialog, static_cast<CRect*>(context));
+                    // Moved away by the user before it closes.
+                    ::SetWindowPos(hDialog, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                    ::PostMessageW(hDialog, WM_COMMAND, IDCANCEL, 0);
+                },
+                &dialogRect);
+            CString chosen;
+            EXPECT_FALSE(ChooseConfigFile(&m_parent, bSave, CString(), chosen));
+            ASSERT_TRUE(script.HasRun());
+            ExpectCentredOverTheParent(dialogRect);
+        }
+    }
 }
 
 } // namespace

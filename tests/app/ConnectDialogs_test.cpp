@@ -1,11 +1,13 @@
-// The connection dialogs run from the frame's commands: what they show, what OK records in the
-// settings and passes to the link.
+// The connection dialogs run from the frame's commands: where they open, what they show, what OK records
+// in the settings and passes to the link.
 #include "tests/app/AppTestSupport.h"
 
 #include "app/res/AppResource.h"
 #include "app/shell/UserSettings.h"
 
 #include <commctrl.h>
+
+#include <cstdlib>
 
 namespace apptest {
 namespace {
@@ -216,6 +218,50 @@ TEST_F(MainFrameTest, SpecialConnectRefusesAnAddressBeyondTheBus)
     ASSERT_EQ(m_boxes.m_shown.size(), 1u);
     EXPECT_TRUE(s_link.m_connects.empty()) << "300 would have reached address 44";
     EXPECT_EQ(UserSettings().specifiedAddress, 104u);
+}
+
+struct PlacementSeen
+{
+    CRect dialog;
+    CRect owner;
+};
+
+// Both connection dialogs open centred over the frame, also where the frame is away from the screen's
+// centre.
+TEST_F(MainFrameTest, ConnectionDialogsOpenCentredOverTheFrame)
+{
+    struct Row
+    {
+        UINT command;
+        const wchar_t* title;
+    };
+    const Row rows[] = {{ID_CONNECTION_SETTINGS, L"Connect Configuration"},
+                        {ID_SPECIAL_CONNECT, L"Connection to meter"}};
+    CRect frameBefore;
+    ::GetWindowRect(m_hFrame, &frameBefore);
+    ::SetWindowPos(m_hFrame, nullptr, 10, 20, 900, 650, SWP_NOZORDER | SWP_NOACTIVATE);
+    for (const Row& row : rows) {
+        PlacementSeen seen;
+        CDialogScript script(
+            row.title,
+            [](HWND dialog, void* context) {
+                auto* seen = static_cast<PlacementSeen*>(context);
+                ::GetWindowRect(dialog, &seen->dialog);
+                ::GetWindowRect(::GetWindow(dialog, GW_OWNER), &seen->owner);
+                ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+            },
+            &seen);
+        Post(WM_COMMAND, row.command);
+        ASSERT_TRUE(script.HasRun()) << CStringA(row.title).GetString();
+        EXPECT_EQ(seen.owner, CRect(10, 20, 910, 670)) << "owned by the frame";
+        EXPECT_LE(std::abs(seen.dialog.CenterPoint().x - seen.owner.CenterPoint().x), 1)
+            << CStringA(row.title).GetString();
+        EXPECT_LE(std::abs(seen.dialog.CenterPoint().y - seen.owner.CenterPoint().y), 1)
+            << CStringA(row.title).GetString();
+    }
+    ::SetWindowPos(m_hFrame, nullptr, frameBefore.left, frameBefore.top, frameBefore.Width(),
+                   frameBefore.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    WindowTest::PumpUntilIdle();
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 // Common-control wrappers create their controls and speak to them; property sheets run modal and
-// modeless with framework pages; drop targets register and forward drags; the file dialog runs.
+// modeless with framework pages; drop targets register and forward drags; the file dialog runs, centred
+// over its owner.
 #include "framework/include/afxwin.h"
 #include "framework/include/afxcmn.h"
 #include "framework/include/afxdlgs.h"
 #include "framework/include/afxole.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "tests/support/DialogTemplateBuilder.h"
 #include "tests/support/MessageBoxCloser.h"
@@ -272,6 +275,47 @@ TEST(FileDialog, FilterIsConvertedAndCancelAnswersCancel)
     EXPECT_EQ(dlg.GetPathName(), _T("meter.QJC"));
     WindowTest::CMessageBoxCloser closer(IDCANCEL);
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+// Where the system's file dialog shows over a visible owner away from the screen's centre: the system
+// alone would leave it at the owner's top-left corner.
+struct FileDialogSeen
+{
+    HWND hOwner = NULL;
+    CRect rect;
+    bool bSeen = false;
+};
+FileDialogSeen g_fileDialogSeen;
+
+void CALLBACK CancelFileDialogWhenShown(HWND, UINT, UINT_PTR nId, DWORD)
+{
+    const HWND hDialog = ::GetActiveWindow();
+    if (hDialog == NULL || ::GetWindow(hDialog, GW_OWNER) != g_fileDialogSeen.hOwner ||
+        !::IsWindowVisible(hDialog))
+        return;
+    ::KillTimer(NULL, nId);
+    ::GetWindowRect(hDialog, &g_fileDialogSeen.rect);
+    g_fileDialogSeen.bSeen = true;
+    ::PostMessage(hDialog, WM_COMMAND, IDCANCEL, 0);
+}
+
+TEST(FileDialog, OpensCentredOverItsOwner)
+{
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), _T("owner"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 30,
+                               900, 700, NULL, NULL));
+    g_fileDialogSeen = FileDialogSeen{owner.m_hWnd};
+    const UINT_PTR nTimer = ::SetTimer(NULL, 0, 20, &CancelFileDialogWhenShown);
+    ASSERT_NE(nTimer, 0u);
+    CFileDialog dlg(TRUE, NULL, NULL, OFN_HIDEREADONLY, _T("All Files (*.*)|*.*||"), &owner);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    ::KillTimer(NULL, nTimer);
+    ASSERT_TRUE(g_fileDialogSeen.bSeen) << "the dialog did not show";
+    CRect rectOwner;
+    owner.GetWindowRect(&rectOwner);
+    EXPECT_LE(std::abs(g_fileDialogSeen.rect.CenterPoint().x - rectOwner.CenterPoint().x), 1);
+    EXPECT_LE(std::abs(g_fileDialogSeen.rect.CenterPoint().y - rectOwner.CenterPoint().y), 1);
+    owner.DestroyWindow();
 }
 
 } // namespace

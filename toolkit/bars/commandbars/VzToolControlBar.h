@@ -242,6 +242,8 @@ protected:
     void AppendNewContentExpandButton();
     // A negative coordinate means the cursor: the cursor in client coordinates goes into the point.
     void ResolvePoint(CPoint& point) const;
+    // No button is hot any more, the one under a pointer that stays where it is included.
+    void ForgetHover();
     // The hot button's tip in the bar's tip window, for the client point.
     void ShowHotButtonTip(CPoint point);
     // Customize mode's press on a button: select it and drag its command once the mouse moves.

@@ -153,23 +153,24 @@ bool CVzToolControlBar::TrackHover(CPoint point, bool bUpdateNow)
     if (!m_hWnd)
         return false;
     ResolvePoint(point);
-    bool bChanged = false;
     int nCandidate = -1;
     for (int i = 0; i < GetButtonCount(); ++i) {
-        CVzBarButton* pButton = m_arrButtons[i];
+        const CVzBarButton* pButton = m_arrButtons[i];
         if (!pButton->IsVisible() || (pButton->GetStyle() & CVzBarButton::kStyleHidden))
             continue;
-        const bool bUnder = !pButton->IsSeparator() && pButton->GetRect().PtInRect(point) &&
-                            (!pButton->IsDisabled() || pButton->IsDisabledHoverAllowed());
-        if (bUnder) {
+        if (!pButton->IsSeparator() && pButton->GetRect().PtInRect(point) &&
+            (!pButton->IsDisabled() || pButton->IsDisabledHoverAllowed()))
             nCandidate = i;
-            if (!pButton->IsHover()) {
-                pButton->SetHover(true);
-                RedrawButton(i);
-                bChanged = true;
-            }
-        } else if (pButton->IsHover()) {
-            pButton->SetHover(false);
+    }
+    // A button does not become hot again while the mouse has not moved.
+    if (nCandidate != m_nHotIndex && point == m_ptLastHover)
+        nCandidate = -1;
+    // Only the hot button shows the hover: a look without the hot index would have no timer to end it.
+    bool bChanged = false;
+    for (int i = 0; i < GetButtonCount(); ++i) {
+        CVzBarButton* pButton = m_arrButtons[i];
+        if (pButton->IsHover() != (i == nCandidate)) {
+            pButton->SetHover(i == nCandidate);
             RedrawButton(i);
             bChanged = true;
         }
@@ -177,9 +178,6 @@ bool CVzToolControlBar::TrackHover(CPoint point, bool bUpdateNow)
     if (nCandidate != m_nHotIndex) {
         if (CVzBarButton* pOld = GetButton(m_nHotIndex))
             pOld->OnHover(point, false);
-        // A button does not become hot again while the mouse has not moved.
-        if (point == m_ptLastHover)
-            nCandidate = -1;
         if (CVzBarButton* pNew = GetButton(nCandidate)) {
             m_ptLastHover = point;
             pNew->OnHover(point, true);
@@ -204,6 +202,18 @@ bool CVzToolControlBar::TrackHover(CPoint point, bool bUpdateNow)
     if (m_nHotIndex >= 0)
         SetTimer(kHoverTimerId, kHoverTimerPeriodMs, nullptr);
     return bChanged;
+}
+
+void CVzToolControlBar::ForgetHover()
+{
+    if (!m_hWnd)
+        return;
+    TrackHover(CPoint(kNoLimit, kNoLimit));
+    KillTimer(kHoverTimerId);
+    // The button under a pointer that has not moved since lights up again once the pointer moves.
+    CPoint point(-1, -1);
+    ResolvePoint(point);
+    m_ptLastHover = point;
 }
 
 void CVzToolControlBar::OnMouseMove(UINT nFlags, CPoint point)
@@ -406,7 +416,8 @@ void CVzToolControlBar::OnCaptureChanged(CWnd* pWnd)
     // Taking the capture again (a slider's press loop ends with the bar holding it) is no loss.
     if ((!pWnd || pWnd->m_hWnd != m_hWnd) && (m_nHeldIndex >= 0 || m_nHotIndex >= 0)) {
         SendMessage(WM_CANCELMODE);
-        m_nHeldIndex = m_nHotIndex = -1;
+        m_nHeldIndex = -1;
+        TrackHover(CPoint(kNoLimit, kNoLimit));
     }
     CVzControlBar::OnCaptureChanged(pWnd);
 }
@@ -433,9 +444,12 @@ void CVzToolControlBar::SetPressedButton(int nIndex)
 void CVzToolControlBar::stat_ReleasePressedButtons()
 {
     g_bMenuTracking = false;
+    // The title whose menu closed shows neither pressed nor hot, however the menu closed.
     for (INT_PTR i = 0; i < stat_GetBarCount(); ++i)
-        if (CVzToolControlBar* pBar = LiveToolBarAt(i))
+        if (CVzToolControlBar* pBar = LiveToolBarAt(i)) {
             pBar->SetPressedButton(-1);
+            pBar->ForgetHover();
+        }
     // Posted: this also runs from inside the closing of that menu.
     CVzPopupMenuSite& site = CVzPopupMenuWnd::GetSite();
     if (CVzPopupMenuWnd* pTop = site.GetTopMenu(); pTop && !site.IsClosing() && pTop->GetSafeHwnd())

@@ -86,6 +86,8 @@ CVzNcFrameImpl::CVzNcFrameImpl() : m_bridge(*this)
 
 CVzNcFrameImpl::~CVzNcFrameImpl()
 {
+    if (m_pbDeletedWhileSending != nullptr)
+        *m_pbDeletedWhileSending = true;
     HideCaptionButtonTip(true);
     m_bridge.UnregisterBridge();
 }

@@ -130,6 +130,10 @@ private:
     bool OnCaptionButtonHover(UINT message);
     bool OnCaptionButtonRelease();
     void OnActivate(WPARAM wParam, LPARAM lParam);
+    // Sends a system command of the frame's own (a caption button, a double click) to its window; false
+    // when the command deleted the frame object, which must then not be touched again: a close deletes a
+    // main frame with its window.
+    bool SendOwnSysCommand(UINT nSysCommand);
 
     // Caption buttons: the command under a point in window coordinates (close, maximise, minimise,
     // help), 0 when none.
@@ -156,6 +160,9 @@ private:
     int AutoHideTaskBarEdge();
     void PutCaptionBitsBack();
     void ForgetCursor();
+    // No caption button is hovered or pressed any more (a size change, a system command): the capture
+    // and the tip go too.
+    void ForgetCaptionButtons(bool bDestroyTip);
     // Shows the hovered button's tip below it, or hides the tip when no button is hovered.
     void UpdateCaptionButtonTip();
     void HideCaptionButtonTip(bool bDestroy);
@@ -220,6 +227,8 @@ private:
     RECT m_rcHelp = {}, m_rcClose = {}, m_rcMaximize = {}, m_rcMinimize = {};
     UINT m_nHoveredButton = 0;
     UINT m_nPressedButton = 0;
+    // The flag of the innermost SendOwnSysCommand still waiting; the destructor sets it.
+    bool* m_pbDeletedWhileSending = nullptr;
     CString m_strTips[5];
     CVzPopupMenuTipWnd m_wndTip;
 

@@ -4,6 +4,8 @@
 
 #include "framework/include/AfxWindowsX.h"
 
+#include <utility>
+
 #include "toolkit/bars/controlbar/VzControlBar.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
@@ -107,10 +109,36 @@ bool CVzNcFrameImpl::OnCaptionButtonRelease()
     POINT pt = {};
     if (!GetCursorInWindow(pt) || !::PtInRect(&rcButton, pt) || !IsCaptionButtonEnabled(nCommand))
         return true;
-    ::SendMessageW(hWnd, WM_SYSCOMMAND, nCommand, 0);
-    if (nCommand == SC_CLOSE)
+    // A refused close repaints the frame the question covered; a close carried out leaves nothing.
+    if (SendOwnSysCommand(nCommand) && nCommand == SC_CLOSE)
         RepaintFrame();
     return true;
+}
+
+bool CVzNcFrameImpl::SendOwnSysCommand(UINT nSysCommand)
+{
+    bool bDeleted = false;
+    bool* const pbOuter = std::exchange(m_pbDeletedWhileSending, &bDeleted);
+    ::SendMessageW(GetFrameHwnd(), WM_SYSCOMMAND, nSysCommand, 0);
+    if (bDeleted) {
+        // A send further out learns it too: its frame is the same deleted object.
+        if (pbOuter != nullptr)
+            *pbOuter = true;
+        return false;
+    }
+    m_pbDeletedWhileSending = pbOuter;
+    return true;
+}
+
+void CVzNcFrameImpl::ForgetCaptionButtons(bool bDestroyTip)
+{
+    // The capture a hovered or pressed button took goes with it: kept, the frame would take every mouse
+    // message without a button to give it to, and no button would light or press again.
+    const HWND hWnd = GetFrameHwnd();
+    if ((m_nHoveredButton != 0 || m_nPressedButton != 0) && ::GetCapture() == hWnd)
+        ::ReleaseCapture();
+    m_nHoveredButton = m_nPressedButton = 0;
+    HideCaptionButtonTip(bDestroyTip);
 }
 
 void CVzNcFrameImpl::UpdateCaptionButtonTip()
@@ -458,14 +486,12 @@ bool CVzNcFrameImpl::OnNcLButtonDblClk(WPARAM wParam)
     const HWND hWnd = GetFrameHwnd();
     if (wParam == HTCAPTION) {
         if (IsSysCommandEnabled(SC_RESTORE) || IsSysCommandEnabled(SC_MAXIMIZE))
-            ::SendMessageW(hWnd, WM_SYSCOMMAND, ::IsZoomed(hWnd) ? SC_RESTORE : SC_MAXIMIZE, 0);
+            SendOwnSysCommand(::IsZoomed(hWnd) ? SC_RESTORE : SC_MAXIMIZE);
         return true;
     }
     if (wParam == HTSYSMENU) {
-        if (IsSysCommandEnabled(SC_CLOSE)) {
-            ::SendMessageW(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        if (IsSysCommandEnabled(SC_CLOSE) && SendOwnSysCommand(SC_CLOSE))
             RepaintFrame();
-        }
         return true;
     }
     return false;
@@ -505,8 +531,7 @@ bool CVzNcFrameImpl::OnSysCommand(LRESULT& lResult, WPARAM wParam, LPARAM lParam
     if (CVzPopupMenuTipWnd* pSiteTip = CVzPopupMenuWnd::GetSite().GetTipWnd();
         pSiteTip != nullptr && pSiteTip->GetSafeHwnd() != nullptr)
         pSiteTip->Hide();
-    HideCaptionButtonTip(true);
-    m_nHoveredButton = m_nPressedButton = 0;
+    ForgetCaptionButtons(true);
     if (nCommand == SC_SIZE || nCommand == SC_NEXTWINDOW || nCommand == SC_PREVWINDOW)
         return false;
     if (!IsSysCommandEnabled(nCommand))
@@ -544,7 +569,8 @@ void CVzNcFrameImpl::PostHandleMessage(LRESULT& lResult, UINT message, WPARAM wP
     case WM_SIZE:
         if (!bThemed)
             break;
-        m_nHoveredButton = m_nPressedButton = 0;
+        // The buttons moved from under the pointer.
+        ForgetCaptionButtons(false);
         EmptyPartCache();
         if (!bDwm && (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0)
             ApplyWindowRegion(nullptr);
