@@ -162,9 +162,8 @@ protected:
         m_owner.m_commands.clear();
         m_owner.m_clicks.clear();
         m_owner.m_nResult = 12345;
-        m_owner.SetForegroundWindow();
-        m_owner.SetActiveWindow();
-        WindowTest::PumpUntilIdle();
+        ASSERT_TRUE(WindowTest::Activate(m_owner.m_hWnd))
+            << "the menu's owner did not become the foreground window";
     }
     void TearDown() override
     {

@@ -82,8 +82,7 @@ void CustomizeModeTest::SetUp()
     ASSERT_TRUE(m_pSite->BuildAllCommandsCategory());
     m_pFrame->SetWindowPos(&CWnd::wndTopMost, 10, 10, 640, 300, SWP_SHOWWINDOW);
     m_pFrame->RecalcLayout();
-    ::SetForegroundWindow(m_hWndFrame);
-    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(WindowTest::Activate(m_hWndFrame)) << "the frame did not become the foreground window";
 }
 
 void CustomizeModeTest::TearDown()

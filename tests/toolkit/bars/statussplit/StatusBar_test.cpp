@@ -464,8 +464,7 @@ TEST_F(StatusBarTest, ContextMenuListsTheFramesBars)
     ASSERT_TRUE(pBar->CreateBar(L"Standard", &frame, kBarId, WS_CHILD | WS_VISIBLE | CBRS_TOP));
     frame.RecalcLayout();
     frame.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    frame.SetForegroundWindow();
-    WindowTest::WaitForQuietDisplay();
+    ASSERT_TRUE(WindowTest::Activate(frame.m_hWnd)) << "the frame did not become the foreground window";
     CVzStatusControlBar& bar = frame.m_wndStatusBar;
     CRect rcPane;
     bar.GetItemRect(0, rcPane);
@@ -547,7 +546,7 @@ TEST_F(StatusBarTest, Pictures)
         bar.SetPaneText(0, L"Ready");
         bar.SetPaneText(1, L"Connected: COM3, 19200 baud");
         frame.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        frame.SetForegroundWindow();
+        ASSERT_TRUE(WindowTest::Activate(frame.m_hWnd)) << "the frame did not become the foreground window";
         ::RedrawWindow(bar.m_hWnd, nullptr, nullptr,
                        RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         WindowTest::PumpUntilIdle();

@@ -56,9 +56,7 @@ protected:
     // Clicks the cell's drop-down button and runs the steps inside the calendar's loop.
     void OpenAndRun(int nColumn, int nRow, std::initializer_list<std::function<void()>> steps)
     {
-        ::SetForegroundWindow(m_hParent);
-        Grid().SetFocus();
-        WindowTest::PumpUntilIdle();
+        ASSERT_NO_FATAL_FAILURE(FocusGrid());
         GridCellLayout layout;
         ASSERT_TRUE(Grid().CalcCellPartRects(nColumn, nRow, 0, 0, nullptr, nullptr, &layout));
         ASSERT_FALSE(layout.rcDropDown.IsRectEmpty());

@@ -83,10 +83,8 @@ void FieldBarTest::SetUp()
     m_pFrame->SetWindowPos(&CWnd::wndTopMost, kFrameRect.left, kFrameRect.top,
                            kFrameRect.right - kFrameRect.left, kFrameRect.bottom - kFrameRect.top,
                            SWP_SHOWWINDOW);
-    ::SetForegroundWindow(m_hWndFrame);
     m_pFrame->RecalcLayout();
-    WindowTest::PumpUntilIdle();
-    WindowTest::WaitForQuietDisplay();
+    ASSERT_TRUE(WindowTest::Activate(m_hWndFrame)) << "the frame did not become the foreground window";
 }
 
 void FieldBarTest::TearDown()
