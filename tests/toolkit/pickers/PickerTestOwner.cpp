@@ -93,7 +93,7 @@ void ClickTracked(POINT ptScreen)
         PopupSteps::SendMouse(ptScreen, MOUSEEVENTF_LEFTUP);
     }});
     MoveTo(ptScreen);
-    PopupSteps::g_nTimer = ::SetTimer(nullptr, 0, 1, PopupSteps::RunStep);
+    PopupSteps::StartSteps();
     Press(ptScreen);
     WindowTest::PumpUntilIdle();
 }

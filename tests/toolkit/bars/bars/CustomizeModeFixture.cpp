@@ -146,6 +146,9 @@ void CustomizeModeTest::Open()
 void CustomizeModeTest::StartSteps(std::initializer_list<std::function<void()>> steps)
 {
     g_steps.assign(steps.begin(), steps.end());
+    // A timer still running for earlier steps would tick on through the later tests.
+    if (g_nTimer)
+        ::KillTimer(nullptr, g_nTimer);
     g_nTimer = ::SetTimer(nullptr, 0, 10, RunStep);
     ASSERT_NE(g_nTimer, 0u);
 }

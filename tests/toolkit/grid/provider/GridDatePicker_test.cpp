@@ -63,7 +63,7 @@ protected:
         CPoint pt = layout.rcDropDown.CenterPoint();
         Grid().ClientToScreen(&pt);
         g_steps.assign(steps.begin(), steps.end());
-        g_nTimer = ::SetTimer(nullptr, 0, 1, RunStep);
+        StartSteps();
         ASSERT_NE(g_nTimer, 0u);
         WindowTest::SendMouse(pt);
         WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTDOWN);

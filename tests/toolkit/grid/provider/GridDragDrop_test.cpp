@@ -79,7 +79,7 @@ protected:
     void Drag(POINT ptFrom, std::initializer_list<std::function<void()>> steps)
     {
         g_steps.assign(steps.begin(), steps.end());
-        g_nTimer = ::SetTimer(nullptr, 0, 1, RunStep);
+        StartSteps();
         ASSERT_NE(g_nTimer, 0u);
         SendMouse(ptFrom, 0);
         SendMouse(ptFrom, MOUSEEVENTF_LEFTDOWN);

@@ -58,7 +58,7 @@ protected:
         Grid().SetFocusCell(nullptr, CPoint(nColumn, nRow), false, false, true, true);
         ASSERT_NO_FATAL_FAILURE(FocusGrid());
         g_steps.assign(steps.begin(), steps.end());
-        g_nTimer = ::SetTimer(nullptr, 0, 1, RunStep);
+        StartSteps();
         ASSERT_NE(g_nTimer, 0u);
         open();
         WindowTest::PumpUntilIdle();

@@ -77,7 +77,7 @@ protected:
         Grid().ClientToScreen(&ptButton);
         ASSERT_NO_FATAL_FAILURE(FocusGrid());
         g_steps.assign(steps.begin(), steps.end());
-        g_nTimer = ::SetTimer(nullptr, 0, 1, RunStep);
+        StartSteps();
         ASSERT_NE(g_nTimer, 0u);
         ClickAt(ptButton);
         WindowTest::PumpUntilIdle();

@@ -66,7 +66,7 @@ protected:
         ASSERT_TRUE(WindowTest::Activate(m_hParent))
             << "the grid's parent did not become the foreground window";
         g_steps.assign(steps.begin(), steps.end());
-        g_nTimer = ::SetTimer(nullptr, 0, 1, RunStep);
+        StartSteps();
         ASSERT_NE(g_nTimer, 0u);
         SendMouse(ptScreen, 0);
         SendMouse(ptScreen, MOUSEEVENTF_LEFTDOWN);

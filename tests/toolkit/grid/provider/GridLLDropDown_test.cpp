@@ -54,7 +54,7 @@ protected:
                             whilePressed();
                             SendMouse(ptScreen, MOUSEEVENTF_LEFTUP);
                         }});
-        g_nTimer = ::SetTimer(nullptr, 0, 1, RunStep);
+        StartSteps();
         ASSERT_NE(g_nTimer, 0u);
         SendKeys({VK_F4});
         WindowTest::PumpUntilIdle();

@@ -135,7 +135,7 @@ void FieldBarTest::RunWithSteps(const std::function<void()>& call, std::vector<s
         if (CVzBarTextFieldButton::g_pEditWnd)
             CVzBarTextFieldButton::g_pEditWnd->PostMessage(CVzBarTextFieldButton::kMsgCancelEdit);
     });
-    PopupSteps::g_nTimer = ::SetTimer(nullptr, 0, 1, PopupSteps::RunStep);
+    PopupSteps::StartSteps();
     call();
     WindowTest::PumpUntilIdle();
     PopupSteps::g_steps.clear();
