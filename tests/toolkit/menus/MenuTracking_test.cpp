@@ -397,7 +397,12 @@ TEST_F(MenuTrackingTest, ABarOwnedMenuFadesOutAfterItsCommandButNotAfterCancelMo
     const int nOldStepTime = CVzPopupMenuWnd::g_FadeOutStepTime;
     // The steps run when the test sends them.
     CVzPopupMenuWnd::g_FadeOutStepTime = kNeverMs;
-    CVzPopupMenuWnd* pMenu = OpenMenu(CVzPopupMenuWnd::TPMX_BAR_OWNED);
+    // Opened by a sent message with no pump after it: a pump on a busy machine could run the first
+    // animation step, due 30 ms after the opening, before the check below.
+    m_owner.m_dwTrackFlags = CVzPopupMenuWnd::TPMX_BAR_OWNED;
+    m_owner.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_owner.GetSafeHwnd()),
+                        MAKELPARAM(kMenuAt.x, kMenuAt.y));
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
     CVzPopupMenuWnd::g_FadeOutStepTime = nOldStepTime;
     ASSERT_NE(pMenu, nullptr);
     const HWND hWndMenu = pMenu->GetSafeHwnd();
