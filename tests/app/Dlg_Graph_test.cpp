@@ -171,8 +171,8 @@ TEST_F(DlgGraphTest, LeftClicksZoomInAroundTheTimeAndRightClicksZoomOutToAllData
 TEST_F(DlgGraphTest, ARealClickPassesTheDisabledGraphAndZoomsUnderTheZoomCursor)
 {
     m_host.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    m_host.SetForegroundWindow();
-    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(WindowTest::Activate(m_host.m_hWnd))
+        << "the graph's host did not become the foreground window";
     POINT screen = PlotPoint(0.5);
     m_dialog.ClientToScreen(&screen);
     SendMouse(screen);

@@ -89,8 +89,7 @@ TEST_F(FrameGraphTest, MaximizedByTheCaptionTheGraphBandFollowsTheWidth)
 {
     CDlg_Graph& graph = m_pFrame->GetGraph();
     WriteScreenPng(m_hFrame, "frame_graph_before_maximize.png");
-    m_pFrame->SetForegroundWindow();
-    WindowTest::WaitForQuietDisplay();
+    ASSERT_TRUE(WindowTest::Activate(m_hFrame)) << "the main frame did not become the foreground window";
     CRect rcFrame;
     m_pFrame->GetWindowRect(&rcFrame);
     const CPoint caption(rcFrame.CenterPoint().x, rcFrame.top + ::GetSystemMetrics(SM_CYCAPTION) / 2 + 2);

@@ -96,7 +96,7 @@ TEST_F(FrameLazyPagesTest, EveryPageIsReachableAndWholeAfterStart)
 TEST_F(FrameLazyPagesTest, PageKeysReachUnmadePages)
 {
     CFuncChildView& view = m_pFrame->GetFuncView();
-    m_pFrame->SetForegroundWindow();
+    ASSERT_TRUE(WindowTest::Activate(m_hFrame)) << "the main frame did not become the foreground window";
     ::SetFocus(view.GetPageHwnd(CFuncChildView::kTabCO2));
     ASSERT_TRUE(view.SelectNextPage(true));
     EXPECT_EQ(view.GetSelectedPageIndex(), CFuncChildView::kTabABC);

@@ -100,8 +100,7 @@ TEST_F(FrameOutputsPageTest, ChannelListShowsItsChannelAfterEveryTabClick)
 {
     s_link.m_connectionInfo = 2;
     Post(CMainFrame::kMeterStateMessage, 1, CMainFrame::kMeterStateCheck);
-    m_pFrame->SetForegroundWindow();
-    WindowTest::WaitForQuietDisplay();
+    ASSERT_TRUE(WindowTest::Activate(m_hFrame)) << "the main frame did not become the foreground window";
     // The page is made when first shown.
     ClickTab(CFuncChildView::kTabOutputs);
     CWnd* pPage = m_pFrame->GetFuncView().GetPageWnd(CFuncChildView::kTabOutputs);

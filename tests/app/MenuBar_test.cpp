@@ -1,6 +1,7 @@
 // The main frame's menu bar: menus opened from the keyboard show the items of menu 130 as the frame's
 // update handlers leave them, and the bars menu of the frame lists its bars.
 #include "tests/app/AppTestSupport.h"
+#include "tests/support/ScopedValue.h"
 
 #include "app/res/AppResource.h"
 #include "app/pages/container/FuncChildView.h"
@@ -37,11 +38,9 @@ TEST_F(MainFrameTest, MenusOpenFromTheKeyboardWithTheItemsTheUpdateHandlersLeave
     // About and Exit are the application object's commands.
     CZem8App app;
     app.m_pMainWnd = m_pFrame;
-    const CVzPopupMenuSite::ClockProc oldClock = CVzPopupMenuSite::g_pfnClock;
-    CVzPopupMenuSite::g_pfnClock = SteppingClock;
-    m_pFrame->SetForegroundWindow();
-    WindowTest::WaitForQuietDisplay();
-    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(WindowTest::Activate(m_hFrame)) << "the main frame did not become the foreground window";
+    const WindowTest::CScopedValue<CVzPopupMenuSite::ClockProc> clock(CVzPopupMenuSite::g_pfnClock,
+                                                                      SteppingClock);
     struct Item
     {
         UINT id;
@@ -87,21 +86,19 @@ TEST_F(MainFrameTest, MenusOpenFromTheKeyboardWithTheItemsTheUpdateHandlersLeave
             EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << char(menu.key);
         }
     }
-    CVzPopupMenuSite::g_pfnClock = oldClock;
     app.m_pMainWnd = nullptr;
 }
 
 // The menus open from the keyboard while a function page's control has the focus too.
 TEST_F(MainFrameTest, AltKeysOpenTheMenusWithTheFocusInAFunctionPage)
 {
-    const CVzPopupMenuSite::ClockProc oldClock = CVzPopupMenuSite::g_pfnClock;
-    CVzPopupMenuSite::g_pfnClock = SteppingClock;
+    const WindowTest::CScopedValue<CVzPopupMenuSite::ClockProc> clock(CVzPopupMenuSite::g_pfnClock,
+                                                                      SteppingClock);
     Post(WM_COMMAND, ID_PAGE_LOGGER);
     CWnd* pPage = m_pFrame->GetFuncView().GetPageWnd(CFuncChildView::kTabLogger);
     ASSERT_NE(pPage, nullptr);
     const HWND hTree = ::GetDlgItem(pPage->m_hWnd, IDC_LOG_TREE);
-    m_pFrame->SetForegroundWindow();
-    WindowTest::WaitForQuietDisplay();
+    ASSERT_TRUE(WindowTest::Activate(m_hFrame)) << "the main frame did not become the foreground window";
     // Each row: where the focus is, and the keys: Alt held with the letter, or Alt alone and then the letter.
     const struct
     {
@@ -134,7 +131,6 @@ TEST_F(MainFrameTest, AltKeysOpenTheMenusWithTheFocusInAFunctionPage)
         Escape();
         EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << row.name;
     }
-    CVzPopupMenuSite::g_pfnClock = oldClock;
 }
 
 // Records what a command update did.

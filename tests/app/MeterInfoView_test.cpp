@@ -219,9 +219,9 @@ TEST_F(MeterInfoViewTest, ClickingStartStopRunsThePcLogAndLocksItsSettings)
         pGrid->FindNodeOfItem(Store().GetRow(CMeterStore::kLogStartStop)->GetParent());
     ASSERT_NE(pLogCategory, nullptr);
     pGrid->ExpandNode(pLogCategory, CVzTreeGridDataProvider::kExpand, true);
-    m_pFrame->SetForegroundWindow();
+    ASSERT_TRUE(WindowTest::Activate(m_hFrame)) << "the main frame did not become the foreground window";
     m_pFrame->SetFocus();
-    WindowTest::WaitForQuietDisplay();
+    WindowTest::PumpUntilIdle();
     ASSERT_NE(::GetFocus(), pGrid->m_hWnd);
 
     // What the grid shows of a row: its own copy of the row's cell.

@@ -78,10 +78,13 @@ void WaitForQuietDisplay()
     // for. Wine asks the server for the pointer (a round trip on this thread's connection) when the
     // pointer has rested for more than 100 ms; the server answers only after the requests sent before,
     // so every notice they caused has then arrived, and the pump hands them on. The pointer's rest is
-    // waited for with messages handled; a quiet queue after the answer ends the wait.
+    // waited for with messages handled; a queue quiet after the answer ends the wait. Timers do not
+    // count against the quiet: a window's periodic timer (a dock marker's hover check, every 50 ms)
+    // would otherwise hold the wait until its limit.
     constexpr DWORD kPointerRestMs = 150;
     constexpr DWORD kQuietMs = 50;
     constexpr DWORD kLimitMs = 5000;
+    constexpr DWORD kAllButTimers = QS_ALLINPUT & ~QS_TIMER;
     const DWORD dwStart = ::GetTickCount();
     for (DWORD dwWaited = 0; dwWaited < kPointerRestMs; dwWaited = ::GetTickCount() - dwStart) {
         if (::MsgWaitForMultipleObjects(0, NULL, FALSE, kPointerRestMs - dwWaited, QS_ALLINPUT) != WAIT_TIMEOUT)
@@ -90,9 +93,21 @@ void WaitForQuietDisplay()
     POINT pt;
     ::GetCursorPos(&pt);
     PumpUntilIdle();
-    while (::MsgWaitForMultipleObjects(0, NULL, FALSE, kQuietMs, QS_ALLINPUT) != WAIT_TIMEOUT &&
-           ::GetTickCount() - dwStart < kLimitMs)
+    while (::MsgWaitForMultipleObjects(0, NULL, FALSE, kQuietMs, kAllButTimers) != WAIT_TIMEOUT) {
+        if (::GetTickCount() - dwStart >= kLimitMs) {
+            // Not a failure of its own: the test goes on and fails where the missing quiet matters.
+            MSG msg = {};
+            ::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE);
+            char szClass[64] = "";
+            if (msg.hwnd != NULL)
+                ::GetClassNameA(msg.hwnd, szClass, int(sizeof(szClass)));
+            fprintf(stderr,
+                    "WaitForQuietDisplay: the queue was not quiet for %lu ms; next message 0x%04X to %s\n",
+                    kLimitMs, msg.message, msg.hwnd != NULL ? szClass : "the thread");
+            break;
+        }
         PumpUntilIdle();
+    }
 }
 
 bool Activate(HWND hWnd)

@@ -204,12 +204,11 @@ TEST_F(FrameDockingTest, DockContextDragDocksFloatsOrCancels)
 {
     ASSERT_TRUE(m_pFrame->EnableDocking(CBRS_ALIGN_ANY));
     m_pFrame->ShowWindow(SW_SHOW);
-    m_pFrame->SetForegroundWindow();
     CBlockBar a(100, 26);
     ASSERT_TRUE(a.CreateIn(m_pFrame, _T("A"), 1001, CBRS_ALIGN_ANY));
     ASSERT_TRUE(m_pFrame->DockControlBar(&a, AFX_IDW_DOCKBAR_TOP));
     m_pFrame->RecalcLayout();
-    WindowTest::WaitForQuietDisplay();
+    ASSERT_TRUE(WindowTest::Activate(m_pFrame->m_hWnd)) << "the frame did not become the foreground window";
     CRect rcClient;
     m_pFrame->GetClientRect(rcClient);
     m_pFrame->ClientToScreen(rcClient);

@@ -24,9 +24,7 @@ bool CHostWnd::CreateShown(int nWidth, int nHeight)
                   _T("Colour test"), WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, CRect(20, 20, 20 + nWidth, 20 + nHeight),
                   nullptr, 0))
         return false;
-    ::SetForegroundWindow(m_hWnd);
-    WindowTest::WaitForQuietDisplay();
-    return true;
+    return WindowTest::Activate(m_hWnd);
 }
 
 LRESULT CHostWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

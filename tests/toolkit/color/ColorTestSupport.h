@@ -3,6 +3,9 @@
 #pragma once
 
 #include "framework/include/afxwin.h"
+#include "tests/support/WindowTestHarness.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
@@ -22,6 +25,7 @@ extern const ThemeCase kPictureThemes[2];
 class CHostWnd : public CWnd
 {
 public:
+    // Shows the host and makes it the foreground window; false when either failed.
     bool CreateShown(int nWidth, int nHeight);
     // The current colour of each notification, and the record address it carried.
     std::vector<COLORREF> m_notified;
@@ -57,8 +61,9 @@ protected:
     {
         if (message != kMsgRunScript)
             return TDialog::WindowProc(message, wParam, lParam);
-        ::SetForegroundWindow(this->m_hWnd);
-        if (m_script)
+        if (!WindowTest::Activate(this->m_hWnd))
+            ADD_FAILURE() << "the dialog did not become the foreground window";
+        else if (m_script)
             m_script(*this);
         if (this->ContinueModal())
             this->EndDialog(IDCANCEL);

@@ -37,10 +37,9 @@ protected:
             return CVzIconEditDlg::WindowProc(message, wParam, lParam);
         // The modal loop shows a dialog without WS_VISIBLE at its first idle moment, after this message.
         ShowWindow(SW_SHOW);
-        ::SetForegroundWindow(m_hWnd);
-        WindowTest::PumpUntilIdle();
-        WindowTest::WaitForQuietDisplay();
-        if (m_script)
+        if (!WindowTest::Activate(m_hWnd))
+            ADD_FAILURE() << "the icon editor did not become the foreground window";
+        else if (m_script)
             m_script(*this);
         // A script that leaves the dialog open ends it, so a failing step cannot hang the run.
         if (ContinueModal())

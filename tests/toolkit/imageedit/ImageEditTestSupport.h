@@ -23,6 +23,7 @@ std::string Differences(const std::vector<COLORREF>& actual, const std::vector<C
 class CHostWnd : public CWnd
 {
 public:
+    // Shows the host and makes it the foreground window; false when either failed.
     bool CreateShown(int nWidth, int nHeight);
 };
 

@@ -378,9 +378,8 @@ protected:
         m_pfnOldClock = CVzPopupMenuSite::g_pfnClock;
         CVzPopupMenuSite::g_pfnClock = MenuTest::TestClock;
         SendMouse({kOwnerLeft + kOwnerSize - 10, kOwnerTop + kOwnerSize - 10});
-        m_owner.SetForegroundWindow();
-        m_owner.SetActiveWindow();
-        WindowTest::PumpUntilIdle();
+        ASSERT_TRUE(WindowTest::Activate(m_owner.m_hWnd))
+            << "the menu's owner did not become the foreground window";
     }
     void TearDown() override
     {

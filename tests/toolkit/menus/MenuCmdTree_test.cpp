@@ -248,9 +248,8 @@ protected:
         m_bOldHide = CVzPopupMenuWnd::g_OptHideRarelyUsed;
         CVzPopupMenuWnd::g_OptHideRarelyUsed = false;
         SendMouse({kOwnerLeft + kOwnerSize - 10, kOwnerTop + kOwnerSize - 10});
-        m_owner.SetForegroundWindow();
-        m_owner.SetActiveWindow();
-        WindowTest::PumpUntilIdle();
+        ASSERT_TRUE(WindowTest::Activate(m_owner.m_hWnd))
+            << "the menu's owner did not become the foreground window";
     }
     void TearDown() override
     {

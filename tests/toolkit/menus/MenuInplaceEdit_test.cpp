@@ -28,17 +28,20 @@ class MenuInplaceEditTest : public ::testing::Test
 {
 protected:
     // The application is active while its menus are open: a field taking the focus must not deactivate
-    // it. One owner for the suite, since activating a window costs the display seconds.
+    // it. One owner for the suite, brought to the foreground before each test.
     static void SetUpTestSuite()
     {
-        s_hWndOwner = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr,
-                                        nullptr, nullptr);
-        ::SetForegroundWindow(s_hWndOwner);
-        WindowTest::PumpUntilIdle();
+        s_hWndOwner = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr,
+                                        nullptr, nullptr, nullptr);
     }
     static void TearDownTestSuite() { ::DestroyWindow(s_hWndOwner); }
 
-    void SetUp() override { ASSERT_NE(m_hWndOwner, nullptr); }
+    void SetUp() override
+    {
+        ASSERT_NE(m_hWndOwner, nullptr);
+        ASSERT_TRUE(WindowTest::Activate(m_hWndOwner))
+            << "the menu's owner did not become the foreground window";
+    }
     void TearDown() override
     {
         CVzPopupMenuWnd::stat_CloseOpenMenus();

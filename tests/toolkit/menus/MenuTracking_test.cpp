@@ -58,35 +58,6 @@ DWORD WINAPI FrozenClock()
     return g_dwTestClock;
 }
 
-// Holds the pop-ups' opening animation steps back while it lives (their timer's messages become
-// empty ones), so that a busy machine's slow pump cannot run a step before the test looks.
-class HeldAnimationSteps
-{
-public:
-    HeldAnimationSteps()
-        : m_hHook(::SetWindowsHookExW(WH_GETMESSAGE, &Filter, nullptr, ::GetCurrentThreadId()))
-    {
-    }
-    HeldAnimationSteps(const HeldAnimationSteps&) = delete;
-    HeldAnimationSteps& operator=(const HeldAnimationSteps&) = delete;
-    ~HeldAnimationSteps()
-    {
-        if (m_hHook)
-            ::UnhookWindowsHookEx(m_hHook);
-    }
-    bool IsHeld() const { return m_hHook != nullptr; }
-
-private:
-    static LRESULT CALLBACK Filter(int nCode, WPARAM wParam, LPARAM lParam)
-    {
-        auto* pMsg = reinterpret_cast<MSG*>(lParam);
-        if (nCode == HC_ACTION && pMsg->message == WM_TIMER && pMsg->wParam == CVzPopupBaseWnd::kTimerAnimationStep)
-            pMsg->message = WM_NULL;
-        return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
-    }
-    HHOOK m_hHook;
-};
-
 // The owner: opens the menu on WM_CONTEXTMENU and records what it receives.
 class COwnerWnd : public CWnd
 {
@@ -191,9 +162,8 @@ protected:
         m_owner.m_commands.clear();
         m_owner.m_clicks.clear();
         m_owner.m_nResult = 12345;
-        m_owner.SetForegroundWindow();
-        m_owner.SetActiveWindow();
-        WindowTest::PumpUntilIdle();
+        ASSERT_TRUE(WindowTest::Activate(m_owner.m_hWnd))
+            << "the menu's owner did not become the foreground window";
     }
     void TearDown() override
     {
@@ -427,12 +397,12 @@ TEST_F(MenuTrackingTest, ABarOwnedMenuFadesOutAfterItsCommandButNotAfterCancelMo
     const int nOldStepTime = CVzPopupMenuWnd::g_FadeOutStepTime;
     // The steps run when the test sends them.
     CVzPopupMenuWnd::g_FadeOutStepTime = kNeverMs;
-    CVzPopupMenuWnd* pMenu = nullptr;
-    {
-        const HeldAnimationSteps held;
-        ASSERT_TRUE(held.IsHeld());
-        pMenu = OpenMenu(CVzPopupMenuWnd::TPMX_BAR_OWNED);
-    }
+    // Opened by a sent message with no pump after it: a pump on a busy machine could run the first
+    // animation step, due 30 ms after the opening, before the check below.
+    m_owner.m_dwTrackFlags = CVzPopupMenuWnd::TPMX_BAR_OWNED;
+    m_owner.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_owner.GetSafeHwnd()),
+                        MAKELPARAM(kMenuAt.x, kMenuAt.y));
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
     CVzPopupMenuWnd::g_FadeOutStepTime = nOldStepTime;
     ASSERT_NE(pMenu, nullptr);
     const HWND hWndMenu = pMenu->GetSafeHwnd();

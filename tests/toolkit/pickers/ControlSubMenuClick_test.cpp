@@ -210,7 +210,7 @@ TEST_F(ControlSubMenuClick, APressOnTheGripperResizesTheControl)
                                     PopupSteps::SendMouse(ptEnd, MOUSEEVENTF_LEFTUP);
                                 }});
     MoveTo(ptGripper);
-    PopupSteps::g_nTimer = ::SetTimer(nullptr, 0, 1, PopupSteps::RunStep);
+    PopupSteps::StartSteps();
     Press(ptGripper);
     WindowTest::PumpUntilIdle();
     ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << "resizing keeps the menu open";

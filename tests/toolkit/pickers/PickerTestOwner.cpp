@@ -9,6 +9,8 @@
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "tests/support/WindowTestHarness.h"
 
+#include <gtest/gtest.h>
+
 namespace PickerTest {
 
 namespace {
@@ -32,10 +34,10 @@ CSession::CSession() : m_pfnOldClock(CVzPopupMenuSite::g_pfnClock)
     CVzPopupMenuSite::g_pfnClock = PopupSteps::TestClock;
     m_owner.CreateEx(0, _T("STATIC"), _T(""), WS_POPUP | WS_VISIBLE | WS_BORDER, CRect(kOwnerRect), nullptr,
                      0);
-    ::SetForegroundWindow(m_owner.m_hWnd);
+    EXPECT_TRUE(WindowTest::Activate(m_owner.m_hWnd))
+        << "the picker's owner did not become the foreground window";
     m_owner.SetFocus();
     WindowTest::PumpUntilIdle();
-    WindowTest::WaitForQuietDisplay();
 }
 
 CSession::~CSession()
@@ -91,7 +93,7 @@ void ClickTracked(POINT ptScreen)
         PopupSteps::SendMouse(ptScreen, MOUSEEVENTF_LEFTUP);
     }});
     MoveTo(ptScreen);
-    PopupSteps::g_nTimer = ::SetTimer(nullptr, 0, 1, PopupSteps::RunStep);
+    PopupSteps::StartSteps();
     Press(ptScreen);
     WindowTest::PumpUntilIdle();
 }

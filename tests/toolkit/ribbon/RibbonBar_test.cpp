@@ -161,11 +161,11 @@ protected:
         ASSERT_TRUE(Bar().CreateBar(nullptr, m_pFrame, AFX_IDW_TOOLBAR, WS_CHILD | WS_VISIBLE | CBRS_TOP));
         Bar().SetButtonsFromNode(&m_tree->root);
         m_pFrame->ShowWindow(SW_SHOW);
-        ::SetForegroundWindow(m_pFrame->m_hWnd);
-        m_pFrame->SetFocus();
         m_pFrame->RecalcLayout();
+        ASSERT_TRUE(WindowTest::Activate(m_pFrame->m_hWnd))
+            << "the ribbon frame did not become the foreground window";
+        m_pFrame->SetFocus();
         WindowTest::PumpUntilIdle();
-        WindowTest::WaitForQuietDisplay();
         Relayout();
     }
     void Relayout()

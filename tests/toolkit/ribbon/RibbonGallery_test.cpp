@@ -476,9 +476,10 @@ TEST_F(RibbonGallery, KeysMoveThroughTheDroppedGalleryAndEnterChooses)
     const CSteppingKeyClock clock;
     Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
     // The keys go to the window that has the focus.
-    ::SetForegroundWindow(m_host.GetParentHwnd());
+    ASSERT_TRUE(WindowTest::Activate(m_host.GetParentHwnd()))
+        << "the host did not become the foreground window";
     ::SetFocus(m_host.GetParentHwnd());
-    WindowTest::WaitForQuietDisplay();
+    WindowTest::PumpUntilIdle();
     CVzRibbonGalleryPopupMenuWnd* pPopup = DropDown();
     ASSERT_TRUE(pPopup);
     CVzRibbonGalleryWnd& gallery = pPopup->GetGalleryWnd();

@@ -121,9 +121,9 @@ protected:
         ASSERT_TRUE(Bar().CreateBar(nullptr, m_pFrame, AFX_IDW_TOOLBAR, WS_CHILD | WS_VISIBLE | CBRS_TOP));
         Bar().SetButtonsFromNode(&m_tree->root);
         m_pFrame->ShowWindow(SW_SHOW);
-        ::SetForegroundWindow(m_pFrame->m_hWnd);
         m_pFrame->RecalcLayout();
-        WindowTest::WaitForQuietDisplay();
+        ASSERT_TRUE(WindowTest::Activate(m_pFrame->m_hWnd))
+            << "the MDI frame did not become the foreground window";
         Settle();
     }
     void Close()

@@ -100,7 +100,7 @@ protected:
     void TypeAndEnter(LPCTSTR lpszText)
     {
         combo.SetWindowText(lpszText);
-        host.SetForegroundWindow();
+        ASSERT_TRUE(WindowTest::Activate(host.m_hWnd)) << "the host did not become the foreground window";
         combo.SetFocus();
         WindowTest::SendChord({VK_RETURN});
         WindowTest::PumpUntilIdle();
@@ -185,7 +185,7 @@ TEST_F(ShellComboPathTest, TypedTextCompletesFromThePathEntries)
 {
     ASSERT_TRUE(Create());
     ASSERT_TRUE(combo.SetCurrentLocationFromPath(folder.PathOf(_T("adir\\deep"))));
-    host.SetForegroundWindow();
+    ASSERT_TRUE(WindowTest::Activate(host.m_hWnd)) << "the host did not become the foreground window";
     combo.SetFocus();
     const CString strStart = folder.GetPath() + _T("\\");
     combo.SetWindowText(strStart);

@@ -359,7 +359,7 @@ TEST_F(ShellDialogFileTest, APathTypedIntoTheLocationFieldMovesTheListAndTheTree
         d.Type(_T("x.txt"));
         const auto enter = [&d](const CString& strText) {
             d.m_wndLocation.SetWindowText(strText);
-            d.SetForegroundWindow();
+            ASSERT_TRUE(WindowTest::Activate(d.m_hWnd)) << "the dialog did not become the foreground window";
             d.m_wndLocation.SetFocus();
             WindowTest::SendChord({VK_RETURN});
             WindowTest::PumpUntilIdle();

@@ -84,8 +84,7 @@ public:
     {
         CRect rect;
         wnd.GetWindowRect(&rect);
-        SetForegroundWindow();
-        WindowTest::WaitForQuietDisplay();
+        ASSERT_TRUE(WindowTest::Activate(m_hWnd)) << "the dialog did not become the foreground window";
         WindowTest::SendMouse(rect.CenterPoint(), MOUSEEVENTF_LEFTDOWN);
         WindowTest::SendMouse(rect.CenterPoint(), MOUSEEVENTF_LEFTUP);
     }

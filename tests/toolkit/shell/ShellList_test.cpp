@@ -17,8 +17,10 @@ constexpr UINT kListId = 300;
 ShellTest::CHostWindow& SharedHost()
 {
     static ShellTest::CHostWindow host;
-    if (host.m_hWnd == NULL)
-        host.CreateShown(640, 300);
+    if (host.m_hWnd == NULL) {
+        EXPECT_TRUE(host.CreateShown(640, 300))
+            << "the shared host was not made or did not become the foreground window";
+    }
     host.m_nLocationMessage = CVzShellListCtrl::g_nMsgShellLocationChanged;
     host.m_nLocationNotices = 0;
     return host;

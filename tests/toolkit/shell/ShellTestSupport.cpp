@@ -132,8 +132,7 @@ bool CHostWindow::CreateShown(int nWidth, int nHeight)
     if (!CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), HBRUSH(COLOR_BTNFACE + 1)),
                   _T("Shell test"), WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, nWidth, nHeight), nullptr, 0))
         return false;
-    ::SetForegroundWindow(m_hWnd);
-    return true;
+    return WindowTest::Activate(m_hWnd);
 }
 
 LRESULT CHostWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

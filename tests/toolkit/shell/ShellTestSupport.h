@@ -83,6 +83,7 @@ template <class Condition> bool PumpUntil(Condition condition, DWORD nBoundMs = 
 class CHostWindow : public CWnd
 {
 public:
+    // Shows the host and makes it the foreground window; false when either failed.
     bool CreateShown(int nWidth, int nHeight);
     int m_nLocationNotices = 0;
     UINT m_nLocationMessage = 0;

@@ -19,8 +19,10 @@ namespace {
 ShellTest::CHostWindow& TreeHost()
 {
     static ShellTest::CHostWindow host;
-    if (host.m_hWnd == NULL)
-        host.CreateShown(300, 300);
+    if (host.m_hWnd == NULL) {
+        EXPECT_TRUE(host.CreateShown(300, 300))
+            << "the shared host was not made or did not become the foreground window";
+    }
     return host;
 }
 
@@ -211,11 +213,13 @@ TEST_F(ShellTreeTest, RenameInPlaceMovesTheFolderAndItsWatch)
         HTREEITEM adir = Child(root, _T("adir"));
         ASSERT_NE(adir, nullptr);
         ASSERT_TRUE(tree.ExpandWithNotify(adir, TVE_EXPAND));
+        // Activated before the editor opens: a focus lost to the activation would end the edit.
+        ASSERT_TRUE(WindowTest::Activate(tree.GetParent()->m_hWnd))
+            << "the tree's host did not become the foreground window";
         CEdit* pEdit = tree.EditLabel(adir);
         ASSERT_NE(pEdit, nullptr);
         pEdit->SetWindowText(row.typed);
         // Enter as the user presses it: the tree's label editor takes it on its way to the window.
-        tree.GetParent()->SetForegroundWindow();
         pEdit->SetFocus();
         WindowTest::SendChord({VK_RETURN});
         WindowTest::PumpUntilIdle();

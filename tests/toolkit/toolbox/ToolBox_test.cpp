@@ -341,9 +341,10 @@ protected:
         for (Item* p = Child(m_pTools, 0); p; p = p->GetNextSibling())
             p->ModifyFlags(Item::kEditable, 0);
         m_box.ActivateItem(m_pTools, false, false);
-        ::SetForegroundWindow(m_hParent);
+        ASSERT_TRUE(WindowTest::Activate(m_hParent))
+            << "the box's parent did not become the foreground window";
         m_box.SetFocus();
-        WindowTest::WaitForQuietDisplay();
+        WindowTest::PumpUntilIdle();
     }
     void Click(const Item* pItem)
     {
@@ -559,7 +560,7 @@ TEST_F(ToolBox, DragStartsNeedTheStyleAndTenPixelsAlongOneAxis)
     m_box.RecalcLayout(false, 0);
     CPoint pt = Rect(Child(m_pTools, 2)).CenterPoint();
     m_box.ClientToScreen(&pt);
-    ::SetForegroundWindow(m_hParent);
+    ASSERT_TRUE(WindowTest::Activate(m_hParent)) << "the box's parent did not become the foreground window";
     WindowTest::SendMouse(pt);
     WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTDOWN);
     WindowTest::SendMouse(pt + CPoint(0, 4));

@@ -33,8 +33,10 @@ scenarios=("ModbusMeterIdentifiesReadsAndWrites QV210 --steady"
 for scenario in "${scenarios[@]}"; do
     set -- $scenario
     pty_meter_start "$metersim" "$database" "$2" "${@:3}" || { status=1; continue; }
+    # A simulator's plan of faults serves one run of its test: the test runs once, whatever repeat
+    # GTEST_REPEAT asks of the test programs.
     output=$(ZEM8_PTY_PORT=41 ZEM8_PTY_SIMULATOR="${*:3}" "$WINELOADER" "$tests" \
-        --gtest_filter="PtyEndToEnd.$1" 2>&1)
+        --gtest_filter="PtyEndToEnd.$1" --gtest_repeat=1 2>&1)
     result=$?
     printf '%s\n' "$output"
     if [ $result -ne 0 ] || ! grep -q '^\[  PASSED  \] 1 test\.' <<<"$output" ||

@@ -329,8 +329,7 @@ TEST_F(ControlBarNcAreaTest, CloseButtonTipSaysHide)
     pPlain->DestroyWindow();
 
     m_host.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-    m_host.SetForegroundWindow();
-    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(WindowTest::Activate(m_host.m_hWnd)) << "the host did not become the foreground window";
     CVzControlBar* pTipped = AddBar(kCaptionStyle | CBRS_TOOLTIPS);
     CVzPopupMenuTipWnd* pTipWnd = pTipped->GetBarTipWindow();
     ASSERT_NE(pTipWnd, nullptr);

@@ -31,12 +31,15 @@ inline void PrintTo(const CString& text, std::ostream* pStream)
 
 namespace {
 
-// One step run from a thread timer inside a modal dialog's loop, once the dialog is up.
+// One step run from a thread timer inside a modal dialog's loop, once the dialog is up. The timer ends
+// with its step: a timer left ticking would keep every later wait for a quiet queue waiting.
 std::function<bool()> g_step;
 void CALLBACK RunStep(HWND, UINT, UINT_PTR nTimer, DWORD)
 {
-    if (g_step && g_step())
+    if (g_step && g_step()) {
         g_step = nullptr;
+        ::KillTimer(nullptr, nTimer);
+    }
 }
 
 // The enabled top-level dialog of this thread with the caption.
@@ -78,6 +81,8 @@ protected:
             ::SendMessage(hDialog, WM_COMMAND, IDOK, 0);
             return pNames->empty();
         };
+        if (m_nTimer)
+            ::KillTimer(nullptr, m_nTimer);
         m_nTimer = ::SetTimer(nullptr, 0, 20, RunStep);
     }
     void TearDown() override

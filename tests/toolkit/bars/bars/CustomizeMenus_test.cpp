@@ -248,6 +248,17 @@ TEST_F(CustomizeMenusTest, AnItemsContextMenuDeletesIt)
 
 TEST_F(CustomizeMenusTest, AComboFieldIsWidenedByDraggingItsRightEdge)
 {
+    // The widened width is kept in the command, which the frame's profile keeps after the test: the
+    // command gets its default width back, or a run after this one starts with a wider field.
+    struct CDefaultWidthAtEnd
+    {
+        const CVzCustomizeSite& site;
+        ~CDefaultWidthAtEnd()
+        {
+            if (CVzCmdItem* pItem = site.GetCmdItem(ID_BARS_DISCONNECT))
+                pItem->m_nTextFieldWidth = CVzCmdItem::kDefaultTextFieldWidth;
+        }
+    } const defaultWidthAtEnd{*m_pSite};
     auto* pField = new CVzBarTextFieldButton(true, 100, m_pFirst, ID_BARS_DISCONNECT);
     NODE* pNode = nullptr;
     const int nField = AddToFirstBar(pField, NODE::kStyleComboField | NODE::kStyleResizableField, &pNode);

@@ -82,8 +82,7 @@ void CustomizeModeTest::SetUp()
     ASSERT_TRUE(m_pSite->BuildAllCommandsCategory());
     m_pFrame->SetWindowPos(&CWnd::wndTopMost, 10, 10, 640, 300, SWP_SHOWWINDOW);
     m_pFrame->RecalcLayout();
-    ::SetForegroundWindow(m_hWndFrame);
-    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(WindowTest::Activate(m_hWndFrame)) << "the frame did not become the foreground window";
 }
 
 void CustomizeModeTest::TearDown()
@@ -147,6 +146,9 @@ void CustomizeModeTest::Open()
 void CustomizeModeTest::StartSteps(std::initializer_list<std::function<void()>> steps)
 {
     g_steps.assign(steps.begin(), steps.end());
+    // A timer still running for earlier steps would tick on through the later tests.
+    if (g_nTimer)
+        ::KillTimer(nullptr, g_nTimer);
     g_nTimer = ::SetTimer(nullptr, 0, 10, RunStep);
     ASSERT_NE(g_nTimer, 0u);
 }

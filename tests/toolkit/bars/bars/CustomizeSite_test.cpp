@@ -84,9 +84,7 @@ protected:
         ASSERT_TRUE(m_pSite->InstallCustomizeSite(m_pFrame, kSiteFlags));
         m_pFrame->RecalcLayout();
         m_pFrame->SetWindowPos(&CWnd::wndTopMost, 20, 20, 420, 200, SWP_SHOWWINDOW);
-        ::SetForegroundWindow(m_hWndFrame);
-        m_pFrame->SetActiveWindow();
-        WindowTest::PumpUntilIdle();
+        ASSERT_TRUE(WindowTest::Activate(m_hWndFrame)) << "the frame did not become the foreground window";
     }
     void TearDown() override
     {

@@ -34,8 +34,7 @@ void DockingFrameTest::ShowAndLayOut()
 {
     m_pFrame->RecalcLayout();
     m_pFrame->ShowWindow(SW_SHOW);
-    m_pFrame->SetForegroundWindow();
-    WindowTest::WaitForQuietDisplay();
+    ASSERT_TRUE(WindowTest::Activate(m_pFrame->m_hWnd)) << "the frame did not become the foreground window";
     m_pFrame->RecalcLayout();
     WindowTest::PumpUntilIdle();
 }

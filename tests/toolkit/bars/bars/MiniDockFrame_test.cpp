@@ -210,8 +210,8 @@ TEST_F(MiniDockFrameTest, PictureOfAFloatingBar)
 {
     CVzMiniDockFrameWnd* pFrame = Float(301, CPoint(660, 100));
     ASSERT_NE(pFrame, nullptr);
-    pFrame->SetActiveWindow();
-    WindowTest::WaitForQuietDisplay();
+    ASSERT_TRUE(WindowTest::Activate(pFrame->m_hWnd))
+        << "the floating bar's frame did not become the foreground window";
     WindowTest::CCapture capture;
     ASSERT_TRUE(WindowTest::CaptureScreenRect(WindowRect(pFrame), capture));
     const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/bars/pictures/floating-bar.png");

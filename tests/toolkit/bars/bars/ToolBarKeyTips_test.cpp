@@ -101,9 +101,7 @@ protected:
         m_pBar->m_nBarFlags |= CVzToolControlBar::kBarKeyTipsAllowed;
         m_pFrame->RecalcLayout();
         m_pFrame->SetWindowPos(&CWnd::wndTopMost, 20, 20, 400, 200, SWP_SHOWWINDOW);
-        ::SetForegroundWindow(m_hWndFrame);
-        m_pFrame->SetActiveWindow();
-        WindowTest::PumpUntilIdle();
+        ASSERT_TRUE(WindowTest::Activate(m_hWndFrame)) << "the frame did not become the foreground window";
     }
 
     bool IsKeyTipShown(int nIndex) const

@@ -278,8 +278,8 @@ protected:
         CVzPopupMenuSite::g_pfnClock = SteppingClock;
         m_pFrame->m_bEnableAllCommands = true;
         ShowFrame();
-        m_pFrame->SetForegroundWindow();
-        WindowTest::WaitForQuietDisplay();
+        ASSERT_TRUE(WindowTest::Activate(m_pFrame->m_hWnd))
+            << "the frame did not become the foreground window";
     }
 
     void TearDown() override
@@ -447,8 +447,7 @@ TEST_F(ToolBarMenuTrackingTest, MovingOntoADropDownTakesTheMenuOverOnlyWhenTheBu
 TEST_F(ToolBarFrameTest, TheBarTellsTheHotButtonOfMovesAndStateChangesAndSkipsItsSuppressedRedraws)
 {
     ShowFrame();
-    m_pFrame->SetForegroundWindow();
-    WindowTest::WaitForQuietDisplay();
+    ASSERT_TRUE(WindowTest::Activate(m_pFrame->m_hWnd)) << "the frame did not become the foreground window";
     auto* pHooked = new CHookedButton(m_pBar, ID_BARS_ABOUT);
     ASSERT_TRUE(m_pBar->InsertButtonObject(0, pHooked, true));
     m_pFrame->RecalcLayout();

@@ -45,9 +45,8 @@ protected:
         EXPECT_TRUE(m_pBar->IsMdiFrame());
         m_pFrame->RecalcLayout();
         m_pFrame->SetWindowPos(&CWnd::wndTopMost, 20, 20, 500, 340, SWP_SHOWWINDOW);
-        m_pFrame->SetForegroundWindow();
-        WindowTest::WaitForQuietDisplay();
-        WindowTest::PumpUntilIdle();
+        ASSERT_TRUE(WindowTest::Activate(m_pFrame->m_hWnd))
+            << "the MDI frame did not become the foreground window";
     }
 
     void TearDown() override
@@ -306,8 +305,8 @@ TEST_F(MdiMenuBarTest, AChildsMenuReplacesTheFramesAndItsWindowMenuListsTheChild
     EXPECT_TRUE(m_pBar->GetButton(1)->IsAppendMdiWindowsMenu());
     EXPECT_FALSE(m_pBar->GetButton(0)->IsAppendMdiWindowsMenu());
     // The opened window menu lists the child after its own items.
-    m_pFrame->SetForegroundWindow();
-    WindowTest::WaitForQuietDisplay();
+    ASSERT_TRUE(WindowTest::Activate(m_pFrame->m_hWnd))
+        << "the MDI frame did not become the foreground window";
     Tap('W', true);
     Settle();
     CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();

@@ -112,9 +112,7 @@ void MenuBarTest::SetUp()
     m_pFrame->m_pMenuBar = m_pBar;
     m_pFrame->RecalcLayout();
     m_pFrame->SetWindowPos(&CWnd::wndTopMost, 20, 20, 480, 300, SWP_SHOWWINDOW);
-    m_pFrame->SetForegroundWindow();
-    WindowTest::WaitForQuietDisplay();
-    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(WindowTest::Activate(m_hWndFrame)) << "the frame did not become the foreground window";
     CVzMenuControlBar::g_bAltUsed = false;
 }
 

@@ -51,7 +51,8 @@ protected:
         m_pFrame->m_wndInnerSplitter.SetRowInfo(0, kTopRowHeight, kTopRowMin);
         m_pFrame->SetWindowPos(&CWnd::wndTop, kFrameRect.left, kFrameRect.top,
                                kFrameRect.right - kFrameRect.left, kFrameRect.bottom - kFrameRect.top, 0);
-        m_pFrame->SetForegroundWindow();
+        ASSERT_TRUE(WindowTest::Activate(m_pFrame->m_hWnd))
+            << "the frame did not become the foreground window";
         m_pFrame->RecalcLayout();
         m_pFrame->m_wndOuterSplitter.RecalcLayout();
         m_pFrame->m_wndInnerSplitter.RecalcLayout();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/support/PngWriter.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/toolkit/bars/statussplit/StatusSplitFrame.h"
 #include "tests/TestPaths.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
@@ -454,8 +455,8 @@ DWORD WINAPI SteppingClock()
 // frame through the menu site; Escape closes it without a command.
 TEST_F(StatusBarTest, ContextMenuListsTheFramesBars)
 {
-    const CVzPopupMenuSite::ClockProc pfnOldClock = CVzPopupMenuSite::g_pfnClock;
-    CVzPopupMenuSite::g_pfnClock = SteppingClock;
+    const WindowTest::CScopedValue<CVzPopupMenuSite::ClockProc> clock(CVzPopupMenuSite::g_pfnClock,
+                                                                      SteppingClock);
     CStatusSplitFrame& frame = MakeFrame();
     // The frame's commands, the bars among them, live in the default command profile.
     ASSERT_TRUE(g_CmdManager->ProfileWndAdd(CVzCmdManager::kDefaultProfileName, frame.m_hWnd));
@@ -464,8 +465,7 @@ TEST_F(StatusBarTest, ContextMenuListsTheFramesBars)
     ASSERT_TRUE(pBar->CreateBar(L"Standard", &frame, kBarId, WS_CHILD | WS_VISIBLE | CBRS_TOP));
     frame.RecalcLayout();
     frame.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    frame.SetForegroundWindow();
-    WindowTest::WaitForQuietDisplay();
+    ASSERT_TRUE(WindowTest::Activate(frame.m_hWnd)) << "the frame did not become the foreground window";
     CVzStatusControlBar& bar = frame.m_wndStatusBar;
     CRect rcPane;
     bar.GetItemRect(0, rcPane);
@@ -504,7 +504,6 @@ TEST_F(StatusBarTest, ContextMenuListsTheFramesBars)
     }
     EXPECT_EQ(std::count(frame.m_commands.begin(), frame.m_commands.end(), kBarId), 0);
     g_CmdManager->ProfileWndRemove(frame.m_hWnd);
-    CVzPopupMenuSite::g_pfnClock = pfnOldClock;
 }
 
 // Every pixel of the bar is its own once painted: its borders' rows too, where the screen's pixels from
@@ -547,7 +546,7 @@ TEST_F(StatusBarTest, Pictures)
         bar.SetPaneText(0, L"Ready");
         bar.SetPaneText(1, L"Connected: COM3, 19200 baud");
         frame.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        frame.SetForegroundWindow();
+        ASSERT_TRUE(WindowTest::Activate(frame.m_hWnd)) << "the frame did not become the foreground window";
         ::RedrawWindow(bar.m_hWnd, nullptr, nullptr,
                        RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         WindowTest::PumpUntilIdle();

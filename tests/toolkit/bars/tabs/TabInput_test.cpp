@@ -129,8 +129,8 @@ TEST_F(TabInputTest, HoverFollowsTheMouseAndEndsOutside)
 {
     tabs.Add(_T("A"), 40);
     tabs.Add(_T("B"), 50);
-    ::SetForegroundWindow(TabTest::Host().m_hWnd);
-    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(WindowTest::Activate(TabTest::Host().m_hWnd))
+        << "the host did not become the foreground window";
     tabs.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(60, 10));
     EXPECT_EQ(tabs.GetHoverIndex(), 1);
     EXPECT_EQ(::GetCapture(), tabs.m_hWnd);
@@ -143,8 +143,8 @@ TEST_F(TabInputTest, HoverOverAStripButtonShowsItsTip)
 {
     tabs.ModifyStyle(0, CVzTabWnd::kStyleShowHelp);
     tabs.Add(_T("A"), 40);
-    ::SetForegroundWindow(TabTest::Host().m_hWnd);
-    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(WindowTest::Activate(TabTest::Host().m_hWnd))
+        << "the host did not become the foreground window";
     const struct
     {
         int code;
@@ -168,8 +168,7 @@ TEST_F(TabInputTest, Resting200MsOnAnItemSelectsItOnlyWhileTheMouseStaysThere)
     tabs.Add(_T("A"), 40);
     tabs.Add(_T("B"), 50);
     CWnd& host = TabTest::Host();
-    ::SetForegroundWindow(host.m_hWnd);
-    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(WindowTest::Activate(host.m_hWnd)) << "the host did not become the foreground window";
     CPoint screen(60, 10);
     tabs.ClientToScreen(&screen);
     ::SetCursorPos(screen.x, screen.y);

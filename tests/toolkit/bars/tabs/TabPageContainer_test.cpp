@@ -42,7 +42,7 @@ protected:
     {
         ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManager));
         CWnd& host = TabTest::Host(420, 300);
-        ::SetForegroundWindow(host.m_hWnd);
+        ASSERT_TRUE(WindowTest::Activate(host.m_hWnd)) << "the host did not become the foreground window";
         ASSERT_TRUE(container.Create(&host, CRect(10, 10, 410, 290), kContainerId));
         ASSERT_NE(container.GetSafeTabWindow(), nullptr);
         container.SetOrientation(0);
@@ -216,7 +216,8 @@ TEST_F(TabPageContainerTest, AltMnemonicSelectsTheNextTabWithThatCharacterOnTheP
 TEST_F(TabPageContainerTest, TypedKeysSwitchPagesThroughTheKeyboardHook)
 {
     ApplyRecipe();
-    ::SetForegroundWindow(TabTest::Host().m_hWnd);
+    ASSERT_TRUE(WindowTest::Activate(TabTest::Host().m_hWnd))
+        << "the host did not become the foreground window";
     pages[0]->SetFocus();
     WindowTest::PumpUntilIdle();
     ASSERT_EQ(::GetFocus(), pages[0]->m_hWnd);

@@ -4,6 +4,8 @@
 #include "tests/TestPaths.h"
 #include "tests/support/WindowTestHarness.h"
 
+#include <gtest/gtest.h>
+
 namespace TabTest {
 
 void CFixedTabWnd::OnMeasureItemAdjust(TAB_ITEM_INFO* pItem, CDC& dc, CSize& size)
@@ -73,7 +75,8 @@ CWnd& Host(int nWidth, int nHeight)
     if (!host.m_hWnd) {
         host.CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), HBRUSH(COLOR_WINDOW + 1)),
                       _T("Tabs"), WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, nWidth, nHeight), nullptr, 0);
-        ::SetForegroundWindow(host.m_hWnd);
+        EXPECT_TRUE(WindowTest::Activate(host.m_hWnd))
+            << "the tabs' host did not become the foreground window";
     }
     host.SetWindowPos(nullptr, 0, 0, nWidth, nHeight, SWP_NOZORDER | SWP_NOACTIVATE);
     WindowTest::PumpUntilIdle();

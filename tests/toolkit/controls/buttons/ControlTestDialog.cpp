@@ -11,10 +11,7 @@ bool CControlTestDialog::Open(const WindowTest::CDialogTemplateBuilder& builder)
     if (!CreateIndirect(builder.Get(), nullptr))
         return false;
     SetWindowPos(&CWnd::wndTop, 20, 20, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
-    ::SetForegroundWindow(m_hWnd);
-    ::SetActiveWindow(m_hWnd);
-    WindowTest::PumpUntilIdle();
-    return true;
+    return WindowTest::Activate(m_hWnd);
 }
 
 CControlTestDialog::~CControlTestDialog()

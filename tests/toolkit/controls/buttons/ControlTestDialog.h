@@ -18,7 +18,8 @@ public:
         UINT nCode;
     };
 
-    // Creates, shows and activates the dialog; false when it cannot be made.
+    // Creates, shows and activates the dialog; false when it cannot be made or does not become the
+    // foreground window.
     bool Open(const WindowTest::CDialogTemplateBuilder& builder);
     ~CControlTestDialog() override;
 

@@ -50,7 +50,8 @@ protected:
         SubclassChildControls(m_pPage->m_hWnd);
         ASSERT_TRUE(m_pPage->GetDlgItem(IDC_MNEMONIC_SAVE)->IsKindOf(RUNTIME_CLASS(CVzButton)));
         m_pPage->SetWindowPos(NULL, 10, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        m_pOuter->SetActiveWindow();
+        ASSERT_TRUE(WindowTest::Activate(m_pOuter->m_hWnd))
+            << "the dialog did not become the foreground window";
     }
     void TearDown() override
     {
@@ -123,7 +124,7 @@ TEST(ScrollIntoView, FocusedControlOfAPageInAScrollContainerIsScrolledIntoView)
 {
     DialogPtr<> pOuter = CreateShown(IDD_OUTER);
     ASSERT_TRUE(pOuter);
-    pOuter->SetActiveWindow();
+    ASSERT_TRUE(WindowTest::Activate(pOuter->m_hWnd)) << "the dialog did not become the foreground window";
     auto* pContainer = new CVzScrollContainerWnd;
     pContainer->m_dwContainerFlags |= CVzScrollContainerWnd::kDeleteAfterDestroy;
     ASSERT_TRUE(pContainer->Create(pOuter.get(), CRect(10, 30, 170, 130), 77));

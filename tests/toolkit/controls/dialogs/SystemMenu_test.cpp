@@ -168,7 +168,7 @@ TEST_F(SystemMenuTest, NonClientClicks)
 
 TEST_F(SystemMenuTest, AltSpaceOpensItFromTheKeyboardOnlyInPopups)
 {
-    m_pDialog->SetActiveWindow();
+    ASSERT_TRUE(WindowTest::Activate(m_pDialog->m_hWnd)) << "the dialog did not become the foreground window";
     MSG msg = {m_pDialog->m_hWnd, WM_SYSKEYDOWN, VK_SPACE, LPARAM(1) << 29};
     EXPECT_TRUE(m_pDialog->PreTranslateMessage(&msg));
     CVzPopupMenuWnd* pMenu = OpenMenu();
@@ -187,7 +187,7 @@ TEST_F(SystemMenuTest, AltSpaceOpensItFromTheKeyboardOnlyInPopups)
 TEST_F(SystemMenuTest, PictureOfTheOpenMenu)
 {
     ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2003()));
-    m_pDialog->SetActiveWindow();
+    ASSERT_TRUE(WindowTest::Activate(m_pDialog->m_hWnd)) << "the dialog did not become the foreground window";
     m_pDialog->RedrawWindow(NULL, NULL,
                             RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
     ASSERT_TRUE(m_pDialog->TrackSystemMenu(NULL, true));

@@ -49,7 +49,8 @@ protected:
         ASSERT_TRUE(m_pPage);
         m_pPage->SetWindowPos(m_pOuter->GetDlgItem(IDC_FIRST), 10, 40, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
         m_pPage->SetDlgItemText(IDC_PAGE_FIRST, _T("select me"));
-        m_pOuter->SetActiveWindow();
+        ASSERT_TRUE(WindowTest::Activate(m_pOuter->m_hWnd))
+            << "the dialog did not become the foreground window";
     }
     void TearDown() override
     {

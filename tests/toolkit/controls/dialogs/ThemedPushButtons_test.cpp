@@ -106,8 +106,8 @@ TEST_F(ThemedPushButtons, EveryOffice2007LookFramesItsButtonsAndKeepsTheirTextRe
         DialogPtr<CSubclassingDialog> pDialog = CreateShown<CSubclassingDialog>(IDD_PLAIN_CHILDREN);
         ASSERT_TRUE(pDialog);
         pDialog->SetWindowPos(&CWnd::wndTop, 60, 60, 0, 0, SWP_NOSIZE);
-        pDialog->SetForegroundWindow();
-        WindowTest::WaitForQuietDisplay();
+        ASSERT_TRUE(WindowTest::Activate(pDialog->m_hWnd))
+            << "the dialog did not become the foreground window";
         // The pointer rests on Apply as a user's would, then leaves for the dialog's empty corner.
         CRect rcApply = ChildRect(pDialog->GetDlgItem(IDC_PLAIN_PUSH)->m_hWnd);
         pDialog->ClientToScreen(&rcApply);

@@ -3,6 +3,8 @@
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 #include "tests/support/WindowTestHarness.h"
 
+#include <gtest/gtest.h>
+
 void PrintTo(const CString& text, std::ostream* stream)
 {
     const int nBytes = ::WideCharToMultiByte(CP_UTF8, 0, text, text.GetLength(), NULL, 0, NULL, NULL);
@@ -91,11 +93,9 @@ void PressKey(CWnd& wnd, UINT nVirtKey)
 void FocusForInput(CWnd& wnd)
 {
     CWnd* pTop = wnd.GetTopLevelParent();
-    pTop->SetForegroundWindow();
-    pTop->SetActiveWindow();
+    ASSERT_TRUE(WindowTest::Activate(pTop->m_hWnd)) << "the edit's host did not become the foreground window";
     wnd.SetFocus();
     WindowTest::PumpUntilIdle();
-    WindowTest::WaitForQuietDisplay();
 }
 
 bool SetClipboardText(LPCTSTR lpszText)

@@ -47,8 +47,7 @@ void ThemedFrameTest::Reset(LONG styleAdd, LONG styleRemove, LONG exStyle)
     s_pFrame->m_sysCommands.clear();
     s_pFrame->m_bRunSysCommands = false;
     s_pFrame->m_sizeMinTrack = {};
-    ::SetActiveWindow(hWnd);
-    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(WindowTest::Activate(hWnd)) << "the frame did not become the foreground window";
 }
 
 POINT ThemedFrameTest::ToScreen(POINT ptWindow)

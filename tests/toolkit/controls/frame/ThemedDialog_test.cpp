@@ -42,8 +42,8 @@ protected:
         m_dialog.SendMessage(WM_SETICON, ICON_SMALL,
                              reinterpret_cast<LPARAM>(::LoadIconW(nullptr, MAKEINTRESOURCEW(32512))));
         m_dialog.SetWindowPos(&CWnd::wndTopMost, 60, 60, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
-        m_dialog.SetActiveWindow();
-        WindowTest::PumpUntilIdle();
+        ASSERT_TRUE(WindowTest::Activate(m_dialog.m_hWnd))
+            << "the dialog did not become the foreground window";
     }
     void TearDown() override
     {

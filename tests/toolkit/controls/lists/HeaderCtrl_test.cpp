@@ -278,7 +278,8 @@ TEST_F(HeaderCtrlTest, HoverShowsTheItemsOrItsButtonsTip)
     header.GetExtendedItemData(3).m_iconButton = icon;
     header.GetExtendedItemData(3).m_strTip = L"Delta column";
     header.GetExtendedItemData(3).m_strTipButton = L"Choose what the column shows";
-    parent.SetActiveWindow();
+    ASSERT_TRUE(WindowTest::Activate(parent.m_hWnd))
+        << "the header's parent did not become the foreground window";
     CVzPopupMenuTipWnd& tip = *CVzPopupMenuWnd::GetSite().GetTipWnd();
     const auto IsUp = [&] {
         return tip.GetSafeHwnd() != nullptr && tip.GetOwnerWnd() == header.m_hWnd &&

@@ -8,6 +8,8 @@
 
 #include "framework/include/AfxWindowsX.h"
 
+#include <gtest/gtest.h>
+
 namespace ListsTest {
 
 bool CRecordingParent::CreateShown(int nWidth, int nHeight)
@@ -17,9 +19,7 @@ bool CRecordingParent::CreateShown(int nWidth, int nHeight)
                   _T("Lists"), WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, nWidth, nHeight), nullptr,
                   0))
         return false;
-    ::SetForegroundWindow(m_hWnd);
-    WindowTest::PumpUntilIdle();
-    return true;
+    return WindowTest::Activate(m_hWnd);
 }
 
 void CRecordingParent::Reset()
@@ -37,8 +37,10 @@ void CRecordingParent::Reset()
 CRecordingParent& SharedParent()
 {
     static CRecordingParent parent;
-    if (!parent.m_hWnd)
-        parent.CreateShown();
+    if (!parent.m_hWnd) {
+        EXPECT_TRUE(parent.CreateShown())
+            << "the lists' shared parent was not made or did not become the foreground window";
+    }
     parent.Reset();
     return parent;
 }

@@ -20,7 +20,8 @@ struct Notice
 class CRecordingParent : public CWnd
 {
 public:
-    // A visible, active top-most pop-up at the screen's origin.
+    // A visible top-most pop-up at the screen's origin, the foreground window; false when it was not
+    // made or did not come to the foreground.
     bool CreateShown(int nWidth = 480, int nHeight = 320);
     // Forgets what was recorded and answers as when new.
     void Reset();

@@ -229,8 +229,7 @@ TEST_F(NcScrollBars, BarsFollowTheControlsScrollState)
 
 TEST_F(NcScrollBars, ClickOnTheArrowAndDragOfTheThumbScrollTheList)
 {
-    m_dialog.SetForegroundWindow();
-    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(WindowTest::Activate(m_dialog.m_hWnd)) << "the dialog did not become the foreground window";
     CVzScrollBar* pBar = m_list.GetToolkitScrollBar(false);
     ASSERT_NE(pBar, nullptr);
     ASSERT_EQ(m_list.GetTopIndex(), 0);

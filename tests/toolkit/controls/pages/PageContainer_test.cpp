@@ -49,8 +49,8 @@ protected:
         m_hParent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_BORDER | WS_VISIBLE | WS_CLIPCHILDREN, 20, 300,
                                       rc.right - rc.left, rc.bottom - rc.top, nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(m_hParent, nullptr);
-        ::SetForegroundWindow(m_hParent);
-        WindowTest::PumpUntilIdle();
+        ASSERT_TRUE(WindowTest::Activate(m_hParent))
+            << "the container's parent did not become the foreground window";
     }
     void TearDown() override
     {

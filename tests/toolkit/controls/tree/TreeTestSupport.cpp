@@ -13,9 +13,7 @@ bool CTreeParent::CreateShown(int nWidth, int nHeight)
                   _T("Tree"), WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, nWidth, nHeight), nullptr,
                   0))
         return false;
-    ::SetForegroundWindow(m_hWnd);
-    WindowTest::PumpUntilIdle();
-    return true;
+    return WindowTest::Activate(m_hWnd);
 }
 
 void CTreeParent::Reset()
@@ -32,8 +30,10 @@ void CTreeParent::Reset()
 CTreeParent& SharedParent()
 {
     static CTreeParent parent;
-    if (!parent.m_hWnd)
-        parent.CreateShown();
+    if (!parent.m_hWnd) {
+        EXPECT_TRUE(parent.CreateShown())
+            << "the trees' shared parent was not made or did not become the foreground window";
+    }
     parent.Reset();
     return parent;
 }
@@ -170,11 +170,10 @@ std::string TreeFixture::Selection()
 
 void TreeFixture::Focus()
 {
-    parent.SetForegroundWindow();
-    parent.SetActiveWindow();
+    ASSERT_TRUE(WindowTest::Activate(parent.m_hWnd))
+        << "the tree's parent did not become the foreground window";
     tree.SetFocus();
     WindowTest::PumpUntilIdle();
-    WindowTest::WaitForQuietDisplay();
 }
 
 void TreeFixture::Chord(const std::vector<WORD>& keys)

@@ -24,6 +24,7 @@ struct Notice
 class CTreeParent : public CWnd
 {
 public:
+    // Shows the parent and makes it the foreground window; false when either failed.
     bool CreateShown(int nWidth = 420, int nHeight = 300);
     void Reset();
     int Count(UINT code) const;

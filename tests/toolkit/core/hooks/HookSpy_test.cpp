@@ -5,6 +5,7 @@
 #include "toolkit/core/hooks/VzHookSpyKindList.h"
 #include "toolkit/core/hooks/VzMouseCaptureSink.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -165,14 +166,8 @@ public:
         }();
         if (!bRegistered)
             return nullptr;
-        HWND hWnd =
-            ::CreateWindowExW(WS_EX_TOPMOST, L"Zem8HookSpyTest", L"", WS_POPUP | WS_VISIBLE, kLeft, kTop,
-                              kSize, kSize, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
-        if (hWnd) {
-            ::SetForegroundWindow(hWnd);
-            ::SetFocus(hWnd);
-        }
-        return hWnd;
+        return ::CreateWindowExW(WS_EX_TOPMOST, L"Zem8HookSpyTest", L"", WS_POPUP | WS_VISIBLE, kLeft, kTop,
+                                 kSize, kSize, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
     }
 
     static std::vector<UINT> s_appMessages;
@@ -209,6 +204,8 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(s_hWnd, nullptr);
+        ASSERT_TRUE(WindowTest::Activate(s_hWnd)) << "the spied window did not become the foreground window";
+        ::SetFocus(s_hWnd);
         PumpQueue();
         ASSERT_EQ(::GetFocus(), s_hWnd);
         SpyWindow::s_appMessages.clear();

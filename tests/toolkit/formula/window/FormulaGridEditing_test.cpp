@@ -346,7 +346,7 @@ TEST_F(FormulaGridEditing, RealKeysAndClicksTypeAndPointLikeAUser)
     SetNumber(0, 0, 3);
     SetNumber(1, 0, 4);
     Grid().SetFocusCell(nullptr, CPoint(2, 0), false, false, true, true);
-    ::SetForegroundWindow(m_hParent);
+    ASSERT_TRUE(WindowTest::Activate(m_hParent)) << "the sheet's parent did not become the foreground window";
     Grid().SetFocus();
     const auto Screen = [&](CPoint pt) {
         Grid().ClientToScreen(&pt);

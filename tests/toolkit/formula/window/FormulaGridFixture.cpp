@@ -66,7 +66,7 @@ void FormulaGridFixture::SetUp()
 {
     m_hParent = ParentWindow(kClientWidth, kClientHeight);
     ASSERT_NE(m_hParent, nullptr);
-    ::SetForegroundWindow(m_hParent);
+    ASSERT_TRUE(WindowTest::Activate(m_hParent)) << "the sheet's parent did not become the foreground window";
     m_pGrid = std::make_unique<CTestFormulaGrid>();
     ASSERT_TRUE(m_pGrid->Create(CWnd::FromHandle(m_hParent), CRect(0, 0, kClientWidth, kClientHeight), 100, 0,
                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP));

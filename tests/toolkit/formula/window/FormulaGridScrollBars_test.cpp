@@ -58,8 +58,7 @@ TEST_F(FormulaGridScrollBars, ToolkitBarsReplaceTheWindowBarsAndScrollTheSheetWh
     WritePicture("scroll_bars");
 
     // A user's clicks on the bars' far arrows scroll the sheet down and right.
-    ::SetForegroundWindow(m_hParent);
-    WindowTest::WaitForQuietDisplay();
+    ASSERT_TRUE(WindowTest::Activate(m_hParent)) << "the sheet's parent did not become the foreground window";
     // The bar tracks the press in a loop of its own; the button goes up once the first step arrived.
     CPoint ptArrow;
     Grid().m_onScroll = [&](int nCode) {
@@ -125,9 +124,9 @@ TEST_F(FormulaGridScrollBars, DrawnCursorsShowOverTheCellsAndTheFillHandle)
     Grid().ClearSelection(false, false);
     Grid().AddToSelection(CRect(1, 1, 1, 1), true, false, false);
     Grid().SetFocusCell(nullptr, CPoint(1, 1), false, false, false, true);
-    ::SetForegroundWindow(m_hParent);
+    ASSERT_TRUE(WindowTest::Activate(m_hParent)) << "the sheet's parent did not become the foreground window";
     Grid().SetFocus();
-    WindowTest::WaitForQuietDisplay();
+    WindowTest::PumpUntilIdle();
     // Each move is looked at once the display has delivered it; the grid holds the capture while a
     // cell is hovered, so the cursor follows the moves without the system's WM_SETCURSOR.
     WindowTest::SendMouse(Screen(CellCenter(3, 3)));

@@ -56,16 +56,14 @@ protected:
     // Clicks the cell's drop-down button and runs the steps inside the calendar's loop.
     void OpenAndRun(int nColumn, int nRow, std::initializer_list<std::function<void()>> steps)
     {
-        ::SetForegroundWindow(m_hParent);
-        Grid().SetFocus();
-        WindowTest::PumpUntilIdle();
+        ASSERT_NO_FATAL_FAILURE(FocusGrid());
         GridCellLayout layout;
         ASSERT_TRUE(Grid().CalcCellPartRects(nColumn, nRow, 0, 0, nullptr, nullptr, &layout));
         ASSERT_FALSE(layout.rcDropDown.IsRectEmpty());
         CPoint pt = layout.rcDropDown.CenterPoint();
         Grid().ClientToScreen(&pt);
         g_steps.assign(steps.begin(), steps.end());
-        g_nTimer = ::SetTimer(nullptr, 0, 1, RunStep);
+        StartSteps();
         ASSERT_NE(g_nTimer, 0u);
         // The whole click is queued before anything is handled: the steps' timer, due at once, comes
         // only when the queue is empty, by then inside the calendar's loop.

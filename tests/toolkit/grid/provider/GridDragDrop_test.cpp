@@ -61,7 +61,8 @@ protected:
         EXPECT_TRUE(m_pOther->InsertRows(0, kRows, false));
         if (bOtherAccepts)
             m_pOther->ModifyGridStyle3(CVzGridWnd::kAcceptDrops, 0, false);
-        ::SetForegroundWindow(m_hParent);
+        ASSERT_TRUE(WindowTest::Activate(m_hParent))
+            << "the first grid's parent did not become the foreground window";
         grid.SetFocus();
         grid.SetFocusCell(nullptr, CPoint(1, 1), false, false, true, true);
         WindowTest::PumpUntilIdle();
@@ -78,7 +79,7 @@ protected:
     void Drag(POINT ptFrom, std::initializer_list<std::function<void()>> steps)
     {
         g_steps.assign(steps.begin(), steps.end());
-        g_nTimer = ::SetTimer(nullptr, 0, 1, RunStep);
+        StartSteps();
         ASSERT_NE(g_nTimer, 0u);
         SendMouse(ptFrom, 0);
         SendMouse(ptFrom, MOUSEEVENTF_LEFTDOWN);

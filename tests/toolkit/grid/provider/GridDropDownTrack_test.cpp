@@ -56,11 +56,9 @@ protected:
     void Run(int nColumn, int nRow, const std::function<void()>& open, std::initializer_list<std::function<void()>> steps)
     {
         Grid().SetFocusCell(nullptr, CPoint(nColumn, nRow), false, false, true, true);
-        ::SetForegroundWindow(m_hParent);
-        Grid().SetFocus();
-        WindowTest::PumpUntilIdle();
+        ASSERT_NO_FATAL_FAILURE(FocusGrid());
         g_steps.assign(steps.begin(), steps.end());
-        g_nTimer = ::SetTimer(nullptr, 0, 1, RunStep);
+        StartSteps();
         ASSERT_NE(g_nTimer, 0u);
         open();
         WindowTest::PumpUntilIdle();

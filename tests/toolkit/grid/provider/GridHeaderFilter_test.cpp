@@ -75,11 +75,9 @@ protected:
         ASSERT_FALSE(layout.rcDropDown.IsRectEmpty()) << "the filter cell shows its button";
         CPoint ptButton = layout.rcDropDown.CenterPoint();
         Grid().ClientToScreen(&ptButton);
-        ::SetForegroundWindow(m_hParent);
-        Grid().SetFocus();
-        WindowTest::PumpUntilIdle();
+        ASSERT_NO_FATAL_FAILURE(FocusGrid());
         g_steps.assign(steps.begin(), steps.end());
-        g_nTimer = ::SetTimer(nullptr, 0, 1, RunStep);
+        StartSteps();
         ASSERT_NE(g_nTimer, 0u);
         ClickAt(ptButton);
         WindowTest::PumpUntilIdle();

@@ -63,10 +63,10 @@ protected:
     // Presses the left button at the point and runs the steps while the press is tracked.
     void PressAndRun(POINT ptScreen, std::initializer_list<std::function<void()>> steps)
     {
-        ::SetForegroundWindow(m_hParent);
-        WindowTest::PumpUntilIdle();
+        ASSERT_TRUE(WindowTest::Activate(m_hParent))
+            << "the grid's parent did not become the foreground window";
         g_steps.assign(steps.begin(), steps.end());
-        g_nTimer = ::SetTimer(nullptr, 0, 1, RunStep);
+        StartSteps();
         ASSERT_NE(g_nTimer, 0u);
         SendMouse(ptScreen, 0);
         SendMouse(ptScreen, MOUSEEVENTF_LEFTDOWN);

@@ -38,9 +38,7 @@ protected:
     void PressOnMap(int nColumn, int nRow, POINT ptMap, const std::function<void()>& whilePressed)
     {
         Grid().SetFocusCell(nullptr, CPoint(nColumn, nRow), false, false, true, true);
-        ::SetForegroundWindow(m_hParent);
-        Grid().SetFocus();
-        WindowTest::PumpUntilIdle();
+        ASSERT_NO_FATAL_FAILURE(FocusGrid());
         POINT ptScreen = {};
         g_steps.assign({[&] {
                             CVzLLPopupMapMenuWnd* pMenu = OpenMap();
@@ -56,7 +54,7 @@ protected:
                             whilePressed();
                             SendMouse(ptScreen, MOUSEEVENTF_LEFTUP);
                         }});
-        g_nTimer = ::SetTimer(nullptr, 0, 1, RunStep);
+        StartSteps();
         ASSERT_NE(g_nTimer, 0u);
         SendKeys({VK_F4});
         WindowTest::PumpUntilIdle();

@@ -51,6 +51,13 @@ void CALLBACK RunStep(HWND, UINT, UINT_PTR nTimer, DWORD)
     s_bInStep = false;
 }
 
+void StartSteps()
+{
+    if (g_nTimer)
+        ::KillTimer(nullptr, g_nTimer);
+    g_nTimer = ::SetTimer(nullptr, 0, 1, RunStep);
+}
+
 namespace {
 
 void KeyInput(std::vector<INPUT>& inputs, WORD nVirtKey, bool bUp)

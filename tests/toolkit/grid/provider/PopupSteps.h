@@ -20,6 +20,9 @@ extern int g_nForcedCloses;
 // The menu site's clock in tests: every key comes a full repeat-throttle period after the one before.
 DWORD WINAPI TestClock();
 void CALLBACK RunStep(HWND, UINT, UINT_PTR, DWORD);
+// Starts the timer that runs g_steps (g_nTimer, 0 when it could not be set). A timer still running for
+// earlier steps stops first: abandoned, it would tick on through every later test.
+void StartSteps();
 // Presses and releases each key in turn.
 void SendKeys(std::initializer_list<WORD> keys);
 void SendAltDown();

@@ -36,11 +36,17 @@ void ProviderGridFixture::SetUp()
 {
     m_hParent = ParentWindow(kClientWidth, kClientHeight);
     ASSERT_NE(m_hParent, nullptr);
-    ::SetForegroundWindow(m_hParent);
     CScriptedCell::g_script.clear();
     CScriptedCell::g_nCancels = 0;
     CScriptedCell::g_nDropDowns = 0;
     CScriptedCell::g_hooks.clear();
+    ASSERT_TRUE(WindowTest::Activate(m_hParent)) << "the grid's parent did not become the foreground window";
+}
+
+void ProviderGridFixture::FocusGrid()
+{
+    ASSERT_TRUE(WindowTest::Activate(m_hParent)) << "the grid's parent did not become the foreground window";
+    Grid().SetFocus();
     WindowTest::PumpUntilIdle();
 }
 

@@ -138,6 +138,8 @@ protected:
                                                           CVzGridBaseWnd::kStyleVertLines,
                                 int nTipShape = CVzGridBaseWnd::kDefaultTipShape);
     CTestProviderGrid& Grid() { return *m_pGrid; }
+    // Brings the parent to the foreground for real input and focuses the grid.
+    void FocusGrid();
     // Texts as standard strings, which test failures print readably.
     std::wstring Text(int nColumn, int nRow, int nColumnType = 0, int nRowType = 0);
 

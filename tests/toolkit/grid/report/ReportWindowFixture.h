@@ -38,8 +38,8 @@ protected:
     void SetUp() override
     {
         m_hParent = ParentWindow();
-        ::SetForegroundWindow(m_hParent);
-        WindowTest::PumpUntilIdle();
+        ASSERT_TRUE(WindowTest::Activate(m_hParent))
+            << "the report's parent did not become the foreground window";
         MakeGrid(m_hParent, RECT{0, 0, kClientWidth, kClientHeight});
         AddRecords(kPeople);
         Grid().ShowGroupArea(true);

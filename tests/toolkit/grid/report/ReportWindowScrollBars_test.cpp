@@ -74,8 +74,8 @@ TEST_F(ReportScrollBarsTest, PressesOnTheBarsScroll)
     CVzScrollBar* pVert = BarOf(SB_VERT);
     CVzScrollBar* pHorz = BarOf(SB_HORZ);
     ASSERT_TRUE(pVert && pHorz);
-    ::SetForegroundWindow(m_hParent);
-    WindowTest::WaitForQuietDisplay();
+    ASSERT_TRUE(WindowTest::Activate(m_hParent))
+        << "the report's parent did not become the foreground window";
     auto press = [&](CVzScrollBar& bar, int nPart) {
         g_ptRelease = PartCentre(bar, nPart);
         g_hHook = ::SetWindowsHookExW(WH_CALLWNDPROC, ReleaseAfterFirstStep, nullptr, ::GetCurrentThreadId());

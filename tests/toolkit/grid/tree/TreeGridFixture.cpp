@@ -28,8 +28,8 @@ void TreeGridFixture::SetUp()
 {
     m_hParent = ParentWindow(kClientWidth, kClientHeight);
     ASSERT_NE(m_hParent, nullptr);
-    ::SetForegroundWindow(m_hParent);
-    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(WindowTest::Activate(m_hParent))
+        << "the tree grid's parent did not become the foreground window";
 }
 
 void TreeGridFixture::TearDown()

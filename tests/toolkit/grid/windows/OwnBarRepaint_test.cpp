@@ -24,9 +24,9 @@ protected:
     {
         CTestGridWnd& grid = MakeGrid(
             kItems | Grid::kSelectCells | Grid::kStyleHorzLines | Grid::kStyleVertLines, nColumns, nRows);
-        ::SetForegroundWindow(m_hParent);
+        EXPECT_TRUE(WindowTest::Activate(m_hParent))
+            << "the grid's parent did not become the foreground window";
         grid.SetFocus();
-        WindowTest::WaitForQuietDisplay();
         WindowTest::PumpUntilIdle();
         return grid;
     }

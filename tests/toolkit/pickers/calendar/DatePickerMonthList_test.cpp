@@ -77,7 +77,7 @@ protected:
             PopupSteps::StopAndReleaseAtCursor,
         });
         MoveTo(ptCaption);
-        PopupSteps::g_nTimer = ::SetTimer(nullptr, 0, 1, PopupSteps::RunStep);
+        PopupSteps::StartSteps();
         Press(ptCaption);
         WindowTest::PumpUntilIdle();
         EXPECT_EQ(CVzDatePickerWnd::g_hWndHeaderPopup, nullptr);

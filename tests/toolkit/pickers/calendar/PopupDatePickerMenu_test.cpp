@@ -193,7 +193,7 @@ TEST_F(PopupDatePickerMenu, TheMonthListChoosesAMonthWithoutClosingTheMenu)
         PopupSteps::StopAndReleaseAtCursor,
     });
     MoveTo(ptCaption);
-    PopupSteps::g_nTimer = ::SetTimer(nullptr, 0, 1, PopupSteps::RunStep);
+    PopupSteps::StartSteps();
     Press(ptCaption);
     WindowTest::PumpUntilIdle();
     EXPECT_TRUE(bListSeen);

@@ -431,7 +431,8 @@ TEST(DateTimeWnd, TheDropDownCalendarShowsTheDateAndAChoiceKeepsTheTime)
 {
     Editor e;
     e.Start({2024, 5, 17, 14, 25, 36});
-    ::SetForegroundWindow(e.m_host.m_hWnd);
+    ASSERT_TRUE(WindowTest::Activate(e.m_host.m_hWnd))
+        << "the editor's host did not become the foreground window";
     e.m_editor.SetFocus();
     WindowTest::PumpUntilIdle();
     PressKey(e.m_editor, VK_F4);
@@ -492,7 +493,8 @@ TEST(DateTimeWnd, PicturesInTwoThemes)
     };
     Editor e({}, CVzDateTimeWnd::kFormat12Hour);
     e.Start({2024, 12, 31, 13, 5, 9});
-    ::SetForegroundWindow(e.m_host.m_hWnd);
+    ASSERT_TRUE(WindowTest::Activate(e.m_host.m_hWnd))
+        << "the editor's host did not become the foreground window";
     e.m_editor.SetFocus();
     e.m_editor.SelectItem(e.m_editor.FindItem(kMonth));
     for (const Theme& theme : themes) {

@@ -421,8 +421,8 @@ TEST_F(DurationWnd, HoldingASpinButtonStepsAtOnceThenAfterTheDelayThenAtThePerio
 TEST_F(DurationWnd, HoverFollowsTheMouseOverTheButtonsAndParts)
 {
     Start(0, {}, kSeconds);
-    ::SetForegroundWindow(m_host.m_hWnd);
-    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(WindowTest::Activate(m_host.m_hWnd))
+        << "the editor's host did not become the foreground window";
     struct Step
     {
         const char* name;

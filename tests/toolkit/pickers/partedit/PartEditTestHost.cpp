@@ -5,6 +5,8 @@
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 #include "tests/support/WindowTestHarness.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 
@@ -58,8 +60,7 @@ CScopedLocale::~CScopedLocale()
 CHostWnd::CHostWnd() : m_recordedMessages{CVzDurationWnd::g_nMsgChangingNotification}
 {
     CreateEx(0, _T("STATIC"), _T(""), WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, CRect(kHostRect), nullptr, 0);
-    ::SetForegroundWindow(m_hWnd);
-    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(WindowTest::Activate(m_hWnd)) << "the editor's host did not become the foreground window";
 }
 
 CHostWnd::~CHostWnd()

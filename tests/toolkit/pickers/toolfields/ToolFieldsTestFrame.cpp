@@ -83,10 +83,8 @@ void FieldBarTest::SetUp()
     m_pFrame->SetWindowPos(&CWnd::wndTopMost, kFrameRect.left, kFrameRect.top,
                            kFrameRect.right - kFrameRect.left, kFrameRect.bottom - kFrameRect.top,
                            SWP_SHOWWINDOW);
-    ::SetForegroundWindow(m_hWndFrame);
     m_pFrame->RecalcLayout();
-    WindowTest::PumpUntilIdle();
-    WindowTest::WaitForQuietDisplay();
+    ASSERT_TRUE(WindowTest::Activate(m_hWndFrame)) << "the frame did not become the foreground window";
 }
 
 void FieldBarTest::TearDown()
@@ -137,7 +135,7 @@ void FieldBarTest::RunWithSteps(const std::function<void()>& call, std::vector<s
         if (CVzBarTextFieldButton::g_pEditWnd)
             CVzBarTextFieldButton::g_pEditWnd->PostMessage(CVzBarTextFieldButton::kMsgCancelEdit);
     });
-    PopupSteps::g_nTimer = ::SetTimer(nullptr, 0, 1, PopupSteps::RunStep);
+    PopupSteps::StartSteps();
     call();
     WindowTest::PumpUntilIdle();
     PopupSteps::g_steps.clear();

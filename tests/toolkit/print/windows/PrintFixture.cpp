@@ -59,8 +59,8 @@ void PrintFixture::SetUp()
         ::CreateWindowExW(0, L"STATIC", L"Print test", WS_POPUP | WS_BORDER | WS_VISIBLE | WS_CLIPCHILDREN,
                           10, 10, kClientWidth + 2, kClientHeight + 2, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(nullptr, m_hParent);
-    ::SetForegroundWindow(m_hParent);
-    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(WindowTest::Activate(m_hParent))
+        << "the print test's parent did not become the foreground window";
 }
 
 void PrintFixture::TearDown()

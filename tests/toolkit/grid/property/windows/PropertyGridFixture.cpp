@@ -51,7 +51,7 @@ void PropertyGridFixture::SetUp()
     ::AdjustWindowRectEx(&rc, WS_POPUP | WS_CAPTION | DS_MODALFRAME, FALSE, 0);
     ::SetWindowPos(m_hDialog, HWND_TOP, 20, 20, rc.right - rc.left, rc.bottom - rc.top, 0);
     ::MoveWindow(::GetDlgItem(m_hDialog, kButtonId), kDialogWidth - 80, kDialogHeight - 28, 72, 22, TRUE);
-    ::SetForegroundWindow(m_hDialog);
+    ASSERT_TRUE(WindowTest::Activate(m_hDialog)) << "the dialog did not become the foreground window";
     ASSERT_TRUE(m_ctrl.Create(CWnd::FromHandle(m_hDialog), kCtrlId,
                               CRect(4, 4, kDialogWidth - 4, kDialogHeight - 36)));
     auto* pCombo = static_cast<CVzPropertyGridComboBoxBar*>(
