@@ -4,6 +4,7 @@
 // empty gallery; pictures in place and dropped down in the Office 2007 and 2010 themes.
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"
+#include "tests/support/HeldTimers.h"
 #include "tests/support/WindowTestHarness.h"
 #include "tests/toolkit/ribbon/RibbonPageHost.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
@@ -251,6 +252,9 @@ TEST_F(RibbonGallery, LinePartsStepTheViewToARowAndStopAtTheEnds)
     CVzRibbonGalleryWnd& wnd = Gallery()->GetInplaceGalleryWnd();
     Bar* pBar = wnd.GetInplaceScrollBar();
     ASSERT_TRUE(pBar);
+    // The test sends the line timer's ticks itself.
+    const WindowTest::CHeldTimers held(pBar->GetSafeHwnd());
+    ASSERT_TRUE(held.IsHeld());
     pBar->UpdatePartStates(true, true);
     EXPECT_EQ(pBar->GetScrollPos(), 0);
     EXPECT_EQ(pBar->GetPartState(Bar::kPartUp), Bar::kStateDisabled);
