@@ -312,13 +312,14 @@ TEST_F(OwnBarRepaintTest, AnyStateButThePlainOneIsLeftToTheSystem)
     for (const auto& row : rows) {
         PointAtRows();
         row.enter();
-        WindowTest::PumpUntilIdle();
+        // The screen is compared: what the state's change has the system draw is on it first.
+        WindowTest::WaitForQuietDisplay();
         WindowTest::CCapture before, after;
         ASSERT_TRUE(WindowTest::CaptureScreen(m_hParent, before));
         nPos = nPos == 0 ? 60 : 0;
         SetPosQuietly(SB_VERT, nPos);
         EXPECT_EQ(row.bDrawn, paint.DrawInterior(hGrid, SB_VERT, BarInfo(SB_VERT), buffer)) << row.pszName;
-        WindowTest::PumpUntilIdle();
+        WindowTest::WaitForQuietDisplay();
         ASSERT_TRUE(WindowTest::CaptureScreen(m_hParent, after));
         EXPECT_NE(row.bDrawn, SameScreen(before, after)) << row.pszName;
         row.leave();
