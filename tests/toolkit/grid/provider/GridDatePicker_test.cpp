@@ -62,14 +62,14 @@ protected:
         ASSERT_FALSE(layout.rcDropDown.IsRectEmpty());
         CPoint pt = layout.rcDropDown.CenterPoint();
         Grid().ClientToScreen(&pt);
+        WindowTest::SendMouse(pt);
+        // The steps start once the press is queued, which the pump takes before any tick of their
+        // timer: a tick while the pointer moved could run the first step before the calendar opened.
+        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTDOWN);
         g_steps.assign(steps.begin(), steps.end());
         StartSteps();
         ASSERT_NE(g_nTimer, 0u);
-        // The whole click is queued before anything is handled: the steps' timer, due at once, comes
-        // only when the queue is empty, by then inside the calendar's loop.
-        WindowTest::QueueMouse(pt);
-        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTDOWN);
-        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP);
+        WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTUP);
         WindowTest::PumpUntilIdle();
     }
     void WriteScreen(const std::string& name, HWND hPopup)
