@@ -3,6 +3,7 @@
 // menu command, reads the connected state from the status bar's link-state button and waits for the
 // value graph to draw the meter's values. A real program on a real line: it polls on the system clock,
 // with generous limits.
+#include "tests/app/e2e/AppEndToEndSupport.h"
 #include "tests/support/PngWriter.h"
 #include "tests/TestPaths.h"
 #include "tests/support/WindowTestHarness.h"
@@ -14,6 +15,10 @@
 #include <string>
 
 namespace {
+
+using AppEndToEnd::kSettingsKey;
+using AppEndToEnd::PortFromEnvironment;
+using AppEndToEnd::Wide;
 
 constexpr UINT kConnectCommand = 40004;
 constexpr int kStatusButtonId = 1143;
@@ -28,18 +33,6 @@ constexpr int kGraphSurfaceId = 1004;
 constexpr int kCurvePixels = 50;
 constexpr COLORREF kSeriesColours[] = {RGB(0, 138, 201), RGB(166, 198, 58), RGB(201, 0, 84),
                                        RGB(184, 184, 15)};
-const wchar_t* const kSettingsKey = L"SOFTWARE\\Quorvane\\Zem8";
-
-int PortFromEnvironment()
-{
-    const char* value = std::getenv("ZEM8_PTY_PORT");
-    return value != nullptr ? std::atoi(value) : 0;
-}
-
-std::wstring Wide(const std::string& text)
-{
-    return std::wstring(text.begin(), text.end());
-}
 
 BOOL CALLBACK FindStatusButton(HWND child, LPARAM lParam)
 {

@@ -2,6 +2,7 @@
 // worked with real input as a user would: closing it by the caption's close button, normal and maximised;
 // the frame's keys while a modal dialog is up; Help in a window of its own; where the dialogs open; a
 // menu title once its menu closed. Each test starts the program and ends it.
+#include "tests/app/e2e/AppEndToEndSupport.h"
 #include "app/res/AppResource.h"
 #include "framework/include/afxres.h"
 #include "tests/support/PngWriter.h"
@@ -17,6 +18,10 @@
 
 namespace {
 
+using AppEndToEnd::kSettingsKey;
+using AppEndToEnd::PortFromEnvironment;
+using AppEndToEnd::Wide;
+
 constexpr DWORD kPollMs = 100;
 constexpr DWORD kStartLimitMs = 60000;
 constexpr DWORD kConnectLimitMs = 60000;
@@ -29,19 +34,7 @@ constexpr DWORD kHelpLimitMs = 120000;
 // them pass while a refused key is watched for.
 constexpr DWORD kLinkWatchMs = 3000;
 constexpr UINT kMenuBarId = 0xE805;
-const wchar_t* const kSettingsKey = L"SOFTWARE\\Quorvane\\Zem8";
 const wchar_t* const kHelpTitle = L"Zem8 Help";
-
-int PortFromEnvironment()
-{
-    const char* value = std::getenv("ZEM8_PTY_PORT");
-    return value != nullptr ? std::atoi(value) : 0;
-}
-
-std::wstring Wide(const std::string& text)
-{
-    return std::wstring(text.begin(), text.end());
-}
 
 // Waits until the test holds for the window or the deadline passes.
 template <class Test> bool WaitFor(Test test, DWORD limitMs)
