@@ -1,4 +1,4 @@
-// CFileDialog: the system's open and save file dialogs.
+// CFileDialog: the system's open and save file dialogs, centred over their owner once laid out.
 #pragma once
 
 #include "framework/include/AfxCommonDialog.h"

@@ -302,8 +302,8 @@ void CALLBACK CancelFileDialogWhenShown(HWND, UINT, UINT_PTR nId, DWORD)
 TEST(FileDialog, OpensCentredOverItsOwner)
 {
     CWnd owner;
-    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), _T("owner"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 30,
-                               900, 700, NULL, NULL));
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), _T("owner"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40,
+                               30, 900, 700, NULL, NULL));
     g_fileDialogSeen = FileDialogSeen{owner.m_hWnd};
     const UINT_PTR nTimer = ::SetTimer(NULL, 0, 20, &CancelFileDialogWhenShown);
     ASSERT_NE(nTimer, 0u);
