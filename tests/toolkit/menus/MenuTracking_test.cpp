@@ -406,8 +406,12 @@ TEST_F(MenuTrackingTest, ABarOwnedMenuFadesOutAfterItsCommandButNotAfterCancelMo
     CVzPopupMenuWnd::g_FadeOutStepTime = nOldStepTime;
     ASSERT_NE(pMenu, nullptr);
     const HWND hWndMenu = pMenu->GetSafeHwnd();
-    // A bar-owned menu shows at the first animation step; keys wait for it.
-    EXPECT_FALSE(pMenu->IsAnimationIdle());
+    // A bar-owned menu shows at the first animation step; keys wait for it. The message describes the
+    // menu, for the rare busy run that has found it idle here.
+    EXPECT_FALSE(pMenu->IsAnimationIdle())
+        << "the menu opened by this test: " << (pMenu == m_owner.m_pMenu) << ", animation kind "
+        << pMenu->GetAnimationKind() << ", track flags 0x" << std::hex << pMenu->GetTrackFlags() << std::dec
+        << ", menus alive " << CCountedMenu::s_nLive << ", tracking answered " << m_owner.m_bTrackResult;
     pMenu->SendMessage(WM_TIMER, CVzPopupBaseWnd::kTimerAnimationStep);
     ASSERT_TRUE(pMenu->IsAnimationIdle());
     SendKey(VK_DOWN);

@@ -138,8 +138,11 @@ bool CVzGridCellComboBox::OnEditorMessage(const GridCellPlace& place, MSG& msg, 
             if (!(GetStyle() & kVzCellStyleDropDown) ||
                 !QueryButtonInfo(kVzCellButtonDropDown, place, info) || !info.bEnabled)
                 break;
+            // The place is the editor's own, and ending the edit deletes the editor: the press works
+            // on a copy.
+            const GridCellPlace placeAtPress = place;
             EndEditor(hWndEditor, VK_F4);
-            OnButtonPressed(place, kVzCellButtonDropDown, CRect());
+            OnButtonPressed(placeAtPress, kVzCellButtonDropDown, CRect());
             return true;
         }
         default:

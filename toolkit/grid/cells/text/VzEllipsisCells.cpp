@@ -33,8 +33,11 @@ bool VzPressEllipsisOnF4(CVzGridCell& cell, const GridCellPlace& place, MSG& msg
     GridCellButtonInfo info;
     if (!cell.QueryButtonInfo(kVzCellButtonEllipsis, place, info) || !info.bEnabled)
         return false;
+    // The place is the editor's own, and completing the edit deletes the editor: the press works on
+    // a copy.
+    const GridCellPlace placeAtPress = place;
     if (auto* pEditor = dynamic_cast<CVzGridInplaceEdit*>(CWnd::FromHandlePermanent(hWndEditor)))
         pEditor->CompleteEdit(true, VK_F4);
-    cell.OnButtonPressed(place, kVzCellButtonEllipsis, place.rcCell);
+    cell.OnButtonPressed(placeAtPress, kVzCellButtonEllipsis, placeAtPress.rcCell);
     return true;
 }
