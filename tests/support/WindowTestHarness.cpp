@@ -112,17 +112,24 @@ void WaitForQuietDisplay()
 
 bool Activate(HWND hWnd)
 {
+    // A focus notice of an earlier change can still be on its way and take the foreground back once
+    // it arrives: the window counts as active only when it still is after the display went quiet.
     constexpr DWORD kLimitMs = 5000;
     const DWORD dwStart = ::GetTickCount();
-    ::SetForegroundWindow(hWnd);
-    PumpUntilIdle();
-    while (::GetForegroundWindow() != hWnd && ::GetTickCount() - dwStart < kLimitMs) {
-        ::SetForegroundWindow(hWnd);
+    for (;;) {
+        if (::GetForegroundWindow() != hWnd)
+            ::SetForegroundWindow(hWnd);
+        PumpUntilIdle();
+        if (::GetForegroundWindow() == hWnd) {
+            WaitForQuietDisplay();
+            if (::GetForegroundWindow() == hWnd)
+                return true;
+        }
+        if (::GetTickCount() - dwStart >= kLimitMs)
+            return false;
         if (::MsgWaitForMultipleObjects(0, NULL, FALSE, 50, QS_ALLINPUT) != WAIT_TIMEOUT)
             PumpUntilIdle();
     }
-    WaitForQuietDisplay();
-    return ::GetForegroundWindow() == hWnd;
 }
 
 COLORREF CCapture::Pixel(int x, int y) const
