@@ -150,8 +150,8 @@ SKINS = {
     29248: (11, 11, 1, "dots", "blue", None),
     29431: (56, 390, 1, "panel", "blue", MAGENTA),
     29434: (56, 390, 1, "panel", "blue", MAGENTA),
-    29515: (182, 8, 1, "track", "blue", None),
-    29516: (90, 12, 1, "progress", "blue", None),
+    29515: (182, 8, 1, "progress-strip", "blue", None),
+    29516: (90, 12, 1, "progress-border", "blue", None),
     # Ribbon: page body, groups, collapsed groups, icon frame, separators, small skin, caption area.
     29371: (80, 92, 1, "panel", "blue", None),
     29367: (20, 85, 1, "panel", "blue", MAGENTA),
@@ -545,9 +545,10 @@ def draw_frame(draw, box, kind, pal, state, key):
         colour = (160, 160, 160) if kind.endswith("disabled") else pal["glyph"]
         draw_arrow(draw, width, height, direction, colour)
     elif kind == "check" or kind == "radio":
-        # Cells: normal, hot, pressed, disabled, each unmarked then marked.
-        cell_state = [0, 1, 2, 5][(state // 2) % 4] if kind == "radio" else [0, 1, 2, 5][(state % 4)]
-        marked = state % 2 == 1 if kind == "radio" else state >= 4
+        # Cells: normal, hot, pressed, disabled unchecked, the same checked, then (check boxes)
+        # indeterminate.
+        cell_state = [0, 1, 2, 5][state % 4]
+        marked = state >= 4
         light, dark, edge = state_colours(pal, cell_state)
         if kind == "radio":
             draw.rectangle(box, fill=(255, 255, 255))
@@ -575,8 +576,22 @@ def draw_frame(draw, box, kind, pal, state, key):
             draw.line([(x, top), (x, bottom)], fill=mix(fill[1], fill[0], t))
         draw.line([(left, top), (left, bottom)], fill=fill[2])
         draw.line([(right, top), (right, bottom)], fill=fill[2])
-    elif kind == "progress":
-        vertical_gradient(draw, box, (214, 255, 180), (60, 170, 40))
+    elif kind == "progress-strip":
+        # The fill (left 92 pixels, its right end rounded off over the last 10) and the track.
+        split = 92
+        vertical_gradient(draw, [left + split, top, right, bottom], pal["light"], pal["dark"])
+        draw.line([(left + split, top), (right, top)], fill=pal["edge"])
+        draw.line([(left + split, bottom), (right, bottom)], fill=pal["edge"])
+        fill_top, fill_bottom = (214, 255, 180), (60, 170, 40)
+        for x in range(left, left + split):
+            fade = max(0, x - (left + split - 10)) / 10
+            for y in range(top, bottom + 1):
+                colour = mix(fill_top, fill_bottom, (y - top) / max(1, bottom - top))
+                draw.point((x, y), fill=mix(colour, pal["light"], fade))
+    elif kind == "progress-border":
+        draw.rectangle(box, fill=pal["light"])
+        draw.rounded_rectangle(box, radius=2, outline=pal["edge"])
+        draw.rectangle([left + 1, top + 1, right - 1, bottom - 1], outline=WHITE)
     elif kind.startswith("round:"):
         draw.rectangle(box, fill=MAGENTA if key else pal["light"])
         light, dark, edge = state_colours(pal, state)
