@@ -29,6 +29,19 @@ PALETTES = {
                glyph=(51, 51, 51), caption=(205, 205, 205)),
     "marker": dict(edge=(68, 104, 158), light=(250, 251, 253), dark=(205, 216, 232),
                    glyph=(30, 80, 160), caption=(110, 150, 210)),
+    # The 2008 (flat and glassy looks) and 2010 dock-marker sets, each at rest and hovered.
+    "marker2008": dict(edge=(120, 130, 150), light=(246, 247, 250), dark=(214, 219, 228),
+                       glyph=(60, 70, 90), caption=(150, 170, 205)),
+    "marker2008-hot": dict(edge=(60, 95, 160), light=(255, 246, 210), dark=(255, 214, 130),
+                           glyph=(30, 50, 100), caption=(90, 130, 200)),
+    "vista": dict(edge=(92, 126, 178), light=(240, 246, 255), dark=(180, 205, 240),
+                  glyph=(30, 80, 160), caption=(110, 150, 210)),
+    "vista-hot": dict(edge=(40, 90, 170), light=(225, 240, 255), dark=(130, 180, 245),
+                      glyph=(10, 50, 130), caption=(60, 120, 210)),
+    "marker2010": dict(edge=(140, 160, 190), light=(252, 253, 255), dark=(222, 230, 242),
+                       glyph=(40, 70, 120), caption=(160, 185, 220)),
+    "marker2010-hot": dict(edge=(220, 160, 40), light=(255, 250, 225), dark=(255, 226, 150),
+                           glyph=(40, 70, 120), caption=(160, 185, 220)),
     "studio2008": dict(edge=(152, 180, 228), light=(241, 246, 253), dark=(205, 222, 247),
                        glyph=(0, 0, 0), caption=(205, 222, 247)),
     # The other Office 2007 and the Office 2010 looks, each in colours of its own.
@@ -237,6 +250,27 @@ SKINS = {
     30396: (31, 29, 1, "marker-frame", "marker", GREEN),
     30397: (31, 29, 1, "marker-frame", "marker", GREEN),
 }
+
+# The 2008 flat, 2008 glassy and 2010 dock-marker sets, key magenta, from their first id: the outer
+# markers' normal pictures (bottom, left, right, top), their hovered ones 4 higher, the compass arms 8
+# higher than the outer markers, then the tab centre and the compass plate (hovered, normal and normal,
+# hovered respectively).
+MARKER_SET_SIZE, MARKER_COMPASS_SIZE = 32, 104
+MARKER_SETS = {30630: "marker2008", 30650: "vista", 30790: "marker2010"}
+
+
+def add_marker_sets():
+    sides = ["down", "left", "right", "up"]
+    for first, palette in MARKER_SETS.items():
+        for arm in (0, 8):
+            for n, side in enumerate(sides):
+                for hovered in (0, 4):
+                    SKINS[first + arm + hovered + n] = (MARKER_SET_SIZE, MARKER_SET_SIZE, 1, "marker-arrow:" + side,
+                                                        palette + ("-hot" if hovered else ""), MAGENTA)
+        SKINS[first + 16] = (MARKER_SET_SIZE, MARKER_SET_SIZE, 1, "marker-centre", palette + "-hot", MAGENTA)
+        SKINS[first + 17] = (MARKER_SET_SIZE, MARKER_SET_SIZE, 1, "marker-centre", palette, MAGENTA)
+        SKINS[first + 18] = (MARKER_COMPASS_SIZE, MARKER_COMPASS_SIZE, 1, "marker-compass", palette + "-hot", MAGENTA)
+        SKINS[first + 19] = (MARKER_COMPASS_SIZE, MARKER_COMPASS_SIZE, 1, "marker-compass", palette, MAGENTA)
 
 # The Office 2007 black (Obsidian) and silver sets: each id drawn like the blue skin of the same element,
 # in the set's palette. Ids both sets name are the silver grey, which reads well on both.
@@ -655,6 +689,7 @@ def main():
     lines = ["// Written by make_skins.py: the skinned themes' bitmaps.\n"]
     pictures_changed = False
     add_variants()
+    add_marker_sets()
     for resource_id in sorted(SKINS):
         width, height, frames, kind, palette, key = SKINS[resource_id]
         name = "skin_%d.bmp" % resource_id
