@@ -290,6 +290,9 @@ public:
     // translucent highlight, blended into captured screen pixels or given to a layered window.
     class DockMarkerBase;
     class DockMarkerBeta2;
+    class DockMarker2008XP;
+    class DockMarker2008Vista;
+    class DockMarker2010;
     virtual DockMarkerBase* CreateDockMarker(int nMarkerStyle);
     virtual bool CreateDockMarkerWindows(HWND hWndTarget, int nMarkerType, const RECT& rcScreen,
                                          CPtrArray& arrWindows, int nMarkerStyle, CWnd* pParentMarker);

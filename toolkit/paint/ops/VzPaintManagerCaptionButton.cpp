@@ -1,10 +1,13 @@
-// Caption buttons of control bars: a raised classic face in system colours, XP's flat highlighted face,
-// Studio 2010's palette, and the visual-style close button and toolbar faces.
+// Caption buttons of control bars: a raised classic face in system colours, XP's flat highlighted face
+// (with the skinned looks' glyph colours), Studio 2010's palette, and the visual-style close button and
+// toolbar faces.
+#include "toolkit/bars/controlbar/VzControlBar.h"
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintManagerGlyph.h"
 #include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
 #include "toolkit/paint/VzPaintRecords.h"
 
 #include <vsstyle.h>
@@ -90,6 +93,29 @@ void CVzPaintManager::PaintDockingCaptionButton(CDC& dc, PAINTDOCKINGCAPTIONBUTT
     PaintDockingCaptionButtonClassic(dc, data);
 }
 
+namespace {
+
+// The XP face: flat, filled and framed while hovered or pushed, the glyph in the colour given.
+void PaintFlatCaptionButton(CVzPaintManager& theme, CDC& dc, Data& data, COLORREF glyph)
+{
+    RECT r = Normalized(data.m_rcClient);
+    if ((data.m_bEnabled && data.m_bHover) || data.m_bPushed) {
+        dc.FillSolidRect(&r, theme.ColorByIndex(data.m_bPushed ? kIdPressed : kIdFaceHot));
+        RECT frame = r;
+        ::InflateRect(&frame, 1, 1);
+        const COLORREF edge = theme.ColorByIndex(data.m_bTracked ? kIdPressed : kIdHotFrame);
+        dc.Draw3dRect(&frame, edge, edge);
+    }
+    EvenOut(r);
+    // An inactive caption's close button shows the thin X.
+    const int kind =
+        data.m_nButtonKind == kKindClose && data.m_bInactiveCaption && !data.m_bNoGlyphWidening ? kGlyphThinX
+                                                                                                 : data.m_nButtonKind;
+    PaintCaptionGlyph(theme, dc, r, kind, glyph);
+}
+
+} // namespace
+
 void CVzPaintManagerXP::PaintDockingCaptionButton(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data)
 {
     if (::IsRectEmpty(&data.m_rcClient))
@@ -101,20 +127,23 @@ void CVzPaintManagerXP::PaintDockingCaptionButton(CDC& dc, PAINTDOCKINGCAPTIONBU
         glyph = RGB(0, 0, 0);
     else
         glyph = ColorByIndex(data.m_bInactiveCaption && !data.m_bTracked ? COLOR_3DDKSHADOW : COLOR_HIGHLIGHTTEXT);
-    RECT r = Normalized(data.m_rcClient);
-    if ((data.m_bEnabled && data.m_bHover) || data.m_bPushed) {
-        dc.FillSolidRect(&r, ColorByIndex(data.m_bPushed ? kIdPressed : kIdFaceHot));
-        RECT frame = r;
-        ::InflateRect(&frame, 1, 1);
-        const COLORREF edge = ColorByIndex(data.m_bTracked ? kIdPressed : kIdHotFrame);
-        dc.Draw3dRect(&frame, edge, edge);
+    PaintFlatCaptionButton(*this, dc, data, glyph);
+}
+
+// The XP face with the glyph in the variant's colour for the state and the bar's activity.
+void CVzPaintManagerOffice2007_Impl::PaintDockingCaptionButton(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data)
+{
+    const CVzBarNcAreaButton* pButton = DYNAMIC_DOWNCAST(CVzBarNcAreaButton, data.m_pSource);
+    if (IsHighContrast() || !pButton) {
+        CVzPaintManagerOffice2003::PaintDockingCaptionButton(dc, data);
+        return;
     }
-    EvenOut(r);
-    // An inactive caption's close button shows the thin X.
-    const int kind =
-        data.m_nButtonKind == kKindClose && data.m_bInactiveCaption && !data.m_bNoGlyphWidening ? kGlyphThinX
-                                                                                                 : data.m_nButtonKind;
-    PaintCaptionGlyph(*this, dc, r, kind, glyph);
+    if (::IsRectEmpty(&data.m_rcClient))
+        return;
+    // Pairs (active bar, inactive bar) for disabled, pushed, hovered and normal buttons.
+    const int state = !data.m_bEnabled ? 0 : data.m_bPushed ? 1 : data.m_bHover ? 2 : 3;
+    const bool bActive = pButton->GetBar() && pButton->GetBar()->IsBarActive();
+    PaintFlatCaptionButton(*this, dc, data, m_arrCaptionButtonGlyphColors[state * 2 + (bActive ? 0 : 1)]);
 }
 
 void CVzPaintManagerStudio2005::PaintDockingCaptionButton(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data)

@@ -4,6 +4,7 @@
 #include "toolkit/core/images/VzColorMath.h"
 #include "toolkit/paint/themes/VzPaintManagerOffice2003NoThemes.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
 
 namespace {
 
@@ -134,4 +135,15 @@ double CVzPaintManagerStudio2005::GetDisabledIconAlphaFactor() const
     if (IsHighContrast())
         return CVzPaintManagerXP::GetDisabledIconAlphaFactor();
     return QueryVisualStyleLevel() == 0 ? kOfficeAlphaChange : kStudioThemedAlphaChange;
+}
+
+// The skinned looks keep their tint and transparency per variant; -1 leaves the icon untinted grey.
+COLORREF CVzPaintManagerOffice2007_Impl::GetDisabledIconTintColor() const
+{
+    return IsHighContrast() ? CVzPaintManagerXP::GetDisabledIconTintColor() : m_clrDisabledIconTint;
+}
+
+double CVzPaintManagerOffice2007_Impl::GetDisabledIconAlphaFactor() const
+{
+    return IsHighContrast() ? CVzPaintManagerXP::GetDisabledIconAlphaFactor() : m_dDisabledIconAlphaFactor;
 }

@@ -1,6 +1,11 @@
-// Control text colours and group boxes: the colour a label or button asks the theme first, and the
-// etched (or visual-style) group-box frame and caption.
+// Control text colours and group boxes: the colour a label or button asks the theme first (light on
+// the dark skinned looks), and the etched, visual-style or rounded group-box frame and caption.
+#include "toolkit/bars/tabs/VzTabWnd.h"
+#include "toolkit/controls/buttons/VzButton.h"
+#include "toolkit/controls/statics/VzGroupBox.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 
 #include <vsstyle.h>
 
@@ -8,11 +13,58 @@ namespace {
 
 constexpr int kIdGroupFrame = 1032, kIdTextDisabled = 1017;
 constexpr int kRoundFrameCorner = 10;
+// The dark looks' label text: grey when disabled, else white (Office 2010's black a softer white).
+constexpr COLORREF kDarkThemeTextDisabled = RGB(141, 141, 141), kObsidianText = RGB(255, 255, 255),
+                   kOffice2010BlackText = RGB(220, 220, 220);
 
 bool SourceEnabled(CObject* pSource)
 {
     const HWND hWnd = CVzPaintManager::WindowOfSource(pSource);
     return !hWnd || ::IsWindowEnabled(hWnd);
+}
+
+// The frame of a group box with its own colour: a rounded outline, nothing filled.
+void PaintRoundFrame(CDC& dc, const RECT& rect, COLORREF color)
+{
+    HPEN pen = ::CreatePen(PS_SOLID, 1, color);
+    if (!pen)
+        return;
+    HGDIOBJ oldPen = ::SelectObject(dc.m_hDC, pen);
+    HGDIOBJ oldBrush = ::SelectObject(dc.m_hDC, ::GetStockObject(NULL_BRUSH));
+    ::RoundRect(dc.m_hDC, rect.left, rect.top, rect.right, rect.bottom, kRoundFrameCorner, kRoundFrameCorner);
+    ::SelectObject(dc.m_hDC, oldBrush);
+    ::SelectObject(dc.m_hDC, oldPen);
+    ::DeleteObject(pen);
+}
+
+// Light text for the dark looks: a button's or group box's own colours first, then grey or the look's
+// white; -1 (the caller's default) in high contrast and without a source.
+COLORREF DarkThemeTextColor(const CVzPaintManager& theme, bool bEnabled, bool bHover, bool bPressed,
+                            CObject* pSource, COLORREF clrLight)
+{
+    if (theme.IsHighContrast() || !pSource)
+        return COLORREF(-1);
+    COLORREF color = COLORREF(-1);
+    if (const CVzButton* pButton = DYNAMIC_DOWNCAST(CVzButton, pSource)) {
+        if (!bEnabled) {
+            color = pButton->GetTextColorDisabled();
+            return color != COLORREF(-1) ? color : kDarkThemeTextDisabled;
+        }
+        // A pressed button without a pressed colour does not try the hover one.
+        if (bPressed)
+            color = pButton->GetTextColorPressed();
+        else if (bHover)
+            color = pButton->GetTextColorHover();
+        if (color == COLORREF(-1))
+            color = pButton->GetTextColorNormal();
+    } else if (const CVzGroupBox* pGroup = DYNAMIC_DOWNCAST(CVzGroupBox, pSource)) {
+        color = pGroup->GetTextColor(bEnabled);
+    } else if (pSource->IsKindOf(RUNTIME_CLASS(CVzTabWnd))) {
+        return bEnabled ? COLORREF(-1) : kDarkThemeTextDisabled;
+    }
+    if (color != COLORREF(-1))
+        return color;
+    return bEnabled ? clrLight : kDarkThemeTextDisabled;
 }
 
 } // namespace
@@ -28,16 +80,7 @@ bool CVzPaintManager::PaintGroupBoxFrame(CDC& dc, const RECT& rect, COLORREF col
 {
     if (AreControlsStyled()) {
         if (color != COLORREF(-1)) {
-            HPEN pen = ::CreatePen(PS_SOLID, 1, color);
-            if (pen) {
-                HGDIOBJ oldPen = ::SelectObject(dc.m_hDC, pen);
-                HGDIOBJ oldBrush = ::SelectObject(dc.m_hDC, ::GetStockObject(NULL_BRUSH));
-                ::RoundRect(dc.m_hDC, rect.left, rect.top, rect.right, rect.bottom, kRoundFrameCorner,
-                            kRoundFrameCorner);
-                ::SelectObject(dc.m_hDC, oldBrush);
-                ::SelectObject(dc.m_hDC, oldPen);
-                ::DeleteObject(pen);
-            }
+            PaintRoundFrame(dc, rect, color);
             return true;
         }
         if (g_PaintManagerHolder.m_uxTheme.DrawClassPart(WindowOfSource(pSource), L"BUTTON", dc.m_hDC, BP_GROUPBOX,
@@ -84,4 +127,27 @@ bool CVzPaintManager::PaintGroupBoxText(CDC& dc, LPCWSTR lpszText, COLORREF colo
     if (oldFont)
         ::SelectObject(dc.m_hDC, oldFont);
     return true;
+}
+
+// ---- Skinned looks ----
+
+bool CVzPaintManagerOffice2007_Impl::PaintGroupBoxFrame(CDC& dc, const RECT& rect, COLORREF color, CObject* pSource,
+                                                        LPARAM lParam)
+{
+    if (IsHighContrast())
+        return CVzPaintManagerOffice2003::PaintGroupBoxFrame(dc, rect, color, pSource, lParam);
+    PaintRoundFrame(dc, rect, color != COLORREF(-1) ? color : ColorByIndex(kIdGroupFrame));
+    return true;
+}
+
+COLORREF CVzPaintManagerOffice2007_R2_Obsidian::GetControlTextColor(CDC& dc, bool bEnabled, bool bFocused, bool bHover,
+                                                                    bool bPressed, CObject* pSource, LPARAM lParam)
+{
+    return DarkThemeTextColor(*this, bEnabled, bHover, bPressed, pSource, kObsidianText);
+}
+
+COLORREF CVzPaintManagerOffice2010_R2_Black::GetControlTextColor(CDC& dc, bool bEnabled, bool bFocused, bool bHover,
+                                                                 bool bPressed, CObject* pSource, LPARAM lParam)
+{
+    return DarkThemeTextColor(*this, bEnabled, bHover, bPressed, pSource, kOffice2010BlackText);
 }

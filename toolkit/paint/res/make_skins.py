@@ -29,6 +29,19 @@ PALETTES = {
                glyph=(51, 51, 51), caption=(205, 205, 205)),
     "marker": dict(edge=(68, 104, 158), light=(250, 251, 253), dark=(205, 216, 232),
                    glyph=(30, 80, 160), caption=(110, 150, 210)),
+    # The 2008 (flat and glassy looks) and 2010 dock-marker sets, each at rest and hovered.
+    "marker2008": dict(edge=(120, 130, 150), light=(246, 247, 250), dark=(214, 219, 228),
+                       glyph=(60, 70, 90), caption=(150, 170, 205)),
+    "marker2008-hot": dict(edge=(60, 95, 160), light=(255, 246, 210), dark=(255, 214, 130),
+                           glyph=(30, 50, 100), caption=(90, 130, 200)),
+    "vista": dict(edge=(92, 126, 178), light=(240, 246, 255), dark=(180, 205, 240),
+                  glyph=(30, 80, 160), caption=(110, 150, 210)),
+    "vista-hot": dict(edge=(40, 90, 170), light=(225, 240, 255), dark=(130, 180, 245),
+                      glyph=(10, 50, 130), caption=(60, 120, 210)),
+    "marker2010": dict(edge=(140, 160, 190), light=(252, 253, 255), dark=(222, 230, 242),
+                       glyph=(40, 70, 120), caption=(160, 185, 220)),
+    "marker2010-hot": dict(edge=(220, 160, 40), light=(255, 250, 225), dark=(255, 226, 150),
+                           glyph=(40, 70, 120), caption=(160, 185, 220)),
     "studio2008": dict(edge=(152, 180, 228), light=(241, 246, 253), dark=(205, 222, 247),
                        glyph=(0, 0, 0), caption=(205, 222, 247)),
     # The other Office 2007 and the Office 2010 looks, each in colours of its own.
@@ -150,8 +163,8 @@ SKINS = {
     29248: (11, 11, 1, "dots", "blue", None),
     29431: (56, 390, 1, "panel", "blue", MAGENTA),
     29434: (56, 390, 1, "panel", "blue", MAGENTA),
-    29515: (182, 8, 1, "track", "blue", None),
-    29516: (90, 12, 1, "progress", "blue", None),
+    29515: (182, 8, 1, "progress-strip", "blue", None),
+    29516: (90, 12, 1, "progress-border", "blue", None),
     # Ribbon: page body, groups, collapsed groups, icon frame, separators, small skin, caption area.
     29371: (80, 92, 1, "panel", "blue", None),
     29367: (20, 85, 1, "panel", "blue", MAGENTA),
@@ -237,6 +250,27 @@ SKINS = {
     30396: (31, 29, 1, "marker-frame", "marker", GREEN),
     30397: (31, 29, 1, "marker-frame", "marker", GREEN),
 }
+
+# The 2008 flat, 2008 glassy and 2010 dock-marker sets, key magenta, from their first id: the outer
+# markers' normal pictures (bottom, left, right, top), their hovered ones 4 higher, the compass arms 8
+# higher than the outer markers, then the tab centre and the compass plate (hovered, normal and normal,
+# hovered respectively).
+MARKER_SET_SIZE, MARKER_COMPASS_SIZE = 32, 104
+MARKER_SETS = {30630: "marker2008", 30650: "vista", 30790: "marker2010"}
+
+
+def add_marker_sets():
+    sides = ["down", "left", "right", "up"]
+    for first, palette in MARKER_SETS.items():
+        for arm in (0, 8):
+            for n, side in enumerate(sides):
+                for hovered in (0, 4):
+                    SKINS[first + arm + hovered + n] = (MARKER_SET_SIZE, MARKER_SET_SIZE, 1, "marker-arrow:" + side,
+                                                        palette + ("-hot" if hovered else ""), MAGENTA)
+        SKINS[first + 16] = (MARKER_SET_SIZE, MARKER_SET_SIZE, 1, "marker-centre", palette + "-hot", MAGENTA)
+        SKINS[first + 17] = (MARKER_SET_SIZE, MARKER_SET_SIZE, 1, "marker-centre", palette, MAGENTA)
+        SKINS[first + 18] = (MARKER_COMPASS_SIZE, MARKER_COMPASS_SIZE, 1, "marker-compass", palette + "-hot", MAGENTA)
+        SKINS[first + 19] = (MARKER_COMPASS_SIZE, MARKER_COMPASS_SIZE, 1, "marker-compass", palette, MAGENTA)
 
 # The Office 2007 black (Obsidian) and silver sets: each id drawn like the blue skin of the same element,
 # in the set's palette. Ids both sets name are the silver grey, which reads well on both.
@@ -545,9 +579,10 @@ def draw_frame(draw, box, kind, pal, state, key):
         colour = (160, 160, 160) if kind.endswith("disabled") else pal["glyph"]
         draw_arrow(draw, width, height, direction, colour)
     elif kind == "check" or kind == "radio":
-        # Cells: normal, hot, pressed, disabled, each unmarked then marked.
-        cell_state = [0, 1, 2, 5][(state // 2) % 4] if kind == "radio" else [0, 1, 2, 5][(state % 4)]
-        marked = state % 2 == 1 if kind == "radio" else state >= 4
+        # Cells: normal, hot, pressed, disabled unchecked, the same checked, then (check boxes)
+        # indeterminate.
+        cell_state = [0, 1, 2, 5][state % 4]
+        marked = state >= 4
         light, dark, edge = state_colours(pal, cell_state)
         if kind == "radio":
             draw.rectangle(box, fill=(255, 255, 255))
@@ -575,8 +610,22 @@ def draw_frame(draw, box, kind, pal, state, key):
             draw.line([(x, top), (x, bottom)], fill=mix(fill[1], fill[0], t))
         draw.line([(left, top), (left, bottom)], fill=fill[2])
         draw.line([(right, top), (right, bottom)], fill=fill[2])
-    elif kind == "progress":
-        vertical_gradient(draw, box, (214, 255, 180), (60, 170, 40))
+    elif kind == "progress-strip":
+        # The fill (left 92 pixels, its right end rounded off over the last 10) and the track.
+        split = 92
+        vertical_gradient(draw, [left + split, top, right, bottom], pal["light"], pal["dark"])
+        draw.line([(left + split, top), (right, top)], fill=pal["edge"])
+        draw.line([(left + split, bottom), (right, bottom)], fill=pal["edge"])
+        fill_top, fill_bottom = (214, 255, 180), (60, 170, 40)
+        for x in range(left, left + split):
+            fade = max(0, x - (left + split - 10)) / 10
+            for y in range(top, bottom + 1):
+                colour = mix(fill_top, fill_bottom, (y - top) / max(1, bottom - top))
+                draw.point((x, y), fill=mix(colour, pal["light"], fade))
+    elif kind == "progress-border":
+        draw.rectangle(box, fill=pal["light"])
+        draw.rounded_rectangle(box, radius=2, outline=pal["edge"])
+        draw.rectangle([left + 1, top + 1, right - 1, bottom - 1], outline=WHITE)
     elif kind.startswith("round:"):
         draw.rectangle(box, fill=MAGENTA if key else pal["light"])
         light, dark, edge = state_colours(pal, state)
@@ -640,6 +689,7 @@ def main():
     lines = ["// Written by make_skins.py: the skinned themes' bitmaps.\n"]
     pictures_changed = False
     add_variants()
+    add_marker_sets()
     for resource_id in sorted(SKINS):
         width, height, frames, kind, palette, key = SKINS[resource_id]
         name = "skin_%d.bmp" % resource_id

@@ -14,6 +14,8 @@
 #include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 
+#include <string>
+
 namespace {
 
 using State = CVzControlBar::InternalDraggingState_t;
@@ -103,16 +105,21 @@ TEST_F(DockMarkersTest, EveryMarkerThemeShowsTheOuterSetAndTheCompassWithTheirDr
         ASSERT_EQ(inner.GetSize(), 5) << theme.name;
         // The outer set: top, bottom, left, right, each on its frame plate 5 pixels inside the area the
         // outer dock bars leave (the client area here).
+        // Studio 2005 shows the Beta2 set: arrows drawn inside frame plates. The others show the 2008 or 2010
+        // set on a deep screen: each arrow is its own plate.
+        const bool bPaired =
+            std::string(theme.name) != "studio2005" && CVzPaintManager::stat_GetScreenBitsPerPixel() >= 24;
+        const CSize tall = bPaired ? CSize(32, 32) : CSize(29, 31), wide = bPaired ? CSize(32, 32) : CSize(31, 29);
         const CRect rcArea = ClientOnScreen();
         const struct
         {
             int nPosition;
             int nKind;
             CSize size;
-        } outerRows[] = {{0, State::kOuterMarkerTop, CSize(29, 31)},
-                         {1, State::kOuterMarkerBottom, CSize(29, 31)},
-                         {2, State::kOuterMarkerLeft, CSize(31, 29)},
-                         {3, State::kOuterMarkerRight, CSize(31, 29)}};
+        } outerRows[] = {{0, State::kOuterMarkerTop, tall},
+                         {1, State::kOuterMarkerBottom, tall},
+                         {2, State::kOuterMarkerLeft, wide},
+                         {3, State::kOuterMarkerRight, wide}};
         for (INT_PTR i = 0; i < 4; ++i) {
             CVzDynDockMarkerWnd* pMarker = MarkerAt(outer, i);
             EXPECT_EQ(pMarker->m_nPosition, outerRows[i].nPosition) << theme.name << i;
@@ -127,7 +134,7 @@ TEST_F(DockMarkersTest, EveryMarkerThemeShowsTheOuterSetAndTheCompassWithTheirDr
         CRect rcTop;
         MarkerAt(outer, 0)->GetWindowRect(rcTop);
         EXPECT_EQ(rcTop.top, rcArea.top + 5) << theme.name;
-        EXPECT_EQ(MarkerAt(outer, 0)->m_ptPicture, CPoint(4, 4)) << theme.name;
+        EXPECT_EQ(MarkerAt(outer, 0)->m_ptPicture, bPaired ? CPoint(0, 0) : CPoint(4, 4)) << theme.name;
         // The compass over the view: its plate first (no drop), then the four arms for the view's sides.
         CVzDynDockMarkerWnd* pPlate = MarkerAt(inner, 0);
         EXPECT_EQ(pPlate->m_nPosition, CVzDynDockMarkerWnd::kCentrePlate) << theme.name;

@@ -4,6 +4,8 @@
 
 #include "toolkit/bars/docking/VzDynDockMarkerWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
 
 namespace {
 using Marker = CVzPaintManager::DockMarkerBase;
@@ -13,9 +15,18 @@ using Marker = CVzPaintManager::DockMarkerBase;
 constexpr UINT kClassicIds[] = {30347, 30343, 30344, 30345, 30348, 0, 0, 0, 30346};
 constexpr UINT kBeta2Ids[] = {30392, 30393, 30390, 30391, 30394, 0, 0, 0, 30395};
 constexpr UINT kBeta2FrameIds[] = {30398, 30399, 30396, 30397};
-constexpr COLORREF kGreenKey = RGB(0, 255, 0);
-// A compass's arms lie round its plate grown by 12 pixels.
-constexpr int kCompassGap = 12;
+constexpr COLORREF kGreenKey = RGB(0, 255, 0), kMagentaKey = RGB(255, 0, 255);
+// A compass's arms lie round its plate grown by 12 pixels; the 2008 and 2010 arms 9 pixels further out.
+constexpr int kCompassGap = 12, kPairedArmOutset = 9;
+// Marker styles: the classic set, the 2008 set (flat, glassy, chosen by the desktop) and the 2010 set.
+constexpr int kStyleClassic = 1, kStyle2008Flat = 2, kStyle2008Glassy = 3, kStyle2008Auto = 4, kStyle2010 = 5;
+constexpr int kPairedSetScreenBits = 24;
+// Paired sets, from their first resource: the outer arrows' normal pictures (bottom, left, right, top),
+// their hover pictures 4 higher, the arms 8 higher; tab centre and compass plate after them.
+constexpr int kPairedSideIndex[] = {3, 0, 1, 2};
+constexpr UINT kPairedHoverStep = 4, kPairedArmStep = 8;
+constexpr UINT kPairedTabCentreHover = 16, kPairedTabCentreNormal = 17, kPairedPlateHover = 18,
+               kPairedPlateNormal = 19;
 
 bool IsPartType(int nType)
 {
@@ -26,16 +37,36 @@ UINT ImageIdIn(const UINT (&ids)[9], int nType)
 {
     return nType >= 0 && nType < 9 ? ids[nType] : 0;
 }
+
+// The set a marker style asks for on this system and screen: the automatic 2008 choice by desktop
+// composition, the classic set for the 2008 set's translucency where the system or screen lacks it,
+// and the 2010 set for the skinned looks and Studio 2010 on any deep screen.
+int NormalizedStyle(int nStyle, const CVzPaintManager* pOwner)
+{
+    const int nBits = CVzPaintManager::stat_GetScreenBitsPerPixel();
+    const BYTE flags = g_PaintManagerHolder.m_nOsFlagsB;
+    using Holder = CVzPaintManager::CVzPaintManagerAutoPtr;
+    if (nStyle == 0)
+        nStyle = kStyleClassic;
+    if (nStyle == kStyle2008Auto)
+        nStyle = (flags & Holder::kOsVistaOrLater) && g_PaintManagerHolder.m_dwm.IsCompositionEnabled()
+                     ? kStyle2008Glassy
+                     : kStyle2008Flat;
+    if (nStyle == kStyle2008Flat && !((flags & Holder::kOsWin2000OrLater) && nBits >= kPairedSetScreenBits))
+        nStyle = kStyleClassic;
+    if (nBits >= kPairedSetScreenBits && pOwner &&
+        (pOwner->IsKindOf(RUNTIME_CLASS(CVzPaintManagerOffice2007_Impl)) ||
+         pOwner->IsKindOf(RUNTIME_CLASS(CVzPaintManagerStudio2010))))
+        nStyle = kStyle2010;
+    return nStyle;
+}
 } // namespace
 
 // ---- Life ----
 
 Marker::DockMarkerBase(CVzPaintManager* pOwner, int nMarkerStyle, int nType, const RECT& rect)
-    : m_pOwner(pOwner), m_nMarkerStyle(nMarkerStyle)
+    : m_pOwner(pOwner), m_nMarkerStyle(NormalizedStyle(nMarkerStyle, pOwner))
 {
-    // A style of 0 reaching the markers is the classic set.
-    if (m_nMarkerStyle == 0)
-        m_nMarkerStyle = 1;
     if (nType != kNone)
         Create(false, nType, rect);
 }
@@ -136,7 +167,7 @@ bool Marker::Create(bool bCompass, int nType, const RECT& rect)
     if (nType == kNone)
         return true;
     if (IsPartType(nType))
-        return CreateFromResources(rect, nType, GetKeyColor(), GetImageId(nType), 0);
+        return CreateFromResources(rect, nType, GetKeyColor(), GetImageId(nType), GetNormalImageId(nType));
     switch (nType) {
     case kOuterGroup: {
         DockMarkerBase* pArrows[4] = {};
@@ -283,6 +314,70 @@ void CVzPaintManager::DockMarkerBeta2::Reposition(int nType, const RECT& rect, D
         m_rcMarker.OffsetRect(kShifts[nType].x, kShifts[nType].y);
     else if (nType == kTabCentre)
         m_rcMarker.OffsetRect(1, 1);
+}
+
+COLORREF CVzDockMarkerPairedSet::GetKeyColor() const
+{
+    return kMagentaKey;
+}
+
+UINT CVzDockMarkerPairedSet::PictureId(int nType, bool bHover) const
+{
+    if (nType >= kTop && nType <= kRight)
+        return m_nFirstId + kPairedSideIndex[nType] + (bHover ? kPairedHoverStep : 0) +
+               ((m_nFlags & kFlagOuter) ? 0 : kPairedArmStep);
+    if (nType == kTabCentre)
+        return m_nFirstId + (bHover ? kPairedTabCentreHover : kPairedTabCentreNormal);
+    if (nType == kCompassPlate)
+        return m_nFirstId + (bHover ? kPairedPlateHover : kPairedPlateNormal);
+    return 0;
+}
+
+void CVzDockMarkerPairedSet::Reposition(int nType, const RECT& rect, DockMarkerBase* pCentre)
+{
+    DockMarkerBase::Reposition(nType, rect, pCentre);
+    if ((m_nFlags & kFlagOuter) && nType >= kTop && nType <= kRight && m_bmpBackground.IsEmpty()) {
+        // An outer arrow stands on its own hover picture, moved inward by the theme's margin.
+        CRect rcMargins(0, 0, 0, 0);
+        if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
+            pPM->GetDockMarkerMargins(rcMargins);
+        CVzBitmap bmpPlate;
+        if (!bmpPlate.LoadBmpResource(MAKEINTRESOURCEW(PictureId(nType, true)), RT_BITMAP, nullptr, false))
+            return;
+        const SIZE size = bmpPlate.GetSize();
+        switch (nType) {
+        case kTop:
+            m_rcMarker.SetRect(m_rcMarker.left, m_rcMarker.top, m_rcMarker.left + size.cx, m_rcMarker.top + size.cy);
+            m_rcMarker.OffsetRect(0, rcMargins.top);
+            break;
+        case kBottom:
+            m_rcMarker.SetRect(m_rcMarker.left, m_rcMarker.bottom - size.cy, m_rcMarker.left + size.cx,
+                               m_rcMarker.bottom);
+            m_rcMarker.OffsetRect(0, -rcMargins.bottom);
+            break;
+        case kLeft:
+            m_rcMarker.SetRect(m_rcMarker.left, m_rcMarker.top, m_rcMarker.left + size.cx, m_rcMarker.top + size.cy);
+            m_rcMarker.OffsetRect(rcMargins.left, 0);
+            break;
+        default:
+            m_rcMarker.SetRect(m_rcMarker.right - size.cx, m_rcMarker.top, m_rcMarker.right,
+                               m_rcMarker.top + size.cy);
+            m_rcMarker.OffsetRect(-rcMargins.right, 0);
+            break;
+        }
+        m_cx = size.cx;
+        m_cy = size.cy;
+        m_bmpBackground.AssignFromOther(bmpPlate);
+        if (HRGN hRegion = bmpPlate.CreateRegionFromColorRange(false, kMagentaKey, 0)) {
+            m_rgn.DeleteObject();
+            m_rgn.Attach(hRegion);
+        }
+    }
+    // A compass's arms stand out from its plate.
+    static constexpr POINT kOutward[] = {{0, -kPairedArmOutset}, {0, kPairedArmOutset}, {-kPairedArmOutset, 0},
+                                         {kPairedArmOutset, 0}};
+    if (pCentre && nType >= kTop && nType <= kRight)
+        m_rcMarker.OffsetRect(kOutward[nType].x, kOutward[nType].y);
 }
 
 // ---- Marker windows ----

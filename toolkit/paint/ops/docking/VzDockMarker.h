@@ -49,9 +49,11 @@ public:
     int m_nMarkerStyle;
 
 protected:
-    // The image set: the key colour and the resource of a part (the arm's for a compass's arms).
+    // The image set: the key colour and the resource of a part (the arm's for a compass's arms); the
+    // normal picture's resource, 0 where the hover picture serves both states.
     virtual COLORREF GetKeyColor() const;
     virtual UINT GetImageId(int nType) const;
+    virtual UINT GetNormalImageId(int nType) const { return 0; }
     // Builds the marker of a group's part through the owning theme's marker class.
     bool CreateChild(bool bCompass, int nType, const RECT& rect, BYTE nFlags, DockMarkerBase*& pChild);
 };
@@ -68,4 +70,56 @@ public:
 protected:
     COLORREF GetKeyColor() const override;
     UINT GetImageId(int nType) const override;
+};
+
+// The 2008 and 2010 sets: a hover and a normal picture for each part, keyed magenta, the outer arrows
+// apart from the compass's arms; an outer arrow stands on its own hover picture, moved inward by the
+// theme's margin, and a compass's arms stand out from its plate.
+class CVzDockMarkerPairedSet : public CVzPaintManager::DockMarkerBase
+{
+public:
+    void Reposition(int nType, const RECT& rect, DockMarkerBase* pCentre) override;
+
+protected:
+    // nFirstId: the set's first resource (the outer bottom arrow's normal picture).
+    CVzDockMarkerPairedSet(CVzPaintManager* pOwner, int nMarkerStyle, UINT nFirstId)
+        : DockMarkerBase(pOwner, nMarkerStyle, kNone, CRect()), m_nFirstId(nFirstId)
+    {
+    }
+    COLORREF GetKeyColor() const override;
+    UINT GetImageId(int nType) const override { return PictureId(nType, true); }
+    UINT GetNormalImageId(int nType) const override { return PictureId(nType, false); }
+
+private:
+    UINT PictureId(int nType, bool bHover) const;
+
+    UINT m_nFirstId;
+};
+
+// The 2008 set in its flat look.
+class CVzPaintManager::DockMarker2008XP : public CVzDockMarkerPairedSet
+{
+public:
+    DockMarker2008XP(CVzPaintManager* pOwner, int nMarkerStyle) : CVzDockMarkerPairedSet(pOwner, nMarkerStyle, 30630)
+    {
+    }
+};
+
+// The 2008 set in its glassy look, for composed desktops.
+class CVzPaintManager::DockMarker2008Vista : public CVzDockMarkerPairedSet
+{
+public:
+    DockMarker2008Vista(CVzPaintManager* pOwner, int nMarkerStyle)
+        : CVzDockMarkerPairedSet(pOwner, nMarkerStyle, 30650)
+    {
+    }
+};
+
+// The 2010 set.
+class CVzPaintManager::DockMarker2010 : public CVzDockMarkerPairedSet
+{
+public:
+    DockMarker2010(CVzPaintManager* pOwner, int nMarkerStyle) : CVzDockMarkerPairedSet(pOwner, nMarkerStyle, 30790)
+    {
+    }
 };

@@ -1,9 +1,5 @@
 // The theme's side of the dock markers, in sections: the marker class and the marker windows of a set;
 // the markers' alpha, margins and tinting; the drop-place highlight's colour, shape and picture.
-//
-// The 2008 and 2010 marker sets are not among the system's pictures, so every marker style gives the
-// set of the theme's docking style: without that, the Studio 2008, Studio 2010 and Office 2007 and 2010
-// themes would show no markers at all.
 #include "toolkit/paint/ops/docking/VzDockMarker.h"
 
 #include <algorithm>
@@ -16,6 +12,8 @@
 
 namespace {
 constexpr int kDockingStyleClassic = 1;
+// Marker styles with sets of their own: the 2008 set flat and glassy, the 2010 set.
+constexpr int kMarkerStyle2008Flat = 2, kMarkerStyle2008Glassy = 3, kMarkerStyle2010 = 5;
 constexpr int kMarkerMarginBeta2 = 5;
 constexpr COLORREF kBeta2HighlightColour = RGB(0, 64, 196);
 constexpr BYTE kOpaque = 255, kStudioRestingAlpha = 144;
@@ -99,6 +97,16 @@ BYTE BlendChannel(int nOld, int nColour)
 
 CVzPaintManager::DockMarkerBase* CVzPaintManager::CreateDockMarker(int nMarkerStyle)
 {
+    switch (nMarkerStyle) {
+    case kMarkerStyle2008Flat:
+        return new DockMarker2008XP(this, nMarkerStyle);
+    case kMarkerStyle2008Glassy:
+        return new DockMarker2008Vista(this, nMarkerStyle);
+    case kMarkerStyle2010:
+        return new DockMarker2010(this, nMarkerStyle);
+    default:
+        break;
+    }
     // Docking styles outside 1 to 3 are never set; they draw as the default style 3.
     if (m_nDockingStyle == kDockingStyleClassic)
         return new DockMarkerBase(this, nMarkerStyle, DockMarkerBase::kNone, CRect());

@@ -56,6 +56,25 @@ public:
 
     void InitColorMap() override;
 
+    // Standard control parts drawn from the skins (ops/VzPaintManagerOffice2007Controls.cpp); in high
+    // contrast, or where a skin is missing, the look below.
+    SIZE GetCheckButtonBoxSize(SIZE& size, CDC& dc, const PAINTCHECKRADIOBUTTONDATA& data) override;
+    SIZE GetRadioButtonBoxSize(SIZE& size, CDC& dc, const PAINTCHECKRADIOBUTTONDATA& data) override;
+    void PaintCheckButtonBox(CDC& dc, PAINTCHECKRADIOBUTTONDATA& data) override;
+    void PaintRadioButtonBox(CDC& dc, PAINTCHECKRADIOBUTTONDATA& data) override;
+    bool PaintProgressBar(CDC& dc, ProgressBarPaintData& data) override;
+    void PaintResizingGripper(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;
+    int GetSmallVerticalMetric() const override;
+    int GetLargeVerticalMetric() const override;
+    int GetMediumVerticalMetric() const override;
+    COLORREF GetDisabledIconTintColor() const override;
+    double GetDisabledIconAlphaFactor() const override;
+    bool PaintGroupBoxFrame(CDC& dc, const RECT& rect, COLORREF color, CObject* pSource, LPARAM lParam = 0) override;
+    void PaintDockingCaptionButton(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data) override;
+    // Standard controls, galleries and ribbon buttons fade (ops/VzPaintManagerOffice2007Animation.cpp).
+    CVzAnimationParameters* QueryAnimationParameters(int nKind, CObject* pObject, CVzAnimationClient* pClient,
+                                                     LPARAM lParam) override;
+
     // Ribbon operations (ops/ribbon/VzPaintManagerOffice2007Ribbon.cpp); in high contrast the classic look.
     CRect GetRibbonButtonContentPadding(const CVzBarButton* pButton) const override;
     void PaintRibbonButtonText(CDC& dc, const CString& strText, const RECT& rect, UINT nFormat, bool bArrow,

@@ -71,4 +71,7 @@ public:
     UINT GetThemeNameStringId() const override;
     void InitColorMap() override;
     void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override;
+    // Light label, button and group-box text on the dark faces.
+    COLORREF GetControlTextColor(CDC& dc, bool bEnabled, bool bFocused, bool bHover, bool bPressed, CObject* pSource,
+                                 LPARAM lParam = 0) override;
 };
