@@ -1,12 +1,15 @@
 // Hyperlink cells in a visible grid: a single click, Space or Enter opens the link (a double click only
 // once, a read-only link never), the hand cursor shows where there is an address, and a hovered link is
-// pictured underlined (hovered_link.png). Opening is recorded instead of run.
+// pictured underlined beside a visited one (hovered_link.png). Opening is recorded instead of run.
 #include "tests/toolkit/grid/provider/ProviderGridFixture.h"
 
 #include "tests/support/WindowTestHarness.h"
 #include "toolkit/grid/cells/text/VzGridCellHyperLink.h"
 
 namespace {
+
+// The grid's extended style bit that marks a single hovered inner cell.
+constexpr DWORD kExHoverInnerCells = 0x40;
 
 // Opens every address by its Internet shortcut way, recorded.
 class CRecordedLink : public CVzGridCellHyperLink
@@ -66,14 +69,17 @@ TEST_F(GridHyperLink, ASingleClickSpaceOrEnterOpensTheLink)
     MakeGrid();
     FocusGrid();
     CVzGridCellHyperLink& link = PlaceLink(1, 2, _T(" site.test "));
+    PlaceLink(2, 4, _T("other.test"));
+    // At another point than the click below, so that neither press pairs with that click.
+    DoubleClick(CellCenter(2, 4));
+    EXPECT_EQ(1, CRecordedLink::s_nOpened) << "a double click opens only on its first press";
+    EXPECT_EQ(_T("other.test"), CRecordedLink::s_strAddress);
+
     Click(1, 2);
-    EXPECT_EQ(1, CRecordedLink::s_nOpened) << "a click opens the link";
+    EXPECT_EQ(2, CRecordedLink::s_nOpened) << "a click opens the link";
     EXPECT_EQ(_T("site.test"), CRecordedLink::s_strAddress);
     EXPECT_TRUE(link.IsVisited());
     EXPECT_EQ(CPoint(1, 2), Grid().GetFocusCell()) << "the click still focuses the cell";
-
-    DoubleClick(CellCenter(1, 2));
-    EXPECT_EQ(2, CRecordedLink::s_nOpened) << "a double click opens only on its first press";
 
     Press(VK_SPACE);
     EXPECT_EQ(3, CRecordedLink::s_nOpened) << "Space opens the focused link";
@@ -120,9 +126,11 @@ TEST_F(GridHyperLink, TheHandCursorShowsWhereThereIsAnAddress)
 TEST_F(GridHyperLink, AHoveredLinkIsPicturedUnderlined)
 {
     CTestProviderGrid& grid = MakeGrid();
-    grid.ModifyExStyle(CVzGridBaseWnd::kExHoverInner, 0, false);
+    grid.ModifyExStyle(CVzGridBaseWnd::kExHoverInner | kExHoverInnerCells, 0, false);
+    grid.GetTopOuterCell(1, 0)->SetExtent(130, 0);
     PlaceLink(1, 2, _T("www.example.test"));
     PlaceLink(1, 3, _T("not hovered"));
+    EXPECT_TRUE(PlaceLink(1, 4, _T("visited.test")).OpenTarget());
     CPoint pt = CellCenter(1, 2);
     CPoint ptScreen = pt;
     grid.ClientToScreen(&ptScreen);
