@@ -146,7 +146,7 @@ bool CVzGridCellColor::OnEditorMessage(const GridCellPlace& place, MSG& msg, HWN
 {
     const auto endEditor = [hWndEditor] {
         if (auto* pEditor = dynamic_cast<CVzGridInplaceEdit*>(CWnd::FromHandlePermanent(hWndEditor)))
-            pEditor->CompleteEdit(true, VK_F4);
+            pEditor->EndEdit(true, VK_F4);
     };
     if (VzPressButtonOnF4(*this, place, msg, kVzCellButtonDropDown, endEditor) ||
         VzPressButtonOnF4(*this, place, msg, kVzCellButtonEllipsis, endEditor))

@@ -203,6 +203,9 @@ bool CVzGridCell::OnKey(CVzGridWnd& grid, int nKeyEvent, UINT nChar, UINT nRepea
                 OnButtonPressed(place, kVzCellButtonEllipsis, layout.rcEllipsis);
             return true;
         }
+        // The Space's character toggles a check mark: taken for typing, it would be lost.
+        if (nChar == VK_SPACE && (dwStyle & kVzCellStyleCheckKindMask))
+            return false;
         switch (nChar) {
         case VK_BACK:
         case VK_TAB:

@@ -12,7 +12,7 @@ namespace {
 void CompleteBoolEditor(HWND hWndEditor, UINT nKey)
 {
     if (auto* pEditor = dynamic_cast<CVzGridInplaceEdit*>(CWnd::FromHandlePermanent(hWndEditor)))
-        pEditor->CompleteEdit(true, nKey);
+        pEditor->EndEdit(true, nKey);
 }
 
 } // namespace
