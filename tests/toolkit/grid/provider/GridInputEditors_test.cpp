@@ -1,6 +1,6 @@
 // The input-checking editors: the system number and currency cells edit in the locale number edits
 // (the editor starts from the cell's value in the edit's own format, refuses what is no number, and
-// Enter stores the typed value; Escape leaves it as it was); a masked cell edits through its mask; a password cell in a password edit; a number right-aligned, and an empty value in none; a
+// Enter stores the typed value; Escape leaves it as it was); a masked cell edits through its mask; a password cell in a password edit (pictured as password_cell.png); a number right-aligned, and an empty value in none; a
 // hot-key cell captures the key pressed in its editor; an IP-address cell edits in the address control;
 // a slider cell in a trackbar.
 #include "tests/toolkit/grid/provider/ProviderGridFixture.h"
@@ -142,6 +142,7 @@ TEST_F(GridInputEditors, APasswordCellEditsInAPasswordEdit)
     CScripted<CVzGridCellPassword> password;
     password.SetText(_T("hidden"), false);
     ASSERT_TRUE(Grid().RangeAssignCells(2, 3, &password, 1, 1, 0, 0, false));
+    WritePicture("password_cell");
     DWORD dwStyle = 0;
     TCHAR chMask = 0;
     Script([&] {

@@ -78,6 +78,7 @@ public:
     // The colour in a black frame; a glyph on the button face while there is no colour to show.
     void PaintIcon(CDC& dc, const GridCellPlace& place, const CRect& rcIcon) override;
     // One more pixel left of the swatch than other icons get.
+    CRect GetIconMargins(const GridCellPlace& place) const override;
     CRect GetContentMargins(const GridCellPlace& place) const override;
     // F4 in the editor ends it and opens the colour menu, else (without drop-down) the colour dialog.
     bool OnEditorMessage(const GridCellPlace& place, MSG& msg, HWND hWndEditor) override;

@@ -37,3 +37,8 @@ CRect CVzGridCellColor::GetContentMargins(const GridCellPlace&) const
 {
     return CRect(m_nSwatchWidth > 0 ? 3 : 1, 1, 1, 1);
 }
+
+CRect CVzGridCellColor::GetIconMargins(const GridCellPlace&) const
+{
+    return CRect(m_nSwatchWidth > 0 ? 3 : 1, 1, 1, 1);
+}

@@ -314,6 +314,11 @@ public:
     virtual void AdjustMeasureTextFlags(UINT& nFlags) const;
     virtual CRect GetTextMargins(const GridCellPlace& place) const { return CRect(2, 0, 2, 0); }
     virtual CRect GetContentMargins(const GridCellPlace& place) const;
+    // Room around an icon: 1 on every side, one more on the left when the cell has an icon.
+    virtual CRect GetIconMargins(const GridCellPlace& place) const
+    {
+        return CRect(GetIconSize().cx > 0 ? 2 : 1, 1, 1, 1);
+    }
     virtual CVzCmdIcon* GetIcon() const;
     virtual CSize GetIconSize() const;
     virtual HFONT GetFont() const;

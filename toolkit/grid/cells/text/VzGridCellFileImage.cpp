@@ -37,3 +37,8 @@ CRect CVzGridCellFileImage::GetContentMargins(const GridCellPlace&) const
 {
     return CRect(GetIconSize().cx > 0 ? 6 : 1, 1, 1, 1);
 }
+
+CRect CVzGridCellFileImage::GetIconMargins(const GridCellPlace&) const
+{
+    return CRect(GetIconSize().cx > 0 ? 6 : 1, 1, 1, 1);
+}
