@@ -190,6 +190,14 @@ TEST(VzGridCellColor, UndefinedAndSystemColours)
     EXPECT_EQ(0x0000FFu, cell.GetColor());
     cell.Empty();
     EXPECT_TRUE(cell.IsEmpty());
+    // -1 without its extra byte is no colour; kept, it is white with the extra byte.
+    cell.SetColor(RGB(1, 2, 3), false);
+    cell.SetColor(COLORREF(-1), false);
+    EXPECT_TRUE(cell.IsEmpty());
+    EXPECT_EQ(_T(""), TextOf(cell));
+    cell.SetColor(COLORREF(-1), true);
+    EXPECT_FALSE(cell.IsEmpty());
+    EXPECT_EQ(0xFFFFFFFFu, cell.GetColorRaw());
     cell.SetSysColor(COLOR_WINDOW);
     EXPECT_FALSE(cell.IsEmpty());
     EXPECT_TRUE(cell.IsSystemColor());

@@ -1,7 +1,9 @@
-// Hyperlink cells: the address chosen, the order the ways of opening are tried in, the visited mark,
-// assigning, cloning, archive round trips and the HTML program's command line.
+// Hyperlink cells: the address chosen, the order the ways of opening are tried in, the visited mark
+// and its colour, the underline while hovered, the cursor, assigning, cloning, archive round trips and
+// the HTML program's command line.
 #include <gtest/gtest.h>
 
+#include "toolkit/grid/cells/model/GridCellPlace.h"
 #include "toolkit/grid/cells/text/VzGridCellHyperLink.h"
 #include "toolkit/grid/cells/text/VzLinkOpening.h"
 #include "tests/toolkit/grid/data/ArchiveBytes.h"
@@ -161,6 +163,60 @@ TEST(VzGridCellHyperLink, HtmlCommandLineQuotesTheAddress)
     EXPECT_TRUE(VzIsWebAddress(_T("FILE://x")));
     EXPECT_FALSE(VzIsWebAddress(_T("ftp://x")));
     EXPECT_EQ(nullptr, VzLinkVerbText(3));
+}
+
+TEST(VzGridCellHyperLink, VisitedColourIsPaintedAfterTheOwnColours)
+{
+    RecordingLink cell;
+    cell.SetText(_T("a.txt"), false);
+    cell.strSucceeds = "I";
+    GridCellPlace normal, print;
+    print.dwPaintFlags = 0x400;
+    EXPECT_EQ((COLORREF)-1, cell.GetTextColorForState(normal));
+    ASSERT_TRUE(cell.OpenTarget());
+    EXPECT_EQ(0x800080u, cell.GetTextColorForState(normal));
+    EXPECT_EQ((COLORREF)-1, cell.GetTextColorForState(print)) << "printing never shows the visited colour";
+    cell.SetTextColor(0, RGB(0, 128, 0));
+    EXPECT_EQ(RGB(0, 128, 0), cell.GetTextColorForState(normal)) << "the colour for every state comes first";
+}
+
+TEST(VzGridCellHyperLink, UnderlinedOnlyWhileHovered)
+{
+    struct Row
+    {
+        DWORD dwPaintFlags;
+        bool bUnderlineOnHover;
+        bool bUnderlined;
+    };
+    const Row rows[] = {{0x3, true, true}, {0x1, true, false}, {0x2, true, false}, {0x0, true, false},
+                        {0x3, false, false}};
+    for (const Row& row : rows) {
+        CVzGridCellHyperLink cell;
+        cell.SetUnderlineOnHover(row.bUnderlineOnHover);
+        GridCellPlace place;
+        place.dwPaintFlags = row.dwPaintFlags;
+        bool bDelete = false;
+        const HFONT hFont = cell.QueryFont(place, bDelete);
+        LOGFONT logFont = {};
+        if (hFont)
+            ::GetObject(hFont, sizeof(logFont), &logFont);
+        EXPECT_EQ(row.bUnderlined, logFont.lfUnderline != 0) << "paint flags " << row.dwPaintFlags;
+        EXPECT_EQ(row.bUnderlined, bDelete) << "paint flags " << row.dwPaintFlags;
+        if (hFont && bDelete)
+            ::DeleteObject(hFont);
+    }
+}
+
+TEST(VzGridCellHyperLink, AMissingCursorKeepsTheOldOne)
+{
+    CVzGridCellHyperLink cell;
+    const HCURSOR hHand = cell.GetCursor();
+    ASSERT_NE(nullptr, hHand) << "a new link has the hand cursor";
+    EXPECT_FALSE(cell.LoadCursorResource(29999));
+    EXPECT_FALSE(cell.LoadCursorResource(UINT(-1)));
+    EXPECT_EQ(hHand, cell.GetCursor());
+    EXPECT_TRUE(cell.LoadCursorResource(UINT(UINT_PTR(IDC_CROSS))));
+    EXPECT_NE(hHand, cell.GetCursor());
 }
 
 } // namespace

@@ -1,9 +1,10 @@
-// The variant cell: emptying by type, typed text, steps of every type, copying from other kinds and
-// the archive form of the VARIANT.
+// The variant cell: emptying by type, alignment by type, typed text and blank conversion, steps of
+// every type, copying from other kinds and the archive form of the VARIANT.
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/grid/cells/CellBytes.h"
 #include "tests/toolkit/grid/cells/VariantValues.h"
+#include "toolkit/grid/cells/model/GridCellPlace.h"
 #include "toolkit/grid/cells/text/VzGridCellString.h"
 #include "toolkit/grid/cells/numbers/VzGridCellVariant.h"
 #include "tests/toolkit/grid/data/ArchiveBytes.h"
@@ -35,6 +36,111 @@ TEST(VzGridCellVariant, EmptyKeepsNumbersTypes)
     copy.Assign(CVzGridCellString());
     EXPECT_EQ(VT_EMPTY, copy.GetValue().vt);
     EXPECT_TRUE(copy.IsEmpty());
+
+    // A reference keeps its target, whose value becomes zero.
+    LONG nTarget = 42;
+    VARIANT reference;
+    VariantInit(&reference);
+    reference.vt = VT_I4 | VT_BYREF;
+    reference.plVal = &nTarget;
+    CVzGridCellVariant byReference(reference);
+    byReference.Empty();
+    EXPECT_EQ(VT_I4 | VT_BYREF, byReference.GetValue().vt);
+    EXPECT_EQ(&nTarget, byReference.GetValue().plVal);
+    EXPECT_EQ(0, nTarget);
+    EXPECT_TRUE(byReference.IsEmpty());
+    DECIMAL decimal = {};
+    decimal.wReserved = 7;
+    decimal.signscale = 0x8002;
+    decimal.Hi32 = 3;
+    decimal.Lo64 = 12345;
+    reference.vt = VT_DECIMAL | VT_BYREF;
+    reference.pdecVal = &decimal;
+    CVzGridCellVariant decimalReference(reference);
+    decimalReference.Empty();
+    EXPECT_EQ(0, decimal.signscale);
+    EXPECT_EQ(0u, decimal.Hi32);
+    EXPECT_EQ(0u, decimal.Lo64);
+    EXPECT_EQ(7, decimal.wReserved) << "only the value's parts are zeroed";
+}
+
+TEST(VzGridCellVariant, AlignmentFollowsTheTypeWhenTheStyleLeavesItOpen)
+{
+    LONG nReferenced = 5;
+    VARIANT byReference;
+    VariantInit(&byReference);
+    byReference.vt = VT_I4 | VT_BYREF;
+    byReference.plVal = &nReferenced;
+    VARIANT inner = DoubleVariant(2.0);
+    VARIANT throughVariant;
+    VariantInit(&throughVariant);
+    throughVariant.vt = VT_VARIANT | VT_BYREF;
+    throughVariant.pvarVal = &inner;
+    VARIANT text;
+    VariantInit(&text);
+    text.vt = VT_BSTR;
+    text.bstrVal = SysAllocString(L"word");
+    struct Row
+    {
+        const char* pszName;
+        VARIANT value;
+        DWORD dwStyle;
+        UINT nHorz;
+    };
+    const Row rows[] = {
+        {"I4", VariantOf(VT_I4, 3), 0, DT_RIGHT},
+        {"R8", DoubleVariant(1.5), 0, DT_RIGHT},
+        {"UI8", VariantOf(VT_UI8, 1), 0, DT_RIGHT},
+        {"I4 by reference", byReference, 0, DT_RIGHT},
+        {"R8 through a variant reference", throughVariant, 0, DT_RIGHT},
+        {"DATE", VariantOf(VT_DATE, 0), 0, DT_CENTER},
+        {"BOOL", VariantOf(VT_BOOL, 0), 0, DT_CENTER},
+        {"BSTR", text, 0, 0},
+        {"EMPTY", VariantOf(VT_EMPTY, 0), 0, 0},
+        {"I4 aligned centre by the style", VariantOf(VT_I4, 3), kVzCellStyleAlignCenter, DT_CENTER},
+        {"DATE aligned right by the style", VariantOf(VT_DATE, 0), kVzCellStyleAlignRight, DT_RIGHT},
+    };
+    const GridCellPlace place;
+    for (const Row& row : rows) {
+        CVzGridCellVariant cell(row.value);
+        cell.ModifyStyle(row.dwStyle, 0);
+        const UINT nFlags = cell.GetDrawTextFlags(place, true, true, true);
+        EXPECT_EQ(row.nHorz, nFlags & (DT_RIGHT | DT_CENTER)) << row.pszName;
+        EXPECT_TRUE(nFlags & DT_VCENTER) << row.pszName;
+        EXPECT_EQ(row.dwStyle ? row.nHorz : 0u, cell.GetDrawTextFlags(place, true, false, true) & (DT_RIGHT | DT_CENTER))
+            << row.pszName << ": the type decides only when both alignments are asked";
+        EXPECT_EQ(row.nHorz, cell.GetEditorDrawTextFlags(place, true, true, true) & (DT_RIGHT | DT_CENTER))
+            << row.pszName << ": the editor follows the cell";
+    }
+    VariantClear(&text);
+}
+
+TEST(VzGridCellVariant, BlankTextConvertsToZeroNumbers)
+{
+    struct Row
+    {
+        const wchar_t* pszText;
+        VARTYPE vtTarget;
+        bool bConverts;
+        VARTYPE vtAfter;
+    };
+    const Row rows[] = {
+        {L" \t ", VT_I4, true, VT_I4},   {L"", VT_R8, true, VT_R8},
+        {L"\r\n", VT_CY, true, VT_CY},   {L" 7 ", VT_I4, true, VT_I4},
+        {L"  ", VT_DATE, false, VT_ERROR}, {L"  ", VT_BOOL, false, VT_ERROR},
+    };
+    for (const Row& row : rows) {
+        CVzGridCellVariant cell;
+        cell.AssignString(row.pszText);
+        EXPECT_EQ(row.bConverts, cell.ChangeType(row.vtTarget)) << row.pszText << " to " << row.vtTarget;
+        EXPECT_EQ(row.vtAfter, cell.GetValue().vt) << row.pszText << " to " << row.vtTarget;
+        if (row.bConverts) {
+            VARIANT number;
+            VariantInit(&number);
+            ASSERT_EQ(S_OK, VariantChangeType(&number, const_cast<VARIANT*>(&cell.GetValue()), 0, VT_R8));
+            EXPECT_EQ(row.pszText[1] == L'7' ? 7.0 : 0.0, number.dblVal) << row.pszText;
+        }
+    }
 }
 
 TEST(VzGridCellVariant, TypedText)

@@ -1,4 +1,5 @@
-// Colour cells in a grid choosing with the colour dialog: the ellipsis button opens it on the cell's
+// Colour cells in a grid paint their colour as a swatch beside the text, a glyph swatch without a
+// colour (pictured as colour_swatch.png); choosing with the colour dialog: the ellipsis button opens it on the cell's
 // colour, OK stores the choice and tells the grid, Cancel changes nothing; the drop-down's colour menu
 // opens it through its custom-colour button ("More colours"). The dialog and the menu are driven inside
 // their own modal loops by a thread timer, the menu's button with real input.
@@ -79,6 +80,37 @@ protected:
 };
 
 } // namespace
+
+TEST_F(GridColorCell, TheSwatchShowsTheColourBesideTheText)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    grid.GetTopOuterCell(1, 0)->SetExtent(160, 0);
+    const COLORREF colour = RGB(20, 120, 200);
+    PlaceColorCell(1, 2, colour);
+    PlaceColorCell(1, 3, RGB(200, 40, 40)).SetColorUndefined();
+    PlaceColorCell(1, 4, RGB(250, 200, 40));
+    WindowTest::PumpUntilIdle();
+    struct Row
+    {
+        int nRow;
+        bool bColour;
+    };
+    for (const Row& row : {Row{2, true}, Row{3, false}}) {
+        GridCellLayout layout;
+        ASSERT_TRUE(grid.CalcCellPartRects(1, row.nRow, 0, 0, nullptr, nullptr, &layout));
+        ASSERT_EQ(layout.rcIcon.Size(), CSize(20, 13)) << "row " << row.nRow << ": the swatch's room";
+        CRect rcCell;
+        ASSERT_TRUE(grid.GetCellRects(1, row.nRow, 0, 0, &rcCell));
+        EXPECT_EQ(layout.rcIcon.left - rcCell.left, 3) << "the swatch keeps 3 pixels on its left";
+        EXPECT_GT(layout.rcText.left, layout.rcIcon.right - 1) << "the text stands right of the swatch";
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureWindow(grid.m_hWnd, capture, TRUE));
+        const CPoint ptInside(layout.rcIcon.left + 3, layout.rcIcon.top + 2);
+        EXPECT_EQ(row.bColour, capture.Pixel(ptInside.x, ptInside.y) == colour) << "row " << row.nRow;
+        EXPECT_EQ(capture.Pixel(layout.rcIcon.left, layout.rcIcon.top), RGB(0, 0, 0)) << "the swatch's frame";
+    }
+    WritePicture("colour_swatch");
+}
 
 TEST_F(GridColorCell, TheEllipsisOpensTheDialogOnTheColourAndOkStoresTheChoice)
 {

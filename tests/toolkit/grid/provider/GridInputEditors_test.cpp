@@ -1,13 +1,17 @@
 // The input-checking editors: the system number and currency cells edit in the locale number edits
 // (the editor starts from the cell's value in the edit's own format, refuses what is no number, and
-// Enter stores the typed value; Escape leaves it as it was); a masked cell edits through its mask; a
+// Enter stores the typed value; Escape leaves it as it was); a masked cell edits through its mask; a password cell in a password edit (pictured as password_cell.png); a number right-aligned, and an empty value in none; a
 // hot-key cell captures the key pressed in its editor; an IP-address cell edits in the address control;
 // a slider cell in a trackbar.
 #include "tests/toolkit/grid/provider/ProviderGridFixture.h"
 
+#include "tests/toolkit/grid/cells/VariantValues.h"
+
 #include "toolkit/grid/cells/text/VzGridCellHotKey.h"
 #include "toolkit/grid/cells/text/VzGridCellIPAddress.h"
+#include "toolkit/grid/cells/text/VzGridCellPassword.h"
 #include "toolkit/grid/cells/numbers/VzGridCellSlider.h"
+#include "toolkit/grid/cells/numbers/VzGridCellVariant.h"
 #include "toolkit/grid/cells/text/VzGridCellStringMasked.h"
 #include "toolkit/grid/cells/numbers/VzGridCellSystemNumber.h"
 #include "toolkit/grid/editors/VzGridInplaceEditIPAddress.h"
@@ -108,6 +112,50 @@ TEST_F(GridInputEditors, AMaskedCellEditsThroughItsMask)
     EXPECT_EQ(strStart, L"12-3") << "the editor starts from the part of the text the mask accepts";
     EXPECT_EQ(strTyped.substr(0, 4), L"98-7") << "the letter is refused and the literal kept";
     EXPECT_EQ(Text(1, 2).substr(0, 4), L"98-7");
+}
+
+TEST_F(GridInputEditors, ANumberEditsRightAlignedAndAnEmptyValueOpensNoEditor)
+{
+    MakeGrid();
+    CScripted<CVzGridCellVariant> number;
+    number.AssignVariant(DoubleVariant(12.5));
+    ASSERT_TRUE(Grid().RangeAssignCells(1, 3, &number, 1, 1, 0, 0, false));
+    CScripted<CVzGridCellVariant> empty;
+    ASSERT_TRUE(Grid().RangeAssignCells(2, 3, &empty, 1, 1, 0, 0, false));
+    DWORD dwStyle = 0;
+    Script([&] {
+        dwStyle = DWORD(::GetWindowLong(Editor(), GWL_STYLE));
+        PostKey(VK_ESCAPE);
+    });
+    DoubleClick(CellCenter(1, 3));
+    EXPECT_TRUE(dwStyle & ES_RIGHT) << "the editor follows the number's alignment";
+
+    Script([] { ADD_FAILURE() << "an editor opened for a cell without a value"; });
+    DoubleClick(CellCenter(2, 3));
+    EXPECT_EQ(Editor(), nullptr);
+    CScriptedCell::g_script.clear();
+}
+
+TEST_F(GridInputEditors, APasswordCellEditsInAPasswordEdit)
+{
+    MakeGrid();
+    CScripted<CVzGridCellPassword> password;
+    password.SetText(_T("hidden"), false);
+    ASSERT_TRUE(Grid().RangeAssignCells(2, 3, &password, 1, 1, 0, 0, false));
+    WritePicture("password_cell");
+    DWORD dwStyle = 0;
+    TCHAR chMask = 0;
+    Script([&] {
+        dwStyle = DWORD(::GetWindowLong(Editor(), GWL_STYLE));
+        chMask = TCHAR(::SendMessage(Editor(), EM_GETPASSWORDCHAR, 0, 0));
+        ::SendMessage(Editor(), EM_SETSEL, 0, -1);
+        PostChars(_T("typed"));
+        PostKey(VK_RETURN);
+    });
+    DoubleClick(CellCenter(2, 3));
+    EXPECT_TRUE(dwStyle & ES_PASSWORD);
+    EXPECT_EQ(chMask, _T('*'));
+    EXPECT_EQ(Text(2, 3), L"typed");
 }
 
 } // namespace

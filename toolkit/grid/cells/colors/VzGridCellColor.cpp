@@ -43,6 +43,11 @@ void CVzGridCellColor::ColorValue::SetUndefined()
 
 void CVzGridCellColor::ColorValue::SetColorValue(COLORREF colour, bool bWithAlpha)
 {
+    // A negative colour without its extra byte kept is no colour: the default again.
+    if (LONG(colour) < 0 && !bWithAlpha) {
+        SetUndefined();
+        return;
+    }
     SetRaw(bWithAlpha ? colour : colour & 0xFFFFFF, kPlain);
 }
 

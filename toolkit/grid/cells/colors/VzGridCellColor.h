@@ -72,6 +72,16 @@ public:
     void GetVariant(VARIANT& value) const override;
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
     HRESULT ParseText(LPCTSTR pszText) const override;
+    // ---- Swatch (VzGridCellColorSwatch.cpp) ----
+    // The swatch size: the icon area is always kept.
+    CSize GetIconSize() const override { return CSize(m_nSwatchWidth, m_nSwatchHeight); }
+    // The colour in a black frame; a glyph on the button face while there is no colour to show.
+    void PaintIcon(CDC& dc, const GridCellPlace& place, const CRect& rcIcon) override;
+    // One more pixel left of the swatch than other icons get.
+    CRect GetIconMargins(const GridCellPlace& place) const override;
+    CRect GetContentMargins(const GridCellPlace& place) const override;
+    // F4 in the editor ends it and opens the colour menu, else (without drop-down) the colour dialog.
+    bool OnEditorMessage(const GridCellPlace& place, MSG& msg, HWND hWndEditor) override;
     // The ellipsis button opens the colour dialog; the others act as for any cell.
     void OnButtonPressed(const GridCellPlace& place, int nKind, const CRect& rcButton) override;
     // The colour menu, with the default or random button and the custom-colour button as the button
@@ -89,6 +99,8 @@ public:
     virtual LPCTSTR LookupColorName(COLORREF colour) const { return VzColorNameOf(colour); }
     virtual COLORREF LookupNamedColor(LPCTSTR pszLowerName) const { return VzNamedColorOf(pszLowerName); }
     virtual void SetSysColor(int nIndex);
+    // A negative colour without its extra byte kept makes the cell empty (no colour); (-1, true) is white
+    // with the extra byte 0xFF.
     virtual void SetColor(COLORREF colour, bool bWithAlpha);
     virtual void SetRandomColor(int nRedMin, int nRedMax, int nGreenMin, int nGreenMax, int nBlueMin,
                                 int nBlueMax);

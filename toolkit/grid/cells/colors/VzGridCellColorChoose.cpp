@@ -2,6 +2,8 @@
 // button (the colour menu, whose custom-colour button opens the dialog in its turn).
 #include "toolkit/grid/cells/colors/VzGridCellColor.h"
 
+#include "toolkit/grid/cells/model/VzEditorButtonKey.h"
+#include "toolkit/grid/editors/VzGridInplaceEdit.h"
 #include "toolkit/color/VzColorDlg.h"
 #include "toolkit/grid/cells/model/GridCellEventInfo.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
@@ -138,4 +140,16 @@ bool CVzGridCellColor::TrackDropDown(const GridCellPlace& place)
     pGrid->InvalidateRect(place.rcCell, FALSE);
     GridCellEventInfo info(this, GridCellEventInfo::kEventDropDown, rcButton, place);
     return OnDropDownClosed(info);
+}
+
+bool CVzGridCellColor::OnEditorMessage(const GridCellPlace& place, MSG& msg, HWND hWndEditor)
+{
+    const auto endEditor = [hWndEditor] {
+        if (auto* pEditor = dynamic_cast<CVzGridInplaceEdit*>(CWnd::FromHandlePermanent(hWndEditor)))
+            pEditor->EndEdit(true, VK_F4);
+    };
+    if (VzPressButtonOnF4(*this, place, msg, kVzCellButtonDropDown, endEditor) ||
+        VzPressButtonOnF4(*this, place, msg, kVzCellButtonEllipsis, endEditor))
+        return true;
+    return CVzGridCellEx::OnEditorMessage(place, msg, hWndEditor);
 }

@@ -39,6 +39,15 @@ public:
     void OnDateTimeEditComplete(const GridCellPlace& place, HWND hWndEditor, const COleDateTime& value,
                                 bool bApply) override;
 
+    // ---- Steps (VzGridCellDateSteps.cpp) ----
+    // The grid's hooks first; else one day up or down of the cell's own value.
+    bool CanStepUp(const GridCellPlace& place) override;
+    bool CanStepDown(const GridCellPlace& place) override;
+    bool StepUp(const GridCellPlace& place) override;
+    bool StepDown(const GridCellPlace& place) override;
+    // F4 in the editor ends it and opens the calendar.
+    bool OnEditorMessage(const GridCellPlace& place, MSG& msg, HWND hWndEditor) override;
+
     // The drop-down button opens a calendar under the cell; a picked day keeps the cell's time.
     bool TrackDropDown(const GridCellPlace& place) override;
 

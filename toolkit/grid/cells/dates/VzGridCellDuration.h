@@ -35,6 +35,13 @@ public:
     void OnDurationEditComplete(const GridCellPlace& place, HWND hWndEditor, const COleDateTimeSpan& span,
                                 bool bApply) override;
 
+    // ---- Steps (VzGridCellDateSteps.cpp) ----
+    // The grid's hooks first; else one day up or down of the cell's own value.
+    bool CanStepUp(const GridCellPlace& place) override;
+    bool CanStepDown(const GridCellPlace& place) override;
+    bool StepUp(const GridCellPlace& place) override;
+    bool StepDown(const GridCellPlace& place) override;
+
     virtual bool IsPartVisible(int) const { return true; }
     virtual bool OnValueChanging(double, VzDateStatus, double, VzDateStatus) { return true; }
     // Leaves the empty state.

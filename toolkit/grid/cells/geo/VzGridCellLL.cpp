@@ -18,7 +18,10 @@ int CompareNormalized(double a, double b, bool bLatitude)
 
 } // namespace
 
-CVzGridCellLL::CVzGridCellLL(CVzGridDataProvider* pDataProvider) : CVzGridCellEx(pDataProvider) {}
+CVzGridCellLL::CVzGridCellLL(CVzGridDataProvider* pDataProvider) : CVzGridCellEx(pDataProvider)
+{
+    ModifyStyle(kVzCellStyleDropDown, 0);
+}
 
 void CVzGridCellLL::Serialize(CArchive& ar)
 {

@@ -37,6 +37,8 @@ public:
     // read-only for a read-only cell.
     HWND CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
                              int nPrevColumn, int nPrevRow) override;
+    // F4 in the editor ends it and opens the map.
+    bool OnEditorMessage(const GridCellPlace& place, MSG& msg, HWND hWndEditor) override;
     // Opens the world map under the cell; tracked until it closes. False when it could not open.
     bool TrackDropDown(const GridCellPlace& place) override;
     // A position the cell's open map reports becomes the cell's value at once.

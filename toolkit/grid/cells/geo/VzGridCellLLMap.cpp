@@ -4,6 +4,8 @@
 // at once.
 #include "toolkit/grid/cells/geo/VzGridCellLL.h"
 
+#include "toolkit/grid/cells/model/VzEditorButtonKey.h"
+#include "toolkit/grid/editors/VzGridInplaceLL.h"
 #include "toolkit/grid/cells/model/GridCellPlace.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
 #include "toolkit/pickers/geo/VzLLPopupMapMenuWnd.h"
@@ -79,4 +81,15 @@ bool CVzGridCellLL::OnValueChanged(double dOldLongitude, double dNewLongitude, d
     }
     return CVzLLBaseControlProperties::OnValueChanged(dOldLongitude, dNewLongitude, dOldLatitude,
                                                       dNewLatitude, pSource);
+}
+
+bool CVzGridCellLL::OnEditorMessage(const GridCellPlace& place, MSG& msg, HWND hWndEditor)
+{
+    const auto endEditor = [hWndEditor] {
+        if (auto* pEditor = dynamic_cast<CVzGridInplaceLL*>(CWnd::FromHandlePermanent(hWndEditor)))
+            pEditor->EndEdit(true, VK_F4);
+    };
+    if (VzPressButtonOnF4(*this, place, msg, kVzCellButtonDropDown, endEditor))
+        return true;
+    return CVzGridCellEx::OnEditorMessage(place, msg, hWndEditor);
 }

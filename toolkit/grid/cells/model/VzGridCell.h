@@ -211,6 +211,9 @@ public:
     virtual TCHAR GetPasswordChar() const { return kPasswordChar; }
     // A non-empty text that the cell's value kind accepts (any, with no validation).
     virtual bool IsTextValid(LPCTSTR pszText) const;
+    // Whether text typed on the focused cell may start an edit; a cell may rewrite it into the
+    // editor's first text.
+    virtual bool AcceptTypedText(CString& strText) const { return IsTextValid(strText); }
     // S_OK when the text suits the cell's value kind, else an error code.
     virtual HRESULT ParseText(LPCTSTR pszText) const;
 
@@ -311,6 +314,11 @@ public:
     virtual void AdjustMeasureTextFlags(UINT& nFlags) const;
     virtual CRect GetTextMargins(const GridCellPlace& place) const { return CRect(2, 0, 2, 0); }
     virtual CRect GetContentMargins(const GridCellPlace& place) const;
+    // Room around an icon: 1 on every side, one more on the left when the cell has an icon.
+    virtual CRect GetIconMargins(const GridCellPlace& place) const
+    {
+        return CRect(GetIconSize().cx > 0 ? 2 : 1, 1, 1, 1);
+    }
     virtual CVzCmdIcon* GetIcon() const;
     virtual CSize GetIconSize() const;
     virtual HFONT GetFont() const;
@@ -350,6 +358,8 @@ public:
     virtual bool OnSysKey(CVzGridWnd& grid, bool bDown, UINT nChar, UINT nRepeat, UINT nFlags);
     // 0 clear, 1 checked, 2 indeterminate; returns the old style.
     virtual DWORD SetCheck(int nState, const GridCellPlace& place);
+    // The state a click or Space on the check mark sets: the negation of the checked bit.
+    virtual int NextCheckState() const { return (GetStyle() & kVzCellStyleChecked) ? 0 : 1; }
     virtual bool QueryButtonInfo(int nKind, const GridCellPlace& place, GridCellButtonInfo& info);
     virtual DWORD SetButtonPressed(int nKind, bool bPressed);
     virtual void OnButtonPressed(const GridCellPlace& place, int nKind, const CRect& rcButton);

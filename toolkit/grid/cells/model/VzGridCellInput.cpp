@@ -139,7 +139,7 @@ bool CVzGridCell::OnClick(CVzGridWnd& grid, const GridHitInfo& hit, int nButton,
         if ((hit.m_dwWhereFlags & GridHitInfo::kPartCheck) && (GetStyle() & kVzCellStyleCheckKindMask)) {
             const GridCellPlace place = PlaceOfHit(grid, hit);
             FocusCellForAction(place);
-            SetCheck((GetStyle() & kVzCellStyleChecked) ? 0 : 1, place);
+            SetCheck(NextCheckState(), place);
             grid.OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType);
             return true;
         }
@@ -203,6 +203,9 @@ bool CVzGridCell::OnKey(CVzGridWnd& grid, int nKeyEvent, UINT nChar, UINT nRepea
                 OnButtonPressed(place, kVzCellButtonEllipsis, layout.rcEllipsis);
             return true;
         }
+        // The Space's character toggles a check mark: taken for typing, it would be lost.
+        if (nChar == VK_SPACE && (dwStyle & kVzCellStyleCheckKindMask))
+            return false;
         switch (nChar) {
         case VK_BACK:
         case VK_TAB:
@@ -232,7 +235,7 @@ bool CVzGridCell::OnKey(CVzGridWnd& grid, int nKeyEvent, UINT nChar, UINT nRepea
                 strTyped += ch;
         }
         CVzGridCell* pFocused = grid.GetCell(ptFocus.x, ptFocus.y);
-        if (strTyped.IsEmpty() || !pFocused || !pFocused->IsTextValid(strTyped))
+        if (strTyped.IsEmpty() || !pFocused || !pFocused->AcceptTypedText(strTyped))
             return false;
         return grid.EditCellAt(ptFocus.x, ptFocus.y, 0, 0, strTyped);
     }
@@ -242,7 +245,7 @@ bool CVzGridCell::OnKey(CVzGridWnd& grid, int nKeyEvent, UINT nChar, UINT nRepea
         if (!FocusedPlace(grid, place))
             return false;
         FocusCellForAction(place);
-        SetCheck((dwStyle & kVzCellStyleChecked) ? 0 : 1, place);
+        SetCheck(NextCheckState(), place);
         grid.OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType);
         return true;
     }

@@ -426,7 +426,8 @@ void CVzGridCell::CalcLayout(CDC& dc, const GridCellPlace& place, const GridCell
     if (bIcon || bCheck) {
         const int nHeight = std::max(bIcon ? sizes.szIcon.cy : 0, bCheck ? sizes.szCheck.cy : 0);
         int nWidth = (bIcon ? sizes.szIcon.cx : 0) + (bCheck ? sizes.szCheck.cx + (bIcon ? 2 : 3) : 0);
-        CRect rcBlock(rc.left + 2, rc.top, rc.left + 2 + nWidth, rc.top + nHeight);
+        const int nLeft = bIcon ? GetIconMargins(place).left : 2;
+        CRect rcBlock(rc.left + nLeft, rc.top, rc.left + nLeft + nWidth, rc.top + nHeight);
         rcBlock.right = std::min(rcBlock.right, rc.right - 2);
         nWidth = rcBlock.Width();
         const DWORD dwVert = dwStyle & kVzCellStyleIconVertMask;

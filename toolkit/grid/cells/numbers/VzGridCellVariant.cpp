@@ -1,4 +1,5 @@
-// CVzGridCellVariant sections: construction and value storage, archive, copy and order, text.
+// CVzGridCellVariant sections: construction and value storage, archive, copy and order, text, alignment
+// and editor.
 #include "toolkit/grid/cells/numbers/VzGridCellVariant.h"
 
 #include "framework/include/AfxArchive.h"
@@ -29,6 +30,32 @@ HRESULT CopyAny(VARIANT& target, const VARIANT& source)
         return S_OK;
     }
     return VariantCopy(&target, const_cast<VARIANT*>(&source));
+}
+
+// The types a blank text converts to as zero.
+bool IsNumericTarget(VARTYPE vt)
+{
+    switch (vt) {
+    case VT_I1: case VT_I2: case VT_I4: case VT_I8: case VT_UI1: case VT_UI2: case VT_UI4: case VT_UI8:
+    case VT_INT: case VT_UINT: case VT_R4: case VT_R8: case VT_CY: case VT_ERROR: case VT_HRESULT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A text value (also by reference) of nothing but blanks; a null text is no text.
+bool IsBlankText(const VARIANT& value)
+{
+    BSTR bstrText = nullptr;
+    if (value.vt == VT_BSTR)
+        bstrText = value.bstrVal;
+    else if (value.vt == (VT_BSTR | VT_BYREF) && value.pbstrVal)
+        bstrText = *value.pbstrVal;
+    if (!bstrText)
+        return false;
+    CString strText(bstrText);
+    return strText.Trim(_T(" \r\n\t")).IsEmpty();
 }
 
 } // namespace
@@ -87,6 +114,12 @@ bool CVzGridCellVariant::AssignString(LPCTSTR pszText)
 
 bool CVzGridCellVariant::ChangeType(VARTYPE vt)
 {
+    // A blank text becomes a zero number instead of a conversion error.
+    if (IsNumericTarget(vt) && IsBlankText(m_value)) {
+        ClearAny(m_value);
+        m_value.vt = VT_I4;
+        m_value.lVal = 0;
+    }
     const HRESULT hr = VariantChangeType(&m_value, &m_value, 0, vt);
     if (FAILED(hr)) {
         RecordError(hr);
@@ -102,11 +135,24 @@ void CVzGridCellVariant::ClearValue()
 
 void CVzGridCellVariant::Empty()
 {
-    // Numbers, Booleans, dates and errors keep their type with a zero value.
-    if (m_value.vt == VT_DECIMAL) {
+    // Numbers, Booleans, dates and errors keep their type with a zero value; a reference keeps
+    // pointing where it did and the value it points to becomes zero.
+    const bool bByRef = (m_value.vt & VT_BYREF) != 0;
+    const VARTYPE vt = m_value.vt & ~VT_BYREF;
+    const int nSize = VzVariantValueSize(vt);
+    if (bByRef && nSize > 0) {
+        if (vt == VT_DECIMAL && m_value.pdecVal) {
+            DECIMAL& value = *m_value.pdecVal;
+            value.signscale = 0;
+            value.Hi32 = 0;
+            value.Lo64 = 0;
+        } else if (m_value.byref) {
+            memset(m_value.byref, 0, size_t(nSize));
+        }
+    } else if (vt == VT_DECIMAL) {
         VariantInit(&m_value);
         m_value.vt = VT_DECIMAL;
-    } else if (VzVariantValueSize(m_value.vt) > 0) {
+    } else if (nSize > 0) {
         m_value.llVal = 0;
     } else {
         ClearAny(m_value);
@@ -417,4 +463,47 @@ bool CVzGridCellVariant::Step(VARIANT* pValue, bool bUp)
     }
     ModifyStyleEx(0, kVzCellStyleExEmpty);
     return true;
+}
+
+// ---- Alignment and editor ----
+
+namespace {
+
+// The horizontal DrawText alignment of a value's type: numbers right, dates and Booleans centred.
+UINT AlignmentOfType(const VARIANT& value)
+{
+    const VARIANT* pValue = &value;
+    if (pValue->vt == (VT_BYREF | VT_VARIANT)) {
+        pValue = pValue->pvarVal;
+        if (!pValue)
+            return 0;
+    }
+    switch (pValue->vt & ~VT_BYREF) {
+    case VT_I2: case VT_I4: case VT_R4: case VT_R8: case VT_CY: case VT_ERROR: case VT_DECIMAL:
+    case VT_I1: case VT_UI1: case VT_UI2: case VT_UI4: case VT_I8: case VT_UI8: case VT_INT: case VT_UINT:
+        return DT_RIGHT;
+    case VT_DATE:
+    case VT_BOOL:
+        return DT_CENTER;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+UINT CVzGridCellVariant::GetDrawTextFlags(const GridCellPlace& place, bool bHorz, bool bVert, bool bSingleLine) const
+{
+    UINT nFlags = CVzGridCellEx::GetDrawTextFlags(place, bHorz, bVert, bSingleLine);
+    if (bHorz && bVert && !(GetStyle() & kVzCellStyleAlignHorzMask))
+        nFlags |= AlignmentOfType(m_value);
+    return nFlags;
+}
+
+HWND CVzGridCellVariant::CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
+                                             int nPrevColumn, int nPrevRow)
+{
+    if (m_value.vt == VT_EMPTY)
+        return nullptr;
+    return CVzGridCellEx::CreateInplaceEditor(place, hWndParent, rcEditor, nPrevColumn, nPrevRow);
 }

@@ -15,7 +15,8 @@ public:
     ~CVzGridCellVariant() override;
 
     void Serialize(CArchive& ar) override;
-    // Zero of the same type for numbers, Booleans, dates and errors; VT_EMPTY for every other type.
+    // Zero of the same type for numbers, Booleans, dates and errors (through a reference, the value it
+    // points to); VT_EMPTY for every other type.
     void Empty() override;
     void Reset() override;
     // Another variant cell's value, or another kind's text as VT_BSTR; an empty source stays empty.
@@ -29,6 +30,11 @@ public:
     void SetText(LPCTSTR pszText, bool bFlag) override;
     void GetVariant(VARIANT& value) const override;
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
+    // Left open by the style, numbers align right, dates and Booleans centre, other values left.
+    UINT GetDrawTextFlags(const GridCellPlace& place, bool bHorz, bool bVert, bool bSingleLine) const override;
+    // No editor while there is no value.
+    HWND CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor, int nPrevColumn,
+                             int nPrevRow) override;
     bool IsTextValid(LPCTSTR pszText) const override { return IsTypedTextAcceptable(pszText); }
     // Whether text typed on the focused cell may start an edit: never an empty text; always without
     // validation; a lone "." for floating values and currency; else when ParseText accepts it.
@@ -66,7 +72,8 @@ public:
     // Stores a copy of the value and leaves the empty state; false when the copy failed.
     bool AssignVariant(const VARIANT& value);
     bool AssignString(LPCTSTR pszText);
-    // Converts the value in place; false (and VT_ERROR with the failure) when it does not convert.
+    // Converts the value in place; false (and VT_ERROR with the failure) when it does not convert. A
+    // blank text converted to a number type becomes VT_I4 0 first.
     bool ChangeType(VARTYPE vt);
     void ClearValue();
 

@@ -1,5 +1,6 @@
 // CVzGridCellBool: a true/false value shown as one of two texts; the value is the style word's
-// checked bit, so a check-box look needs nothing more.
+// checked bit, so a check-box look needs nothing more. It is changed through a drop-down list of the
+// two texts, by stepping, or with keys, the wheel and double clicks in its read-only editor.
 #pragma once
 
 #include "toolkit/grid/cells/text/VzCheckState.h"
@@ -27,6 +28,26 @@ public:
     void GetVariant(VARIANT& value) const override;
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
     HRESULT ParseText(LPCTSTR pszText) const override;
+
+    // ---- Input (VzGridCellBoolInput.cpp) ----
+    // The grid's hooks first; a cell with a value can always step, and a step negates it.
+    bool CanStepUp(const GridCellPlace& place) override;
+    bool CanStepDown(const GridCellPlace& place) override;
+    bool StepUp(const GridCellPlace& place) override;
+    bool StepDown(const GridCellPlace& place) override;
+    // No editor for a check-box look without drop-down whose texts are both empty.
+    HWND CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor, int nPrevColumn,
+                             int nPrevRow) override;
+    // The editor shows the value's text and cannot be typed into.
+    void QueryEditorOptions(const GridCellPlace& place, HWND hWndEditor, bool& bReadOnly, bool& bPassword,
+                            COLORREF& clrBack, COLORREF& clrText) override;
+    // Enter and Escape end the editor, Up and Down choose true and false, F4 opens the list, a double
+    // click or the wheel negates the value.
+    bool OnEditorMessage(const GridCellPlace& place, MSG& msg, HWND hWndEditor) override;
+    // The list holds the true text (data 1) and the false text (data 0), the value selected.
+    bool OnListInit(CVzPopupInplaceListBox& list, GridCellEventInfo& info) override;
+    // The chosen entry's data becomes the value.
+    bool OnListSelEnd(CVzPopupInplaceListBox& list, GridCellEventInfo& info) override;
 
     virtual bool GetValue() const { return (GetStyle() & kVzCheckChecked) != 0; }
     // Stores the value, leaves the empty state and answers the previous value.

@@ -32,6 +32,8 @@ public:
     virtual CString GetStateText(int nState) const;
     virtual void SetStateText(int nState, LPCTSTR pszText);
 
+    // A three-state box cycles unchecked, checked, indeterminate; a two-state one negates.
+    int NextCheckState() const override { return IsThreeState() ? (GetCheck() + 1) % 3 : GetCheck() ? 0 : 1; }
     // 0, 1 or 2 (both kind bits set).
     int GetCheck() const;
     // Sets the state (2 only for a three-state box) and answers the previous one.

@@ -32,3 +32,13 @@ void CVzGridCellFileImage::PaintIcon(CDC& dc, const GridCellPlace& place, const 
     dc.Draw3dRect(rcFrame, RGB(0, 0, 0), RGB(0, 0, 0));
     dc.SetBkColor(clrOldBack);
 }
+
+CRect CVzGridCellFileImage::GetContentMargins(const GridCellPlace&) const
+{
+    return CRect(GetIconSize().cx > 0 ? 6 : 1, 1, 1, 1);
+}
+
+CRect CVzGridCellFileImage::GetIconMargins(const GridCellPlace&) const
+{
+    return CRect(GetIconSize().cx > 0 ? 6 : 1, 1, 1, 1);
+}

@@ -3,21 +3,27 @@
 #include "framework/include/AfxArchive.h"
 #include "toolkit/grid/cells/text/VzLinkOpening.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
+#include "toolkit/grid/cells/model/GridCellPlace.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
 IMPLEMENT_SERIAL(CVzGridCellHyperLink, CVzGridCellString, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 
 constexpr DWORD kNoEditorStyle = 0x80000000;
+// The print and drag-image passes' paint flags: they take the print colours, never the visited one.
+constexpr DWORD kPrintOrDragPass = 0xC00;
 
-// An owned copy of the hand cursor: the toolkit's resource, else the system's cursor of that number.
-HCURSOR LoadHandCursor()
+// An owned copy of the cursor of that number: a module's resource, else the system's cursor.
+HCURSOR LoadOwnedCursor(UINT nId)
 {
-    const LPCTSTR pszName = MAKEINTRESOURCE(CVzGridCellHyperLink::kHandCursorId);
+    const LPCTSTR pszName = MAKEINTRESOURCE(nId);
     if (HINSTANCE hModule = g_ResourceManager->FindResourceHandle(RT_GROUP_CURSOR, pszName))
         if (HANDLE hCursor = ::LoadImage(hModule, pszName, IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE))
             return (HCURSOR)hCursor;
-    return (HCURSOR)::LoadImage(nullptr, pszName, IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE);
+    if (HCURSOR hSystem = ::LoadCursor(nullptr, pszName))
+        return (HCURSOR)::CopyImage(hSystem, IMAGE_CURSOR, 0, 0, 0);
+    return nullptr;
 }
 
 CString Trimmed(CString strText)
@@ -33,7 +39,21 @@ CVzGridCellHyperLink::CVzGridCellHyperLink(CVzGridDataProvider* pDataProvider)
 {
     ModifyStyle(kNoEditorStyle, 0);
     SetTextColor(kLinkColorEntry, kLinkColor);
-    SetCursor(LoadHandCursor());
+    // No module carries the link cursor's number: the system's hand stands in.
+    if (!LoadCursorResource(kHandCursorId))
+        if (HCURSOR hHand = ::LoadCursor(nullptr, IDC_HAND))
+            SetCursor((HCURSOR)::CopyImage(hHand, IMAGE_CURSOR, 0, 0, 0));
+}
+
+bool CVzGridCellHyperLink::LoadCursorResource(UINT nId)
+{
+    if (nId == UINT(-1))
+        return false;
+    const HCURSOR hCursor = LoadOwnedCursor(nId);
+    if (!hCursor)
+        return false;
+    SetCursor(hCursor);
+    return true;
 }
 
 void CVzGridCellHyperLink::Serialize(CArchive& ar)
@@ -120,4 +140,84 @@ bool CVzGridCellHyperLink::OpenByShellExecute(LPCTSTR pszAddress, int nVerb, boo
 bool CVzGridCellHyperLink::OpenByHtmlCommand(LPCTSTR pszAddress, int nVerb, bool bShowErrors)
 {
     return VzOpenByHtmlCommand(pszAddress, nVerb, bShowErrors);
+}
+
+// ---- Look and input ----
+
+HFONT CVzGridCellHyperLink::QueryFont(const GridCellPlace& place, bool& bDelete) const
+{
+    HFONT hFont = CVzGridCellString::QueryFont(place, bDelete);
+    const DWORD dwHover = CVzGridBaseWnd::kPaintHoverColumn | CVzGridBaseWnd::kPaintHoverRow;
+    if (!m_bUnderlineOnHover || (place.dwPaintFlags & dwHover) != dwHover)
+        return hFont;
+    HFONT hBase = hFont;
+    if (!hBase && place.pGrid && place.pGrid->GetSafeHwnd())
+        hBase = (HFONT)place.pGrid->SendMessage(WM_GETFONT);
+    if (!hBase)
+        hBase = (HFONT)::GetStockObject(DEFAULT_GUI_FONT);
+    LOGFONT logFont;
+    if (::GetObject(hBase, sizeof(logFont), &logFont) != sizeof(logFont))
+        return hFont;
+    logFont.lfUnderline = TRUE;
+    const HFONT hUnderlined = ::CreateFontIndirect(&logFont);
+    if (!hUnderlined)
+        return hFont;
+    if (hFont && bDelete)
+        ::DeleteObject(hFont);
+    bDelete = true;
+    return hUnderlined;
+}
+
+COLORREF CVzGridCellHyperLink::GetTextColorForState(const GridCellPlace& place) const
+{
+    const COLORREF visited = GetVisitedTextColor();
+    const bool bPrint = (place.dwPaintFlags & kPrintOrDragPass) != 0;
+    if (visited == COLORREF(-1) || bPrint)
+        return CVzGridCellString::GetTextColorForState(place);
+    if (place.pGrid) {
+        const COLORREF themed = place.pGrid->QueryThemeHook(this, place, 0, !IsDisabled());
+        if (themed != COLORREF(-1) && themed != CLR_INVALID)
+            return themed;
+    }
+    const COLORREF all = GetTextColor(0);
+    if (all != COLORREF(-1) && all != CLR_INVALID)
+        return all;
+    return visited;
+}
+
+bool CVzGridCellHyperLink::OnClick(CVzGridWnd& grid, const GridHitInfo& hit, int nButton, int nEvent,
+                                   UINT nKeyFlags)
+{
+    if (IsDisabled())
+        return false;
+    const HWND hGrid = grid.GetSafeHwnd();
+    const bool bAnswer = CVzGridCellString::OnClick(grid, hit, nButton, nEvent, nKeyFlags);
+    if (!::IsWindow(hGrid))
+        return true;
+    const DWORD dwParts = GridHitInfo::kPartButton | GridHitInfo::kPartCheck;
+    if (!(GetStyle() & kVzCellStyleReadOnly) && nButton == 1 && nEvent == 1 && !(hit.m_dwWhereFlags & dwParts))
+        OpenTarget();
+    return bAnswer;
+}
+
+bool CVzGridCellHyperLink::OnKey(CVzGridWnd& grid, int nKeyEvent, UINT nChar, UINT nRepeat, UINT nFlags)
+{
+    if (IsDisabled() || (GetStyle() & kVzCellStyleReadOnly))
+        return false;
+    if (nKeyEvent == kVzKeyUp && (nChar == VK_SPACE || (nChar == VK_RETURN && (GetStyle() & kNoEditorStyle)))) {
+        OpenTarget();
+        return true;
+    }
+    return CVzGridCellString::OnKey(grid, nKeyEvent, nChar, nRepeat, nFlags);
+}
+
+bool CVzGridCellHyperLink::OnSetCursor(CVzGridWnd&, const GridHitInfo&)
+{
+    if (IsDisabled() || IsValueHidden() || IsEmpty() || GetTargetAddress().IsEmpty())
+        return false;
+    const HCURSOR hCursor = GetCursor();
+    if (!hCursor)
+        return false;
+    ::SetCursor(hCursor);
+    return true;
 }

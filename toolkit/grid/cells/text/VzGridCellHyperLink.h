@@ -1,5 +1,6 @@
-// CVzGridCellHyperLink: a text cell that opens an address (its own link address, else its text)
-// and remembers that it was visited. It never gets an in-place editor.
+// CVzGridCellHyperLink: a text cell that opens an address (its own link address, else its text) on a
+// single click, Space, or Enter, and remembers that it was visited. It is underlined while hovered,
+// shows a hand cursor over an address and never gets an in-place editor.
 #pragma once
 
 #include "toolkit/grid/cells/text/VzGridCellString.h"
@@ -21,6 +22,21 @@ public:
     // defaults with hover underlining off.
     void Assign(const CVzGridCell& other) override;
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
+
+    // ---- Look and input ----
+    // Underlined while the mouse is over the cell, when asked to.
+    HFONT QueryFont(const GridCellPlace& place, bool& bDelete) const override;
+    // After the grid's theme and the colour for every state, the visited colour of a visited link.
+    COLORREF GetTextColorForState(const GridCellPlace& place) const override;
+    // A single left press opens the target (after the base, which may select or focus).
+    bool OnClick(CVzGridWnd& grid, const GridHitInfo& hit, int nButton, int nEvent, UINT nKeyFlags) override;
+    // Space released, or Enter released while the cell has no editor, opens the target.
+    bool OnKey(CVzGridWnd& grid, int nKeyEvent, UINT nChar, UINT nRepeat, UINT nFlags) override;
+    // The cell's cursor over a cell that has something to open.
+    bool OnSetCursor(CVzGridWnd& grid, const GridHitInfo& hit) override;
+    // The cursor of that resource (the system's cursor of that number when no module has it); false
+    // and the old cursor kept when there is none, or for -1.
+    bool LoadCursorResource(UINT nId);
 
     // Tries the ways of opening in the order the address calls for; true unless all failed. A
     // disabled, hidden or empty cell opens nothing and answers true.

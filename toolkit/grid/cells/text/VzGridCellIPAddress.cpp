@@ -89,6 +89,18 @@ HRESULT CVzGridCellIPAddress::ParseText(LPCTSTR pszText) const
     return stat_ParseIPAddress(pszText, dwAddress) ? S_OK : E_FAIL;
 }
 
+bool CVzGridCellIPAddress::AcceptTypedText(CString& strText) const
+{
+    if (IsTextValid(strText))
+        return true;
+    // The first digit typed of an address: a first octet can begin with 0, 1 or 2 only.
+    if (strText.GetLength() != 1 || strText[0] < _T('0') || strText[0] > _T('2'))
+        return false;
+    const DWORD dwFirst = DWORD(strText[0] - _T('0'));
+    FormatAddress(strText, (dwFirst << 24) | (m_dwValue & 0x00FFFFFF));
+    return true;
+}
+
 bool CVzGridCellIPAddress::stat_ParseIPAddress(LPCTSTR pszText, DWORD& dwAddress)
 {
     CString strText(pszText ? pszText : _T(""));

@@ -26,6 +26,8 @@ public:
     void GetVariant(VARIANT& value) const override;
     bool IsTextValid(LPCTSTR pszText) const override { return SUCCEEDED(ParseText(pszText)); }
     HRESULT ParseText(LPCTSTR pszText) const override;
+    // An address, or a lone 0, 1 or 2: that first octet with the cell's other three.
+    bool AcceptTypedText(CString& strText) const override;
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
 
     // No editor for a disabled, read-only or editor-less cell; the grid's hook first; else the
