@@ -17,6 +17,7 @@ class CVzBarButton;
 class CVzBarContentExpandButton;
 class CVzCustomizeCmdTreeNode;
 class CVzPopupBaseWnd;
+class CVzPopupMenuWnd;
 class ToolbarChildPaintContext;
 
 class CVzToolControlBar : public CVzControlBar,
@@ -35,8 +36,9 @@ public:
                           kBarInheritBackground = 0x08, kBarKeyTipsShown = 0x10, kBarKeyTipsAllowed = 0x20;
     // The content-expand button's command id (-66).
     static constexpr UINT kContentExpandCmdId = 0xFFFFFFBE;
-    // Timers: hover watch.
-    static constexpr UINT kHoverTimerId = 9950, kHoverTimerPeriodMs = 100;
+    // Timers: hover watch; the frame's layout after the add-or-remove list showed or hid a button, which
+    // waits until no menu is open and no bar is dragged.
+    static constexpr UINT kHoverTimerId = 9950, kHoverTimerPeriodMs = 100, kRelayoutTimerId = 1092;
     // The key-tip windows placed in one deferred-position batch.
     static constexpr int kKeyTipBatchSize = 64;
     // Default button size.
@@ -139,6 +141,12 @@ public:
     // How many customizable buttons stand in front of the index; whether a separator is its neighbour.
     virtual int OnCustomizeCalcVisibleIndex(int nIndex, bool& bAfterGroupStart) const;
     virtual bool OnCustomizeCanShowHideButtons() const;
+    // The add-or-remove list (VzToolControlBarShowHide.cpp): a check item per listed button, checked
+    // while the button shows; a click shows or hides it and keeps the menu open.
+    virtual void OnCustomizeInitShowHideButtonMenu(CVzPopupMenuWnd* pPopup);
+    // The "Reset Toolbar" item for this bar at nPos (-1 appends): it closes the menu with the bar made
+    // its site's active bar, and the site resets that bar on the command.
+    bool InsertResetToolbarItem(CVzPopupMenuWnd& popup, int nPos);
     // The buttons made by the site for the node's children (separators before group starts).
     virtual bool SetButtonsFromNode(CVzCustomizeCmdTreeNode* pNode);
     // Customizable, with a site that is in customize mode.
@@ -252,6 +260,10 @@ protected:
     bool OnCustomizeRButtonUp(CVzBarButton* pButton);
     // Customize mode's press on a field's resize edge: the site tracks the width, the bar lays out again.
     void TrackButtonFieldResize(CVzBarButton* pButton, int nSide);
+    // Whether the add-or-remove list offers the button: a command button with a node that allows it.
+    bool IsInShowHideList(const CVzBarButton* pButton) const;
+    // The timer's frame layout, once no menu is open and no bar is dragged.
+    void OnRelayoutTimer();
     // Real buttons: all but the content-expand button and MDI document buttons at either end.
     int CountRealButtons() const;
     bool IsMdiDocButtonAt(int nIndex) const;
