@@ -102,6 +102,8 @@ public:
     static constexpr UINT kPanelsStringId = 30009;
     bool OnQueryVisibility() const override;
     bool OnNcAreaClicked(CPoint point) override;
+    // Paints the button as it looks while its menu is open (the menu shows it where they join).
+    void DrawForOpenMenu(CDC& dc);
 
 protected:
     int GetGlyphKind() const override { return kGlyphMenu; }

@@ -13,6 +13,37 @@
 namespace {
 LPCTSTR const kDefaultOptionsPanelsText = _T("&Show/hide panels");
 
+// Whether the button still belongs to a live bar: the menu may outlive the bar it was opened from.
+bool IsLiveOptionsButton(const CVzBarNcAreaButton* pButton)
+{
+    for (INT_PTR i = 0; i < CVzControlBar::stat_GetBarCount(); ++i) {
+        const CVzControlBar* pBar = CVzControlBar::stat_GetBarAt(i);
+        if (!pBar || !pBar->m_hWnd)
+            continue;
+        for (INT_PTR k = 0; k < pBar->m_arrNcButtons.GetSize(); ++k)
+            if (pBar->m_arrNcButtons[k] == pButton)
+                return true;
+    }
+    return false;
+}
+
+// The menu is combined with the button: it draws the button pressed into the part that joins them.
+void PaintOptionsButtonIntoMenu(LPARAM lButton, CDC& dc, CVzPopupBaseWnd* pPopup, const RECT& rcExclude, int)
+{
+    auto* pButton = reinterpret_cast<CVzBarNcAreaButtonMenu*>(lButton);
+    if (!IsLiveOptionsButton(pButton) || !pPopup || !pPopup->GetSafeHwnd())
+        return;
+    CRect rcInMenu = rcExclude;
+    pPopup->ScreenToClient(rcInMenu);
+    // The excluded rectangle is the button's, grown by one pixel.
+    const CRect rcButton = pButton->GetRect();
+    const int nSaved = dc.SaveDC();
+    dc.IntersectClipRect(rcInMenu);
+    dc.OffsetViewportOrg(rcInMenu.left + 1 - rcButton.left, rcInMenu.top + 1 - rcButton.top);
+    pButton->DrawForOpenMenu(dc);
+    dc.RestoreDC(nSaved);
+}
+
 // The "&Show/hide panels" sub-menu with the frame's bars; left out when it lists none.
 void AppendOptionsPanelsSubMenu(CVzPopupMenuWnd& popup, CFrameWnd* pFrame, CVzControlBar* pBar,
                                 CVzBarNcAreaButtonMenu* pButton)
@@ -81,5 +112,13 @@ bool CVzBarNcAreaButtonMenu::OnNcAreaClicked(CPoint point)
     }
     if (CVzControlBar::QueryFocusChangingEnabled(m_pBar, m_pBar))
         m_pBar->SetFocus();
-    return CVzControlBar::stat_ShowBarMenu(pPopup, kOptionsMenuTrackFlags, rcButton.CenterPoint(), &rcButton);
+    return CVzControlBar::stat_ShowBarMenu(pPopup, kOptionsMenuTrackFlags, rcButton.CenterPoint(), &rcButton,
+                                           &PaintOptionsButtonIntoMenu, LPARAM(this));
+}
+
+void CVzBarNcAreaButtonMenu::DrawForOpenMenu(CDC& dc)
+{
+    m_nState |= kStateMenuOpen;
+    OnNcAreaDraw(dc);
+    m_nState &= ~kStateMenuOpen;
 }

@@ -1,6 +1,7 @@
-// The add-or-remove-buttons menu of docked tool bars, driven with real input: the chevron's sub-menu
-// lists the row's bars with their buttons, unchecking a button hides it at once and the frame lays the
-// bars out once the menus are closed, and "Reset Toolbar" brings the bar's buttons back.
+// The add-or-remove-buttons menu of tool bars, driven with real input: the chevron's sub-menu lists the
+// row's bars with their buttons, unchecking a button hides it at once and the frame lays the bars out
+// once the menus are closed, "Reset Toolbar" brings the bar's buttons back, and a floating bar's
+// options button offers the panels and the bar's own list.
 #include "tests/toolkit/bars/bars/CustomizeModeFixture.h"
 
 #include <functional>
@@ -12,6 +13,8 @@
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/bars/docking/VzBarNcAreaButton.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
@@ -191,6 +194,60 @@ TEST_F(AddRemoveButtonsTest, ResetToolbarShowsTheHiddenButtonsAgain)
     EXPECT_EQ(BarIds(*m_pSecond), (std::vector<UINT>{ID_BARS_NEW, 0, ID_BARS_CONNECT}));
     const int nNewAfter = m_pSecond->CommandToIndex(ID_BARS_NEW);
     EXPECT_FALSE(m_pSecond->GetButtonStyle(nNewAfter) & CVzBarButton::kStyleHidden);
+}
+
+TEST_F(AddRemoveButtonsTest, AFloatingBarsOptionsButtonOffersThePanelsAndItsOwnList)
+{
+    m_pFirst->FloatControlBar(400, 200, CBRS_ALIGN_TOP);
+    WindowTest::PumpUntilIdle();
+    auto* pFloating = DYNAMIC_DOWNCAST(CVzMiniDockFrameWnd, m_pFirst->GetParentFrame());
+    ASSERT_NE(pFloating, nullptr) << "the bar does not float in the toolkit's frame";
+    pFloating->RecalcLayout();
+    WindowTest::PumpUntilIdle();
+    // Docked, the bar shows no options button; floating, its frame's caption does.
+    EXPECT_TRUE(m_pSecond->m_arrNcButtons.GetSize() == 0 ||
+                [&] {
+                    for (INT_PTR i = 0; i < m_pSecond->m_arrNcButtons.GetSize(); ++i)
+                        if (m_pSecond->m_arrNcButtons[i]->IsKindOf(RUNTIME_CLASS(CVzBarNcAreaButtonMenu)) &&
+                            m_pSecond->m_arrNcButtons[i]->OnQueryVisibility())
+                            return false;
+                    return true;
+                }());
+    CVzBarNcAreaButton* pOptions = nullptr;
+    for (INT_PTR i = 0; i < m_pFirst->m_arrNcButtons.GetSize(); ++i)
+        if (m_pFirst->m_arrNcButtons[i]->IsKindOf(RUNTIME_CLASS(CVzBarNcAreaButtonMenu)) &&
+            m_pFirst->m_arrNcButtons[i]->OnQueryVisibility())
+            pOptions = m_pFirst->m_arrNcButtons[i];
+    ASSERT_NE(pOptions, nullptr) << "the floating bar shows no options button";
+    ASSERT_FALSE(pOptions->GetRect().IsRectEmpty());
+    CRect rcFloating;
+    pFloating->GetWindowRect(rcFloating);
+    ClickOn(rcFloating.TopLeft() + pOptions->GetRect().CenterPoint());
+    ASSERT_TRUE(PumpUntil([] { return CVzControlBar::stat_GetShownBarMenu() != nullptr; }))
+        << "the options button opened no menu";
+    CVzPopupMenuWnd* pMenu = CVzControlBar::stat_GetShownBarMenu();
+    EXPECT_EQ(ItemTexts(*pMenu), (std::vector<std::string>{"&Show/hide panels", "&Add or Remove Buttons"}));
+    const int nAddRemove = FindItem(*pMenu, _T("&Add or Remove Buttons"));
+    ASSERT_GE(nAddRemove, 0);
+    CVzPopupMenuWnd* pAddRemove = OpenSubMenu(*pMenu, nAddRemove);
+    ASSERT_NE(pAddRemove, nullptr) << "the add-or-remove list did not open";
+    // A floating bar lists itself alone.
+    EXPECT_EQ(ItemTexts(*pAddRemove), (std::vector<std::string>{"First", "-", "&Customize ..."}));
+    CVzPopupMenuWnd* pList = OpenSubMenu(*pAddRemove, 0);
+    ASSERT_NE(pList, nullptr) << "the bar's button list did not open";
+    EXPECT_EQ(pList->ItemGetCmdID(1), UINT(ID_BARS_OPEN));
+    // A command the profile knows only from the tool bar is named by its tip.
+    EXPECT_FALSE(pList->ItemGetText(1).IsEmpty());
+    EXPECT_TRUE(WritePictureWithPopups(pFloating->m_hWnd, {pMenu->m_hWnd, pAddRemove->m_hWnd, pList->m_hWnd},
+                                       PicturePath("floating_options_menu.png")));
+
+    // Hiding a button narrows the floating frame once the menus are closed.
+    const int nWidthBefore = WindowWidth(*pFloating);
+    ClickOn(ItemPoint(*pList, 1));
+    ClickOn(CPoint(rcFloating.left - 60, rcFloating.top - 20));
+    ASSERT_TRUE(PumpUntil([] { return !CVzPopupMenuWnd::stat_IsTopMenuOpen(); })) << "the click left a menu open";
+    EXPECT_TRUE(PumpUntil([&] { return WindowWidth(*pFloating) < nWidthBefore; }))
+        << "the floating frame did not shrink to the bar's remaining buttons";
 }
 
 } // namespace
