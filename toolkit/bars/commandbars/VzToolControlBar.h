@@ -114,6 +114,9 @@ public:
     virtual int WrapToWidth(int nWidth, int nLimit);
     virtual CSize GetDefaultButtonSize() const { return CSize(kDefaultButtonWidth, kDefaultButtonHeight); }
     virtual bool IsMenuBar() const { return false; }
+    // Whether the bar fills its whole dock row and wraps its buttons into rows instead of hiding them:
+    // a docked bar in customize mode (the menu bar answers its own setting).
+    virtual bool IsFullRowLayout() const;
     virtual CFont* GetButtonFont(bool bHorz) const;
     // What the buttons are painted over (the bar's background and its rows' bands), with the DC's text
     // colour and mode set for them.
@@ -222,6 +225,8 @@ public:
     ToolBarRectRecord* GetToolBarRectRecord() override { return &m_rectRecord; }
     void SetToolBarRectRecord(const ToolBarRectRecord& record) override { m_rectRecord = record; }
     bool IsToolBarRectRecordUsed() const override { return (m_nBarFlags & kBarPanelMode) == 0; }
+    // A bar in full-row layout whose last size needed more than one row keeps its row to itself.
+    bool IsBarOnOwnRow() const override { return (m_nLayoutFlags & kLayoutWrapped) != 0; }
     // A tool bar is dragged by the toolkit (docking live where no markers show), never takes another
     // floating bar as its drag target and never forms or joins a tab group.
     bool IsUsingDockMarkers() const override { return true; }
@@ -230,6 +235,10 @@ public:
 
     BYTE m_nBarFlags = kBarKeepContentExpand;
     BYTE m_nCustomizeFlags = kCustomizable;
+    // Layout flags: the last size in full-row layout needed more than one row; the size calculation
+    // is running again for the bar's own width.
+    static constexpr BYTE kLayoutWrapped = 0x01, kLayoutReentered = 0x02;
+    BYTE m_nLayoutFlags = 0;
 
 protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
@@ -260,6 +269,13 @@ protected:
     bool OnCustomizeRButtonUp(CVzBarButton* pButton);
     // Customize mode's press on a field's resize edge: the site tracks the width, the bar lays out again.
     void TrackButtonFieldResize(CVzBarButton* pButton, int nSide);
+    // Full-row layout of a horizontal bar: rows wrapped at its width.
+    bool IsFullRowWrapping() const;
+    // The length to wrap a full-row bar's buttons at: its client width less a margin when the buttons
+    // do not fit in it, else the wrap length as it is.
+    int FullRowWrapWidth(int nButtonsWidth, int nWrap) const;
+    // After a size change in full-row layout: the rows for the new width.
+    void RewrapFullRow();
     // Whether the add-or-remove list offers the button: a command button with a node that allows it.
     bool IsInShowHideList(const CVzBarButton* pButton) const;
     // The timer's frame layout, once no menu is open and no bar is dragged.
