@@ -5,6 +5,7 @@
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/bars/docking/VzDockBar.h"
 
 IMPLEMENT_DYNCREATE(CVzBarContentExpandButton, CVzBarButton)
 IMPLEMENT_DYNCREATE(CVzBarLabelButton, CVzBarButton)
@@ -111,8 +112,19 @@ int CVzBarContentExpandButton::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoA
         if (!m_pBar->IsInFixedMode() && bKeepAvailable) {
             if (pPopup->ItemGetCount() > 0)
                 pPopup->ItemInsert(0, -1);
-            AppendPanelsSubMenu(*pPopup);
         }
+        const int nFirstSubMenu = pPopup->ItemGetCount();
+        if (!m_pBar->IsInFixedMode() && bKeepAvailable)
+            AppendPanelsSubMenu(*pPopup);
+        if (!m_pBar->IsInFixedMode() && m_pBar->IsCustomizable() && m_pBar->GetBarCustomizeSite())
+            CVzDockBar::stat_FillAddRemoveButtonsMenu(pPopup, m_pBar);
+        // Among the hidden buttons' rows the sub-menus stand one per row.
+        for (int i = nFirstSubMenu; i < pPopup->ItemGetCount(); ++i)
+            pPopup->ItemSetRowBreak(i, true);
+        // Nothing after the hidden buttons: no separator either.
+        const int nEnd = pPopup->ItemGetCount() - 1;
+        if (nEnd >= 0 && pPopup->ItemGetInfo(nEnd).IsSeparator())
+            pPopup->ItemRemove(nEnd);
     }
     data.NotifyTarget(true);
     if (pPopup->ItemGetCount() == 0) {
@@ -159,10 +171,6 @@ void CVzBarContentExpandButton::AppendPanelsSubMenu(CVzPopupMenuWnd& popup)
         }
     }
     data.NotifyTarget(true);
-    // Nothing after the hidden buttons: no separator either.
-    const int nLast = popup.ItemGetCount() - 1;
-    if (nLast >= 0 && popup.ItemGetInfo(nLast).IsSeparator())
-        popup.ItemRemove(nLast);
 }
 
 INT_PTR CVzBarContentExpandButton::OnToolHitTest(CPoint, TOOLINFO* pTI)

@@ -449,6 +449,19 @@ CVzBarContentExpandButton* CVzMenuControlBar::OnCreateContentExpandButton()
     return (m_nOptionsA & kOptNoContentExpand) ? nullptr : CVzToolControlBar::OnCreateContentExpandButton();
 }
 
+bool CVzMenuControlBar::IsFullRowLayout() const
+{
+    if (IsInFixedMode())
+        return false;
+    if (m_pDockBar) {
+        if (IsFloating())
+            return false;
+        if (IsCustomizeMode())
+            return true;
+    }
+    return (m_nOptionsA & kOptNoContentExpand) != 0;
+}
+
 bool CVzMenuControlBar::IsRightToLeftOrder() const
 {
     return g_ResourceManager->IsRightToLeftLanguage() != 0;

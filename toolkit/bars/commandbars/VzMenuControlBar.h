@@ -116,6 +116,8 @@ public:
     void RecalcButtonLayout() override;
     CSize GetDefaultButtonSize() const override;
     bool IsMenuBar() const override { return true; }
+    // Docked, the menu bar wraps its titles into rows unless it offers a content-expand button.
+    bool IsFullRowLayout() const override;
     bool OnHookWndMsg(LRESULT& lResult, HWND hWndHooked, UINT nMessage, WPARAM& wParam,
                       LPARAM& lParam) override;
 

@@ -231,6 +231,17 @@ bool CVzToolControlBar::RemoveButton(int nIndex, bool bRecalc)
             if (m_pContentExpand->m_arrHidden[i] == pButton)
                 m_pContentExpand->m_arrHidden.RemoveAt(i);
     }
+    // The children on the bar go with their parent; they are listed first because each one leaves
+    // its parent's list when it is deleted.
+    CArray<CVzBarButton*, CVzBarButton*> arrChildren;
+    for (int i = 0; i < pButton->ChildButtonGetCount(); ++i)
+        arrChildren.Add(pButton->ChildButtonGetAt(i));
+    for (INT_PTR i = 0; i < arrChildren.GetSize(); ++i) {
+        const int nChild = FindButtonIndex(arrChildren[i]);
+        if (nChild >= 0)
+            RemoveButton(nChild, false);
+    }
+    RemoveAnimationClient(pButton, false);
     delete pButton;
     m_nPressedIndex = m_nHeldIndex = m_nHotIndex = -1;
     if (bRecalc)
@@ -385,6 +396,9 @@ void CVzToolControlBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndle
         pCmdTarget = GetOwner() ? GetOwner() : GetParent();
     } else {
         CVzControlBar::OnUpdateCmdUI(pTarget, bDisableIfNoHndler);
+        // A drag of any bar re-lays out the frame at every move; the buttons wait for the drop.
+        if (stat_GetDraggingBar())
+            return;
     }
     if (!pCmdTarget || (m_nTrackingModes & kTrackDragging))
         return;

@@ -17,6 +17,7 @@ class CVzBarButton;
 class CVzBarContentExpandButton;
 class CVzCustomizeCmdTreeNode;
 class CVzPopupBaseWnd;
+class CVzPopupMenuWnd;
 class ToolbarChildPaintContext;
 
 class CVzToolControlBar : public CVzControlBar,
@@ -35,8 +36,9 @@ public:
                           kBarInheritBackground = 0x08, kBarKeyTipsShown = 0x10, kBarKeyTipsAllowed = 0x20;
     // The content-expand button's command id (-66).
     static constexpr UINT kContentExpandCmdId = 0xFFFFFFBE;
-    // Timers: hover watch.
-    static constexpr UINT kHoverTimerId = 9950, kHoverTimerPeriodMs = 100;
+    // Timers: hover watch; the frame's layout after the add-or-remove list showed or hid a button, which
+    // waits until no menu is open and no bar is dragged.
+    static constexpr UINT kHoverTimerId = 9950, kHoverTimerPeriodMs = 100, kRelayoutTimerId = 1092;
     // The key-tip windows placed in one deferred-position batch.
     static constexpr int kKeyTipBatchSize = 64;
     // Default button size.
@@ -112,6 +114,9 @@ public:
     virtual int WrapToWidth(int nWidth, int nLimit);
     virtual CSize GetDefaultButtonSize() const { return CSize(kDefaultButtonWidth, kDefaultButtonHeight); }
     virtual bool IsMenuBar() const { return false; }
+    // Whether the bar fills its whole dock row and wraps its buttons into rows instead of hiding them:
+    // a docked bar in customize mode (the menu bar answers its own setting).
+    virtual bool IsFullRowLayout() const;
     virtual CFont* GetButtonFont(bool bHorz) const;
     // What the buttons are painted over (the bar's background and its rows' bands), with the DC's text
     // colour and mode set for them.
@@ -139,6 +144,12 @@ public:
     // How many customizable buttons stand in front of the index; whether a separator is its neighbour.
     virtual int OnCustomizeCalcVisibleIndex(int nIndex, bool& bAfterGroupStart) const;
     virtual bool OnCustomizeCanShowHideButtons() const;
+    // The add-or-remove list (VzToolControlBarShowHide.cpp): a check item per listed button, checked
+    // while the button shows; a click shows or hides it and keeps the menu open.
+    virtual void OnCustomizeInitShowHideButtonMenu(CVzPopupMenuWnd* pPopup);
+    // The "Reset Toolbar" item for this bar at nPos (-1 appends): it closes the menu with the bar made
+    // its site's active bar, and the site resets that bar on the command.
+    bool InsertResetToolbarItem(CVzPopupMenuWnd& popup, int nPos);
     // The buttons made by the site for the node's children (separators before group starts).
     virtual bool SetButtonsFromNode(CVzCustomizeCmdTreeNode* pNode);
     // Customizable, with a site that is in customize mode.
@@ -214,6 +225,8 @@ public:
     ToolBarRectRecord* GetToolBarRectRecord() override { return &m_rectRecord; }
     void SetToolBarRectRecord(const ToolBarRectRecord& record) override { m_rectRecord = record; }
     bool IsToolBarRectRecordUsed() const override { return (m_nBarFlags & kBarPanelMode) == 0; }
+    // A bar in full-row layout whose last size needed more than one row keeps its row to itself.
+    bool IsBarOnOwnRow() const override { return (m_nLayoutFlags & kLayoutWrapped) != 0; }
     // A tool bar is dragged by the toolkit (docking live where no markers show), never takes another
     // floating bar as its drag target and never forms or joins a tab group.
     bool IsUsingDockMarkers() const override { return true; }
@@ -222,6 +235,10 @@ public:
 
     BYTE m_nBarFlags = kBarKeepContentExpand;
     BYTE m_nCustomizeFlags = kCustomizable;
+    // Layout flags: the last size in full-row layout needed more than one row; the size calculation
+    // is running again for the bar's own width.
+    static constexpr BYTE kLayoutWrapped = 0x01, kLayoutReentered = 0x02;
+    BYTE m_nLayoutFlags = 0;
 
 protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
@@ -252,6 +269,17 @@ protected:
     bool OnCustomizeRButtonUp(CVzBarButton* pButton);
     // Customize mode's press on a field's resize edge: the site tracks the width, the bar lays out again.
     void TrackButtonFieldResize(CVzBarButton* pButton, int nSide);
+    // Full-row layout of a horizontal bar: rows wrapped at its width.
+    bool IsFullRowWrapping() const;
+    // The length to wrap a full-row bar's buttons at: its client width less a margin when the buttons
+    // do not fit in it, else the wrap length as it is.
+    int FullRowWrapWidth(int nButtonsWidth, int nWrap) const;
+    // After a size change in full-row layout: the rows for the new width.
+    void RewrapFullRow();
+    // Whether the add-or-remove list offers the button: a command button with a node that allows it.
+    bool IsInShowHideList(const CVzBarButton* pButton) const;
+    // The timer's frame layout, once no menu is open and no bar is dragged.
+    void OnRelayoutTimer();
     // Real buttons: all but the content-expand button and MDI document buttons at either end.
     int CountRealButtons() const;
     bool IsMdiDocButtonAt(int nIndex) const;

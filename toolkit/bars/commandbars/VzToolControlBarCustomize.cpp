@@ -93,19 +93,22 @@ int CVzToolControlBar::OnCustomizeCalcVisibleIndex(int nIndex, bool& bAfterGroup
     return nVisible;
 }
 
+bool CVzToolControlBar::IsInShowHideList(const CVzBarButton* pButton) const
+{
+    if (!pButton || pButton->IsSeparator() || pButton == m_pContentExpand ||
+        pButton->IsKindOf(RUNTIME_CLASS(CVzBarMdiDocButton)))
+        return false;
+    const CVzCustomizeCmdTreeNode* pNode = pButton->GetCmdNode(false);
+    return pNode && !(pNode->GetStyle() & kStyleNotInShowHideList);
+}
+
 bool CVzToolControlBar::OnCustomizeCanShowHideButtons() const
 {
     if (!IsCustomizable() || (m_nBarFlags & kBarPanelMode) || IsMenuBar() || !m_hWnd || !IsWindowVisible())
         return false;
-    for (int i = 0; i < GetButtonCount(); ++i) {
-        const CVzBarButton* pButton = m_arrButtons[i];
-        if (pButton->IsSeparator() || pButton == m_pContentExpand ||
-            pButton->IsKindOf(RUNTIME_CLASS(CVzBarMdiDocButton)))
-            continue;
-        const CVzCustomizeCmdTreeNode* pNode = pButton->GetCmdNode(false);
-        if (pNode && !(pNode->GetStyle() & kStyleNotInShowHideList))
+    for (int i = 0; i < GetButtonCount(); ++i)
+        if (IsInShowHideList(m_arrButtons[i]))
             return true;
-    }
     return false;
 }
 

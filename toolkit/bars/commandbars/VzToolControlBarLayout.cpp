@@ -24,6 +24,8 @@ constexpr int kContentExpandMargin = 0;
 constexpr int kFloatingOffsetX = 2, kFloatingOffsetY = 1;
 // A bar outside a frame (no dock site) grows this much across its buttons.
 constexpr int kPlainWindowExtra = 4;
+// A bar in full-row layout wraps its rows this much inside its client width.
+constexpr int kFullRowMargin = 6;
 // Separators are drawn this much shorter than their rectangle at each end.
 constexpr int kSeparatorInset = 2;
 // The theme's colour of bar texts.
@@ -93,6 +95,17 @@ void CVzToolControlBar::CalcInsideRect(CRect& rect, bool bHorz) const
 
 // ---- Size answers ----
 
+bool CVzToolControlBar::IsFullRowLayout() const
+{
+    return !IsInFixedMode() && m_pDockBar && !(m_nBarFlags & kBarPanelMode) && !IsFloating() && IsCustomizeMode();
+}
+
+bool CVzToolControlBar::IsFullRowWrapping() const
+{
+    // Rows across a horizontal bar; a vertical bar keeps its single column.
+    return IsHorizontalBar() && !(m_nBarFlags & kBarPanelMode) && IsFullRowLayout();
+}
+
 CSize CVzToolControlBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
 {
     return CalcLayoutSize((bStretch ? LM_STRETCH : 0) | (bHorz ? LM_HORZ : 0), -1);
@@ -107,6 +120,8 @@ CSize CVzToolControlBar::CalcDynamicLayout(int nLength, DWORD dwMode)
 
 CSize CVzToolControlBar::CalcLayoutSize(DWORD dwMode, int nLength)
 {
+    if (!(m_nLayoutFlags & kLayoutReentered))
+        m_nLayoutFlags &= ~kLayoutWrapped;
     const CSize sizeDefault = GetDefaultButtonSize();
     CSize size = sizeDefault;
     const bool bHorzMode = (dwMode & LM_HORZ) != 0;
@@ -131,6 +146,19 @@ CSize CVzToolControlBar::CalcLayoutSize(DWORD dwMode, int nLength)
         }
         SizeToLength(nWrap, bVertical);
         size = CalcButtonsSize(!bHorzMode);
+        if (bHorzMode && (m_dwStyle & CBRS_SIZE_DYNAMIC) && IsFullRowWrapping() &&
+            !(m_nLayoutFlags & kLayoutReentered)) {
+            // The row is the bar's: the buttons wrap inside the width the dock bar gave it.
+            const int nRowWidth = FullRowWrapWidth(size.cx, nWrap);
+            if (nRowWidth != nWrap) {
+                m_nLayoutFlags |= kLayoutReentered | kLayoutWrapped;
+                const CSize sizeWrapped = CalcLayoutSize(dwMode, nRowWidth);
+                if (nWrap != kNoLimit)
+                    RecalcButtonLayout();
+                m_nLayoutFlags &= ~kLayoutReentered;
+                return sizeWrapped;
+            }
+        }
         if (nWrap != kNoLimit)
             RecalcButtonLayout();
         if (m_pContentExpand && m_pContentExpand->m_arrHidden.GetSize() == 0)
@@ -158,6 +186,22 @@ CSize CVzToolControlBar::CalcLayoutSize(DWORD dwMode, int nLength)
     return size;
 }
 
+int CVzToolControlBar::FullRowWrapWidth(int nButtonsWidth, int nWrap) const
+{
+    CRect rcClient(0, 0, 0, 0);
+    if (m_hWnd)
+        GetClientRect(rcClient);
+    // A bar that was never placed has no width of its own yet: it takes the answer as it is.
+    if (rcClient.Width() <= 0)
+        return nWrap;
+    int nMargin = kFullRowMargin;
+    if (m_pContentExpand && m_pContentExpand->IsVisible())
+        nMargin += m_pContentExpand->GetRect().Width();
+    if (nButtonsWidth <= rcClient.Width() - nMargin)
+        return nWrap;
+    return std::max(1, int(rcClient.Width()) - nMargin);
+}
+
 CSize CVzToolControlBar::CalcButtonsSize(bool bVertical)
 {
     const CSize sizeDefault = GetDefaultButtonSize();
@@ -166,8 +210,9 @@ CSize CVzToolControlBar::CalcButtonsSize(bool bVertical)
     const bool bPanel = (m_nBarFlags & kBarPanelMode) != 0;
     const bool bStack = bVertical && !bPanel;
     const bool bFloating = IsFloating();
+    const bool bFullRow = !bVertical && IsFullRowWrapping();
     const int nKind = GetWrapKind();
-    int nX = 0, nY = 0, nP = 0, nR = 0;
+    int nX = 0, nY = 0, nP = 0, nR = 0, nWraps = 0;
     int nT = sizeDefault.cy;
     MeasureDC measure(*this, !bStack);
     for (int i = 0; i < GetButtonCount(); ++i) {
@@ -176,6 +221,13 @@ CSize CVzToolControlBar::CalcButtonsSize(bool bVertical)
             continue;
         if (pButton == m_pContentExpand && bFloating)
             continue;
+        if (pButton == m_pContentExpand && bFullRow) {
+            // Beside the rows, not in one of them.
+            nX += pButton->CalculateLayout(measure.DC(), sizeDefault, true).cx;
+            if (nWraps > 0)
+                m_nLayoutFlags |= kLayoutWrapped;
+            continue;
+        }
         CSize sizeButton = pButton->CalculateLayout(measure.DC(), sizeDefault, !bStack);
         if (!bStack && pButton->IsSeparator() && (nR == 0 || pButton->IsWrap(nKind)))
             sizeButton = CSize(0, 0);
@@ -193,6 +245,7 @@ CSize CVzToolControlBar::CalcButtonsSize(bool bVertical)
             nP += nT + kRowGap;
             nT = sizeDefault.cy;
             nR = 0;
+            ++nWraps;
         }
     }
     CSize size(std::max<int>(nX, sizeDefault.cx), std::max<int>(nY, sizeDefault.cy));
@@ -210,7 +263,7 @@ CSize CVzToolControlBar::CalcButtonsSize(bool bVertical)
 int CVzToolControlBar::WrapToWidth(int nWidth, int nLimit)
 {
     const bool bPanel = (m_nBarFlags & kBarPanelMode) != 0;
-    const bool bWrapAllowed = IsFloating() || nLimit == kNoLimit;
+    const bool bWrapAllowed = IsFloating() || nLimit == kNoLimit || IsFullRowLayout();
     const int nKind = GetWrapKind();
     const CSize sizeDefault = GetDefaultButtonSize();
     MeasureDC measure(*this, true);
@@ -307,6 +360,9 @@ void CVzToolControlBar::RecalcButtonLayout()
     const bool bHorz = IsHorizontalBar();
     const bool bFloating = IsFloating();
     const bool bPanel = (m_nBarFlags & kBarPanelMode) != 0;
+    // Full-row rows end at wrap flags as a floating bar's do, and nothing is hidden for lack of room.
+    const bool bFullRow = IsFullRowWrapping();
+    const bool bRows = bFloating || bPanel || bFullRow;
     const int nKind = GetWrapKind();
     const CSize sizeDefault = GetDefaultButtonSize();
     CRect rcClient;
@@ -360,7 +416,7 @@ void CVzToolControlBar::RecalcButtonLayout()
         visible[size_t(i)] = true;
         nLastVisible = i;
         nThickness = std::max<int>(nThickness, bHorz ? sizeButton.cy : sizeButton.cx);
-        if ((bFloating || bPanel) && pButton->IsWrap(nKind)) {
+        if (bRows && pButton->IsWrap(nKind)) {
             // A wrap flag ends the row; the next starts below it.
             ptCursor = bHorz ? CPoint(rcWork.left, ptCursor.y + nThickness + kRowGap)
                              : CPoint(ptCursor.x + nThickness + kRowGap, rcWork.top);
@@ -369,7 +425,7 @@ void CVzToolControlBar::RecalcButtonLayout()
         }
         (bHorz ? ptCursor.x : ptCursor.y) += bHorz ? sizeButton.cx : sizeButton.cy;
         const int nOverflow = bHorz ? ptCursor.x - rcWork.right : ptCursor.y - rcWork.bottom;
-        if (nOverflow <= 0)
+        if (nOverflow <= 0 || bFullRow)
             continue;
         // Make room: hide the button whose extent covers the overflow most closely. The overflowing
         // button competes too and wins ties, so among equal buttons the trailing ones go.
@@ -436,7 +492,7 @@ void CVzToolControlBar::RecalcButtonLayout()
     }
 
     // Finish the rows: separators stretched across, other buttons centred on the row.
-    const bool bSingleRow = !bFloating && !bPanel;
+    const bool bSingleRow = !bRows;
     int nRowStart = 0;
     for (int i = 0; i < nButtons; ++i) {
         const bool bRowEnd = i == nButtons - 1 || (!bSingleRow && m_arrButtons[i]->IsWrap(nKind));
@@ -558,8 +614,22 @@ void CVzToolControlBar::RequestFrameRecalc()
 void CVzToolControlBar::OnSize(UINT nType, int cx, int cy)
 {
     CVzControlBar::OnSize(nType, cx, cy);
+    if ((m_dwStyle & CBRS_SIZE_DYNAMIC) && IsFullRowWrapping())
+        RewrapFullRow();
     RecalcButtonLayout();
     Invalidate(TRUE);
+}
+
+void CVzToolControlBar::RewrapFullRow()
+{
+    // The frame sized the bar before it knew how many rows that width takes; when the rows change
+    // the bar's height, the frame lays its bars out once more.
+    CRect rcWindow;
+    GetWindowRect(rcWindow);
+    const CSize size = CalcLayoutSize(LM_HORZ | LM_STRETCH, -1);
+    CFrameWnd* pFrame = GetParentFrame();
+    if (size.cy != rcWindow.Height() && pFrame)
+        pFrame->DelayRecalcLayout();
 }
 
 // ---- Painting ----

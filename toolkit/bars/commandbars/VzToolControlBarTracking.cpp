@@ -245,6 +245,10 @@ void CVzToolControlBar::OnMouseMove(UINT nFlags, CPoint point)
 
 void CVzToolControlBar::OnTimer(UINT_PTR nIDEvent)
 {
+    if (nIDEvent == kRelayoutTimerId) {
+        OnRelayoutTimer();
+        return;
+    }
     if (nIDEvent != kHoverTimerId) {
         CVzControlBar::OnTimer(nIDEvent);
         return;

@@ -90,14 +90,20 @@ protected:
     LPCTSTR GetDefaultTip() const override { return _T("Auto Hide"); }
 };
 
-// The caption button that drops a floating fixed-size bar's options menu. Bars float in the toolkit's
-// floating frames, which come with the docking: so far it never shows.
+// The caption button that drops a floating fixed-size bar's options menu: the panels to show or hide
+// and, for a tool bar, its add-or-remove-buttons list.
 class CVzBarNcAreaButtonMenu : public CVzBarNcAreaButton
 {
     DECLARE_DYNCREATE(CVzBarNcAreaButtonMenu)
 public:
     using CVzBarNcAreaButton::CVzBarNcAreaButton;
-    bool OnQueryVisibility() const override { return false; }
+    // Track flags of the options menu: aligned to the button's centre, a bar menu.
+    static constexpr DWORD kOptionsMenuTrackFlags = 0x824;
+    static constexpr UINT kPanelsStringId = 30009;
+    bool OnQueryVisibility() const override;
+    bool OnNcAreaClicked(CPoint point) override;
+    // Paints the button as it looks while its menu is open (the menu shows it where they join).
+    void DrawForOpenMenu(CDC& dc);
 
 protected:
     int GetGlyphKind() const override { return kGlyphMenu; }

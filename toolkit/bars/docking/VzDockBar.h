@@ -12,6 +12,7 @@
 #include "toolkit/paint/VzPmHolderBridge.h"
 
 class CVzDynAutoHideArea;
+class CVzPopupMenuWnd;
 struct VzToolBarRectRecord;
 
 class CVzDockBar : public CDockBar, public CVzPmHolderBridge
@@ -77,6 +78,12 @@ public:
     virtual void OnDynamicLayoutOptimize();
     // The frame edge's auto-hide strip that takes this dock bar's bars, null when the frame has none.
     virtual CVzDynAutoHideArea* GetAutoHideArea() const { return m_pAutoHideArea; }
+
+    // The add-or-remove-buttons sub-menu of a tool bar's chevron and options menus, appended to the
+    // pop-up: the bars of its row (the bar alone when it floats) with their button lists and "Reset
+    // Toolbar", then "Customize". False only when the bar is no tool bar; nothing is added when no
+    // customize site has the bar.
+    static bool stat_FillAddRemoveButtonsMenu(CVzPopupMenuWnd* pPopup, CControlBar* pBar);
 
     // ---- Circles ----
     int GetCircleNo() const { return m_nCircleNo; }
