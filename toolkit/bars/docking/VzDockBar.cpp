@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/include/AfxWindowsX.h"
+
 #include "toolkit/bars/controlbar/VzBarLayoutStrip.h"
 #include "toolkit/bars/controlbar/VzBarWindowClass.h"
 #include "toolkit/bars/controlbar/VzControlBar.h"

@@ -29,7 +29,8 @@ CControlBar* CVzDockBar::GetFirstDockedBar() const
 void CVzDockBar::OnDockBarContextMenu(CPoint ptScreen)
 {
     CControlBar* pFirst = GetFirstDockedBar();
-    if (!pFirst || !pFirst->m_hWnd || IsSiteInCustomizeMode(m_hWnd) || CVzControlBar::stat_IsFrameInHelpMode(this))
+    if (!pFirst || !pFirst->m_hWnd || IsSiteInCustomizeMode(m_hWnd) ||
+        CVzControlBar::stat_IsFrameInHelpMode(this))
         return;
     // The context-menu key gives no point: the menu opens at the cursor.
     if (ptScreen.x == -1 && ptScreen.y == -1 && !::GetCursorPos(&ptScreen))
