@@ -77,8 +77,7 @@ bool CVzDynAutoHideSlider::Create(CFrameWnd* pFrame)
         return false;
     if (!(pFrame->GetStyle() & WS_CLIPCHILDREN))
         pFrame->ModifyStyle(0, WS_CLIPCHILDREN, 0);
-    if (!CWnd::Create(kWindowClassName, _T(""), WS_CHILD | WS_CLIPSIBLINGS, CRect(0, 0, 0, 0), pFrame,
-                      kSliderId))
+    if (!CWnd::Create(kWindowClassName, _T(""), WS_CHILD | WS_CLIPSIBLINGS, CRect(0, 0, 0, 0), pFrame, kSliderId))
         return false;
     if (GetExStyle() & kRightToLeftExStyles)
         ModifyStyleEx(kRightToLeftExStyles, 0, SWP_FRAMECHANGED);
@@ -98,15 +97,13 @@ CVzPopupMenuTipWnd* CVzDynAutoHideSlider::GetTipWindow() const
 
 CVzControlBar* CVzDynAutoHideSlider::GetBar() const
 {
-    return ::IsWindow(m_hWndBar) ? DYNAMIC_DOWNCAST(CVzControlBar, CWnd::FromHandlePermanent(m_hWndBar))
-                                 : nullptr;
+    return ::IsWindow(m_hWndBar) ? DYNAMIC_DOWNCAST(CVzControlBar, CWnd::FromHandlePermanent(m_hWndBar)) : nullptr;
 }
 
 CVzDynAutoHideArea* CVzDynAutoHideSlider::GetArea() const
 {
-    return ::IsWindow(m_hWndArea)
-               ? DYNAMIC_DOWNCAST(CVzDynAutoHideArea, CWnd::FromHandlePermanent(m_hWndArea))
-               : nullptr;
+    return ::IsWindow(m_hWndArea) ? DYNAMIC_DOWNCAST(CVzDynAutoHideArea, CWnd::FromHandlePermanent(m_hWndArea))
+                                  : nullptr;
 }
 
 UINT CVzDynAutoHideSlider::GetEdge() const
@@ -186,8 +183,7 @@ void CVzDynAutoHideSlider::PlaceContent(const CRect& rcSlider, UINT nFlags)
         return;
     int nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
     CalcNcInsets(nLeft, nTop, nRight, nBottom);
-    const CSize sizeClient(std::max(0, rcSlider.Width() - nLeft - nRight),
-                           std::max(0, rcSlider.Height() - nTop - nBottom));
+    const CSize sizeClient(std::max(0, rcSlider.Width() - nLeft - nRight), std::max(0, rcSlider.Height() - nTop - nBottom));
     // Against the inner side: the content seems to come out of the edge.
     CPoint pt(0, 0);
     if (GetEdge() == kEdgeTop)
@@ -216,8 +212,7 @@ void CVzDynAutoHideSlider::SlideWindow(CVzControlBar* pBar, bool bShow, bool bAn
             m_nState |= kStateAnimating;
             const int nFull = IsVerticalEdge(GetEdge()) ? m_rcFull.Width() : m_rcFull.Height();
             for (int k = 0; k < kSlideSteps; ++k) {
-                const CRect rc =
-                    SliderRectAt(m_rcFull, ::MulDiv(nFull, kSlideSteps - 1 - k, kSlideSteps + 1));
+                const CRect rc = SliderRectAt(m_rcFull, ::MulDiv(nFull, kSlideSteps - 1 - k, kSlideSteps + 1));
                 SetWindowPos(nullptr, rc.left, rc.top, rc.Width(), rc.Height(), SWP_NOZORDER);
                 PlaceContent(rc, SWP_NOZORDER);
                 RedrawWindow(nullptr, nullptr, kRedrawNow);
@@ -249,8 +244,7 @@ void CVzDynAutoHideSlider::SlideWindow(CVzControlBar* pBar, bool bShow, bool bAn
         if (pShown && ::IsWindow(pShown->m_hWnd))
             pShown->RefreshNcArea();
         if (bFocusInside)
-            if (CFrameWnd* pFrame = GetParentFrame();
-                pFrame && CVzControlBar::QueryFocusChangingEnabled(pFrame, pFrame))
+            if (CFrameWnd* pFrame = GetParentFrame(); pFrame && CVzControlBar::QueryFocusChangingEnabled(pFrame, pFrame))
                 pFrame->SetFocus();
         return;
     }
@@ -299,8 +293,7 @@ void CVzDynAutoHideSlider::SlideWindow(CVzControlBar* pBar, bool bShow, bool bAn
     m_rcFull = SliderRectAt(rcPlaced, bVertical ? nWidth : nHeight);
     int nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
     CalcNcInsets(nLeft, nTop, nRight, nBottom);
-    m_sizeContent = CSize(std::max(0, m_rcFull.Width() - nLeft - nRight),
-                          std::max(0, m_rcFull.Height() - nTop - nBottom));
+    m_sizeContent = CSize(std::max(0, m_rcFull.Width() - nLeft - nRight), std::max(0, m_rcFull.Height() - nTop - nBottom));
     if (HWND hContent = ::GetWindow(pBar->m_hWnd, GW_CHILD)) {
         ::SetParent(hContent, m_hWnd);
         ::SetWindowPos(hContent, nullptr, 0, 0, 0, 0, kShowContent);
@@ -313,8 +306,7 @@ void CVzDynAutoHideSlider::SlideWindow(CVzControlBar* pBar, bool bShow, bool bAn
         for (int k = 0; k < kSlideSteps; ++k) {
             const CRect rc = SliderRectAt(m_rcFull, ::MulDiv(nFull, k, kSlideSteps + 1));
             SetWindowPos(nullptr, rc.left, rc.top, rc.Width(), rc.Height(),
-                         SWP_NOZORDER | SWP_NOCOPYBITS | SWP_SHOWWINDOW | SWP_NOACTIVATE |
-                             (bFirst ? SWP_FRAMECHANGED : 0));
+                         SWP_NOZORDER | SWP_NOCOPYBITS | SWP_SHOWWINDOW | SWP_NOACTIVATE | (bFirst ? SWP_FRAMECHANGED : 0));
             bFirst = false;
             PlaceContent(rc, SWP_NOCOPYBITS | SWP_SHOWWINDOW | SWP_NOACTIVATE);
             RedrawWindow(nullptr, nullptr, kRedrawNow);
@@ -323,8 +315,7 @@ void CVzDynAutoHideSlider::SlideWindow(CVzControlBar* pBar, bool bShow, bool bAn
         m_nState &= ~kStateAnimating;
     }
     SetWindowPos(nullptr, m_rcFull.left, m_rcFull.top, m_rcFull.Width(), m_rcFull.Height(),
-                 SWP_NOZORDER | SWP_NOCOPYBITS | SWP_SHOWWINDOW | SWP_NOACTIVATE |
-                     (bFirst ? SWP_FRAMECHANGED : 0));
+                 SWP_NOZORDER | SWP_NOCOPYBITS | SWP_SHOWWINDOW | SWP_NOACTIVATE | (bFirst ? SWP_FRAMECHANGED : 0));
     CRect rcClientNow;
     GetClientRect(rcClientNow);
     m_sizeContent = rcClientNow.Size();
@@ -455,9 +446,9 @@ void CVzDynAutoHideSlider::PaintNc()
     pBar->GetWindowTextForCaption(strText);
     const int nSaved = dc.SaveDC();
     dc.IntersectClipRect(rcCaption);
-    CVzPaintManager::PAINTBARCAPTIONDATA caption(
-        pBar, rcCaption, rcText, (m_nState & kStateFocusInside) != 0, false, false, true,
-        strText.IsEmpty() ? nullptr : LPCWSTR(strText), g_ResourceManager->IsRightToLeftLanguage() != 0);
+    CVzPaintManager::PAINTBARCAPTIONDATA caption(pBar, rcCaption, rcText, (m_nState & kStateFocusInside) != 0, false,
+                                                 false, true, strText.IsEmpty() ? nullptr : LPCWSTR(strText),
+                                                 g_ResourceManager->IsRightToLeftLanguage() != 0);
     bool bHighlighted = false;
     if (pBar->IsCaptionFlashing(&bHighlighted) && bHighlighted) {
         caption.m_bCustomColors = true;
@@ -552,8 +543,8 @@ void CVzDynAutoHideSlider::ResizeTo(CPoint ptScreen)
 
 bool CVzDynAutoHideSlider::CanShowTips() const
 {
-    return IsShown() && GetBar() && !CVzToolControlBar::g_bMenuTracking &&
-           !CVzPopupMenuWnd::stat_IsTopMenuOpen() && !CVzControlBar::stat_GetDraggingBar();
+    return IsShown() && GetBar() && !CVzToolControlBar::g_bMenuTracking && !CVzPopupMenuWnd::stat_IsTopMenuOpen() &&
+           !CVzControlBar::stat_GetDraggingBar();
 }
 
 void CVzDynAutoHideSlider::UpdateNcHover()
@@ -616,8 +607,7 @@ INT_PTR CVzDynAutoHideSlider::OnToolHitTest(CPoint, TOOLINFO* pTI) const
     rcTool.OffsetRect(rcWindow.TopLeft() - rcClient.TopLeft());
     m_wndToolTip.DelTool(const_cast<CVzDynAutoHideSlider*>(this), 1);
     m_wndToolTip.AddTool(const_cast<CVzDynAutoHideSlider*>(this),
-                         info.lpszText && info.lpszText != LPSTR_TEXTCALLBACK ? info.lpszText : _T(""),
-                         rcTool, 1);
+                         info.lpszText && info.lpszText != LPSTR_TEXTCALLBACK ? info.lpszText : _T(""), rcTool, 1);
     if (info.lpszText != LPSTR_TEXTCALLBACK)
         free(info.lpszText);
     return -1;
@@ -654,8 +644,7 @@ void CVzDynAutoHideSlider::OnTimerTick(UINT_PTR nIDEvent)
         // A cursor gone straight into the content (or out) leaves no message here: the poll sees it.
         UpdateNcHover();
         CFrameWnd* pFrame = GetParentFrame();
-        if (CVzControlBar::stat_GetDraggingBar() ||
-            (pFrame && CVzControlBar::stat_IsPrintPreviewMode(pFrame))) {
+        if (CVzControlBar::stat_GetDraggingBar() || (pFrame && CVzControlBar::stat_IsPrintPreviewMode(pFrame))) {
             SendMessage(WM_CANCELMODE);
             return;
         }
@@ -790,8 +779,7 @@ LRESULT CVzDynAutoHideSlider::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam
     case WM_SETFOCUS: {
         const LRESULT lResult = CWnd::WindowProc(nMsg, wParam, lParam);
         CWnd* pContent = GetWindow(GW_CHILD);
-        if (IsShown() && IsWindowVisible() && pContent &&
-            CVzControlBar::QueryFocusChangingEnabled(this, pContent))
+        if (IsShown() && IsWindowVisible() && pContent && CVzControlBar::QueryFocusChangingEnabled(this, pContent))
             pContent->SetFocus();
         return lResult;
     }
