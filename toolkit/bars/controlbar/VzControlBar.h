@@ -378,6 +378,12 @@ public:
     // Fills the bars context menu of the frame around the two announcements; always true.
     static bool stat_FillBarsContextMenu(CFrameWnd* pFrame, CVzPopupMenuWnd* pPopup, int nEventType,
                                          CWnd* pSource, UINT nMessage, CObject* pExtra = nullptr);
+    // A bars context menu made for the window with the command target, filled for the event: null (and
+    // nothing left behind) when it cannot be made or has no items.
+    static CVzPopupMenuWnd* stat_BuildBarsContextMenu(HWND hWndMenuFor, HWND hWndCmdTarget, CFrameWnd* pFrame,
+                                                      int nEventType, CWnd* pSource, UINT nMessage);
+    // Tracks a built bars context menu at the screen point with the track flags of every bars menu.
+    static bool stat_TrackBarsContextMenu(CVzPopupMenuWnd* pPopup, CPoint ptScreen);
     // Tracks a filled bar menu at the screen point for its command target; the menu site owns it from
     // then on. On failure the menu is gone and the answer is false.
     // A menu combined with the button that opens it has the callback paint that button into it.

@@ -3,11 +3,15 @@
 // right-button paths and showing a filled menu.
 #include "toolkit/bars/controlbar/VzControlBar.h"
 
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/bars/customize/VzCustomizeSite.h"
+#include "toolkit/bars/docking/VzDynControlBar.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/site/VzPopupMenuLiveList.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 namespace {
 // Track flag of every bars context menu: the items are painted by the toolkit.
@@ -30,6 +34,34 @@ CVzPopupMenuWnd*& TrackedBarMenu()
 {
     static CVzPopupMenuWnd* s_pMenu = nullptr;
     return s_pMenu;
+}
+
+// Event types whose unhandled menu offers "Customize toolbars": the menus of the bars and their frames.
+bool OffersCustomizeItem(int nEventType)
+{
+    return (nEventType >= 0 && nEventType <= 3) || nEventType == 5;
+}
+
+// Appends the customize command, always enabled, when a customize site serves the source and the
+// frame's profile knows the command; a tool bar kept out of customization offers nothing.
+void AppendCustomizeItem(CVzPopupMenuWnd& popup, CWnd* pSource, LPCTSTR lpszProfile)
+{
+    if (!pSource || !pSource->m_hWnd || !lpszProfile ||
+        !CVzCustomizeSite::stat_FindForWindow(pSource->m_hWnd))
+        return;
+    const CVzToolControlBar* pToolBar = DYNAMIC_DOWNCAST(CVzToolControlBar, pSource);
+    if (pToolBar && !pToolBar->IsCustomizable())
+        return;
+    if (!g_CmdManager->CmdGetPtr(lpszProfile, CVzCustomizeSite::kCmdCustomize))
+        return;
+    const int nCount = popup.ItemGetCount();
+    if (nCount > 0 && !IsSeparatorAt(popup, nCount - 1))
+        popup.ItemInsert(UINT(CVzPopupMenuWnd::MENUITEMDATA::kCmdSeparator), -1);
+    if (!popup.ItemInsert(CVzCustomizeSite::kCmdCustomize, -1))
+        return;
+    CVzPopupMenuWnd::MENUITEMDATA& item = popup.ItemGetInfo(popup.ItemGetCount() - 1);
+    item.m_nFlagsB |= CVzPopupMenuWnd::MENUITEMDATA::kB_ForceEnabled;
+    item.SetEnabled(true);
 }
 
 CPoint CursorOrOrigin()
@@ -93,11 +125,14 @@ bool CVzControlBar::stat_FillBarsContextMenu(CFrameWnd* pFrame, CVzPopupMenuWnd*
     POPUP_MENU_EVENT_DATA data(nEventType, pPopup, pSource, CPoint(-1, -1), nMessage, pExtra);
     if (!data.NotifyTarget(false) && pFrame && pPopup) {
         LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(pFrame->GetSafeHwnd());
+        // Bars an OLE server hides while its item is active in place are not offered then.
+        const bool bInPlaceActive = stat_IsOleInPlaceActive(pFrame);
         CVzControlBar* pLastAdded = nullptr;
         for (POSITION pos = pFrame->m_listControlBars.GetHeadPosition(); pos;) {
             CControlBar* pBar = static_cast<CControlBar*>(pFrame->m_listControlBars.GetNext(pos));
             CVzControlBar* pVzBar = DYNAMIC_DOWNCAST(CVzControlBar, pBar);
-            if (!pVzBar || !pVzBar->m_hWnd || (pVzBar->m_nStateFlags & tempHide))
+            if (!pVzBar || !pVzBar->m_hWnd || pVzBar->IsKindOf(RUNTIME_CLASS(CVzDynControlBar)) ||
+                (pVzBar->m_nStateFlags & tempHide) || (bInPlaceActive && (pVzBar->m_dwStyle & CBRS_HIDE_INPLACE)))
                 continue;
             CString strText;
             pVzBar->GetWindowText(strText);
@@ -118,6 +153,8 @@ bool CVzControlBar::stat_FillBarsContextMenu(CFrameWnd* pFrame, CVzPopupMenuWnd*
         for (int i = pPopup->ItemGetCount() - 1; i > 0; --i)
             if (IsSeparatorAt(*pPopup, i) && IsSeparatorAt(*pPopup, i - 1))
                 pPopup->ItemRemove(i);
+        if (OffersCustomizeItem(nEventType))
+            AppendCustomizeItem(*pPopup, pSource, lpszProfile);
     }
     data.NotifyTarget(true);
     if (pPopup) {
@@ -164,6 +201,26 @@ bool CVzControlBar::stat_ShowBarMenu(CVzPopupMenuWnd* pPopup, DWORD dwTrackFlags
 
 // ---- The bar's own paths ----
 
+CVzPopupMenuWnd* CVzControlBar::stat_BuildBarsContextMenu(HWND hWndMenuFor, HWND hWndCmdTarget, CFrameWnd* pFrame,
+                                                          int nEventType, CWnd* pSource, UINT nMessage)
+{
+    CVzPopupMenuWnd* pPopup =
+        CVzPopupMenuWnd::stat_InstantiateForWindow(hWndMenuFor, RUNTIME_CLASS(CVzPopupMenuWnd), 0, 0);
+    if (!pPopup)
+        return nullptr;
+    if (!pPopup->CreateRootMenu(hWndCmdTarget) ||
+        !stat_FillBarsContextMenu(pFrame, pPopup, nEventType, pSource, nMessage) || pPopup->ItemGetCount() == 0) {
+        delete pPopup;
+        return nullptr;
+    }
+    return pPopup;
+}
+
+bool CVzControlBar::stat_TrackBarsContextMenu(CVzPopupMenuWnd* pPopup, CPoint ptScreen)
+{
+    return stat_ShowBarMenu(pPopup, kBarsMenuTrackFlags, ptScreen);
+}
+
 void CVzControlBar::ShowBarsContextMenu(int nEventType, bool bClientArea)
 {
     CFrameWnd* pFrame = GetDockingFrame();
@@ -184,20 +241,26 @@ void CVzControlBar::ShowBarsContextMenu(int nEventType, bool bClientArea)
     }
     CWnd* pOwner = GetOwner();
     HWND hWndOwner = pOwner ? pOwner->m_hWnd : ::GetParent(m_hWnd);
-    CVzPopupMenuWnd* pPopup =
-        CVzPopupMenuWnd::stat_InstantiateForWindow(m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), 0, 0);
+    CVzPopupMenuWnd* pPopup = stat_BuildBarsContextMenu(m_hWnd, hWndOwner, pFrame, nEventType, this, WM_RBUTTONUP);
     if (!pPopup)
         return;
-    if (!pPopup->CreateRootMenu(hWndOwner)) {
-        delete pPopup;
-        return;
+    // The bar's content (a client-area menu) or its owner (a caption menu) takes the focus, so that the
+    // command the menu sends finds the bar's frame active.
+    const HWND hWndBar = m_hWnd;
+    CWnd* pFocus = bClientArea ? GetWindow(GW_CHILD) : CWnd::FromHandle(hWndOwner);
+    if (pFocus && pFocus->m_hWnd && QueryFocusChangingEnabled(this, pFocus)) {
+        pFocus->SetFocus();
+        if (bClientArea) {
+            CVzPaintManager::stat_PassPaintMessages(nullptr);
+            if (!::IsWindow(hWndBar)) {
+                delete pPopup;
+                return;
+            }
+            m_nNcButtonStates |= kNcActive;
+            SendMessage(WM_NCPAINT);
+        }
     }
-    stat_FillBarsContextMenu(pFrame, pPopup, nEventType, this, WM_RBUTTONUP);
-    if (pPopup->ItemGetCount() == 0) {
-        delete pPopup;
-        return;
-    }
-    stat_ShowBarMenu(pPopup, kBarsMenuTrackFlags, CPoint(ptCursor));
+    stat_TrackBarsContextMenu(pPopup, CPoint(ptCursor));
 }
 
 void CVzControlBar::OnContextMenu(CWnd*, CPoint point)

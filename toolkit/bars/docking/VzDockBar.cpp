@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/include/AfxWindowsX.h"
+
 #include "toolkit/bars/controlbar/VzBarLayoutStrip.h"
 #include "toolkit/bars/controlbar/VzBarWindowClass.h"
 #include "toolkit/bars/controlbar/VzControlBar.h"
@@ -1133,6 +1135,14 @@ LRESULT CVzDockBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
         // Destroyed with its frame: the bars go down with the frame; only the chain is mended.
         UnlinkNeighbours();
         break;
+    case WM_CONTEXTMENU:
+        OnDockBarContextMenu(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+        return 0;
+    case WM_CANCELMODE: {
+        const LRESULT lResult = CDockBar::WindowProc(nMsg, wParam, lParam);
+        OnDockBarCancelMode();
+        return lResult;
+    }
     case WM_PRINT:
     case WM_PRINTCLIENT: {
         CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));

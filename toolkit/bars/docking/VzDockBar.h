@@ -144,4 +144,12 @@ protected:
     static DWORD stat_DockedLayoutMode(const CControlBar& bar);
     // The bar's tool-bar rectangle record; null for other bars.
     static VzToolBarRectRecord* stat_RectRecordOf(CControlBar* pBar);
+
+    // ---- Mouse menus (VzDockBarMenu.cpp) ----
+    // The first bar of the row array, null when the dock bar holds none.
+    CControlBar* GetFirstDockedBar() const;
+    // WM_CONTEXTMENU: the bars context menu at the point (-1, -1: the cursor), for the first bar's owner.
+    void OnDockBarContextMenu(CPoint ptScreen);
+    // WM_CANCELMODE after the default handling: open menus close and tips go, unless in help mode.
+    void OnDockBarCancelMode();
 };

@@ -55,6 +55,11 @@ public:
     void SlideRecordedBar(CControlBar* pBar, int nDistance, bool& bWrapped);
 
 protected:
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+    // WM_LBUTTONDBLCLK: customize mode opens at once when a site serves the frame; false (the default
+    // handling) without a site.
+    bool OnOuterBarDoubleClick();
+
     // Fills row with the records of the visible bars of the array row from nFirst (the entry after a
     // row break); invisible bars carry out their delayed show or hide when a layout record is given.
     // Answers the entry after the row.

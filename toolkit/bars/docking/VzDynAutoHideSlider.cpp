@@ -10,6 +10,7 @@
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/bars/controlbar/VzBarWindowClass.h"
 #include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/customize/VzCustomizeSite.h"
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
 #include "toolkit/bars/docking/VzDockBar.h"
 #include "toolkit/bars/docking/VzDockDynBar.h"
@@ -671,6 +672,35 @@ void CVzDynAutoHideSlider::OnTimerTick(UINT_PTR nIDEvent)
 
 // ---- Messages ----
 
+void CVzDynAutoHideSlider::OnSliderContextMenu()
+{
+    CVzControlBar* pBar = GetBar();
+    if (!pBar || CVzControlBar::stat_IsFrameInHelpMode(pBar))
+        return;
+    const CVzCustomizeSite* pSite = CVzCustomizeSite::stat_FindForWindow(pBar->m_hWnd);
+    if (pSite && pSite->IsCustomizeMode())
+        return;
+    // The content's own menus come from the client area; the slider's caption and edges offer the bars.
+    CPoint ptCursor;
+    if (!::GetCursorPos(&ptCursor))
+        return;
+    CRect rcClient;
+    GetClientRect(rcClient);
+    ClientToScreen(rcClient);
+    CRect rcWindow;
+    GetWindowRect(rcWindow);
+    if (!rcWindow.PtInRect(ptCursor) || rcClient.PtInRect(ptCursor))
+        return;
+    CFrameWnd* pFrame = pBar->GetDockingFrame();
+    if (!pFrame)
+        return;
+    CVzPopupMenuWnd* pPopup = CVzControlBar::stat_BuildBarsContextMenu(
+        m_hWnd, pFrame->m_hWnd, pFrame, CVzControlBar::POPUP_MENU_EVENT_DATA::kAutoHideSliderMenu, pBar,
+        WM_CONTEXTMENU);
+    if (pPopup)
+        CVzControlBar::stat_TrackBarsContextMenu(pPopup, ptCursor);
+}
+
 BOOL CVzDynAutoHideSlider::PreTranslateMessage(MSG* pMsg)
 {
     if (CVzDynAutoHideArea* pArea = GetArea(); pArea && pArea->PreTranslateMessage(pMsg))
@@ -730,6 +760,13 @@ LRESULT CVzDynAutoHideSlider::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam
         // The caption's presses are the thread hooks' (HandleMouseButton); nothing of the system's
         // caption handling (moving, maximizing) applies to the slider.
         return 0;
+    case WM_NCRBUTTONDOWN:
+        // The system would track the right button on a caption it hit-tests itself, and the slider's
+        // caption is not one: the release asks for the menu instead.
+        return 0;
+    case WM_NCRBUTTONUP:
+        SendMessage(WM_CONTEXTMENU, WPARAM(m_hWnd), lParam);
+        return 0;
     case WM_SIZE: {
         const LRESULT lResult = CWnd::WindowProc(nMsg, wParam, lParam);
         if (IsShown() && !IsAnimating()) {
@@ -769,6 +806,9 @@ LRESULT CVzDynAutoHideSlider::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam
         if (IsShown())
             SlideWindow(GetBar(), false, false);
         break;
+    case WM_CONTEXTMENU:
+        OnSliderContextMenu();
+        return 0;
     case WM_CLOSE:
         return 0;
     case WM_SIZEPARENT:

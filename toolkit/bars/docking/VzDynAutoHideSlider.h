@@ -86,6 +86,8 @@ protected:
     LRESULT HitTest(CPoint ptScreen) const;
     CVzBarNcAreaButton* ButtonAt(CPoint ptWindow) const;
     void OnTimerTick(UINT_PTR nIDEvent);
+    // WM_CONTEXTMENU over the caption or edges: the bars context menu of the bar's frame.
+    void OnSliderContextMenu();
     bool IsCursorAway() const;
     // The slider becomes the hooks' current slider (installing them), or stops being it (removing them).
     void InstallHooks();

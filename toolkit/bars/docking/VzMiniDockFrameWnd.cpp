@@ -771,10 +771,16 @@ LRESULT CVzMiniDockFrameWnd::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     case WM_NCACTIVATE: {
         m_nFlags = BYTE(wParam ? (m_nFlags | kFlagActive) : (m_nFlags & ~kFlagActive));
         const LRESULT lResult = CMiniDockFrameWnd::WindowProc(nMsg, wParam, lParam);
-        if (CVzControlBar* pBar = GetFloatingVzBar())
+        CVzControlBar* pBar = GetFloatingVzBar();
+        if (pBar)
             pBar->OnFrameBarCheckUpdate(wParam != 0);
-        if (IsWindowVisible())
+        if (IsWindowVisible()) {
             PostMessage(WM_NCPAINT);
+            // The bar's own active look (caption, hosted controls) follows at once.
+            if (wParam && pBar && pBar->m_hWnd)
+                pBar->RedrawWindow(nullptr, nullptr,
+                                   RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        }
         return lResult;
     }
     case WM_PAINT:
@@ -803,6 +809,9 @@ LRESULT CVzMiniDockFrameWnd::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     case WM_NCMOUSEMOVE:
         OnNcMouseMove(ptScreen);
         break;
+    case WM_NCRBUTTONDOWN:
+        OnNcRButtonDown(UINT(wParam));
+        return 0;
     case WM_MOUSEMOVE:
         if (IsResizing()) {
             CPoint pt;
@@ -829,6 +838,10 @@ LRESULT CVzMiniDockFrameWnd::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
         [[fallthrough]];
     case WM_RBUTTONDOWN:
     case WM_CANCELMODE:
+        if (nMsg == WM_CANCELMODE) {
+            CVzPopupMenuWnd::stat_CloseOpenMenus();
+            CancelToolTips(FALSE);
+        }
         if (IsResizing()) {
             EndResize();
             return 0;

@@ -81,6 +81,8 @@ protected:
     void OnNcLButtonDblClk(UINT nHitTest, CPoint ptScreen);
     void OnNcLButtonUp(CPoint ptScreen);
     void OnNcMouseMove(CPoint ptScreen);
+    // A right press ends a resize; on the caption it opens the bars context menu (VzMiniDockFrameMenu.cpp).
+    void OnNcRButtonDown(UINT nHitTest);
     // The caption buttons of the bar under the cursor no more: their hover goes.
     void OnButtonsTimer();
     void RunResizeLoop(UINT nHitTest, CPoint ptScreen);

@@ -220,12 +220,17 @@ LRESULT CVzComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             }
         }
         return CVzComboBoxBase::WindowProc(message, wParam, lParam);
-    case WM_TIMER:
+    case WM_TIMER: {
         if (wParam == kTimerHover) {
             OnHoverTick();
             return 0;
         }
+        // The frame's state changes start animations on the combo's own timers; their ticks end them.
+        LRESULT lResult = 0;
+        if (FilterAnimationTimerMessage(lResult, m_hWnd, message, wParam, lParam))
+            return lResult;
         return CVzComboBoxBase::WindowProc(message, wParam, lParam);
+    }
     case WM_LBUTTONDOWN:
         m_nState |= kStateLButtonDown;
         return CVzComboBoxBase::WindowProc(message, wParam, lParam);

@@ -27,6 +27,16 @@ public:
         size = m_sizeDropDownList;
     }
     SIZE m_sizeDropDownList = {0, 0};
+    // When set, requests to enter customize mode are noted here (delayed or not) instead of running the
+    // mode's loop.
+    std::vector<bool>* m_pEnterRequests = nullptr;
+    bool EnterCustomizeMode(bool bDelayed) override
+    {
+        if (!m_pEnterRequests)
+            return CVzCustomizeSite::EnterCustomizeMode(bDelayed);
+        m_pEnterRequests->push_back(bDelayed);
+        return true;
+    }
 };
 
 class CustomizeModeTest : public DockingFrameTest
