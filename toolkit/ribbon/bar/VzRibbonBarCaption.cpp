@@ -193,12 +193,16 @@ void CVzRibbonBar::PaintFrameCaption(CDC& dc)
     dc.BitBlt(0, 0, rcClient.Width(), nCaption, &memory, ptOrigin.x - rcWindow.left, ptOrigin.y - rcWindow.top,
               SRCCOPY);
     memory.SelectObject(pOld);
-    // The theme's skins behind the quick access toolbar reach to its end, in the frame's coordinates.
+    // The theme's skins behind the quick access toolbar reach kQuickAccessSkinReach past the width given:
+    // they end with the toolbar, where the caption text starts. The width is in the frame's coordinates.
     CVzPaintManager* pPM = Theme();
     if (!pPM)
         return;
-    const int nQuickAccessEnd =
-        m_rcCaptionQuickAccess.IsRectEmpty() ? 0 : int(m_rcCaptionQuickAccess.right + ptOrigin.x - rcWindow.left);
+    constexpr int kQuickAccessSkinReach = 15;
+    const int nQuickAccessEnd = m_rcCaptionQuickAccess.IsRectEmpty()
+                                    ? 0
+                                    : int(m_rcCaptionQuickAccess.right + ptOrigin.x - rcWindow.left) -
+                                          kQuickAccessSkinReach;
     CString strCaption;
     if (CWnd* pFrame = m_pNcFrame->GetFrameWnd())
         pFrame->GetWindowText(strCaption);

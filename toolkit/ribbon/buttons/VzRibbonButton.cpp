@@ -393,8 +393,8 @@ void CVzRibbonButtonTabPage::PaintButton(CDC& dc, bool, bool)
     rcTabArea.bottom = rcTabArea.top + pPage->GetTabRowHeight();
     pPage->AdjustTabRowRect(rcTabArea);
     const bool bSelected = IsSelectedTab() && pPage->IsExpanded();
-    pPM->PaintRibbonTabItem(dc, rcTabArea, bSelected, m_rc, pPage->GetButtonFont(true), GetText(), GetIcon(),
-                            this);
+    // A tab shows its text alone: its width is measured for the text.
+    pPM->PaintRibbonTabItem(dc, rcTabArea, bSelected, m_rc, pPage->GetButtonFont(true), GetText(), nullptr, this);
 }
 
 // ---- Dialog launcher ----

@@ -66,6 +66,10 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonDialogLauncher(CDC& dc, CVzBarBu
                                                 : kLauncherTableRest;
     DrawLauncherFrame(m_bmpRibbonSkinB, dc, pLauncher->GetRect(), m_arrRibbonSkinBFrames[nIndex],
                       m_nRibbonSkinBHeight, m_rcRibbonSkinBPadding);
+    // The program's skins are the launcher's frame only: its arrow is drawn on it.
+    const COLORREF clr = pLauncher->IsDisabled() ? m_clrRibbonTextDisabled : ColorByIndex(COLOR_BTNTEXT, pLauncher);
+    const COLORREF colors[] = {clr, clr};
+    PaintGlyphCentered(dc, pLauncher->GetRect(), glyphArrowDownSmall, colors);
 }
 
 // ---- Quick access expand button ----
