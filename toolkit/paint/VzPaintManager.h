@@ -16,6 +16,10 @@ class CVzRibbonButtonGroup;
 class CVzRibbonGalleryInplaceScrollBar;
 class CVzRibbonGalleryWnd;
 class CVzRibbonPage;
+class CVzRibbonBar;
+class CVzRibbonButtonFile;
+struct CVzRibbonFileButtonQueryData;
+struct _MARGINS;
 
 class CVzAnimationClient;
 class CVzAnimationParameters;
@@ -852,13 +856,54 @@ public:
     virtual void PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage);
     virtual void PaintRibbonGroup(CDC& dc, const RECT& rect, CVzRibbonButtonGroup* pGroup);
     virtual bool PaintRibbonQuickAccessGroup(CDC&, const RECT&, CVzRibbonButtonGroup*) { return false; }
-    // The tab row in the classic look.
-    virtual int GetRibbonTabRowHeight(const CVzRibbonPage* pPage) const;
-    virtual int GetRibbonTabOverlap() const { return 0; }
-    virtual void PaintRibbonTabRow(CDC&, const RECT&, const RECT&, const RECT&, CVzRibbonPage*) {}
-    virtual void PaintRibbonTab(CDC& dc, const RECT& rcTabArea, bool bSelected, const RECT& rect, CFont* pFont,
-                                const CString& strText, CVzCmdIcon* pIcon, CVzBarButton* pTab);
-    virtual CSize MeasureRibbonDialogLauncher(CDC& dc, CVzBarButton* pLauncher);
+    // ---- Ribbon bar frame (ops/ribbon/*RibbonFrame*, *RibbonCaption*): the rows around the pages ----
+    // The tab row is the bar's caption row; the quick access row sits in the frame's caption or below
+    // the ribbon. Classic themes answer with fixed metrics and leave the file button to the bar.
+    virtual bool IsRibbonOptionsPageThemed() const { return false; }
+    virtual bool IsRibbonTabRowOnGlass() const { return false; }
+    virtual void AdjustRibbonGlassMargins(CVzRibbonBar* pBar, _MARGINS& margins, LPARAM lParam = 0);
+    virtual void PaintRibbonBarBottomBorder(CDC&, CVzRibbonBar*, LPARAM = 0) {}
+    virtual int GetRibbonQuickAccessLeft(CVzRibbonBar*, LPARAM = 0) { return -1; }
+    virtual int GetRibbonQuickAccessBelowHeight(const CVzRibbonPage* pPage, LPARAM lParam = 0) const;
+    virtual int GetRibbonQuickAccessBelowInset(const CVzRibbonPage*, LPARAM = 0) const { return 0; }
+    virtual void PaintRibbonQuickAccessBelowBackground(CDC&, const RECT&, CVzRibbonPage*, LPARAM = 0) {}
+    virtual void AdjustRibbonCaptionButtonRect(CVzBarButton*, RECT&, LPARAM = 0) {}
+    virtual int GetRibbonCaptionQuickAccessRightInset(bool, CVzRibbonBar*, LPARAM = 0) const { return 0; }
+    virtual int GetRibbonTabBottomOverlap(const CVzRibbonPage*, LPARAM = 0) const { return 0; }
+    // Colours -1 take the painter's defaults.
+    virtual int PaintRibbonTabItem(CDC& dc, const RECT& rcTabRow, bool bSelected, const RECT& rcTab, CFont* pFont,
+                                   const CString& strText, CVzCmdIcon* pIcon, CVzBarButton* pTab,
+                                   LPARAM lParam = 0, COLORREF clrText = COLORREF(-1),
+                                   COLORREF clrBack = COLORREF(-1), COLORREF clrLight = COLORREF(-1),
+                                   COLORREF clrDark = COLORREF(-1), COLORREF clrDarkest = COLORREF(-1));
+    virtual void PaintRibbonTabRowFrame(CDC&, const RECT&, const RECT&, const RECT&, CVzRibbonPage*, LPARAM = 0) {}
+    virtual int GetRibbonCaptionRowHeight(const CVzRibbonPage* pPage, LPARAM lParam = 0) const;
+    // Regions the caller owns; null for none.
+    virtual HRGN GetRibbonCaptionAreaRegion(HWND, LPARAM = 0) { return nullptr; }
+    virtual HRGN GetRibbonCaptionAreaMirrorRegion(HWND, LPARAM = 0) { return nullptr; }
+    virtual void PaintRibbonFrameCaption(CDC&, bool, int, bool, const RECT&, const CString&, CVzRibbonBar*,
+                                         LPARAM = 0)
+    {
+    }
+    virtual void PaintRibbonFrameCaptionText(CDC&, const CString&, const RECT&, const CString&, HWND, LPARAM = 0) {}
+    virtual UINT GetRibbonCaptionTextFormat(HWND, LPARAM = 0) const { return DT_CENTER | DT_VCENTER | DT_SINGLELINE; }
+    virtual void AdjustRibbonCaptionRect(RECT&, CVzRibbonBar*, LPARAM = 0) {}
+    // Without a DC in the record: the width, also stored there.
+    virtual int MeasureOrPaintRibbonFileMenuButton(CVzRibbonFileButtonQueryData& data, LPARAM lParam = 0);
+    virtual bool IsRibbonCaptionIntegrated() const { return false; }
+    virtual bool HasRibbonQuickAccessSeparator() const { return false; }
+    virtual int GetRibbonFileMenuOverlap() const { return 0; }
+    // False leaves the file button's place, and its look, to the bar.
+    virtual bool LayoutRibbonFileButton(CVzRibbonButtonFile*, LPARAM = 0) { return false; }
+    virtual bool PaintRibbonFileButton(CDC&, CVzRibbonButtonFile*, LPARAM = 0) { return false; }
+    virtual CRect GetRibbonPopupPageMargins(const CVzRibbonPage* pPage, LPARAM lParam = 0) const;
+    // ---- Ribbon dialog launchers and the quick access expand button (ops/ribbon) ----
+    virtual bool IsRibbonDialogLauncherVisible(CVzBarButton* pLauncher, LPARAM lParam = 0);
+    virtual CSize GetRibbonDialogLauncherSize(CDC& dc, CVzBarButton* pLauncher, LPARAM lParam = 0);
+    // The size is set on the button.
+    virtual bool MeasureRibbonQuickAccessExpandButton(CDC& dc, CVzBarButton* pButton, LPARAM lParam = 0);
+    virtual bool PaintRibbonQuickAccessExpandButton(CDC& dc, CVzBarButton* pButton, LPARAM lParam = 0);
+    virtual CSize GetRibbonQuickAccessExpandExtra(CDC&, CVzBarButton*, LPARAM = 0) { return CSize(0, 0); }
     virtual void PaintRibbonDialogLauncher(CDC& dc, CVzBarButton* pLauncher);
     // ---- Ribbon galleries (ops/ribbon/gallery): the items, background and in-place scroll buttons ----
     // Null: the gallery's own font.
@@ -886,6 +931,12 @@ protected:
     void PaintRibbonButtonContent(CDC& dc, const PAINTPUSHBUTTONDATA& data, const RibbonButtonPlaces& places,
                                   int nKind, COLORREF clrText, CVzBitmap* pArrow);
     int GetRibbonTextHeight(CFont& font) const;
+    // A ribbon tab as a top tab of the shared tab painter, its text measured in the font.
+    void PaintRibbonTabThroughTabPainter(CDC& dc, const RECT& rcTabRow, bool bSelected, const RECT& rcTab,
+                                         CFont* pFont, const CString& strText, CVzCmdIcon* pIcon,
+                                         CVzBarButton* pTab, LPARAM lParam, COLORREF clrText, COLORREF clrBack,
+                                         COLORREF clrLight, COLORREF clrDark, COLORREF clrDarkest, bool bOnGlass);
+    static int MeasureRibbonFileMenuButtonText(CFont& font, const CString& strText);
     // A group on a pop-up page that shows that group alone, in a theme that drops captions there.
     bool IsRibbonCaptionDropped(const CVzRibbonButtonGroup* pGroup) const;
     // The base look of one in-place gallery scroll button: a flat push button with a symbol glyph.

@@ -40,6 +40,7 @@ void GalleryStatusBars(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryRibbonButtons(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryRibbonGroups(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryRibbonGalleries(CGallerySheet& sheet, CVzPaintManager& theme);
+void GalleryRibbonFrame(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryShortcutBars(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryNavigationPanes(CGallerySheet& sheet, CVzPaintManager& theme);
 void GalleryTaskPanes(CGallerySheet& sheet, CVzPaintManager& theme);

@@ -59,7 +59,7 @@ constexpr Section kSections[] = {
     GalleryGridCellButtons, GallerySortArrows,     GalleryGridBackgrounds, GalleryReportGrid,
     GalleryDatePickers,     GalleryPageContainers, GalleryDurationButtons, GalleryMenuItems,
     GalleryMenuButtons,     GalleryHeaderItems,    GalleryTabStrips,       GalleryTips,
-    GalleryStatusBars,      GalleryRibbonButtons,  GalleryRibbonGroups,    GalleryRibbonGalleries,
+    GalleryStatusBars,      GalleryRibbonButtons,  GalleryRibbonGroups,    GalleryRibbonGalleries, GalleryRibbonFrame,
     GalleryShortcutBars,    GalleryNavigationPanes, GalleryTaskPanes};
 
 void SetDpi(int dpi)

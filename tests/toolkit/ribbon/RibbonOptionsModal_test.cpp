@@ -14,7 +14,6 @@
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
-#include "toolkit/paint/ops/ribbon/VzRibbonBarPaint.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
@@ -447,7 +446,7 @@ TEST_F(RibbonOptionsModal, TheR3FileMenusBorderPaintsTheRoundButtonOverItself)
     CVzRibbonGalleryPopupMenuWnd* pMenu = OpenFileMenu();
     ASSERT_NE(pMenu, nullptr);
     // The menu's top edge where glass would put it: the theme's overlap above the button's bottom.
-    const int nOverlap = VzRibbonBarPaint::GetFileMenuOverlap(*g_PaintManagerHolder.GetPaintManager());
+    const int nOverlap = g_PaintManagerHolder.GetPaintManager()->GetRibbonFileMenuOverlap();
     ASSERT_GT(nOverlap, 0);
     RECT q;
     pMenu->GetPopupClientRect(q);

@@ -7,7 +7,6 @@
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 #include "toolkit/paint/ops/VzPaintMenuSource.h"
-#include "toolkit/paint/ops/ribbon/VzRibbonBarPaint.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
@@ -140,7 +139,7 @@ void CVzPaintManagerOffice2007_Impl::PaintMenuBorder(CDC& dc, const RECT& rect, 
                              bFileMenu ? m_rcRibbonFileMenuMargins : m_rcMenuBorderPadding,
                              CVzBitmap::NinePartsStretch, false, true);
     if (bFileMenu)
-        VzRibbonBarPaint::PaintFileButtonOverMenu(*this, dc, pMenu);
+        PaintRibbonFileButtonOverMenu(dc, pMenu);
 }
 
 DWORD CVzPaintManagerOffice2007_Impl::GetMenuResizeBarMetrics(int& nHeight, int& nGripperWidth,

@@ -117,4 +117,12 @@ public:
     bool PaintReportSortArrow(CDC& dc, const RECT& rect, bool bAscending, CObject* pColumn,
                               LPARAM lParam = 0) override;
     COLORREF GetReportColumnTextColor(CObject* pColumn, DWORD dwStateFlags) override;
+    // Ribbon frame (ops/ribbon/VzPaintManagerRibbonFrame.cpp).
+    int PaintRibbonTabItem(CDC& dc, const RECT& rcTabRow, bool bSelected, const RECT& rcTab, CFont* pFont,
+                           const CString& strText, CVzCmdIcon* pIcon, CVzBarButton* pTab, LPARAM lParam = 0,
+                           COLORREF clrText = COLORREF(-1), COLORREF clrBack = COLORREF(-1),
+                           COLORREF clrLight = COLORREF(-1), COLORREF clrDark = COLORREF(-1),
+                           COLORREF clrDarkest = COLORREF(-1)) override;
+    void PaintRibbonQuickAccessBelowBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage,
+                                               LPARAM lParam = 0) override;
 };

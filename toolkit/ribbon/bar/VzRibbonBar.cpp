@@ -9,7 +9,6 @@
 #include "toolkit/menus/site/VzPopupMenuLiveList.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
-#include "toolkit/paint/ops/ribbon/VzRibbonBarPaint.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
@@ -351,7 +350,7 @@ int CVzRibbonBar::GetTabOverlap() const
 int CVzRibbonBar::GetTabRowHeight() const
 {
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
-    return pPM ? pPM->GetRibbonTabRowHeight(this) : 0;
+    return pPM ? pPM->GetRibbonCaptionRowHeight(this) : 0;
 }
 
 int CVzRibbonBar::GetBottomReservedHeight() const
@@ -359,7 +358,7 @@ int CVzRibbonBar::GetBottomReservedHeight() const
     if (IsQuickAccessToolbarAbove() || GetQuickAccessButtonCount(true) == 0)
         return 0;
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
-    return pPM ? VzRibbonBarPaint::GetQuickAccessBelowHeight(pPM) : 0;
+    return pPM ? pPM->GetRibbonQuickAccessBelowHeight(this) : 0;
 }
 
 int CVzRibbonBar::GetCaptionQuickAccessLeft() const
@@ -381,7 +380,7 @@ void CVzRibbonBar::PlaceTabRow(CDC& dc, const CRect& rcRow)
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
     // The quick access buttons go into the caption beside a file button the theme put there.
     const bool bInCaption = IsQuickAccessToolbarAbove() && IsCaptionIntegrated() && pPM &&
-                            VzRibbonBarPaint::IsCaptionIntegrated(pPM) && m_pFileButton &&
+                            pPM->IsRibbonCaptionIntegrated() && m_pFileButton &&
                             m_pFileButton->IsPlacedInCaption();
     if (!bInCaption) {
         m_rcCaptionQuickAccess.SetRectEmpty();
@@ -393,7 +392,8 @@ void CVzRibbonBar::PlaceTabRow(CDC& dc, const CRect& rcRow)
             rcStrip = CRect(rcClient.left, rcClient.bottom - GetBottomReservedHeight(), rcClient.right,
                             rcClient.bottom);
             m_rcCaptionQuickAccess = rcStrip;
-            rcStrip.DeflateRect(2, 0);
+            if (pPM && pPM->GetRibbonQuickAccessBelowInset(this) != 0)
+                rcStrip.DeflateRect(2, 0);
         }
         int x = rcStrip.left;
         for (int i = 0; i < GetQuickAccessButtonCount(true); ++i) {

@@ -7,7 +7,6 @@
 
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
-#include "toolkit/paint/ops/ribbon/VzRibbonBarPaint.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
 
 #include <algorithm>
@@ -62,7 +61,7 @@ bool CVzRibbonBar::IsCaptionIntegrated() const
     CVzPaintManager* pPM = Theme();
     return m_pNcFrame && m_pNcFrame->GetFrameHwnd() && ::IsWindow(m_pNcFrame->GetFrameHwnd()) &&
            m_pNcFrame->IsThemedFrameEnabled() && m_hWnd && (GetStyle() & WS_VISIBLE) && pPM &&
-           VzRibbonBarPaint::IsCaptionIntegrated(pPM);
+           pPM->IsRibbonCaptionIntegrated();
 }
 
 bool CVzRibbonBar::IsCaptionComposited() const
@@ -96,15 +95,15 @@ bool CVzRibbonBar::LayoutCaptionButtons(CDC& dc)
     CVzPaintManager* pPM = Theme();
     if (!m_pFileButton || !pPM || !IsCaptionIntegrated())
         return false;
-    CRect rcFile;
-    if (!VzRibbonBarPaint::LayoutFileButton(pPM, m_pFileButton, ::IsZoomed(m_pNcFrame->GetFrameHwnd()) != FALSE, rcFile))
+    if (!pPM->LayoutRibbonFileButton(m_pFileButton))
         return false;
-    m_pFileButton->SetSize(rcFile.Size());
-    m_pFileButton->SetRect(rcFile);
+    const CRect rcFile = m_pFileButton->GetRect();
     if (!IsQuickAccessToolbarAbove())
         return true;
     const int nCaption = GetCaptionHeight(nullptr);
-    CRect rcStrip(rcFile.right + 2, 0, rcFile.right + 2, nCaption);
+    const int nThemeLeft = pPM->GetRibbonQuickAccessLeft(this);
+    const int nLeft = nThemeLeft >= 0 ? nThemeLeft : rcFile.right + 2;
+    CRect rcStrip(nLeft, 0, nLeft, nCaption);
     int x = rcStrip.left, nPlaced = 0;
     for (int i = 0; i < GetQuickAccessButtonCount(true); ++i) {
         CVzBarButton* pButton = GetQuickAccessButton(i, true);
@@ -125,7 +124,7 @@ bool CVzRibbonBar::PaintCaptionFileButton(CDC& dc)
     CVzPaintManager* pPM = Theme();
     if (!m_pFileButton || !pPM || !IsCaptionIntegrated() || !m_pFileButton->IsPlacedInCaption())
         return false;
-    return VzRibbonBarPaint::PaintFileButton(pPM, dc, m_pFileButton, CVzToolControlBar::g_pTrackingMenuButton == m_pFileButton);
+    return pPM->PaintRibbonFileButton(dc, m_pFileButton);
 }
 
 // ---- The frame's bridge ----
@@ -160,11 +159,13 @@ bool CVzRibbonBar::QueryTextArea(RECT& rcText, UINT&)
 
 void CVzRibbonBar::PaintCaptionText(CDC& dc, const CString& strText, const RECT& rcText)
 {
-    if (strText.IsEmpty() || !dc.RectVisible(&rcText))
+    CVzPaintManager* pPM = Theme();
+    if (!pPM || strText.IsEmpty())
         return;
-    RECT rc = rcText;
-    dc.SetBkMode(TRANSPARENT);
-    dc.DrawText(strText, &rc, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_END_ELLIPSIS);
+    // The document's part of "document - application" stands out from the application's name.
+    const int nSeparator = m_strCaptionSeparator.IsEmpty() ? -1 : strText.Find(m_strCaptionSeparator);
+    const CString strEmphasis = nSeparator > 0 ? strText.Left(nSeparator) : CString();
+    pPM->PaintRibbonFrameCaptionText(dc, strText, rcText, strEmphasis, m_pNcFrame ? m_pNcFrame->GetFrameHwnd() : nullptr);
 }
 
 // ---- Painting ----
@@ -192,6 +193,23 @@ void CVzRibbonBar::PaintFrameCaption(CDC& dc)
     dc.BitBlt(0, 0, rcClient.Width(), nCaption, &memory, ptOrigin.x - rcWindow.left, ptOrigin.y - rcWindow.top,
               SRCCOPY);
     memory.SelectObject(pOld);
+    // The theme's skins behind the quick access toolbar reach kQuickAccessSkinReach past the width given:
+    // they end with the toolbar, where the caption text starts. The width is in the frame's coordinates.
+    CVzPaintManager* pPM = Theme();
+    if (!pPM)
+        return;
+    constexpr int kQuickAccessSkinReach = 15;
+    const int nQuickAccessEnd = m_rcCaptionQuickAccess.IsRectEmpty()
+                                    ? 0
+                                    : int(m_rcCaptionQuickAccess.right + ptOrigin.x - rcWindow.left) -
+                                          kQuickAccessSkinReach;
+    CString strCaption;
+    if (CWnd* pFrame = m_pNcFrame->GetFrameWnd())
+        pFrame->GetWindowText(strCaption);
+    CRect rcCaptionText = m_rcCaptionText;
+    rcCaptionText.OffsetRect(rcWindow.left - ptOrigin.x, rcWindow.top - ptOrigin.y);
+    pPM->PaintRibbonFrameCaption(dc, m_pNcFrame->IsFrameActive(), nQuickAccessEnd, IsCaptionComposited(),
+                                 rcCaptionText, strCaption, this);
 }
 
 void CVzRibbonBar::PaintBarBackground(CDC& dc)
@@ -208,8 +226,8 @@ void CVzRibbonBar::PaintBarBackground(CDC& dc)
     if (pPM && nBelow > 0) {
         CRect rcClient;
         GetClientRect(&rcClient);
-        VzRibbonBarPaint::PaintQuickAccessBelowBackground(
-            pPM, dc, CRect(rcClient.left, rcClient.bottom - nBelow, rcClient.right, rcClient.bottom));
+        pPM->PaintRibbonQuickAccessBelowBackground(
+            dc, CRect(rcClient.left, rcClient.bottom - nBelow, rcClient.right, rcClient.bottom), this);
     }
 }
 
@@ -219,11 +237,8 @@ void CVzRibbonBar::PaintQuickAccessButtons(CDC& dc)
     if (m_pFileButton)
         m_pFileButton->PaintButton(dc, false, false);
     CVzPaintManager* pPM = Theme();
-    if (pPM && !IsExpanded() && IsQuickAccessToolbarAbove()) {
-        CRect rcClient;
-        GetClientRect(&rcClient);
-        VzRibbonBarPaint::PaintBarBottomBorder(pPM, dc, rcClient);
-    }
+    if (pPM && !IsExpanded() && IsQuickAccessToolbarAbove())
+        pPM->PaintRibbonBarBottomBorder(dc, this);
 }
 
 void CVzRibbonBar::DoPaint(CDC* pDC)

@@ -4,7 +4,6 @@
 
 #include "toolkit/menus/notify/VzRibbonFileButtonData.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
-#include "toolkit/paint/ops/ribbon/VzRibbonBarPaint.h"
 #include "toolkit/ribbon/res/RibbonResources.h"
 
 UINT CVzRibbonBar::stat_FileMenuItemOfButton(DWORD dwCode)
@@ -27,7 +26,7 @@ LRESULT CVzRibbonBar::OnFileMenuButtonQuery(WPARAM wParam, LPARAM)
     if (!nItem || !pTheme)
         return 0;
     QueryFileMenuItem(nItem, pQuery->m_icon, pQuery->m_strText);
-    VzRibbonBarPaint::MeasureOrPaintFileMenuButton(*pTheme, *pQuery);
+    pTheme->MeasureOrPaintRibbonFileMenuButton(*pQuery);
     return 0;
 }
 

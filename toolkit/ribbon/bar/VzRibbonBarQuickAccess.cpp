@@ -9,7 +9,6 @@
 #include "toolkit/menus/site/VzPopupMenuLiveList.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
-#include "toolkit/paint/ops/ribbon/VzRibbonBarPaint.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
@@ -97,7 +96,7 @@ void CVzRibbonBar::AfterQuickAccessChange()
     RecalcRibbonLayout();
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
     CWnd* pParent = m_hWnd ? GetParent() : nullptr;
-    if (pParent && !(pParent->GetStyle() & WS_CHILD) && pPM && VzRibbonBarPaint::IsCaptionIntegrated(pPM) &&
+    if (pParent && !(pParent->GetStyle() & WS_CHILD) && pPM && pPM->IsRibbonCaptionIntegrated() &&
         IsQuickAccessToolbarAbove())
         pParent->SendMessage(WM_NCPAINT, 1);
 }
@@ -257,31 +256,25 @@ bool CVzRibbonBar::ShowButtonContextMenu(CVzBarButton* pButton, UINT nFlags, CPo
 
 // ---- The expand button ----
 
-bool CVzRibbonBar::MeasureQuickAccessExpandButton(CDC&)
+bool CVzRibbonBar::MeasureQuickAccessExpandButton(CDC& dc)
 {
-    if (!m_pQuickAccessExpand)
-        return false;
-    // Some themes give it room in the caption of a minimised ribbon.
-    const bool bMinimizedInCaption = !IsExpanded() && IsCaptionIntegrated();
-    m_pQuickAccessExpand->SetSize(
-        VzRibbonBarPaint::MeasureQuickAccessExpandButton(g_PaintManagerHolder.GetPaintManager(), bMinimizedInCaption));
-    return true;
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    return m_pQuickAccessExpand && pPM && pPM->MeasureRibbonQuickAccessExpandButton(dc, m_pQuickAccessExpand);
 }
 
 bool CVzRibbonBar::PaintQuickAccessExpandButton(CDC& dc)
 {
-    if (!m_pQuickAccessExpand)
-        return false;
-    const bool bMenuOpen = CVzToolControlBar::g_pTrackingMenuButton == m_pQuickAccessExpand;
-    VzRibbonBarPaint::PaintQuickAccessExpandButton(g_PaintManagerHolder.GetPaintManager(), dc, m_pQuickAccessExpand,
-                                                   bMenuOpen, !IsExpanded() && IsCaptionIntegrated());
-    return true;
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    return m_pQuickAccessExpand && pPM && pPM->PaintRibbonQuickAccessExpandButton(dc, m_pQuickAccessExpand);
 }
 
 CSize CVzRibbonBar::MeasureQuickAccessExpandOffset() const
 {
-    return VzRibbonBarPaint::MeasureQuickAccessExpandOffset(g_PaintManagerHolder.GetPaintManager(),
-                                                            !IsExpanded() && IsCaptionIntegrated());
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    if (!m_pQuickAccessExpand || !pPM)
+        return CSize(0, 0);
+    CClientDC dc(nullptr);
+    return pPM->GetRibbonQuickAccessExpandExtra(dc, m_pQuickAccessExpand);
 }
 
 CVzPopupMenuWnd* CVzRibbonBar::CreateQuickAccessMenu()

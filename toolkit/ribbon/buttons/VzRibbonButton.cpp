@@ -393,8 +393,8 @@ void CVzRibbonButtonTabPage::PaintButton(CDC& dc, bool, bool)
     rcTabArea.bottom = rcTabArea.top + pPage->GetTabRowHeight();
     pPage->AdjustTabRowRect(rcTabArea);
     const bool bSelected = IsSelectedTab() && pPage->IsExpanded();
-    pPM->PaintRibbonTab(dc, rcTabArea, bSelected, m_rc, pPage->GetButtonFont(true), GetText(), GetIcon(),
-                        this);
+    // A tab shows its text alone: its width is measured for the text.
+    pPM->PaintRibbonTabItem(dc, rcTabArea, bSelected, m_rc, pPage->GetButtonFont(true), GetText(), nullptr, this);
 }
 
 // ---- Dialog launcher ----
@@ -409,7 +409,7 @@ CVzRibbonButtonDialogLauncher::CVzRibbonButtonDialogLauncher(CVzToolControlBar* 
 CSize CVzRibbonButtonDialogLauncher::MeasureWithPaintManager(CDC& dc, int)
 {
     CVzPaintManager* pPM = Theme();
-    m_size = pPM ? pPM->MeasureRibbonDialogLauncher(dc, this) : CSize(0, 0);
+    m_size = pPM ? pPM->GetRibbonDialogLauncherSize(dc, this) : CSize(0, 0);
     return m_size;
 }
 

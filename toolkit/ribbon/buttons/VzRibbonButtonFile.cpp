@@ -8,7 +8,6 @@
 #include "toolkit/menus/track/VzPopupMenuFileButtonKeyTips.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
-#include "toolkit/paint/ops/ribbon/VzRibbonBarPaint.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/ribbon/bar/VzRibbonBar.h"
 #include "toolkit/ribbon/gallery/VzRibbonGalleryPopupMenuWnd.h"
@@ -80,7 +79,7 @@ void CVzRibbonButtonFile::PaintButton(CDC& dc, bool, bool)
     if (!pPM)
         return;
     const bool bMenuOpen = CVzToolControlBar::g_pTrackingMenuButton == this;
-    if (VzRibbonBarPaint::PaintFileButton(pPM, dc, this, bMenuOpen))
+    if (pPM->PaintRibbonFileButton(dc, this))
         return;
     const CString strText = GetText();
     CFont* pFont = m_pBar->GetButtonFont(true);
@@ -148,7 +147,7 @@ int CVzRibbonButtonFile::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimati
     // On glass the menu rises over the round button, which its border then paints again.
     if (pBar->IsCaptionIntegrated() && pBar->IsCaptionComposited())
         if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
-            rcButton.bottom -= VzRibbonBarPaint::GetFileMenuOverlap(*pPM);
+            rcButton.bottom -= pPM->GetRibbonFileMenuOverlap();
     CVzPaintManager::stat_PassPaintMessagesAll();
     if (!pPopup->TrackPopupMenuEx(dwFlags, rcButton.left, rcButton.bottom, &rcButton, LPARAM(this),
                                   &CVzToolControlBar::stat_PaintButtonIntoMenu, nullptr, true)) {

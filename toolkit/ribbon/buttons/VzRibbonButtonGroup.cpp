@@ -176,6 +176,11 @@ void CVzRibbonButtonGroup::FitToCaption(int& nContentWidth, int nCaptionWidth, b
 int CVzRibbonButtonGroup::PlaceLauncher(CDC& dc, CVzRibbonButton& launcher, bool bApply)
 {
     launcher.SetWrap(2, true);
+    CVzPaintManager* pPM = Theme();
+    if (!pPM || !pPM->IsRibbonDialogLauncherVisible(&launcher)) {
+        launcher.SetVisible(false);
+        return 0;
+    }
     launcher.SetVisible(true);
     const CSize size = launcher.MeasureWithPaintManager(dc);
     if (bApply) {
@@ -376,7 +381,7 @@ void CVzRibbonButtonGroup::LayoutCaption()
         return;
     CRect rcCaption = pPage->CalcGroupCaptionRect(this);
     for (CVzRibbonButton* pChild : Children()) {
-        if (!IsLauncher(pChild) || (pChild->GetStyle() & kStyleHidden))
+        if (!IsLauncher(pChild) || (pChild->GetStyle() & kStyleHidden) || !pPM->IsRibbonDialogLauncherVisible(pChild))
             continue;
         const CSize size = pChild->GetRect().Size();
         const int nLeft = rcCaption.right - kLauncherInset - size.cx;

@@ -384,13 +384,13 @@ void CVzRibbonPage::GetToolGroupAlignment(const CVzRibbonButtonGroup* pGroup, bo
 int CVzRibbonPage::GetTabOverlap() const
 {
     CVzPaintManager* pPM = Theme();
-    return pPM ? pPM->GetRibbonTabOverlap() : 0;
+    return pPM ? pPM->GetRibbonTabBottomOverlap(this) : 0;
 }
 
 int CVzRibbonPage::GetTabRowHeight() const
 {
     CVzPaintManager* pPM = Theme();
-    return pPM && !m_arrTabs.IsEmpty() ? pPM->GetRibbonTabRowHeight(this) : 0;
+    return pPM && !m_arrTabs.IsEmpty() ? pPM->GetRibbonCaptionRowHeight(this) : 0;
 }
 
 int CVzRibbonPage::GetCaptionHeight(int* pnFrameBorder) const

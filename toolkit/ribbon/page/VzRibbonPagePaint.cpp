@@ -37,10 +37,9 @@ void CVzRibbonPage::PaintBarBackground(CDC& dc)
     CRect rcTabRow(rcClient.left, rcClient.top + nOffset - GetTabRowHeight(), rcClient.right,
                    rcClient.top + nOffset);
     AdjustTabRowRect(rcTabRow);
-    CRect rcExtended = rcTabRow;
-    rcExtended.bottom += GetTabOverlap();
-    if (dc.RectVisible(&rcClient) || dc.RectVisible(&rcTabRow) || dc.RectVisible(&rcExtended))
-        pPM->PaintRibbonTabRow(dc, rcClient, rcTabRow, rcExtended, this);
+    const CRect rcBelow(rcTabRow.left, rcTabRow.bottom, rcTabRow.right, rcTabRow.bottom + GetTabOverlap());
+    if (dc.RectVisible(&rcClient) || dc.RectVisible(&rcTabRow) || dc.RectVisible(&rcBelow))
+        pPM->PaintRibbonTabRowFrame(dc, rcClient, rcTabRow, rcBelow, this);
 }
 
 void CVzRibbonPage::DoPaint(CDC* pDC)

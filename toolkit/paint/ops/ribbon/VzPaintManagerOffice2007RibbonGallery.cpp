@@ -20,6 +20,13 @@ using Item = CVzPaintManager::PAINTRIBBONGALLERYITEMDATA;
 constexpr int kFrameHovered = 0, kFrameSelected = 1, kFrameSelectedHovered = 2;
 // Toolbox style bits that inset list rows.
 constexpr DWORD kStyleRowInset = 0x5000;
+// Toolbox style bit that gives caption rows no room.
+constexpr DWORD kStyleCaptionRowsHidden = 0x10000;
+// A caption row's room around its text.
+constexpr SIZE kCaptionRowExtra = {20, 8};
+// The gallery's item text by variant.
+constexpr COLORREF kGalleryTextLunaBlue = RgbHex(0x14145A), kGalleryTextFirstRelease = RgbHex(0x000080),
+                   kGalleryTextOther = RgbHex(0x000000);
 constexpr int kRowInset = 2, kContentInsetX = 3, kContentInsetY = 1, kIconGap = 3, kMinTextSide = 6;
 constexpr UINT kItemTextFormat = DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
 // The file menu's gallery column: its fill and the two lines at its left edge.
@@ -55,7 +62,32 @@ HFONT CVzPaintManagerOffice2007_Impl::GetRibbonGalleryItemFont(const PAINTRIBBON
 {
     if (IsHighContrast())
         return CVzPaintManagerOffice2003::GetRibbonGalleryItemFont(item);
-    return HFONT(fontNormal.GetSafeHandle());
+    return HFONT((item.m_bCaptionRow ? fontBold : fontNormal).GetSafeHandle());
+}
+
+CSize CVzPaintManagerOffice2007_Impl::MeasureRibbonGalleryItem(CDC& dc, const PAINTRIBBONGALLERYITEMDATA& item)
+{
+    if (IsHighContrast() || !item.m_bCaptionRow || !item.m_pGallery)
+        return CVzPaintManagerOffice2003::MeasureRibbonGalleryItem(dc, item);
+    if (item.m_pGallery->GetToolBoxStyle() & kStyleCaptionRowsHidden)
+        return CSize(0, 0);
+    CFont* pOld = dc.SelectObject(CFont::FromHandle(GetRibbonGalleryItemFont(item)));
+    CRect rcText(0, 0, 0, 0);
+    dc.DrawText(item.m_lpszText ? item.m_lpszText : L"", -1, rcText, DT_SINGLELINE | DT_CALCRECT);
+    dc.SelectObject(pOld);
+    return CSize(rcText.Width() + kCaptionRowExtra.cx, rcText.Height() + kCaptionRowExtra.cy);
+}
+
+COLORREF CVzPaintManagerOffice2007_Impl::GetRibbonGalleryTextColor() const
+{
+    switch (GetRibbonFamily()) {
+    case 1:
+        return kGalleryTextFirstRelease;
+    case 2:
+        return m_clrRibbonButtonText;
+    default:
+        return IsRibbonLunaBlue() ? kGalleryTextLunaBlue : kGalleryTextOther;
+    }
 }
 
 bool CVzPaintManagerOffice2007_Impl::PaintRibbonGalleryItem(CDC& dc, const RECT& rect,
@@ -67,7 +99,10 @@ bool CVzPaintManagerOffice2007_Impl::PaintRibbonGalleryItem(CDC& dc, const RECT&
         return true;
     CVzRibbonGalleryWnd& gallery = *item.m_pGallery;
     const bool b2010 = GetRibbonFamily() == 2;
-    if (item.IsEnabled() && (item.IsHovered() || item.IsSelected())) {
+    // A caption row has the menu caption's background and goes on as a list row.
+    if (item.m_bCaptionRow)
+        PaintMenuCaption(dc, rect, L"", DYNAMIC_DOWNCAST(CVzPopupMenuWnd, gallery.GetParent()));
+    else if (item.IsEnabled() && (item.IsHovered() || item.IsSelected())) {
         const int nFrame = item.IsSelected() ? (item.IsHovered() ? kFrameSelectedHovered : kFrameSelected)
                                              : kFrameHovered;
         const int nPad = b2010 ? 4 : 3;
@@ -75,7 +110,7 @@ bool CVzPaintManagerOffice2007_Impl::PaintRibbonGalleryItem(CDC& dc, const RECT&
     }
     CVzCmdIcon* pIcon = item.m_pIcon && !item.m_pIcon->IsEmpty() ? item.m_pIcon : nullptr;
     const int nIconState = item.IsEnabled() ? CVzCmdIcon::stateNormal : CVzCmdIcon::stateDisabled;
-    if (item.m_bListRow) {
+    if (item.m_bListRow || item.m_bCaptionRow) {
         CRect rcRow = rect;
         if (gallery.GetToolBoxStyle() & kStyleRowInset)
             rcRow.DeflateRect(kRowInset, 0);
@@ -92,9 +127,9 @@ bool CVzPaintManagerOffice2007_Impl::PaintRibbonGalleryItem(CDC& dc, const RECT&
         if (rcContent.Width() > kMinTextSide && rcContent.Height() > kMinTextSide && item.m_lpszText &&
             *item.m_lpszText) {
             CFont* pOld = dc.SelectObject(CFont::FromHandle(item.m_hFont ? item.m_hFont
-                                                                         : HFONT(fontNormal.GetSafeHandle())));
+                                                                         : GetRibbonGalleryItemFont(item)));
             dc.SetBkMode(TRANSPARENT);
-            dc.SetTextColor(b2010 ? m_clrRibbonButtonText : RgbHex(0x14145A));
+            dc.SetTextColor(GetRibbonGalleryTextColor());
             rcContent.OffsetRect(0, -1);
             dc.DrawText(item.m_lpszText, -1, rcContent, kItemTextFormat);
             dc.SelectObject(pOld);

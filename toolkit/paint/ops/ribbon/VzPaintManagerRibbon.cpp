@@ -17,7 +17,10 @@
 namespace {
 
 constexpr int kLargeTextTop = 39, kLargeMinWidth = 42, kLargeMinHeightExtra = 40, kSmallMin = 22;
-constexpr int kDefaultTextHeight = 17, kDialogLauncherSize = 14;
+constexpr int kDefaultTextHeight = 17;
+// The classic "..." launcher and quick access expand button.
+constexpr int kDialogLauncherWidth = 17, kDialogLauncherHeight = 15;
+constexpr SIZE kQuickAccessExpandSize = {13, 22};
 constexpr int kIconOffsetLarge = 4, kCollapsedIconAboveCentre = 16, kCollapsedTextBelowIcon = 7,
               kCollapsedTextTopWithoutIcon = 16;
 constexpr UINT kSmallTextFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
@@ -448,52 +451,52 @@ void CVzPaintManager::PaintRibbonCollapsedGroupContent(CDC& dc, const RECT& rect
     dc.SelectObject(pOld);
 }
 
-// ---- Tabs and dialog launchers ----
+// ---- Dialog launchers ----
 
-int CVzPaintManager::GetRibbonTabRowHeight(const CVzRibbonPage*) const
+bool CVzPaintManager::IsRibbonDialogLauncherVisible(CVzBarButton* pLauncher, LPARAM)
 {
-    return GetRibbonTextHeight(const_cast<CFont&>(fontNormal)) + ScaleForDpi(8, 1);
+    const auto* pPage = pLauncher ? DYNAMIC_DOWNCAST(CVzRibbonPage, pLauncher->GetBar()) : nullptr;
+    if (!pLauncher || !pLauncher->GetBar())
+        return false;
+    // A pop-up page that shows one group drops the launcher; a page of a whole tab keeps it.
+    return !pPage || !pPage->IsPopupPage() || pPage->IsTabPagePopup();
 }
 
-void CVzPaintManager::PaintRibbonTab(CDC& dc, const RECT&, bool bSelected, const RECT& rect, CFont* pFont,
-                                     const CString& strText, CVzCmdIcon*, CVzBarButton* pTab)
+CSize CVzPaintManager::GetRibbonDialogLauncherSize(CDC&, CVzBarButton*, LPARAM)
 {
-    CRect rc(rect);
-    if (bSelected) {
-        dc.FillSolidRect(&rc, ColorByIndex(COLOR_3DFACE, pTab));
-        dc.Draw3dRect(&rc, ColorByIndex(COLOR_BTNHIGHLIGHT, pTab), ColorByIndex(COLOR_BTNSHADOW, pTab));
-    } else if (pTab && pTab->IsHover()) {
-        dc.Draw3dRect(&rc, ColorByIndex(COLOR_BTNSHADOW, pTab), ColorByIndex(COLOR_BTNSHADOW, pTab));
-    }
-    CFont* pOld = pFont ? dc.SelectObject(pFont) : nullptr;
-    const int nOldMode = dc.SetBkMode(TRANSPARENT);
-    const COLORREF clrOld = dc.SetTextColor(ColorByIndex(COLOR_BTNTEXT, pTab));
-    dc.DrawText(strText, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-    dc.SetTextColor(clrOld);
-    dc.SetBkMode(nOldMode);
-    if (pOld)
-        dc.SelectObject(pOld);
-}
-
-CSize CVzPaintManager::MeasureRibbonDialogLauncher(CDC&, CVzBarButton*)
-{
-    return CSize(ScaleForDpi(kDialogLauncherSize, 0), ScaleForDpi(kDialogLauncherSize, 1));
+    return CSize(ScaleForDpi(kDialogLauncherWidth, 0), ScaleForDpi(kDialogLauncherHeight, 1));
 }
 
 void CVzPaintManager::PaintRibbonDialogLauncher(CDC& dc, CVzBarButton* pLauncher)
 {
     if (!pLauncher || !pLauncher->IsVisible())
         return;
-    PAINTPUSHBUTTONDATA face;
-    face.m_bHorz = true;
-    face.m_bFlat = true;
-    face.m_bHover = pLauncher->IsHover();
-    face.m_bPushed = pLauncher->IsPressed();
-    face.m_bEnabled = !pLauncher->IsDisabled();
-    face.m_rcButton = pLauncher->GetRect();
-    face.m_bTransparentBackground = !face.m_bHover && !face.m_bPushed;
+    const CString strText(L"...");
+    PAINTPUSHBUTTONDATA face(pLauncher, true, pLauncher->GetRect(), strText, nullptr, false, pLauncher->IsHover(),
+                             pLauncher->IsPressed(), false, !pLauncher->IsDisabled(), true, false, false, 9, nullptr,
+                             false, 0, false);
     PaintPushButton(dc, face);
-    const COLORREF clr = ColorByIndex(COLOR_BTNTEXT, pLauncher);
-    const COLORREF colors[] = {clr, clr};
-    PaintGlyphCentered(dc, pLauncher->GetRect(), glyphArrowDownSmall, colors);
+}
+
+// ---- Quick access expand button ----
+
+bool CVzPaintManager::MeasureRibbonQuickAccessExpandButton(CDC&, CVzBarButton* pButton, LPARAM)
+{
+    if (pButton)
+        pButton->SetSize(CSize(kQuickAccessExpandSize));
+    return true;
+}
+
+bool CVzPaintManager::PaintRibbonQuickAccessExpandButton(CDC& dc, CVzBarButton* pButton, LPARAM)
+{
+    if (!pButton)
+        return true;
+    const CRect rcButton = pButton->GetRect();
+    if (!dc.RectVisible(&rcButton))
+        return true;
+    const bool bMenuOpen = CVzToolControlBar::g_pTrackingMenuButton == pButton;
+    PAINTPUSHBUTTONDATA face(pButton, true, rcButton, CString(), nullptr, true, pButton->IsHover() || bMenuOpen,
+                             pButton->IsPressed(), false, true, true, false, false, 9, nullptr, true, 0, true);
+    PaintPushButton(dc, face);
+    return true;
 }

@@ -162,7 +162,8 @@ void ApplyR2(Theme& theme, const R2Set& set)
     theme.m_rcRibbonSeparatorVPadding = {0, 6, 0, 6};
     theme.m_arrRibbonSeparatorDrawMode[0] = theme.m_arrRibbonSeparatorDrawMode[1] = 2;
     theme.m_clrRibbonCaptionText = set.clrCaptionText;
-    theme.m_clrRibbonCollapsedGroupText = set.clrCollapsedGroupText;
+    // Luna blue's buttons share the collapsed groups' blue; Obsidian's and Silver's stay black.
+    theme.m_clrRibbonButtonText = theme.m_clrRibbonCollapsedGroupText = set.clrCollapsedGroupText;
     theme.m_clrRibbonTextDisabled = RgbHex(0x808080);
     theme.m_arrRibbonCaptionFormat[0] = theme.m_arrRibbonCaptionFormat[1] = Theme::kRibbonCaptionFormatCentred;
     Theme::LoadSkin(theme.m_bmpRibbonSmallSkin, set.nSmallSkin);

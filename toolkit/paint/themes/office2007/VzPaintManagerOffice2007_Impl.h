@@ -97,6 +97,44 @@ public:
     bool PaintRibbonGalleryItem(CDC& dc, const RECT& rect, const PAINTRIBBONGALLERYITEMDATA& item) override;
     bool PaintRibbonGalleryBackground(CDC& dc, const RECT& rect, CVzRibbonGalleryWnd& gallery) override;
     void PaintRibbonGalleryScrollButtons(CDC& dc, CVzRibbonGalleryInplaceScrollBar& bar) override;
+    CSize MeasureRibbonGalleryItem(CDC& dc, const PAINTRIBBONGALLERYITEMDATA& item) override;
+    // Ribbon bar frame (ops/ribbon/VzPaintManagerOffice2007RibbonFrame.cpp, ...RibbonCaption.cpp) and the
+    // launchers (...RibbonLaunchers.cpp).
+    bool IsRibbonCaptionIntegrated() const override;
+    int GetRibbonFileMenuOverlap() const override;
+    int GetRibbonQuickAccessBelowHeight(const CVzRibbonPage* pPage, LPARAM lParam = 0) const override;
+    int GetRibbonQuickAccessBelowInset(const CVzRibbonPage* pPage, LPARAM lParam = 0) const override;
+    int GetRibbonCaptionQuickAccessRightInset(bool bFlag, CVzRibbonBar* pBar, LPARAM lParam = 0) const override;
+    int GetRibbonTabBottomOverlap(const CVzRibbonPage* pPage, LPARAM lParam = 0) const override;
+    CRect GetRibbonPopupPageMargins(const CVzRibbonPage* pPage, LPARAM lParam = 0) const override;
+    int PaintRibbonTabItem(CDC& dc, const RECT& rcTabRow, bool bSelected, const RECT& rcTab, CFont* pFont,
+                           const CString& strText, CVzCmdIcon* pIcon, CVzBarButton* pTab, LPARAM lParam = 0,
+                           COLORREF clrText = COLORREF(-1), COLORREF clrBack = COLORREF(-1),
+                           COLORREF clrLight = COLORREF(-1), COLORREF clrDark = COLORREF(-1),
+                           COLORREF clrDarkest = COLORREF(-1)) override;
+    void PaintRibbonTabRowFrame(CDC& dc, const RECT& rcClient, const RECT& rcTabRow, const RECT& rcBelow,
+                                CVzRibbonPage* pPage, LPARAM lParam = 0) override;
+    void PaintRibbonQuickAccessBelowBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage,
+                                               LPARAM lParam = 0) override;
+    void PaintRibbonBarBottomBorder(CDC& dc, CVzRibbonBar* pBar, LPARAM lParam = 0) override;
+    void AdjustRibbonCaptionButtonRect(CVzBarButton* pButton, RECT& rect, LPARAM lParam = 0) override;
+    void AdjustRibbonCaptionRect(RECT& rect, CVzRibbonBar* pBar, LPARAM lParam = 0) override;
+    bool LayoutRibbonFileButton(CVzRibbonButtonFile* pButton, LPARAM lParam = 0) override;
+    bool PaintRibbonFileButton(CDC& dc, CVzRibbonButtonFile* pButton, LPARAM lParam = 0) override;
+    int MeasureOrPaintRibbonFileMenuButton(CVzRibbonFileButtonQueryData& data, LPARAM lParam = 0) override;
+    HRGN GetRibbonCaptionAreaRegion(HWND hWnd, LPARAM lParam = 0) override;
+    HRGN GetRibbonCaptionAreaMirrorRegion(HWND hWnd, LPARAM lParam = 0) override;
+    UINT GetRibbonCaptionTextFormat(HWND hWnd, LPARAM lParam = 0) const override;
+    void PaintRibbonFrameCaption(CDC& dc, bool bActive, int nCaptionWidth, bool bGlass, const RECT& rcCaption,
+                                 const CString& strCaption, CVzRibbonBar* pBar, LPARAM lParam = 0) override;
+    void PaintRibbonFrameCaptionText(CDC& dc, const CString& strCaption, const RECT& rect,
+                                     const CString& strEmphasis, HWND hWnd, LPARAM lParam = 0) override;
+    bool IsRibbonDialogLauncherVisible(CVzBarButton* pLauncher, LPARAM lParam = 0) override;
+    CSize GetRibbonDialogLauncherSize(CDC& dc, CVzBarButton* pLauncher, LPARAM lParam = 0) override;
+    void PaintRibbonDialogLauncher(CDC& dc, CVzBarButton* pLauncher) override;
+    bool MeasureRibbonQuickAccessExpandButton(CDC& dc, CVzBarButton* pButton, LPARAM lParam = 0) override;
+    bool PaintRibbonQuickAccessExpandButton(CDC& dc, CVzBarButton* pButton, LPARAM lParam = 0) override;
+    CSize GetRibbonQuickAccessExpandExtra(CDC& dc, CVzBarButton* pButton, LPARAM lParam = 0) override;
     bool PaintSpinButton(CDC& dc, const RECT& rect, bool bUpOrLeft, bool bHorz, bool bEnabled, bool bFlat,
                          bool bFlatBorder, bool bPressed, bool bHover, bool bHotTrack, CObject* pSource,
                          LPARAM lParam = 0) override;
@@ -412,7 +450,7 @@ public:
     // Second and first gradient colour, text colour.
     COLORREF m_arrTipColors[3];
     // The text of ribbon buttons, which screen tips share.
-    COLORREF m_clrRibbonButtonText = RGB(0x2D, 0x53, 0x90);
+    COLORREF m_clrRibbonButtonText = RGB(0, 0, 0);
     bool m_bTipSkinned = true;
 
     // Ribbon file menu and resizing gripper.
@@ -483,6 +521,30 @@ public:
     bool HasRibbonButtonSkins(int nKind) const;
     // The caption-area skins resampled to the caption band's height (active, and inactive for the last).
     void ResampleRibbonCaptionAreas();
+    // The ribbon's third-release variants (and the themes built on them); the Luna-blue variants.
+    bool IsRibbonThirdRelease() const;
+    bool IsRibbonLunaBlue() const;
+    // The gallery's item text colour of the variant.
+    COLORREF GetRibbonGalleryTextColor() const;
+    // Where the bar's client origin lies in its frame window, whose corner the caption offsets start from.
+    static CPoint RibbonFrameToBar(const CVzRibbonBar* pBar);
+    // The file button skin's frame for the button's state: at rest, hovered or open, pushed.
+    static int RibbonFileButtonFrame(CVzRibbonButtonFile& button);
+    bool HasRibbonLauncherSkin() const;
+    // The file button skin's frame height: the member, else a third of the skin.
+    int GetRibbonFileButtonFrameHeight() const;
+    // Paints the ribbon's file button again over the border of its file menu when the menu's top edge
+    // runs through the button, so that the round button lies on top of the menu.
+    void PaintRibbonFileButtonOverMenu(CDC& dc, CObject* pMenu);
+    bool HasRibbonExpandSkin() const;
+    // The caption's quick access skins (answers the right part's rectangle, empty when none is drawn), the
+    // caption text on glass and the quick access separator.
+    CRect PaintRibbonCaptionQuickAccessSkins(CDC& dc, bool bActive, int nCaptionWidth, bool bGlass, bool bMaximized,
+                                             CVzRibbonBar* pBar);
+    void PaintRibbonGlassCaptionText(CDC& dc, bool bActive, int nCaptionWidth, const RECT& rcCaption,
+                                     const CString& strCaption, CVzRibbonBar* pBar, bool bMaximized);
+    void PaintRibbonCaptionSeparator(CDC& dc, bool bGlass, bool bMaximized, const RECT& rcQuickAccessSkin,
+                                     CVzRibbonBar* pBar);
 
 protected:
     // The colours a variant's map installs after the shared map: one entry per id, 2005 sharing 2004's,

@@ -12,6 +12,16 @@ public:
     UINT GetThemeNameStringId() const override;
     void InitColorMap() override;
     void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override;
+    // Ribbon bar frame (ops/ribbon/VzPaintManagerOffice2007R1RibbonFrame.cpp).
+    int PaintRibbonTabItem(CDC& dc, const RECT& rcTabRow, bool bSelected, const RECT& rcTab, CFont* pFont,
+                           const CString& strText, CVzCmdIcon* pIcon, CVzBarButton* pTab, LPARAM lParam = 0,
+                           COLORREF clrText = COLORREF(-1), COLORREF clrBack = COLORREF(-1),
+                           COLORREF clrLight = COLORREF(-1), COLORREF clrDark = COLORREF(-1),
+                           COLORREF clrDarkest = COLORREF(-1)) override;
+    void PaintRibbonTabRowFrame(CDC& dc, const RECT& rcClient, const RECT& rcTabRow, const RECT& rcBelow,
+                                CVzRibbonPage* pPage, LPARAM lParam = 0) override;
+    bool LayoutRibbonFileButton(CVzRibbonButtonFile* pButton, LPARAM lParam = 0) override;
+    bool PaintRibbonFileButton(CDC& dc, CVzRibbonButtonFile* pButton, LPARAM lParam = 0) override;
 
     // Two frames of 35 x 22: the ribbon file button normal and pressed; the ribbon tab row.
     CVzBitmapCache m_bmpRibbonFileButton, m_bmpRibbonTabRow;

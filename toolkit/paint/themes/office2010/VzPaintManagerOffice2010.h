@@ -16,6 +16,11 @@ public:
     // The navigation-pane splitter gets a bottom line and no grip dots.
     void PaintNavigationPaneSplitter(CDC& dc, const RECT& rect, bool bGrip) override;
     void PaintNavigationPaneSplitterGrip(CDC& dc, const RECT& rect, int nOffsetY) override;
+    // Ribbon bar frame (ops/ribbon/VzPaintManagerOffice2010RibbonFrame.cpp).
+    bool IsRibbonTabRowOnGlass() const override;
+    bool HasRibbonQuickAccessSeparator() const override;
+    int GetRibbonQuickAccessLeft(CVzRibbonBar* pBar, LPARAM lParam = 0) override;
+    bool LayoutRibbonFileButton(CVzRibbonButtonFile* pButton, LPARAM lParam = 0) override;
 
     // Minimize, maximize-or-restore and close.
     CVzCmdIcon m_arrMdiButtonIcons[3];

@@ -1,0 +1,262 @@
+// The ribbon frame's answers of each theme: the row metrics and flags, the caption-area regions cut from
+// the mask skin (none for a maximised frame, mirrored for a right-to-left one), the dialog launcher's
+// visibility and size, the classic gallery's defaults and the first release's file button frames.
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/paint/VzPaintRibbonGalleryItemData.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
+#include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
+#include "toolkit/ribbon/buttons/VzRibbonButton.h"
+#include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
+#include "toolkit/ribbon/page/VzRibbonPage.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using theme_test::DpiOverride;
+using theme_test::MakeInstalled;
+using MakeTheme = std::function<std::unique_ptr<CVzPaintManager>()>;
+
+template <class Theme> MakeTheme Maker()
+{
+    return [] { return std::unique_ptr<CVzPaintManager>(MakeInstalled<Theme>().release()); };
+}
+
+// A hidden top-level window with the styles given, destroyed with the object.
+class CTestWindow
+{
+public:
+    CTestWindow(DWORD dwStyle, DWORD dwExStyle)
+        : m_hWnd(::CreateWindowExW(dwExStyle, L"STATIC", L"", dwStyle, 0, 0, 300, 100, nullptr, nullptr, nullptr,
+                                   nullptr))
+    {
+    }
+    ~CTestWindow()
+    {
+        if (m_hWnd)
+            ::DestroyWindow(m_hWnd);
+    }
+    CTestWindow(const CTestWindow&) = delete;
+    CTestWindow& operator=(const CTestWindow&) = delete;
+    HWND Get() const { return m_hWnd; }
+
+private:
+    HWND m_hWnd;
+};
+
+TEST(ThemeRibbonFrame, RowMetricsAndFlagsOfEachTheme)
+{
+    if (theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>()->IsHighContrast())
+        GTEST_SKIP() << "the skinned themes answer as the classic ones in high contrast";
+    DpiOverride dpi(96, 96);
+    const CRect kSkinnedPopup(-1, 0, -1, -2), kFlatPopup(1, 1, 1, 1), kClassicPopup(2, 2, 2, 2);
+    const struct
+    {
+        const char* name;
+        MakeTheme make;
+        int nBelowHeight, nTabOverlap;
+        bool bIntegrated;
+        int nFileMenuOverlap, nRightInset;
+        CRect rcPopup;
+        bool bTabRowOnGlass;
+    } rows[] = {
+        {"classic", Maker<CVzPaintManager>(), 24, 0, false, 0, 0, kClassicPopup, false},
+        {"visual styles", Maker<CVzPaintManagerNativeXP>(), 24, 0, false, 0, 0, kClassicPopup, false},
+        {"XP", Maker<CVzPaintManagerXP>(), 24, 0, false, 0, 0, kFlatPopup, false},
+        {"Studio 2005", Maker<CVzPaintManagerStudio2005>(), 24, 0, false, 0, 0, kFlatPopup, false},
+        {"2007 first release", Maker<CVzPaintManagerOffice2007_R1>(), 24, 0, false, 0, 0, kFlatPopup, false},
+        {"2007 Luna blue", Maker<CVzPaintManagerOffice2007_R2_LunaBlue>(), 26, 1, true, 0, 30, kSkinnedPopup, false},
+        {"2007 Obsidian", Maker<CVzPaintManagerOffice2007_R2_Obsidian>(), 24, 1, true, 0, 30, kSkinnedPopup, false},
+        {"2007 Silver", Maker<CVzPaintManagerOffice2007_R2_Silver>(), 24, 1, true, 0, 30, kSkinnedPopup, false},
+        {"2007 third Luna blue", Maker<CVzPaintManagerOffice2007_R3_LunaBlue>(), 26, 1, true, 20, 0, kSkinnedPopup,
+         false},
+        {"2007 Blue", Maker<CVzPaintManagerOffice2007_Blue>(), 26, 1, true, 20, 0, kSkinnedPopup, false},
+        {"2007 third Silver", Maker<CVzPaintManagerOffice2007_R3_Silver>(), 24, 1, true, 20, 0, kSkinnedPopup, false},
+        {"2010 Blue", Maker<CVzPaintManagerOffice2010_R2_Blue>(), 24, 1, true, 0, 0, kSkinnedPopup, true},
+    };
+    for (const auto& row : rows) {
+        const auto theme = row.make();
+        EXPECT_EQ(theme->GetRibbonQuickAccessBelowHeight(nullptr), row.nBelowHeight) << row.name;
+        EXPECT_EQ(theme->GetRibbonTabBottomOverlap(nullptr), row.nTabOverlap) << row.name;
+        EXPECT_EQ(theme->IsRibbonCaptionIntegrated(), row.bIntegrated) << row.name;
+        EXPECT_EQ(theme->GetRibbonFileMenuOverlap(), row.nFileMenuOverlap) << row.name;
+        EXPECT_EQ(theme->GetRibbonCaptionQuickAccessRightInset(true, nullptr), row.nRightInset) << row.name;
+        EXPECT_EQ(theme->GetRibbonCaptionQuickAccessRightInset(false, nullptr), 0) << row.name;
+        EXPECT_EQ(theme->GetRibbonPopupPageMargins(nullptr), row.rcPopup) << row.name;
+        EXPECT_EQ(theme->IsRibbonTabRowOnGlass(), row.bTabRowOnGlass) << row.name;
+        EXPECT_EQ(theme->HasRibbonQuickAccessSeparator(), row.bTabRowOnGlass) << row.name;
+        EXPECT_EQ(theme->GetRibbonCaptionTextFormat(nullptr), UINT(DT_CENTER | DT_VCENTER | DT_SINGLELINE))
+            << row.name;
+        EXPECT_EQ(theme->GetRibbonQuickAccessLeft(nullptr), row.bTabRowOnGlass ? 20 : -1) << row.name;
+    }
+}
+
+TEST(ThemeRibbonFrame, CaptionRowGrowsWithTheDpi)
+{
+    auto theme = MakeInstalled<CVzPaintManager>();
+    int nAt96 = 0, nAt144 = 0;
+    {
+        DpiOverride dpi(96, 96);
+        nAt96 = theme->GetRibbonCaptionRowHeight(nullptr);
+    }
+    {
+        DpiOverride dpi(144, 144);
+        nAt144 = theme->GetRibbonCaptionRowHeight(nullptr);
+    }
+    // The caption font's height and 10 pixels, scaled: only the padding changes with the holder's DPI.
+    EXPECT_EQ(nAt144 - nAt96, 5);
+    EXPECT_GT(nAt96, 10);
+}
+
+// The mask skin's key pixels leave holes in the region: magenta in the caption area's, green in the
+// mirror region's, whose holes swap sides for a right-to-left window.
+TEST(ThemeRibbonFrame, CaptionAreaRegionsComeFromTheMaskAndNotForAMaximisedFrame)
+{
+    auto theme = MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
+    if (theme->IsHighContrast())
+        GTEST_SKIP() << "no regions in high contrast";
+    CVzBitmap& mask = theme->m_bmpRibbonCaptionAreaInactive;
+    ASSERT_FALSE(mask.IsEmpty());
+    const SIZE size = mask.GetSize();
+    const RGBQUAD magenta = {0xFF, 0x00, 0xFF, 0xFF}, green = {0x00, 0xFF, 0x00, 0xFF};
+    ASSERT_TRUE(mask.SetPixel(1, 2, magenta));
+    ASSERT_TRUE(mask.SetPixel(2, 2, magenta));
+    ASSERT_TRUE(mask.SetPixel(4, 3, green));
+
+    const CTestWindow normal(WS_OVERLAPPEDWINDOW, 0), maximized(WS_OVERLAPPEDWINDOW | WS_MAXIMIZE, 0),
+        mirrored(WS_OVERLAPPEDWINDOW, WS_EX_LAYOUTRTL);
+    ASSERT_TRUE(normal.Get() && maximized.Get() && mirrored.Get());
+    ASSERT_TRUE(::IsZoomed(maximized.Get()));
+    EXPECT_EQ(theme->GetRibbonCaptionAreaRegion(maximized.Get()), nullptr);
+
+    const struct
+    {
+        const char* name;
+        HRGN hRegion;
+        POINT holes[2], kept[2];
+    } rows[] = {
+        {"caption area", theme->GetRibbonCaptionAreaRegion(normal.Get()), {{1, 2}, {2, 2}}, {{0, 2}, {4, 3}}},
+        {"mirror", theme->GetRibbonCaptionAreaMirrorRegion(normal.Get()), {{4, 3}, {4, 3}}, {{1, 2}, {0, 0}}},
+        {"mirror right to left",
+         theme->GetRibbonCaptionAreaMirrorRegion(mirrored.Get()),
+         {{size.cx - 5, 3}, {size.cx - 5, 3}},
+         {{4, 3}, {size.cx - 1, size.cy - 1}}},
+        {"mirror of a maximised frame",
+         theme->GetRibbonCaptionAreaMirrorRegion(maximized.Get()),
+         {{4, 3}, {4, 3}},
+         {{1, 2}, {0, 0}}},
+    };
+    for (const auto& row : rows) {
+        ASSERT_NE(row.hRegion, nullptr) << row.name;
+        for (const POINT& pt : row.holes)
+            EXPECT_FALSE(::PtInRegion(row.hRegion, pt.x, pt.y)) << row.name << " " << pt.x << "," << pt.y;
+        for (const POINT& pt : row.kept)
+            EXPECT_TRUE(::PtInRegion(row.hRegion, pt.x, pt.y)) << row.name << " " << pt.x << "," << pt.y;
+        ::DeleteObject(row.hRegion);
+    }
+    // Each call hands out a region of its own.
+    HRGN hFirst = theme->GetRibbonCaptionAreaRegion(normal.Get()), hSecond = theme->GetRibbonCaptionAreaRegion(normal.Get());
+    EXPECT_NE(hFirst, hSecond);
+    ::DeleteObject(hFirst);
+    ::DeleteObject(hSecond);
+    EXPECT_EQ(MakeInstalled<CVzPaintManagerXP>()->GetRibbonCaptionAreaRegion(normal.Get()), nullptr);
+}
+
+// A page of one group dropped down from a collapsed group hides the launcher in the classic themes.
+TEST(ThemeRibbonFrame, LauncherVisibilityAndSize)
+{
+    DpiOverride dpi(96, 96);
+    CVzRibbonPage page, groupPopup, tabPopup;
+    groupPopup.SetPopupKind(CVzRibbonPage::kKindPopup);
+    tabPopup.SetPopupKind(CVzRibbonPage::kKindPopup | CVzRibbonPage::kKindTabPagePopup);
+    CVzRibbonButtonDialogLauncher onPage(&page), onGroupPopup(&groupPopup), onTabPopup(&tabPopup), loose(nullptr);
+    CClientDC dc(nullptr);
+    const struct
+    {
+        const char* name;
+        MakeTheme make;
+        bool bOnGroupPopup;
+        CSize size;
+    } rows[] = {
+        {"classic", Maker<CVzPaintManager>(), false, CSize(17, 15)},
+        {"Office 2003", Maker<CVzPaintManagerOffice2003>(), false, CSize(17, 15)},
+        {"2007 first release", Maker<CVzPaintManagerOffice2007_R1>(), false, CSize(17, 15)},
+        {"2007 Luna blue", Maker<CVzPaintManagerOffice2007_R2_LunaBlue>(), true, CSize(15, 14)},
+    };
+    for (const auto& row : rows) {
+        const auto theme = row.make();
+        if (theme->IsHighContrast())
+            GTEST_SKIP() << "the skinned themes answer as the classic ones in high contrast";
+        EXPECT_TRUE(theme->IsRibbonDialogLauncherVisible(&onPage)) << row.name;
+        EXPECT_TRUE(theme->IsRibbonDialogLauncherVisible(&onTabPopup)) << row.name;
+        EXPECT_EQ(theme->IsRibbonDialogLauncherVisible(&onGroupPopup), row.bOnGroupPopup) << row.name;
+        EXPECT_EQ(theme->GetRibbonDialogLauncherSize(dc, &onPage), row.size) << row.name;
+    }
+    EXPECT_FALSE(MakeInstalled<CVzPaintManager>()->IsRibbonDialogLauncherVisible(&loose)) << "no bar";
+}
+
+TEST(ThemeRibbonFrame, ClassicGalleriesMeasureAndPaintTheirOwnItems)
+{
+    auto theme = MakeInstalled<CVzPaintManagerXP>();
+    CVzPaintManager::PAINTRIBBONGALLERYITEMDATA item;
+    item.m_lpszText = L"Heading";
+    item.m_dwState = CVzPaintManager::PAINTRIBBONGALLERYITEMDATA::kVisible;
+    item.m_bCaptionRow = true;
+    PaintTest::Surface surface;
+    EXPECT_EQ(theme->MeasureRibbonGalleryItem(surface.Dc(), item), CSize(-1, -1));
+    EXPECT_FALSE(theme->PaintRibbonGalleryItem(surface.Dc(), CRect(0, 0, 40, 20), item));
+    EXPECT_EQ(theme->GetRibbonGalleryItemFont(item), nullptr);
+}
+
+// Nothing at rest; the first frame hovered or open, the second pushed, each over the widened button.
+TEST(ThemeRibbonFrame, FirstReleaseFileButtonFramesByState)
+{
+    auto theme = MakeInstalled<CVzPaintManagerOffice2007_R1>();
+    if (theme->IsHighContrast())
+        GTEST_SKIP() << "the classic look in high contrast";
+    const CVzBitmap& skin = theme->m_bmpRibbonFileButton;
+    ASSERT_TRUE(skin.GetSize().cx == 35 && skin.GetSize().cy == 44);
+    // A skin pixel inside the frame's top band, opaque in both frames, where the text does not reach.
+    int nProbeX = -1;
+    for (int x = 3; x < 32 && nProbeX < 0; ++x) {
+        RGBQUAD a = {}, b = {};
+        if (skin.GetPixel(x, 1, a) && skin.GetPixel(x, 23, b) && a.rgbReserved == 255 && b.rgbReserved == 255 &&
+            (a.rgbRed != b.rgbRed || a.rgbGreen != b.rgbGreen || a.rgbBlue != b.rgbBlue))
+            nProbeX = x;
+    }
+    ASSERT_GE(nProbeX, 0) << "no opaque pixel telling the two frames apart";
+    const auto skinColor = [&](int y) {
+        RGBQUAD q = {};
+        skin.GetPixel(nProbeX, y, q);
+        return RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
+    };
+    const struct
+    {
+        const char* name;
+        bool bHover, bPushed;
+        COLORREF expected;
+    } rows[] = {
+        {"rest", false, false, PaintTest::kBackground},
+        {"hovered", true, false, skinColor(1)},
+        {"pushed", true, true, skinColor(23)},
+    };
+    for (const auto& row : rows) {
+        CVzRibbonButtonFile button;
+        // Widened by 2 at the left and 1 at the right, the button is as large as a frame.
+        button.SetRect(CRect(12, 5, 12 + 32, 5 + 22));
+        button.SetHover(row.bHover);
+        button.ModifyStyle(row.bPushed ? CVzBarButton::kStylePressed : 0, 0);
+        PaintTest::Surface surface(60, 32);
+        EXPECT_TRUE(theme->PaintRibbonFileButton(surface.Dc(), &button)) << row.name;
+        EXPECT_EQ(surface.Pixel(10 + nProbeX, 5 + 1), row.expected) << row.name;
+    }
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+// The ribbon bar's rows as each theme paints them on a themed frame: the bottom lines of a minimised
+// ribbon in the theme's page colours, the round file button placed in the caption by the skinned
+// releases, and pictures of the ribbon in each theme, normal and maximised.
+#include "tests/TestPaths.h"
+#include "tests/support/PngWriter.h"
+#include "tests/support/WindowTestHarness.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/ribbon/RibbonFrameFixture.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
+#include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
+#include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace {
+
+using ribbon_test::RibbonFrameTest;
+using MakeTheme = std::function<CVzPaintManager*()>;
+
+template <class Theme> MakeTheme Maker()
+{
+    return [] { return new Theme; };
+}
+
+class RibbonFramePaint : public RibbonFrameTest
+{
+protected:
+    void OpenIn(CVzPaintManager* pTheme)
+    {
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+        Open();
+        Relayout();
+    }
+    void Relayout()
+    {
+        m_pFrame->RecalcLayout();
+        Bar().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        WindowTest::PumpUntilIdle();
+    }
+    bool Skinned() const
+    {
+        return !g_PaintManagerHolder.GetPaintManager()->IsHighContrast();
+    }
+    // The frame as the screen shows it.
+    void WritePicture(const std::string& name)
+    {
+        WindowTest::PumpUntilIdle();
+        WindowTest::WaitForQuietDisplay();
+        CRect rcShot;
+        m_pFrame->GetWindowRect(&rcShot);
+        CRect rcScreen(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+        rcShot.IntersectRect(rcShot, rcScreen);
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureScreenRect(rcShot, capture));
+        const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/ribbon/frame_" + name + ".png");
+        std::filesystem::create_directories(path.parent_path());
+        EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring())) << name;
+    }
+};
+
+TEST_F(RibbonFramePaint, AMinimisedRibbonsBottomLinesTakeTheThemesPageColours)
+{
+    const struct
+    {
+        const char* name;
+        MakeTheme make;
+        COLORREF clrLower, clrUpper;
+    } rows[] = {
+        {"classic", Maker<CVzPaintManagerXP>(), PaintTest::kBackground, PaintTest::kBackground},
+        {"Luna blue", Maker<CVzPaintManagerOffice2007_R2_LunaBlue>(), RGB(0xD5, 0xE2, 0xF3), RGB(0x9B, 0xBB, 0xE3)},
+        {"Obsidian", Maker<CVzPaintManagerOffice2007_R2_Obsidian>(), RGB(0x62, 0x62, 0x62), RGB(0x4F, 0x4F, 0x4F)},
+        {"Silver", Maker<CVzPaintManagerOffice2007_R2_Silver>(), RGB(0xDC, 0xE1, 0xEB), RGB(0x80, 0x80, 0x80)},
+        {"2010 Blue", Maker<CVzPaintManagerOffice2010_R2_Blue>(), RGB(0x80, 0x80, 0x80), RGB(0xDF, 0xEB, 0xF7)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        OpenIn(row.make());
+        if (!Skinned())
+            GTEST_SKIP() << "the classic look in high contrast";
+        Bar().SetExpandedAndRecalc(false);
+        Relayout();
+        CRect rcClient;
+        Bar().GetClientRect(&rcClient);
+        ASSERT_GT(rcClient.Height(), 3);
+        PaintTest::Surface surface(rcClient.Width(), rcClient.Height());
+        g_PaintManagerHolder.GetPaintManager()->PaintRibbonBarBottomBorder(surface.Dc(), &Bar());
+        const int x = rcClient.Width() / 2;
+        EXPECT_EQ(surface.Pixel(x, rcClient.Height() - 1), row.clrLower);
+        EXPECT_EQ(surface.Pixel(x, rcClient.Height() - 2), row.clrUpper);
+        EXPECT_EQ(surface.Pixel(x, rcClient.Height() - 3), PaintTest::kBackground);
+        WritePicture(std::string("minimised_") + row.name);
+        Close();
+    }
+}
+
+// The skinned releases put the round button into the caption, a frame high; the first release and the
+// classic themes leave a text button in the tab row.
+TEST_F(RibbonFramePaint, EachThemeDrawsItsRibbonNormalAndMaximised)
+{
+    const struct
+    {
+        const char* name;
+        MakeTheme make;
+        bool bRoundButton;
+    } rows[] = {
+        {"classic", Maker<CVzPaintManagerXP>(), false},
+        {"2007_first_release", Maker<CVzPaintManagerOffice2007_R1>(), false},
+        {"2007_luna_blue", Maker<CVzPaintManagerOffice2007_R2_LunaBlue>(), true},
+        {"2007_obsidian", Maker<CVzPaintManagerOffice2007_R2_Obsidian>(), true},
+        {"2007_silver", Maker<CVzPaintManagerOffice2007_R2_Silver>(), true},
+        {"2007_third_luna_blue", Maker<CVzPaintManagerOffice2007_R3_LunaBlue>(), true},
+        {"2010_blue", Maker<CVzPaintManagerOffice2010_R2_Blue>(), false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        OpenIn(row.make());
+        CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+        const bool bRound = row.bRoundButton && Skinned();
+        CVzRibbonButtonFile* pFile = Bar().GetFileButton();
+        ASSERT_NE(pFile, nullptr);
+        EXPECT_EQ(pFile->IsPlacedInCaption(), bRound);
+        if (bRound) {
+            EXPECT_EQ(pFile->GetRect().Height(), pTheme->ScaleForDpi(45, 1));
+        }
+        WritePicture(row.name);
+        m_pFrame->ShowWindow(SW_MAXIMIZE);
+        WindowTest::PumpUntilIdle();
+        ASSERT_TRUE(::IsZoomed(m_pFrame->m_hWnd)) << "the frame did not maximise";
+        Relayout();
+        EXPECT_EQ(pFile->IsPlacedInCaption(), bRound);
+        if (bRound) {
+            CRect rcScreen = pFile->GetRect();
+            Bar().ClientToScreen(&rcScreen);
+            EXPECT_GE(rcScreen.bottom, 0) << "the round button stays on the screen";
+        }
+        WritePicture(row.name + std::string("_maximised"));
+        Close();
+    }
+}
+
+} // namespace
