@@ -157,6 +157,11 @@ public:
     virtual bool PaintCaptionFileButton(CDC& dc);
     CRect GetCaptionQuickAccessRect() const { return m_rcCaptionQuickAccess; }
     CRect GetCaptionTextRect() const { return m_rcCaptionText; }
+    // The quick access buttons in the caption reach past the caption text's room: the frame then shows
+    // neither its icon nor its caption buttons.
+    bool IsCaptionTextCrowdedOut() const;
+    // Where the frame's caption parts go that have no room: far off every screen.
+    static constexpr RECT kFarAwayRect = {-32761, -32761, -32760, -32760};
     // Hands a client mouse message in the caption strip to the frame as its non-client twin.
     virtual bool ForwardCaptionMouseMessage(UINT nMessage, UINT nFlags, CPoint point);
 
@@ -168,7 +173,8 @@ public:
     void PaintCaptionText(CDC& dc, const CString& strText, const RECT& rcText) override;
     HRGN GetRegion() override { return nullptr; }
     HRGN GetHitRegion() override { return nullptr; }
-    bool QueryCaptionButtonRect(UINT, RECT&) override { return false; }
+    // With no room left for the caption text the frame's caption buttons go off the screen.
+    bool QueryCaptionButtonRect(UINT nSysCommand, RECT& rc) override;
     bool QueryFramePartRect(RECT&, UINT, DWORD, const RECT*) override { return false; }
     bool QueryIconArea(RECT& rcIcon) override;
     bool QueryTextArea(RECT& rcText, UINT& nTextFlags) override;
@@ -190,6 +196,8 @@ protected:
     void PreSubclassWindow() override;
     void PostNcDestroy() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The frame's mouse messages that reach the bar's non-client area are the frame's.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);

@@ -15,6 +15,8 @@ ON_WM_WINDOWPOSCHANGED()
 ON_WM_RBUTTONDOWN()
 ON_WM_RBUTTONUP()
 ON_WM_NCCALCSIZE()
+ON_WM_MOUSEACTIVATE()
+ON_REGISTERED_MESSAGE(CVzPopupMenuWnd::g_nMsgNotifyMenuClosed, OnMenuClosedNotify)
 END_MESSAGE_MAP()
 
 namespace {
@@ -315,6 +317,11 @@ int CVzRibbonPage::GetGroupAreaHeight(const CVzRibbonButton* pButton) const
     return IsQuickAccessToolbarAbove() ? pPM->GetRibbonMinimizedPageHeight(this) : 0;
 }
 
+bool CVzRibbonPage::ShowGroupCaptionTip(const CVzRibbonButtonGroup* pGroup) const
+{
+    return pGroup && pGroup->IsCaptionWider();
+}
+
 bool CVzRibbonPage::HasGroupCaption(const CVzRibbonButtonGroup* pGroup) const
 {
     return pGroup && (IsTabPagePopup() || !pGroup->GetParentButton());
@@ -422,5 +429,3 @@ void CVzRibbonPage::OnWindowPosChanged(WINDOWPOS* lpwndpos)
     m_nLayoutBits |= kLayoutResetRequested;
     CVzMenuControlBar::OnWindowPosChanged(lpwndpos);
 }
-
-void CVzRibbonPage::OnRButtonDown(UINT, CPoint) {}
