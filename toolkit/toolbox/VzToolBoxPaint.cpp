@@ -142,10 +142,11 @@ void CVzToolBoxWnd::PaintPushButtonItem(TOOLBOX_ITEM_DATA* pItem, const CRect& r
     CVzPaintManager* pTheme = GetBridgePaintManager();
     if (!pTheme || !(bPressed || bHover))
         return;
-    // Only the button's face: the toolbox draws the icon and the text over it.
+    // Only the button's face, over the toolbox's background (a themed button would otherwise paint the
+    // window's background anew under it): the toolbox draws the icon and the text over it.
     CVzPaintManager::PAINTPUSHBUTTONDATA data(this, true, rect, L"", nullptr, true, bHover, bPressed, false,
                                               (dwFlags & Item::kEnabled) != 0, true, false, false, 0, nullptr,
-                                              false, 0, false);
+                                              false, 0, true);
     pTheme->PaintPushButton(dc, data);
 }
 

@@ -544,20 +544,18 @@ TEST_F(ToolBox, PushButtonItemsShowTheThemesButtonOnlyWhileHoveredPressedOrSelec
         m_box.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         WindowTest::CCapture capture;
         ASSERT_TRUE(WindowTest::CaptureWindow(m_box.GetSafeHwnd(), capture, TRUE));
-        // Inside the button's face, left of the text; and the item's left edge, where a frame would be.
-        const auto face = [&](const Item* p) {
-            const CRect rc = Rect(p);
-            return capture.Pixel(rc.left + 5, rc.top + 3);
-        };
+        // The button's left border (the row is inset by two pixels), and a pixel beside it.
         const auto edge = [&](const Item* p) {
             const CRect rc = Rect(p);
             return capture.Pixel(rc.left + 2, rc.CenterPoint().y);
         };
-        const COLORREF clrPlain = face(Child(m_pTools, 0));
-        EXPECT_EQ(edge(Child(m_pTools, 0)), clrPlain) << pszTheme << ": a plain item has no frame";
+        const auto beside = [&](const Item* p) {
+            const CRect rc = Rect(p);
+            return capture.Pixel(rc.left, rc.CenterPoint().y);
+        };
         for (int i = 0; i < int(std::size(rows)); ++i) {
             const Item* pItem = Child(m_pTools, i + 1);
-            EXPECT_EQ(face(pItem) != clrPlain, rows[i].bButton) << pszTheme << ", " << rows[i].name;
+            EXPECT_EQ(edge(pItem) != beside(pItem), rows[i].bButton) << pszTheme << ", " << rows[i].name;
         }
         WritePicture(std::string("push_button_items_") + pszTheme);
         for (int i = 0; i < int(std::size(rows)); ++i)
