@@ -1006,6 +1006,7 @@ TEST_F(RibbonBar, AFrameTooNarrowForTheCaptionTextLosesItsCaptionButtonsAndIcon)
     RECT rcIcon = {};
     EXPECT_FALSE(Bar().QueryIconArea(rcIcon)) << "the frame would draw its icon";
     EXPECT_EQ(CRect(rcIcon), rcFarAway);
+    Relayout();
     WritePicture("caption_without_room");
 
     // Wide again: the frame's buttons come back.
