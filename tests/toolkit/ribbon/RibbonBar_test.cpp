@@ -858,13 +858,21 @@ TEST_F(RibbonBar, ADoubleClickOnATabMinimisesTheRibbonOrTogglesItInTabPopUpMode)
     {
         bool bTabPopupMode, bExpandedBefore, bExpandedAfter;
     };
-    // Without the mode the pair's first click expands a minimised ribbon, and the second minimises it.
-    // (In the mode a minimised ribbon's first click drops the page down, whose menu takes the second.)
+    // In the mode a minimised ribbon's first click drops the page down, whose menu takes the second;
+    // without it the pair's first click expands a minimised ribbon, and the second minimises it.
     const Case cases[] = {
         {true, true, false},
+        {true, false, true},
         {false, true, false},
         {false, false, false},
     };
+    // A pair slowed by a busy machine still counts as a double click.
+    struct CDoubleClickTime
+    {
+        const UINT nOld = ::GetDoubleClickTime();
+        CDoubleClickTime() { ::SetDoubleClickTime(5000); }
+        ~CDoubleClickTime() { ::SetDoubleClickTime(nOld); }
+    } doubleClickTime;
     Open();
     for (const Case& c : cases) {
         const std::string name = std::string(c.bTabPopupMode ? "tab pop-up mode, " : "") +

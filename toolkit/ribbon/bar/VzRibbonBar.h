@@ -62,6 +62,9 @@ public:
     virtual bool IsTabPopupMode() const { return (m_nTabPopupBits & kTabPopupMode) != 0; }
     virtual bool SetTabPopupMode(bool bOn);
     virtual bool ShowTabPagePopup(CVzRibbonButtonTabPage* pTab, bool bByKeyboard);
+    // A tab's page dropped down by a click takes the next press in its menu: a press on that tab within
+    // the double-click time and distance closes the drop-down and counts as the tab's double click.
+    void OnMenuTrackingChanged() override;
 
     // ---- Layout ----
     void PlaceTabRow(CDC& dc, const CRect& rcRow) override;
@@ -250,4 +253,11 @@ protected:
     CRect m_rcCaptionQuickAccess = CRect(0, 0, 0, 0);
     CRect m_rcCaptionText = CRect(0, 0, 0, 0);
     CVzRibbonButtonFile* m_pFileButton = nullptr;
+    // The click that dropped a tab's page down: the tab's index, when and where (screen).
+    struct TabPopupClick
+    {
+        int nTab = -1;
+        DWORD dwTime = 0;
+        POINT ptScreen = {};
+    } m_tabPopupClick;
 };
