@@ -9,10 +9,12 @@
 #include "tests/toolkit/controls/msgbox/MsgBoxDriver.h"
 #include "tests/toolkit/ribbon/RibbonFrameFixture.h"
 #include "toolkit/controls/frame/VzNCW.h"
+#include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/menus/site/VzPopupMenuLiveList.h"
 #include "toolkit/menus/tips/VzPopupKeyTipWnd.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 #include "toolkit/menus/track/VzPopupMenuFileButtonKeyTips.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
@@ -969,6 +971,54 @@ TEST_F(RibbonBar, NoPagesAndANarrowWindowDrawAsFarAsTheyFit)
     Bar().GetClientRect(&rcClient);
     EXPECT_LE(Bar().GetTabButton(1)->GetRect().right, rcClient.right + 1);
     WritePicture("narrow");
+}
+
+TEST_F(RibbonBar, TipsInsideTheRibbonShowBelowItAndQuickAccessTipsAtTheirButtons)
+{
+    Open();
+    Bar().SetBarStyle(Bar().GetBarStyle() | CBRS_TOOLTIPS);
+    for (UINT nId : {101u, 20u, 900u})
+        g_CmdManager->CmdAllocPtr(kProfile, nId)->m_sTipTool = L"Tip";
+    CRect rcBar;
+    Bar().GetWindowRect(&rcBar);
+    const struct
+    {
+        const char* name;
+        std::function<CVzBarButton*()> button;
+        bool bBelowRibbon;
+    } rows[] = {
+        {"a button in a group", [&] { return Bar().GetGroup(0)->GetChild(0); }, true},
+        {"a tab", [&] { return Bar().GetTabButton(1); }, true},
+        {"a quick access button", [&] { return QuickAccess(0); }, false},
+    };
+    const auto shownTip = [&]() -> CVzPopupMenuTipWnd* {
+        for (POSITION pos = CVzPopupMenuTipWnd::stat_GetTipList().GetHeadPosition(); pos;) {
+            CVzPopupMenuTipWnd* pTip = CVzPopupMenuTipWnd::stat_GetTipList().GetNext(pos);
+            if (pTip->GetSafeHwnd() && pTip->IsWindowVisible() && pTip->GetOwnerWnd() == Bar().m_hWnd)
+                return pTip;
+        }
+        return nullptr;
+    };
+    for (const auto& r : rows) {
+        const CPoint pt = ScreenCentre(r.button());
+        WindowTest::SendMouse(pt - CSize(2, 0));
+        WindowTest::SendMouse(pt);
+        CVzPopupMenuTipWnd* pTip = nullptr;
+        for (const DWORD dwStart = ::GetTickCount(); !(pTip = shownTip()) && ::GetTickCount() - dwStart < 5000;) {
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            WindowTest::PumpUntilIdle();
+        }
+        ASSERT_NE(pTip, nullptr) << r.name << ": no tip within five seconds";
+        CRect rcTip;
+        pTip->GetWindowRect(&rcTip);
+        EXPECT_EQ(rcTip.top >= rcBar.bottom - 1, r.bBelowRibbon)
+            << r.name << ": the tip's top " << rcTip.top << ", the ribbon's bottom " << rcBar.bottom;
+        if (r.bBelowRibbon)
+            WritePicture("tip_below_ribbon");
+        Bar().HideBarTip();
+        WindowTest::SendMouse(CPoint(rcBar.right + 40, rcBar.bottom + 60));
+        WindowTest::PumpUntilIdle();
+    }
 }
 
 // ---- Caption ----

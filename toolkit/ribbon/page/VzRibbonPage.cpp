@@ -4,6 +4,7 @@
 
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
 #include "toolkit/ribbon/page/VzRibbonPopupMenuWnd.h"
@@ -420,6 +421,29 @@ void CVzRibbonPage::OnMenuTrackingChanged()
         m_arrGroups[i]->SetDropDownShown(false);
     if (m_hWnd)
         Invalidate();
+}
+
+// ---- Tips ----
+
+void CVzRibbonPage::ShowTipAtRect(CVzPopupMenuTipWnd* pTipWnd, const RECT& rcScreen, LPCTSTR lpszText)
+{
+    CRect rcTip = rcScreen;
+    const CVzBarButton* pHot = GetButton(GetHotButton());
+    const bool bBelowPage = pHot && !pHot->GetRect().IsRectEmpty() && !pHot->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonFile)) &&
+                            pHot != static_cast<const CVzBarButton*>(m_pQuickAccessExpand) &&
+                            FindQuickAccessButton(pHot, false) < 0 && FindRightButton(pHot) < 0;
+    if (bBelowPage && m_hWnd) {
+        CRect rcButton = pHot->GetRect(), rcClient;
+        ClientToScreen(&rcButton);
+        GetClientRect(&rcClient);
+        ClientToScreen(&rcClient);
+        // Only the hot button's own tip moves.
+        if (rcButton == rcTip) {
+            rcTip.top = rcClient.top;
+            rcTip.bottom = rcClient.bottom;
+        }
+    }
+    CVzMenuControlBar::ShowTipAtRect(pTipWnd, rcTip, lpszText);
 }
 
 // ---- Messages ----

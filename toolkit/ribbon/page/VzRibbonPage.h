@@ -199,6 +199,11 @@ public:
     // Every gallery button runs its after-layout step: its in-place window follows the layout.
     void PlaceGalleries(CDC& dc);
 
+    // ---- Tips ----
+    // The tip of a tab, a group or a button in a group shows below the page, clear of the ribbon; those
+    // of the file button and the quick access and right buttons stay at their buttons.
+    void ShowTipAtRect(CVzPopupMenuTipWnd* pTipWnd, const RECT& rcScreen, LPCTSTR lpszText) override;
+
     // ---- Painting (VzRibbonPagePaint.cpp) ----
     void DoPaint(CDC* pDC) override;
     void PaintBarBackground(CDC& dc) override;
