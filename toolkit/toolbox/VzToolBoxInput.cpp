@@ -177,6 +177,7 @@ void CVzToolBoxWnd::OnButtonDown(CPoint point)
                                                                                   : 0;
     if (nArrow) {
         m_nPressedArrow = nArrow;
+        InvalidateRect(nArrow < 0 ? m_rcActiveUp : m_rcActiveDown);
         SetCapture();
         OnArrowTimer();
         SetTimer(kTimerArrow, kArrowPeriodMs, nullptr);
@@ -204,6 +205,7 @@ void CVzToolBoxWnd::OnButtonUp(CPoint point)
         return;
     if (m_nPressedArrow) {
         KillTimer(kTimerArrow);
+        InvalidateRect(m_nPressedArrow < 0 ? m_rcActiveUp : m_rcActiveDown);
         m_nPressedArrow = 0;
     } else if (TOOLBOX_ITEM_DATA* pPressed = m_pPressed) {
         pPressed->ModifyFlags(0, TOOLBOX_ITEM_DATA::kPressed);

@@ -5,6 +5,7 @@
 
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerGlyph.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ namespace
 constexpr int kColorFace = 15, kColorShadow = 16, kColorGrayText = 17, kColorText = 18, kColorHighlight = 20,
               kColorDarkShadow = 21, kColorBackground = 1000, kColorGlyph = 1015;
 constexpr int kContentInsetX = 3, kContentInsetY = 1, kIconGap = 3, kSideInset = 2, kMinTextSide = 7,
-              kMinGlyphSide = 16, kColorGlyphBack = 5;
+              kMinGlyphSide = 16, kColorGlyphBack = 5, kGradientSteps = 256;
 } // namespace
 
 COLORREF CVzToolBoxWnd::ThemeColor(int nIndex)
@@ -59,15 +60,42 @@ void CVzToolBoxWnd::PaintContent(CDC& dc)
                 PaintShown(p);
     }
     if (!bTree) {
+        // A group switch moves the arrows: they show no press meanwhile.
+        const bool bSwitching = m_nAnimationPercent >= 0;
         if (!m_rcActiveUp.IsRectEmpty())
-            PaintScrollButton(dc, m_rcActiveUp, true, CanScrollActive(true), false);
+            PaintScrollButton(dc, m_rcActiveUp, true, CanScrollActive(true), m_nPressedArrow < 0 && !bSwitching);
         if (!m_rcActiveDown.IsRectEmpty())
-            PaintScrollButton(dc, m_rcActiveDown, false, CanScrollActive(false), false);
+            PaintScrollButton(dc, m_rcActiveDown, false, CanScrollActive(false), m_nPressedArrow > 0 && !bSwitching);
     }
+}
+
+void CVzToolBoxWnd::SetBackgroundColors(COLORREF clrA, COLORREF clrB, bool bSwap)
+{
+    m_clrBackgroundA = clrA;
+    m_clrBackgroundB = clrB;
+    m_bSwapBackground = bSwap;
+    if (m_hWnd)
+        Invalidate();
 }
 
 void CVzToolBoxWnd::PaintBackground(CDC& dc, const CRect& rect)
 {
+    if (m_clrBackgroundA != kThemeBackground && m_clrBackgroundB != kThemeBackground) {
+        CVzPaintManager::stat_ExcludeChildAreas(dc.GetSafeHdc(), m_hWnd);
+        // The gradient's first colour lies at its left, or its bottom.
+        if (m_clrBackgroundA == m_clrBackgroundB)
+            dc.FillSolidRect(rect, m_clrBackgroundA);
+        else
+            CVzPaintManager::stat_PaintGradientRect(dc, rect, m_clrBackgroundB, m_clrBackgroundA, !m_bSwapBackground,
+                                                    kGradientSteps);
+        return;
+    }
+    CVzPaintManager* pTheme = GetBridgePaintManager();
+    if (pTheme && pTheme->QueryBackgroundTransparency(this, 0)) {
+        CVzPaintManager::stat_ExcludeChildAreas(dc.GetSafeHdc(), m_hWnd);
+        if (pTheme->PaintWindowBackground(true, dc, this))
+            return;
+    }
     dc.FillSolidRect(rect, ThemeColor(kColorBackground));
 }
 
@@ -79,11 +107,21 @@ void CVzToolBoxWnd::PaintItemBackground(TOOLBOX_ITEM_DATA* pItem, const CRect& r
     const bool bTextRow = bCaption || (pItem->GetParent()->GetFlags() & Item::kList);
     if ((m_dwToolBoxStyle & (kStyleFlatCaptions | kStylePushButtonItems)) && bTextRow)
         rect.DeflateRect(kSideInset, 0);
+    const bool bGroupActive = pItem->GetParent() == m_pActiveGroup;
+    if (!bCaption && (m_dwToolBoxStyle & kStylePushButtonItems)) {
+        PaintPushButtonItem(pItem, rect, bGroupActive, dc);
+        return;
+    }
+    // A flat caption keeps its last row as an underline, filled as the caption is.
+    if (bCaption && (m_dwToolBoxStyle & kStyleFlatCaptions)) {
+        dc.FillSolidRect(rect.left, rect.top, rect.Width(), std::max(0, rect.Height() - 2), ThemeColor(kColorBackground));
+        dc.FillSolidRect(rect.left, rect.bottom - 1, rect.Width(), 1, ThemeColor(kColorBackground));
+        return;
+    }
     if (!bCaption && (dwFlags & (Item::kDark | Item::kShaded))) {
         dc.FillSolidRect(rect, ThemeColor((dwFlags & Item::kDark) ? kColorDarkShadow : kColorShadow));
         return;
     }
-    const bool bGroupActive = pItem->GetParent() == m_pActiveGroup;
     if (!bCaption && (dwFlags & Item::kSelected) && !(dwFlags & (Item::kHovered | Item::kPressed)) && bGroupActive) {
         CVzPaintManager* pTheme = GetBridgePaintManager();
         if (pTheme && pTheme->brushLightFace.GetSafeHandle())
@@ -94,6 +132,22 @@ void CVzToolBoxWnd::PaintItemBackground(TOOLBOX_ITEM_DATA* pItem, const CRect& r
     }
     if (bCaption || (dwFlags & Item::kHovered))
         dc.FillSolidRect(rect, ThemeColor(kColorBackground));
+}
+
+void CVzToolBoxWnd::PaintPushButtonItem(TOOLBOX_ITEM_DATA* pItem, const CRect& rect, bool bGroupActive, CDC& dc)
+{
+    const DWORD dwFlags = pItem->GetFlags();
+    const bool bPressed = (dwFlags & Item::kPressed) != 0;
+    const bool bHover = (dwFlags & Item::kHovered) || ((dwFlags & Item::kSelected) && bGroupActive);
+    CVzPaintManager* pTheme = GetBridgePaintManager();
+    if (!pTheme || !(bPressed || bHover))
+        return;
+    // Only the button's face, over the toolbox's background (a themed button would otherwise paint the
+    // window's background anew under it): the toolbox draws the icon and the text over it.
+    CVzPaintManager::PAINTPUSHBUTTONDATA data(this, true, rect, L"", nullptr, true, bHover, bPressed, false,
+                                              (dwFlags & Item::kEnabled) != 0, true, false, false, 0, nullptr,
+                                              false, 0, true);
+    pTheme->PaintPushButton(dc, data);
 }
 
 void CVzToolBoxWnd::PaintItem(TOOLBOX_ITEM_DATA* pItem, const CRect& rectIn, CDC& dc)
@@ -167,10 +221,18 @@ void CVzToolBoxWnd::PaintItem(TOOLBOX_ITEM_DATA* pItem, const CRect& rectIn, CDC
         if (m_dwToolBoxStyle & kStylePushButtonItems)
             return;
     }
-    if (bSunken)
+    if (bSunken && bCaption) {
+        // A pressed caption sinks deeper: a frame one pixel taller each way around an inner one.
+        CRect rcFrame = rect;
+        rcFrame.InflateRect(0, 1);
+        dc.Draw3dRect(rcFrame, ThemeColor(kColorShadow), ThemeColor(kColorHighlight));
+        rcFrame.DeflateRect(1, 1);
+        dc.Draw3dRect(rcFrame, ThemeColor(kColorDarkShadow), ThemeColor(kColorFace));
+    } else if (bSunken) {
         dc.Draw3dRect(rect, ThemeColor(kColorShadow), ThemeColor(kColorHighlight));
-    else if (bRaised)
+    } else if (bRaised) {
         dc.Draw3dRect(rect, ThemeColor(kColorHighlight), ThemeColor(kColorShadow));
+    }
 }
 
 void CVzToolBoxWnd::PaintExpandGlyph(TOOLBOX_ITEM_DATA* pItem, const CRect& rcItem, const CRect& rcGlyph,

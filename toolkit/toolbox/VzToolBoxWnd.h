@@ -152,6 +152,13 @@ public:
     TOOLBOX_ITEM_DATA* GetCollapsingGroup() const { return m_pCollapsing; }
     CRect GetCollapsingAreaRect() const { return m_rcCollapsingArea; }
 
+    // ---- background ----
+    // A gradient background from colour A to colour B (top to bottom; with bSwap from B to A, left to
+    // right), one colour when they are equal; kThemeBackground for either leaves the background to the
+    // theme.
+    static constexpr COLORREF kThemeBackground = COLORREF(-1);
+    void SetBackgroundColors(COLORREF clrA, COLORREF clrB, bool bSwap);
+
     // ---- window ----
     // After creation or subclassing: the tool tips and the scroll bar; false when one cannot be made.
     virtual bool OnToolBoxCreated();
@@ -260,6 +267,9 @@ protected:
     virtual void PaintScrollButton(CDC& dc, const CRect& rect, bool bUp, bool bEnabled, bool bPressed);
     virtual void PaintExpandGlyph(TOOLBOX_ITEM_DATA* pItem, const CRect& rcItem, const CRect& rcGlyph, bool bExpanded,
                                   CDC& dc);
+    // An item of a push-button toolbox: the theme's push button while hovered, pressed or selected in
+    // the active group; nothing otherwise.
+    void PaintPushButtonItem(TOOLBOX_ITEM_DATA* pItem, const CRect& rect, bool bGroupActive, CDC& dc);
     // A theme colour by index; the system face colour without a theme.
     COLORREF ThemeColor(int nIndex);
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -294,6 +304,8 @@ protected:
     CRect m_rcLayout;
     // The arrow held down: -1 up, 1 down, 0 none.
     int m_nPressedArrow = 0;
+    COLORREF m_clrBackgroundA = kThemeBackground, m_clrBackgroundB = kThemeBackground;
+    bool m_bSwapBackground = false;
     HWND m_hWndEditor = nullptr;
     TOOLBOX_ITEM_DATA* m_pEditedItem = nullptr;
     // The group switch: the old group closing, its area and offsets, and the percentage.

@@ -9,9 +9,12 @@
 #include "tests/toolkit/controls/msgbox/MsgBoxDriver.h"
 #include "tests/toolkit/ribbon/RibbonFrameFixture.h"
 #include "toolkit/controls/frame/VzNCW.h"
+#include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/menus/site/VzPopupMenuLiveList.h"
 #include "toolkit/menus/tips/VzPopupKeyTipWnd.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 #include "toolkit/menus/track/VzPopupMenuFileButtonKeyTips.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
@@ -44,15 +47,16 @@ void SetKeyTip(CVzCustomizeCmdTreeNode* pNode, LPCTSTR lpszTip)
     pNode->SetKeyTip(true, pTip, false);
 }
 
-// Home (Clipboard, Editing) and Insert (Tables) with key tips H and N; a file menu of two commands; two
-// quick access commands; one right button.
+// Home (Clipboard, Editing) and Insert (Tables) with key tips H and N, the groups B and E, Copy C and
+// Find D; a file menu of two commands; two quick access commands; one right button.
 struct BarTree
 {
     Node root;
     CVzRibbonNodeFile* pFile = nullptr;
     CVzRibbonNodeQuickAccessButtonsCollection* pQuick = nullptr;
 
-    explicit BarTree(bool bPages = true)
+    // bWideHome adds a Styles group of six commands to Home, so that a narrow frame collapses a group.
+    explicit BarTree(bool bPages = true, bool bWideHome = false)
     {
         pFile = new CVzRibbonNodeFile(&root);
         new Node(501, 501, pFile, 0, L"New");
@@ -66,12 +70,20 @@ struct BarTree
             auto* pHome = new CVzRibbonNodeTabPage(10, pTabs, L"Home");
             SetKeyTip(pHome, L"H");
             auto* pClipboard = new CVzRibbonNodeGroup(100, pHome, 0, L"Clipboard");
+            SetKeyTip(pClipboard, L"B");
             new Node(101, 101, pClipboard, 0, L"Paste");
             new Node(102, 102, pClipboard, 0, L"Cut");
             SetKeyTip(new Node(103, 103, pClipboard, 0, L"Copy"), L"C");
             auto* pEditing = new CVzRibbonNodeGroup(130, pHome, 0, L"Editing");
-            new Node(131, 131, pEditing, 0, L"Find");
+            SetKeyTip(pEditing, L"E");
+            SetKeyTip(new Node(131, 131, pEditing, 0, L"Find"), L"D");
             new Node(132, 132, pEditing, 0, L"Replace");
+            if (bWideHome) {
+                auto* pStyles = new CVzRibbonNodeGroup(140, pHome, 0, L"Styles");
+                SetKeyTip(pStyles, L"S");
+                for (UINT id = 141; id < 147; ++id)
+                    SetKeyTip(new Node(id, id, pStyles, 0, L"Style"), L"Y");
+            }
             auto* pInsert = new CVzRibbonNodeTabPage(20, pTabs, L"Insert");
             SetKeyTip(pInsert, L"N");
             new Node(201, 201, new CVzRibbonNodeGroup(200, pInsert, 0, L"Tables"), 0, L"Table");
@@ -153,7 +165,7 @@ protected:
     // The frame with the bar built from the tree, shown, active and laid out.
     void Open(bool bPages = true, const RECT& rcFrame = kFrameRect)
     {
-        m_tree = std::make_unique<BarTree>(bPages);
+        m_tree = std::make_unique<BarTree>(bPages, m_bWideHome);
         m_pFrame = new CRibbonFrame;
         ASSERT_TRUE(m_pFrame->Create(nullptr, L"Ribbon frame", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rcFrame));
         // The frame's command profile serves the bar's menus.
@@ -196,6 +208,43 @@ protected:
         return rc.Height();
     }
     CVzBarButton* QuickAccess(int nIndex) { return Bar().GetQuickAccessButton(nIndex, true); }
+    // Narrows the frame step by step until a group of the page collapses; that group.
+    CVzRibbonButtonGroup* NarrowUntilAGroupCollapses()
+    {
+        CRect rcFrame;
+        m_pFrame->GetWindowRect(&rcFrame);
+        for (int nWidth = rcFrame.Width(); nWidth > 120; nWidth -= 20) {
+            m_pFrame->SetWindowPos(nullptr, 0, 0, nWidth, rcFrame.Height(), SWP_NOMOVE | SWP_NOZORDER);
+            Relayout();
+            for (int i = 0; i < Bar().GetGroupCount(); ++i)
+                if (Bar().GetGroup(i)->IsCollapsed() && !Bar().GetGroup(i)->GetRect().IsRectEmpty())
+                    return Bar().GetGroup(i);
+        }
+        return nullptr;
+    }
+    // The drop-down of a collapsed group: a menu of its own, outside the menu site's tracking.
+    static CVzRibbonPopupMenuWnd* FindGroupPopup()
+    {
+        for (CVzPopupMenuWnd* pMenu : VzPopupMenuLiveList::All())
+            if (auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, pMenu))
+                if (pPopup->GetSafeHwnd() && pPopup->IsWindowVisible() && !pPopup->IsFading())
+                    return pPopup;
+        return nullptr;
+    }
+    static bool KeyTipShown(const CVzBarButton* pButton)
+    {
+        const CVzPopupKeyTipWnd* pTip = pButton->GetKeyTipWnd();
+        return pTip && pTip->GetSafeHwnd() && pTip->IsWindowVisible();
+    }
+    // Ends the open menus and pop-ups and the pressed look they leave.
+    void CloseMenus()
+    {
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        if (CVzRibbonPopupMenuWnd* pPopup = FindGroupPopup())
+            pPopup->DestroyWindow();
+        CVzToolControlBar::stat_ReleasePressedButtons();
+        WindowTest::PumpUntilIdle();
+    }
     // The groups' captions in order.
     std::vector<CString> GroupTexts()
     {
@@ -225,6 +274,8 @@ protected:
 
     std::unique_ptr<BarTree> m_tree;
     CRibbonFrame* m_pFrame = nullptr;
+    // Open builds Home with the Styles group.
+    bool m_bWideHome = false;
 };
 
 // ---- Building and the tab row ----
@@ -745,6 +796,165 @@ TEST_F(RibbonBar, TheExpandMenuShowsItsCaptionAndOpensAtTheClickMovedWithTheButt
     WindowTest::SendKeys({{VK_ESCAPE, true}, {VK_ESCAPE, false}});
 }
 
+// ---- Collapsed groups, tab double clicks, pop-up pages ----
+
+TEST_F(RibbonBar, ACollapsedGroupIsOneKeyboardStopAndShowsOnlyItsOwnKeyTip)
+{
+    m_bWideHome = true;
+    Open();
+    CVzRibbonButtonGroup* pCollapsed = NarrowUntilAGroupCollapses();
+    ASSERT_NE(pCollapsed, nullptr) << "no group collapsed down to the narrowest frame";
+    const UINT nCollapsedId = pCollapsed->GetCmdID();
+    WritePicture("collapsed_group");
+
+    // The groups' key tips: a collapsed group shows its own and none of its buttons'; an expanded one
+    // shows its buttons' and not its own.
+    WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}});
+    ASSERT_TRUE(Bar().IsKeyTipMode());
+    WindowTest::SendChord({'H'});
+    for (int i = 0; i < Bar().GetGroupCount(); ++i) {
+        CVzRibbonButtonGroup* pGroup = Bar().GetGroup(i);
+        const bool bCollapsed = pGroup->IsCollapsed();
+        EXPECT_EQ(KeyTipShown(pGroup), bCollapsed) << CStringA(pGroup->GetText()).GetString();
+        for (int j = 0; j < pGroup->GetChildCount(); ++j) {
+            if (pGroup->GetChild(j)->GetKeyTipObject()) {
+                EXPECT_EQ(KeyTipShown(pGroup->GetChild(j)), !bCollapsed)
+                    << CStringA(pGroup->GetChild(j)->GetText()).GetString();
+            }
+        }
+    }
+    WritePicture("collapsed_group_key_tips");
+    WindowTest::SendChord({VK_ESCAPE});
+    ASSERT_FALSE(Bar().IsKeyTipMode());
+    WindowTest::SendChord({VK_ESCAPE});
+
+    // Tab walks the ribbon's stops: the collapsed group is one of them, and Enter drops it down.
+    WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}});
+    ASSERT_TRUE(Bar().IsKeyTipMode());
+    CVzBarButton* pHighlighted = nullptr;
+    for (int nStep = 0; nStep < Bar().GetButtonCount() && pHighlighted != pCollapsed; ++nStep) {
+        WindowTest::SendChord({VK_TAB});
+        pHighlighted = Bar().GetButton(Bar().GetKeyboardSelection());
+        ASSERT_NE(pHighlighted, nullptr) << "Tab left the highlight nowhere";
+        if (DYNAMIC_DOWNCAST(CVzRibbonButtonGroup, pHighlighted)) {
+            EXPECT_TRUE(static_cast<CVzRibbonButtonGroup*>(pHighlighted)->IsCollapsed())
+                << "an expanded group is no stop of its own";
+        }
+    }
+    ASSERT_EQ(pHighlighted, pCollapsed) << "Tab never reached the collapsed group";
+    WritePicture("collapsed_group_highlighted");
+    WindowTest::SendChord({VK_RETURN});
+    WindowTest::PumpUntilIdle();
+    CVzRibbonPopupMenuWnd* pPopup = FindGroupPopup();
+    ASSERT_NE(pPopup, nullptr) << "Enter did not drop the collapsed group down";
+    ASSERT_EQ(pPopup->GetPage().GetGroupCount(), 1);
+    EXPECT_EQ(pPopup->GetPage().GetGroup(0)->GetCmdID(), nCollapsedId);
+    EXPECT_FALSE(pPopup->GetPage().GetGroup(0)->IsCollapsed());
+    WritePicture("collapsed_group_opened_by_enter");
+    CloseMenus();
+}
+
+TEST_F(RibbonBar, ADoubleClickOnATabMinimisesTheRibbonOrTogglesItInTabPopUpMode)
+{
+    struct Case
+    {
+        bool bTabPopupMode, bExpandedBefore, bExpandedAfter;
+    };
+    // In the mode a minimised ribbon's first click drops the page down, whose menu takes the second;
+    // without it the pair's first click expands a minimised ribbon, and the second minimises it.
+    const Case cases[] = {
+        {true, true, false},
+        {true, false, true},
+        {false, true, false},
+        {false, false, false},
+    };
+    // A pair slowed by a busy machine still counts as a double click.
+    struct CDoubleClickTime
+    {
+        const UINT nOld = ::GetDoubleClickTime();
+        CDoubleClickTime() { ::SetDoubleClickTime(5000); }
+        ~CDoubleClickTime() { ::SetDoubleClickTime(nOld); }
+    } doubleClickTime;
+    Open();
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.bTabPopupMode ? "tab pop-up mode, " : "") +
+                                 (c.bExpandedBefore ? "expanded" : "minimised");
+        Bar().SetTabPopupMode(c.bTabPopupMode);
+        Bar().SetExpandedAndRecalc(c.bExpandedBefore);
+        Relayout();
+        const CPoint pt = ScreenCentre(Bar().GetTabButton(0));
+        WindowTest::SendMouse(pt);
+        for (int i = 0; i < 2; ++i) {
+            WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTDOWN);
+            WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTUP);
+        }
+        WindowTest::PumpUntilIdle();
+        Relayout();
+        EXPECT_EQ(Bar().IsExpanded(), c.bExpandedAfter) << name;
+        EXPECT_EQ(FindGroupPopup(), nullptr) << name << ": a tab page stayed dropped down";
+        CloseMenus();
+        // Away from the tab, so that the next pair starts a new double click.
+        WindowTest::SendMouse(pt + CSize(0, 200));
+    }
+}
+
+TEST_F(RibbonBar, ARightPressOnAPopUpPageOpensTheRibbonsContextMenus)
+{
+    m_bWideHome = true;
+    Open();
+    CVzRibbonButtonGroup* pCollapsed = NarrowUntilAGroupCollapses();
+    ASSERT_NE(pCollapsed, nullptr) << "no group collapsed down to the narrowest frame";
+    const auto rightClick = [](CPoint pt) {
+        WindowTest::SendMouse(pt);
+        WindowTest::SendMouse(pt, MOUSEEVENTF_RIGHTDOWN);
+        WindowTest::SendMouse(pt, MOUSEEVENTF_RIGHTUP);
+        WindowTest::PumpUntilIdle();
+    };
+    // On a command: the button menu for the ribbon's button of that command (adding it to the quick
+    // access toolbar); beside the buttons: the bar's menu, which adds nothing.
+    struct Case
+    {
+        const char* name;
+        std::function<CPoint(CVzRibbonPage&)> ptPress;
+        bool bButtonMenu;
+    };
+    const Case cases[] = {
+        {"on a command",
+         [](CVzRibbonPage& page) { return page.GetGroup(0)->GetChild(0)->GetRect().CenterPoint(); }, true},
+        {"beside the buttons",
+         [](CVzRibbonPage& page) {
+             CRect rc;
+             page.GetClientRect(&rc);
+             return CPoint(rc.right - 3, rc.top + 3);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        Click(pCollapsed);
+        CVzRibbonPopupMenuWnd* pPopup = FindGroupPopup();
+        ASSERT_NE(pPopup, nullptr) << c.name;
+        CVzRibbonPage& page = pPopup->GetPage();
+        const UINT nCmdId = page.GetGroup(0)->GetChild(0)->GetCmdID();
+        CPoint pt = c.ptPress(page);
+        ASSERT_EQ(page.HitTestButton(pt) >= 0 && page.GetButton(page.HitTestButton(pt)) != page.GetGroup(0),
+                  c.bButtonMenu)
+            << c.name << ": the press point is not where the case wants it";
+        page.ClientToScreen(&pt);
+        rightClick(pt);
+        CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+        ASSERT_NE(pMenu, nullptr) << c.name << ": no context menu";
+        EXPECT_EQ(pMenu->ItemFindByCmdID(ID_VZ_RIBBON_QATB_ADD) >= 0, c.bButtonMenu) << c.name;
+        EXPECT_GE(pMenu->ItemFindByCmdID(ID_VZ_RIBBON_MINIMIZE), 0) << c.name;
+        if (c.bButtonMenu) {
+            EXPECT_EQ(Bar().GetButton(Bar().GetContextButtonIndex()), Bar().GetButton(Bar().CommandToIndex(nCmdId)))
+                << c.name << ": the menu is not for the ribbon's button of the command";
+        }
+        EXPECT_EQ(::GetForegroundWindow(), m_pFrame->m_hWnd) << c.name << ": the frame lost the activation";
+        WritePicture(std::string("popup_page_context_menu_") + (c.bButtonMenu ? "button" : "bar"));
+        CloseMenus();
+    }
+}
+
 // ---- Bad input ----
 
 TEST_F(RibbonBar, NoPagesAndANarrowWindowDrawAsFarAsTheyFit)
@@ -761,6 +971,138 @@ TEST_F(RibbonBar, NoPagesAndANarrowWindowDrawAsFarAsTheyFit)
     Bar().GetClientRect(&rcClient);
     EXPECT_LE(Bar().GetTabButton(1)->GetRect().right, rcClient.right + 1);
     WritePicture("narrow");
+}
+
+TEST_F(RibbonBar, TipsInsideTheRibbonShowBelowItAndQuickAccessTipsAtTheirButtons)
+{
+    Open();
+    Bar().SetBarStyle(Bar().GetBarStyle() | CBRS_TOOLTIPS);
+    for (UINT nId : {101u, 20u, 900u})
+        g_CmdManager->CmdAllocPtr(kProfile, nId)->m_sTipTool = L"Tip";
+    CRect rcBar;
+    Bar().GetWindowRect(&rcBar);
+    const struct
+    {
+        const char* name;
+        std::function<CVzBarButton*()> button;
+        bool bBelowRibbon;
+    } rows[] = {
+        {"a button in a group", [&] { return Bar().GetGroup(0)->GetChild(0); }, true},
+        {"a tab", [&] { return Bar().GetTabButton(1); }, true},
+        {"a quick access button", [&] { return QuickAccess(0); }, false},
+    };
+    const auto shownTip = [&]() -> CVzPopupMenuTipWnd* {
+        for (POSITION pos = CVzPopupMenuTipWnd::stat_GetTipList().GetHeadPosition(); pos;) {
+            CVzPopupMenuTipWnd* pTip = CVzPopupMenuTipWnd::stat_GetTipList().GetNext(pos);
+            if (pTip->GetSafeHwnd() && pTip->IsWindowVisible() && pTip->GetOwnerWnd() == Bar().m_hWnd)
+                return pTip;
+        }
+        return nullptr;
+    };
+    for (const auto& r : rows) {
+        const CPoint pt = ScreenCentre(r.button());
+        WindowTest::SendMouse(pt - CSize(2, 0));
+        WindowTest::SendMouse(pt);
+        CVzPopupMenuTipWnd* pTip = nullptr;
+        for (const DWORD dwStart = ::GetTickCount(); !(pTip = shownTip()) && ::GetTickCount() - dwStart < 5000;) {
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            WindowTest::PumpUntilIdle();
+        }
+        ASSERT_NE(pTip, nullptr) << r.name << ": no tip within five seconds";
+        CRect rcTip;
+        pTip->GetWindowRect(&rcTip);
+        EXPECT_EQ(rcTip.top >= rcBar.bottom - 1, r.bBelowRibbon)
+            << r.name << ": the tip's top " << rcTip.top << ", the ribbon's bottom " << rcBar.bottom;
+        if (r.bBelowRibbon)
+            WritePicture("tip_below_ribbon");
+        Bar().HideBarTip();
+        WindowTest::SendMouse(CPoint(rcBar.right + 40, rcBar.bottom + 60));
+        WindowTest::PumpUntilIdle();
+    }
+}
+
+// ---- Caption ----
+
+TEST_F(RibbonBar, AFrameTooNarrowForTheCaptionTextLosesItsCaptionButtonsAndIcon)
+{
+    Open();
+    ASSERT_TRUE(Bar().IsCaptionIntegrated()) << "the theme puts the ribbon into the caption";
+    CVzNcFrameImpl* pFrame = Bar().GetNcFrameImpl();
+    ASSERT_NE(pFrame, nullptr);
+    const CRect rcFarAway(CVzRibbonBar::kFarAwayRect);
+    const auto paintFrame = [&] {
+        m_pFrame->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        WindowTest::PumpUntilIdle();
+    };
+    const auto closeButton = [&] {
+        CRect rc;
+        pFrame->GetCaptionButtonRect(rc, SC_CLOSE);
+        return rc;
+    };
+    paintFrame();
+    ASSERT_FALSE(Bar().IsCaptionTextCrowdedOut());
+    EXPECT_NE(closeButton(), rcFarAway);
+    EXPECT_FALSE(closeButton().IsRectEmpty());
+
+    // Narrower step by step, each step painted, until the quick access buttons leave the text no room.
+    CRect rcFrame;
+    m_pFrame->GetWindowRect(&rcFrame);
+    const int nWideWidth = rcFrame.Width();
+    int nWidth = nWideWidth;
+    for (; nWidth > 100 && !Bar().IsCaptionTextCrowdedOut(); nWidth -= 10) {
+        m_pFrame->SetWindowPos(nullptr, 0, 0, nWidth, rcFrame.Height(), SWP_NOMOVE | SWP_NOZORDER);
+        Relayout();
+        paintFrame();
+    }
+    ASSERT_TRUE(Bar().IsCaptionTextCrowdedOut()) << "the caption text kept room down to " << nWidth;
+    paintFrame();
+    for (UINT nCommand : {UINT(SC_MINIMIZE), UINT(SC_MAXIMIZE), UINT(SC_CLOSE)}) {
+        CRect rc;
+        pFrame->GetCaptionButtonRect(rc, nCommand);
+        EXPECT_EQ(rc, rcFarAway) << nCommand;
+    }
+    RECT rcIcon = {};
+    EXPECT_FALSE(Bar().QueryIconArea(rcIcon)) << "the frame would draw its icon";
+    EXPECT_EQ(CRect(rcIcon), rcFarAway);
+    Relayout();
+    WritePicture("caption_without_room");
+
+    // Wide again: the frame's buttons come back.
+    m_pFrame->SetWindowPos(nullptr, 0, 0, nWideWidth, rcFrame.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    Relayout();
+    paintFrame();
+    paintFrame();
+    EXPECT_FALSE(Bar().IsCaptionTextCrowdedOut());
+    EXPECT_NE(closeButton(), rcFarAway);
+}
+
+// Records the non-client mouse messages a window receives.
+struct CSpy
+{
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+    {
+        if (nMessage >= WM_NCMOUSEMOVE && nMessage <= WM_NCMBUTTONDBLCLK)
+            received.push_back(nMessage);
+        return ::CallWindowProcW(oldProc, hWnd, nMessage, wParam, lParam);
+    }
+    static inline WNDPROC oldProc = nullptr;
+    static inline std::vector<UINT> received;
+};
+
+TEST_F(RibbonBar, TheBarsNonClientMouseMessagesGoToTheFrame)
+{
+    Open();
+    // The frame answers these (a right press on its caption opens its system menu): they must arrive
+    // there. At no part of the frame, so that the frame acts on none of them.
+    CSpy::received.clear();
+    CSpy::oldProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(m_pFrame->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CSpy::Proc)));
+    const std::vector<UINT> messages = {WM_NCMOUSEMOVE, WM_NCLBUTTONDOWN, WM_NCLBUTTONDBLCLK, WM_NCRBUTTONDOWN,
+                                        WM_NCRBUTTONUP};
+    for (UINT nMessage : messages)
+        Bar().SendMessage(nMessage, HTNOWHERE, MAKELPARAM(-5000, -5000));
+    ::SetWindowLongPtrW(m_pFrame->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CSpy::oldProc));
+    EXPECT_EQ(CSpy::received, messages);
 }
 
 // ---- Office 2010 ----

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -476,6 +477,90 @@ TEST_F(ToolBox, PicturesInThreeThemes)
         WritePicture(std::string("theme_") + pszName + "_tiles");
     }
     // The default theme again for the tests after this one.
+    g_PaintManagerHolder.SetGlobalTheme(nullptr);
+}
+
+TEST_F(ToolBox, BackgroundColoursPaintAGradientWhoseSwapTurnsIt)
+{
+    CreateBox(CVzToolBoxWnd::kDefaultStyle);
+    constexpr COLORREF kRed = RGB(220, 30, 30), kBlue = RGB(30, 30, 220), kTheme = CVzToolBoxWnd::kThemeBackground;
+    const COLORREF clrThemeBackground = g_PaintManagerHolder.GetPaintManager()->ColorByIndex(1000, &m_box);
+    // The colour near each edge of an empty toolbox.
+    const struct
+    {
+        const char* name;
+        COLORREF clrA, clrB;
+        bool bSwap;
+        COLORREF top, bottom, left, right;
+    } rows[] = {
+        {"A over B", kRed, kBlue, false, kRed, kBlue, 0, 0},
+        {"swapped: B left of A", kRed, kBlue, true, 0, 0, kBlue, kRed},
+        {"one colour", kBlue, kBlue, false, kBlue, kBlue, kBlue, kBlue},
+        {"only A: the theme's", kRed, kTheme, false, clrThemeBackground, clrThemeBackground, 0, 0},
+    };
+    const auto isNear = [](COLORREF a, COLORREF b) {
+        return std::abs(GetRValue(a) - GetRValue(b)) <= 8 && std::abs(GetGValue(a) - GetGValue(b)) <= 8 &&
+               std::abs(GetBValue(a) - GetBValue(b)) <= 8;
+    };
+    for (const auto& r : rows) {
+        m_box.SetBackgroundColors(r.clrA, r.clrB, r.bSwap);
+        m_box.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureWindow(m_box.GetSafeHwnd(), capture, TRUE));
+        const int cx = capture.nWidth, cy = capture.nHeight;
+        const std::pair<COLORREF, POINT> samples[] = {
+            {r.top, {cx / 2, 1}}, {r.bottom, {cx / 2, cy - 2}}, {r.left, {1, cy / 2}}, {r.right, {cx - 2, cy / 2}}};
+        for (const auto& [clrExpected, pt] : samples) {
+            if (clrExpected) {
+                EXPECT_TRUE(isNear(capture.Pixel(pt.x, pt.y), clrExpected))
+                    << r.name << " at (" << pt.x << ", " << pt.y << "): " << std::hex << capture.Pixel(pt.x, pt.y)
+                    << " for " << clrExpected;
+            }
+        }
+    }
+}
+
+TEST_F(ToolBox, PushButtonItemsShowTheThemesButtonOnlyWhileHoveredPressedOrSelected)
+{
+    CreateBox(CVzToolBoxWnd::kDefaultStyle | CVzToolBoxWnd::kStylePushButtonItems);
+    Fill();
+    m_box.ActivateItem(m_pTools, false, false);
+    // The items' states, from Tool 1 on; Tool 0 stays plain.
+    const struct
+    {
+        const char* name;
+        DWORD dwFlags;
+        bool bButton;
+    } rows[] = {{"plain", 0, false}, {"hovered", Item::kHovered, true}, {"pressed", Item::kPressed, true},
+                {"selected", Item::kSelected, true}, {"disabled", 0, false}};
+    for (const auto& [pszTheme, pTheme] :
+         {std::pair{"base", static_cast<CVzPaintManager*>(new CVzPaintManager)},
+          std::pair{"office2007", static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R3_LunaBlue)}}) {
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme)) << pszTheme;
+        for (int i = 0; i < int(std::size(rows)); ++i)
+            Child(m_pTools, i + 1)->ModifyFlags(rows[i].dwFlags, 0);
+        Child(m_pTools, int(std::size(rows)))->ModifyFlags(0, Item::kEnabled);
+        m_box.InvalidateLayout(true, false);
+        m_box.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureWindow(m_box.GetSafeHwnd(), capture, TRUE));
+        // The button's left border (the row is inset by two pixels), and a pixel beside it.
+        const auto edge = [&](const Item* p) {
+            const CRect rc = Rect(p);
+            return capture.Pixel(rc.left + 2, rc.CenterPoint().y);
+        };
+        const auto beside = [&](const Item* p) {
+            const CRect rc = Rect(p);
+            return capture.Pixel(rc.left, rc.CenterPoint().y);
+        };
+        for (int i = 0; i < int(std::size(rows)); ++i) {
+            const Item* pItem = Child(m_pTools, i + 1);
+            EXPECT_EQ(edge(pItem) != beside(pItem), rows[i].bButton) << pszTheme << ", " << rows[i].name;
+        }
+        WritePicture(std::string("push_button_items_") + pszTheme);
+        for (int i = 0; i < int(std::size(rows)); ++i)
+            Child(m_pTools, i + 1)->ModifyFlags(Item::kEnabled, rows[i].dwFlags);
+    }
     g_PaintManagerHolder.SetGlobalTheme(nullptr);
 }
 

@@ -282,8 +282,8 @@ public:
     virtual int ChildButtonGetIndexOf(const CVzBarButton* pButton) const;
     bool InsertChildLast(CVzBarButton* pButton) { return ChildButtonInsert(-1, pButton); }
     // Shows or hides the key tip of the button (with bThisToo) and of every child below it.
-    void ShowKeyTipRecursive(bool bShow, const CVzCustomizeCmdKeyTip* pTyped, bool bThisToo, bool bDelayShow,
-                             HDWP* phDwp = nullptr);
+    virtual void ShowKeyTipRecursive(bool bShow, const CVzCustomizeCmdKeyTip* pTyped, bool bThisToo,
+                                     bool bDelayShow, HDWP* phDwp = nullptr);
 
     // ---- Ribbon size levels ----
     // A ribbon page lays its buttons out by levels 0 to kRibbonMaxLevel; the ribbon's kinds forward

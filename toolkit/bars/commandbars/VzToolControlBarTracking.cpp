@@ -158,8 +158,10 @@ bool CVzToolControlBar::TrackHover(CPoint point, bool bUpdateNow)
         const CVzBarButton* pButton = m_arrButtons[i];
         if (!pButton->IsVisible() || (pButton->GetStyle() & CVzBarButton::kStyleHidden))
             continue;
+        // A button inside another (a ribbon group's) stays the candidate over the one holding it.
         if (!pButton->IsSeparator() && pButton->GetRect().PtInRect(point) &&
-            (!pButton->IsDisabled() || pButton->IsDisabledHoverAllowed()))
+            (!pButton->IsDisabled() || pButton->IsDisabledHoverAllowed()) &&
+            !(nCandidate >= 0 && pButton->IsAncestorOf(m_arrButtons[nCandidate])))
             nCandidate = i;
     }
     // A button does not become hot again while the mouse has not moved.

@@ -16,6 +16,7 @@
 #include "toolkit/ribbon/res/RibbonResources.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 IMPLEMENT_DYNCREATE(CVzRibbonBar, CVzRibbonPage)
 
@@ -233,11 +234,37 @@ bool CVzRibbonBar::OnButtonCommand(CVzBarButton* pButton)
     } else if (!IsKeyTipMode()) {
         ResetLayout();
     }
-    if (!IsTabPopupMode())
+    if (!IsTabPopupMode()) {
         SetExpandedAndRecalc(true);
-    else if (!IsExpanded() && !CVzToolControlBar::g_bMenuTracking)
-        ShowTabPagePopup(pTab, false);
+    } else if (!IsExpanded() && !CVzToolControlBar::g_bMenuTracking) {
+        TabPopupClick click;
+        click.nTab = FindTabButton(pTab);
+        click.dwTime = ::GetTickCount();
+        ::GetCursorPos(&click.ptScreen);
+        if (ShowTabPagePopup(pTab, false))
+            m_tabPopupClick = click;
+    }
     return CVzRibbonPage::OnButtonCommand(pButton);
+}
+
+void CVzRibbonBar::OnMenuTrackingChanged()
+{
+    CVzRibbonPage::OnMenuTrackingChanged();
+    const TabPopupClick click = m_tabPopupClick;
+    m_tabPopupClick = TabPopupClick();
+    CVzRibbonButtonTabPage* pTab = GetTabButton(click.nTab);
+    if (!pTab || !m_hWnd || IsExpanded() || !IsTabPopupMode() || ::GetAsyncKeyState(VK_LBUTTON) >= 0 ||
+        ::GetTickCount() - click.dwTime > ::GetDoubleClickTime())
+        return;
+    POINT pt = {};
+    ::GetCursorPos(&pt);
+    if (std::abs(pt.x - click.ptScreen.x) > ::GetSystemMetrics(SM_CXDOUBLECLK) / 2 ||
+        std::abs(pt.y - click.ptScreen.y) > ::GetSystemMetrics(SM_CYDOUBLECLK) / 2)
+        return;
+    CPoint ptClient = pt;
+    ScreenToClient(&ptClient);
+    if (pTab->GetRect().PtInRect(ptClient))
+        SetExpandedAndRecalc(true);
 }
 
 void CVzRibbonBar::OnTabClicked(CVzRibbonButtonTabPage*)

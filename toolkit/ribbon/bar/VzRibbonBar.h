@@ -62,6 +62,9 @@ public:
     virtual bool IsTabPopupMode() const { return (m_nTabPopupBits & kTabPopupMode) != 0; }
     virtual bool SetTabPopupMode(bool bOn);
     virtual bool ShowTabPagePopup(CVzRibbonButtonTabPage* pTab, bool bByKeyboard);
+    // A tab's page dropped down by a click takes the next press in its menu: a press on that tab within
+    // the double-click time and distance closes the drop-down and counts as the tab's double click.
+    void OnMenuTrackingChanged() override;
 
     // ---- Layout ----
     void PlaceTabRow(CDC& dc, const CRect& rcRow) override;
@@ -157,6 +160,11 @@ public:
     virtual bool PaintCaptionFileButton(CDC& dc);
     CRect GetCaptionQuickAccessRect() const { return m_rcCaptionQuickAccess; }
     CRect GetCaptionTextRect() const { return m_rcCaptionText; }
+    // The quick access buttons in the caption reach past the caption text's room: the frame then shows
+    // neither its icon nor its caption buttons.
+    bool IsCaptionTextCrowdedOut() const;
+    // Where the frame's caption parts go that have no room: far off every screen.
+    static constexpr RECT kFarAwayRect = {-32761, -32761, -32760, -32760};
     // Hands a client mouse message in the caption strip to the frame as its non-client twin.
     virtual bool ForwardCaptionMouseMessage(UINT nMessage, UINT nFlags, CPoint point);
 
@@ -168,7 +176,8 @@ public:
     void PaintCaptionText(CDC& dc, const CString& strText, const RECT& rcText) override;
     HRGN GetRegion() override { return nullptr; }
     HRGN GetHitRegion() override { return nullptr; }
-    bool QueryCaptionButtonRect(UINT, RECT&) override { return false; }
+    // With no room left for the caption text the frame's caption buttons go off the screen.
+    bool QueryCaptionButtonRect(UINT nSysCommand, RECT& rc) override;
     bool QueryFramePartRect(RECT&, UINT, DWORD, const RECT*) override { return false; }
     bool QueryIconArea(RECT& rcIcon) override;
     bool QueryTextArea(RECT& rcText, UINT& nTextFlags) override;
@@ -190,6 +199,8 @@ protected:
     void PreSubclassWindow() override;
     void PostNcDestroy() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The frame's mouse messages that reach the bar's non-client area are the frame's.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
@@ -242,4 +253,11 @@ protected:
     CRect m_rcCaptionQuickAccess = CRect(0, 0, 0, 0);
     CRect m_rcCaptionText = CRect(0, 0, 0, 0);
     CVzRibbonButtonFile* m_pFileButton = nullptr;
+    // The click that dropped a tab's page down: the tab's index, when and where (screen).
+    struct TabPopupClick
+    {
+        int nTab = -1;
+        DWORD dwTime = 0;
+        POINT ptScreen = {};
+    } m_tabPopupClick;
 };

@@ -129,10 +129,37 @@ bool CVzRibbonBar::PaintCaptionFileButton(CDC& dc)
 
 // ---- The frame's bridge ----
 
-bool CVzRibbonBar::QueryIconArea(RECT&)
+bool CVzRibbonBar::IsCaptionTextCrowdedOut() const
 {
+    return IsCaptionIntegrated() && GetCaptionHeight(nullptr) > 0 && IsQuickAccessToolbarAbove() &&
+           !m_rcCaptionQuickAccess.IsRectEmpty() && m_rcCaptionText.Width() < 0;
+}
+
+bool CVzRibbonBar::QueryIconArea(RECT& rcIcon)
+{
+    if (IsCaptionTextCrowdedOut()) {
+        rcIcon = kFarAwayRect;
+        return false;
+    }
     // The round file button stands where the frame's icon would be.
     return !(m_pFileButton && m_pFileButton->IsPlacedInCaption() && IsCaptionIntegrated());
+}
+
+bool CVzRibbonBar::QueryCaptionButtonRect(UINT nSysCommand, RECT& rc)
+{
+    switch (nSysCommand) {
+    case SC_MINIMIZE:
+    case SC_MAXIMIZE:
+    case SC_RESTORE:
+    case SC_CLOSE:
+    case SC_CONTEXTHELP:
+        if (!IsCaptionTextCrowdedOut())
+            return false;
+        rc = kFarAwayRect;
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool CVzRibbonBar::QueryTextArea(RECT& rcText, UINT&)
@@ -289,6 +316,23 @@ bool CVzRibbonBar::ForwardCaptionMouseMessage(UINT nMessage, UINT, CPoint point)
     const LRESULT nHit = ::SendMessageW(hWndFrame, WM_NCHITTEST, 0, lPoint);
     ::SendMessageW(hWndFrame, nNcMessage, WPARAM(nHit), lPoint);
     return false;
+}
+
+LRESULT CVzRibbonBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_NCMOUSEMOVE:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+        if (const HWND hWndFrame = m_pNcFrame ? m_pNcFrame->GetFrameHwnd() : nullptr; hWndFrame && ::IsWindow(hWndFrame))
+            return ::SendMessageW(hWndFrame, message, wParam, lParam);
+        break;
+    default:
+        break;
+    }
+    return CVzRibbonPage::WindowProc(message, wParam, lParam);
 }
 
 LRESULT CVzRibbonBar::OnNcHitTest(CPoint point)

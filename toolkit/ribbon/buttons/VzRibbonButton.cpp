@@ -376,6 +376,22 @@ void CVzRibbonButtonTabPage::OnClick(CPoint, bool bDown)
         pPage->OnTabClicked(this);
 }
 
+bool CVzRibbonButtonTabPage::OnDblClick(CPoint)
+{
+    CVzRibbonPage* pPage = GetPage();
+    if (!pPage)
+        return false;
+    const auto* pRibbon = DYNAMIC_DOWNCAST(CVzRibbonBar, pPage);
+    if (pRibbon && pRibbon->IsTabPopupMode()) {
+        // The first click of the pair dropped the page down; the ribbon takes its place.
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        pPage->SetExpandedAndRecalc(!pPage->IsExpanded());
+    } else if (pPage->IsExpanded()) {
+        pPage->SetExpandedAndRecalc(false);
+    }
+    return true;
+}
+
 void CVzRibbonButtonTabPage::OnUpdateCmdUI(CWnd*, BOOL, int)
 {
     ModifyStyle(0, kStyleChecked | kStylePressed | kStyleDisabled);
@@ -427,7 +443,7 @@ CVzRibbonButtonQuickAccessContentExpand::CVzRibbonButtonQuickAccessContentExpand
     : CVzRibbonButton(pBar, nCmdId, dwStyle)
 {
     // Created with command 0, which marks a bar button as a separator.
-    ModifyStyle(kStyleSeparator, 0);
+    ModifyStyle(0, kStyleSeparator);
 }
 
 CSize CVzRibbonButtonQuickAccessContentExpand::CalculateLayout(CDC& dc, CSize, bool)

@@ -100,6 +100,8 @@ public:
     CSize CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz) override;
     void PaintButton(CDC& dc, bool bParents, bool bChildren) override;
     void OnClick(CPoint point, bool bDown) override;
+    // A double click minimises an expanded ribbon; in tab pop-up mode it toggles the ribbon.
+    bool OnDblClick(CPoint point) override;
     void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler, int nIndex) override;
     virtual int GetTabSeparatorAlpha() const;
     // Its node is the collection's selected tab page.

@@ -443,6 +443,54 @@ int CVzRibbonButtonGroup::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimat
     return nResult;
 }
 
+// ---- Keys, key tips and tips ----
+
+bool CVzRibbonButtonGroup::IsNavigable() const
+{
+    return IsCollapsed() && IsVisible() && !(GetStyle() & kStyleHidden);
+}
+
+void CVzRibbonButtonGroup::ShowKeyTip(bool bShow, const CVzCustomizeCmdKeyTip* pTyped, bool bDelayShow, HDWP* phDwp)
+{
+    CVzRibbonButton::ShowKeyTip(bShow && IsCollapsed(), pTyped, bDelayShow, phDwp);
+}
+
+void CVzRibbonButtonGroup::ShowKeyTipRecursive(bool bShow, const CVzCustomizeCmdKeyTip* pTyped, bool bThisToo,
+                                               bool bDelayShow, HDWP* phDwp)
+{
+    if (!IsCollapsed() || m_pParentButton) {
+        CVzRibbonButton::ShowKeyTipRecursive(bShow, pTyped, bThisToo, bDelayShow, phDwp);
+        return;
+    }
+    if (bThisToo)
+        ShowKeyTip(bShow, pTyped, bDelayShow, phDwp);
+    for (CVzRibbonButton* pChild : Children())
+        pChild->ShowKeyTipRecursive(false, pTyped, true, bDelayShow, phDwp);
+}
+
+INT_PTR CVzRibbonButtonGroup::OnToolHitTest(CPoint point, TOOLINFO* pTI)
+{
+    if (IsCollapsed())
+        return CVzRibbonButton::OnToolHitTest(point, pTI);
+    const CVzRibbonPage* pPage = GetPage();
+    const CString strText = GetCaptionText();
+    if (!pPage || !pPage->m_hWnd || !pPage->IsScreenTipsEnabled() || !pPage->ShowGroupCaptionTip(this) ||
+        strText.IsEmpty())
+        return -1;
+    const INT_PTR nId = INT_PTR(GetCmdID());
+    if (!pTI)
+        return nId;
+    pTI->rect = m_rc;
+    pTI->uId = UINT_PTR(nId);
+    pTI->hwnd = pPage->m_hWnd;
+    const size_t nChars = size_t(strText.GetLength()) + 1;
+    auto* lpszCopy = static_cast<LPTSTR>(malloc(nChars * sizeof(TCHAR)));
+    if (lpszCopy)
+        _tcscpy_s(lpszCopy, nChars, strText);
+    pTI->lpszText = lpszCopy ? lpszCopy : LPSTR_TEXTCALLBACK;
+    return nId;
+}
+
 // ---- Tool group ----
 
 CSize CVzRibbonButtonToolGroup::CalcLayout(CDC& dc, CPoint ptPos, bool bApply)

@@ -28,6 +28,16 @@ public:
     // A collapsed group drops its content down in a ribbon pop-up below it.
     bool IsAbleToTrackMenu() const override { return IsCollapsed(); }
     int OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimation) override;
+    // A collapsed group is one leaf for the keys and key tips; an expanded one only holds buttons.
+    bool IsNavigable() const override;
+    void ShowKeyTip(bool bShow, const CVzCustomizeCmdKeyTip* pTyped, bool bDelayShow,
+                    HDWP* phDwp = nullptr) override;
+    // A collapsed group hides its children's key tips: they are not where the tips would point.
+    void ShowKeyTipRecursive(bool bShow, const CVzCustomizeCmdKeyTip* pTyped, bool bThisToo, bool bDelayShow,
+                             HDWP* phDwp = nullptr) override;
+    // An expanded group whose caption was cut shows the whole caption as its tip (when its page asks
+    // for one); a collapsed group's tip is the button's.
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) override;
 
     // Collapsed: shown as one button (always for a group of the quick access toolbar).
     virtual bool IsCollapsed() const;

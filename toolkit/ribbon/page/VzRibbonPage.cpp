@@ -4,6 +4,7 @@
 
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
 #include "toolkit/ribbon/page/VzRibbonPopupMenuWnd.h"
@@ -15,6 +16,8 @@ ON_WM_WINDOWPOSCHANGED()
 ON_WM_RBUTTONDOWN()
 ON_WM_RBUTTONUP()
 ON_WM_NCCALCSIZE()
+ON_WM_MOUSEACTIVATE()
+ON_REGISTERED_MESSAGE(CVzPopupMenuWnd::g_nMsgNotifyMenuClosed, OnMenuClosedNotify)
 END_MESSAGE_MAP()
 
 namespace {
@@ -315,6 +318,11 @@ int CVzRibbonPage::GetGroupAreaHeight(const CVzRibbonButton* pButton) const
     return IsQuickAccessToolbarAbove() ? pPM->GetRibbonMinimizedPageHeight(this) : 0;
 }
 
+bool CVzRibbonPage::ShowGroupCaptionTip(const CVzRibbonButtonGroup* pGroup) const
+{
+    return pGroup && pGroup->IsCaptionWider();
+}
+
 bool CVzRibbonPage::HasGroupCaption(const CVzRibbonButtonGroup* pGroup) const
 {
     return pGroup && (IsTabPagePopup() || !pGroup->GetParentButton());
@@ -415,6 +423,29 @@ void CVzRibbonPage::OnMenuTrackingChanged()
         Invalidate();
 }
 
+// ---- Tips ----
+
+void CVzRibbonPage::ShowTipAtRect(CVzPopupMenuTipWnd* pTipWnd, const RECT& rcScreen, LPCTSTR lpszText)
+{
+    CRect rcTip = rcScreen;
+    const CVzBarButton* pHot = GetButton(GetHotButton());
+    const bool bBelowPage = pHot && !pHot->GetRect().IsRectEmpty() && !pHot->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonFile)) &&
+                            pHot != static_cast<const CVzBarButton*>(m_pQuickAccessExpand) &&
+                            FindQuickAccessButton(pHot, false) < 0 && FindRightButton(pHot) < 0;
+    if (bBelowPage && m_hWnd) {
+        CRect rcButton = pHot->GetRect(), rcClient;
+        ClientToScreen(&rcButton);
+        GetClientRect(&rcClient);
+        ClientToScreen(&rcClient);
+        // Only the hot button's own tip moves.
+        if (rcButton == rcTip) {
+            rcTip.top = rcClient.top;
+            rcTip.bottom = rcClient.bottom;
+        }
+    }
+    CVzMenuControlBar::ShowTipAtRect(pTipWnd, rcTip, lpszText);
+}
+
 // ---- Messages ----
 
 void CVzRibbonPage::OnWindowPosChanged(WINDOWPOS* lpwndpos)
@@ -422,5 +453,3 @@ void CVzRibbonPage::OnWindowPosChanged(WINDOWPOS* lpwndpos)
     m_nLayoutBits |= kLayoutResetRequested;
     CVzMenuControlBar::OnWindowPosChanged(lpwndpos);
 }
-
-void CVzRibbonPage::OnRButtonDown(UINT, CPoint) {}

@@ -117,6 +117,8 @@ public:
     virtual void GetToolGroupAlignment(const CVzRibbonButtonGroup* pGroup, bool& bCentreRows,
                                        bool& bDistribute, bool& bCentreInRow) const;
     virtual bool FitGroupToCaption(const CVzRibbonButtonGroup*) const { return true; }
+    // Whether an expanded group shows its caption as its tip: when the layout had to cut it.
+    virtual bool ShowGroupCaptionTip(const CVzRibbonButtonGroup* pGroup) const;
     virtual int GetTabOverlap() const;
     virtual int GetTabRowHeight() const;
     virtual int GetCaptionHeight(int* pnFrameBorder) const;
@@ -157,9 +159,17 @@ public:
     void OnMenuTrackingChanged() override;
 
     // ---- Pop-ups (VzRibbonPagePopups.cpp) ----
+    // The ribbon that a pop-up page belongs to: up the chain of pop-ups, the first page that is no
+    // pop-up page; null for an ordinary page and for one whose chain is broken.
+    CVzRibbonPage* GetOwningRibbon() const;
+    // Posts WM_CLOSE to the pop-up that hosts the page and to those that host its owner pages, as far
+    // as they are pop-up pages.
+    void ClosePopupChain() const;
     // A command from a pop-up page closes the pop-ups that host it, up the chain; the command is
     // delivered as usual.
     bool OnButtonCommand(CVzBarButton* pButton) override;
+    // A pop-up page never activates the frame: its pop-up is a menu.
+    void ActivateOwnerFrame() override;
     // A fresh pop-up for a collapsed group's drop-down in place of the one before, whose window goes;
     // null when none can be made. The page owns it.
     CVzRibbonPopupMenuWnd* NewGroupPopup(CVzRibbonButtonGroup& group);
@@ -189,6 +199,11 @@ public:
     // Every gallery button runs its after-layout step: its in-place window follows the layout.
     void PlaceGalleries(CDC& dc);
 
+    // ---- Tips ----
+    // The tip of a tab, a group or a button in a group shows below the page, clear of the ribbon; those
+    // of the file button and the quick access and right buttons stay at their buttons.
+    void ShowTipAtRect(CVzPopupMenuTipWnd* pTipWnd, const RECT& rcScreen, LPCTSTR lpszText) override;
+
     // ---- Painting (VzRibbonPagePaint.cpp) ----
     void DoPaint(CDC* pDC) override;
     void PaintBarBackground(CDC& dc) override;
@@ -199,7 +214,13 @@ protected:
     // A page that is no pop-up binds its window to its command profile and installs its site there.
     void PreSubclassWindow() override;
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    // On a pop-up page the press opens the owning ribbon's context menu of the same command (or of the
+    // bar); on other pages it does nothing.
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT nMessage);
+    // A menu closed: the hot button goes; a pop-up page closed by a command or Escape (wParam not 0)
+    // closes the pop-ups up its chain; the page of the open group pop-up hears it too.
+    afx_msg LRESULT OnMenuClosedNotify(WPARAM wParam, LPARAM lParam);
     afx_msg void OnRButtonUp(UINT, CPoint) {}
     afx_msg void OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*) {}
     DECLARE_MESSAGE_MAP()

@@ -9,18 +9,7 @@
 
 CVzRibbonPage* CVzRibbonPage::GetGalleryEventOwner() const
 {
-    if (!IsPopupPage() || !m_hWnd)
-        return nullptr;
-    auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, GetParent());
-    if (!pPopup || !pPopup->IsAlive())
-        return nullptr;
-    const HWND hWndOwner = pPopup->GetCmdTarget();
-    CVzRibbonPage* pOwner =
-        hWndOwner ? DYNAMIC_DOWNCAST(CVzRibbonPage, CWnd::FromHandlePermanent(hWndOwner)) : nullptr;
-    if (!pOwner || pOwner == this)
-        return nullptr;
-    CVzRibbonPage* pFurther = pOwner->GetGalleryEventOwner();
-    return pFurther ? pFurther : pOwner;
+    return GetOwningRibbon();
 }
 
 void CVzRibbonPage::OnGalleryInit(CVzRibbonGalleryWnd& wnd, CVzRibbonNode* pNode,

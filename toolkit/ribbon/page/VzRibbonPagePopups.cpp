@@ -1,10 +1,32 @@
 // The ribbon page's pop-ups: its one group pop-up, the drop-down of a collapsed group, made anew for
 // each opening and kept until the next one or the page's end (it is tracked outside the menu site,
-// which therefore never deletes it); and the closing of the pop-ups that host a page whose command ran.
+// which therefore never deletes it); the closing of the pop-ups that host a page whose command ran or
+// whose menu closed; and the input of a pop-up page: no activation, and a right press handed to the
+// owning ribbon's context menus.
 #include "toolkit/ribbon/page/VzRibbonPage.h"
 
+#include "toolkit/ribbon/bar/VzRibbonBar.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/page/VzRibbonPopupMenuWnd.h"
+
+// ---- Owners ----
+
+CVzRibbonPage* CVzRibbonPage::GetOwningRibbon() const
+{
+    if (!IsPopupPage() || !m_hWnd)
+        return nullptr;
+    auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, GetParent());
+    if (!pPopup || !pPopup->IsAlive())
+        return nullptr;
+    const HWND hWndOwner = pPopup->GetCmdTarget();
+    CVzRibbonPage* pOwner =
+        hWndOwner ? DYNAMIC_DOWNCAST(CVzRibbonPage, CWnd::FromHandlePermanent(hWndOwner)) : nullptr;
+    if (!pOwner || pOwner == this)
+        return nullptr;
+    return pOwner->IsPopupPage() ? pOwner->GetOwningRibbon() : pOwner;
+}
+
+// ---- Group pop-up ----
 
 CVzRibbonPopupMenuWnd* CVzRibbonPage::NewGroupPopup(CVzRibbonButtonGroup& group)
 {
@@ -26,9 +48,11 @@ void CVzRibbonPage::DiscardGroupPopup()
     std::unique_ptr<CVzRibbonPopupMenuWnd> pPopup = std::move(m_pGroupPopup);
 }
 
-bool CVzRibbonPage::OnButtonCommand(CVzBarButton*)
+// ---- Closing ----
+
+void CVzRibbonPage::ClosePopupChain() const
 {
-    // Posted: the pop-ups close after the command's own message, as menus do.
+    // Posted: the pop-ups close after the message that closes them, as menus do.
     const CVzRibbonPage* pPage = this;
     for (int nDepth = 0; pPage && pPage->IsPopupPage() && nDepth < CVzRibbonPopupMenuWnd::kMaxOwnerDepth; ++nDepth) {
         auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, pPage->GetParent());
@@ -37,5 +61,52 @@ bool CVzRibbonPage::OnButtonCommand(CVzBarButton*)
         pPopup->PostMessage(WM_CLOSE);
         pPage = pPopup->GetOwnerPage();
     }
+}
+
+bool CVzRibbonPage::OnButtonCommand(CVzBarButton*)
+{
+    ClosePopupChain();
     return false;
+}
+
+LRESULT CVzRibbonPage::OnMenuClosedNotify(WPARAM wParam, LPARAM lParam)
+{
+    TrackHover(CPoint(kNoLimit, kNoLimit), false);
+    if (wParam && IsPopupPage())
+        ClosePopupChain();
+    if (m_pGroupPopup && m_pGroupPopup->GetSafeHwnd() && m_pGroupPopup->GetPage().GetSafeHwnd())
+        m_pGroupPopup->GetPage().SendMessage(CVzPopupMenuWnd::g_nMsgNotifyMenuClosed, wParam, lParam);
+    return 0;
+}
+
+// ---- Input of a pop-up page ----
+
+void CVzRibbonPage::ActivateOwnerFrame()
+{
+    if (!IsPopupPage())
+        CVzMenuControlBar::ActivateOwnerFrame();
+}
+
+int CVzRibbonPage::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT nMessage)
+{
+    if (IsPopupPage())
+        return MA_NOACTIVATE;
+    return CVzMenuControlBar::OnMouseActivate(pDesktopWnd, nHitTest, nMessage);
+}
+
+void CVzRibbonPage::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    auto* pRibbon = DYNAMIC_DOWNCAST(CVzRibbonBar, GetOwningRibbon());
+    if (!pRibbon || !pRibbon->m_hWnd)
+        return;
+    CPoint ptScreen = point;
+    ClientToScreen(&ptScreen);
+    if (CVzBarButton* pButton = GetButton(HitTestButton(point))) {
+        CVzBarButton* pRibbonButton = pRibbon->GetButton(pRibbon->CommandToIndex(pButton->GetCmdID()));
+        if (!pRibbonButton)
+            return;
+        if (pRibbon->ShowButtonContextMenu(pRibbonButton, nFlags, ptScreen))
+            return;
+    }
+    pRibbon->ShowBarContextMenu(nFlags, ptScreen);
 }
