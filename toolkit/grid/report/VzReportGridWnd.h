@@ -242,6 +242,29 @@ public:
     int OnHeaderDragOutside(int nPhase, int nTarget, CPoint point, CVzGridCell* pCell, const GridHitInfo& hit,
                             CVzContentExpandWnd* pMarker, CVzContentExpandWnd* pImage) override;
 
+    // ---- Row behaviour (VzReportGridWndRows.cpp) ----
+    // Filters compare and collect items only; while grouped, a group row left without a shown item
+    // is hidden.
+    void ApplyValueFilter(CVzTreeGridCellNode* pNode, const std::vector<int>& columns, int nOuterRow, bool bTop,
+                          int nDepth, bool bLeavesOnly) override;
+    using CVzTreeGridWnd::CollectColumnValues;
+    void CollectColumnValues(CVzTreeGridCellNode* pNode, CVzSortedStringArray& values, int nColumn, bool bLeavesOnly,
+                             bool bIncludeHidden) override;
+    // Every registered column's filter, shown or hidden.
+    void ResetHeaderFilters(bool bTopRows, bool bBottomRows, bool bLeftColumns, bool bRightColumns) override;
+    // An edit in a column of the sort order regroups, so that the item moves to its place.
+    void OnCellValueChanged(CVzGridCell* pCell, int nColumn, int nRow, int nColumnType, int nRowType) override;
+    bool CanCollapseByKey(CVzTreeGridCellNode* pNode, int nColumn) override;
+    bool CanFocusParentByKey(CVzTreeGridCellNode* pNode, int nColumn) override;
+    bool UsesGridRowExtents() const override;
+    // Selection is by whole rows: a cell is selected when column 0 of its row is.
+    void NormalizeSelectionRange(CRect& rcRange) const override;
+    bool IsCellSelected(int nColumn, int nRow) const override;
+    bool GetSelectionForCell(int nColumn, int nRow) const override;
+    // The focused cell's text takes theme colour 18 where the theme gives none.
+    COLORREF QueryThemeHook(const CVzGridCell* pCell, const GridCellPlace& place, int nQuery,
+                            bool bEnabled) override;
+
 protected:
     void PreSubclassWindow() override;
     void PostNcDestroy() override;
@@ -275,6 +298,10 @@ protected:
     // Shows or hides one registered column; false when refused.
     bool ActivateOne(CVzReportGridColumn* pColumn, bool bShow, int nPosition);
     CString LoadText(UINT nId, LPCTSTR pszFallback);
+    // Hides the group rows below pNode that have no shown item; true when pNode shows something.
+    bool HideEmptiedGroupRows(CVzTreeGridCellNode* pNode);
+    // The focus is a cell of its own rather than the whole row.
+    bool FocusesSingleCells() const;
     std::vector<CVzReportGridColumn*>* CategoryColumns(LPCTSTR pszCategory);
 
     DWORD m_dwReportOptions = kDefaultOptions;

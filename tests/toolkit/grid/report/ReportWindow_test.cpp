@@ -34,6 +34,17 @@ TEST_F(ReportWindowTest, HeaderDraggedIntoTheGroupAreaGroups)
     WritePicture("group_area_two_levels");
 }
 
+TEST_F(ReportWindowTest, AHeaderThatMayNotBeDraggedStaysPut)
+{
+    Column(L"Country")->SetDragDropEnabled(false);
+    CRect rcArea;
+    Grid().GetGroupArea()->GetWindowRect(&rcArea);
+    Drag(HeaderCentre(L"Country"), rcArea.CenterPoint());
+    EXPECT_EQ(OrderText(), L"/0");
+    EXPECT_TRUE(Column(L"Country")->IsActive());
+    EXPECT_EQ(::GetCapture(), nullptr) << "no drag loop holds the mouse";
+}
+
 TEST_F(ReportWindowTest, GroupButtonsClickReorderAndLeave)
 {
     ASSERT_TRUE(Grid().SetSortOrder(Order({L"+Country", L"+City"}, 2), true, true));
