@@ -1,7 +1,7 @@
 // The ribbon gallery on a ribbon page, driven by real input: in place in its group (hidden with the
 // group collapsed), its three-part scroll bar stepping the view to a row and stopping at the ends, the
-// drop-down over the in-place gallery with its gripper and by its key tip, hover tracking, keys and an item chosen, an
-// empty gallery; pictures in place and dropped down in the Office 2007 and 2010 themes.
+// drop-down over the in-place gallery with its gripper and by its key tip, hover tracking, keys and an
+// item chosen, an empty gallery; pictures in place and dropped down in the Office 2007 and 2010 themes.
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"
 #include "tests/support/HeldTimers.h"
