@@ -293,6 +293,12 @@ protected:
     // Shows or hides a companion whose parent is the grid, or (another parent) with its frame.
     void ShowCompanion(CWnd* pWnd, bool bShow, bool bRelayout);
     void PaintEmptyView(CDC& dc);
+    // The group levels left of an item's first column: styled as one band, classic as a strip per level.
+    void PaintIndentArea(CDC& dc, CVzTreeGridCellNode* pNode, const CRect& rcCell, const CRect& rcInner);
+    // One focus rectangle around the focused row, from its indent to its last column.
+    void PaintRowFocus(CDC& dc, int nRow, const CRect& rcBand);
+    // Suppressed while a cell paints: the row draws its own.
+    void DrawFocusRectOnDc(CDC& dc, const CRect& rect) override;
     void PaintItems(CDC& dc, bool bFocused) override;
     DWORD ModifyOptionWord(DWORD& dwWord, DWORD dwAdd, DWORD dwRemove, bool bRedraw);
     // Shows or hides one registered column; false when refused.
@@ -307,6 +313,8 @@ protected:
     DWORD m_dwReportOptions = kDefaultOptions;
     DWORD m_dwReportOptionsEx = 0;
     BYTE m_nPaintContext = 0;
+    // Non-zero while a cell paints.
+    int m_nPaintNesting = 0;
     int m_nLayoutLock = 0;
     int m_nColumnScrollLock = 0;
     int m_nRowScrollLock = 0;

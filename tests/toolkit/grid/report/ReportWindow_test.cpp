@@ -103,6 +103,9 @@ TEST_F(ReportWindowTest, PicturesOfAGroupedReportWithPreviews)
     const int nWithout = Grid().GetRowExtent(Grid().GetNodeRowIndex(Record(L"Carl")), nBefore, nAfter);
     EXPECT_GT(nWith, nWithout);
     WritePicture("grouped_with_preview_base");
+    Grid().ModifyReportOptions(0, CVzReportGridWnd::kOptionStyledGroups, true);
+    WritePicture("grouped_with_preview_classic");
+    Grid().ModifyReportOptions(CVzReportGridWnd::kOptionStyledGroups, 0, true);
 
     g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue);
     Grid().ModifyExStyle(CVzGridWnd::kExThemeFirst, 0, false);
