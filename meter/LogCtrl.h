@@ -14,6 +14,15 @@
 // A record: kind in the high nibble of byte 0, status in byte 1, then a time or the data fields.
 using LogRecord = std::vector<BYTE>;
 
+// How an export ended: a file that could not be created is told apart from a failed write, which
+// leaves a partial file behind.
+enum class LogExportResult
+{
+    Written,
+    NotCreated,
+    NotWritten,
+};
+
 class LogCtrl : public CAnyCalib
 {
 public:
@@ -48,8 +57,8 @@ public:
     // or end marker (or the end of the log).
     size_t GetSelectedPartEnd(size_t first) const;
     // Writes "MeterID", the header and the rows of records [first, end) (data records only when
-    // asked) as 8-bit text with CR LF line ends; the empty text on success, else the error text.
-    CString ExportLog(const CString& path, const CString& meterId, size_t first, size_t end, bool dataOnly);
+    // asked) as 8-bit text with CR LF line ends.
+    LogExportResult ExportLog(const CString& path, const CString& meterId, size_t first, size_t end, bool dataOnly);
 
     BYTE m_periodsPresent = 0;
     BYTE m_clockPresent = 0;

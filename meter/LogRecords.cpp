@@ -174,10 +174,9 @@ size_t LogCtrl::GetSelectedPartEnd(size_t first) const
     return std::min(end, m_records.size());
 }
 
-CString LogCtrl::ExportLog(const CString& path, const CString& meterId, size_t first, size_t end,
-                           bool dataOnly)
+LogExportResult LogCtrl::ExportLog(const CString& path, const CString& meterId, size_t first, size_t end,
+                                   bool dataOnly)
 {
-    const CString failed(L"Could not write data.");
     CString text = L"MeterID\t" + (meterId.IsEmpty() ? CString(L"Unknown") : meterId) + L"\n";
     text += FormatExportHeader() + L"\n";
     for (size_t i = first; i < end && i < m_records.size(); ++i) {
@@ -190,15 +189,15 @@ CString LogCtrl::ExportLog(const CString& path, const CString& meterId, size_t f
         const wchar_t c = text[i];
         // One byte per character: a code above 255 cannot be written.
         if (c > 0xFF)
-            return failed;
+            return LogExportResult::NotWritten;
         if (c == L'\n')
             bytes += '\r';
         bytes += static_cast<char>(c);
     }
     FILE* file = nullptr;
     if (_wfopen_s(&file, path.GetString(), L"wb") != 0 || file == nullptr)
-        return failed;
+        return LogExportResult::NotCreated;
     const bool written = fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     const bool closed = fclose(file) == 0;
-    return written && closed ? CString() : failed;
+    return written && closed ? LogExportResult::Written : LogExportResult::NotWritten;
 }

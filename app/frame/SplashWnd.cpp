@@ -83,13 +83,9 @@ CSplashWnd::CSplashWnd(UINT nBitmapId)
     m_rcText.SetRect(kTextInsets.left, kTextInsets.top, m_nWidth - kTextInsets.right,
                      m_nHeight - kTextInsets.bottom);
 
-    MONITORINFO monitor = {sizeof(monitor)};
-    if (!GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor))
-        SystemParametersInfoW(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
-    const CRect work(monitor.rcWork);
-    const int x = work.left + (work.Width() - m_nWidth) / 2;
-    const int y = work.top + (work.Height() - m_nHeight) / 2;
-    if (!CreateEx(0, kClassName, L"Initializing ...", WS_POPUP, x, y, m_nWidth, m_nHeight, nullptr, nullptr))
+    // Shown before the frame has a window: the primary monitor until the frame takes it over.
+    const CPoint place = CenteredOn(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY));
+    if (!CreateEx(0, kClassName, L"Initializing ...", WS_POPUP, place.x, place.y, m_nWidth, m_nHeight, nullptr, nullptr))
         return;
     m_pPicture = pPicture;
     // Shown without taking the activation: it takes no input, and the frame, activated as it shows,
@@ -103,9 +99,20 @@ void CSplashWnd::SetOwnerWindow(CWnd* pOwner)
     if (GetSafeHwnd() == nullptr)
         return;
     ::SetWindowLongPtrW(m_hWnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(pOwner->GetSafeHwnd()));
-    // An owner brought to the top takes along only the owned windows already above it, and the owner,
-    // made later, lies above the splash.
-    RaiseAboveOwner();
+    // The frame may open on another monitor than the primary one: the splash goes along. An owner
+    // brought to the top takes along only the owned windows already above it, and the owner, made
+    // later, lies above the splash.
+    const CPoint place = CenteredOn(MonitorFromWindow(pOwner->GetSafeHwnd(), MONITOR_DEFAULTTONEAREST));
+    SetWindowPos(&wndTop, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+CPoint CSplashWnd::CenteredOn(HMONITOR hMonitor) const
+{
+    MONITORINFO monitor = {sizeof(monitor)};
+    if (!GetMonitorInfoW(hMonitor, &monitor))
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
+    const CRect work(monitor.rcWork);
+    return CPoint(work.left + (work.Width() - m_nWidth) / 2, work.top + (work.Height() - m_nHeight) / 2);
 }
 
 void CSplashWnd::RaiseAboveOwner()

@@ -18,7 +18,8 @@ public:
     explicit CSplashWnd(UINT nBitmapId);
     ~CSplashWnd() override;
 
-    // Makes the window owned by pOwner, so that it stays above it when pOwner shows and activates.
+    // Makes the window owned by pOwner, so that it stays above it when pOwner shows and activates, and
+    // centres it on the monitor nearest to pOwner.
     void SetOwnerWindow(CWnd* pOwner);
     // Puts the window back on top: under Wine the owner's showing and activation lay the owner over it
     // (the owner, set after the splash was shown, does not take it along).
@@ -43,6 +44,8 @@ protected:
 
 private:
     static bool RegisterSplashClass();
+    // The top left corner that centres the window in the monitor's work area.
+    CPoint CenteredOn(HMONITOR hMonitor) const;
     void DrawPicture(CDC& dc);
     void DrawTexts(CDC& dc);
 

@@ -40,6 +40,8 @@ bool CLink::ComStartThread(HWND window)
     Prepare(window);
     m_ftdi.Load();
     InitExpressionFunctions();
+    // Each load decides afresh whether the database is missing.
+    m_status.ClearError(kComErrorDeviceDefinition);
     for (int code : LoadDeviceDb(CString()))
         m_status.SetError(code);
     InstallLinkReport(&m_report);

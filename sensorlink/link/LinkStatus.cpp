@@ -22,11 +22,11 @@ const wchar_t* const kErrorTexts[] = {
     L"Write protection violation",
 };
 
-// The order in which pending errors are shown: causes before their consequences. Without a device
-// database (11) no meter can be identified, so it goes before what a search then runs into (a port
-// that will not open, an unknown product code).
-const int kReportOrder[] = {7, 11, 6, 2, 1, 8, 3, 10, 9, 4, 13, 12, 5};
-// Cleared when a new connection is asked for; 11 (the database) stays for the whole run.
+// The order in which pending errors are shown. A missing device database (11) comes after the port
+// and product-code errors: it stays raised until a database loads, and ahead of them it would hide
+// every one of them for the whole run.
+const int kReportOrder[] = {7, 6, 2, 1, 8, 3, 10, 11, 9, 4, 13, 12, 5};
+// Cleared when a new connection is asked for; 11 (the database) stays until a database loads.
 const int kConnectList[] = {7, 6, 2, 1, 8, 3, 10, 9, 4, 12, 5, 13};
 // Cleared once a connection stands: what the search raised on the way no longer applies.
 const int kConnectedList[] = {6, 2, 1, 8, 3, 10, 9, 4, 5};
@@ -54,6 +54,15 @@ void CLinkStatus::SetError(int code)
         ClearListLocked(kConnectedList, std::size(kConnectedList));
     else if (code == kClearConnectList || code == kClearConnectListAgain)
         ClearListLocked(kConnectList, std::size(kConnectList));
+    m_errorCheck = -1;
+}
+
+void CLinkStatus::ClearError(int code)
+{
+    if (code <= 0 || code > kErrorCount)
+        return;
+    CSingleLock lock(&m_lock, TRUE);
+    m_flags[code] = false;
     m_errorCheck = -1;
 }
 

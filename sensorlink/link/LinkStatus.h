@@ -50,6 +50,8 @@ public:
     // 1..13 raises the code; -1 and -2 clear the connect list, -3 the connected list, any negative
     // code re-arms the error check; 0 and 14 and above do nothing.
     void SetError(int code);
+    // Lowers one raised code (1..13) and re-arms the error check.
+    void ClearError(int code);
     // The first raised code in display order; 0 while connecting (the caller says so) or once a
     // check found nothing and no error was raised or cleared since.
     int GetPendingError(bool connecting);

@@ -59,6 +59,14 @@ TEST_F(FreshFrameTest, StartsTheLinkShowsItsPanesAndClosesTheSplashOnTheEighthTi
     // Made before the frame's window, the splash is owned by it since: the frame, shown and active,
     // would cover it otherwise.
     EXPECT_EQ(::GetWindow(splash->GetSafeHwnd(), GW_OWNER), m_hFrame);
+    // Centred in the work area of the frame's monitor.
+    MONITORINFO monitor = {sizeof(monitor)};
+    ASSERT_TRUE(::GetMonitorInfoW(::MonitorFromWindow(m_hFrame, MONITOR_DEFAULTTONEAREST), &monitor));
+    CRect splashRect;
+    ::GetWindowRect(splash->GetSafeHwnd(), &splashRect);
+    const CRect work(monitor.rcWork);
+    EXPECT_EQ(splashRect.TopLeft(), CPoint(work.left + (work.Width() - splashRect.Width()) / 2,
+                                           work.top + (work.Height() - splashRect.Height()) / 2));
     ASSERT_GT(splash->GetLineCount(), 0);
     // Five texts were added; only as many as fit are kept, the newest last.
     ASSERT_LE(static_cast<int>(splash->GetTexts().size()), splash->GetLineCount());

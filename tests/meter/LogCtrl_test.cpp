@@ -283,11 +283,11 @@ TEST_F(LogCtrlTest, ColumnLayoutTextsAndExport)
     EXPECT_EQ(CString(), m_ctrl.GetRecordText(9));
 
     TempFile file(L"sensor.log");
-    ASSERT_EQ(CString(), m_ctrl.ExportLog(file.Path(), L"", 0, m_ctrl.m_records.size(), false));
+    ASSERT_EQ(LogExportResult::Written, m_ctrl.ExportLog(file.Path(), L"", 0, m_ctrl.m_records.size(), false));
     EXPECT_EQ(ReadFileBytes(SourcePath("tests/meter/data/sensor_log.LOG")), ReadFileBytes(file.Path()));
     // The part ends before the power-on record.
     EXPECT_EQ(2u, m_ctrl.GetSelectedPartEnd(0));
-    ASSERT_EQ(CString(), m_ctrl.ExportLog(file.Path(), L"QV-210", 0, m_ctrl.GetSelectedPartEnd(0), true));
+    ASSERT_EQ(LogExportResult::Written, m_ctrl.ExportLog(file.Path(), L"QV-210", 0, m_ctrl.GetSelectedPartEnd(0), true));
     EXPECT_EQ(ReadFileBytes(SourcePath("tests/meter/data/sensor_log_data.LOG")), ReadFileBytes(file.Path()));
 }
 

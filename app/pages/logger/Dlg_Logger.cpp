@@ -320,16 +320,20 @@ bool CDlg_Logger::ExportTo(const CString& path, bool bComplete, bool bDataOnly)
     size_t end = log.m_records.size();
     if (!bComplete && GetSelectedPartStart(first))
         end = log.GetSelectedPartEnd(first);
-    const CString error = log.ExportLog(path, m_pFunctions->m_MeterID.m_meterId, first, end, bDataOnly);
-    if (error.IsEmpty()) {
+    switch (log.ExportLog(path, m_pFunctions->m_MeterID.m_meterId, first, end, bDataOnly)) {
+    case LogExportResult::Written:
         ShowMessageBox(m_hWnd, L"Log written to file " + path, L"Save done", MB_OK | MB_ICONINFORMATION);
         return true;
+    case LogExportResult::NotCreated:
+        // Nothing was written, so whatever is at the path stays.
+        Fail(L"Could not create file.");
+        return false;
+    case LogExportResult::NotWritten:
+        break;
     }
     // No partial file is left behind.
     ::DeleteFileW(path);
-    CString text;
-    text.Format(L"Save log failed: %s", error.GetString());
-    Fail(text);
+    Fail(L"Save log failed: Could not write data.");
     return false;
 }
 

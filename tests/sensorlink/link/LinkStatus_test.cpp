@@ -29,8 +29,8 @@ TEST(LinkStatus, ErrorTexts)
         EXPECT_EQ(CLinkStatus::GetErrorText(row.code), CString(row.text)) << "code " << row.code;
 }
 
-// Causes are shown before their consequences: 7, 11, 6, 2, 1, 8, 3, 10, 9, 4, 13, 12, 5. A missing
-// database goes before the port and product-code errors a search without it runs into.
+// Shown in the order 7, 6, 2, 1, 8, 3, 10, 11, 9, 4, 13, 12, 5. A missing database (11) stays raised,
+// so it must not hide the port and product-code errors ahead of it.
 TEST(LinkStatus, PendingErrorFollowsTheDisplayOrder)
 {
     struct Row
@@ -38,9 +38,10 @@ TEST(LinkStatus, PendingErrorFollowsTheDisplayOrder)
         std::vector<int> raised;
         int shown;
     } rows[] = {
-        {{5, 6, 7}, 7}, {{7, 11}, 7},   {{6, 11}, 11}, {{3, 10, 11}, 11}, {{1, 2}, 2},
-        {{1, 8}, 1},    {{3, 8}, 8},    {{3, 10}, 3},  {{9, 11}, 11},     {{4, 9}, 9},
-        {{4, 13}, 4},   {{12, 13}, 13}, {{5, 12}, 12}, {{5}, 5},
+        {{5, 6, 7}, 7}, {{7, 11}, 7},   {{11, 6}, 6},   {{11, 2}, 2},   {{11, 1}, 1},
+        {{11, 8}, 8},   {{11, 3}, 3},   {{11, 10}, 10}, {{9, 11}, 11},  {{4, 11}, 11},
+        {{1, 2}, 2},    {{1, 8}, 1},    {{3, 8}, 8},    {{3, 10}, 3},   {{4, 9}, 9},
+        {{4, 13}, 4},   {{12, 13}, 13}, {{5, 12}, 12},  {{5}, 5},
     };
     for (const Row& row : rows) {
         CLinkStatus status;
@@ -92,6 +93,22 @@ TEST(LinkStatus, ErrorCheckSilencesUntilTheNextChange)
     EXPECT_EQ(status.GetPendingError(false), 0);
     status.SetError(kComErrorDeviceDefinition);
     EXPECT_EQ(status.GetPendingError(false), 11);
+}
+
+TEST(LinkStatus, ClearingOneErrorLeavesTheOthers)
+{
+    CLinkStatus status;
+    status.SetError(kComErrorDeviceDefinition);
+    status.SetError(kComErrorNoMeter);
+    EXPECT_EQ(status.GetPendingError(false), 11);
+    status.ClearError(kComErrorDeviceDefinition);
+    EXPECT_FALSE(status.IsErrorSet(kComErrorDeviceDefinition));
+    EXPECT_EQ(status.GetPendingError(false), 4);
+    status.ClearError(kComErrorNoMeter);
+    EXPECT_EQ(status.GetPendingError(false), 0);
+    status.ClearError(0);
+    status.ClearError(14);
+    EXPECT_EQ(status.GetPendingError(false), 0);
 }
 
 TEST(LinkStatus, UnknownDeviceTexts)

@@ -22,6 +22,7 @@
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 #include "toolkit/ribbon/bar/VzRibbonBar.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
+#include "toolkit/ribbon/gallery/VzRibbonButtonGallery.h"
 #include "toolkit/ribbon/gallery/VzRibbonGalleryPopupMenuWnd.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
@@ -54,9 +55,11 @@ struct BarTree
     Node root;
     CVzRibbonNodeFile* pFile = nullptr;
     CVzRibbonNodeQuickAccessButtonsCollection* pQuick = nullptr;
+    CVzRibbonNodeGallery* pGallery = nullptr;
 
-    // bWideHome adds a Styles group of six commands to Home, so that a narrow frame collapses a group.
-    explicit BarTree(bool bPages = true, bool bWideHome = false)
+    // bWideHome adds a Styles group of six commands to Home, so that a narrow frame collapses a group;
+    // bGallery makes Styles a gallery shown in place instead.
+    explicit BarTree(bool bPages = true, bool bWideHome = false, bool bGallery = false)
     {
         pFile = new CVzRibbonNodeFile(&root);
         new Node(501, 501, pFile, 0, L"New");
@@ -83,6 +86,14 @@ struct BarTree
                 SetKeyTip(pStyles, L"S");
                 for (UINT id = 141; id < 147; ++id)
                     SetKeyTip(new Node(id, id, pStyles, 0, L"Style"), L"Y");
+            } else if (bGallery) {
+                // Styles: a gallery shown in place.
+                pGallery = new CVzRibbonNodeGallery(300, new CVzRibbonNodeGroup(140, pHome, 0, L"Styles"), 0,
+                                                    L"Styles");
+                CDWordArray rules;
+                rules.Add(Node::MakeRule(10, 180));
+                pGallery->SetRuleList(rules);
+                pGallery->m_sizeControl = CSize(220, 120);
             }
             auto* pInsert = new CVzRibbonNodeTabPage(20, pTabs, L"Insert");
             SetKeyTip(pInsert, L"N");
@@ -165,7 +176,7 @@ protected:
     // The frame with the bar built from the tree, shown, active and laid out.
     void Open(bool bPages = true, const RECT& rcFrame = kFrameRect)
     {
-        m_tree = std::make_unique<BarTree>(bPages, m_bWideHome);
+        m_tree = std::make_unique<BarTree>(bPages, m_bWideHome, m_bGallery);
         m_pFrame = new CRibbonFrame;
         ASSERT_TRUE(m_pFrame->Create(nullptr, L"Ribbon frame", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rcFrame));
         // The frame's command profile serves the bar's menus.
@@ -274,8 +285,9 @@ protected:
 
     std::unique_ptr<BarTree> m_tree;
     CRibbonFrame* m_pFrame = nullptr;
-    // Open builds Home with the Styles group.
+    // Open builds Home with the Styles group of commands, or with the Styles gallery.
     bool m_bWideHome = false;
+    bool m_bGallery = false;
 };
 
 // ---- Building and the tab row ----
@@ -480,6 +492,52 @@ TEST_F(RibbonBar, RightClickOffersTheQuickAccessItemsThatApply)
     Bar().GetClientRect(&rcClient);
     EXPECT_GT(QuickAccess(0)->GetRect().top, Bar().GetGroup(0)->GetRect().bottom);
     WritePicture("quick_access_below");
+}
+
+TEST_F(RibbonBar, RightClickOnAGalleryOrItsScrollBarOffersTheButtonsContextMenu)
+{
+    m_bGallery = true;
+    Open();
+    CVzRibbonButtonGallery* pGallery = nullptr;
+    for (int i = 0; i < Bar().GetGroupCount() && !pGallery; ++i) {
+        for (int j = 0; j < Bar().GetGroup(i)->GetChildCount() && !pGallery; ++j)
+            pGallery = DYNAMIC_DOWNCAST(CVzRibbonButtonGallery, Bar().GetGroup(i)->GetChild(j));
+    }
+    ASSERT_NE(pGallery, nullptr);
+    CVzRibbonGalleryWnd& wnd = pGallery->GetInplaceGalleryWnd();
+    ASSERT_TRUE(wnd.GetSafeHwnd() && wnd.IsWindowVisible()) << "the gallery stands in place";
+    ASSERT_NE(wnd.GetInplaceScrollBar(), nullptr);
+    // The empty gallery lays its scroll bar out when asked.
+    wnd.InvalidateLayout(true, false);
+    WindowTest::PumpUntilIdle();
+
+    struct Case
+    {
+        const char* name;
+        CWnd* pWnd;
+        CPoint ptClient;
+    } cases[] = {
+        {"its scroll bar", wnd.GetInplaceScrollBar(),
+         wnd.GetInplaceScrollBar()->GetPartRect(CVzRibbonGalleryInplaceScrollBar::kPartPopup).CenterPoint()},
+        {"the gallery", &wnd, CPoint(20, 20)},
+    };
+    for (const Case& c : cases) {
+        CPoint pt = c.ptClient;
+        c.pWnd->ClientToScreen(&pt);
+        ASSERT_EQ(::WindowFromPoint(pt), c.pWnd->m_hWnd) << c.name << " is not under the pointer";
+        WindowTest::SendMouse(pt);
+        WindowTest::SendMouse(pt, MOUSEEVENTF_RIGHTDOWN);
+        WindowTest::SendMouse(pt, MOUSEEVENTF_RIGHTUP);
+        WindowTest::PumpUntilIdle();
+        CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+        ASSERT_NE(pMenu, nullptr) << c.name;
+        EXPECT_GE(pMenu->ItemFindByCmdID(ID_VZ_RIBBON_QATB_ADD), 0) << c.name;
+        EXPECT_EQ(Bar().GetContextButtonIndex(), Bar().FindButtonIndex(pGallery)) << c.name;
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        WindowTest::PumpUntilIdle();
+        WindowTest::WaitForQuietDisplay();
+        WindowTest::PumpUntilIdle();
+    }
 }
 
 // ---- File menu ----

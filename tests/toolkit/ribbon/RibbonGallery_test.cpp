@@ -1,7 +1,7 @@
 // The ribbon gallery on a ribbon page, driven by real input: in place in its group (hidden with the
 // group collapsed), its three-part scroll bar stepping the view to a row and stopping at the ends, the
-// drop-down over the in-place gallery with its gripper, hover tracking, keys and an item chosen, an
-// empty gallery; pictures in place and dropped down in the Office 2007 and 2010 themes.
+// drop-down over the in-place gallery with its gripper and by its key tip, hover tracking, keys and an
+// item chosen, an empty gallery; pictures in place and dropped down in the Office 2007 and 2010 themes.
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"
 #include "tests/support/HeldTimers.h"
@@ -405,6 +405,29 @@ void ExpectShadowOverThePage(const CRect& rcPopup, const char* pszWhen)
 }
 
 } // namespace
+
+TEST_F(RibbonGallery, ItsKeyTipSitsAtThePopUpPartAndDropsTheGalleryDownOverItself)
+{
+    Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
+    CVzRibbonButtonGallery* pGallery = Gallery();
+    ASSERT_TRUE(pGallery);
+    Bar* pBar = pGallery->GetInplaceGalleryWnd().GetInplaceScrollBar();
+    ASSERT_TRUE(pBar);
+    CPoint ptPart = pBar->GetPartRect(Bar::kPartPopup).BottomRight();
+    pBar->ClientToScreen(&ptPart);
+    EXPECT_EQ(pGallery->GetKeyTipPosition(), ptPart);
+
+    m_page.m_pLastPopup = nullptr;
+    EXPECT_TRUE(pGallery->OnKeyTipInvoke());
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(m_page.m_pLastPopup) << "the key tip dropped nothing down";
+    EXPECT_FALSE(m_page.IsKeyTipMode());
+    CRect rcInplace, rcDropped;
+    pGallery->GetInplaceGalleryWnd().GetWindowRect(&rcInplace);
+    m_page.m_pLastPopup->GetGalleryWnd().GetWindowRect(&rcDropped);
+    EXPECT_NEAR(rcDropped.left, rcInplace.left, 4);
+    EXPECT_NEAR(rcDropped.top, rcInplace.top, 4);
+}
 
 TEST_F(RibbonGallery, TheGripperResizesThePopUpWithinItsLimits)
 {

@@ -59,6 +59,11 @@ public:
     // is left to the grid).
     bool OnHeaderPressEnd(CVzGridWnd& grid, const GridHitInfo& hit, int nButton, UINT nKeyFlags,
                           bool bReleasedInside, bool bDragStarted) override;
+    // Refuses the drag of a header that may not be dragged.
+    bool OnHeaderDragBegin(CVzGridWnd& grid, const GridHitInfo& hit, int nButton, UINT nKeyFlags) override
+    {
+        return !IsDragDropEnabled();
+    }
 
     // ---- Cell overrides ----
     // The header-filter cell, then the category and the five flags.

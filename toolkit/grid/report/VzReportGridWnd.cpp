@@ -317,9 +317,14 @@ bool CVzReportGridWnd::Regroup(bool bRedraw)
     if (m_hWnd && pFocused)
         SetFocusedNode(pFocused, ptFocus.x < 0 ? 0 : ptFocus.x, false);
     if (bRedraw && m_hWnd) {
+        // Without option 0x04 the item may sit in a collapsed group.
+        if (pFocused)
+            EnsureNodeDisplayed(pFocused, false);
         UpdateScrollBars();
         if (pFocused)
             EnsureRowVisible(GetNodeRowIndex(pFocused), false);
+        // A tip or an expanded cell would show a cell that has moved.
+        HideTips();
         Invalidate(FALSE);
         if (IsGroupAreaVisible())
             m_pGroupArea->Invalidate(FALSE);

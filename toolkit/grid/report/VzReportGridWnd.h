@@ -242,6 +242,29 @@ public:
     int OnHeaderDragOutside(int nPhase, int nTarget, CPoint point, CVzGridCell* pCell, const GridHitInfo& hit,
                             CVzContentExpandWnd* pMarker, CVzContentExpandWnd* pImage) override;
 
+    // ---- Row behaviour (VzReportGridWndRows.cpp) ----
+    // Filters compare and collect items only; while grouped, a group row left without a shown item
+    // is hidden.
+    void ApplyValueFilter(CVzTreeGridCellNode* pNode, const std::vector<int>& columns, int nOuterRow, bool bTop,
+                          int nDepth, bool bLeavesOnly) override;
+    using CVzTreeGridWnd::CollectColumnValues;
+    void CollectColumnValues(CVzTreeGridCellNode* pNode, CVzSortedStringArray& values, int nColumn, bool bLeavesOnly,
+                             bool bIncludeHidden) override;
+    // Every registered column's filter, shown or hidden.
+    void ResetHeaderFilters(bool bTopRows, bool bBottomRows, bool bLeftColumns, bool bRightColumns) override;
+    // An edit in a column of the sort order regroups, so that the item moves to its place.
+    void OnCellValueChanged(CVzGridCell* pCell, int nColumn, int nRow, int nColumnType, int nRowType) override;
+    bool CanCollapseByKey(CVzTreeGridCellNode* pNode, int nColumn) override;
+    bool CanFocusParentByKey(CVzTreeGridCellNode* pNode, int nColumn) override;
+    bool UsesGridRowExtents() const override;
+    // Selection is by whole rows: a cell is selected when column 0 of its row is.
+    void NormalizeSelectionRange(CRect& rcRange) const override;
+    bool IsCellSelected(int nColumn, int nRow) const override;
+    bool GetSelectionForCell(int nColumn, int nRow) const override;
+    // The focused cell's text takes theme colour 18 where the theme gives none.
+    COLORREF QueryThemeHook(const CVzGridCell* pCell, const GridCellPlace& place, int nQuery,
+                            bool bEnabled) override;
+
 protected:
     void PreSubclassWindow() override;
     void PostNcDestroy() override;
@@ -270,16 +293,28 @@ protected:
     // Shows or hides a companion whose parent is the grid, or (another parent) with its frame.
     void ShowCompanion(CWnd* pWnd, bool bShow, bool bRelayout);
     void PaintEmptyView(CDC& dc);
+    // The group levels left of an item's first column: styled as one band, classic as a strip per level.
+    void PaintIndentArea(CDC& dc, CVzTreeGridCellNode* pNode, const CRect& rcCell, const CRect& rcInner);
+    // One focus rectangle around the focused row, from its indent to its last column.
+    void PaintRowFocus(CDC& dc, int nRow, const CRect& rcBand);
+    // Suppressed while a cell paints: the row draws its own.
+    void DrawFocusRectOnDc(CDC& dc, const CRect& rect) override;
     void PaintItems(CDC& dc, bool bFocused) override;
     DWORD ModifyOptionWord(DWORD& dwWord, DWORD dwAdd, DWORD dwRemove, bool bRedraw);
     // Shows or hides one registered column; false when refused.
     bool ActivateOne(CVzReportGridColumn* pColumn, bool bShow, int nPosition);
     CString LoadText(UINT nId, LPCTSTR pszFallback);
+    // Hides the group rows below pNode that have no shown item; true when pNode shows something.
+    bool HideEmptiedGroupRows(CVzTreeGridCellNode* pNode);
+    // The focus is a cell of its own rather than the whole row.
+    bool FocusesSingleCells() const;
     std::vector<CVzReportGridColumn*>* CategoryColumns(LPCTSTR pszCategory);
 
     DWORD m_dwReportOptions = kDefaultOptions;
     DWORD m_dwReportOptionsEx = 0;
     BYTE m_nPaintContext = 0;
+    // Non-zero while a cell paints.
+    int m_nPaintNesting = 0;
     int m_nLayoutLock = 0;
     int m_nColumnScrollLock = 0;
     int m_nRowScrollLock = 0;

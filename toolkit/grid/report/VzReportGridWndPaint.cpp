@@ -1,8 +1,11 @@
-// CVzReportGridWnd sections: group rows drawn as one captioned band, preview bands under items, the
-// extra row heights, the header background and the text of an empty view.
+// CVzReportGridWnd sections: group rows drawn as one captioned band, the indent area, preview bands
+// under items, one focus rectangle around the whole row, the extra row heights, the header background
+// and the text of an empty view.
 #include "toolkit/grid/report/VzReportGridWnd.h"
 
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -42,13 +45,68 @@ void CVzReportGridWnd::PaintItems(CDC& dc, bool bFocused)
 void CVzReportGridWnd::PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
                                  const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags)
 {
+    CVzTreeGridCellNode* pNode = nullptr;
     if (nColumnType == 0 && nRowType == 0 && (dwArea & kAreaInner)) {
-        CVzTreeGridCellNode* pNode = GetNodeAtRow(nRow);
+        pNode = GetNodeAtRow(nRow);
         // A group row is one band across the row, painted after its cells (OnBaseGridPaintRowBand).
         if (!pNode || pNode->GetChildCount() > 0)
             return;
     }
+    // The row draws one focus rectangle of its own, around its preview too.
+    ++m_nPaintNesting;
     CVzTreeGridWnd::PaintCell(dc, nColumn, nRow, nColumnType, nRowType, rcCell, rcInner, dwArea, dwPaintFlags);
+    --m_nPaintNesting;
+    if (pNode && IsTreeColumn(nColumn))
+        PaintIndentArea(dc, pNode, rcCell, rcInner);
+}
+
+void CVzReportGridWnd::PaintIndentArea(CDC& dc, CVzTreeGridCellNode* pNode, const CRect& rcCell, const CRect& rcInner)
+{
+    if (rcInner.left <= rcCell.left)
+        return;
+    if (m_dwReportOptions & kOptionStyledGroups) {
+        const COLORREF clrIndent = VisualStyleLevel() ? kThemedIndent : Theme()->ColorByIndex(COLOR_BTNFACE);
+        dc.FillSolidRect(rcCell.left, rcCell.top, rcInner.left - rcCell.left, rcCell.Height(), clrIndent);
+        return;
+    }
+    // Classic: one face-coloured strip per group level, each closed by a line of the window colour.
+    const int nDefault = GetTreeDataProvider()->GetDefaultIndent();
+    int nRight = rcInner.left;
+    for (CVzTreeGridCellNode* pLevel = pNode; pLevel && pLevel->GetParent(); pLevel = pLevel->GetParent()) {
+        const int nWidth = pLevel->GetIndent() < 0 ? nDefault : pLevel->GetIndent();
+        if (nWidth <= 0)
+            continue;
+        nRight -= nWidth;
+        dc.FillSolidRect(nRight, rcCell.top, nWidth, rcCell.Height(), Theme()->ColorByIndex(COLOR_WINDOW));
+        dc.FillSolidRect(nRight, rcCell.top, nWidth, rcCell.Height() - 1, ::GetSysColor(COLOR_BTNFACE));
+    }
+}
+
+void CVzReportGridWnd::DrawFocusRectOnDc(CDC& dc, const CRect& rect)
+{
+    if (m_nPaintNesting == 0)
+        CVzTreeGridWnd::DrawFocusRectOnDc(dc, rect);
+}
+
+void CVzReportGridWnd::PaintRowFocus(CDC& dc, int nRow, const CRect& rcBand)
+{
+    if (nRow != GetFocusCell().y || (!IsFocused() && !(m_dwScrollItemStyle & kStyleKeepSelectionUnfocused)))
+        return;
+    CRect rcRow(rcBand.left, rcBand.top, rcBand.right, rcBand.bottom);
+    // Up to the last column, unless the columns share the client width.
+    CRect rcLast;
+    if (!FitsColumnsToClient() && GetColumnCount() > 0 && GetCellRects(GetColumnCount() - 1, nRow, 0, 0, &rcLast))
+        rcRow.right = std::min(rcRow.right, rcLast.right);
+    if (CVzTreeGridCellNode* pNode = GetNodeAtRow(nRow)) {
+        int nIndent = GetTreeDataProvider()->GetRowIndent(nRow);
+        // A group row's own level holds its expand button, inside the rectangle.
+        if (pNode->GetChildCount() > 0)
+            nIndent -= pNode->GetIndent() < 0 ? GetTreeDataProvider()->GetDefaultIndent() : pNode->GetIndent();
+        if (IsTreeColumn(0))
+            rcRow.left = std::min<LONG>(rcRow.left + std::max(nIndent, 0), rcRow.right);
+    }
+    if (rcRow.Width() > 1 && rcRow.Height() > 1)
+        CVzTreeGridWnd::DrawFocusRectOnDc(dc, rcRow);
 }
 
 void CVzReportGridWnd::OnBaseGridPaintRowBand(CDC& dc, int nRow, DWORD dwArea, const CRect& rcBand, bool bAfter)
@@ -75,16 +133,18 @@ void CVzReportGridWnd::OnBaseGridPaintRowBand(CDC& dc, int nRow, DWORD dwArea, c
                              kGroupUnderline, nLevel ? kUnderline[nLevel - 1] : GetColorIndex16());
         }
         PaintGroupRow(dc, pNode, nRow, rcCell, rcContent, bFocused ? kPaintFocused : 0);
+        PaintRowFocus(dc, nRow, rcBand);
         return;
     }
     auto* pItem = NodeToItem(pNode);
     CVzGridCell* pPreview = IsPreviewEnabled() ? pItem->GetPreviewCell() : nullptr;
     const int nBelow = pPreview ? GetItemExtraSpace(pItem, true) : 0;
-    if (nBelow <= 0)
-        return;
-    CRect rcPreview(rcBand.left + GetTreeDataProvider()->GetRowIndent(nRow), rcBand.bottom - nBelow, rcBand.right,
-                    rcBand.bottom - kPreviewSpaceBelow);
-    PaintItemPreview(dc, rcPreview, pItem, pPreview);
+    if (nBelow > 0) {
+        CRect rcPreview(rcBand.left + GetTreeDataProvider()->GetRowIndent(nRow), rcBand.bottom - nBelow,
+                        rcBand.right, rcBand.bottom - kPreviewSpaceBelow);
+        PaintItemPreview(dc, rcPreview, pItem, pPreview);
+    }
+    PaintRowFocus(dc, nRow, rcBand);
 }
 
 void CVzReportGridWnd::PaintGroupRow(CDC& dc, CVzTreeGridCellNode* pNode, int nRow, const CRect& rcCell,

@@ -3,11 +3,13 @@
 //   ---- Measuring, painting and layout ----
 //   ---- Drop-down ----
 //   ---- Gallery events ----
+//   ---- Context menu and key tip ----
 #include "toolkit/ribbon/gallery/VzRibbonButtonGallery.h"
 
 #include "toolkit/menus/site/VzPopupMenuLiveList.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/ribbon/bar/VzRibbonBar.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/gallery/VzRibbonGalleryPopupMenuWnd.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
@@ -262,4 +264,46 @@ void CVzRibbonButtonGallery::OnGalleryItemHoverChange(CVzRibbonGalleryWnd& wnd,
 {
     if (CVzRibbonPage* pPage = GetPage())
         pPage->OnGalleryItemHoverChange(wnd, pPopup, pOld, pNew);
+}
+
+// ---- Context menu and key tip ----
+
+bool CVzRibbonButtonGallery::ShowContextMenu(UINT nFlags, CPoint ptScreen)
+{
+    CVzToolControlBar* pBar = GetBar();
+    if (auto* pRibbon = DYNAMIC_DOWNCAST(CVzRibbonBar, pBar))
+        return pRibbon->ShowButtonContextMenu(this, nFlags, ptScreen);
+    // On a pop-up page the menu is the one of the ribbon the page dropped from.
+    auto* pPage = DYNAMIC_DOWNCAST(CVzRibbonPage, pBar);
+    auto* pRibbon = pPage ? DYNAMIC_DOWNCAST(CVzRibbonBar, pPage->GetGalleryEventOwner()) : nullptr;
+    const int nIndex = pRibbon && GetCmdID() > 0 ? pRibbon->CommandToIndex(GetCmdID()) : -1;
+    return nIndex >= 0 && pRibbon->ShowButtonContextMenu(pRibbon->GetButton(nIndex), nFlags, ptScreen);
+}
+
+CPoint CVzRibbonButtonGallery::GetKeyTipPosition() const
+{
+    const CVzRibbonGalleryInplaceScrollBar* pScrollBar = m_wndInplace.GetInplaceScrollBar();
+    if (!IsInplaceGalleryVisible() || !m_wndInplace.IsWindowVisible() || !pScrollBar ||
+        !pScrollBar->IsWindowVisible())
+        return CVzRibbonButton::GetKeyTipPosition();
+    CPoint pt = pScrollBar->GetPartRect(CVzRibbonGalleryInplaceScrollBar::kPartPopup).BottomRight();
+    pScrollBar->ClientToScreen(&pt);
+    return pt;
+}
+
+bool CVzRibbonButtonGallery::OnKeyTipInvoke()
+{
+    CVzToolControlBar* pBar = GetBar();
+    if (!pBar || !pBar->m_hWnd)
+        return CVzRibbonButton::OnKeyTipInvoke();
+    pBar->HideKeyTips();
+    if (auto* pRibbon = DYNAMIC_DOWNCAST(CVzRibbonBar, pBar))
+        pRibbon->ShowKeyTips(false, false);
+    pBar->Invalidate();
+    CVzPaintManager::stat_PassPaintMessages(pBar->m_hWnd);
+    pBar->SetKeyTipMode(true);
+    OnTrackPopup(CPoint(kOverGalleryPoint, kOverGalleryPoint), true, true);
+    if (::IsWindow(pBar->m_hWnd))
+        pBar->SetKeyTipMode(false);
+    return true;
 }

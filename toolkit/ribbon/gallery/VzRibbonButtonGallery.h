@@ -46,6 +46,10 @@ public:
     virtual void OnGalleryItemHoverChange(CVzRibbonGalleryWnd& wnd, CVzRibbonGalleryPopupMenuWnd* pPopup,
                                           Item* pOld, Item* pNew);
 
+    // The ribbon bar's context menu for this button at the screen point. On a pop-up page the bar's
+    // button of the same command stands for it. False when no menu was shown.
+    virtual bool ShowContextMenu(UINT nFlags, CPoint ptScreen);
+
     // ---- Bar button overrides ----
     void SetBar(CVzToolControlBar* pBar) override;
     // In place the window repaints the gallery, not the bar.
@@ -60,6 +64,10 @@ public:
     // bSelectFirst: opened by keyboard. The point (kOverGalleryPoint, kOverGalleryPoint) opens it over
     // the in-place gallery.
     int OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimation) override;
+    // In place the key tip sits at the bottom right of the scroll bar's pop-up part.
+    CPoint GetKeyTipPosition() const override;
+    // Leaves key-tip mode and drops the gallery down over the in-place gallery.
+    bool OnKeyTipInvoke() override;
 
 private:
     static constexpr BYTE kFlagDropDownShown = 0x01;

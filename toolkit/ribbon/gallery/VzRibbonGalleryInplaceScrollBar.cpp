@@ -198,9 +198,15 @@ void CVzRibbonGalleryInplaceScrollBar::OnLButtonUp(CPoint point)
         pGallery->OnScrollBarPartClick(nPart, false);
 }
 
-void CVzRibbonGalleryInplaceScrollBar::OnRButtonDown(CPoint)
+void CVzRibbonGalleryInplaceScrollBar::OnRButtonDown(CPoint point)
 {
-    // The ribbon bar's button context menu joins with the ribbon bar.
+    // The bar is part of the gallery button: the ribbon's menu for that button.
+    CVzRibbonGalleryWnd* pGallery = GetGallery();
+    CVzRibbonButtonGallery* pButton = pGallery ? pGallery->GetOwnerButton() : nullptr;
+    if (!pButton)
+        return;
+    ClientToScreen(&point);
+    pButton->ShowContextMenu(0, point);
 }
 
 void CVzRibbonGalleryInplaceScrollBar::OnCancelMode()

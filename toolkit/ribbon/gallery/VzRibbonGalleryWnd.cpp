@@ -319,6 +319,14 @@ LRESULT CVzRibbonGalleryWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
     switch (message) {
     case WM_MOUSEACTIVATE:
         return MA_NOACTIVATE;
+    case WM_RBUTTONDOWN:
+        if (m_pOwnerButton) {
+            CPoint ptScreen(short(LOWORD(lParam)), short(HIWORD(lParam)));
+            ClientToScreen(&ptScreen);
+            m_pOwnerButton->ShowContextMenu(UINT(wParam), ptScreen);
+            return 0;
+        }
+        break;
     case WM_VSCROLL:
         // The in-place bar has set its position already: the items follow it.
         if (IsInplace() && HWND(lParam) == m_wndInplaceScrollBar.GetSafeHwnd() && lParam) {

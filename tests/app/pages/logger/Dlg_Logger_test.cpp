@@ -115,11 +115,27 @@ TEST_F(LoggerPageTest, GroupsTheRecordsByMeasurementAndExportsTheSelectedPart)
     ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_EQ(messages.Texts()[0].rfind("Log written to file ", 0), 0u);
 
-    // A file that cannot be written is reported and not left behind.
-    messages.Texts().clear();
-    EXPECT_FALSE(page.ExportTo(L"Z:\\no\\such\\folder\\x.log", true, false));
-    ASSERT_EQ(messages.Texts().size(), 1u);
-    EXPECT_EQ(messages.Texts()[0], "Save log failed: Could not write data.");
+    // A file that cannot be created, and one whose text cannot be written (a meter id beyond 8 bits),
+    // are told apart; neither leaves a file behind.
+    const CString meterId = GetMeterFunctions().m_MeterID.m_meterId;
+    const struct
+    {
+        std::filesystem::path path;
+        const wchar_t* meterId;
+        const char* message;
+    } failures[] = {
+        {L"Z:\\no\\such\\folder\\x.log", L"", "Could not create file."},
+        {path, L"QV-\x0416", "Save log failed: Could not write data."},
+    };
+    for (const auto& failure : failures) {
+        messages.Texts().clear();
+        GetMeterFunctions().m_MeterID.m_meterId = failure.meterId;
+        EXPECT_FALSE(page.ExportTo(failure.path.wstring().c_str(), true, false)) << failure.message;
+        ASSERT_EQ(messages.Texts().size(), 1u) << failure.message;
+        EXPECT_EQ(messages.Texts()[0], failure.message);
+        EXPECT_FALSE(std::filesystem::exists(failure.path)) << failure.message;
+    }
+    GetMeterFunctions().m_MeterID.m_meterId = meterId;
     std::filesystem::remove(path);
     log.m_records.clear();
     log.m_logLoaded = 0;

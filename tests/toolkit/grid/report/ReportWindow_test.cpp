@@ -34,6 +34,17 @@ TEST_F(ReportWindowTest, HeaderDraggedIntoTheGroupAreaGroups)
     WritePicture("group_area_two_levels");
 }
 
+TEST_F(ReportWindowTest, AHeaderThatMayNotBeDraggedStaysPut)
+{
+    Column(L"Country")->SetDragDropEnabled(false);
+    CRect rcArea;
+    Grid().GetGroupArea()->GetWindowRect(&rcArea);
+    Drag(HeaderCentre(L"Country"), rcArea.CenterPoint());
+    EXPECT_EQ(OrderText(), L"/0");
+    EXPECT_TRUE(Column(L"Country")->IsActive());
+    EXPECT_EQ(::GetCapture(), nullptr) << "no drag loop holds the mouse";
+}
+
 TEST_F(ReportWindowTest, GroupButtonsClickReorderAndLeave)
 {
     ASSERT_TRUE(Grid().SetSortOrder(Order({L"+Country", L"+City"}, 2), true, true));
@@ -92,6 +103,9 @@ TEST_F(ReportWindowTest, PicturesOfAGroupedReportWithPreviews)
     const int nWithout = Grid().GetRowExtent(Grid().GetNodeRowIndex(Record(L"Carl")), nBefore, nAfter);
     EXPECT_GT(nWith, nWithout);
     WritePicture("grouped_with_preview_base");
+    Grid().ModifyReportOptions(0, CVzReportGridWnd::kOptionStyledGroups, true);
+    WritePicture("grouped_with_preview_classic");
+    Grid().ModifyReportOptions(CVzReportGridWnd::kOptionStyledGroups, 0, true);
 
     g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue);
     Grid().ModifyExStyle(CVzGridWnd::kExThemeFirst, 0, false);
