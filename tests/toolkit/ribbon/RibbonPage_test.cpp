@@ -432,6 +432,37 @@ TEST_F(RibbonPage, PicturesAtFourWidthsInThreeThemes)
     }
 }
 
+namespace {
+
+// A command that records the system changes its node hears.
+class CRecordingNode : public CVzRibbonNode
+{
+public:
+    using CVzRibbonNode::CVzRibbonNode;
+    void OnSystemChange(CVzPaintManager* pPM, UINT nMessage, WPARAM wParam, LPARAM lParam) override
+    {
+        m_messages.push_back(nMessage);
+        CVzRibbonNode::OnSystemChange(pPM, nMessage, wParam, lParam);
+    }
+    std::vector<UINT> m_messages;
+};
+
+} // namespace
+
+TEST_F(RibbonPage, SystemChangesReachTheCommandTree)
+{
+    // Deep in the tree: inside a group of a tab page.
+    auto* pNode = new CRecordingNode(119, 119, m_tree.pEditing, 0, L"Recorder");
+    ASSERT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
+    PageClearer clearer{m_page};
+    LayOut(800);
+    const std::vector<UINT> messages = {WM_SYSCOLORCHANGE, WM_SETTINGCHANGE, WM_DISPLAYCHANGE, WM_THEMECHANGED};
+    for (UINT nMessage : messages)
+        m_page.SendMessage(nMessage, nMessage == WM_DISPLAYCHANGE ? 32 : 0,
+                           nMessage == WM_DISPLAYCHANGE ? MAKELPARAM(1024, 768) : 0);
+    EXPECT_EQ(pNode->m_messages, messages);
+}
+
 TEST_F(RibbonPage, ACollapsedGroupDropsItsContentDownBelowIt)
 {
     CVzRibbonButtonGroup* pCollapsed = BuildNarrowWithACollapsedGroup();

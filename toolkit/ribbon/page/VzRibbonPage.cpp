@@ -448,6 +448,23 @@ void CVzRibbonPage::ShowTipAtRect(CVzPopupMenuTipWnd* pTipWnd, const RECT& rcScr
 
 // ---- Messages ----
 
+LRESULT CVzRibbonPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT lResult = CVzMenuControlBar::WindowProc(message, wParam, lParam);
+    switch (message) {
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+    case WM_DISPLAYCHANGE:
+    case WM_THEMECHANGED:
+        if (m_pRootNode)
+            m_pRootNode->OnSystemChange(g_PaintManagerHolder.GetPaintManager(), message, wParam, lParam);
+        break;
+    default:
+        break;
+    }
+    return lResult;
+}
+
 void CVzRibbonPage::OnWindowPosChanged(WINDOWPOS* lpwndpos)
 {
     m_nLayoutBits |= kLayoutResetRequested;
