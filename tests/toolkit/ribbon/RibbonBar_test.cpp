@@ -1089,6 +1089,24 @@ struct CSpy
     static inline std::vector<UINT> received;
 };
 
+TEST_F(RibbonBar, TheFramesSystemMenuOpensBelowTheCaptionRow)
+{
+    Open();
+    ASSERT_TRUE(Bar().IsCaptionIntegrated());
+    ASSERT_TRUE(Bar().TrackSystemMenu(m_pFrame, nullptr, true, nullptr, -1, false));
+    WindowTest::PumpUntilIdle();
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+    ASSERT_TRUE(pMenu && pMenu->GetSafeHwnd()) << "no system menu";
+    // Below the caption row, where the frame's own caption would have had it.
+    CRect rcMenu;
+    pMenu->GetWindowRect(&rcMenu);
+    CPoint ptCaptionBottom(0, Bar().GetCaptionHeight(nullptr));
+    Bar().ClientToScreen(&ptCaptionBottom);
+    EXPECT_GE(rcMenu.top, ptCaptionBottom.y) << "the menu covers the caption row";
+    WritePicture("system_menu");
+    CloseMenus();
+}
+
 TEST_F(RibbonBar, TheBarsNonClientMouseMessagesGoToTheFrame)
 {
     Open();

@@ -303,6 +303,20 @@ bool CVzRibbonBar::ForwardCaptionMouseMessage(UINT nMessage, UINT, CPoint point)
     return false;
 }
 
+bool CVzRibbonBar::TrackSystemMenu(CWnd* pWnd, const POINT* pptScreen, bool bSelectFirst, const RECT* prcExclude,
+                                   int nAlignment, bool bCombine)
+{
+    CRect rcSquare;
+    if (pWnd && pWnd->m_hWnd && !(pWnd->GetStyle() & WS_CHILD) && IsCaptionIntegrated()) {
+        const int nCaption = GetCaptionHeight(nullptr);
+        rcSquare.SetRect(0, 0, nCaption, nCaption);
+        ClientToScreen(&rcSquare);
+        if (!pptScreen || rcSquare.PtInRect(*pptScreen))
+            prcExclude = &rcSquare;
+    }
+    return CVzRibbonPage::TrackSystemMenu(pWnd, pptScreen, bSelectFirst, prcExclude, nAlignment, bCombine);
+}
+
 LRESULT CVzRibbonBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
