@@ -287,6 +287,9 @@ TEST_F(RibbonBar, BuildsTabsFileButtonQuickAccessAndRightButtonFromTheTree)
     ASSERT_NE(Bar().GetFileButton(), nullptr);
     EXPECT_EQ(Bar().GetFileButton()->GetText(), CString(L"File"));
     EXPECT_EQ(Bar().GetQuickAccessButtonCount(true), 3) << "two commands and the expand button";
+    // Made with command 0, which marks a button as a separator; the expand button is none.
+    ASSERT_NE(Bar().GetQuickAccessContentExpandButton(), nullptr);
+    EXPECT_FALSE(Bar().GetQuickAccessContentExpandButton()->GetStyle() & CVzBarButton::kStyleSeparator);
     EXPECT_EQ(Bar().GetRightButtonCount(), 1);
     EXPECT_EQ(GroupTexts(), (std::vector<CString>{L"Clipboard", L"Editing"}));
     EXPECT_EQ(Bar().GetSelectedTabIndex(), 0);
