@@ -449,6 +449,28 @@ public:
 
 } // namespace
 
+TEST_F(RibbonPage, QueuedThemeChangesAreHandledOnce)
+{
+    // The page's own handling counted, through a page that counts.
+    struct CCountingPage : public CVzRibbonPage
+    {
+        int m_nChanges = 0;
+        void OnPaintManagerChanged(CVzPaintManager* pTheme) override
+        {
+            ++m_nChanges;
+            CVzRibbonPage::OnPaintManagerChanged(pTheme);
+        }
+    };
+    ribbon_test::CRibbonPageHost host;
+    CCountingPage page;
+    ASSERT_TRUE(host.Open(page, CRect(CPoint(10, 10), CSize(400, 150))));
+    for (int i = 0; i < 3; ++i)
+        page.PostMessage(g_PaintManagerHolder.m_nMsgPaintManagerChanged);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(page.m_nChanges, 1);
+    host.Close(page);
+}
+
 TEST_F(RibbonPage, SystemChangesReachTheCommandTree)
 {
     // Deep in the tree: inside a group of a tab page.

@@ -264,6 +264,11 @@ void CVzRibbonBar::DoPaint(CDC* pDC)
 
 void CVzRibbonBar::OnPaintManagerChanged(CVzPaintManager* pTheme)
 {
+    // Mid-installation the theme is not whole yet: the change is handled once the installation is over.
+    if (g_PaintManagerHolder.IsInstalling() && m_hWnd) {
+        PostMessage(g_PaintManagerHolder.m_nMsgPaintManagerChanged);
+        return;
+    }
     m_rcCaptionQuickAccess.SetRectEmpty();
     m_rcCaptionText.SetRectEmpty();
     m_nCaptionHeight = m_nFrameBorder = -1;
