@@ -3,6 +3,7 @@
 #include "toolkit/toolbox/VzToolBoxWnd.h"
 
 #include "framework/include/AfxWindowsX.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include <algorithm>
 
@@ -184,6 +185,12 @@ void CVzToolBoxWnd::OnButtonDown(CPoint point)
     }
 }
 
+bool CVzToolBoxWnd::IsHoverTrackingAllowed() const
+{
+    return !m_hWndEditor && m_hWnd &&
+           CVzPopupMenuWnd::stat_WindowsShareAncestor(m_hWnd, ::GetActiveWindow(), true, true, true);
+}
+
 void CVzToolBoxWnd::OnArrowTimer()
 {
     if (!m_nPressedArrow) {
@@ -293,7 +300,8 @@ LRESULT CVzToolBoxWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             }
             return 0;
         }
-        if (!m_pPressed && !m_nPressedArrow && !m_hWndEditor) {
+        // A group switch moves every node: the hover waits for its end.
+        if (!m_pPressed && !m_nPressedArrow && m_nAnimationPercent < 0 && IsHoverTrackingAllowed()) {
             TOOLBOX_ITEM_DATA* pItem = HitTestItem(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
             if (pItem != m_pHovered) {
                 // The timer notices the cursor leaving the window, which sends no move.

@@ -12,6 +12,17 @@ CVzToolBoxWnd::TOOLBOX_ITEM_DATA* CVzToolBoxWnd::SelectionStart()
     return pStart ? pStart : m_pActiveGroup->GetRelative(Item::kFirstChild, 0, true);
 }
 
+bool CVzToolBoxWnd::ExpandAllGroups(int nAction, bool bUpdateNow, bool bEnsureVisible)
+{
+    if (!(m_dwToolBoxStyle & kStyleTreeMode))
+        return false;
+    bool bAll = true;
+    for (Item* pGroup = m_root.GetFirstChild(); pGroup; pGroup = pGroup->GetNextSibling())
+        if ((pGroup->GetFlags() & Item::kVisible) && !ExpandGroup(pGroup, nAction, bUpdateNow, bEnsureVisible))
+            bAll = false;
+    return bAll;
+}
+
 CVzToolBoxWnd::TOOLBOX_ITEM_DATA* CVzToolBoxWnd::SelectNextGroup(bool bBackwards)
 {
     Item* pTarget = m_pActiveGroup ? m_pActiveGroup->GetRelative(Item::kSibling, bBackwards ? -1 : 1, true)
@@ -20,8 +31,7 @@ CVzToolBoxWnd::TOOLBOX_ITEM_DATA* CVzToolBoxWnd::SelectNextGroup(bool bBackwards
         return nullptr;
     SendMessage(WM_CANCELMODE);
     if (m_dwToolBoxStyle & kStyleTreeMode) {
-        for (Item* pGroup = m_root.GetFirstChild(); pGroup; pGroup = pGroup->GetNextSibling())
-            ExpandGroup(pGroup, 1, false, false);
+        ExpandAllGroups(1, false, false);
         ExpandGroup(pTarget, 2, false, false);
     }
     ActivateItem(pTarget, true, true);

@@ -193,6 +193,11 @@ public:
     virtual bool IsGroupExpanded(const TOOLBOX_ITEM_DATA* pItem) const;
     // Action 1 collapses, 2 expands, 3 toggles; tree mode and groups only.
     virtual bool ExpandGroup(TOOLBOX_ITEM_DATA* pGroup, int nAction, bool bUpdateNow, bool bEnsureVisible);
+    // ExpandGroup on every visible group; false outside tree mode or when a group refused.
+    virtual bool ExpandAllGroups(int nAction, bool bUpdateNow, bool bEnsureVisible);
+    // Nodes light up under the pointer only while no name is edited and the toolbox shares an ancestor
+    // with the active window (no menu open), so an inactive application's toolbox stays still.
+    virtual bool IsHoverTrackingAllowed() const;
 
     // ---- keyboard selection ----
     // The active group afterwards; null when there is no group that way.

@@ -299,6 +299,9 @@ TEST_F(RibbonBar, BuildsTabsFileButtonQuickAccessAndRightButtonFromTheTree)
     ASSERT_NE(Bar().GetFileButton(), nullptr);
     EXPECT_EQ(Bar().GetFileButton()->GetText(), CString(L"File"));
     EXPECT_EQ(Bar().GetQuickAccessButtonCount(true), 3) << "two commands and the expand button";
+    // Made with command 0, which marks a button as a separator; the expand button is none.
+    ASSERT_NE(Bar().GetQuickAccessContentExpandButton(), nullptr);
+    EXPECT_FALSE(Bar().GetQuickAccessContentExpandButton()->GetStyle() & CVzBarButton::kStyleSeparator);
     EXPECT_EQ(Bar().GetRightButtonCount(), 1);
     EXPECT_EQ(GroupTexts(), (std::vector<CString>{L"Clipboard", L"Editing"}));
     EXPECT_EQ(Bar().GetSelectedTabIndex(), 0);
@@ -1146,6 +1149,24 @@ struct CSpy
     static inline WNDPROC oldProc = nullptr;
     static inline std::vector<UINT> received;
 };
+
+TEST_F(RibbonBar, TheFramesSystemMenuOpensBelowTheCaptionRow)
+{
+    Open();
+    ASSERT_TRUE(Bar().IsCaptionIntegrated());
+    ASSERT_TRUE(Bar().TrackSystemMenu(m_pFrame, nullptr, true, nullptr, -1, false));
+    WindowTest::PumpUntilIdle();
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+    ASSERT_TRUE(pMenu && pMenu->GetSafeHwnd()) << "no system menu";
+    // Below the caption row, where the frame's own caption would have had it.
+    CRect rcMenu;
+    pMenu->GetWindowRect(&rcMenu);
+    CPoint ptCaptionBottom(0, Bar().GetCaptionHeight(nullptr));
+    Bar().ClientToScreen(&ptCaptionBottom);
+    EXPECT_GE(rcMenu.top, ptCaptionBottom.y) << "the menu covers the caption row";
+    WritePicture("system_menu");
+    CloseMenus();
+}
 
 TEST_F(RibbonBar, TheBarsNonClientMouseMessagesGoToTheFrame)
 {

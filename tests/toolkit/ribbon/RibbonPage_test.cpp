@@ -432,6 +432,59 @@ TEST_F(RibbonPage, PicturesAtFourWidthsInThreeThemes)
     }
 }
 
+namespace {
+
+// A command that records the system changes its node hears.
+class CRecordingNode : public CVzRibbonNode
+{
+public:
+    using CVzRibbonNode::CVzRibbonNode;
+    void OnSystemChange(CVzPaintManager* pPM, UINT nMessage, WPARAM wParam, LPARAM lParam) override
+    {
+        m_messages.push_back(nMessage);
+        CVzRibbonNode::OnSystemChange(pPM, nMessage, wParam, lParam);
+    }
+    std::vector<UINT> m_messages;
+};
+
+} // namespace
+
+TEST_F(RibbonPage, QueuedThemeChangesAreHandledOnce)
+{
+    // The page's own handling counted, through a page that counts.
+    struct CCountingPage : public CVzRibbonPage
+    {
+        int m_nChanges = 0;
+        void OnPaintManagerChanged(CVzPaintManager* pTheme) override
+        {
+            ++m_nChanges;
+            CVzRibbonPage::OnPaintManagerChanged(pTheme);
+        }
+    };
+    ribbon_test::CRibbonPageHost host;
+    CCountingPage page;
+    ASSERT_TRUE(host.Open(page, CRect(CPoint(10, 10), CSize(400, 150))));
+    for (int i = 0; i < 3; ++i)
+        page.PostMessage(g_PaintManagerHolder.m_nMsgPaintManagerChanged);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(page.m_nChanges, 1);
+    host.Close(page);
+}
+
+TEST_F(RibbonPage, SystemChangesReachTheCommandTree)
+{
+    // Deep in the tree: inside a group of a tab page.
+    auto* pNode = new CRecordingNode(119, 119, m_tree.pEditing, 0, L"Recorder");
+    ASSERT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
+    PageClearer clearer{m_page};
+    LayOut(800);
+    const std::vector<UINT> messages = {WM_SYSCOLORCHANGE, WM_SETTINGCHANGE, WM_DISPLAYCHANGE, WM_THEMECHANGED};
+    for (UINT nMessage : messages)
+        m_page.SendMessage(nMessage, nMessage == WM_DISPLAYCHANGE ? 32 : 0,
+                           nMessage == WM_DISPLAYCHANGE ? MAKELPARAM(1024, 768) : 0);
+    EXPECT_EQ(pNode->m_messages, messages);
+}
+
 TEST_F(RibbonPage, ACollapsedGroupDropsItsContentDownBelowIt)
 {
     CVzRibbonButtonGroup* pCollapsed = BuildNarrowWithACollapsedGroup();

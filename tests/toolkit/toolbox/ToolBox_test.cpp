@@ -564,6 +564,33 @@ TEST_F(ToolBox, PushButtonItemsShowTheThemesButtonOnlyWhileHoveredPressedOrSelec
     g_PaintManagerHolder.SetGlobalTheme(nullptr);
 }
 
+TEST_F(ToolBoxInput, NodesLightUpUnderThePointerOnlyWhileTheToolboxsWindowIsActive)
+{
+    const HWND hOther = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 40 + kWidth, 20, 100, 100,
+                                          nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hOther, nullptr);
+    const struct
+    {
+        const char* name;
+        HWND hActive;
+        bool bHovered;
+    } rows[] = {{"another window active", hOther, false}, {"the box's window active", m_hParent, true}};
+    Item* pItem = Child(m_pTools, 2);
+    for (const auto& r : rows) {
+        ASSERT_TRUE(WindowTest::Activate(r.hActive)) << r.name << ": the window did not become the foreground one";
+        CRect rect = Rect(pItem);
+        m_box.ClientToScreen(&rect);
+        WindowTest::SendMouse(rect.CenterPoint() - CSize(3, 0));
+        WindowTest::SendMouse(rect.CenterPoint());
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ((pItem->GetFlags() & Item::kHovered) != 0, r.bHovered) << r.name;
+        WindowTest::SendMouse(CPoint(kWidth + 300, kHeight + 100));
+        WindowTest::WaitForQuietDisplay();
+    }
+    ::DestroyWindow(hOther);
+    WindowTest::PumpUntilIdle();
+}
+
 TEST_F(ToolBoxInput, KeysMoveTheSelectionAndCtrlSwitchesTheGroup)
 {
     const struct

@@ -167,6 +167,10 @@ public:
     static constexpr RECT kFarAwayRect = {-32761, -32761, -32760, -32760};
     // Hands a client mouse message in the caption strip to the frame as its non-client twin.
     virtual bool ForwardCaptionMouseMessage(UINT nMessage, UINT nFlags, CPoint point);
+    // A top-level window's system menu keeps clear of the caption's first square, where the file button
+    // stands, unless the menu is asked for at a point outside it.
+    bool TrackSystemMenu(CWnd* pWnd, const POINT* pptScreen, bool bSelectFirst, const RECT* prcExclude,
+                         int nAlignment, bool bCombine) override;
 
     // The frame's bridge.
     HWND GetBridgeWindow() const override { return m_hWnd; }

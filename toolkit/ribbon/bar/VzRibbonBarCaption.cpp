@@ -279,6 +279,11 @@ void CVzRibbonBar::DoPaint(CDC* pDC)
 
 void CVzRibbonBar::OnPaintManagerChanged(CVzPaintManager* pTheme)
 {
+    // Mid-installation the theme is not whole yet: the change is handled once the installation is over.
+    if (g_PaintManagerHolder.IsInstalling() && m_hWnd) {
+        PostMessage(g_PaintManagerHolder.m_nMsgPaintManagerChanged);
+        return;
+    }
     m_rcCaptionQuickAccess.SetRectEmpty();
     m_rcCaptionText.SetRectEmpty();
     m_nCaptionHeight = m_nFrameBorder = -1;
@@ -316,6 +321,20 @@ bool CVzRibbonBar::ForwardCaptionMouseMessage(UINT nMessage, UINT, CPoint point)
     const LRESULT nHit = ::SendMessageW(hWndFrame, WM_NCHITTEST, 0, lPoint);
     ::SendMessageW(hWndFrame, nNcMessage, WPARAM(nHit), lPoint);
     return false;
+}
+
+bool CVzRibbonBar::TrackSystemMenu(CWnd* pWnd, const POINT* pptScreen, bool bSelectFirst, const RECT* prcExclude,
+                                   int nAlignment, bool bCombine)
+{
+    CRect rcSquare;
+    if (pWnd && pWnd->m_hWnd && !(pWnd->GetStyle() & WS_CHILD) && IsCaptionIntegrated()) {
+        const int nCaption = GetCaptionHeight(nullptr);
+        rcSquare.SetRect(0, 0, nCaption, nCaption);
+        ClientToScreen(&rcSquare);
+        if (!pptScreen || rcSquare.PtInRect(*pptScreen))
+            prcExclude = &rcSquare;
+    }
+    return CVzRibbonPage::TrackSystemMenu(pWnd, pptScreen, bSelectFirst, prcExclude, nAlignment, bCombine);
 }
 
 LRESULT CVzRibbonBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -237,3 +237,25 @@ bool CVzRibbonNode::BuildRibbonButtons(CVzRibbonPage* pPage, CVzRibbonButton* pP
     }
     return !pButton || InsertOrDiscard(pPage, pButton);
 }
+
+// ---- System changes ----
+
+void CVzRibbonNode::OnSystemChange(CVzPaintManager* pPM, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    for (CVzCmdIcon* pIcon : {&GetIcon(), &m_iconSmall, &m_iconLarge}) {
+        switch (nMessage) {
+        case WM_SYSCOLORCHANGE:
+            pIcon->SyncSysColors(pPM);
+            break;
+        case WM_DISPLAYCHANGE:
+            pIcon->OnDisplayChange(pPM, int(wParam), LOWORD(lParam), HIWORD(lParam));
+            break;
+        default:
+            pIcon->OnSettingOrThemeChange(pPM, wParam, lParam);
+            break;
+        }
+    }
+    for (INT_PTR i = 0; i < GetNodeCount(); ++i)
+        if (auto* pChild = DYNAMIC_DOWNCAST(CVzRibbonNode, GetNodeAt(i)))
+            pChild->OnSystemChange(pPM, nMessage, wParam, lParam);
+}

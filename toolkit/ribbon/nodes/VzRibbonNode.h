@@ -74,6 +74,9 @@ public:
     // ---- Icons ----
     CVzCmdIcon& GetLargeIcon() { return m_iconLarge; }
     CVzCmdIcon& GetSmallIcon() { return m_iconSmall; }
+    // A system colour, setting, display or theme change (the window message and its parameters) reaches
+    // the node's three icons, then every ribbon node below it.
+    virtual void OnSystemChange(CVzPaintManager* pPM, UINT nMessage, WPARAM wParam, LPARAM lParam);
 
     // ---- Buttons ----
     // The class of the node's button; null when the page's generic button serves.

@@ -448,6 +448,31 @@ void CVzRibbonPage::ShowTipAtRect(CVzPopupMenuTipWnd* pTipWnd, const RECT& rcScr
 
 // ---- Messages ----
 
+LRESULT CVzRibbonPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // A theme change posted while a theme was being installed: the queued copies are one change.
+    if (message == g_PaintManagerHolder.m_nMsgPaintManagerChanged && m_hWnd) {
+        MSG msg;
+        while (::PeekMessageW(&msg, m_hWnd, message, message, PM_REMOVE)) {
+        }
+        OnPaintManagerChanged(g_PaintManagerHolder.GetPaintManager());
+        return 0;
+    }
+    const LRESULT lResult = CVzMenuControlBar::WindowProc(message, wParam, lParam);
+    switch (message) {
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+    case WM_DISPLAYCHANGE:
+    case WM_THEMECHANGED:
+        if (m_pRootNode)
+            m_pRootNode->OnSystemChange(g_PaintManagerHolder.GetPaintManager(), message, wParam, lParam);
+        break;
+    default:
+        break;
+    }
+    return lResult;
+}
+
 void CVzRibbonPage::OnWindowPosChanged(WINDOWPOS* lpwndpos)
 {
     m_nLayoutBits |= kLayoutResetRequested;

@@ -213,6 +213,8 @@ public:
 protected:
     // A page that is no pop-up binds its window to its command profile and installs its site there.
     void PreSubclassWindow() override;
+    // System colour, setting, display and theme changes go on to the command tree after the bar.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     // On a pop-up page the press opens the owning ribbon's context menu of the same command (or of the
     // bar); on other pages it does nothing.
