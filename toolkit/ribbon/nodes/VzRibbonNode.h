@@ -74,6 +74,8 @@ public:
     // ---- Icons ----
     CVzCmdIcon& GetLargeIcon() { return m_iconLarge; }
     CVzCmdIcon& GetSmallIcon() { return m_iconSmall; }
+    // A menu shows the large icon, else the small one, else the command's.
+    CVzCmdIcon* GetMenuIcon(const CVzCmdItem* pCmdItem, bool bUseCommand = false) override;
 
     // ---- Buttons ----
     // The class of the node's button; null when the page's generic button serves.
