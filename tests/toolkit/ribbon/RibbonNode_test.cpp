@@ -1,7 +1,8 @@
-// Ribbon nodes: the rule list's sizes per level (a wrapping rule keeps its size), the level's effect on
-// the current size, the kinds' fixed rules and the selected tab page, and the archive form: its bytes,
-// the stored current size kept on loading, and every kind restored as itself.
+// Ribbon nodes: the icon a menu shows, the rule list's sizes per level (a wrapping rule keeps its size),
+// the level's effect on the current size, the kinds' fixed rules and the selected tab page, and the
+// archive form: its bytes, the stored current size kept on loading, and every kind restored as itself.
 #include "framework/include/afxpriv.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,37 @@ std::unique_ptr<Node> CloneTree(Node& root)
 }
 
 } // namespace
+
+TEST(RibbonNode, AMenuShowsTheLargeIconThenTheSmallOneThenTheCommandsOwn)
+{
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    ASSERT_NE(pTheme, nullptr);
+    CVzCmdIcon own;
+    own.CreateRoundBulletIcon(pTheme, RGB(10, 20, 30), RGB(255, 255, 255), 16, 16);
+    const struct
+    {
+        const char* name;
+        bool bLarge, bSmall;
+        int nExpected; // 0 the node's own icon, 1 the small, 2 the large
+    } rows[] = {
+        {"both", true, true, 2},
+        {"small only", false, true, 1},
+        {"neither", false, false, 0},
+    };
+    for (const auto& row : rows) {
+        Node node(101, 101, nullptr, 0, L"Paste", nullptr, nullptr, 0, &own);
+        if (row.bLarge)
+            node.GetLargeIcon().CreateRoundBulletIcon(pTheme, RGB(200, 0, 0), RGB(255, 255, 255), 32, 32);
+        if (row.bSmall)
+            node.GetSmallIcon().CreateRoundBulletIcon(pTheme, RGB(0, 200, 0), RGB(255, 255, 255), 16, 16);
+        const CVzCmdIcon* pIcon = node.GetMenuIcon(nullptr);
+        const CVzCmdIcon* pExpected = row.nExpected == 2   ? &node.GetLargeIcon()
+                                      : row.nExpected == 1 ? &node.GetSmallIcon()
+                                                           : node.CVzCustomizeCmdTreeNode::GetMenuIcon(nullptr);
+        ASSERT_NE(pIcon, nullptr) << row.name;
+        EXPECT_EQ(pIcon, pExpected) << row.name;
+    }
+}
 
 TEST(RibbonNode, RuleSizesPerLevel)
 {

@@ -176,7 +176,12 @@ bool CVzFormulaGridWnd::TrackFillDrag(const CRect& rcSourceIn, const CRect& rcHa
     for (bool bRunning = true; bRunning && ::IsWindow(hWnd);) {
         MSG msg;
         if (!::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
-            ::WaitMessage();
+            // Command states and other idle work stay current while the mouse is held.
+            if (CWinThread* pThread = AfxGetThread())
+                for (LONG nIdle = 0; pThread->OnIdle(nIdle); ++nIdle) {
+                }
+            if (!::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE))
+                ::WaitMessage();
             continue;
         }
         bool bRemove = true;

@@ -225,6 +225,8 @@ public:
                    const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags) override;
     void OnBaseGridPaintRowBand(CDC& dc, int nRow, DWORD dwArea, const CRect& rcBand, bool bAfter) override;
     void PaintExpandButton(CDC& dc, CVzTreeGridCellNode* pNode, bool bExpanded, const CRect& rcButton) override;
+    // The header row's background under and beside its columns.
+    void PaintAreaBackground(CDC& dc, const CRect& rect, DWORD dwArea) override;
     bool EnsureColumnVisible(int nColumn, bool bRedraw) override;
     bool EnsureRowVisible(int nRow, bool bRedraw) override;
     // Skipped while a regroup runs: the rows are half built.

@@ -299,6 +299,17 @@ bool CVzReportGridWnd::PaintHeaderBackground(CDC& dc, const CRect& rect, CObject
     return false;
 }
 
+void CVzReportGridWnd::PaintAreaBackground(CDC& dc, const CRect& rect, DWORD dwArea)
+{
+    CVzTreeGridWnd::PaintAreaBackground(dc, rect, dwArea);
+    // The header row is one background beyond its columns too.
+    if (dwArea != kAreaTop)
+        return;
+    ModifyPaintContext(kPaintingHeaderForGrid, 0);
+    PaintHeaderBackground(dc, rect, this, 0);
+    ModifyPaintContext(0, kPaintingHeaderForGrid);
+}
+
 void CVzReportGridWnd::PaintEmptyView(CDC& dc)
 {
     CRect rcText;

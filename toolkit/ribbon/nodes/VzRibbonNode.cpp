@@ -160,6 +160,17 @@ void CVzRibbonNode::Serialize(CArchive& ar)
     m_iconSmall.Serialize(ar);
 }
 
+// ---- Icons ----
+
+CVzCmdIcon* CVzRibbonNode::GetMenuIcon(const CVzCmdItem* pCmdItem, bool bUseCommand)
+{
+    if (!m_iconLarge.IsEmpty())
+        return &m_iconLarge;
+    if (!m_iconSmall.IsEmpty())
+        return &m_iconSmall;
+    return CVzCustomizeCmdTreeNode::GetMenuIcon(pCmdItem, bUseCommand);
+}
+
 // ---- Buttons ----
 
 CVzBarButton* CVzRibbonNode::CreateRibbonButton(CVzRibbonPage* pPage, CVzRibbonButton* pParent)

@@ -77,6 +77,8 @@ public:
     // A system colour, setting, display or theme change (the window message and its parameters) reaches
     // the node's three icons, then every ribbon node below it.
     virtual void OnSystemChange(CVzPaintManager* pPM, UINT nMessage, WPARAM wParam, LPARAM lParam);
+    // A menu shows the large icon, else the small one, else the command's.
+    CVzCmdIcon* GetMenuIcon(const CVzCmdItem* pCmdItem, bool bUseCommand = false) override;
 
     // ---- Buttons ----
     // The class of the node's button; null when the page's generic button serves.
