@@ -2,6 +2,7 @@
 // regions cut from the mask skin, the quick access toolbar's caption skins (on glass the third
 // release's glass skins, with the caption text drawn glowing), the quick access separator and the
 // caption text with its emphasised part. Nothing in high contrast.
+#include "toolkit/core/images/VzImageBlock.h"
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/ops/ribbon/VzRibbonFrameState.h"
@@ -80,8 +81,8 @@ public:
     {
         if (!m_bOn)
             return;
-        m_left.SetImageFlags(m_dwLeft | 0x2);
-        m_right.SetImageFlags(m_dwRight | 0x2);
+        m_left.SetImageFlags(m_dwLeft | kImageFlagAlphaBlendInRtl);
+        m_right.SetImageFlags(m_dwRight | kImageFlagAlphaBlendInRtl);
     }
     ~CGlassSkinFlags()
     {
