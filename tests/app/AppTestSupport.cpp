@@ -158,6 +158,8 @@ void FreshFrameTest::TearDown()
 namespace {
 
 CDialogScript* g_dialogScript = nullptr;
+constexpr UINT kWatchMs = 200;
+constexpr DWORD kGiveUpMs = 60000;
 
 } // namespace
 
@@ -166,6 +168,8 @@ CDialogScript::CDialogScript(LPCWSTR title, Action action, void* context)
 {
     g_dialogScript = this;
     m_hook = ::SetWindowsHookExW(WH_CBT, &CDialogScript::CbtProc, nullptr, ::GetCurrentThreadId());
+    m_dwStart = ::GetTickCount();
+    m_watch = ::SetTimer(nullptr, 0, kWatchMs, &CDialogScript::WatchProc);
 }
 
 CDialogScript::~CDialogScript()
@@ -174,7 +178,42 @@ CDialogScript::~CDialogScript()
         ::UnhookWindowsHookEx(m_hook);
     if (m_timer != 0)
         ::KillTimer(nullptr, m_timer);
+    if (m_watch != 0)
+        ::KillTimer(nullptr, m_watch);
     g_dialogScript = nullptr;
+}
+
+BOOL CALLBACK CDialogScript::FindTitled(HWND hWnd, LPARAM lParam)
+{
+    auto* script = reinterpret_cast<CDialogScript*>(lParam);
+    wchar_t title[256] = {};
+    ::GetWindowTextW(hWnd, title, 256);
+    if (!::IsWindowVisible(hWnd) || script->m_title != title)
+        return TRUE;
+    script->m_hDialog = hWnd;
+    return FALSE;
+}
+
+void CALLBACK CDialogScript::WatchProc(HWND, UINT, UINT_PTR, DWORD)
+{
+    CDialogScript* script = g_dialogScript;
+    if (script == nullptr || script->m_bRun)
+        return;
+    // The activation can pass unseen (another window kept the foreground): a shown window will do.
+    if (script->m_hDialog == nullptr) {
+        ::EnumThreadWindows(::GetCurrentThreadId(), &CDialogScript::FindTitled, reinterpret_cast<LPARAM>(script));
+        if (script->m_hDialog != nullptr && script->m_timer == 0)
+            script->m_timer = ::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &CDialogScript::TimerProc);
+    }
+    if (::GetTickCount() - script->m_dwStart < kGiveUpMs)
+        return;
+    ::KillTimer(nullptr, script->m_watch);
+    script->m_watch = 0;
+    ADD_FAILURE() << "the window \"" << CStringA(script->m_title).GetString() << "\" was "
+                  << (script->m_hDialog != nullptr ? "shown but not handled" : "never shown") << " within "
+                  << kGiveUpMs / 1000 << " s";
+    if (script->m_hDialog != nullptr)
+        ::PostMessageW(script->m_hDialog, WM_COMMAND, IDCANCEL, 0);
 }
 
 LRESULT CALLBACK CDialogScript::CbtProc(int code, WPARAM wParam, LPARAM lParam)

@@ -87,8 +87,9 @@ protected:
     void TearDown() override;
 };
 
-// Runs the action on the first window of this thread with the title once it is activated (from the
-// modal loop that shows it), then forgets it.
+// Runs the action on the first window of this thread with the title once it is activated or found
+// shown (from the modal loop that shows it), then forgets it. A window of the title still not handled
+// after a minute is cancelled, so a modal loop waiting for it ends and the test fails instead of hanging.
 class CDialogScript
 {
 public:
@@ -103,6 +104,8 @@ public:
 private:
     static LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam);
     static void CALLBACK TimerProc(HWND, UINT, UINT_PTR id, DWORD);
+    static void CALLBACK WatchProc(HWND, UINT, UINT_PTR id, DWORD);
+    static BOOL CALLBACK FindTitled(HWND hWnd, LPARAM lParam);
 
     CString m_title;
     Action m_action;
@@ -110,6 +113,8 @@ private:
     HHOOK m_hook = nullptr;
     HWND m_hDialog = nullptr;
     UINT_PTR m_timer = 0;
+    UINT_PTR m_watch = 0;
+    DWORD m_dwStart = 0;
     bool m_bRun = false;
 };
 
