@@ -5,6 +5,7 @@
 #include "tests/toolkit/bars/docking/DockContainersFixture.h"
 
 #include "toolkit/bars/docking/VzDraggingStates.h"
+#include "toolkit/bars/docking/VzDynDockHighlightWnd.h"
 #include "toolkit/bars/docking/VzDynDockMarkerWnd.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 
@@ -41,26 +42,27 @@ protected:
     // A drag that rests on the target before the release, as a user's hand does: the compass under the
     // cursor is built at the first stop and hit at the second. The later input is queued from timer ticks
     // that the drag's own loop dispatches, so that each position is seen on its own.
+    // A drag that rests at ptTo until the place under it shows its highlight, then drops there: the
+    // markers come and follow the cursor through their own timers, late on a busy machine.
     static void DragAndRest(CPoint ptFrom, CPoint ptTo)
     {
-        s_ptRest = ptTo;
-        s_nTick = 0;
-        WindowTest::SendMouse(ptFrom);
-        WindowTest::QueueMouse(ptFrom, MOUSEEVENTF_LEFTDOWN);
-        WindowTest::QueueMouse(ptTo + CPoint(3, 3));
-        const UINT_PTR nTimer = ::SetTimer(nullptr, 0, kRestMs, &RestTick);
-        WindowTest::PumpUntilIdle();
-        ::KillTimer(nullptr, nTimer);
-        WindowTest::WaitForQuietDisplay();
+        DragInSteps(ptFrom, {[ptTo] { WindowTest::QueueMouse(ptTo + CPoint(3, 3)); },
+                             [ptTo] { WindowTest::QueueMouse(ptTo); }, Until(&IsHighlightShown),
+                             [ptTo] { WindowTest::QueueMouse(ptTo, MOUSEEVENTF_LEFTUP); }});
     }
-    static void CALLBACK RestTick(HWND, UINT, UINT_PTR nTimer, DWORD)
+    static bool IsHighlightShown()
     {
-        if (s_nTick++ == 0) {
-            WindowTest::QueueMouse(s_ptRest);
-            return;
-        }
-        ::KillTimer(nullptr, nTimer);
-        WindowTest::QueueMouse(s_ptRest, MOUSEEVENTF_LEFTUP);
+        bool bShown = false;
+        ::EnumThreadWindows(
+            ::GetCurrentThreadId(),
+            [](HWND hWnd, LPARAM lParam) -> BOOL {
+                if (::IsWindowVisible(hWnd) &&
+                    DYNAMIC_DOWNCAST(CVzDynDockHighlightWnd, CWnd::FromHandlePermanent(hWnd)) != nullptr)
+                    *reinterpret_cast<bool*>(lParam) = true;
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&bShown));
+        return bShown;
     }
     // A drag whose steps run one per timer tick inside the drag's own loop: each step may look at the
     // screen and queue the next input.
@@ -100,7 +102,6 @@ protected:
     // The frame as the screen shows it now, without letting the drag's messages through.
     void PictureDuringDrag(const std::string& name) { WritePicture(name, WindowOf(m_pFrame)); }
     static constexpr UINT kRestMs = 150;
-    static inline CPoint s_ptRest;
     static inline int s_nTick = 0;
 };
 
