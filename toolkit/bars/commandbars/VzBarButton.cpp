@@ -566,7 +566,8 @@ int CVzBarButton::TrackAutoChangeMenu(CVzPopupMenuWnd* pPopup, DWORD dwFlags, in
     if (m_pCmdNode) {
         LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(hWndBar);
         if (const CVzCmdItem* pItem = lpszProfile ? g_CmdManager->CmdGetPtr(lpszProfile, nChosen) : nullptr) {
-            const CString strText = pItem->m_sToolbarText.IsEmpty() ? pItem->m_sMenuText : pItem->m_sToolbarText;
+            const CString strText =
+                pItem->m_sToolbarText.IsEmpty() ? pItem->m_sMenuText : pItem->m_sToolbarText;
             m_pCmdNode->SetToolbarText(strText);
             m_pCmdNode->SetMenuText(strText);
         }

@@ -46,7 +46,8 @@ TEST_F(ComboAnimation, AStateChangeLeavesNoTimerRunning)
         ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
         WindowTest::PumpUntilIdle();
     }
-    EXPECT_FALSE(combo.LookupAnimationTimer(&combo, nTimerId)) << "the animation timer " << nTimerId << " still runs";
+    EXPECT_FALSE(combo.LookupAnimationTimer(&combo, nTimerId))
+        << "the animation timer " << nTimerId << " still runs";
 }
 
 } // namespace
