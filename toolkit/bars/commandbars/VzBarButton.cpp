@@ -523,8 +523,66 @@ int CVzBarButton::OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimatio
         delete pPopup;
         return -1;
     }
-    return TrackMenuUnderButton(pPopup, GetTrackPopupFlags() | kDropDownTrackFlags, nIndex, bSelectFirst,
-                                bNoAnimation);
+    const DWORD dwFlags = GetTrackPopupFlags() | kDropDownTrackFlags;
+    if (IsAutoChangeID() && !CVzControlBar::stat_IsFrameInHelpMode(m_pBar) &&
+        !DYNAMIC_DOWNCAST(CVzPopupMenuWnd, m_pBar->GetParent()))
+        return TrackAutoChangeMenu(pPopup, dwFlags, nIndex, bSelectFirst, bNoAnimation);
+    return TrackMenuUnderButton(pPopup, dwFlags, nIndex, bSelectFirst, bNoAnimation);
+}
+
+int CVzBarButton::TrackAutoChangeMenu(CVzPopupMenuWnd* pPopup, DWORD dwFlags, int nIndex, bool bSelectFirst,
+                                      bool bNoAnimation)
+{
+    if (bSelectFirst)
+        dwFlags |= CVzPopupMenuWnd::TPMX_SELECT_FIRST;
+    if (bNoAnimation)
+        dwFlags |= CVzPopupMenuWnd::TPMX_NO_ANIMATION;
+    // The button takes the chosen command before it is delivered: the menu only answers it.
+    dwFlags |= CVzPopupMenuWnd::TPMX_MODAL | CVzPopupMenuWnd::TPMX_NO_DELIVERY;
+    CRect rcExclude = m_rc;
+    m_pBar->ClientToScreen(rcExclude);
+    pPopup->SetExcludeArea(rcExclude, true);
+    m_pBar->SetPressedButton(nIndex);
+    CVzToolControlBar::g_bMenuTracking = true;
+    CVzToolControlBar::g_pTrackingMenuButton = this;
+    CVzToolControlBar* pBar = m_pBar;
+    const HWND hWndBar = pBar->m_hWnd;
+    UINT nChosen = 0;
+    const bool bTracked =
+        pPopup->TrackPopupMenuEx(dwFlags, rcExclude.left, rcExclude.bottom, &rcExclude, LPARAM(this),
+                                 &CVzToolControlBar::stat_PaintButtonIntoMenu, &nChosen, true);
+    // The command may have changed or closed the bar meanwhile.
+    const bool bBarAlive = ::IsWindow(hWndBar) && CWnd::FromHandlePermanent(hWndBar) == pBar;
+    if (CVzToolControlBar::g_pTrackingMenuButton == this)
+        CVzToolControlBar::g_pTrackingMenuButton = nullptr;
+    if (bBarAlive)
+        CVzToolControlBar::stat_ReleasePressedButtons();
+    if (!bTracked || !bBarAlive || pBar->FindButtonIndex(this) < 0)
+        return -1;
+    pBar->Invalidate();
+    if (nChosen == 0)
+        return -1;
+    SetCmdID(nChosen, true, false);
+    if (m_pCmdNode) {
+        LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(hWndBar);
+        if (const CVzCmdItem* pItem = lpszProfile ? g_CmdManager->CmdGetPtr(lpszProfile, nChosen) : nullptr) {
+            const CString strText =
+                pItem->m_sToolbarText.IsEmpty() ? pItem->m_sMenuText : pItem->m_sToolbarText;
+            m_pCmdNode->SetToolbarText(strText);
+            m_pCmdNode->SetMenuText(strText);
+        }
+    }
+    if (CFrameWnd* pFrame = pBar->GetParentFrame())
+        pFrame->RecalcLayout();
+    else
+        pBar->RequestFrameRecalc();
+    DeliverCommand();
+    if (::IsWindow(hWndBar) && CWnd::FromHandlePermanent(hWndBar) == pBar) {
+        const int nNow = pBar->FindButtonIndex(this);
+        if (nNow >= 0)
+            pBar->UpdateButtonCmdUI(nNow);
+    }
+    return -1;
 }
 
 CVzPopupMenuWnd* CVzBarButton::CreatePopupMenuObject()

@@ -335,6 +335,10 @@ protected:
     // Tracks the menu under the button as the drop-down and the chevron do; always -1 (no command yet).
     int TrackMenuUnderButton(CVzPopupMenuWnd* pPopup, DWORD dwFlags, int nIndex, bool bSelectFirst,
                              bool bNoAnimation);
+    // An automatic-command-change button tracks its menu to the end: the chosen command becomes the
+    // button's effective command, its texts follow, and it is delivered.
+    int TrackAutoChangeMenu(CVzPopupMenuWnd* pPopup, DWORD dwFlags, int nIndex, bool bSelectFirst,
+                            bool bNoAnimation);
     // The common start of a button's own drop-down pop-up: the button's index once the pressed buttons
     // of every bar are released; -1 when no pop-up may open (no bar window, customize mode, disabled, or
     // this button's menu is already tracked).

@@ -3,6 +3,7 @@
 // by menus and tool bars, context-help hit tests and the focus-change query.
 #include "toolkit/bars/controlbar/VzControlBar.h"
 
+#include "toolkit/bars/customize/VzCustomizeSite.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
@@ -165,6 +166,10 @@ LRESULT CVzControlBar::stat_SetMessageText(CWnd* pWnd, UINT nCmdId)
             pTarget = pFrame;
         }
     }
+    // While customizing, buttons and items stand for commands to be arranged, not run: no prompts.
+    if (const CVzCustomizeSite* pSite = CVzCustomizeSite::stat_FindForWindow(pWnd->m_hWnd);
+        pSite && pSite->IsCustomizeMode())
+        nCmdId = kIdlePromptId;
     if (nCmdId != kIdlePromptId) {
         LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(pWnd->m_hWnd);
         const CVzCmdItem* pItem = lpszProfile ? g_CmdManager->CmdGetPtr(lpszProfile, nCmdId) : nullptr;

@@ -132,7 +132,8 @@ bool CVzControlBar::stat_FillBarsContextMenu(CFrameWnd* pFrame, CVzPopupMenuWnd*
             CControlBar* pBar = static_cast<CControlBar*>(pFrame->m_listControlBars.GetNext(pos));
             CVzControlBar* pVzBar = DYNAMIC_DOWNCAST(CVzControlBar, pBar);
             if (!pVzBar || !pVzBar->m_hWnd || pVzBar->IsKindOf(RUNTIME_CLASS(CVzDynControlBar)) ||
-                (pVzBar->m_nStateFlags & tempHide) || (bInPlaceActive && (pVzBar->m_dwStyle & CBRS_HIDE_INPLACE)))
+                (pVzBar->m_nStateFlags & tempHide) ||
+                (bInPlaceActive && (pVzBar->m_dwStyle & CBRS_HIDE_INPLACE)))
                 continue;
             CString strText;
             pVzBar->GetWindowText(strText);
@@ -201,15 +202,17 @@ bool CVzControlBar::stat_ShowBarMenu(CVzPopupMenuWnd* pPopup, DWORD dwTrackFlags
 
 // ---- The bar's own paths ----
 
-CVzPopupMenuWnd* CVzControlBar::stat_BuildBarsContextMenu(HWND hWndMenuFor, HWND hWndCmdTarget, CFrameWnd* pFrame,
-                                                          int nEventType, CWnd* pSource, UINT nMessage)
+CVzPopupMenuWnd* CVzControlBar::stat_BuildBarsContextMenu(HWND hWndMenuFor, HWND hWndCmdTarget,
+                                                          CFrameWnd* pFrame, int nEventType, CWnd* pSource,
+                                                          UINT nMessage)
 {
     CVzPopupMenuWnd* pPopup =
         CVzPopupMenuWnd::stat_InstantiateForWindow(hWndMenuFor, RUNTIME_CLASS(CVzPopupMenuWnd), 0, 0);
     if (!pPopup)
         return nullptr;
     if (!pPopup->CreateRootMenu(hWndCmdTarget) ||
-        !stat_FillBarsContextMenu(pFrame, pPopup, nEventType, pSource, nMessage) || pPopup->ItemGetCount() == 0) {
+        !stat_FillBarsContextMenu(pFrame, pPopup, nEventType, pSource, nMessage) ||
+        pPopup->ItemGetCount() == 0) {
         delete pPopup;
         return nullptr;
     }
@@ -241,7 +244,8 @@ void CVzControlBar::ShowBarsContextMenu(int nEventType, bool bClientArea)
     }
     CWnd* pOwner = GetOwner();
     HWND hWndOwner = pOwner ? pOwner->m_hWnd : ::GetParent(m_hWnd);
-    CVzPopupMenuWnd* pPopup = stat_BuildBarsContextMenu(m_hWnd, hWndOwner, pFrame, nEventType, this, WM_RBUTTONUP);
+    CVzPopupMenuWnd* pPopup =
+        stat_BuildBarsContextMenu(m_hWnd, hWndOwner, pFrame, nEventType, this, WM_RBUTTONUP);
     if (!pPopup)
         return;
     // The bar's content (a client-area menu) or its owner (a caption menu) takes the focus, so that the

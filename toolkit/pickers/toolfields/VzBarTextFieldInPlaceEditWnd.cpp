@@ -151,7 +151,8 @@ LRESULT CVzBarTextFieldButton::CInPlaceEditWnd::WindowProc(UINT nMsg, WPARAM wPa
         return lResult;
     if (!IsButtonAlive())
         return CVzEditBase::WindowProc(nMsg, wParam, lParam);
-    if (CVzPopupMenuWnd::stat_IsTopMenuOpen())
+    // A menu or a bar drag takes the input away: the edit ends as when the focus leaves.
+    if (CVzPopupMenuWnd::stat_IsTopMenuOpen() || CVzControlBar::stat_GetDraggingBar())
         MarkEndingAndPostCancel();
     switch (nMsg) {
     case WM_NCCALCSIZE: {

@@ -373,6 +373,51 @@ TEST_F(ToolBarMenuTrackingTest, DropDownMenuDeliversItsCommandAndThePressedLookE
     }
 }
 
+// Chooses the second item of the menu that opens next, from inside the loop that tracks it; a menu
+// that never opens is given up after a few seconds of ticks.
+void CALLBACK ChooseSecondItemOfTheOpenMenu(HWND, UINT, UINT_PTR nTimer, DWORD)
+{
+    static int s_nTicks = 0;
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::GetSite().GetTopMenu();
+    if (pMenu && ::IsWindowVisible(pMenu->m_hWnd)) {
+        ::KillTimer(nullptr, nTimer);
+        s_nTicks = 0;
+        const CPoint pt = ItemCentre(pMenu, 1);
+        WindowTest::QueueMouse(pt);
+        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP);
+    } else if (++s_nTicks > 200) {
+        ::KillTimer(nullptr, nTimer);
+        s_nTicks = 0;
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+    }
+}
+
+TEST_F(ToolBarMenuTrackingTest, AnAutoChangeButtonTakesTheChosenCommandAndDeliversIt)
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    ASSERT_NE(hMenu, nullptr);
+    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_LOG, _T("Log")));
+    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_HELP, _T("Help")));
+    ASSERT_TRUE(m_pBar->SetButtonMenu(0, hMenu, true, true, true));
+    CVzBarButton* pButton = m_pBar->GetButton(0);
+    pButton->SetAutoChangeID(true);
+    const UINT nBasic = pButton->GetCmdID(false);
+    m_pFrame->RecalcLayout();
+    WindowTest::PumpUntilIdle();
+    CPoint pt = CenterOf(m_pBar->GetButtonRect(0));
+    m_pBar->ClientToScreen(&pt);
+    ASSERT_NE(::SetTimer(nullptr, 0, 20, ChooseSecondItemOfTheOpenMenu), 0u);
+    ClickAt(pt, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(m_pFrame->m_commands, std::vector<UINT>{ID_BARS_HELP});
+    EXPECT_EQ(pButton->GetCmdID(), UINT(ID_BARS_HELP)) << "the button shows the chosen command";
+    EXPECT_EQ(pButton->GetCmdID(false), nBasic) << "its own command stays";
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    EXPECT_FALSE(CVzToolControlBar::g_bMenuTracking);
+    EXPECT_EQ(m_pBar->GetPressedButton(), -1);
+}
+
 TEST_F(ToolBarMenuTrackingTest, ASecondClickOnTheOpeningButtonClosesItsMenuForGood)
 {
     HMENU hMenu = ::CreatePopupMenu();

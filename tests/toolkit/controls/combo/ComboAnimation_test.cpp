@@ -36,18 +36,18 @@ TEST_F(ComboAnimation, StateChangesAreCapturedButNeverAnimated)
 TEST_F(ComboAnimation, AStateChangeLeavesNoTimerRunning)
 {
     CVzComboBox& combo = Make(CBS_DROPDOWNLIST, {_T("COM1"), _T("COM2")});
-    combo.UpdateWindow();
-    combo.SetFocus();
-    combo.UpdateWindow();
+    // What a change of the frame's look does from the second change on.
+    ASSERT_TRUE(combo.StartAnimation(&combo, 0));
     UINT nTimerId = 0;
-    ASSERT_TRUE(combo.LookupAnimationTimer(&combo, nTimerId)) << "the focus change starts the look's animation";
+    ASSERT_TRUE(combo.LookupAnimationTimer(&combo, nTimerId));
     // The zero-step animation ends at its first tick; before, its timer ran for the combo's whole life.
     const DWORD dwDeadline = ::GetTickCount() + 5000;
     while (combo.LookupAnimationTimer(&combo, nTimerId) && LONG(::GetTickCount() - dwDeadline) < 0) {
         ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
         WindowTest::PumpUntilIdle();
     }
-    EXPECT_FALSE(combo.LookupAnimationTimer(&combo, nTimerId)) << "the animation timer " << nTimerId << " still runs";
+    EXPECT_FALSE(combo.LookupAnimationTimer(&combo, nTimerId))
+        << "the animation timer " << nTimerId << " still runs";
 }
 
 } // namespace
