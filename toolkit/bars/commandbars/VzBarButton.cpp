@@ -13,6 +13,7 @@
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/menus/notify/VzPopupMenuNotifications.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/bars/commandbars/buttons/VzBarButtonSelectionFrame.h"
 
@@ -591,10 +592,33 @@ CVzPopupMenuWnd* CVzBarButton::CreatePopupMenuObject()
                                                       RUNTIME_CLASS(CVzPopupMenuWnd), LPARAM(this), 0);
 }
 
+bool CVzBarButton::NotifyHoverCovering(bool bEntering)
+{
+    using Data = CVzPopupMenuWnd::ItemCoveringNotificationData;
+    CFrameWnd* pFrame = m_pBar->m_pDockSite ? m_pBar->m_pDockSite : m_pBar->GetParentFrame();
+    if (!pFrame || !::IsWindow(pFrame->m_hWnd) || CVzControlBar::stat_IsFrameInHelpMode(pFrame))
+        return false;
+    Data data(nullptr, -1, bEntering ? Data::kEventCurrent : Data::kEventLeft, 0);
+    data.m_pBarButton = this;
+    ::SendMessage(pFrame->m_hWnd, CVzPopupMenuWnd::g_nMsgItemCoveringNotification, reinterpret_cast<WPARAM>(&data),
+                  0);
+    return (data.m_nFlags & Data::kSuppressTip) != 0;
+}
+
 void CVzBarButton::OnHover(CPoint point, bool bEntering)
 {
     if (!m_pBar || IsCustomizeMode())
         return;
+    if (!CVzToolControlBar::g_bMenuTracking && !CVzPopupMenuWnd::stat_IsTopMenuOpen()) {
+        // The owner hears of the hover and may keep the button's tip away.
+        CVzToolControlBar* pBar = m_pBar;
+        const HWND hWndBar = pBar->m_hWnd;
+        const bool bSuppressTip = NotifyHoverCovering(bEntering);
+        // The receiver may have taken the button or the bar away.
+        if (!::IsWindow(hWndBar) || CWnd::FromHandlePermanent(hWndBar) != pBar || pBar->FindButtonIndex(this) < 0)
+            return;
+        m_bHoverTipSuppressed = bEntering && bSuppressTip;
+    }
     if (!bEntering) {
         m_nOptionFlags &= ~kOptArrowActive;
         CVzControlBar::stat_SetMessageText(GetCmdTargetWnd(), kIdlePromptId);
@@ -676,7 +700,7 @@ void CVzBarButton::DeliverCommand()
 
 INT_PTR CVzBarButton::OnToolHitTest(CPoint point, TOOLINFO* pTI)
 {
-    if (!IsScreenTipEnabled())
+    if (!IsScreenTipEnabled() || (m_bHoverTipSuppressed && IsHover()))
         return -1;
     m_nOptionFlags &= ~kOptArrowActive;
     if (IsSeparatedDropDown() && GetDropDownRect().PtInRect(point))

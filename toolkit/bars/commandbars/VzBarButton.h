@@ -165,6 +165,9 @@ public:
     // Opens the drop-down menu at a client point of the bar; answers -1.
     virtual int OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimation);
     virtual void OnHover(CPoint point, bool bEntering);
+    // Tells the bar's frame that the pointer came onto (or left) the button; true when the frame
+    // asks that the button's tip be kept away.
+    bool NotifyHoverCovering(bool bEntering);
     // Each mouse move over the hot button; set *pbRedraw to have the bar repaint it.
     virtual void OnHovering(CPoint /*point*/, bool* /*pbRedraw*/) {}
     // Whether moving onto the button while a bar menu is open opens its menu: the bar decides.
@@ -368,6 +371,8 @@ protected:
     CRect m_rc = CRect(0, 0, 0, 0);
     BYTE m_nLayoutFlags = kLayoutVisible;
     BYTE m_nOptionFlags = 0;
+    // The owner asked, when the pointer came onto the button, that its tip be kept away.
+    bool m_bHoverTipSuppressed = false;
     HMENU m_hMenu = nullptr;
     CVzPopupKeyTipWnd* m_pKeyTipWnd = nullptr;
     CWnd* m_pCtrl = nullptr;

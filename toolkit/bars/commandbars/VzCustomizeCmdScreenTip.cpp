@@ -17,6 +17,7 @@ void CVzCustomizeCmdScreenTip::Empty()
     m_sTextSecondary.Empty();
     m_bmpMain.Empty();
     m_bmpSecondary.Empty();
+    m_dwFlags = kSeparator;
 }
 
 bool CVzCustomizeCmdScreenTip::HasMainPart() const

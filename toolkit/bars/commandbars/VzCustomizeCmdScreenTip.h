@@ -16,7 +16,7 @@ public:
     // Bit of m_dwFlags: a separator line between the main and the secondary part.
     static constexpr DWORD kSeparator = 0x1;
 
-    // Flag words as they were, all texts and images emptied.
+    // All texts and images emptied and the separator line back on; the second flag word stays.
     void Empty();
     // True when it holds no caption, text or image (the flag words do not count): the screen tip then
     // shows its plain text.
@@ -38,7 +38,8 @@ public:
 
     CString m_sCaptionMain, m_sTextMain, m_sCaptionSecondary, m_sTextSecondary;
     CVzBitmap m_bmpMain, m_bmpSecondary;
-    DWORD m_dwFlags = 0;
+    // A new tip draws the separator line between its parts.
+    DWORD m_dwFlags = kSeparator;
     // Kept, compared and stored for derived tips; not interpreted here.
     DWORD m_dwFlags2 = 0;
 };

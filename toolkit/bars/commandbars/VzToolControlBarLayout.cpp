@@ -97,7 +97,9 @@ void CVzToolControlBar::CalcInsideRect(CRect& rect, bool bHorz) const
 
 bool CVzToolControlBar::IsFullRowLayout() const
 {
-    return !IsInFixedMode() && m_pDockBar && !(m_nBarFlags & kBarPanelMode) && !IsFloating() && IsCustomizeMode();
+    // Tool bars keep their place in shared rows, in customize mode too: the drags of customize mode
+    // aim at buttons where the bars stood before the mode began.
+    return false;
 }
 
 bool CVzToolControlBar::IsFullRowWrapping() const

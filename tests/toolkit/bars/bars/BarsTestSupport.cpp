@@ -1,5 +1,7 @@
 #include "tests/toolkit/bars/bars/BarsTestSupport.h"
 
+#include "toolkit/menus/notify/VzPopupMenuNotifications.h"
+
 #include "tests/support/PngWriter.h"
 
 #include "toolkit/bars/docking/dynamic/VzDynamicTabbedControlBar.h"
@@ -70,6 +72,15 @@ LRESULT CBarsTestFrame::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
         const int nCount = pData->m_pPopup ? pData->m_pPopup->ItemGetCount() : -1;
         m_events.push_back({pData->m_nEventType, pData->m_bAfterFilling, nCount});
         return m_bHandleFirstAnnouncement && !pData->m_bAfterFilling ? 1 : 0;
+    }
+    if (nMsg == CVzPopupMenuWnd::g_nMsgItemCoveringNotification) {
+        auto* pData = reinterpret_cast<CVzPopupMenuWnd::ItemCoveringNotificationData*>(wParam);
+        if (pData && pData->m_pBarButton) {
+            m_buttonCoveringEvents.push_back(pData->m_nEvent);
+            if (m_bSuppressButtonTips)
+                pData->m_nFlags |= CVzPopupMenuWnd::ItemCoveringNotificationData::kSuppressTip;
+        }
+        return 0;
     }
     if (m_pDynamicBarSite && m_pDynamicBarSite->AnswerFindMessage(nMsg, wParam))
         return 1;

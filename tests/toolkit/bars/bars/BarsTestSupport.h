@@ -57,6 +57,9 @@ public:
     bool m_bHandleFirstAnnouncement = false;
     // Enables every command, as a frame with a handler for each would (menus disable the others).
     bool m_bEnableAllCommands = false;
+    // The item-covering notices of bar buttons (their events), each answered with m_bSuppressButtonTips.
+    std::vector<int> m_buttonCoveringEvents;
+    bool m_bSuppressButtonTips = false;
     // The dynamic bar site the frame hosts (the frame answers its find message), or null.
     CVzDynamicBarSite* m_pDynamicBarSite = nullptr;
 

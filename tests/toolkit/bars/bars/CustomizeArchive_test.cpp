@@ -98,7 +98,8 @@ TEST(CustomizeCmdTreeNodeArchive, GoldenBytesOfANodeWithASecondScreenTip)
     AppendDword(expected, NODE::kStyleGroupStart | NODE::kStyleTipsArchived);
     AppendDword(expected, NODE::kTipScreenSecond);
     AppendNewClass(expected, "CVzCustomizeCmdScreenTip");
-    AppendDword(expected, 0);
+    // A new tip's first flag word: the separator line between its parts.
+    AppendDword(expected, 1);
     AppendDword(expected, 0);
     AppendText(expected, "C");
     AppendText(expected, "");
@@ -295,8 +296,10 @@ TEST(CustomizeCmdTips, KeyTipArchiveAndCopies)
     std::unique_ptr<CVzCustomizeCmdScreenTip> pScreenCopy(screen.CloneBySerialize());
     ASSERT_TRUE(pScreenCopy);
     EXPECT_TRUE(pScreenCopy->IsEqual(screen));
+    screen.ModifyFlags1(0, CVzCustomizeCmdScreenTip::kSeparator);
     screen.Empty();
     EXPECT_TRUE(screen.IsEmpty());
+    EXPECT_EQ(screen.m_dwFlags, CVzCustomizeCmdScreenTip::kSeparator) << "emptying turns the line on again";
     EXPECT_EQ(screen.m_dwFlags2, 0x8u);
 }
 

@@ -24,6 +24,7 @@
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/menus/notify/VzPopupMenuNotifications.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 namespace {
@@ -686,6 +687,41 @@ TEST_F(ToolBarFrameTest, HoveredButtonShowsItsTipInTheToolkitTipWindow)
     m_pBar->ShowWindow(SW_HIDE);
     EXPECT_FALSE(tip.IsWindowVisible());
     EXPECT_EQ(tip.GetOwnerWnd(), nullptr);
+}
+
+TEST_F(ToolBarFrameTest, TheFrameHearsOfAHoveredButtonAndMayKeepItsTipAway)
+{
+    ShowFrame();
+    CVzPopupMenuTipWnd& tip = *CVzPopupMenuWnd::GetSite().GetTipWnd();
+    using Covering = CVzPopupMenuWnd::ItemCoveringNotificationData;
+    // A point of the frame below the bar.
+    CRect rcBar;
+    m_pBar->GetClientRect(rcBar);
+    const CPoint ptOff(rcBar.left + 5, rcBar.bottom + 40);
+    CPoint ptOffScreen = ptOff;
+    m_pBar->ClientToScreen(&ptOffScreen);
+    for (const bool bSuppress : {false, true}) {
+        ASSERT_TRUE(::SetCursorPos(ptOffScreen.x, ptOffScreen.y));
+        m_pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptOff.x, ptOff.y));
+        tip.Hide();
+        m_pFrame->m_bSuppressButtonTips = bSuppress;
+        m_pFrame->m_buttonCoveringEvents.clear();
+        for (const int nButton : {4, 5}) {
+            const CPoint pt = CenterOf(m_pBar->GetButtonRect(nButton));
+            CPoint ptScreen = pt;
+            m_pBar->ClientToScreen(&ptScreen);
+            ASSERT_TRUE(::SetCursorPos(ptScreen.x, ptScreen.y));
+            m_pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+        }
+        // Onto the first button, off it and onto the second.
+        EXPECT_EQ(m_pFrame->m_buttonCoveringEvents,
+                  (std::vector<int>{Covering::kEventCurrent, Covering::kEventLeft, Covering::kEventCurrent}))
+            << "suppress " << bSuppress;
+        EXPECT_EQ(tip.GetOwnerWnd() == m_pBar->m_hWnd, !bSuppress) << "suppress " << bSuppress;
+    }
+    ASSERT_TRUE(::SetCursorPos(ptOffScreen.x, ptOffScreen.y));
+    m_pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptOff.x, ptOff.y));
+    tip.Hide();
 }
 
 TEST_F(ToolBarFrameTest, ContentExpandMenuOffersThePanelsSubMenu)
