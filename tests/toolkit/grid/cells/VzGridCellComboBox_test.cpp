@@ -1,8 +1,10 @@
-// Combo-box cells: items, finding, selection and text, restriction, stepping, copying and archive.
+// Combo-box cells: items, finding, selection and text, restriction, stepping, sorting, the selected
+// item's colours in the cell, copying and archive.
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/grid/cells/CellBytes.h"
 #include "toolkit/grid/cells/choices/VzGridCellComboBox.h"
+#include "toolkit/grid/cells/model/GridCellPlace.h"
 #include "tests/toolkit/grid/data/ArchiveBytes.h"
 
 namespace {
@@ -153,6 +155,50 @@ TEST(VzGridCellComboBox, CopyAndArchive)
     source.Empty();
     EXPECT_EQ(0, source.GetCount());
     EXPECT_TRUE(source.IsEmpty());
+}
+
+TEST(VzGridCellComboBox, SortingOrdersTheItemsAndTheSelectionFollows)
+{
+    CVzGridCellComboBox cell;
+    cell.AddItem(_T("b"), 7);
+    cell.AddItem(_T("a"), 0x80000000);
+    cell.AddItem(_T("a"), 3);
+    cell.AddItem(_T("B"), 1);
+    ASSERT_TRUE(cell.SetCurSel(0, true));
+    ASSERT_TRUE(cell.SortItems(true));
+    struct Row
+    {
+        LPCTSTR pszText;
+        DWORD dwValue;
+    };
+    const Row ascending[] = {{_T("B"), 1}, {_T("a"), 3}, {_T("a"), 0x80000000}, {_T("b"), 7}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_STREQ(ascending[i].pszText, cell.GetItemText(i)) << i;
+        EXPECT_EQ(ascending[i].dwValue, cell.GetItemLParam(i)) << i << ": equal texts order by unsigned value";
+    }
+    EXPECT_EQ(3, cell.GetCurSel()) << "the selection follows its item";
+    EXPECT_EQ(_T("b"), TextOf(cell));
+    ASSERT_TRUE(cell.SortItems(false));
+    EXPECT_STREQ(_T("b"), cell.GetItemText(0));
+    EXPECT_EQ(0, cell.GetCurSel());
+    EXPECT_EQ(2, cell.FindItemIndex(cell.GetItemInfo(2)));
+    EXPECT_EQ(-1, cell.FindItemIndex(nullptr));
+}
+
+TEST(VzGridCellComboBox, TheSelectedItemColoursTheCell)
+{
+    CVzGridCellComboBox cell;
+    Fill(cell, {_T("plain"), _T("red")});
+    cell.GetItemInfo(1)->textColor = RGB(200, 0, 0);
+    cell.GetItemInfo(1)->bkColor = RGB(255, 230, 230);
+    const GridCellPlace place;
+    cell.SetCurSel(0, true);
+    EXPECT_EQ(COLORREF(-1), cell.GetTextColorForState(place));
+    cell.SetCurSel(1, true);
+    EXPECT_EQ(RGB(200, 0, 0), cell.GetTextColorForState(place));
+    EXPECT_EQ(RGB(255, 230, 230), cell.GetBkColorForState(place));
+    cell.SetTextColor(0, RGB(0, 0, 255));
+    EXPECT_EQ(RGB(0, 0, 255), cell.GetTextColorForState(place)) << "the cell's own colour comes first";
 }
 
 } // namespace

@@ -218,6 +218,13 @@ TEST(VzGridCellNumbers, TypedText)
     CString strShown;
     number.GetShownText(strShown);
     EXPECT_EQ(_T("2500.25"), strShown);
+    // A blank input is zero.
+    for (LPCTSTR pszBlank : {_T(""), _T("   ")}) {
+        number.SetText(_T("7"), false);
+        number.SetText(pszBlank, false);
+        EXPECT_EQ(VT_R8, number.GetValue().vt);
+        EXPECT_EQ(0.0, number.GetValue().dblVal) << "\"" << pszBlank << "\"";
+    }
 
     // "." stands for a number only in floating and currency values.
     CVzGridCellNumber whole;

@@ -1,4 +1,5 @@
-// The combo-box cells in the grid: type-ahead on the focused cell, stepping inside a restricted editor,
+// The combo-box cells in the grid: text typed in an unrestricted editor selects its item, type-ahead on
+// the focused cell, stepping inside a restricted editor,
 // the drop-down button, the list filled with the items and choosing one, check-list toggles and the
 // drop-list cell opening on any click.
 #include "tests/toolkit/grid/provider/ProviderGridFixture.h"
@@ -44,6 +45,32 @@ TEST_F(GridComboBox, TypeAheadOnTheFocusedCellSkipsDisabledItems)
     EXPECT_EQ(grid.m_nValueChanges, 1);
     TypeB();
     EXPECT_EQ(Text(1, 1), L"beta") << "the disabled 'bad' is skipped, the search wraps";
+}
+
+TEST_F(GridComboBox, TextTypedInAnUnrestrictedEditorSelectsTheItemItNames)
+{
+    MakeGrid();
+    CScripted<CVzGridCellComboBox> combo;
+    for (LPCTSTR pszItem : {_T("alpha"), _T("beta"), _T("gamma")})
+        combo.AddItem(pszItem, 0);
+    combo.SetCurSel(0, true);
+    ASSERT_TRUE(Grid().RangeAssignCells(1, 2, &combo, 1, 1, 0, 0, false));
+    auto& cell = *static_cast<CVzGridCellComboBox*>(Grid().GetCell(1, 2));
+    struct Row
+    {
+        LPCTSTR pszTyped;
+        int nSelected;
+    };
+    for (const Row& row : {Row{_T("beta"), 1}, Row{_T("GAMMA"), 2}, Row{_T("zeta"), -1}}) {
+        Script([&] {
+            ::SendMessage(Grid().GetActiveEditorWindow(), EM_SETSEL, 0, -1);
+            PostChars(row.pszTyped);
+            PostKey(VK_RETURN);
+        });
+        DoubleClick(CellCenter(1, 2));
+        EXPECT_EQ(cell.GetCurSel(), row.nSelected) << LPCTSTR(row.pszTyped);
+        EXPECT_EQ(Text(1, 2), std::wstring(row.pszTyped)) << "the typed text stays the cell's";
+    }
 }
 
 TEST_F(GridComboBox, ARestrictedEditorStepsWithTheArrowsAndWrapsAround)

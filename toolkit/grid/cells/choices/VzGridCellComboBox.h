@@ -85,6 +85,26 @@ public:
     bool OnListInit(CVzPopupInplaceListBox& list, GridCellEventInfo& info) override;
     bool OnListSelEnd(CVzPopupInplaceListBox& list, GridCellEventInfo& info) override;
     void MeasureListItem(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPMEASUREITEMSTRUCT pMeasure) override;
+    // An entry starts at its item's indent, its text in the item's font.
+    void PaintListItem(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPDRAWITEMSTRUCT pDraw) override;
+    // The font of one item's text in the list (the caller deletes it); null: the grid's font.
+    virtual HFONT CreateItemFont(CVzGridWnd* pGrid, int nIndex) const { return nullptr; }
+
+    // ---- Value and look (VzGridCellComboBoxValue.cpp) ----
+    // Text typed into an unrestricted editor selects the item it names (none when it names none).
+    void OnEditComplete(const GridCellPlace& place, HWND hWndEditor, LPCTSTR pszText, bool bApply) override;
+    // Without a colour of the cell's own, the selected item's colours, unless the grid shows the
+    // cell selected.
+    COLORREF GetTextColorForState(const GridCellPlace& place) const override;
+    COLORREF GetBkColorForState(const GridCellPlace& place) const override;
+    // The index of the item, -1 when it is none of this cell's.
+    int FindItemIndex(const ITEM_INFO* pItem) const;
+    // Sets the enabled bit; the item, null for a bad index.
+    ITEM_INFO* SetItemEnabled(int nIndex, bool bEnabled);
+    // By text (ordinal), check state, enabled bit, colours, indent, icons, value: -1, 0 or 1.
+    virtual int CompareItems(const ITEM_INFO& left, const ITEM_INFO& right) const;
+    // Orders the items; the selection follows its item.
+    bool SortItems(bool bAscending);
 
 protected:
     // The first item after the selected one, wrapping, whose text starts with the character; -1 none.

@@ -254,8 +254,20 @@ bool CVzGridCellComboBox::OnListSelEnd(CVzPopupInplaceListBox& list, GridCellEve
 void CVzGridCellComboBox::MeasureListItem(CVzPopupInplaceListBox& list, GridCellEventInfo& info,
                                           LPMEASUREITEMSTRUCT pMeasure)
 {
-    // Missing: item fonts and list icons; the items keep icon indexes only.
+    // Missing: list icons; the items keep icon indexes, and the cell keeps no image list to draw them from.
     CVzGridCellString::MeasureListItem(list, info, pMeasure);
     if (IsValidItemIndex(int(pMeasure->itemID)))
         pMeasure->itemWidth += UINT(std::max(0, GetItemIndent(int(pMeasure->itemID))) + kItemTextGap);
+}
+
+void CVzGridCellComboBox::PaintListItem(CVzPopupInplaceListBox& list, GridCellEventInfo& info,
+                                        LPDRAWITEMSTRUCT pDraw)
+{
+    if (info.pGrid && info.pGrid->PaintListItemHook(this, info, list, pDraw))
+        return;
+    const int nItem = int(pDraw->itemID);
+    const HFONT hFont = IsValidItemIndex(nItem) ? CreateItemFont(info.pGrid, nItem) : nullptr;
+    PaintListEntry(list, info, pDraw, nullptr, IsValidItemIndex(nItem) ? GetItemIndent(nItem) : 0, hFont);
+    if (hFont)
+        ::DeleteObject(hFont);
 }

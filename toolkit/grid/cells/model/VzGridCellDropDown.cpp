@@ -196,7 +196,7 @@ void CVzGridCell::PaintListItem(CVzPopupInplaceListBox& list, GridCellEventInfo&
 }
 
 void CVzGridCell::PaintListEntry(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPDRAWITEMSTRUCT pDraw,
-                                 const GridListSwatch* pSwatch)
+                                 const GridListSwatch* pSwatch, int nIndent, HFONT hTextFont)
 {
     const int nIndex = int(pDraw->itemID);
     if (!HasStrings(list) || nIndex < 0 || nIndex >= list.GetCount() ||
@@ -219,6 +219,7 @@ void CVzGridCell::PaintListEntry(CVzPopupInplaceListBox& list, GridCellEventInfo
     else
         dc.FillSolidRect(rcItem, GridColor(info, bSelected && bEnabled ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     CRect rcText(pDraw->rcItem);
+    rcText.left = std::min(rcText.right, rcText.left + std::max(0, nIndent));
     if (pSwatch) {
         // The swatch spans the item's height; the text starts right of it.
         const CRect rcSwatch(rcText.left, rcText.top, rcText.left + pSwatch->size.cx + 2, rcText.bottom);
@@ -229,8 +230,10 @@ void CVzGridCell::PaintListEntry(CVzPopupInplaceListBox& list, GridCellEventInfo
     CString strText;
     list.GetText(nIndex, strText);
     if (!strText.IsEmpty()) {
-        const HGDIOBJ hOldFont = ::SelectObject(
-            dc.GetSafeHdc(), info.pGrid ? info.pGrid->GetItemFont() : ::GetStockObject(DEFAULT_GUI_FONT));
+        const HGDIOBJ hFont = hTextFont                 ? HGDIOBJ(hTextFont)
+                              : info.pGrid ? HGDIOBJ(info.pGrid->GetItemFont())
+                                           : ::GetStockObject(DEFAULT_GUI_FONT);
+        const HGDIOBJ hOldFont = ::SelectObject(dc.GetSafeHdc(), hFont);
         COLORREF clrText;
         if (bSelected)
             clrText = GridColor(info, bEnabled ? COLOR_HIGHLIGHTTEXT : COLOR_GRAYTEXT);

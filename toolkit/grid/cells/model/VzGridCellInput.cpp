@@ -258,6 +258,9 @@ bool CVzGridCell::OnSysKey(CVzGridWnd& grid, bool bDown, UINT nChar, UINT, UINT)
         return false;
     if ((nChar != VK_UP && nChar != VK_DOWN) || IsKeyDown(VK_SHIFT) || IsKeyDown(VK_CONTROL))
         return false;
+    // Alt+Up is the closing key of an open list: on the cell it is taken and does nothing.
+    if (nChar == VK_UP)
+        return true;
     GridCellPlace place;
     if (!FocusedPlace(grid, place))
         return false;

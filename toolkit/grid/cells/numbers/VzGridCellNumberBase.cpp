@@ -75,6 +75,9 @@ void CVzGridCellNumberBase::NormalizeInputText(CString& strText) const
     const CString strSystemDecimal = VzLocaleText(LOCALE_SDECIMAL);
     if (!strDecimal.IsEmpty() && strDecimal != strSystemDecimal)
         strText.Replace(strDecimal, strSystemDecimal);
+    // An emptied number is zero, not a text the value refuses.
+    if (CString(strText).Trim().IsEmpty())
+        strText = _T("0");
 }
 
 HRESULT CVzGridCellNumberBase::ParseText(LPCTSTR pszText) const

@@ -1,5 +1,7 @@
 #include "toolkit/grid/cells/text/VzGridCellButton.h"
 
+#include "toolkit/grid/cells/model/GridCellPlace.h"
+
 #include "toolkit/grid/windows/VzGridWnd.h"
 #include "toolkit/paint/VzPaintManager.h"
 
@@ -49,4 +51,13 @@ void CVzGridCellButton::CalcLayout(CDC& dc, const GridCellPlace& place, const Gr
     layout.rcSortArrow.SetRectEmpty();
     layout.rcFocusArrow.SetRectEmpty();
     layout.nFocusGlyph = -1;
+}
+
+COLORREF CVzGridCellButton::GetTextColorForState(const GridCellPlace& place) const
+{
+    // Paint flags of the focused window and the pressed lines, which would take the highlight colour.
+    constexpr DWORD kLineStates = 0x1C0;
+    GridCellPlace plain = place;
+    plain.dwPaintFlags &= ~kLineStates;
+    return CVzGridCellString::GetTextColorForState(plain);
 }

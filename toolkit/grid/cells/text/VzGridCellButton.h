@@ -15,6 +15,10 @@ public:
     // The face without the ellipsis glyph, over the window colour, in every look.
     void PaintButton(CDC& dc, const GridCellPlace& place, const CRect& rcButton, int nKind, bool bPressed,
                      bool bHover, bool bFocus, bool bEnabled) override;
+    // Four pixels on every side of the text.
+    CRect GetTextMargins(const GridCellPlace&) const override { return CRect(4, 4, 4, 4); }
+    // Hover and selection do not colour a button's text.
+    COLORREF GetTextColorForState(const GridCellPlace& place) const override;
     // The whole cell is the button; the text takes what the margins leave.
     void CalcLayout(CDC& dc, const GridCellPlace& place, const GridCellPartSizes& sizes,
                     GridCellLayout& layout) override;
