@@ -3,6 +3,7 @@
 // zoom slider's part tips.
 #include "tests/toolkit/print/windows/PrintFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "framework/include/afxres.h"
@@ -11,6 +12,7 @@
 #include "tests/support/PngWriter.h"
 #include "tests/support/WindowTestHarness.h"
 #include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
@@ -18,6 +20,26 @@
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 #include "toolkit/print/VzPPVW_ContainerWnd.h"
 #include "toolkit/print/VzPPVW_ToolBar.h"
+
+// A text cell that notes the page it is painted on.
+class CPaintNotingCell : public CVzGridCellString
+{
+    DECLARE_SERIAL(CPaintNotingCell)
+public:
+    bool Paint(CDC& dc, const GridCellPlace& place) override
+    {
+        s_paints.push_back({s_pPrinted && !s_pPrinted->empty() ? s_pPrinted->back().nPageColumn : -1, place.nColumn,
+                            place.nRow});
+        return CVzGridCellString::Paint(dc, place);
+    }
+    struct Painted
+    {
+        int nPageColumn, nColumn, nRow;
+    };
+    static inline std::vector<Painted> s_paints;
+    static inline const std::vector<CTestPrintGrid::PrintedCell>* s_pPrinted = nullptr;
+};
+IMPLEMENT_SERIAL(CPaintNotingCell, CVzGridCellString, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 
@@ -92,6 +114,66 @@ TEST_F(PrintFixture, GridPreviewShowsItsPagesAtThreeZooms)
         const PageLook look = LookAt(pHost->GetSafeHwnd(), rcVisible);
         EXPECT_TRUE(look.bWhiteMiddle) << "the page is paper";
         EXPECT_GT(look.nDark, 50) << "and carries the grid's text and lines";
+    }
+}
+
+// Pages run across the columns first, then down; a joined block prints once on each page it reaches,
+// from its first cell there, and not once per cell it covers.
+TEST_F(PrintFixture, GridPagesRunAcrossFirstAndAJoinedBlockPrintsOncePerPage)
+{
+    CTestPrintGrid& grid = MakeGrid(120, 12, 200);
+    ASSERT_TRUE(grid.DoPrintPreview(true, false));
+    WindowTest::PumpUntilIdle();
+    std::vector<std::pair<int, int>> pages;
+    for (const CTestPrintGrid::PrintedCell& cell : grid.m_printedCells)
+        if (pages.empty() || pages.back() != std::make_pair(cell.nPageRow, cell.nPageColumn))
+            pages.emplace_back(cell.nPageRow, cell.nPageColumn);
+    std::vector<int> rowStarts, columnStarts;
+    for (const auto& page : pages) {
+        rowStarts.push_back(page.first);
+        columnStarts.push_back(page.second);
+    }
+    for (std::vector<int>* pStarts : {&rowStarts, &columnStarts}) {
+        std::sort(pStarts->begin(), pStarts->end());
+        pStarts->erase(std::unique(pStarts->begin(), pStarts->end()), pStarts->end());
+    }
+    ASSERT_GE(rowStarts.size(), 2u) << "120 rows take more than one page down";
+    ASSERT_GE(columnStarts.size(), 2u) << "12 wide columns take more than one page across";
+    ASSERT_EQ(pages.size(), rowStarts.size() * columnStarts.size());
+    EXPECT_EQ(grid.GetPageCount(), int(pages.size()));
+    for (size_t i = 0; i < pages.size(); ++i)
+        EXPECT_EQ(pages[i], std::make_pair(rowStarts[i / columnStarts.size()], columnStarts[i % columnStarts.size()]))
+            << "page " << i + 1;
+
+    // One block inside the first page and one across its right edge, each 2 x 2.
+    const int nEdge = columnStarts[1];
+    for (const CPoint ptAnchor : {CPoint(0, 2), CPoint(nEdge - 1, 6)}) {
+        for (int r = ptAnchor.y; r < ptAnchor.y + 2; ++r)
+            for (int c = ptAnchor.x; c < ptAnchor.x + 2; ++c)
+                grid.GetCell(c, r, 0, 0, RUNTIME_CLASS(CPaintNotingCell));
+        ASSERT_TRUE(grid.JoinCells(2, 2, ptAnchor.x, ptAnchor.y, 0, 0, true, false, false));
+    }
+    CPaintNotingCell::s_paints.clear();
+    CPaintNotingCell::s_pPrinted = &grid.m_printedCells;
+    ASSERT_TRUE(grid.RefreshPreview());
+    WindowTest::PumpUntilIdle();
+    CPaintNotingCell::s_pPrinted = nullptr;
+    struct Expected
+    {
+        const char* name;
+        int nPageColumn, nColumn, nRow;
+    };
+    const Expected expected[] = {
+        {"the block inside the first page", columnStarts[0], 0, 2},
+        {"the cut block on its first page", columnStarts[0], nEdge - 1, 6},
+        {"the cut block on the next page across", nEdge, nEdge - 1, 6},
+    };
+    ASSERT_EQ(CPaintNotingCell::s_paints.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const auto& painted = CPaintNotingCell::s_paints[i];
+        EXPECT_EQ(painted.nPageColumn, expected[i].nPageColumn) << expected[i].name;
+        EXPECT_EQ(CPoint(painted.nColumn, painted.nRow), CPoint(expected[i].nColumn, expected[i].nRow))
+            << expected[i].name;
     }
 }
 
