@@ -43,10 +43,11 @@ void CTestPrintGrid::PrintCell(CVzGridWnd& grid, const GridExtents& extents, CVz
                                int nColumn, int nRow, int nColumnType, int nRowType, CRect& rcCell, DWORD dwArea,
                                DWORD dwPaintFlags)
 {
-    m_printedCells.push_back(
-        {extents.rowBand.first, extents.columnBand.first, nColumn, nRow, nColumnType, nRowType});
+    const CRect rcBefore = rcCell;
     CVzPPVW<CVzGridWnd>::PrintCell(grid, extents, pCell, dc, nColumn, nRow, nColumnType, nRowType, rcCell, dwArea,
                                    dwPaintFlags);
+    m_printedCells.push_back({extents.rowBand.first, extents.columnBand.first, nColumn, nRow, nColumnType, nRowType,
+                              rcCell != rcBefore});
 }
 
 bool CTestPrintGrid::PreparePrintJob(CPrintInfo* pInfo)

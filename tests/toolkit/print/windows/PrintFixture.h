@@ -33,6 +33,8 @@ public:
     struct PrintedCell
     {
         int nPageRow, nPageColumn, nColumn, nRow, nColumnType, nRowType;
+        // The cell was printed over a joined block: its rectangle grew to the block.
+        bool bGrown;
     };
     void PrintCell(CVzGridWnd& grid, const GridExtents& extents, CVzGridCell* pCell, CDC& dc, int nColumn, int nRow,
                    int nColumnType, int nRowType, CRect& rcCell, DWORD dwArea, DWORD dwPaintFlags) override;

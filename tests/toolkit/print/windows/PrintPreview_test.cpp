@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "framework/include/afxres.h"
 #include "framework/include/afxpriv.h"
@@ -12,7 +14,6 @@
 #include "tests/support/PngWriter.h"
 #include "tests/support/WindowTestHarness.h"
 #include "toolkit/bars/commandbars/VzBarButton.h"
-#include "toolkit/grid/cells/text/VzGridCellString.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
@@ -21,25 +22,6 @@
 #include "toolkit/print/VzPPVW_ContainerWnd.h"
 #include "toolkit/print/VzPPVW_ToolBar.h"
 
-// A text cell that notes the page it is painted on.
-class CPaintNotingCell : public CVzGridCellString
-{
-    DECLARE_SERIAL(CPaintNotingCell)
-public:
-    bool Paint(CDC& dc, const GridCellPlace& place) override
-    {
-        s_paints.push_back({s_pPrinted && !s_pPrinted->empty() ? s_pPrinted->back().nPageColumn : -1, place.nColumn,
-                            place.nRow});
-        return CVzGridCellString::Paint(dc, place);
-    }
-    struct Painted
-    {
-        int nPageColumn, nColumn, nRow;
-    };
-    static inline std::vector<Painted> s_paints;
-    static inline const std::vector<CTestPrintGrid::PrintedCell>* s_pPrinted = nullptr;
-};
-IMPLEMENT_SERIAL(CPaintNotingCell, CVzGridCellString, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 
@@ -147,34 +129,28 @@ TEST_F(PrintFixture, GridPagesRunAcrossFirstAndAJoinedBlockPrintsOncePerPage)
 
     // One block inside the first page and one across its right edge, each 2 x 2.
     const int nEdge = columnStarts[1];
-    for (const CPoint ptAnchor : {CPoint(0, 2), CPoint(nEdge - 1, 6)}) {
-        for (int r = ptAnchor.y; r < ptAnchor.y + 2; ++r)
-            for (int c = ptAnchor.x; c < ptAnchor.x + 2; ++c)
-                grid.GetCell(c, r, 0, 0, RUNTIME_CLASS(CPaintNotingCell));
+    for (const CPoint ptAnchor : {CPoint(0, 2), CPoint(nEdge - 1, 6)})
         ASSERT_TRUE(grid.JoinCells(2, 2, ptAnchor.x, ptAnchor.y, 0, 0, true, false, false));
-    }
-    CPaintNotingCell::s_paints.clear();
-    CPaintNotingCell::s_pPrinted = &grid.m_printedCells;
-    ASSERT_TRUE(grid.RefreshPreview());
+    // The pages are drawn again by a new preview.
+    grid.SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
     WindowTest::PumpUntilIdle();
-    CPaintNotingCell::s_pPrinted = nullptr;
-    struct Expected
-    {
-        const char* name;
-        int nPageColumn, nColumn, nRow;
+    ASSERT_EQ(nullptr, Host(grid));
+    ASSERT_TRUE(grid.DoPrintPreview(true, false));
+    WindowTest::PumpUntilIdle();
+    std::vector<std::string> printedBlocks;
+    for (const CTestPrintGrid::PrintedCell& cell : grid.m_printedCells)
+        if (cell.bGrown)
+            printedBlocks.push_back("page column " + std::to_string(cell.nPageColumn) + " from cell " +
+                                    std::to_string(cell.nColumn) + "," + std::to_string(cell.nRow));
+    const auto Block = [](int nPageColumn, int nColumn, int nRow) {
+        return "page column " + std::to_string(nPageColumn) + " from cell " + std::to_string(nColumn) + "," +
+               std::to_string(nRow);
     };
-    const Expected expected[] = {
-        {"the block inside the first page", columnStarts[0], 0, 2},
-        {"the cut block on its first page", columnStarts[0], nEdge - 1, 6},
-        {"the cut block on the next page across", nEdge, nEdge - 1, 6},
-    };
-    ASSERT_EQ(CPaintNotingCell::s_paints.size(), std::size(expected));
-    for (size_t i = 0; i < std::size(expected); ++i) {
-        const auto& painted = CPaintNotingCell::s_paints[i];
-        EXPECT_EQ(painted.nPageColumn, expected[i].nPageColumn) << expected[i].name;
-        EXPECT_EQ(CPoint(painted.nColumn, painted.nRow), CPoint(expected[i].nColumn, expected[i].nRow))
-            << expected[i].name;
-    }
+    // The block inside the first page from its anchor; the cut block from its anchor on its first page and
+    // from its first covered cell on the next page across.
+    const std::vector<std::string> expected = {Block(columnStarts[0], 0, 2), Block(columnStarts[0], nEdge - 1, 6),
+                                               Block(nEdge, nEdge, 6)};
+    EXPECT_EQ(printedBlocks, expected);
 }
 
 TEST_F(PrintFixture, ToolBarCommandsPageAndLayoutThePreview)
