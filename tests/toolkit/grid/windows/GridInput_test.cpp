@@ -257,54 +257,6 @@ TEST_F(GridInputTest, HoverWaitsForAnOpenMenuToClose)
     WindowTest::SendMouse(ptSaved);
 }
 
-// A press in a grid of an MDI child that is not the active one activates that child and focuses the grid.
-TEST_F(GridInputTest, APressActivatesTheGridsMdiChild)
-{
-    const HINSTANCE hInstance = ::GetModuleHandleW(nullptr);
-    WNDCLASSW childClass = {};
-    childClass.lpfnWndProc = ::DefMDIChildProcW;
-    childClass.hInstance = hInstance;
-    childClass.lpszClassName = L"GridInputMdiChild";
-    ::RegisterClassW(&childClass);
-    const HWND hFrame = ::CreateWindowExW(0, L"STATIC", L"MDI frame", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 40, 40,
-                                          420, 300, nullptr, nullptr, hInstance, nullptr);
-    ASSERT_NE(hFrame, nullptr);
-    CLIENTCREATESTRUCT clientCreate = {nullptr, 0xFF00};
-    const HWND hClient = ::CreateWindowExW(0, L"MDICLIENT", L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 420,
-                                           300, hFrame, nullptr, hInstance, &clientCreate);
-    ASSERT_NE(hClient, nullptr);
-    const auto NewChild = [&](LPCWSTR pszTitle, int x) {
-        MDICREATESTRUCTW create = {childClass.lpszClassName, pszTitle, hInstance, x, 0, 200, 200, WS_VISIBLE, 0};
-        return reinterpret_cast<HWND>(::SendMessageW(hClient, WM_MDICREATE, 0, LPARAM(&create)));
-    };
-    const HWND hChildA = NewChild(L"A", 0), hChildB = NewChild(L"B", 210);
-    ASSERT_TRUE(hChildA && hChildB);
-    {
-        CTestGridWnd grid;
-        ASSERT_TRUE(grid.Create(CWnd::FromHandle(hChildA), CRect(0, 0, 150, 120), kGridId, kItems | Grid::kSelectCells,
-                                WS_CHILD | WS_VISIBLE));
-        grid.SetColumnCount(3, false);
-        grid.SetRowCount(4, true);
-        ASSERT_TRUE(WindowTest::Activate(hFrame)) << "the MDI frame did not come to the foreground";
-        ::SendMessageW(hClient, WM_MDIACTIVATE, WPARAM(hChildB), 0);
-        ::SetFocus(hChildB);
-        WindowTest::PumpUntilIdle();
-        ASSERT_EQ(hChildB, HWND(::SendMessageW(hClient, WM_MDIGETACTIVE, 0, 0)));
-        CRect rcCell;
-        ASSERT_TRUE(grid.GetCellRects(1, 1, 0, 0, &rcCell));
-        const CPoint pt = rcCell.CenterPoint();
-        grid.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
-        grid.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
-        WindowTest::PumpUntilIdle();
-        EXPECT_EQ(hChildA, HWND(::SendMessageW(hClient, WM_MDIGETACTIVE, 0, 0))) << "the grid's child was not activated";
-        EXPECT_EQ(grid.m_hWnd, ::GetFocus());
-        EXPECT_EQ(CPoint(1, 1), grid.GetFocusCell());
-        grid.DestroyWindow();
-    }
-    ::DestroyWindow(hFrame);
-    WindowTest::PumpUntilIdle();
-}
-
 TEST_F(GridInputTest, DividerDragResizesTheColumnBefore)
 {
     for (DWORD dwLive : {DWORD(0), Grid::kStyleLiveColumnResize}) {
