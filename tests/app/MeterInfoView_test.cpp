@@ -203,6 +203,33 @@ TEST_F(MeterInfoViewTest, StartStopActionRunsThePcLogAndReportsAFailedStart)
     std::filesystem::remove_all(folder);
 }
 
+// A write error met while logging: the view's timer closes the log, says so under "Error" and puts
+// "Start" back on the button; the timer of another id does none of it.
+TEST_F(MeterInfoViewTest, ALogWriteErrorClosesTheLogOnTheNextTick)
+{
+    ConnectAndSynchronise();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / L"zem8_meter_info_error";
+    std::filesystem::create_directories(folder);
+    Store().SetLogSettings({(folder / L"values.log").wstring().c_str(), 0, false, {}});
+    Action(kActionLogStartStop);
+    ASSERT_NE(History().m_loggingActive, 0);
+    ASSERT_EQ(Text(CMeterStore::kLogStartStop), L"Stop");
+    History().m_logError = 1;
+    const size_t nBoxes = m_boxes.m_shown.size();
+    m_pView->SendMessage(WM_TIMER, m_pView->GetTimerId() + 1);
+    WindowTest::PumpUntilIdle();
+    EXPECT_NE(History().m_loggingActive, 0) << "another timer's tick";
+    m_pView->SendMessage(WM_TIMER, m_pView->GetTimerId());
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(History().m_loggingActive, 0);
+    EXPECT_EQ(History().m_logError, 0);
+    ASSERT_EQ(m_boxes.m_shown.size(), nBoxes + 1);
+    EXPECT_EQ(m_boxes.m_shown.back().caption, L"Error");
+    EXPECT_EQ(m_boxes.m_shown.back().text, L"Logger error,\nlog closed.");
+    EXPECT_EQ(Text(CMeterStore::kLogStartStop), L"Start");
+    std::filesystem::remove_all(folder);
+}
+
 // The Start/stop button pressed as a user presses it: real clicks on its cell in the grid, the grid not
 // focused before the first one. Each click turns the log and the caption over and the settings rows with
 // them.

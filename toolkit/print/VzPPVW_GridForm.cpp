@@ -243,10 +243,12 @@ void CVzPPVW_GridForm::PrintCell(CVzGridWnd& grid, const GridExtents& extents, C
         grid.CellJoinAdjust(nOriginColumn, nOriginRow, nColumnType, nRowType);
         CVzGridCell* pOrigin = grid.GetCell(nOriginColumn, nOriginRow, nColumnType, nRowType);
         if (pOrigin) {
-            // A join cut by the page is painted from its first covered cell on the page, once.
-            const bool bFirstColumn = nColumnType == 0 && nColumn == extents.columnBand.first && span.cy >= 1;
-            const bool bFirstRow = nRowType == 0 && nRow == extents.rowBand.first && span.cx >= 1;
-            if (!bFirstColumn && !bFirstRow)
+            // A join cut by the page is painted once, from the first of its cells the page shows: the
+            // page's first column (row) stands in for the anchor's when the anchor lies before the page.
+            // A covered cell's offset of 0 puts it in the anchor's row (column).
+            const bool bStartColumn = span.cx == 0 || (nColumnType == 0 && nColumn == extents.columnBand.first);
+            const bool bStartRow = span.cy == 0 || (nRowType == 0 && nRow == extents.rowBand.first);
+            if (!bStartColumn || !bStartRow)
                 return;
             for (int c = nOriginColumn; c < nColumn; ++c)
                 rcCell.left -= extents.widths[size_t(extents.ColumnIndex(c, nColumnType))];

@@ -4,6 +4,7 @@
 #include "tests/toolkit/shell/ShellTestSupport.h"
 #include "toolkit/shell/list/VzShellListCtrl.h"
 #include "tests/support/WindowTestHarness.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -251,4 +252,82 @@ TEST_F(ShellListTest, RowsShowTheSystemsIconsHiddenItemsFadedAndLinksWithTheArro
         return nSum;
     };
     EXPECT_GT(brightness(_T("hdir")), brightness(_T("adir")));
+}
+
+TEST_F(ShellListTest, ContextMenuOffersRenameOnlyWhenLabelsAreEditableAndRenameEditsInPlace)
+{
+    ASSERT_TRUE(list.NavigateTo(pidlFolder, true));
+    const int nItem = list.FindItemByPidl(CVzPIDL(folder.PathOf(_T("adir")), NULL), false, -1);
+    ASSERT_GE(nItem, 0);
+    list.SetItemState(nItem, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
+    CRect rcItem;
+    ASSERT_TRUE(list.GetItemRect(nItem, &rcItem, LVIR_LABEL));
+    constexpr UINT kOffered = CMF_EXPLORE | CMF_CANRENAME | CMF_NODEFAULT;
+    // Asked for its default command only, the shell adds nothing for a plain folder.
+    constexpr UINT kNothingOffered = CMF_DEFAULTONLY | CMF_NODEFAULT;
+    const struct {
+        const char* name;
+        bool bEditable;
+        UINT nFlags;
+        bool bCtrlDown, bShown, bGreyedEntry;
+    } rows[] = {
+        {"editable labels", true, kOffered, false, true, false},
+        {"fixed labels", false, kOffered, false, true, false},
+        {"nothing offered", true, kNothingOffered, false, false, false},
+        {"nothing offered, Ctrl", true, kNothingOffered, true, true, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        list.ModifyStyle(row.bEditable ? 0 : LVS_EDITLABELS, row.bEditable ? LVS_EDITLABELS : 0);
+        CMenu menu;
+        ASSERT_TRUE(menu.CreatePopupMenu());
+        EXPECT_EQ(list.BuildContextMenu(rcItem.CenterPoint(), menu, row.nFlags, row.bCtrlDown), row.bShown);
+        if (!row.bEditable) {
+            EXPECT_EQ(menu.GetMenuState(CVzShellListCtrl::kRenameCommand, MF_BYCOMMAND), UINT(-1));
+        }
+        const UINT nGreyed = menu.GetMenuState(CVzShellListCtrl::kNoCommandsItem, MF_BYCOMMAND);
+        EXPECT_EQ(nGreyed != UINT(-1), row.bGreyedEntry);
+        if (row.bGreyedEntry) {
+            EXPECT_EQ(menu.GetMenuItemCount(), 1);
+            EXPECT_TRUE(nGreyed & MF_GRAYED);
+            CString strText;
+            menu.GetMenuString(CVzShellListCtrl::kNoCommandsItem, strText, MF_BYCOMMAND);
+            EXPECT_EQ(strText, _T("---"));
+        }
+    }
+    // The menu's Rename edits the focused row in place instead of asking the shell.
+    list.ModifyStyle(0, LVS_EDITLABELS);
+    list.SetFocus();
+    list.SendMessage(WM_COMMAND, CVzShellListCtrl::kRenameCommand, 0);
+    CEdit* pEdit = list.GetEditControl();
+    ASSERT_NE(pEdit, nullptr) << "Rename started no in-place editing";
+    CString strEdited;
+    pEdit->GetWindowText(strEdited);
+    EXPECT_EQ(strEdited, _T("adir"));
+    pEdit->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(list.GetEditControl(), nullptr);
+}
+
+TEST_F(ShellListTest, EnterUnderAnOpenToolkitMenuOpensNothing)
+{
+    ASSERT_TRUE(list.NavigateTo(pidlFolder, true));
+    const int nItem = list.FindItemByPidl(CVzPIDL(folder.PathOf(_T("adir")), NULL), false, -1);
+    ASSERT_GE(nItem, 0);
+    list.SetItemState(nItem, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
+    auto* pMenu = new CVzPopupMenuWnd;
+    pMenu->CreateRootMenu(host.m_hWnd);
+    ASSERT_TRUE(pMenu->ItemInsertSpecial(1000, -1, L"Menu item"));
+    CRect rcHost;
+    host.GetWindowRect(rcHost);
+    ASSERT_TRUE(pMenu->TrackPopupMenuEx(0, rcHost.right - 10, rcHost.top + 10));
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    list.SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_TRUE(list.GetCurrentFolder().IsEqual(pidlFolder)) << "Enter opened the folder under the menu";
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    WindowTest::PumpUntilIdle();
+    ASSERT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    list.SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_TRUE(list.GetCurrentFolder().IsEqual(CVzPIDL(folder.PathOf(_T("adir")), NULL)));
 }

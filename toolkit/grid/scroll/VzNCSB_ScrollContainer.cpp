@@ -82,9 +82,18 @@ CVzScrollBar* CVzNCSB_ScrollContainer::CreateHostedScrollBar(bool bChild)
 {
     if (!m_hWnd || (m_nMode != kModeHorzBar && m_nMode != kModeVertBar))
         return nullptr;
-    // Missing: the bar's tracking options (parent notification, hook-spy mode, no activation); the
-    // system tracks the bar and notifies this container, which forwards to the control.
+    // The control learns each new position (not line and page steps, which it would count in its own
+    // units), through this container, which forwards to it. A bar of a top-level control takes neither
+    // the activation nor the foreground from it.
+    // Missing: following the mouse through the hook spy (option 0x10) for a top-level control; the bar
+    // tracks with the mouse capture instead.
     auto* pBar = new CVzScrollBar;
+    pBar->m_dwBarOptions &= ~CVzScrollBar::kOptionNotifySteps;
+    pBar->m_dwMenuFlags |= CVzScrollBar::kMenuNotifyPositions;
+    if (!bChild) {
+        pBar->m_nMouseActivate = MA_NOACTIVATE;
+        pBar->m_dwBarOptions |= CVzScrollBar::kOptionNoForeground;
+    }
     CRect rcClient;
     GetClientRect(rcClient);
     const DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |

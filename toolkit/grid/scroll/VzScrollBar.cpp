@@ -1,6 +1,6 @@
 // The toolkit scroll bar: side, metrics and layout input, its place in the parent's layout pass,
 // painting through the theme and the messages of a toolkit-drawn bar. Press tracking is in
-// VzScrollBarTracking.cpp, the part tips in VzScrollBarTips.cpp.
+// VzScrollBarTracking.cpp, the part tips in VzScrollBarTips.cpp, the context menu in VzScrollBarMenu.cpp.
 #include "toolkit/grid/scroll/VzScrollBar.h"
 
 #include "toolkit/paint/VzMemoryDC.h"
@@ -112,6 +112,14 @@ void CVzScrollBar::SyncSiblingBar(CVzScrollBar* pOther)
         m_dwBarFlags |= nOtherSide == Bar::kSideTop ? kBarSiblingAtStart : kBarSiblingAtEnd;
 }
 
+struct CVzScrollBar::CompanionPlace
+{
+    HWND hWnd = nullptr;
+    // Hidden by its option, or because the bar would keep too little room beside it.
+    bool bHide = false;
+    CRect rc;
+};
+
 // The bar takes its strip off the remaining rectangle at its side; where a sibling meets it, the
 // corner is left to the sibling.
 LRESULT CVzScrollBar::OnSizeParent(WPARAM, LPARAM lParam)
@@ -152,9 +160,74 @@ LRESULT CVzScrollBar::OnSizeParent(WPARAM, LPARAM lParam)
         nStart += nCorner;
     if (m_dwBarFlags & kBarSiblingAtEnd)
         nEnd -= nCorner;
-    if (pLayout->hDWP)
+    CompanionPlace start, end;
+    FitCompanions(*pLayout, rcBar, start, end);
+    if (pLayout->hDWP) {
         AfxRepositionWindow(pLayout, m_hWnd, rcBar);
+        PlaceCompanion(start);
+        PlaceCompanion(end);
+    }
     return 0;
+}
+
+void CVzScrollBar::FitCompanions(const AFX_SIZEPARENTPARAMS&, CRect& rcBar, CompanionPlace& start,
+                                 CompanionPlace& end) const
+{
+    using Bar = CVzPaintManager::PAINTSCROLLBARDATA;
+    // A bar at the left has no room for companions beside the corner it shares.
+    if (GetOrientation() == Bar::kSideLeft)
+        return;
+    const bool bHorizontal = IsHorizontalOrientation();
+    const int nButton = ::GetSystemMetrics(bHorizontal ? SM_CXHSCROLL : SM_CYVSCROLL);
+    const HWND hWndParent = ::GetParent(m_hWnd);
+    const auto Fit = [&](CompanionPlace& place, HWND hWnd, BYTE nHideOption, bool bAtEnd) {
+        if (!hWnd || !::IsWindow(hWnd) || !::IsWindowVisible(hWnd))
+            return;
+        place.hWnd = hWnd;
+        if (m_dwBarOptions & nHideOption) {
+            place.bHide = true;
+            return;
+        }
+        ::GetWindowRect(hWnd, place.rc);
+        ::MapWindowPoints(nullptr, hWndParent, reinterpret_cast<POINT*>(&place.rc), 2);
+        place.rc.NormalizeRect();
+        const int nLength = bHorizontal ? place.rc.Width() : place.rc.Height();
+        if ((bHorizontal ? rcBar.Width() : rcBar.Height()) - nLength <= 2 * nButton) {
+            place.bHide = true;
+            return;
+        }
+        place.rc = rcBar;
+        LONG& nBarStart = bHorizontal ? rcBar.left : rcBar.top;
+        LONG& nBarEnd = bHorizontal ? rcBar.right : rcBar.bottom;
+        LONG& nPlaceStart = bHorizontal ? place.rc.left : place.rc.top;
+        LONG& nPlaceEnd = bHorizontal ? place.rc.right : place.rc.bottom;
+        if (bAtEnd) {
+            nPlaceStart = nBarEnd - nLength;
+            nBarEnd = nPlaceStart;
+        } else {
+            nPlaceEnd = nBarStart + nLength;
+            nBarStart = nPlaceEnd;
+        }
+    };
+    Fit(end, m_hWndCompanionEnd, kOptionHideEndCompanion, true);
+    Fit(start, m_hWndCompanionStart, kOptionHideStartCompanion, false);
+}
+
+void CVzScrollBar::PlaceCompanion(const CompanionPlace& place)
+{
+    if (!place.hWnd)
+        return;
+    if (place.bHide) {
+        ::SetWindowPos(place.hWnd, nullptr, 0, 0, 0, 0,
+                       SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+        return;
+    }
+    CRect rcNow;
+    ::GetWindowRect(place.hWnd, rcNow);
+    ::MapWindowPoints(nullptr, ::GetParent(place.hWnd), reinterpret_cast<POINT*>(&rcNow), 2);
+    if (rcNow != place.rc)
+        ::SetWindowPos(place.hWnd, nullptr, place.rc.left, place.rc.top, place.rc.Width(), place.rc.Height(),
+                       SWP_NOACTIVATE | SWP_NOZORDER);
 }
 
 CVzScrollBar::PaintData CVzScrollBar::MakePaintData() const
@@ -374,11 +447,29 @@ bool CVzScrollBar::HandleToolkitMessage(UINT message, WPARAM wParam, LPARAM lPar
     case WM_LBUTTONDBLCLK:
         TrackPress(point);
         return true;
+    case WM_RBUTTONDOWN:
+        HideTip();
+        if (m_dwMenuFlags & kMenuEnabled) {
+            m_ptContextMenu = point;
+            POINT ptScreen = point;
+            ClientToScreen(&ptScreen);
+            SendMessage(WM_CONTEXTMENU, WPARAM(m_hWnd), MAKELPARAM(ptScreen.x, ptScreen.y));
+        }
+        return true;
+    case WM_CONTEXTMENU:
+        if (!(m_dwMenuFlags & kMenuEnabled))
+            return false;
+        TrackContextMenu(point);
+        return true;
+    case WM_COMMAND:
+        if (lParam != 0 || LOWORD(wParam) < kCmdScrollHere || LOWORD(wParam) > kCmdLineOn)
+            return false;
+        OnContextMenuCommand(LOWORD(wParam));
+        return true;
     case WM_LBUTTONUP:
     case WM_MBUTTONDOWN:
     case WM_MBUTTONUP:
     case WM_MBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
     case WM_RBUTTONDBLCLK:
         HideTip();

@@ -10,8 +10,7 @@
 
 class CVzPopupMenuTipWnd;
 
-// Missing: the hover animation, following the mouse through the hook spy, companion windows in the
-// layout pass and the context menu.
+// Missing: the hover animation and following the mouse through the hook spy.
 class CVzScrollBar : public CScrollBar, public CVzPmHolderBridge
 {
     DECLARE_DYNCREATE(CVzScrollBar)
@@ -27,6 +26,7 @@ public:
     static constexpr BYTE kBarToolkitDraws = 0x40;
     static constexpr BYTE kBarBuffered = 0x80;
     // m_dwBarOptions bits.
+    static constexpr BYTE kOptionHideStartCompanion = 0x01, kOptionHideEndCompanion = 0x02;
     static constexpr BYTE kOptionTips = 0x04, kOptionTipsWhilePressed = 0x08;
     static constexpr BYTE kOptionHasCapture = 0x20;
     static constexpr BYTE kOptionNotifySteps = 0x40;
@@ -36,7 +36,10 @@ public:
                           kTrackThumb = 0x10;
     // m_dwNotifyFlags and m_dwMenuFlags bits.
     static constexpr BYTE kNotifyAlways = 0x01;
-    static constexpr BYTE kMenuNotifyPositions = 0x01;
+    static constexpr BYTE kMenuNotifyPositions = 0x01, kMenuEnabled = 0x02;
+    // Commands of the context menu: scroll to the pressed point, to either end, by a page and by a line.
+    static constexpr UINT kCmdScrollHere = 256, kCmdFirstEnd = 257, kCmdLastEnd = 258, kCmdPageBack = 259,
+                          kCmdPageOn = 260, kCmdLineBack = 261, kCmdLineOn = 262;
     // Timers of a press: the first step, the 400 ms delay and the 100 ms repeat.
     static constexpr UINT_PTR kTimerFirstStep = 401, kTimerDelay = 402, kTimerRepeat = 403;
     static constexpr UINT kDelayMs = 400, kRepeatMs = 100;
@@ -87,6 +90,11 @@ public:
     // Hides the shared tip while it shows for this bar.
     void HideTip();
     virtual void MeasureMetrics();
+    // ---- Context menu (VzScrollBarMenu.cpp), with kMenuEnabled ----
+    // Opens the bar's context menu at the screen point; its command comes back as WM_COMMAND.
+    virtual void TrackContextMenu(CPoint ptScreen);
+    // Runs one of the menu's commands; "Scroll Here" scrolls to the point of the last right press.
+    virtual void OnContextMenuCommand(UINT nId);
     // The mouse buttons down now as MK_ flags, the primary button as MK_LBUTTON (after swapping).
     virtual UINT QueryMouseButtons() const;
 
@@ -99,6 +107,10 @@ public:
     BYTE m_dwBarFlags;
     BYTE m_dwBarOptions = kOptionNotifySteps;
     BYTE m_dwNotifyFlags = 0;
+    // Windows the layout pass places at the start (left or top) and the end of the bar, shortening it,
+    // while more than two arrow buttons' length of bar remains; null for none.
+    HWND m_hWndCompanionStart = nullptr;
+    HWND m_hWndCompanionEnd = nullptr;
     CString m_strTipButtonFirst, m_strTipButtonSecond, m_strTipPageFirst, m_strTipPageSecond, m_strTipThumb;
     int m_nMouseActivate = MA_ACTIVATE;
     int m_nHorzBarHeight = 0, m_nVertBarWidth = 0, m_nHorzButtonWidth = 0, m_nVertButtonHeight = 0;
@@ -107,6 +119,8 @@ public:
     int m_nTrackedPart = PaintData::PartNone;
     int m_nTrackPos = -1;
     BYTE m_dwMenuFlags = 0;
+    // The client point of the last right press, for "Scroll Here".
+    CPoint m_ptContextMenu = CPoint(0, 0);
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -138,6 +152,15 @@ private:
     // Leaves the pressed look on or off as the cursor is inside or outside the pressed part.
     void UpdateOutside(PressState& press);
     void EndPress(PressState& press);
+    // Companions in the layout pass: each keeps its length along the bar and sits at its end of it.
+    struct CompanionPlace;
+    void FitCompanions(const AFX_SIZEPARENTPARAMS& layout, CRect& rcBar, CompanionPlace& start,
+                       CompanionPlace& end) const;
+    static void PlaceCompanion(const CompanionPlace& place);
+    // The menu is on, the bar no size box, and its scroll information readable.
+    bool CanShowContextMenu(SCROLLINFO& info) const;
+    // The window the bar scrolls: the hosting container's control, else the parent.
+    HWND GetScrolledWindow() const;
 };
 
 class CVzZoomScrollBar : public CVzScrollBar

@@ -2,6 +2,7 @@
 // a page area or the thumb, with its auto-repeat timers and the parent's notifications.
 #include "toolkit/grid/scroll/VzScrollBar.h"
 
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/grid/scroll/VzScrollItemWnd.h"
 #include "toolkit/grid/scroll/VzScrollWnd.h"
@@ -26,6 +27,19 @@ bool IsButtonMessage(UINT message)
            (message >= WM_XBUTTONDOWN && message <= WM_XBUTTONDBLCLK);
 }
 
+// The window or one of the child windows it lies in is a toolkit pop-up menu.
+bool IsInsidePopupMenu(HWND hWnd)
+{
+    for (HWND hAt = hWnd; hAt; hAt = ::GetParent(hAt)) {
+        const CWnd* pWnd = CWnd::FromHandlePermanent(hAt);
+        if (pWnd && pWnd->IsKindOf(RUNTIME_CLASS(CVzPopupMenuWnd)))
+            return true;
+        if (!(::GetWindowLongPtr(hAt, GWL_STYLE) & WS_CHILD))
+            break;
+    }
+    return false;
+}
+
 } // namespace
 
 struct CVzScrollBar::PressState
@@ -45,7 +59,11 @@ struct CVzScrollBar::PressState
     // The parent places a virtual axis itself; the bar only tells it where to go.
     bool bVirtualAxis = false;
     bool bStepped = false;
+    // The bar lies inside a toolkit pop-up menu: the menu's being open does not end the press.
+    bool bInsideMenu = false;
     RECT rcTrack = {}, rcThumb = {};
+    // A toolkit menu the bar is not part of is open: the press gives way to it.
+    bool IsForeignMenuOpen() const { return !bInsideMenu && CVzPopupMenuWnd::stat_IsTopMenuOpen(); }
 };
 
 UINT CVzScrollBar::QueryMouseButtons() const
@@ -204,10 +222,10 @@ void CVzScrollBar::TrackPress(POINT point)
         press.nStep = std::min(press.nStep, press.nRange);
     }
 
+    press.bInsideMenu = CVzPopupMenuWnd::stat_IsTopMenuOpen() && IsInsidePopupMenu(m_hWnd);
     TakeCapture();
     if (press.nStep)
         PostMessage(WM_TIMER, kTimerFirstStep);
-    // Missing: tracking goes on inside an open toolkit pop-up menu, which the menus will report.
     for (;;) {
         if (!::IsWindow(press.hWnd))
             return;
@@ -221,7 +239,7 @@ void CVzScrollBar::TrackPress(POINT point)
         const UINT message = msg.message;
         if (message == WM_TIMER && msg.hwnd == press.hWnd &&
             (msg.wParam == kTimerFirstStep || msg.wParam == kTimerDelay || msg.wParam == kTimerRepeat)) {
-            if (!IsPressHeld())
+            if (!IsPressHeld() || press.IsForeignMenuOpen())
                 break;
             ::PeekMessageW(&msg, msg.hwnd, WM_TIMER, WM_TIMER, PM_REMOVE);
             if (msg.wParam == kTimerFirstStep) {
@@ -238,21 +256,21 @@ void CVzScrollBar::TrackPress(POINT point)
             POINT point = {GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
             ::MapWindowPoints(msg.hwnd, press.hWnd, &point, 1);
             if (nPart == Bar::PartThumb) {
-                if (!IsPressHeld())
+                if (!IsPressHeld() || press.IsForeignMenuOpen())
                     break;
                 ::PeekMessageW(&msg, msg.hwnd, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE);
                 press.ptCursor = point;
                 DragThumb(press, point);
                 continue;
             }
-            if (!IsPressHeld())
+            if (!IsPressHeld() || press.IsForeignMenuOpen())
                 break;
             press.ptCursor = point;
         } else if (message == WM_CAPTURECHANGED || message == WM_CANCELMODE || message == WM_ACTIVATEAPP ||
                    message == WM_KEYDOWN || message == WM_KEYUP ||
                    (IsButtonMessage(message) && message != WM_LBUTTONDOWN)) {
             break;
-        } else if (!IsPressHeld()) {
+        } else if (!IsPressHeld() || press.IsForeignMenuOpen()) {
             break;
         }
         if ((m_dwBarOptions & kOptionNoForeground) &&

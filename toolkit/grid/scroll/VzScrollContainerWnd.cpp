@@ -159,6 +159,8 @@ void CVzScrollContainerWnd::CalcClientLayout(CRect& rcLayout, bool bWithBars, co
                                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
         }
     }
+    if (m_wndCorner.m_hWnd && m_wndCorner.GetBackgroundColor() != m_clrBackground)
+        m_wndCorner.SetBackgroundColor(m_clrBackground);
     if ((m_dwContainerFlags & kEnableContentWithContainer) && pContent &&
         (pContent->IsWindowEnabled() != FALSE) != (IsWindowEnabled() != FALSE))
         pContent->EnableWindow(IsWindowEnabled());

@@ -3,6 +3,7 @@
 // keeps its size and sits at the negative scroll positions.
 #pragma once
 
+#include "toolkit/controls/statics/VzLabel.h"
 #include "toolkit/grid/scroll/VzScrollBar.h"
 #include "toolkit/grid/scroll/VzScrollWnd.h"
 
@@ -43,8 +44,8 @@ public:
     CSize m_sizeContent = CSize(0, 0);
     CVzScrollBar m_wndScrollBarH;
     CVzScrollBar m_wndScrollBarV;
-    // Missing: the toolkit label; a plain static holds the corner's place and the container paints it.
-    CStatic m_wndCorner;
+    // The corner between the two bars, in the container's background colour.
+    CVzLabel m_wndCorner;
     COLORREF m_clrBackground = COLORREF(-1);
     DWORD m_dwContainerFlags = kPassFocusToContent;
     DWORD m_dwRedrawWindowFlags = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW;

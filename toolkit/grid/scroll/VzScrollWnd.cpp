@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "framework/include/AfxFrameWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/menus/site/VzMenuBarsLink.h"
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/grid/scroll/VzOwnScrollBarLook.h"
@@ -113,12 +115,9 @@ BOOL CVzScrollWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
 BOOL CVzScrollWnd::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_MOUSEWHEEL && m_hWnd && ::IsWindow(m_hWnd)) {
-        // Missing: the toolkit menu checks (no toolkit pop-up menus yet); the window must share its
-        // top-level window with the active one, both enabled and visible.
-        HWND hActive = ::GetActiveWindow();
-        const bool bShares = hActive && ::GetAncestor(m_hWnd, GA_ROOT) == ::GetAncestor(hActive, GA_ROOT) &&
-                             ::IsWindowEnabled(m_hWnd) && ::IsWindowVisible(m_hWnd) &&
-                             ::IsWindowEnabled(hActive) && ::IsWindowVisible(hActive);
+        // The window must share its top-level window with the active one, both enabled and visible,
+        // and no toolkit menu may be open: the wheel then belongs to the menu.
+        const bool bShares = CVzPopupMenuWnd::stat_WindowsShareAncestor(m_hWnd, ::GetActiveWindow(), true, true, true);
         POINT ptCursor = {short(LOWORD(pMsg->lParam)), short(HIWORD(pMsg->lParam))};
         if (bShares && ::WindowFromPoint(ptCursor) == m_hWnd &&
             DoMouseWheel(GET_KEYSTATE_WPARAM(pMsg->wParam), GET_WHEEL_DELTA_WPARAM(pMsg->wParam), ptCursor.x,
@@ -573,9 +572,14 @@ int CVzScrollWnd::GetMouseWheelScrollLines(UINT, short, CPoint)
 
 bool CVzScrollWnd::DoMouseWheel(UINT nFlags, short zDelta, int x, int y)
 {
-    // Missing: the toolkit pop-up menu and menu-tracking checks (no toolkit menus yet).
-    if (nFlags & MK_CONTROL)
+    // Under an open toolkit menu only a window inside that menu scrolls; while the tool bars track
+    // their menus nothing does.
+    if (CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu()) {
+        if (!::IsChild(pMenu->m_hWnd, m_hWnd))
+            return false;
+    } else if ((nFlags & MK_CONTROL) || CVzMenuBarsLink::IsMenuTracking()) {
         return false;
+    }
     const bool bHorzBar = IsScrollBarVisible(true);
     const bool bVertBar = IsScrollBarVisible(false);
     if (!bHorzBar && !bVertBar)

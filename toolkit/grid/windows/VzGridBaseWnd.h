@@ -119,6 +119,8 @@ public:
                               kTimerReserved = 651;
     // A hovered cell is expanded after this delay; the expansion is watched this often.
     static constexpr UINT kExpandDelay = 200, kExpandWatchPeriod = 20;
+    // How often a hover deferred under an open menu looks again.
+    static constexpr UINT kHoverRecheckPeriod = 10;
     // The shared tip window's shape; 0 would mean no shared tip window.
     static constexpr int kDefaultTipShape = 4;
     // Defaults.
@@ -222,6 +224,9 @@ public:
     virtual CPoint SetFocusCell(CPoint* pptOld, CPoint ptNew, bool bEnsureColumn, bool bEnsureRow, bool bSelect,
                                 bool bRedraw, bool* pbRefused = nullptr);
     void ResetFocus(bool bRedraw);
+    // After a size, position or scroll change: a focus on an unlimited axis that no longer names a
+    // line with data, or one cut by the view's far edge, steps back (or goes when none is left).
+    void RefreshAfterResize(bool bRedraw);
     virtual void SplitSelection(bool bByColumns, bool bByRows);
 
     // ---- geometry ----
@@ -258,6 +263,12 @@ public:
     virtual void GetVisibleColumnRange(int& nFirst, int& nLast, int& xFirst);
     virtual void GetVisibleRowRange(int& nFirst, int& nLast, int& yFirst);
     virtual void PaintAreaBackground(CDC& dc, const CRect& rect, DWORD dwArea);
+    void PaintSeparatorEdges(CDC& dc, const CRect& rect, DWORD dwArea);
+    // With kExHeaderVisualStyle, the visual styles' header part; false when they draw nothing.
+    bool DrawHeaderPart(CDC& dc, const CRect& rect, int nPart, int nState);
+    // With kExStyleThemeColors, the theme's grid background operation; false when it leaves it to the grid.
+    bool PaintThroughThemeHook(CDC& dc, const CRect& rect, int nColumn, int nRow, int nColumnType, int nRowType,
+                               DWORD dwArea, DWORD dwPaintFlags);
     virtual CRect GetEdgeMargins() const { return m_rcEdgeMargins; }
     virtual int GetColumnOffset(int nColumn) const;
     virtual int GetRowOffset(int nRow) const;
@@ -267,6 +278,8 @@ public:
     virtual bool GetColumnExtentRange(int nColumn, int& nMin, int& nMax) const;
     virtual bool GetRowExtentRange(int nRow, int& nMin, int& nMax) const;
     virtual bool OnBaseGridIsHoverSuspended() const { return false; }
+    // A toolkit menu is open and the grid is not inside it: the hover waits.
+    bool IsUnderOpenMenu() const;
     virtual void CancelHover(bool bRelease);
     virtual bool UpdateHover(const CPoint* pPoint = nullptr);
     virtual void OnBaseGridHoverChanged(const GridHitInfo& hitNew, const GridHitInfo& hitOld, bool bHideTips);
@@ -411,6 +424,7 @@ protected:
     // The client point given, else the cursor's.
     CPoint PointOrCursor(const CPoint* pPoint) const;
     void OnLeftPress(UINT nFlags, CPoint point);
+    void ActivateOwnMdiChild();
     bool StartResizing(GridHitInfo& hit);
     void SelectByClick(const GridHitInfo& hit, UINT nFlags, CPoint point);
     void SelectOuterLine(const GridHitInfo& hit, bool bRows, bool bReplace, bool bShiftAlone);
@@ -427,6 +441,12 @@ protected:
     void OnKeyMove(UINT nChar, UINT nRepeat);
     void ScrollByKey(bool bHorz, UINT nCode);
     bool FullyVisibleRows(int& nFirst, int& nLast);
+    bool FullyVisibleLines(bool bColumns, int& nFirst, int& nLast);
+    bool IsUnlimitedAxis(bool bColumns) const;
+    bool IsLineOutOfRange(bool bColumns, int nIndex) const;
+    int StepOnUnlimitedAxis(bool bColumns, int nIndex, bool bForward, int nStep);
+    int LastLineOnUnlimitedAxis(bool bColumns, int nFrom);
+    int ClampedUnlimitedIndex(bool bColumns, int nIndex);
 
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnCancelMode();

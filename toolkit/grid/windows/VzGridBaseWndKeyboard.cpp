@@ -84,8 +84,8 @@ bool CVzGridBaseWnd::OnBaseGridSysKey(bool, UINT, UINT, UINT)
 
 bool CVzGridBaseWnd::DoEditOperation(DWORD dwCode, CCmdUI* pCmdUI, bool bDo)
 {
-    // Missing: the clipboard and the other operations of the grid with data; the base knows select
-    // all, refresh and the four Tab moves.
+    // The base has no data: it knows select all, refresh and the four Tab moves; the grid with data
+    // adds the clipboard and the rest.
     if (!(GetEditOperationsMask() & dwCode))
         return false;
     if (pCmdUI) {
@@ -262,28 +262,90 @@ void CVzGridBaseWnd::ScrollByKey(bool bHorz, UINT nCode)
     SendMessage(bHorz ? WM_HSCROLL : WM_VSCROLL, MAKEWPARAM(nCode, 0),
                 reinterpret_cast<LPARAM>(pBar ? pBar->m_hWnd : nullptr));
     InvalidateLayout();
+    RefreshAfterResize(true);
     UpdateHover();
 }
 
-bool CVzGridBaseWnd::FullyVisibleRows(int& nFirst, int& nLast)
+bool CVzGridBaseWnd::FullyVisibleLines(bool bColumns, int& nFirst, int& nLast)
 {
     CRect rcInner;
     GetClientLayoutRect(rcInner);
-    GridHitInfo hitTop(CPoint(rcInner.left, rcInner.top));
-    GridHitInfo hitBottom(CPoint(rcInner.left, rcInner.bottom - 1));
-    HitTest(hitTop, false, false, false);
-    HitTest(hitBottom, false, false, false);
-    nFirst = hitTop.m_nCellRow;
-    if (nFirst >= 0 && hitTop.m_rcCellOuter.top < rcInner.top)
+    GridHitInfo hitNear(CPoint(rcInner.left, rcInner.top));
+    GridHitInfo hitFar(bColumns ? CPoint(rcInner.right - 1, rcInner.top) : CPoint(rcInner.left, rcInner.bottom - 1));
+    HitTest(hitNear, false, false, false);
+    HitTest(hitFar, false, false, false);
+    const auto Index = [bColumns](const GridHitInfo& hit) { return bColumns ? hit.m_nCellColumn : hit.m_nCellRow; };
+    const auto Start = [bColumns](const CRect& rc) { return bColumns ? rc.left : rc.top; };
+    const auto End = [bColumns](const CRect& rc) { return bColumns ? rc.right : rc.bottom; };
+    nFirst = Index(hitNear);
+    if (nFirst >= 0 && Start(hitNear.m_rcCellOuter) < Start(rcInner))
         ++nFirst;
-    nLast = hitBottom.m_nCellRow;
-    if (nLast < 0)
-        nLast = m_nRowCount - 1;
-    else if (hitBottom.m_rcCellOuter.bottom > rcInner.bottom)
+    nLast = Index(hitFar);
+    if (nLast < 0 && IsUnlimitedAxis(bColumns) && nFirst >= 0) {
+        // The data of an unlimited axis ends before the view does: its last line is searched for, at
+        // most as many as the view has pixels.
+        const int nBound = nFirst + (bColumns ? rcInner.Width() : rcInner.Height());
+        for (nLast = nFirst; nLast < nBound && !IsLineOutOfRange(bColumns, nLast + 1);)
+            ++nLast;
+    } else if (nLast < 0) {
+        nLast = (bColumns ? m_nColumnCount : m_nRowCount) - 1;
+    } else if (End(hitFar.m_rcCellOuter) > End(rcInner))
         --nLast;
     if (nLast < nFirst)
         nLast = nFirst;
     return nFirst >= 0;
+}
+
+bool CVzGridBaseWnd::FullyVisibleRows(int& nFirst, int& nLast)
+{
+    return FullyVisibleLines(false, nFirst, nLast);
+}
+
+bool CVzGridBaseWnd::IsUnlimitedAxis(bool bColumns) const
+{
+    return (bColumns ? GetHorzScrollMode() : GetVertScrollMode()) == kModeVirtual;
+}
+
+bool CVzGridBaseWnd::IsLineOutOfRange(bool bColumns, int nIndex) const
+{
+    return bColumns ? IsColumnOutOfRange(nIndex, kAreaInner) : IsRowOutOfRange(nIndex, kAreaInner);
+}
+
+// An arrow on an unlimited axis: the view scrolls at its ends instead of the focus leaving it, and
+// the focus stops at the last line that holds data.
+int CVzGridBaseWnd::StepOnUnlimitedAxis(bool bColumns, int nIndex, bool bForward, int nStep)
+{
+    if (!bForward) {
+        if (nIndex == 0) {
+            ScrollByKey(bColumns, SB_LINEUP);
+            return 0;
+        }
+        return nIndex - nStep < 0 ? 0 : nIndex - nStep;
+    }
+    const int nNext = nIndex + nStep;
+    if (IsLineOutOfRange(bColumns, nNext))
+        return nIndex;
+    int nFirst, nLast;
+    if (!HasItemRangeEnd(bColumns) && FullyVisibleLines(bColumns, nFirst, nLast) && nNext > nLast) {
+        // The next line scrolls in under the focus, which stays at the view's end.
+        ScrollByKey(bColumns, SB_LINEDOWN);
+        return nIndex;
+    }
+    return nNext;
+}
+
+// The last line to move to on an unlimited axis: the last fully visible one that holds data; -1
+// when not even the first one does.
+int CVzGridBaseWnd::LastLineOnUnlimitedAxis(bool bColumns, int nFrom)
+{
+    int nIndex = nFrom;
+    if (nIndex < 0) {
+        int nFirst;
+        FullyVisibleLines(bColumns, nFirst, nIndex);
+    }
+    while (nIndex >= 0 && IsLineOutOfRange(bColumns, nIndex))
+        --nIndex;
+    return nIndex;
 }
 
 // Moves the focus and the selection by one navigation key (or scrolls, by kind and modifier).
@@ -329,15 +391,21 @@ void CVzGridBaseWnd::OnKeyMove(UINT nChar, UINT nRepeat)
     // Home and End move along the rows in the whole-rows kind, along the columns otherwise.
     const bool bMoveColumns = bHorzKey || (bEndKey && dwKind != kSelectRows);
     LONG& nIndex = bMoveColumns ? ptFocus.x : ptFocus.y;
+    const bool bUnlimited = IsUnlimitedAxis(bMoveColumns);
     const int nCount = bMoveColumns ? m_nColumnCount : m_nRowCount;
     const CSize span = GetCellJoinSpan(ptFocus.x, ptFocus.y, 0, 0);
     const int nSpan = bMoveColumns ? span.cx : span.cy;
-    if (bHorzKey || bVertKey) {
-        nIndex += bForward ? nStep * (nSpan > 1 ? nSpan : 1) : -nStep;
+    const int nForwardStep = nStep * (nSpan > 1 ? nSpan : 1);
+    // The last line of an unlimited axis is the last one shown that holds data.
+    const auto LastLine = [&]() { return bUnlimited ? LastLineOnUnlimitedAxis(bMoveColumns, -1) : nCount - 1; };
+    if ((bHorzKey || bVertKey) && bUnlimited) {
+        nIndex = StepOnUnlimitedAxis(bMoveColumns, nIndex, bForward, nForwardStep);
+    } else if (bHorzKey || bVertKey) {
+        nIndex += bForward ? nForwardStep : -nStep;
     } else if (bEndKey) {
-        nIndex = bForward ? nCount - 1 : 0;
+        nIndex = bForward ? LastLine() : 0;
     } else if (mods == kModsCtrl || mods == kModsCtrlShift) {
-        nIndex = bForward ? nCount - 1 : 0;
+        nIndex = bForward ? LastLine() : 0;
     } else {
         int nFirst, nLast;
         if (FullyVisibleRows(nFirst, nLast)) {
@@ -351,7 +419,16 @@ void CVzGridBaseWnd::OnKeyMove(UINT nChar, UINT nRepeat)
             }
         }
     }
-    if (nIndex >= nCount)
+    if (bUnlimited && bPageKey && mods == kModsNone) {
+        // A page target past the data steps back to its last line; with none the focus goes.
+        nIndex = LastLineOnUnlimitedAxis(bMoveColumns, nIndex);
+        if (nIndex < 0) {
+            ResetFocus(true);
+            UpdateHover();
+            return;
+        }
+    }
+    if (!bUnlimited && nIndex >= nCount)
         nIndex = nCount - 1;
     if (nIndex < 0)
         nIndex = 0;

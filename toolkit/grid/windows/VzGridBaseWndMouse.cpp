@@ -3,6 +3,8 @@
 // track the hovered cell; WM_CANCELMODE ends any tracking. Also the window events that end tracking.
 #include "toolkit/grid/windows/VzGridBaseWnd.h"
 
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+
 namespace {
 
 // The last left press of any grid, for double clicks the system does not report (a grid that
@@ -103,12 +105,62 @@ void CVzGridBaseWnd::OnSize(UINT nType, int cx, int cy)
     InvalidateLayout();
     if (!IsWindowVisible())
         SendMessage(WM_CANCELMODE);
+    RefreshAfterResize(true);
 }
 
 void CVzGridBaseWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
 {
     CVzScrollItemWnd::OnWindowPosChanged(lpwndpos);
     InvalidateLayout();
+    RefreshAfterResize(true);
+}
+
+// The index of a focus on an unlimited axis once clamped; -1 when no line is left for it.
+int CVzGridBaseWnd::ClampedUnlimitedIndex(bool bColumns, int nIndex)
+{
+    while (nIndex > 0 && IsLineOutOfRange(bColumns, nIndex))
+        --nIndex;
+    if (IsLineOutOfRange(bColumns, nIndex))
+        return -1;
+    // A line at or past the view's far edge comes back to the last one that is shown whole.
+    CRect rcLayout;
+    GetClientLayoutRect(rcLayout);
+    GridHitInfo hit(bColumns ? CPoint(rcLayout.right - 1, rcLayout.top) : CPoint(rcLayout.left, rcLayout.bottom - 1));
+    HitTest(hit, false, false, false);
+    const int nEdge = bColumns ? hit.m_nCellColumn : hit.m_nCellRow;
+    if (nEdge >= 0 && nIndex >= nEdge) {
+        nIndex = nEdge;
+        const int nEnd = bColumns ? hit.m_rcCellOuter.right : hit.m_rcCellOuter.bottom;
+        if (nIndex > 0 && nEnd > (bColumns ? rcLayout.right : rcLayout.bottom))
+            --nIndex;
+    }
+    return nIndex;
+}
+
+void CVzGridBaseWnd::RefreshAfterResize(bool bRedraw)
+{
+    if (!m_hWnd)
+        return;
+    const CPoint ptFocus = GetFocusCell();
+    // Only an axis that shows a window on unlimited data, away from both of its ends, is clamped.
+    const auto Clamps = [&](bool bColumns) {
+        return IsUnlimitedAxis(bColumns) && (bColumns ? ptFocus.x : ptFocus.y) >= 0 &&
+               !HasItemRangeBegin(bColumns) && !HasItemRangeEnd(bColumns);
+    };
+    const bool bColumns = Clamps(true), bRows = Clamps(false);
+    if (!bColumns && !bRows)
+        return;
+    CPoint ptClamped = ptFocus;
+    if (bColumns)
+        ptClamped.x = ClampedUnlimitedIndex(true, ptFocus.x);
+    if (bRows)
+        ptClamped.y = ClampedUnlimitedIndex(false, ptFocus.y);
+    if (ptClamped == ptFocus)
+        return;
+    if ((bColumns && ptClamped.x < 0) || (bRows && ptClamped.y < 0))
+        ResetFocus(bRedraw);
+    else
+        SetFocusCell(nullptr, ptClamped, false, false, true, bRedraw);
 }
 
 void CVzGridBaseWnd::OnSetFocus(CWnd* pOldWnd)
@@ -130,7 +182,7 @@ void CVzGridBaseWnd::OnKillFocus(CWnd* pNewWnd)
 void CVzGridBaseWnd::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent == kTimerHover) {
-        KillTimer(kTimerHover);
+        StopGridTimer(kTimerHover);
         UpdateHover();
         return;
     }
@@ -178,10 +230,24 @@ bool CVzGridBaseWnd::ScrollByDelta(int dx, int dy, bool bDoScroll)
 
 // ---- Hover and cursor ----
 
+bool CVzGridBaseWnd::IsUnderOpenMenu() const
+{
+    if (!CVzPopupMenuWnd::stat_IsTopMenuOpen())
+        return false;
+    // A grid inside the open menu is the menu's own content.
+    const CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+    return !pMenu || !::IsChild(pMenu->m_hWnd, m_hWnd);
+}
+
 bool CVzGridBaseWnd::UpdateHover(const CPoint* pPoint)
 {
     if (!m_hWnd || OnBaseGridIsHoverSuspended())
         return false;
+    // Under an open menu the hover waits, looking again shortly, until the menu has closed.
+    if (IsUnderOpenMenu()) {
+        StartGridTimer(kTimerHover, kHoverRecheckPeriod);
+        return false;
+    }
     const CPoint pt = PointOrCursor(pPoint);
     CPoint ptScreen = pt;
     ClientToScreen(&ptScreen);
@@ -350,8 +416,11 @@ void CVzGridBaseWnd::OnLeftPress(UINT nFlags, CPoint point)
                          g_lastPress.ptScreen.y == ptScreen.y &&
                          dwNow - g_lastPress.dwTime <= ::GetDoubleClickTime();
     g_lastPress = {m_hWnd, ptScreen, dwNow};
-    if (::GetFocus() != m_hWnd && (m_nMouseActivate == MA_ACTIVATE || m_nMouseActivate == MA_ACTIVATEANDEAT))
-        SetFocus();
+    if (::GetFocus() != m_hWnd && (m_nMouseActivate == MA_ACTIVATE || m_nMouseActivate == MA_ACTIVATEANDEAT)) {
+        ActivateOwnMdiChild();
+        if (::GetFocus() != m_hWnd)
+            SetFocus();
+    }
     if (OnBaseGridMouseClick(1, bDouble ? 2 : 1, nFlags, point))
         return;
     GridHitInfo hit(point);
@@ -366,6 +435,35 @@ void CVzGridBaseWnd::OnLeftPress(UINT nFlags, CPoint point)
     }
     if (GetSelectionKind() != kSelectNone && (hitDrag.m_nCellColumn >= 0 || hitDrag.m_nCellRow >= 0))
         SelectByClick(hitDrag, nFlags, point);
+}
+
+namespace {
+
+// The first window at or above hWnd that is an MDI child; null outside one.
+HWND MdiChildOf(HWND hWnd)
+{
+    for (HWND hAt = hWnd; hAt; hAt = ::GetParent(hAt)) {
+        if (::GetWindowLongPtr(hAt, GWL_EXSTYLE) & WS_EX_MDICHILD)
+            return hAt;
+        if (!(::GetWindowLongPtr(hAt, GWL_STYLE) & WS_CHILD))
+            break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// A press in a grid of an MDI child that does not hold the focus activates that child first, as a
+// press on its frame would.
+void CVzGridBaseWnd::ActivateOwnMdiChild()
+{
+    const HWND hChild = MdiChildOf(m_hWnd);
+    if (!hChild || hChild == MdiChildOf(::GetFocus()))
+        return;
+    if (const HWND hClient = ::GetParent(hChild))
+        ::SendMessage(hClient, WM_MDIACTIVATE, WPARAM(hChild), 0);
+    if (::IsWindow(hChild))
+        ::SetFocus(hChild);
 }
 
 bool CVzGridBaseWnd::StartResizing(GridHitInfo& hit)

@@ -2,6 +2,8 @@
 // selection, focus frame and grid lines; a grid with data paints the cell contents on top).
 #include "toolkit/grid/windows/VzGridBaseWnd.h"
 
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+
 namespace {
 
 // Extended style bits that choose the highlight paint flags.
@@ -17,6 +19,28 @@ bool IsOuterCorner(DWORD dwArea)
 {
     return dwArea == CVzGridBaseWnd::kAreaCornerTopLeft || dwArea == CVzGridBaseWnd::kAreaCornerTopRight ||
            dwArea == CVzGridBaseWnd::kAreaCornerBottomLeft || dwArea == CVzGridBaseWnd::kAreaCornerBottomRight;
+}
+
+// Parts and states of the visual styles' header class: an item, and the empty room beside the items.
+constexpr int kHeaderItemPart = 1, kHeaderEmptyPart = 3;
+constexpr int kHeaderNormal = 1, kHeaderHot = 2, kHeaderPressed = 3;
+// Paint flags derived windows set on outer cells they paint in a special pass of their own.
+constexpr DWORD kPaintSpecialPasses = 0x1C00;
+
+// The header part an outer area is drawn as; 0 for an area that is no header.
+int HeaderPartOfArea(DWORD dwArea)
+{
+    switch (dwArea) {
+    case CVzGridBaseWnd::kAreaTop:
+    case CVzGridBaseWnd::kAreaCornerTopRight:
+    case CVzGridBaseWnd::kAreaCornerBottomRight:
+        return kHeaderEmptyPart;
+    case CVzGridBaseWnd::kAreaCornerTopLeft:
+    case CVzGridBaseWnd::kAreaCornerBottomLeft:
+        return kHeaderItemPart;
+    default:
+        return 0;
+    }
 }
 
 } // namespace
@@ -117,10 +141,29 @@ DWORD CVzGridBaseWnd::ComputePaintFlags(int nColumn, int nRow, int nColumnType, 
 
 // ---- Backgrounds ----
 
+bool CVzGridBaseWnd::DrawHeaderPart(CDC& dc, const CRect& rect, int nPart, int nState)
+{
+    return nPart != 0 && (m_dwScrollItemExStyle & kExHeaderVisualStyle) &&
+           g_PaintManagerHolder.m_uxTheme.DrawClassPart(m_hWnd, L"HEADER", dc.GetSafeHdc(), nPart, nState, rect);
+}
+
+bool CVzGridBaseWnd::PaintThroughThemeHook(CDC& dc, const CRect& rect, int nColumn, int nRow, int nColumnType,
+                                           int nRowType, DWORD dwArea, DWORD dwPaintFlags)
+{
+    if (!(m_dwScrollItemExStyle & kExStyleThemeColors))
+        return false;
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    return pTheme && pTheme->PaintGridCellBackground(dc, rect, nColumn, nRow, nColumnType, nRowType, dwArea,
+                                                     dwPaintFlags, this);
+}
+
 void CVzGridBaseWnd::PaintAreaBackground(CDC& dc, const CRect& rect, DWORD dwArea)
 {
-    // Missing: the theme's grid background hook and the visual-styles header parts.
     const bool bOuter = (dwArea & GridHitInfo::kOuter) != 0;
+    if (bOuter && PaintThroughThemeHook(dc, rect, -1, -1, 0, 0, dwArea, 0))
+        return;
+    if (bOuter && DrawHeaderPart(dc, rect, HeaderPartOfArea(dwArea), kHeaderNormal))
+        return;
     if (bOuter) {
         dc.FillSolidRect(rect, GetItemColor(COLOR_3DFACE));
     } else if (dwArea != kAreaInner) {
@@ -128,10 +171,51 @@ void CVzGridBaseWnd::PaintAreaBackground(CDC& dc, const CRect& rect, DWORD dwAre
     }
     if (bOuter && (m_dwScrollItemExStyle & kExOuterSeparators) &&
         (IsOuterCorner(dwArea) || (dwArea & (GridHitInfo::kFrozenLeft | GridHitInfo::kFrozenRight |
-                                             GridHitInfo::kFrozenTop | GridHitInfo::kFrozenBottom)))) {
-        // Missing: the dotted edges toward a scrolled view.
-        dc.Draw3dRect(rect, GetItemColor(COLOR_3DHILIGHT), GetItemColor(COLOR_3DSHADOW));
+                                             GridHitInfo::kFrozenTop | GridHitInfo::kFrozenBottom))))
+        PaintSeparatorEdges(dc, rect, dwArea);
+}
+
+// The edges of an outer corner (or of an outer piece beside a frozen band, as the corner it touches)
+// where a frozen band beside it is missing. Flat separators draw the edges toward the inner area
+// dotted while cells are scrolled away behind them, so that the view shows there is more.
+void CVzGridBaseWnd::PaintSeparatorEdges(CDC& dc, const CRect& rect, DWORD dwArea)
+{
+    const bool bLeft = (dwArea & (GridHitInfo::kOuterLeft | GridHitInfo::kFrozenLeft)) != 0;
+    const bool bTop = (dwArea & (GridHitInfo::kOuterTop | GridHitInfo::kFrozenTop)) != 0;
+    const CRect rcFrozen = GetFrozenCountsInUse();
+    const int nFrozenAcross = bLeft ? rcFrozen.left : rcFrozen.right;
+    const int nFrozenAlong = bTop ? rcFrozen.top : rcFrozen.bottom;
+    if (nFrozenAcross > 0 && nFrozenAlong > 0)
+        return;
+    const COLORREF clrOuter = GetItemColor(COLOR_3DHILIGHT), clrInner = GetItemColor(COLOR_3DSHADOW);
+    if (!(m_dwScrollItemExStyle & kExOuterSeparatorsFlat)) {
+        dc.Draw3dRect(rect, clrOuter, clrInner);
+        return;
     }
+    // Cells are scrolled away beside the corner: before the view at a near corner, after it at a far one.
+    const auto IsScrolledAway = [this](bool bHorz, bool bNear) {
+        if (!IsScrollBarVisible(bHorz))
+            return false;
+        const int nBar = bHorz ? SB_HORZ : SB_VERT;
+        const int nPos = GetScrollBarPos(nBar, false);
+        return bNear ? nPos > 0 : nPos < GetScrollBarLimit(nBar);
+    };
+    const bool bDottedAcross = nFrozenAcross == 0 && IsScrolledAway(true, bLeft);
+    const bool bDottedAlong = nFrozenAlong == 0 && IsScrolledAway(false, bTop);
+    const auto Line = [&dc](int x, int y, int cx, int cy, COLORREF clr, bool bDotted) {
+        if (!bDotted) {
+            dc.FillSolidRect(x, y, cx, cy, clr);
+            return;
+        }
+        for (int i = 0; i < (cx > cy ? cx : cy); i += 2)
+            dc.SetPixel(cx > cy ? x + i : x, cx > cy ? y : y + i, clr);
+    };
+    const int w = rect.Width(), h = rect.Height();
+    // The outer edges, then those toward the inner area.
+    Line(bLeft ? rect.left : rect.right - 1, rect.top, 1, h, clrOuter, false);
+    Line(rect.left, bTop ? rect.top : rect.bottom - 1, w, 1, clrOuter, false);
+    Line(bLeft ? rect.right - 1 : rect.left, rect.top, 1, h, clrInner, bDottedAcross);
+    Line(rect.left, bTop ? rect.bottom - 1 : rect.top, w, 1, clrInner, bDottedAlong);
 }
 
 bool CVzGridBaseWnd::OnBaseGridQueryEmptyAreaLines(bool& bVert, bool& bHorz, int& nWidth, int& nHeight) const
@@ -207,12 +291,20 @@ void CVzGridBaseWnd::PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, 
     const bool bHovered = (dwPaintFlags & (kPaintHoverColumn | kPaintHoverRow)) != 0;
     if (nColumnType != 0 || nRowType != 0) {
         // Outer cells: a line highlight, else the raised frame.
-        if (bPressed)
+        if (bPressed) {
+            DrawHeaderPart(dc, rcCell, kHeaderItemPart, kHeaderPressed);
             return;
+        }
         const bool bOuterByOuter = nColumnType != 0 && nRowType != 0;
         const DWORD dwFlatCorners = kExOuterSeparators | kExOuterSeparatorsFlat;
         if (IsOuterCorner(dwArea) && (m_dwScrollItemExStyle & dwFlatCorners) == dwFlatCorners &&
             !(m_dwScrollItemExStyle & (kExHeaderVisualStyle | kExStyleThemeColors)))
+            return;
+        if (!(dwPaintFlags & kPaintSpecialPasses) &&
+            PaintThroughThemeHook(dc, rcCell, nColumn, nRow, nColumnType, nRowType, dwArea, dwPaintFlags))
+            return;
+        const bool bHot = (dwPaintFlags & (kPaintHoverColumn | kPaintHoverRow)) == (kPaintHoverColumn | kPaintHoverRow);
+        if (DrawHeaderPart(dc, rcCell, kHeaderItemPart, bHot ? kHeaderHot : kHeaderNormal))
             return;
         if (clrCell != COLORREF(-1))
             dc.FillSolidRect(rcCell, clrCell);

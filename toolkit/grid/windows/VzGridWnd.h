@@ -514,6 +514,11 @@ public:
     {
         return false;
     }
+    // The list closed without a choice; true stops the cell's own handling.
+    virtual bool OnListCancelHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list)
+    {
+        return false;
+    }
     virtual bool OnListSelEndHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list)
     {
         return false;
@@ -570,6 +575,9 @@ protected:
                          DWORD dwArea, bool bFocused);
     // Keeps the focus and the one-line selection ranges on a line the provider moved.
     void FollowMovedLine(bool bColumns, const std::function<int(int)>& newIndexOf);
+    void SplitRangesIntoLines(bool bColumns);
+    void RecordJoinInProvider(int nColumns, int nRows, int nColumn, int nRow, int nColumnType, int nRowType,
+                              CSize oldSpan);
     // Whether the plain press on a hit may start editing as the focus and the selection kind say.
     bool PressMayEdit(const GridHitInfo& hit, int nEvent, UINT nFlags) const;
     // The editing loop; returns when the editor is gone or editing was ended.
@@ -578,6 +586,7 @@ protected:
     bool HandleEditorShortcut(const MSG& msg, HWND hWndEditor);
     bool IsEditorEndingMessage(const MSG& msg, HWND hWndEditor) const;
     void HandInitialText(HWND hWndEditor, LPCTSTR pszText);
+    void HandIPAddressText(HWND hWndEditor, LPCTSTR pszText);
     void RunButtonLoop(CVzGridCell* pCell, const GridHitInfo& hit, GridCellPlace& place, bool& bClicked);
 
     // The filter cell at a place; null when the place holds another kind.

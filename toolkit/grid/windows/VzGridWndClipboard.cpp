@@ -356,6 +356,9 @@ void CVzGridWnd::PlaceLoadedCells(std::vector<VzLoadedCell>& loaded, CSize offse
         }
     }
     VzFreeLoadedCells(loaded);
+    // Dropped joins are checked in full and kept within the frozen bands: a drop may land a block
+    // across a frozen edge, where it could not be scrolled whole.
+    const bool bDropped = dwOperation == kVzClipboardDragPaste;
     for (const auto& [ptAnchor, span] : joins)
-        JoinCells(span.cx, span.cy, ptAnchor.x, ptAnchor.y, 0, 0, true, false, false);
+        JoinCells(span.cx, span.cy, ptAnchor.x, ptAnchor.y, 0, 0, true, bDropped, bDropped);
 }

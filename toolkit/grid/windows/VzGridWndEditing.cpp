@@ -3,6 +3,8 @@
 #include "toolkit/grid/windows/VzGridWnd.h"
 
 #include "toolkit/grid/cells/model/VzGridCell.h"
+#include "toolkit/grid/cells/text/VzGridCellIPAddress.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include <algorithm>
 
@@ -20,6 +22,17 @@ bool TakesTypedText(const CString& strClass)
     return strClass.Find(_T("edit")) >= 0 || strClass.Find(_T("riched")) >= 0;
 }
 
+constexpr LPCTSTR kIPAddressClass = _T("sysipaddress32");
+constexpr LPCTSTR kDurationClass = _T("varazer-durationwnd");
+
+// Selects the editor's whole text and types the text into it.
+void TypeIntoEditor(HWND hWndEditor, LPCTSTR pszText)
+{
+    ::SendMessage(hWndEditor, EM_SETSEL, 0, -1);
+    for (LPCTSTR p = pszText; *p && ::IsWindow(hWndEditor); ++p)
+        ::SendMessage(hWndEditor, WM_CHAR, WPARAM(*p), 0);
+}
+
 constexpr int kClassNameLength = 512;
 
 } // namespace
@@ -32,7 +45,9 @@ bool CVzGridWnd::OnBaseGridBeginEdit(int nShownColumn, int nShownRow, int nColum
                                      HWND hWndParent)
 {
     m_nEditorExitKey = 0;
-    // Missing: closing open pop-up menus first; the menu site offers no such call yet.
+    // An open menu would keep the mouse and the keys from the editor.
+    if (CVzPopupMenuWnd::stat_IsTopMenuOpen())
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
     CWnd::CancelToolTips(FALSE);
     // Each outer side the cell lies on must allow editing; the inner area has its own bit.
     const DWORD dwColumnBit = nColumnType < 0 ? kEditLeftColumns : nColumnType > 0 ? kEditRightColumns : 0;
@@ -118,13 +133,40 @@ void CVzGridWnd::HandInitialText(HWND hWndEditor, LPCTSTR pszText)
     ::GetClassName(hWndEditor, szClass, kClassNameLength);
     CString strClass(szClass);
     strClass.MakeLower();
+    if (strClass.Find(kIPAddressClass) >= 0) {
+        HandIPAddressText(hWndEditor, pszText);
+        return;
+    }
+    if (strClass.Find(kDurationClass) >= 0) {
+        // The duration window reads keys, not characters: the key that typed the first one, while down.
+        const SHORT nKey = ::VkKeyScan(pszText[0]);
+        if (::IsCharAlphaNumeric(pszText[0]) && nKey != -1 && ::GetKeyState(LOBYTE(nKey)) < 0)
+            ::SendMessage(hWndEditor, WM_KEYDOWN, WPARAM(LOBYTE(nKey)), 1);
+        return;
+    }
     if (!TakesTypedText(strClass)) {
         ::SetWindowText(hWndEditor, pszText);
         return;
     }
-    ::SendMessage(hWndEditor, EM_SETSEL, 0, -1);
-    for (LPCTSTR p = pszText; *p && ::IsWindow(hWndEditor); ++p)
-        ::SendMessage(hWndEditor, WM_CHAR, WPARAM(*p), 0);
+    TypeIntoEditor(hWndEditor, pszText);
+}
+
+// An IP-address cell's digit becomes the first field, the other fields keep the cell's value and the
+// caret stands after the digit; any other cell types into the control's focused field.
+void CVzGridWnd::HandIPAddressText(HWND hWndEditor, LPCTSTR pszText)
+{
+    const auto* pAddress = dynamic_cast<const CVzGridCellIPAddress*>(g_pEditedCell);
+    if (pAddress && pszText[0] >= _T('0') && pszText[0] <= _T('9')) {
+        const DWORD dwFirst = DWORD(pszText[0] - _T('0'));
+        ::SendMessage(hWndEditor, IPM_SETADDRESS, 0, LPARAM((dwFirst << 24) | (pAddress->GetValue() & 0xFFFFFF)));
+        ::SendMessage(hWndEditor, IPM_SETFOCUS, 0, 0);
+        const HWND hField = ::GetFocus();
+        if (hField && ::IsChild(hWndEditor, hField))
+            ::SendMessage(hField, EM_SETSEL, 1, 1);
+        return;
+    }
+    const HWND hFocus = ::GetFocus();
+    TypeIntoEditor(hFocus && ::IsChild(hWndEditor, hFocus) ? hFocus : hWndEditor, pszText);
 }
 
 // ---- The editing loop ----

@@ -4,6 +4,7 @@
 #include "toolkit/grid/windows/VzGridWnd.h"
 
 #include "toolkit/grid/cells/model/VzGridCell.h"
+#include "toolkit/grid/data/VzGridJoinManager.h"
 
 #include <algorithm>
 
@@ -100,6 +101,32 @@ bool CVzGridWnd::CanJoinCells(int nColumns, int nRows, int nColumn, int nRow, in
     return true;
 }
 
+// A provider with a join manager keeps its blocks in step with inserted and removed lines: the
+// manager learns the new block, and forgets the blocks the new one swallows. The cells keep their
+// spans as well, which is what painting and hit testing read.
+void CVzGridWnd::RecordJoinInProvider(int nColumns, int nRows, int nColumn, int nRow, int nColumnType,
+                                      int nRowType, CSize oldSpan)
+{
+    CVzGridDataProvider* pProvider = GetDataProvider();
+    CVzGridJoinManager* pJoins = pProvider ? pProvider->GetJoinManager() : nullptr;
+    if (!pJoins)
+        return;
+    const int nLastColumn = nColumn + std::max<int>(oldSpan.cx, nColumns) - 1;
+    const int nLastRow = nRow + std::max<int>(oldSpan.cy, nRows) - 1;
+    for (int r = nRow; r <= nLastRow; ++r) {
+        for (int c = nColumn; c <= nLastColumn; ++c) {
+            const CSize span = GetJoinSpan(c, r, nColumnType, nRowType);
+            const int nProviderColumn = ProviderColumn(c, nColumnType), nProviderRow = ProviderRow(r, nRowType);
+            if ((c != nColumn || r != nRow) && (span.cx > 1 || span.cy > 1) && nProviderColumn >= 0 &&
+                nProviderRow >= 0)
+                pJoins->SetJoin(ULONG(nProviderColumn), ULONG(nProviderRow), 1, 1, pProvider);
+        }
+    }
+    const int nProviderColumn = ProviderColumn(nColumn, nColumnType), nProviderRow = ProviderRow(nRow, nRowType);
+    if (nProviderColumn >= 0 && nProviderRow >= 0)
+        pJoins->SetJoin(ULONG(nProviderColumn), ULONG(nProviderRow), ULONG(nColumns), ULONG(nRows), pProvider);
+}
+
 bool CVzGridWnd::JoinCells(int nColumns, int nRows, int nColumn, int nRow, int nColumnType, int nRowType,
                            bool bCheck, bool bVerifyFully, bool bRespectFrozen)
 {
@@ -112,7 +139,7 @@ bool CVzGridWnd::JoinCells(int nColumns, int nRows, int nColumn, int nRow, int n
     const CSize old = GetJoinSpan(nColumn, nRow, nColumnType, nRowType);
     if (old.cx == nColumns && old.cy == nRows)
         return true;
-    // Missing: recording the join in a provider's join manager; the providers here keep none.
+    RecordJoinInProvider(nColumns, nRows, nColumn, nRow, nColumnType, nRowType, old);
     pAnchor->SetJoin(nColumns, nRows);
     const int nLastColumn = nColumn + std::max<int>(old.cx, nColumns) - 1;
     const int nLastRow = nRow + std::max<int>(old.cy, nRows) - 1;

@@ -7,6 +7,8 @@
 //   ---- Watch ----                     path, change notices
 #include "toolkit/shell/list/VzShellListCtrl.h"
 
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+
 #include "toolkit/shell/base/ShellDeletion.h"
 #include "toolkit/shell/messages/ShellItemExecuteData.h"
 #include "toolkit/shell/base/ShellRename.h"
@@ -836,7 +838,7 @@ LRESULT CVzShellListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                 return 0;
             break;
         case VK_RETURN:
-            if (m_bMenuOpen)
+            if (m_bMenuOpen || CVzPopupMenuWnd::stat_IsTopMenuOpen())
                 break;
             ExecuteItem(-1, WM_KEYDOWN);
             return 0;
@@ -862,10 +864,12 @@ LRESULT CVzShellListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_COMMAND:
         if (LOWORD(wParam) >= CVzSCM::kFirstCommand && LOWORD(wParam) <= CVzSCM::kLastCommand) {
-            m_scm.InvokeCommand(LOWORD(wParam));
+            OnContextMenuCommand(LOWORD(wParam));
             return 0;
         }
         break;
+    case WM_LBUTTONDOWN:
+        return OnLeftButtonDown(wParam, lParam);
     case WM_LBUTTONDBLCLK: {
         LVHITTESTINFO hit{};
         hit.pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
@@ -1006,6 +1010,70 @@ bool CVzShellListCtrl::RunDefaultCommand(const CVzShellItemData& data)
     return bDone;
 }
 
+LRESULT CVzShellListCtrl::OnLeftButtonDown(WPARAM wParam, LPARAM lParam)
+{
+    const bool bUnfocused = ::GetFocus() != m_hWnd;
+    const bool bEditable = bUnfocused && (GetStyle() & LVS_EDITLABELS);
+    if (bUnfocused && (GetStyle() & WS_TABSTOP))
+        SetFocus();
+    if (bEditable)
+        ModifyStyle(LVS_EDITLABELS, 0);
+    const LRESULT lResult = CVzListCtrl::WindowProc(WM_LBUTTONDOWN, wParam, lParam);
+    if (bEditable && ::IsWindow(m_hWnd))
+        ModifyStyle(0, LVS_EDITLABELS);
+    return lResult;
+}
+
+bool CVzShellListCtrl::BuildContextMenu(CPoint ptClient, CMenu& menu, UINT nFlags, bool bCtrlDown)
+{
+    CList<int, int> selected;
+    CollectSelectedItems(selected, false);
+    UINT nHitFlags = 0;
+    const int nHit = HitTest(ptClient, &nHitFlags);
+    m_scm.SetOwner(this);
+    bool bPrepared = false;
+    IShellFolder* pFolder = nullptr;
+    if (selected.GetCount() <= 1) {
+        const CVzShellItemData* pData = (nHitFlags & LVHT_ONITEM) ? GetItemRecord(nHit) : nullptr;
+        if (pData != nullptr && pData->m_nKind == CVzShellItemData::kOrdinary) {
+            pFolder = pData->m_pidl.GetParentFolder();
+            bPrepared = pFolder != nullptr && m_scm.CreateForItem(pFolder, pData->m_pidl);
+        } else if (pData == nullptr && !m_pidlCurrent.IsEmpty()) {
+            pFolder = m_pidlCurrent.GetParentFolder();
+            bPrepared = pFolder != nullptr && m_scm.CreateForItem(pFolder, m_pidlCurrent);
+            nFlags |= CMF_VERBSONLY;
+        }
+    } else {
+        // Several rows: the special rows have no menu of their own; all rows share the first's folder.
+        // The shell's own verbs only: renaming and exploring belong to one row.
+        nFlags &= CMF_EXTENDEDVERBS;
+        std::vector<LPCITEMIDLIST> items;
+        bool bSpecial = false;
+        for (POSITION pos = selected.GetHeadPosition(); pos != nullptr;) {
+            const int nRow = selected.GetNext(pos);
+            bSpecial = bSpecial || IsSpecialItem(nRow);
+            if (const CVzShellItemData* pData = GetItemRecord(nRow); pData != nullptr) {
+                if (pFolder == nullptr)
+                    pFolder = pData->m_pidl.GetParentFolder();
+                items.push_back(pData->m_pidl.GetLastItem());
+            }
+        }
+        bPrepared = !bSpecial && pFolder != nullptr &&
+                    m_scm.CreateForItems(pFolder, items.data(), static_cast<UINT>(items.size()));
+    }
+    if (pFolder != nullptr)
+        pFolder->Release();
+    if (!bPrepared)
+        return false;
+    const bool bQueried = m_scm.QueryContextMenu(menu, 0, CVzSCM::kFirstCommand, CVzSCM::kLastCommand, nFlags);
+    if (bQueried && !(GetStyle() & LVS_EDITLABELS))
+        menu.DeleteMenu(kRenameCommand, MF_BYCOMMAND);
+    // An empty menu would not show at all: nothing is offered then.
+    if (bQueried && menu.GetMenuItemCount() > 0)
+        return true;
+    return bCtrlDown && menu.AppendMenu(MF_STRING | MF_GRAYED, kNoCommandsItem, _T("---"));
+}
+
 void CVzShellListCtrl::OnContextMenu(CPoint ptScreen)
 {
     if (m_bMenuOpen || !(m_nOptions & kContextMenu))
@@ -1021,56 +1089,34 @@ void CVzShellListCtrl::OnContextMenu(CPoint ptScreen)
     }
     CPoint ptClient = ptScreen;
     ScreenToClient(&ptClient);
-    CList<int, int> selected;
-    CollectSelectedItems(selected, false);
-    UINT nHitFlags = 0;
-    const int nHit = HitTest(ptClient, &nHitFlags);
-    m_scm.SetOwner(this);
-    bool bPrepared = false;
-    UINT nFlags = CMF_NORMAL;
-    IShellFolder* pFolder = nullptr;
-    if (selected.GetCount() <= 1) {
-        const CVzShellItemData* pData = (nHitFlags & LVHT_ONITEM) ? GetItemRecord(nHit) : nullptr;
-        if (pData != nullptr && pData->m_nKind == CVzShellItemData::kOrdinary) {
-            pFolder = pData->m_pidl.GetParentFolder();
-            bPrepared = pFolder != nullptr && m_scm.CreateForItem(pFolder, pData->m_pidl);
-            nFlags = CMF_EXPLORE | CMF_CANRENAME | CMF_NODEFAULT;
-        } else if (pData == nullptr && !m_pidlCurrent.IsEmpty()) {
-            pFolder = m_pidlCurrent.GetParentFolder();
-            bPrepared = pFolder != nullptr && m_scm.CreateForItem(pFolder, m_pidlCurrent);
-            nFlags = CMF_EXPLORE | CMF_CANRENAME | CMF_NODEFAULT | CMF_VERBSONLY;
-        }
-    } else {
-        // Several rows: the special rows have no menu of their own; all rows share the first's folder.
-        std::vector<LPCITEMIDLIST> items;
-        bool bSpecial = false;
-        for (POSITION pos = selected.GetHeadPosition(); pos != nullptr;) {
-            const int nRow = selected.GetNext(pos);
-            bSpecial = bSpecial || IsSpecialItem(nRow);
-            if (const CVzShellItemData* pData = GetItemRecord(nRow); pData != nullptr) {
-                if (pFolder == nullptr)
-                    pFolder = pData->m_pidl.GetParentFolder();
-                items.push_back(pData->m_pidl.GetLastItem());
-            }
-        }
-        bPrepared = !bSpecial && pFolder != nullptr &&
-                    m_scm.CreateForItems(pFolder, items.data(), static_cast<UINT>(items.size()));
-    }
+    UINT nFlags = CMF_EXPLORE | CMF_CANRENAME | CMF_NODEFAULT;
     if (::GetKeyState(VK_SHIFT) < 0)
         nFlags |= CMF_EXTENDEDVERBS;
+    const bool bCtrlDown = ::GetAsyncKeyState(VK_CONTROL) < 0;
     CMenu menu;
-    if (bPrepared && menu.CreatePopupMenu() &&
-        m_scm.QueryContextMenu(menu, 0, CVzSCM::kFirstCommand, CVzSCM::kLastCommand, nFlags)) {
+    if (menu.CreatePopupMenu() && BuildContextMenu(ptClient, menu, nFlags, bCtrlDown)) {
+        const HWND hWnd = m_hWnd;
         m_bMenuOpen = true;
         const UINT nId = ::TrackPopupMenu(menu.GetSafeHmenu(), TPM_RETURNCMD | TPM_RIGHTBUTTON, ptScreen.x,
-                                          ptScreen.y, 0, m_hWnd, nullptr);
+                                          ptScreen.y, 0, hWnd, nullptr);
+        if (!::IsWindow(hWnd))
+            return;
         if (nId >= CVzSCM::kFirstCommand && nId <= CVzSCM::kLastCommand)
             SendMessage(WM_COMMAND, nId, 0);
         m_bMenuOpen = false;
     }
     m_scm.UnhookOwner();
-    if (pFolder != nullptr)
-        pFolder->Release();
+}
+
+void CVzShellListCtrl::OnContextMenuCommand(UINT nId)
+{
+    if (nId != kRenameCommand) {
+        m_scm.InvokeCommand(nId);
+        return;
+    }
+    const int nFocused = GetFocusedItem();
+    if (nFocused >= 0 && (GetStyle() & LVS_EDITLABELS))
+        EditLabel(nFocused);
 }
 
 bool CVzShellListCtrl::IsCurrentFolder(int nCsidl) const

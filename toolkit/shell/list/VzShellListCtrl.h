@@ -54,6 +54,15 @@ public:
     int GetColumnKind(int nColumn) const;
 
     // ---- Commands ----
+    // The shell's rename command in the list's context menu: the list renames in place instead.
+    static constexpr UINT kRenameCommand = CVzSCM::kFirstCommand + 18;
+    // The greyed entry of an empty context menu; outside the shell's range, so it runs nothing.
+    static constexpr UINT kNoCommandsItem = 0x8009;
+    // The shell's context menu for the rows at the client point (the selection, or the current folder
+    // off the rows) into an empty menu, the shell's rename left out without LVS_EDITLABELS; false when
+    // the shell offers none. With Ctrl held a menu the shell adds nothing to gets the greyed "---"
+    // entry, so that the click visibly did something.
+    bool BuildContextMenu(CPoint ptClient, CMenu& menu, UINT nFlags, bool bCtrlDown);
     virtual bool ExecuteItem(int nItem, UINT nSource);
     virtual bool IsSpecialItem(int nItem);
     virtual void RemoveSpecialItems(CList<int, int>& items);
@@ -116,6 +125,10 @@ private:
     // with the shell's overlay, since not every list view draws the cut state or the overlay images.
     LRESULT OnCustomDraw(NMLVCUSTOMDRAW& draw);
     void OnContextMenu(CPoint ptScreen);
+    // A command chosen in the context menu: Rename edits the focused row in place, the rest go to the shell.
+    void OnContextMenuCommand(UINT nId);
+    // A press on an unfocused list only focuses it: the list view would start renaming a selected row.
+    LRESULT OnLeftButtonDown(WPARAM wParam, LPARAM lParam);
     // The shell's default command of the row, run through its context menu; false when it has none.
     bool RunDefaultCommand(const CVzShellItemData& data);
     bool IsCurrentFolder(int nCsidl) const;

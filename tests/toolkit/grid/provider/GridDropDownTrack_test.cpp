@@ -74,12 +74,13 @@ TEST_F(GridDropDownTrack, KeysOpenTheListAndChooseOrCloseIt)
         std::initializer_list<WORD> keys;
         const wchar_t* expected;
         int nChanges;
+        int nCancels;
     };
     const Case cases[] = {
-        {"F4, Down, Enter chooses the next entry", false, {VK_DOWN, VK_RETURN}, L"19200", 1},
-        {"Alt+Down, End, Enter chooses the last entry", true, {VK_END, VK_RETURN}, L"38400", 1},
-        {"Escape closes without a change", false, {VK_DOWN, VK_ESCAPE}, L"9600", 0},
-        {"F4 in the list closes it without a change", false, {VK_DOWN, VK_F4}, L"9600", 0},
+        {"F4, Down, Enter chooses the next entry", false, {VK_DOWN, VK_RETURN}, L"19200", 1, 0},
+        {"Alt+Down, End, Enter chooses the last entry", true, {VK_END, VK_RETURN}, L"38400", 1, 0},
+        {"Escape closes without a change", false, {VK_DOWN, VK_ESCAPE}, L"9600", 0, 1},
+        {"F4 in the list closes it without a change", false, {VK_DOWN, VK_F4}, L"9600", 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,6 +111,7 @@ TEST_F(GridDropDownTrack, KeysOpenTheListAndChooseOrCloseIt)
         EXPECT_EQ(CVzGridCell::stat_GetDropDownCell(), nullptr);
         EXPECT_EQ(Text(2, 1), c.expected);
         EXPECT_EQ(grid.m_nValueChanges, c.nChanges);
+        EXPECT_EQ(grid.m_nListCancels, c.nCancels) << "the grid's hook hears of a list closed without a choice";
         grid.DestroyWindow();
     }
 }

@@ -4,6 +4,7 @@
 #include "tests/toolkit/grid/provider/ProviderGridFixture.h"
 
 #include "tests/support/WindowTestHarness.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
 
@@ -47,6 +48,31 @@ TEST_F(GridInplaceEdit, DoubleClickEditsTheCellAndEnterApplies)
     EXPECT_EQ(grid.GetEditedCellPosition(), CPoint(-1, -1));
     EXPECT_EQ(FocusWindow(), grid.m_hWnd);
     EXPECT_EQ(CVzGridWnd::stat_GetEditedCell(), nullptr);
+}
+
+// An open toolkit menu would take the editor's keys: it closes before the editor opens.
+TEST_F(GridInplaceEdit, AnOpenMenuClosesBeforeTheEditorOpens)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    auto* pMenu = new CVzPopupMenuWnd;
+    pMenu->CreateRootMenu(m_hParent);
+    ASSERT_TRUE(pMenu->ItemInsertSpecial(1000, -1, L"Menu item"));
+    RECT rcParent;
+    ::GetWindowRect(m_hParent, &rcParent);
+    ASSERT_TRUE(pMenu->TrackPopupMenuEx(0, rcParent.right - 10, rcParent.top + 10));
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    bool bStepRan = false;
+    Script([&] {
+        bStepRan = true;
+        EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+        EXPECT_EQ(FocusWindow(), Editor());
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        PostKey(VK_ESCAPE);
+    });
+    EXPECT_TRUE(grid.EditCellAt(1, 2, 0, 0, nullptr));
+    EXPECT_TRUE(bStepRan);
+    EXPECT_EQ(grid.GetActiveEditorWindow(), nullptr);
 }
 
 TEST_F(GridInplaceEdit, EscapeEndsWithoutApplying)

@@ -239,6 +239,34 @@ TEST_F(GridInputEditors, AnIPAddressCellEditsInTheAddressControl)
     EXPECT_EQ(CVzGridInplaceEditIPAddress::stat_GetCurrent(), nullptr);
 }
 
+// A digit typed on an address cell starts editing with that digit as the first field and the rest
+// of the cell's address, the caret after the digit.
+TEST_F(GridInputEditors, ATypedDigitBecomesTheFirstFieldOfTheAddress)
+{
+    MakeGrid();
+    CScripted<CVzGridCellIPAddress> address;
+    address.SetValue(0x0A000001);
+    ASSERT_TRUE(Grid().RangeAssignCells(2, 4, &address, 1, 1, 0, 0, false));
+    DWORD dwShown = 0;
+    DWORD dwCaretStart = 99, dwCaretEnd = 99;
+    bool bRan = false;
+    Script([&] {
+        bRan = true;
+        auto* pEditor = dynamic_cast<CVzGridInplaceEditIPAddress*>(CWnd::FromHandlePermanent(Editor()));
+        if (pEditor)
+            pEditor->GetAddress(dwShown);
+        const HWND hField = ::GetFocus();
+        if (pEditor && ::IsChild(pEditor->m_hWnd, hField))
+            ::SendMessage(hField, EM_GETSEL, WPARAM(&dwCaretStart), LPARAM(&dwCaretEnd));
+        PostKey(VK_ESCAPE);
+    });
+    EXPECT_TRUE(Grid().EditCellAt(2, 4, 0, 0, _T("2")));
+    ASSERT_TRUE(bRan);
+    EXPECT_EQ(0x02000001u, dwShown);
+    EXPECT_EQ(1u, dwCaretStart);
+    EXPECT_EQ(1u, dwCaretEnd);
+}
+
 } // namespace
 
 namespace {

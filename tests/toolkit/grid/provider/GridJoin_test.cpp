@@ -3,11 +3,42 @@
 #include "tests/toolkit/grid/provider/ProviderGridFixture.h"
 
 #include "tests/support/WindowTestHarness.h"
+#include "toolkit/grid/data/VzGridJoinManager.h"
+#include "toolkit/grid/data/VzMDP.h"
 
 namespace {
 
 class GridJoin : public ProviderGridFixture
 {
+};
+
+// A provider that keeps a join manager, and a grid over it.
+class CJoinManagerProvider : public CVzMDP
+{
+public:
+    CVzGridJoinManager* GetJoinManager() const override { return &m_joins; }
+    mutable CVzGridJoinManager m_joins;
+};
+
+class CJoinManagerGrid : public CTestProviderGrid
+{
+public:
+    CVzGridDataProvider* GetDataProvider() override
+    {
+        if (!m_pDataProvider)
+            m_pDataProvider = new CJoinManagerProvider;
+        return m_pDataProvider;
+    }
+};
+
+class GridJoinManager : public ProviderGridFixture
+{
+protected:
+    std::unique_ptr<CTestProviderGrid> NewGrid() override { return std::make_unique<CJoinManagerGrid>(); }
+    CVzGridJoinManager& Joins()
+    {
+        return static_cast<CJoinManagerProvider*>(Grid().GetDataProvider())->m_joins;
+    }
 };
 
 TEST_F(GridJoin, JoinsMayContainOthersButNeverCutThrough)
@@ -60,6 +91,22 @@ TEST_F(GridJoin, SplittingLeavesEveryCellOfTheOldBlockOrdinary)
     EXPECT_EQ(grid.GetJoinSpan(1, 5, 0, 0), CSize(-1, 0));
     EXPECT_EQ(grid.GetJoinSpan(0, 6, 0, 0), CSize(1, 1));
     EXPECT_EQ(grid.GetJoinSpan(2, 5, 0, 0), CSize(1, 1));
+}
+
+// The manager holds the blocks in provider numbers (the header row and column count first), and
+// forgets a block that a larger one swallows or that is split.
+TEST_F(GridJoinManager, JoinsAreRecordedInTheProvidersManager)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    ASSERT_TRUE(grid.JoinCells(2, 2, 1, 1, 0, 0, true, false, false));
+    EXPECT_EQ(Joins().GetJoin(2, 2), CSize(2, 2));
+    EXPECT_EQ(grid.GetJoinSpan(1, 1, 0, 0), CSize(2, 2)) << "the cells keep the span they paint by";
+    ASSERT_TRUE(grid.JoinCells(3, 3, 0, 0, 0, 0, true, false, false));
+    EXPECT_EQ(Joins().GetJoin(1, 1), CSize(3, 3));
+    EXPECT_EQ(Joins().GetJoin(2, 2), CSize(1, 1));
+    EXPECT_EQ(Joins().GetJoinCount(), 1);
+    ASSERT_TRUE(grid.JoinCells(1, 1, 0, 0, 0, 0, true, false, false));
+    EXPECT_EQ(Joins().GetJoinCount(), 0);
 }
 
 TEST_F(GridJoin, PictureOfJoinedBlocksShowsEachAnchorOnce)

@@ -127,6 +127,35 @@ TEST_F(GridSort, PictureOfASortedGridWithAFrozenRow)
     EXPECT_FALSE(grid.GetSelectionForCell(0, 0));
 }
 
+// A selection over several rows is split into single rows that follow their data: through a sort,
+// and through a row moved by the provider.
+TEST_F(GridSort, SelectedCellsKeepTheirDataThroughASortAndAMove)
+{
+    CTestProviderGrid& grid = MakeSortableGrid();
+    grid.ModifyStyle(CVzGridBaseWnd::kStyleMultiRowRange | CVzGridBaseWnd::kStyleMultiColumnRange, 0, false);
+    const auto SelectedTexts = [&]() {
+        std::wstring strSelected;
+        for (int r = 0; r < kRows; ++r)
+            if (grid.IsCellSelected(0, r))
+                strSelected += Text(0, r);
+        return strSelected;
+    };
+    // Rows 1 to 3 of columns 0 and 1 hold "g", "f" and "e" in column 0.
+    ASSERT_TRUE(grid.AddToSelection(CRect(0, 1, 1, 3), true, false, true));
+    ClickHeader(0);
+    ASSERT_EQ(Column(0), L"abcdefgh");
+    EXPECT_EQ(SelectedTexts(), L"efg");
+    EXPECT_TRUE(grid.IsCellSelected(1, 4)) << "the second column's cells went with their rows";
+    EXPECT_FALSE(grid.IsCellSelected(0, 1));
+
+    // A move of row "a" behind "f", with a new range over "b" to "d".
+    ASSERT_TRUE(grid.AddToSelection(CRect(0, 1, 0, 3), true, false, true));
+    const ULONG nOuter = ULONG(grid.GetOuterRowCountTop());
+    ASSERT_TRUE(grid.GetDataProvider()->SeriesMove(false, nOuter + 0, nOuter + 6, &grid));
+    ASSERT_EQ(Column(0), L"bcdefagh");
+    EXPECT_EQ(SelectedTexts(), L"bcd");
+}
+
 } // namespace
 
 namespace {

@@ -62,7 +62,7 @@ void ProviderGridFixture::TearDown()
 
 CTestProviderGrid& ProviderGridFixture::MakeGrid(DWORD dwScrollItemStyle, int nTipShape)
 {
-    m_pGrid = std::make_unique<CTestProviderGrid>();
+    m_pGrid = NewGrid();
     m_pGrid->SetTipShape(nTipShape);
     EXPECT_TRUE(m_pGrid->Create(CWnd::FromHandle(m_hParent), CRect(0, 0, kClientWidth, kClientHeight),
                                 kGridId, dwScrollItemStyle,

@@ -17,6 +17,13 @@
 class CTestProviderGrid : public CVzGridWnd
 {
 public:
+    bool OnListCancelHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list) override
+    {
+        ++m_nListCancels;
+        return CVzGridWnd::OnListCancelHook(pCell, info, list);
+    }
+    int m_nListCancels = 0;
+
     bool OnEditNotifyHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor, LPCTSTR pszInitial,
                           LPCTSTR pszPrevious, CString& strNew, bool bEnding) override
     {
@@ -138,6 +145,8 @@ protected:
                                                           CVzGridBaseWnd::kStyleVertLines,
                                 int nTipShape = CVzGridBaseWnd::kDefaultTipShape);
     CTestProviderGrid& Grid() { return *m_pGrid; }
+    // The grid object MakeGrid makes its window for; a fixture may give its own kind.
+    virtual std::unique_ptr<CTestProviderGrid> NewGrid() { return std::make_unique<CTestProviderGrid>(); }
     // Brings the parent to the foreground for real input and focuses the grid.
     void FocusGrid();
     // Texts as standard strings, which test failures print readably.

@@ -3,13 +3,33 @@
 // populated grid with headers, frozen bands and a selection.
 #include "tests/toolkit/grid/windows/GridFixture.h"
 
+#include "tests/support/HeldTimers.h"
 #include "tests/support/WindowTestHarness.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
 
 class GridInputTest : public GridFixture
 {
 protected:
+    // A toolkit menu of one item, open at the parent window's right edge, away from the cells the
+    // tests use; the menu deletes itself when it closes.
+    void OpenMenuBesideTheGrid()
+    {
+        auto* pMenu = new CVzPopupMenuWnd;
+        pMenu->CreateRootMenu(m_hParent);
+        ASSERT_TRUE(pMenu->ItemInsertSpecial(1000, -1, L"Menu item"));
+        RECT rcParent;
+        ::GetWindowRect(m_hParent, &rcParent);
+        ASSERT_TRUE(pMenu->TrackPopupMenuEx(0, rcParent.right - 10, rcParent.top + 10));
+        WindowTest::PumpUntilIdle();
+        ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    }
+    void TearDown() override
+    {
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        GridFixture::TearDown();
+    }
     CTestGridWnd& MakeCellsGrid(DWORD dwExtra = 0)
     {
         CTestGridWnd& grid = MakeGrid(kItems | Grid::kSelectCells | Grid::kStyleHorzLines | Grid::kStyleVertLines |
@@ -116,6 +136,125 @@ TEST_F(GridInputTest, PageDownWalksFullyVisibleRows)
     PressKey(VK_PRIOR);
     ASSERT_TRUE(grid.GetCellRects(0, grid.GetFocusCell().y, 0, 0, &rc));
     EXPECT_EQ(rcInner.top, rc.top);
+}
+
+// Rows of an unlimited axis are numbered within the view: the arrows scroll at its ends, and the
+// focus never leaves the lines that hold data.
+TEST_F(GridInputTest, ArrowsOnAnUnlimitedAxisScrollAtTheViewsEnds)
+{
+    CTestGridWnd& grid = MakeGrid(kItems | Grid::kSelectCells, 4, -1);
+    ASSERT_TRUE(WindowTest::Activate(m_hParent)) << "the grid's window did not come to the foreground";
+    grid.SetFocus();
+    const auto Key = [](WORD nKey) { WindowTest::SendKeys({{nKey, true}, {nKey, false}}); };
+    const auto VertPos = [&grid]() { return grid.GetScrollBarPos(SB_VERT, false); };
+    Click(CellCenter(1, 2));
+    Key(VK_DOWN);
+    EXPECT_EQ(CPoint(1, 3), grid.GetFocusCell());
+    Key(VK_UP);
+    Key(VK_UP);
+    Key(VK_UP);
+    EXPECT_EQ(CPoint(1, 0), grid.GetFocusCell());
+    const int nTop = VertPos();
+    Key(VK_UP);
+    EXPECT_EQ(CPoint(1, 0), grid.GetFocusCell());
+    EXPECT_EQ(nTop - 1, VertPos()) << "Up on the first row scrolls a line";
+    // Down on the last fully shown row scrolls the next line in under the focus.
+    int nFirst, nLast;
+    ASSERT_TRUE(grid.FullyVisibleRows(nFirst, nLast));
+    WindowTest::SendKeys({{VK_CONTROL, true}, {VK_NEXT, true}, {VK_NEXT, false}, {VK_CONTROL, false}});
+    EXPECT_EQ(CPoint(1, nLast), grid.GetFocusCell());
+    const int nBefore = VertPos();
+    Key(VK_DOWN);
+    EXPECT_EQ(CPoint(1, nLast), grid.GetFocusCell());
+    EXPECT_EQ(nBefore + 1, VertPos());
+
+    // Where the data ends, the focus stops on its last line, for arrows and pages alike.
+    grid.m_nRowsWithData = 6;
+    Click(CellCenter(1, 4));
+    Key(VK_DOWN);
+    Key(VK_DOWN);
+    EXPECT_EQ(CPoint(1, 5), grid.GetFocusCell());
+    Key(VK_NEXT);
+    EXPECT_EQ(CPoint(1, 5), grid.GetFocusCell());
+    Key(VK_HOME);
+    EXPECT_EQ(CPoint(0, 5), grid.GetFocusCell());
+    Key(VK_END);
+    EXPECT_EQ(CPoint(3, 5), grid.GetFocusCell()) << "the limited axis keeps its end";
+    grid.m_nRowsWithData = -1;
+}
+
+TEST_F(GridInputTest, AFocusPastTheDataOfAnUnlimitedAxisStepsBackWhenTheGridIsSized)
+{
+    CTestGridWnd& grid = MakeGrid(kItems | Grid::kSelectCells, 4, -1);
+    CRect rcGrid;
+    grid.GetWindowRect(rcGrid);
+    const auto Resize = [&](int nHeight) {
+        grid.SetWindowPos(nullptr, 0, 0, rcGrid.Width(), nHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        WindowTest::PumpUntilIdle();
+    };
+    Click(CellCenter(2, 10));
+    // A row cut by the bottom edge gives way to the one above it.
+    const int nRowHeight = grid.GetDefaultRowHeight();
+    CRect rcRow;
+    ASSERT_TRUE(grid.GetCellRects(2, 10, 0, 0, &rcRow));
+    Resize(rcRow.bottom - nRowHeight / 2);
+    EXPECT_EQ(CPoint(2, 9), grid.GetFocusCell());
+    EXPECT_TRUE(grid.IsCellSelected(2, 9));
+    grid.m_nRowsWithData = 4;
+    Resize(rcGrid.Height());
+    EXPECT_EQ(CPoint(2, 3), grid.GetFocusCell());
+    grid.m_nRowsWithData = 0;
+    Resize(rcGrid.Height() - 1);
+    EXPECT_EQ(CPoint(-1, -1), grid.GetFocusCell()) << "no line with data is left for the focus";
+    grid.m_nRowsWithData = -1;
+}
+
+// The site of an open menu takes the wheel for the menu; a wheel forwarded to the grid all the same
+// leaves it where it is until the menu has closed.
+TEST_F(GridInputTest, AGridUnderAnOpenMenuDoesNotScrollByTheWheel)
+{
+    CTestGridWnd& grid = MakeCellsGrid();
+    CPoint ptScreen = CellCenter(2, 3);
+    grid.ClientToScreen(&ptScreen);
+    const auto Wheel = [&]() {
+        grid.PostMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-WHEEL_DELTA)), MAKELPARAM(ptScreen.x, ptScreen.y));
+        WindowTest::PumpUntilIdle();
+    };
+    const int nTop = grid.GetScrollBarPos(SB_VERT, false);
+    OpenMenuBesideTheGrid();
+    Wheel();
+    EXPECT_EQ(nTop, grid.GetScrollBarPos(SB_VERT, false));
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    WindowTest::PumpUntilIdle();
+    ASSERT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    Wheel();
+    EXPECT_GT(grid.GetScrollBarPos(SB_VERT, false), nTop) << "the wheel scrolls once the menu is gone";
+}
+
+// Hovering waits while a menu is open and looks again on its timer once the menu has closed.
+TEST_F(GridInputTest, HoverWaitsForAnOpenMenuToClose)
+{
+    CTestGridWnd& grid = MakeCellsGrid();
+    grid.ModifyExStyle(Grid::kExHoverInner, 0, false);
+    WindowTest::CHeldTimers held(grid.m_hWnd);
+    ASSERT_TRUE(held.IsHeld());
+    POINT ptSaved;
+    ::GetCursorPos(&ptSaved);
+    const CPoint pt = CellCenter(2, 3);
+    CPoint ptScreen = pt;
+    grid.ClientToScreen(&ptScreen);
+    WindowTest::SendMouse(ptScreen);
+    OpenMenuBesideTheGrid();
+    grid.PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(-1, grid.GetHoverHit().m_nCellColumn) << "no hover under an open menu";
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    WindowTest::PumpUntilIdle();
+    grid.SendMessage(WM_TIMER, Grid::kTimerHover);
+    EXPECT_EQ(2, grid.GetHoverHit().m_nCellColumn);
+    EXPECT_EQ(3, grid.GetHoverHit().m_nCellRow);
+    grid.SendMessage(WM_CANCELMODE);
+    WindowTest::SendMouse(ptSaved);
 }
 
 TEST_F(GridInputTest, DividerDragResizesTheColumnBefore)

@@ -66,6 +66,23 @@ TEST_F(ScrollContainerTest, LargeContentScrollsByMoving)
     EXPECT_EQ(CPoint(0, 0), ContentRect().TopLeft());
 }
 
+TEST_F(ScrollContainerTest, TheCornerBetweenTheBarsTakesTheContainersBackground)
+{
+    AddContent(600, 500);
+    m_container.m_clrBackground = RGB(200, 30, 40);
+    CRect rc;
+    m_container.CalcClientLayout(rc, true, nullptr);
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(m_container.m_wndCorner.IsWindowVisible());
+    CRect rcCorner;
+    m_container.m_wndCorner.GetWindowRect(rcCorner);
+    m_container.ScreenToClient(rcCorner);
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureWindow(m_container.m_hWnd, capture, TRUE));
+    const CPoint ptMiddle = rcCorner.CenterPoint();
+    EXPECT_EQ(RGB(200, 30, 40), capture.Pixel(ptMiddle.x, ptMiddle.y));
+}
+
 TEST_F(ScrollContainerTest, SmallContentFillsTheContainer)
 {
     AddContent(100, 80);
@@ -142,6 +159,12 @@ TEST_F(NcsbContainerTest, HostedBarForwardsScrollingToTheControl)
     pContainer->SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
     pContainer->SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
     EXPECT_EQ(2, ::SendMessageW(m_hList, LB_GETTOPINDEX, 0, 0));
+    // Every position the bar takes reaches the control.
+    CVzScrollBar* pBar = pContainer->GetHostedScrollBar();
+    SCROLLINFO info = {sizeof(SCROLLINFO), SIF_ALL, 0, 39, 4, 2, 0};
+    pBar->SetScrollInfo(&info, FALSE);
+    pBar->SetScrollPosition(7, false, true, true);
+    EXPECT_EQ(7, ::SendMessageW(m_hList, LB_GETTOPINDEX, 0, 0));
     pContainer->DestroyWindow();
     // A container for a control that is gone is not made.
     ::DestroyWindow(m_hList);

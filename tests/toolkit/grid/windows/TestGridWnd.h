@@ -26,9 +26,16 @@ public:
     {
         return !m_bRefuseViewChange;
     }
+    // On an unlimited axis, the lines of the view that hold data (-1: all of them).
+    bool IsColumnOutOfRange(int nColumn, DWORD) const override
+    {
+        return m_nColumnsWithData >= 0 && nColumn >= m_nColumnsWithData;
+    }
+    bool IsRowOutOfRange(int nRow, DWORD) const override { return m_nRowsWithData >= 0 && nRow >= m_nRowsWithData; }
     void PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
                    const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags) override;
 
+    using CVzGridBaseWnd::FullyVisibleRows;
     // Joins the inner block (nColumn, nRow) .. (+cx - 1, +cy - 1).
     void Join(int nColumn, int nRow, int cx, int cy);
     // The stored selection ranges as they are kept (with their direction).
@@ -37,6 +44,8 @@ public:
     std::map<int, int> m_columnWidths;
     std::map<int, int> m_rowHeights;
     std::map<std::pair<int, int>, CSize> m_joins;
+    int m_nColumnsWithData = -1;
+    int m_nRowsWithData = -1;
     bool m_bRefuseFocus = false;
     bool m_bRefuseViewChange = false;
     int m_nSelectionChanges = 0;

@@ -39,8 +39,20 @@ void CTestPrintGrid::OnBeginJob(CDC* pDC, CPrintInfo* pInfo)
         pInfo->m_pPD->m_pd.nToPage = WORD(m_nToPage);
 }
 
+void CTestPrintGrid::PrintCell(CVzGridWnd& grid, const GridExtents& extents, CVzGridCell* pCell, CDC& dc,
+                               int nColumn, int nRow, int nColumnType, int nRowType, CRect& rcCell, DWORD dwArea,
+                               DWORD dwPaintFlags)
+{
+    const CRect rcBefore = rcCell;
+    CVzPPVW<CVzGridWnd>::PrintCell(grid, extents, pCell, dc, nColumn, nRow, nColumnType, nRowType, rcCell, dwArea,
+                                   dwPaintFlags);
+    m_printedCells.push_back({extents.rowBand.first, extents.columnBand.first, nColumn, nRow, nColumnType, nRowType,
+                              rcCell != rcBefore});
+}
+
 bool CTestPrintGrid::PreparePrintJob(CPrintInfo* pInfo)
 {
+    m_printedCells.clear();
     if (!CVzPPVW<CVzGridWnd>::PreparePrintJob(pInfo))
         return false;
     if (m_bFailStartDoc) {

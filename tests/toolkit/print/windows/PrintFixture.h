@@ -29,6 +29,18 @@ public:
         return m_bPrinterInstalled && CVzPPVW<CVzGridWnd>::QueryPrinterAvailable();
     }
 
+    // The page each recorded cell belongs to: the first inner row and column of its bands.
+    struct PrintedCell
+    {
+        int nPageRow, nPageColumn, nColumn, nRow, nColumnType, nRowType;
+        // The cell was printed over a joined block: its rectangle grew to the block.
+        bool bGrown;
+    };
+    void PrintCell(CVzGridWnd& grid, const GridExtents& extents, CVzGridCell* pCell, CDC& dc, int nColumn, int nRow,
+                   int nColumnType, int nRowType, CRect& rcCell, DWORD dwArea, DWORD dwPaintFlags) override;
+    // The cells asked to print since the last job began recording, in order.
+    std::vector<PrintedCell> m_printedCells;
+
     std::vector<UINT> m_printedPages;
     std::function<void(UINT nPage)> m_onPrintPage;
     // Applied to the job's print range when it begins (from, to; 0 keeps it).

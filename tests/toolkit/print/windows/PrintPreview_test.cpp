@@ -3,7 +3,10 @@
 // zoom slider's part tips.
 #include "tests/toolkit/print/windows/PrintFixture.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "framework/include/afxres.h"
 #include "framework/include/afxpriv.h"
@@ -18,6 +21,7 @@
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 #include "toolkit/print/VzPPVW_ContainerWnd.h"
 #include "toolkit/print/VzPPVW_ToolBar.h"
+
 
 namespace {
 
@@ -93,6 +97,60 @@ TEST_F(PrintFixture, GridPreviewShowsItsPagesAtThreeZooms)
         EXPECT_TRUE(look.bWhiteMiddle) << "the page is paper";
         EXPECT_GT(look.nDark, 50) << "and carries the grid's text and lines";
     }
+}
+
+// Pages run across the columns first, then down; a joined block prints once on each page it reaches,
+// from its first cell there, and not once per cell it covers.
+TEST_F(PrintFixture, GridPagesRunAcrossFirstAndAJoinedBlockPrintsOncePerPage)
+{
+    CTestPrintGrid& grid = MakeGrid(120, 12, 200);
+    ASSERT_TRUE(grid.DoPrintPreview(true, false));
+    WindowTest::PumpUntilIdle();
+    std::vector<std::pair<int, int>> pages;
+    for (const CTestPrintGrid::PrintedCell& cell : grid.m_printedCells)
+        if (pages.empty() || pages.back() != std::make_pair(cell.nPageRow, cell.nPageColumn))
+            pages.emplace_back(cell.nPageRow, cell.nPageColumn);
+    std::vector<int> rowStarts, columnStarts;
+    for (const auto& page : pages) {
+        rowStarts.push_back(page.first);
+        columnStarts.push_back(page.second);
+    }
+    for (std::vector<int>* pStarts : {&rowStarts, &columnStarts}) {
+        std::sort(pStarts->begin(), pStarts->end());
+        pStarts->erase(std::unique(pStarts->begin(), pStarts->end()), pStarts->end());
+    }
+    ASSERT_GE(rowStarts.size(), 2u) << "120 rows take more than one page down";
+    ASSERT_GE(columnStarts.size(), 2u) << "12 wide columns take more than one page across";
+    ASSERT_EQ(pages.size(), rowStarts.size() * columnStarts.size());
+    EXPECT_EQ(grid.GetPageCount(), int(pages.size()));
+    for (size_t i = 0; i < pages.size(); ++i)
+        EXPECT_EQ(pages[i], std::make_pair(rowStarts[i / columnStarts.size()], columnStarts[i % columnStarts.size()]))
+            << "page " << i + 1;
+
+    // One block inside the first page and one across its right edge, each 2 x 2.
+    const int nEdge = columnStarts[1];
+    for (const CPoint ptAnchor : {CPoint(0, 2), CPoint(nEdge - 1, 6)})
+        ASSERT_TRUE(grid.JoinCells(2, 2, ptAnchor.x, ptAnchor.y, 0, 0, true, false, false));
+    // The pages are drawn again by a new preview.
+    grid.SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    WindowTest::PumpUntilIdle();
+    ASSERT_EQ(nullptr, Host(grid));
+    ASSERT_TRUE(grid.DoPrintPreview(true, false));
+    WindowTest::PumpUntilIdle();
+    std::vector<std::string> printedBlocks;
+    for (const CTestPrintGrid::PrintedCell& cell : grid.m_printedCells)
+        if (cell.bGrown)
+            printedBlocks.push_back("page column " + std::to_string(cell.nPageColumn) + " from cell " +
+                                    std::to_string(cell.nColumn) + "," + std::to_string(cell.nRow));
+    const auto Block = [](int nPageColumn, int nColumn, int nRow) {
+        return "page column " + std::to_string(nPageColumn) + " from cell " + std::to_string(nColumn) + "," +
+               std::to_string(nRow);
+    };
+    // The block inside the first page from its anchor; the cut block from its anchor on its first page and
+    // from its first covered cell on the next page across.
+    const std::vector<std::string> expected = {Block(columnStarts[0], 0, 2), Block(columnStarts[0], nEdge - 1, 6),
+                                               Block(nEdge, nEdge, 6)};
+    EXPECT_EQ(printedBlocks, expected);
 }
 
 TEST_F(PrintFixture, ToolBarCommandsPageAndLayoutThePreview)

@@ -30,7 +30,14 @@ bool OnSelection(CVzPopupInplaceListBox& list, LPVOID pCookie, int nEvent)
     case CVzPopupInplaceListBox::kSelEndOK:
         return info.pCell->OnListSelEnd(list, info);
     case CVzPopupInplaceListBox::kSelEndCancel:
+        if (info.pGrid && info.pGrid->OnListCancelHook(info.pCell, info, list))
+            return true;
         return info.pCell->OnListKey(list, info);
+    case CVzPopupInplaceListBox::kDestroyedWhileTracked:
+        // Closed without a choice (Escape, a click outside, the menu closed): the grid hears of it first.
+        if (info.pGrid && info.pGrid->OnListCancelHook(info.pCell, info, list))
+            return true;
+        return info.pCell->OnListMouse(list, info);
     default:
         return info.pCell->OnListMouse(list, info);
     }
