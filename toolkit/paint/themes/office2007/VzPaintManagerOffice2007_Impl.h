@@ -10,7 +10,7 @@
 
 class CVzPaintManagerOffice2007_Impl : public CVzPaintManagerOffice2003
 {
-    DECLARE_SERIAL(CVzPaintManagerOffice2007_Impl)
+    DECLARE_DYNAMIC(CVzPaintManagerOffice2007_Impl)
 public:
     int QueryDockMarkerType() const override;
     int QueryAutoHideAreaTabStyle() const override;
