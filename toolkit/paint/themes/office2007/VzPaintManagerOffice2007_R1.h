@@ -12,6 +12,8 @@ public:
     UINT GetThemeNameStringId() const override;
     void InitColorMap() override;
     void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override;
+    // The third extra font is larger in this look (its ribbon texts): 13 pixels high.
+    void InitAdditionalFonts() override;
 
     // Two frames of 35 x 22: the ribbon file button normal and pressed; the ribbon tab row.
     CVzBitmapCache m_bmpRibbonFileButton, m_bmpRibbonTabRow;
