@@ -604,6 +604,13 @@ public:
                                      CWnd* pWnd, const MINMAXINFO* pMinMaxInfo = nullptr, LPARAM lParam = 0);
     virtual bool GetMiniFrameNcMetrics(int& nBorderWidth, int& nBorderHeight, int& nCaptionHeight,
                                        CWnd* pMiniFrame, CObject* pBar, LPARAM lParam = 0);
+    // Computes the floating frame's client area itself when it answers true; false (every theme so
+    // far): the frame takes the metrics above off its window rectangle.
+    virtual bool MiniFrameNcCalcSize(NCCALCSIZE_PARAMS& params, CWnd* pMiniFrame, CObject* pBar,
+                                     LPARAM lParam = 0)
+    {
+        return false;
+    }
     // The caption band of a floating frame in window coordinates; false without a frame window.
     virtual bool CalcMiniFrameCaptionRect(RECT& rcCaption, CWnd* pMiniFrame, CObject* pBar, LPARAM lParam = 0);
     // One non-empty part of a control bar's frame; the base paints nothing there.

@@ -3,6 +3,7 @@
 #include "toolkit/paint/VzPaintManager.h"
 
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 namespace {
@@ -13,6 +14,8 @@ constexpr LONG kEscapementDownward = 2700;
 constexpr LONG kEscapementUpward = 900;
 constexpr LONG kSegoeHeightScaled = -13;
 constexpr LONG kSegoeHeight = -11;
+// The first-release Office 2007 look's third extra font.
+constexpr LONG kFirstReleaseExtraFontHeight = -13;
 // The size NONCLIENTMETRICSW had before it grew; every system fills at least this much.
 constexpr UINT kNonClientMetricsSize = 500;
 
@@ -209,5 +212,17 @@ void CVzPaintManager::InitAdditionalFonts()
     }
     fontExtra1.CreateFontIndirect(&logFont);
     fontExtra2.CreateFontIndirect(&logFont);
+    fontExtra3.CreateFontIndirect(&logFont);
+}
+
+void CVzPaintManagerOffice2007_R1::InitAdditionalFonts()
+{
+    CVzPaintManagerOffice2007_Impl::InitAdditionalFonts();
+    LOGFONTW logFont;
+    if (IsHighContrast() || !GetLogFont(fontExtra3, logFont))
+        return;
+    logFont.lfWidth = 0;
+    logFont.lfHeight = kFirstReleaseExtraFontHeight;
+    fontExtra3.DeleteObject();
     fontExtra3.CreateFontIndirect(&logFont);
 }

@@ -2,6 +2,7 @@
 // cached handle.
 #include "toolkit/paint/VzUxTheme.h"
 
+#include "toolkit/paint/VzFaultGuard.h"
 #include "toolkit/paint/VzPaintManager.h"
 
 #include <cwchar>
@@ -154,14 +155,20 @@ HRESULT CVzUxTheme::CloseThemeDataSafe(HTHEME hTheme)
     // cannot have been affected by a window's end and is closed.
     if (!hTheme || !m_pfnCloseThemeData || (m_hCachedWnd && !::IsWindow(m_hCachedWnd)))
         return kNotDone;
-    return m_pfnCloseThemeData(hTheme);
+    HRESULT result = kNotDone;
+    auto close = [&] { result = m_pfnCloseThemeData(hTheme); };
+    return VzFaultGuard::Run(close) ? result : kNotDone;
 }
 
 // ---- The desktop's state ----
 
 BOOL CVzUxTheme::IsAppThemed()
 {
-    return m_pfnIsAppThemed ? m_pfnIsAppThemed() : FALSE;
+    if (!m_pfnIsAppThemed)
+        return FALSE;
+    BOOL bThemed = FALSE;
+    auto ask = [&] { bThemed = m_pfnIsAppThemed(); };
+    return VzFaultGuard::Run(ask) ? bThemed : FALSE;
 }
 
 BOOL CVzUxTheme::IsThemeActive()

@@ -2,6 +2,7 @@
 #include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/bars/commandbars/VzStatusControlBar.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
@@ -40,14 +41,33 @@ TEST(SeparatorTest, XpOnePixelLineAndOfficeInsetsExceptOnStatusBars)
     if (office->IsHighContrast() ||
         CVzPaintManager::stat_GetScreenBitsPerPixel() <= CVzPaintManager::kPaletteScreenMaxBits)
         GTEST_SKIP() << "the Office look needs colours";
+    auto skinned = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
     CVzToolControlBar toolBar;
     CVzStatusControlBar statusBar;
-    Surface onToolBar(20, 20), onStatusBar(20, 20);
-    office->PaintSeparator(onToolBar.Dc(), RECT{4, 0, 10, 20}, true, true, &toolBar);
-    office->PaintSeparator(onStatusBar.Dc(), RECT{4, 0, 10, 20}, true, true, &statusBar);
-    EXPECT_EQ(onToolBar.PaintedBounds(), CRect(6, 2, 8, 17));
-    EXPECT_EQ(onStatusBar.PaintedBounds(), CRect(6, 0, 8, 19));
-    EXPECT_EQ(onToolBar.Pixel(6, 5), office->ColorByIndex(3011));
+    // The Office 2003 line stops 2 (vertical) or 3 (horizontal) pixels short of its ends, the skinned
+    // looks' 1 or 2; a status bar's runs the whole length.
+    const struct
+    {
+        const char* name;
+        CVzPaintManager* theme;
+        CObject* source;
+        bool vertical;
+        CRect painted;
+    } rows[] = {
+        {"Office 2003, tool bar", office.get(), &toolBar, true, CRect(6, 2, 8, 17)},
+        {"Office 2003, horizontal", office.get(), &toolBar, false, CRect(3, 6, 16, 8)},
+        {"Office 2003, status bar", office.get(), &statusBar, true, CRect(6, 0, 8, 19)},
+        {"skinned, tool bar", skinned.get(), &toolBar, true, CRect(6, 1, 8, 18)},
+        {"skinned, horizontal", skinned.get(), &toolBar, false, CRect(2, 6, 17, 8)},
+        {"skinned, status bar", skinned.get(), &statusBar, true, CRect(6, 0, 8, 19)},
+    };
+    for (const auto& row : rows) {
+        Surface surface(20, 20);
+        row.theme->PaintSeparator(surface.Dc(), row.vertical ? RECT{4, 0, 10, 20} : RECT{0, 4, 20, 10}, row.vertical,
+                                  true, row.source);
+        EXPECT_EQ(surface.PaintedBounds(), row.painted) << row.name;
+        EXPECT_EQ(surface.Pixel(row.painted.left, row.painted.top), row.theme->ColorByIndex(3011)) << row.name;
+    }
 }
 
 TEST(SeparatorTest, BarBordersWithAndWithoutThe3dBit)
@@ -98,6 +118,7 @@ TEST(SeparatorTest, DockingStylesPerTheme)
     EXPECT_EQ(studio2005->QueryDockMarkerType(), 1);
     EXPECT_EQ(office->QueryAutoHideAreaTabStyle(), 0);
     EXPECT_EQ(studio2008->QueryAutoHideAreaTabStyle(), 1);
+    EXPECT_EQ(theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>()->QueryAutoHideAreaTabStyle(), 1);
     const bool deep = CVzPaintManager::stat_GetScreenBitsPerPixel() >= 24;
     const theme_test::OsFlagsOverride win2000(CVzPaintManager::CVzPaintManagerAutoPtr::kOsWin2000OrLater);
     EXPECT_EQ(studio2008->QueryDockMarkerType(), deep ? 4 : 1);

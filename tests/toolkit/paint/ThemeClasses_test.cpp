@@ -34,7 +34,6 @@ TEST(ThemeClassesTest, EveryThemeIsCreatableByNameWithItsDisplayName)
         {L"CVzPaintManagerStudio2008", RUNTIME_CLASS(CVzPaintManagerStudio2005), 29755},
         {L"CVzPaintManagerStudio2010", RUNTIME_CLASS(CVzPaintManagerStudio2005), 29768},
         {L"CVzPaintManagerNativeXP", RUNTIME_CLASS(CVzPaintManager), 29756},
-        {L"CVzPaintManagerOffice2007_Impl", RUNTIME_CLASS(CVzPaintManagerOffice2003), 29752},
         {L"CVzPaintManagerOffice2007_R1", RUNTIME_CLASS(CVzPaintManagerOffice2007_Impl), 29757},
         {L"CVzPaintManagerOffice2007_R2_LunaBlue", RUNTIME_CLASS(CVzPaintManagerOffice2007_Impl), 29758},
         {L"CVzPaintManagerOffice2007_R2_Obsidian", RUNTIME_CLASS(CVzPaintManagerOffice2007_Impl), 29759},
@@ -45,7 +44,6 @@ TEST(ThemeClassesTest, EveryThemeIsCreatableByNameWithItsDisplayName)
         {L"CVzPaintManagerOffice2007_Blue", RUNTIME_CLASS(CVzPaintManagerOffice2007_R3_LunaBlue), 29761},
         {L"CVzPaintManagerOffice2007_Black", RUNTIME_CLASS(CVzPaintManagerOffice2007_R3_Obsidian), 29762},
         {L"CVzPaintManagerOffice2007_Silver", RUNTIME_CLASS(CVzPaintManagerOffice2007_R3_Silver), 29763},
-        {L"CVzPaintManagerOffice2010_Impl", RUNTIME_CLASS(CVzPaintManagerOffice2007_Impl), 29752},
         {L"CVzPaintManagerOffice2010_R1", RUNTIME_CLASS(CVzPaintManagerOffice2010_Impl), 29764},
         {L"CVzPaintManagerOffice2010_R2_Blue", RUNTIME_CLASS(CVzPaintManagerOffice2010_Impl), 29765},
         {L"CVzPaintManagerOffice2010_R2_Silver", RUNTIME_CLASS(CVzPaintManagerOffice2010_Impl), 29766},
@@ -64,6 +62,32 @@ TEST(ThemeClassesTest, EveryThemeIsCreatableByNameWithItsDisplayName)
         ASSERT_TRUE(object->IsKindOf(RUNTIME_CLASS(CVzPaintManager)));
         EXPECT_EQ(static_cast<CVzPaintManager*>(object.get())->GetThemeNameStringId(), row.nameId);
     }
+}
+
+// The shared skinned looks are run-time classes the variants derive from, never themes of their own.
+TEST(ThemeClassesTest, SharedSkinnedLooksCannotBeCreatedByName)
+{
+    const struct
+    {
+        const wchar_t* name;
+        CRuntimeClass* runtimeClass;
+        CRuntimeClass* base;
+    } rows[] = {
+        {L"CVzPaintManagerOffice2007_Impl", RUNTIME_CLASS(CVzPaintManagerOffice2007_Impl),
+         RUNTIME_CLASS(CVzPaintManagerOffice2003)},
+        {L"CVzPaintManagerOffice2010_Impl", RUNTIME_CLASS(CVzPaintManagerOffice2010_Impl),
+         RUNTIME_CLASS(CVzPaintManagerOffice2007_Impl)},
+    };
+    for (const auto& row : rows) {
+        const std::wstring name = row.name;
+        SCOPED_TRACE(std::string(name.begin(), name.end()));
+        EXPECT_EQ(row.runtimeClass->m_pBaseClass, row.base);
+        std::unique_ptr<CObject> object(CRuntimeClass::CreateObject(row.name));
+        EXPECT_EQ(object, nullptr);
+    }
+    CVzPaintManagerOffice2010_R2_Blue variant;
+    EXPECT_TRUE(variant.IsKindOf(RUNTIME_CLASS(CVzPaintManagerOffice2010_Impl)));
+    EXPECT_TRUE(variant.IsKindOf(RUNTIME_CLASS(CVzPaintManagerOffice2007_Impl)));
 }
 
 TEST(ThemeClassesTest, ConstructorsSetFlagsGlyphsAndColourIds)

@@ -1,5 +1,6 @@
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 #include "tests/toolkit/paint/ThemeTestSupport.h"
@@ -113,6 +114,29 @@ TEST(PaintFontsTest, ExtraFontsAndScalingAt96And144Dpi)
             EXPECT_EQ(extra.lfHeight, LogFontOf(theme->fontNormal).lfHeight);
         EXPECT_EQ(extra.lfQuality, CLEARTYPE_QUALITY);
     }
+}
+
+template <class Base> class HighContrastTheme : public Base
+{
+public:
+    bool IsHighContrast() const override { return true; }
+};
+
+// The first Office 2007 release makes its third extra font 13 pixels high; the other two, and all three
+// in high contrast, stay as every theme makes them.
+TEST(PaintFontsTest, FirstOffice2007ReleaseHasALargerThirdExtraFont)
+{
+    DpiOverride dpi(96, 96);
+    auto theme = MakeWithFonts<CVzPaintManagerOffice2007_R1>();
+    auto contrast = MakeWithFonts<HighContrastTheme<CVzPaintManagerOffice2007_R1>>();
+    auto xp = MakeWithFonts<CVzPaintManagerXP>();
+    const LOGFONTW common = LogFontOf(xp->fontExtra3);
+    ASSERT_NE(common.lfHeight, -13) << "the desktop's extra fonts are 13 pixels high already";
+    EXPECT_EQ(LogFontOf(theme->fontExtra3).lfHeight, -13);
+    EXPECT_EQ(LogFontOf(theme->fontExtra3).lfWidth, 0);
+    EXPECT_EQ(std::wstring(LogFontOf(theme->fontExtra3).lfFaceName), std::wstring(common.lfFaceName));
+    EXPECT_EQ(LogFontOf(theme->fontExtra1).lfHeight, common.lfHeight);
+    EXPECT_EQ(LogFontOf(contrast->fontExtra3).lfHeight, common.lfHeight);
 }
 
 TEST(PaintFontsTest, ScalingPerAxisAndSwitchedOff)

@@ -191,6 +191,9 @@ void CVzMiniDockFrameWnd::CalcWindowRect(LPRECT lpClientRect, UINT)
 
 void CVzMiniDockFrameWnd::OnNcCalcSize(NCCALCSIZE_PARAMS* lpncsp)
 {
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    if (pPM && pPM->MiniFrameNcCalcSize(*lpncsp, this, GetFloatingVzBar()))
+        return;
     int nBorderWidth = 0, nBorderHeight = 0, nCaptionHeight = 0;
     GetNcMetrics(nBorderWidth, nBorderHeight, nCaptionHeight);
     RECT& rc = lpncsp->rgrc[0];

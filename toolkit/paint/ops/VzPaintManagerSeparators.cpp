@@ -1,5 +1,5 @@
 // Separators between groups of bar buttons and menu items, bar border lines and status-bar pane
-// frames, and the dock-marker and auto-hide tab styles of the Studio themes.
+// frames, and the dock-marker and auto-hide tab styles of the Studio and skinned themes.
 //
 // Sections: separators, bar borders, docking styles.
 #include "toolkit/bars/commandbars/VzBarButton.h"
@@ -7,6 +7,7 @@
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/bars/commandbars/VzStatusControlBar.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
@@ -17,8 +18,10 @@ namespace {
 
 constexpr int kIdFace = 1000, kIdEtchShadow = 1009, kIdEtchLight = 1006, kIdXpLine = 2002;
 constexpr int kIdOfficeLineDark = 3011, kIdOfficeLineLight = 3010, kIdOfficePaneFrame = 3014;
-// Office 2003 separators stop short of the ends of their rectangle (but not on a status bar).
+// Office separators stop short of the ends of their rectangle (but not on a status bar); the skinned
+// looks' less so.
 constexpr int kOfficeVerticalInset = 2, kOfficeHorizontalInset = 3;
+constexpr int kSkinnedVerticalInset = 1, kSkinnedHorizontalInset = 2;
 // Studio 2005 separator colour: the face blended with the shadow.
 constexpr int kStudioLineWeight = 144;
 // The framework's doubled border height, by which side lines stop short of top and bottom borders.
@@ -105,25 +108,46 @@ void CVzPaintManagerNativeXP::PaintSeparator(CDC& dc, const RECT& rect, bool bVe
                                                  bVerticalLine ? TP_SEPARATOR : TP_SEPARATORVERT, TS_NORMAL, rect);
 }
 
-void CVzPaintManagerOffice2003::PaintSeparator(CDC& dc, const RECT& rect, bool bVerticalLine, bool bTransparent,
-                                               CObject* pSource, LPARAM lParam)
+namespace {
+
+// The Office look's separator on bars, bar buttons and status bars of a deep screen, stopping the
+// insets short of its ends; false (nothing drawn) elsewhere and in high contrast.
+bool PaintOfficeSeparator(const CVzPaintManager& theme, CDC& dc, const RECT& rect, bool bVerticalLine,
+                          bool bTransparent, CObject* pSource, int nVerticalInset, int nHorizontalInset)
 {
-    if (IsHighContrast() || !DeepScreen() ||
+    if (theme.IsHighContrast() || !DeepScreen() ||
         !IsAnyOf(pSource, {RUNTIME_CLASS(CVzToolControlBar), RUNTIME_CLASS(CVzBarButton),
-                           RUNTIME_CLASS(CVzStatusControlBar)})) {
-        CVzPaintManagerXP::PaintSeparator(dc, rect, bVerticalLine, bTransparent, pSource, lParam);
-        return;
-    }
+                           RUNTIME_CLASS(CVzStatusControlBar)}))
+        return false;
     if (!bTransparent)
-        dc.FillSolidRect(&rect, ColorByIndex(kIdFace));
+        dc.FillSolidRect(&rect, theme.ColorByIndex(kIdFace));
     RECT line = EtchedLine(rect, bVerticalLine);
     if (!pSource->IsKindOf(RUNTIME_CLASS(CVzStatusControlBar))) {
         if (bVerticalLine)
-            ::InflateRect(&line, 0, -kOfficeVerticalInset);
+            ::InflateRect(&line, 0, -nVerticalInset);
         else
-            ::InflateRect(&line, -kOfficeHorizontalInset, 0);
+            ::InflateRect(&line, -nHorizontalInset, 0);
     }
-    dc.Draw3dRect(&line, ColorByIndex(kIdOfficeLineDark), ColorByIndex(kIdOfficeLineLight));
+    dc.Draw3dRect(&line, theme.ColorByIndex(kIdOfficeLineDark), theme.ColorByIndex(kIdOfficeLineLight));
+    return true;
+}
+
+} // namespace
+
+void CVzPaintManagerOffice2003::PaintSeparator(CDC& dc, const RECT& rect, bool bVerticalLine, bool bTransparent,
+                                               CObject* pSource, LPARAM lParam)
+{
+    if (!PaintOfficeSeparator(*this, dc, rect, bVerticalLine, bTransparent, pSource, kOfficeVerticalInset,
+                              kOfficeHorizontalInset))
+        CVzPaintManagerXP::PaintSeparator(dc, rect, bVerticalLine, bTransparent, pSource, lParam);
+}
+
+void CVzPaintManagerOffice2007_Impl::PaintSeparator(CDC& dc, const RECT& rect, bool bVerticalLine,
+                                                    bool bTransparent, CObject* pSource, LPARAM lParam)
+{
+    if (!PaintOfficeSeparator(*this, dc, rect, bVerticalLine, bTransparent, pSource, kSkinnedVerticalInset,
+                              kSkinnedHorizontalInset))
+        CVzPaintManagerXP::PaintSeparator(dc, rect, bVerticalLine, bTransparent, pSource, lParam);
 }
 
 void CVzPaintManagerStudio2005::PaintSeparator(CDC& dc, const RECT& rect, bool bVerticalLine, bool bTransparent,
@@ -227,6 +251,11 @@ int CVzPaintManagerStudio2005::QueryDockMarkerType() const
 }
 
 int CVzPaintManagerStudio2005::QueryAutoHideAreaTabStyle() const
+{
+    return IsHighContrast() ? 0 : 1;
+}
+
+int CVzPaintManagerOffice2007_Impl::QueryAutoHideAreaTabStyle() const
 {
     return IsHighContrast() ? 0 : 1;
 }

@@ -206,6 +206,31 @@ TEST_F(MiniDockFrameTest, FloatedOffEveryMonitorTheFrameComesBackWhateverTheBars
     }
 }
 
+// A theme that computes the frame's client area itself: an even 7-pixel ring, no caption.
+class RingTheme : public CVzPaintManagerStudio2005
+{
+public:
+    bool MiniFrameNcCalcSize(NCCALCSIZE_PARAMS& params, CWnd* pMiniFrame, CObject* pBar, LPARAM lParam) override
+    {
+        ::InflateRect(&params.rgrc[0], -kRing, -kRing);
+        return true;
+    }
+    static constexpr int kRing = 7;
+};
+
+TEST_F(MiniDockFrameTest, AThemeMayComputeTheClientArea)
+{
+    CVzMiniDockFrameWnd* pFrame = Float(301, CPoint(660, 100));
+    ASSERT_NE(pFrame, nullptr);
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new RingTheme));
+    pFrame->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    CRect rcClient;
+    pFrame->GetClientRect(rcClient);
+    const CRect rcWindow = WindowRect(pFrame);
+    EXPECT_EQ(rcClient.Width(), rcWindow.Width() - 2 * RingTheme::kRing);
+    EXPECT_EQ(rcClient.Height(), rcWindow.Height() - 2 * RingTheme::kRing);
+}
+
 TEST_F(MiniDockFrameTest, PictureOfAFloatingBar)
 {
     CVzMiniDockFrameWnd* pFrame = Float(301, CPoint(660, 100));

@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-IMPLEMENT_SERIAL(CVzPaintManagerOffice2007_Impl, CVzPaintManagerOffice2003, VERSIONABLE_SCHEMA | 1)
+// A look shared by the variants, never a theme of its own: it cannot be created by name.
+IMPLEMENT_DYNAMIC(CVzPaintManagerOffice2007_Impl, CVzPaintManagerOffice2003)
 
 namespace {
 

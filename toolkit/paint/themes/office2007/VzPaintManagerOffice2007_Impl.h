@@ -10,9 +10,13 @@
 
 class CVzPaintManagerOffice2007_Impl : public CVzPaintManagerOffice2003
 {
-    DECLARE_SERIAL(CVzPaintManagerOffice2007_Impl)
+    DECLARE_DYNAMIC(CVzPaintManagerOffice2007_Impl)
 public:
     int QueryDockMarkerType() const override;
+    int QueryAutoHideAreaTabStyle() const override;
+    // The Office 2003 separator, stopping 1 (vertical) or 2 (horizontal) pixels short of its ends.
+    void PaintSeparator(CDC& dc, const RECT& rect, bool bVerticalLine, bool bTransparent, CObject* pSource,
+                        LPARAM lParam = 0) override;
     bool IsAutoHideTabTextShown() const override { return !IsHighContrast(); }
     using SkinData = CVzPaintManager::SCROLLBARSKINDATA;
     // Tab orientations: top, bottom, left, right; the rotated sets hold one image for each.

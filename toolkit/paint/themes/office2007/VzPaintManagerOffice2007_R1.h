@@ -22,6 +22,8 @@ public:
                                 CVzRibbonPage* pPage, LPARAM lParam = 0) override;
     bool LayoutRibbonFileButton(CVzRibbonButtonFile* pButton, LPARAM lParam = 0) override;
     bool PaintRibbonFileButton(CDC& dc, CVzRibbonButtonFile* pButton, LPARAM lParam = 0) override;
+    // The third extra font is larger in this look (its ribbon texts): 13 pixels high.
+    void InitAdditionalFonts() override;
 
     // Two frames of 35 x 22: the ribbon file button normal and pressed; the ribbon tab row.
     CVzBitmapCache m_bmpRibbonFileButton, m_bmpRibbonTabRow;

@@ -6,7 +6,8 @@
 
 #include "framework/include/afxres.h"
 
-IMPLEMENT_SERIAL(CVzPaintManagerOffice2010_Impl, CVzPaintManagerOffice2007_Impl, VERSIONABLE_SCHEMA | 1)
+// The 2010 look shared by its variants, never a theme of its own: it cannot be created by name.
+IMPLEMENT_DYNAMIC(CVzPaintManagerOffice2010_Impl, CVzPaintManagerOffice2007_Impl)
 IMPLEMENT_SERIAL(CVzPaintManagerOffice2010_R1, CVzPaintManagerOffice2010_Impl, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(CVzPaintManagerOffice2010_R2_Blue, CVzPaintManagerOffice2010_Impl, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(CVzPaintManagerOffice2010_R2_Silver, CVzPaintManagerOffice2010_Impl, VERSIONABLE_SCHEMA | 1)

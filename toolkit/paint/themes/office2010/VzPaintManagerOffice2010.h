@@ -8,7 +8,7 @@
 
 class CVzPaintManagerOffice2010_Impl : public CVzPaintManagerOffice2007_Impl
 {
-    DECLARE_SERIAL(CVzPaintManagerOffice2010_Impl)
+    DECLARE_DYNAMIC(CVzPaintManagerOffice2010_Impl)
 public:
     CVzPaintManagerOffice2010_Impl();
     // Separators between neighbouring button groups of a ribbon row.
