@@ -4,7 +4,7 @@
 Usage: make_grid_bitmaps.py OUTPUT_DIR. Writes one 24-bit BMP per bitmap resource and grid_bitmaps.rc:
 the property grid's view tool bar 30387 (two 16 x 16 buttons on a light grey key, commands 30388 and
 30389, with their tip strings) and the header-filter menu's command pictures 30600 (sort A to Z), 30601
-(sort Z to A) and 30602 (clear the filter), and the rectangle-part cell's icons 30640 to 30643 (left,
+(sort Z to A) and 30602 (clear the filter), and the rectangle-part cell's icons 30970 to 30973 (left,
 top, right, bottom edge of a rectangle), 16 x 16 on a magenta key. Deterministic, so a rebuild writes
 the same bytes.
 """
@@ -33,7 +33,7 @@ ALPHABETICAL_ID = 30389
 SORT_ASCENDING_ID = 30600
 SORT_DESCENDING_ID = 30601
 CLEAR_FILTER_ID = 30602
-RECT_PART_FIRST_ID = 30640
+RECT_PART_FIRST_ID = 30970
 RECT_OUTLINE = (150, 150, 150)
 RECT_EDGE = (200, 30, 30)
 

@@ -17,7 +17,7 @@ public:
         kPartBottom = 4,
     };
     // The icons' bitmap resources, one per part kind from kPartLeft on.
-    static constexpr UINT kFirstPartBitmap = 30640;
+    static constexpr UINT kFirstPartBitmap = 30970;
 
     explicit CVzGridCellUpDownRectPart(CVzGridDataProvider* pDataProvider = nullptr);
 
