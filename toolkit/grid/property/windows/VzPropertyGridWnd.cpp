@@ -180,15 +180,6 @@ void CVzPropertyGridWnd::FitColumnsToClient()
         return;
     CRect rcLayout;
     GetClientLayoutRect(rcLayout);
-    // The vertical bar stands inside the client area: the value column ends where it starts, or the
-    // right-aligned values run under it.
-    if (m_wndScrollBar.m_hWnd && (m_wndScrollBar.GetStyle() & WS_VISIBLE)) {
-        CRect rcBar;
-        m_wndScrollBar.GetWindowRect(rcBar);
-        ScreenToClient(rcBar);
-        if (rcBar.left < rcLayout.right && rcBar.right > rcLayout.left)
-            rcLayout.right = std::max(rcLayout.left, rcBar.left);
-    }
     FitColumnsToRect(rcLayout);
 }
 
