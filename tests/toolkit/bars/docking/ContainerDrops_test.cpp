@@ -42,27 +42,36 @@ protected:
     // A drag that rests on the target before the release, as a user's hand does: the compass under the
     // cursor is built at the first stop and hit at the second. The later input is queued from timer ticks
     // that the drag's own loop dispatches, so that each position is seen on its own.
-    // A drag that rests at ptTo until the place under it shows its highlight, then drops there: the
-    // markers come and follow the cursor through their own timers, late on a busy machine.
-    static void DragAndRest(CPoint ptFrom, CPoint ptTo)
+    // A drag that rests at ptTo until the highlight shows rcPlace, then drops there: the markers come
+    // and follow the cursor through their own timers, late on a busy machine, and a place passed on
+    // the way may show its highlight first.
+    static void DragAndRest(CPoint ptFrom, CPoint ptTo, const CRect& rcPlace)
     {
         DragInSteps(ptFrom, {[ptTo] { WindowTest::QueueMouse(ptTo + CPoint(3, 3)); },
-                             [ptTo] { WindowTest::QueueMouse(ptTo); }, Until(&IsHighlightShown),
+                             [ptTo] { WindowTest::QueueMouse(ptTo); },
+                             Until([rcPlace] { return IsHighlightShown(rcPlace); }),
                              [ptTo] { WindowTest::QueueMouse(ptTo, MOUSEEVENTF_LEFTUP); }});
     }
-    static bool IsHighlightShown()
+    static bool IsHighlightShown(const CRect& rcPlace)
     {
-        bool bShown = false;
+        struct Search
+        {
+            CRect rcPlace;
+            bool bShown;
+        } search = {rcPlace, false};
         ::EnumThreadWindows(
             ::GetCurrentThreadId(),
             [](HWND hWnd, LPARAM lParam) -> BOOL {
-                if (::IsWindowVisible(hWnd) &&
+                auto* pSearch = reinterpret_cast<Search*>(lParam);
+                CRect rc;
+                ::GetWindowRect(hWnd, rc);
+                if (::IsWindowVisible(hWnd) && rc == pSearch->rcPlace &&
                     DYNAMIC_DOWNCAST(CVzDynDockHighlightWnd, CWnd::FromHandlePermanent(hWnd)) != nullptr)
-                    *reinterpret_cast<bool*>(lParam) = true;
+                    pSearch->bShown = true;
                 return TRUE;
             },
-            reinterpret_cast<LPARAM>(&bShown));
-        return bShown;
+            reinterpret_cast<LPARAM>(&search));
+        return search.bShown;
     }
     // A drag whose steps run one per timer tick inside the drag's own loop: each step may look at the
     // screen and queue the next input.
@@ -187,8 +196,9 @@ TEST_F(ContainerDropsTest, TheCompassOverABarDocksBesideItAndItsCentreTabsIt)
     ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerStudio2005));
     Settle();
     ASSERT_GE(CVzControlBar::stat_GetDockMarkerType(), 1);
-    // The compass stands at the centre of the bar under the cursor: its centre marker joins the group.
-    DragAndRest(CaptionOf(m_pB), WindowOf(m_pA).CenterPoint());
+    // The compass stands at the centre of the bar under the cursor: its centre marker joins the group,
+    // and the highlight shows the whole bar.
+    DragAndRest(CaptionOf(m_pB), WindowOf(m_pA).CenterPoint(), WindowOf(m_pA));
     Settle();
     EXPECT_EQ(Left(), "| {T | Alpha | Beta |} |");
     auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, m_pA->GetParentTabbedBar());
