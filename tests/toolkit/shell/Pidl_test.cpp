@@ -4,7 +4,9 @@
 #include "toolkit/shell/pidl/VzArrayOfPIDLs.h"
 #include "toolkit/shell/pidl/VzPIDL.h"
 #include "toolkit/shell/pidl/VzPidlArchive.h"
+#include "toolkit/shell/pidl/VzSiblingPidlMatch.h"
 #include "toolkit/shell/base/VzShellBase.h"
+#include "toolkit/shell/list/VzShellItemData.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +185,67 @@ TEST(PidlTest, HoldersOverRealFolders)
     pParent->Release();
     EXPECT_TRUE(CVzPIDL::stat_PathParses(folder.GetPath()));
     EXPECT_FALSE(CVzPIDL::stat_PathParses(folder.PathOf(_T("missing\\deeper"))));
+}
+
+// Items of a folder as its enumeration gives them are found from lists parsed apart, and the answers
+// asked with the holding folder given are those asked without it.
+TEST(PidlTest, SiblingMatchAndAnswersFromTheHoldingFolder)
+{
+    CVzShellLock lock;
+    ASSERT_TRUE(lock.ShellIsValid());
+    ShellTest::CTempFolder folder;
+    for (LPCTSTR name : {_T("a"), _T("b"), _T("other"), _T("other\\a")})
+        ASSERT_TRUE(folder.MakeFolder(name));
+    ASSERT_TRUE(folder.MakeFile(_T("c.txt"), 10));
+    const CVzPIDL pidlFolder(folder.GetPath(), NULL);
+    ASSERT_FALSE(pidlFolder.IsEmpty());
+
+    IShellFolder* pDesktop = nullptr;
+    IShellFolder* pFolder = nullptr;
+    ASSERT_TRUE(SUCCEEDED(::SHGetDesktopFolder(&pDesktop)));
+    ASSERT_TRUE(SUCCEEDED(pDesktop->BindToObject(pidlFolder, nullptr, IID_IShellFolder, reinterpret_cast<void**>(&pFolder))));
+    pDesktop->Release();
+    std::vector<CVzPIDL> enumerated;
+    IEnumIDList* pEnum = nullptr;
+    ASSERT_EQ(pFolder->EnumObjects(NULL, SHCONTF_FOLDERS | SHCONTF_NONFOLDERS, &pEnum), S_OK);
+    LPITEMIDLIST pidlChild = nullptr;
+    while (pEnum->Next(1, &pidlChild, nullptr) == S_OK) {
+        enumerated.emplace_back(pidlFolder, pidlChild);
+        CVzPIDL::stat_Free(pidlChild);
+    }
+    pEnum->Release();
+    ASSERT_EQ(enumerated.size(), 4u);
+
+    const struct {
+        LPCTSTR parsed;
+        LPCTSTR matched; // the enumerated item it is, or none
+    } rows[] = {{_T("a"), _T("a")}, {_T("c.txt"), _T("c.txt")}, {_T("other\\a"), nullptr}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(CStringA(row.parsed).GetString());
+        const CVzPIDL parsed(folder.PathOf(row.parsed), NULL);
+        ASSERT_FALSE(parsed.IsEmpty());
+        for (IShellFolder* pGiven : {static_cast<IShellFolder*>(nullptr), pFolder}) {
+            const CVzSiblingPidlMatch match(parsed, row.matched != nullptr ? pGiven : nullptr);
+            CString strFound;
+            for (const CVzPIDL& item : enumerated) {
+                if (match.Matches(item))
+                    strFound += item.GetDisplayName(nullptr, SHGDN_INFOLDER | SHGDN_FORPARSING);
+            }
+            EXPECT_EQ(strFound, CString(row.matched != nullptr ? row.matched : _T("")));
+        }
+    }
+    EXPECT_TRUE(CVzSiblingPidlMatch(nullptr).Matches(nullptr));
+    EXPECT_FALSE(CVzSiblingPidlMatch(pidlFolder).Matches(nullptr));
+
+    for (const CVzPIDL& item : enumerated) {
+        const CString strName = item.GetDisplayName(nullptr, SHGDN_INFOLDER | SHGDN_FORPARSING);
+        SCOPED_TRACE(CStringA(strName).GetString());
+        EXPECT_EQ(item.GetFileSystemPath(pFolder).CompareNoCase(folder.PathOf(strName)), 0);
+        EXPECT_EQ(item.GetFileSystemPath(pFolder), item.GetFileSystemPath());
+        EXPECT_EQ(item.GetAttributes(CVzShellItemData::kAttributeMask, pFolder),
+                  item.GetAttributes(CVzShellItemData::kAttributeMask));
+    }
+    pFolder->Release();
 }
 
 TEST(PidlTest, ArchiveFormAndHostileStoredLists)

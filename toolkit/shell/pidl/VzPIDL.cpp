@@ -23,6 +23,10 @@ USHORT ItemCount(LPCITEMIDLIST pidl)
 
 bool CompareEqual(LPCITEMIDLIST pidlFirst, LPCITEMIDLIST pidlSecond)
 {
+    // The same bytes are the same item; the shell's comparison binds every level on the way.
+    const int nSize = CVzPIDL::stat_GetSize(pidlFirst);
+    if (CVzPIDL::stat_GetSize(pidlSecond) == nSize && std::memcmp(pidlFirst, pidlSecond, static_cast<size_t>(nSize)) == 0)
+        return true;
     IShellFolder* pDesktop = CVzShellBase::stat_AcquireDesktopFolder();
     if (pDesktop == nullptr)
         return false;
@@ -176,10 +180,17 @@ CString CVzPIDL::GetDisplayName(IShellFolder* pParentFolder, DWORD dwShgdnFlags)
     return strName;
 }
 
-CString CVzPIDL::GetFileSystemPath() const
+CString CVzPIDL::GetFileSystemPath(IShellFolder* pParentFolder) const
 {
     if (m_pidl == nullptr)
         return CString();
+    if (pParentFolder != nullptr && !IsDesktop()) {
+        CString strPath;
+        if (!(GetAttributes(SFGAO_FILESYSTEM, pParentFolder) & SFGAO_FILESYSTEM) ||
+            !stat_StrRetToString(pParentFolder, GetLastItem(), SHGDN_FORPARSING, strPath))
+            return CString();
+        return strPath;
+    }
     WCHAR szPath[MAX_PATH] = {};
     if (!::SHGetPathFromIDListW(m_pidl, szPath))
         return CString();
@@ -198,22 +209,24 @@ int CVzPIDL::GetSysIconIndex(UINT nFlags) const
     return info.iIcon;
 }
 
-DWORD CVzPIDL::GetAttributes(DWORD dwMask) const
+DWORD CVzPIDL::GetAttributes(DWORD dwMask, IShellFolder* pParentFolder) const
 {
     if (dwMask == 0 || m_pidl == nullptr)
         return 0;
-    if (!IsDesktopOrTopLevel()) {
+    // Drives are the computer's items; the path of a deeper item costs a bind of every level.
+    if (stat_GetItemCount(m_pidl) == 2) {
         const CString strPath = GetFileSystemPath();
         if (strPath.CompareNoCase(_T("A:\\")) == 0 || strPath.CompareNoCase(_T("B:\\")) == 0)
             return dwMask & kFloppyAttributes;
     }
-    IShellFolder* pParent = GetParentFolder();
+    IShellFolder* pParent = pParentFolder != nullptr ? pParentFolder : GetParentFolder();
     if (pParent == nullptr)
         return 0;
     SFGAOF attributes = dwMask;
     LPCITEMIDLIST pidlLast = GetLastItem();
     const HRESULT hr = pParent->GetAttributesOf(1, &pidlLast, &attributes);
-    pParent->Release();
+    if (pParent != pParentFolder)
+        pParent->Release();
     return FAILED(hr) ? 0 : attributes;
 }
 

@@ -32,8 +32,10 @@ public:
     void Empty();
 
     CString GetDisplayName(IShellFolder* pParentFolder, DWORD dwShgdnFlags) const;
-    CString GetFileSystemPath() const;
-    DWORD GetAttributes(DWORD dwMask) const;
+    // Given the folder that holds the item, these bind nothing: otherwise every level of the list is
+    // bound (the shell reads each folder's desktop.ini), which a caller filling a folder pays per item.
+    CString GetFileSystemPath(IShellFolder* pParentFolder = nullptr) const;
+    DWORD GetAttributes(DWORD dwMask, IShellFolder* pParentFolder = nullptr) const;
     // The item's index in the system image list (SHGetFileInfo with SHGFI_SYSICONINDEX | SHGFI_PIDL and
     // the given flags, such as SHGFI_SMALLICON or SHGFI_OPENICON); -1 when the shell gives none.
     int GetSysIconIndex(UINT nFlags) const;

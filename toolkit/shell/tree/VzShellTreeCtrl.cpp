@@ -8,6 +8,7 @@
 #include "toolkit/shell/tree/VzShellTreeCtrl.h"
 
 #include "toolkit/controls/tree/VzTreeCtrlItemInfo.h"
+#include "toolkit/shell/pidl/VzSiblingPidlMatch.h"
 
 #include <list>
 
@@ -250,8 +251,8 @@ HTREEITEM CVzShellTreeCtrl::InsertOrUpdateItem(HTREEITEM hParent, LPCITEMIDLIST 
     CVzPIDL child;
     child.Attach(pidlChild);
     const CVzPIDL pidl(pidlParent, child);
-    HTREEITEM hExisting = bLookUp ? FindChildItemByPidl(hParent, pidl) : NULL;
-    const DWORD dwAttributes = pidl.GetAttributes(CVzShellItemData::kAttributeMask);
+    HTREEITEM hExisting = bLookUp ? FindChildItemByPidl(hParent, pidl, pFolder) : NULL;
+    const DWORD dwAttributes = pidl.GetAttributes(CVzShellItemData::kAttributeMask, pFolder);
     const bool bShown = pidl.IsDesktop() || ((dwAttributes & m_dwAttributesRequire) == m_dwAttributesRequire &&
                                              (dwAttributes & m_dwAttributesHide) == 0 &&
                                              (dwAttributes & m_dwAttributesShow) != 0);
@@ -267,7 +268,7 @@ HTREEITEM CVzShellTreeCtrl::InsertOrUpdateItem(HTREEITEM hParent, LPCITEMIDLIST 
         TVITEMW item{};
         item.mask = TVIF_CHILDREN | TVIF_HANDLE;
         item.hItem = hExisting;
-        const int nWanted = HasChildrenButton(pidl, dwAttributes) ? 1 : 0;
+        const int nWanted = HasChildrenButton(pidl, dwAttributes, pFolder) ? 1 : 0;
         // An expanded item keeps its button: its children are what it shows.
         if (GetItem(&item) && item.cChildren != nWanted && !IsItemExpanded(hExisting)) {
             item.cChildren = nWanted;
@@ -291,6 +292,9 @@ HTREEITEM CVzShellTreeCtrl::InsertWithRecord(HTREEITEM hParent, const CVzPIDL& p
     CVzPIDL::stat_StrRetToString(pFolder, pidlRelative, SHGDN_INFOLDER | 0x2000, strText);
     if (pidl.IsDesktop() && strText.IsEmpty())
         strText = pidl.GetDisplayName(nullptr, SHGDN_NORMAL);
+    // The root item comes with the desktop and its whole list; the others with their own folder.
+    IShellFolder* pParentFolder =
+        !pidl.IsDesktop() && CVzPIDL::stat_IsEmptyOrSingle(pidlRelative) ? pFolder : nullptr;
     auto pData = new CVzShellItemData;
     pData->m_pidl = pidl;
     pData->m_dwAttributes = dwAttributes;
@@ -302,7 +306,7 @@ HTREEITEM CVzShellTreeCtrl::InsertWithRecord(HTREEITEM hParent, const CVzPIDL& p
     insert.item.iImage = pidl.GetSysIconIndex(SHGFI_SMALLICON);
     insert.item.iSelectedImage =
         pidl.GetSysIconIndex((dwAttributes & SFGAO_FOLDER) ? SHGFI_SMALLICON | SHGFI_OPENICON : SHGFI_SMALLICON);
-    insert.item.cChildren = HasChildrenButton(pidl, dwAttributes) ? 1 : 0;
+    insert.item.cChildren = HasChildrenButton(pidl, dwAttributes, pParentFolder) ? 1 : 0;
     insert.item.lParam = reinterpret_cast<LPARAM>(pData);
     auto hItem = reinterpret_cast<HTREEITEM>(::SendMessageW(m_hWnd, TVM_INSERTITEMW, 0,
                                                             reinterpret_cast<LPARAM>(&insert)));
@@ -311,24 +315,24 @@ HTREEITEM CVzShellTreeCtrl::InsertWithRecord(HTREEITEM hParent, const CVzPIDL& p
         delete pData;
         return NULL;
     }
-    pData->m_pWatch = new CVzSWDCTI(m_hWnd, hItem, pidl.GetFileSystemPath());
+    pData->m_pWatch = new CVzSWDCTI(m_hWnd, hItem, pidl.GetFileSystemPath(pParentFolder));
     m_records.Add(pData);
     if (TREEITEMINFO_t* pInfo = ItemInfoFindOrCreate(hItem)) {
         pInfo->m_nIcon = insert.item.iImage;
         pInfo->m_nIconExpanded = insert.item.iSelectedImage;
         // A label that cannot be renamed may be opened, not changed.
-        if (!(pidl.GetAttributes(SFGAO_CANRENAME) & SFGAO_CANRENAME))
+        if (!(pidl.GetAttributes(SFGAO_CANRENAME, pParentFolder) & SFGAO_CANRENAME))
             pInfo->m_dwLabelEditorStyle |= ES_READONLY;
     }
     return hItem;
 }
 
-bool CVzShellTreeCtrl::HasChildrenButton(const CVzPIDL& pidl, DWORD dwAttributes) const
+bool CVzShellTreeCtrl::HasChildrenButton(const CVzPIDL& pidl, DWORD dwAttributes, IShellFolder* pParentFolder) const
 {
     if (!(dwAttributes & SFGAO_FOLDER))
         return false;
     return (m_dwOptions & kListFiles) || (dwAttributes & SFGAO_REMOVABLE) ||
-           (pidl.GetAttributes(SFGAO_HASSUBFOLDER) & SFGAO_HASSUBFOLDER);
+           (pidl.GetAttributes(SFGAO_HASSUBFOLDER, pParentFolder) & SFGAO_HASSUBFOLDER);
 }
 
 void CVzShellTreeCtrl::RemoveVanishedChildren(HTREEITEM hItem)
@@ -442,14 +446,15 @@ CVzShellTreeCtrl::CVzSWDCTI* CVzShellTreeCtrl::GetItemWatch(HTREEITEM hItem) con
     return pData != nullptr ? static_cast<CVzSWDCTI*>(pData->m_pWatch) : nullptr;
 }
 
-HTREEITEM CVzShellTreeCtrl::FindChildItemByPidl(HTREEITEM hParent, LPCITEMIDLIST pidl)
+HTREEITEM CVzShellTreeCtrl::FindChildItemByPidl(HTREEITEM hParent, LPCITEMIDLIST pidl, IShellFolder* pFolder)
 {
     if (pidl == nullptr || m_hWnd == NULL)
         return NULL;
+    const CVzSiblingPidlMatch match(pidl, pFolder);
     for (HTREEITEM hChild = GetChildItem(hParent == NULL ? TVI_ROOT : hParent); hChild != NULL;
          hChild = GetNextSiblingItem(hChild)) {
         const CVzShellItemData* pData = GetItemRecord(hChild);
-        if (pData != nullptr && pData->m_pidl.IsEqual(pidl))
+        if (pData != nullptr && match.Matches(pData->m_pidl))
             return hChild;
     }
     return NULL;

@@ -79,7 +79,8 @@ public:
     CVzShellItemData* GetItemRecord(HTREEITEM hItem) const;
     bool GetItemPidl(HTREEITEM hItem, CVzPIDL& pidl) const;
     CVzSWDCTI* GetItemWatch(HTREEITEM hItem) const;
-    HTREEITEM FindChildItemByPidl(HTREEITEM hParent, LPCITEMIDLIST pidl);
+    // pFolder, when given, is the folder the list's last item is in (saves binding it).
+    HTREEITEM FindChildItemByPidl(HTREEITEM hParent, LPCITEMIDLIST pidl, IShellFolder* pFolder = nullptr);
     // The watch serving the item, or null; posted notices carry watches that may be gone already.
     CVzSWDCTI* FindLiveWatch(WPARAM wParam) const;
 
@@ -159,7 +160,7 @@ protected:
 private:
     HTREEITEM InsertWithRecord(HTREEITEM hParent, const CVzPIDL& pidl, IShellFolder* pFolder,
                                LPCITEMIDLIST pidlRelative, DWORD dwAttributes);
-    bool HasChildrenButton(const CVzPIDL& pidl, DWORD dwAttributes) const;
+    bool HasChildrenButton(const CVzPIDL& pidl, DWORD dwAttributes, IShellFolder* pParentFolder = nullptr) const;
     void OnUpdateItemContent(WPARAM wParam);
     void OnChangeChildrenState(WPARAM wParam);
     void OnDeletingItem(HTREEITEM hItem);
