@@ -117,6 +117,16 @@ const ValueCase kValueCases[] = {
     {"equal(x, y) + equal(x + 1, 1) * 10 + equal(2, y) * 100", 11},
     {"above(x + 1, 0) + above(x, y) * 10 + above(1, x * 2) * 100", 101},
     {"below(x, 1) + below(y, x) * 10 + below(-1, x / 2) * 100", 101},
+    // Two leaves in one step, pushed or combined with the value so far, in every shape; a leaf after
+    // a statement replaces the statement's value.
+    {"x = 3; y = 5; 1 + (x + y) - (x - 2) * (7 - y) * (x * y)", -21},
+    {"x = 3; y = 5; x - (y - 1) + (2 - x) * (y * 4) - (x + 0.5)", -24.5},
+    {"x = 3; y = 5; y * (x + 1) * (x - y) + (2 * y) - (0.5 - y)", -25.5},
+    {"x = 3; y = 5; equal(x, 3) + above(2, y) * 10 + below(x, y) * 100 + max(y, x) * 1000 + min(1, y) * 10000",
+     15101},
+    {"x = 3; y = 5; x; y * 2; min(x, 1)", 1},
+    {"x = 2; 7; x * x", 4},
+    {"x = 3; y = 5; if(below(x, y), x * y, x - y) + if(equal(x, y), 1, y + 1)", 21},
 };
 
 TEST(ExpressionEvaluation, GivesTheValueOfEachText)
