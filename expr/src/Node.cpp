@@ -65,6 +65,22 @@ enum class Node::StepCode : std::uint8_t
     kMinConstant,
     kMinVariable,
     kMinTop,
+    // A number first and a sub-expression second, where the order matters: the number minus the
+    // value, "max" and "min" with the number as the running value.
+    kSubtractFromConstant,
+    kMaxOfConstant,
+    kMinOfConstant,
+    // An "if" whose condition compares two leaves: jumps to its second branch unless the comparison
+    // holds.
+    kJumpUnlessEqualVV,
+    kJumpUnlessEqualVC,
+    kJumpUnlessEqualCV,
+    kJumpUnlessAboveVV,
+    kJumpUnlessAboveVC,
+    kJumpUnlessAboveCV,
+    kJumpUnlessBelowVV,
+    kJumpUnlessBelowVC,
+    kJumpUnlessBelowCV,
     kEnd,
     // Variable and variable, variable and number, number and variable; pushed, then set.
 #define ZEM8_PAIR_CODES(operation)                                                                           \
@@ -231,12 +247,18 @@ public:
     {
         Emit(StepCode::kEnd);
         for (Step& step : steps) {
-            if (step.code == StepCode::kJumpIfZero || step.code == StepCode::kJump)
+            if (IsJump(step.code))
                 step.skipped = steps[step.jump - 1].counted - step.counted;
         }
     }
 
 private:
+    static bool IsJump(StepCode code)
+    {
+        return code == StepCode::kJumpIfZero || code == StepCode::kJump ||
+               (code >= StepCode::kJumpUnlessEqualVV && code <= StepCode::kJumpUnlessBelowCV);
+    }
+
     static bool IsLeaf(const Node& node)
     {
         return node.m_operation == Operation::kConstant || node.m_operation == Operation::kVariable;
@@ -250,8 +272,16 @@ private:
         Reach(1);
         const Node& first = *node.m_operands[0];
         std::size_t next = 1;
+        const StepCode constantFirst = ConstantFirstCode(withConstant);
         if (pairCode != StepCode::kCount && IsPair(node)) {
             AppendPair(first, *node.m_operands[1], pairCode, true);
+            next = 2;
+        } else if (constantFirst != StepCode::kCount && first.m_operation == Operation::kConstant &&
+                   !IsLeaf(*node.m_operands[1])) {
+            // The number is reached first, so a failure in the sub-expression counts it.
+            Reach(first.m_mostNodes);
+            Append(*node.m_operands[1]);
+            Emit(constantFirst).constant = first.m_constant;
             next = 2;
         } else {
             Append(first);
@@ -289,6 +319,31 @@ private:
                  node.m_operands[1]->m_operation == Operation::kConstant);
     }
 
+    // The step that combines a number given first with the value of a sub-expression; kCount for
+    // none. Addition, multiplication and equality do not depend on the order, and "the number above
+    // the value" is "the value below the number", NaN included.
+    static StepCode ConstantFirstCode(StepCode withConstant)
+    {
+        switch (withConstant) {
+        case StepCode::kAddConstant:
+        case StepCode::kMultiplyConstant:
+        case StepCode::kEqualConstant:
+            return withConstant;
+        case StepCode::kSubtractConstant:
+            return StepCode::kSubtractFromConstant;
+        case StepCode::kAboveConstant:
+            return StepCode::kBelowConstant;
+        case StepCode::kBelowConstant:
+            return StepCode::kAboveConstant;
+        case StepCode::kMaxConstant:
+            return StepCode::kMaxOfConstant;
+        case StepCode::kMinConstant:
+            return StepCode::kMinOfConstant;
+        default:
+            return StepCode::kCount;
+        }
+    }
+
     // Addition, subtraction and multiplication: 0, 1 and 2; -1 for any other.
     static int ArithmeticIndex(StepCode withConstant)
     {
@@ -317,8 +372,23 @@ private:
         }
     }
 
-    // Two leaves, not both numbers: pushed, or combined with the value so far.
-    void AppendPair(const Node& first, const Node& second, StepCode pairCode, bool push)
+    // The first jump code of a comparison; kCount for other conditions.
+    static StepCode JumpUnlessCode(const Node& condition)
+    {
+        switch (condition.m_operation) {
+        case Operation::kEqual:
+            return StepCode::kJumpUnlessEqualVV;
+        case Operation::kAbove:
+            return StepCode::kJumpUnlessAboveVV;
+        case Operation::kBelow:
+            return StepCode::kJumpUnlessBelowVV;
+        default:
+            return StepCode::kCount;
+        }
+    }
+
+    // Two leaves, not both numbers: pushed, or combined with the value so far or compared.
+    Step& AppendPair(const Node& first, const Node& second, StepCode pairCode, bool push)
     {
         const bool firstIsConstant = first.m_operation == Operation::kConstant;
         const bool secondIsConstant = second.m_operation == Operation::kConstant;
@@ -335,6 +405,7 @@ private:
             step.secondConstant = second.m_constant;
         else
             step.secondVariable = second.m_variable;
+        return step;
     }
 
     // The divisor runs first and a zero one fails before the dividend runs.
@@ -368,15 +439,23 @@ private:
     void AppendIf(const Node& node)
     {
         Reach(1);
-        Append(*node.m_operands[0]);
-        const std::size_t toElse = Pop(StepCode::kJumpIfZero);
+        const Node& condition = *node.m_operands[0];
+        const StepCode comparison = JumpUnlessCode(condition);
+        std::size_t toElse;
+        if (comparison != StepCode::kCount && IsPair(condition)) {
+            Reach(1);
+            toElse = Index(AppendPair(*condition.m_operands[0], *condition.m_operands[1], comparison, false));
+        } else {
+            Append(condition);
+            toElse = Pop(StepCode::kJumpIfZero);
+        }
         const std::size_t depth = m_depth;
         Append(*node.m_operands[1]);
         const std::size_t toEnd = Index(Emit(StepCode::kJump));
-        steps[toElse].jump = steps.size();
+        steps[toElse].jump = StepCount();
         m_depth = depth;
         Append(*node.m_operands[2]);
-        steps[toEnd].jump = steps.size();
+        steps[toEnd].jump = StepCount();
     }
 
     void Reach(std::int32_t nodes) { m_reached += nodes; }
@@ -385,7 +464,7 @@ private:
     {
         m_counted += m_reached;
         m_reached = 0;
-        steps.push_back(Step{nullptr, {0.0}, {0.0}, m_counted, code});
+        steps.push_back(Step{nullptr, {0.0}, {0.0}, m_counted, 0, 0, code});
         return steps.back();
     }
 
@@ -417,6 +496,8 @@ private:
         --m_depth;
         return Index(Emit(code));
     }
+
+    std::uint32_t StepCount() const { return static_cast<std::uint32_t>(steps.size()); }
 
     std::size_t Index(const Step& step) const { return static_cast<std::size_t>(&step - steps.data()); }
 
@@ -514,6 +595,18 @@ double Node::RunProgram()
         &&minConstant,
         &&minVariable,
         &&minTop,
+        &&subtractFromConstant,
+        &&maxOfConstant,
+        &&minOfConstant,
+        &&jumpUnlessEqualVV,
+        &&jumpUnlessEqualVC,
+        &&jumpUnlessEqualCV,
+        &&jumpUnlessAboveVV,
+        &&jumpUnlessAboveVC,
+        &&jumpUnlessAboveCV,
+        &&jumpUnlessBelowVV,
+        &&jumpUnlessBelowVC,
+        &&jumpUnlessBelowCV,
         &&end,
 #define ZEM8_PAIR_ADDRESSES(operation)                                                                       \
     &&push##operation##VV, &&push##operation##VC, &&push##operation##CV, &&set##operation##VV,               \
@@ -681,6 +774,31 @@ minVariable:
 minTop:
     value = Replaced(*top--, value, false);
     ZEM8_STEP_DONE();
+subtractFromConstant:
+    value = step->constant - value;
+    ZEM8_STEP_DONE();
+maxOfConstant:
+    value = Replaced(step->constant, value, true);
+    ZEM8_STEP_DONE();
+minOfConstant:
+    value = Replaced(step->constant, value, false);
+    ZEM8_STEP_DONE();
+#define ZEM8_JUMP_UNLESS(comparison, first, second)                                                         \
+    if (comparison##Of(first, second) == 0.0) {                                                              \
+        passed += step->skipped;                                                                             \
+        step = begin + step->jump;                                                                           \
+        ZEM8_NEXT_STEP();                                                                                    \
+    }                                                                                                        \
+    ZEM8_STEP_DONE();
+#define ZEM8_JUMP_UNLESS_STEPS(comparison)                                                                   \
+    jumpUnless##comparison##VV : ZEM8_JUMP_UNLESS(comparison, *step->variable, *step->secondVariable)        \
+    jumpUnless##comparison##VC : ZEM8_JUMP_UNLESS(comparison, *step->variable, step->secondConstant)         \
+    jumpUnless##comparison##CV : ZEM8_JUMP_UNLESS(comparison, step->constant, *step->secondVariable)
+    ZEM8_JUMP_UNLESS_STEPS(Equal)
+    ZEM8_JUMP_UNLESS_STEPS(Above)
+    ZEM8_JUMP_UNLESS_STEPS(Below)
+#undef ZEM8_JUMP_UNLESS_STEPS
+#undef ZEM8_JUMP_UNLESS
 #define ZEM8_PAIR_STEPS(operation)                                                                           \
     push##operation##VV : *++top = value;                                                                    \
     value = operation##Of(*step->variable, *step->secondVariable);                                           \

@@ -114,6 +114,8 @@ TEST(AbortCountdown, AFailingOperationCountsOnlyTheNodesItReached)
         // taken, then / and y.
         {"if(below(x, y), x * y, x - y) + (x + y) / y", 10},
         {"if(above(x, y), x * y, (x - y) * (x + y)) + 1 / y", 10},
+        // A number first is reached before the sub-expression after it fails: "max", 1, -, 2, / and y.
+        {"max(1, 2 - x / y)", 6},
     };
     for (const Row& row : rows) {
         Expr::ValueList values;

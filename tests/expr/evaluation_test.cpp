@@ -127,6 +127,13 @@ const ValueCase kValueCases[] = {
     {"x = 3; y = 5; x; y * 2; min(x, 1)", 1},
     {"x = 2; 7; x * x", 4},
     {"x = 3; y = 5; if(below(x, y), x * y, x - y) + if(equal(x, y), 1, y + 1)", 21},
+    // A number first and a sub-expression second, where the order matters and where it does not.
+    {"x = 3; y = 5; max(4, x + 0.5) + min(4, y * 2) * 10 + (10 - x * y) * 100 + below(1, x - y) * 1000 + "
+     "above(1, x - y) * 10000",
+     9544},
+    {"x = 3; y = 5; (2 + x * y) * (3 * (x - y)) + equal(15, x * y)", -101},
+    // Conditions that compare two leaves, in every shape.
+    {"x = 3; y = 5; if(equal(x, 3), 1, 2) + if(above(y, x), 10, 20) + if(below(4, x), 100, 200)", 211},
 };
 
 TEST(ExpressionEvaluation, GivesTheValueOfEachText)
@@ -169,6 +176,9 @@ TEST(ExpressionEvaluation, NaNIsTrueAndNeverEqual)
     EXPECT_EQ(bench.Evaluate("equal(nan, nan)"), 0);
     // A NaN neither replaces the running value nor is replaced.
     EXPECT_TRUE(std::isnan(bench.Evaluate("max(nan, 1)")));
+    EXPECT_EQ(bench.Evaluate("max(1, nan + 0)"), 1);
+    EXPECT_EQ(bench.Evaluate("if(equal(nan, nan), 1, 2)"), 2);
+    EXPECT_EQ(bench.Evaluate("if(below(nan, 1), 1, 2) + above(1, nan + 0) * 10"), 2);
     EXPECT_EQ(bench.Evaluate("max(1, nan)"), 1);
     EXPECT_TRUE(std::isnan(bench.Evaluate("min(nan + 0, x + 2)")));
     EXPECT_EQ(bench.Evaluate("not(nan)"), 0);

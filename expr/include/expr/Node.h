@@ -96,17 +96,18 @@ private:
             double constant;
             const double* variable;
             double* target;
-            std::size_t jump;
         };
-        // A pair's second operand; the nodes a jump passes over.
+        // A pair's second operand.
         union {
             double secondConstant;
             const double* secondVariable;
-            std::int32_t skipped;
         };
         // The nodes the tree's own order reaches from the program's first step to the end of this one,
         // every "if" taken into its first branch; the jumps correct it for the branches they pass.
         std::int32_t counted;
+        // A jump's target, and the nodes counted on the steps it passes over.
+        std::uint32_t jump;
+        std::int32_t skipped;
         StepCode code;
     };
     class ProgramBuilder;
