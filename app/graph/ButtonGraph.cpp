@@ -608,6 +608,19 @@ void CButtonGraph::DrawBands(CDC& dc)
                          m_nPlotHeight, 0, 0, m_nPlotWidth, m_nPlotHeight, 255);
 }
 
+// One call for the whole line: with a thin solid pen it sets the same pixels as a line to each point
+// in turn, and a full history's thousand points drew a call each. The line ends one pixel to the
+// right, so its last point is drawn.
+void CButtonGraph::DrawLine(CDC& dc, const GraphAxis& axis, const std::vector<HistoryAggregate>& points,
+                            size_t count)
+{
+    m_linePoints.clear();
+    for (size_t i = 0; i < count; ++i)
+        m_linePoints.push_back({XOfTime(m_times[i]), YOfValue(axis, points[i].m_average)});
+    m_linePoints.push_back({m_linePoints.back().x + 1, m_linePoints.back().y});
+    dc.Polyline(m_linePoints.data(), static_cast<int>(m_linePoints.size()));
+}
+
 void CButtonGraph::DrawLines(CDC& dc)
 {
     if (m_times.size() >= 2) {
@@ -620,6 +633,10 @@ void CButtonGraph::DrawLines(CDC& dc)
             dc.SelectObject(&m_penSeries[m_slots[k]]);
             const std::vector<HistoryAggregate>& points = series->second;
             const size_t count = std::min(points.size(), m_times.size());
+            if (!markers) {
+                DrawLine(dc, axis->second, points, count);
+                continue;
+            }
             int x = XOfTime(m_times[0]);
             int y = YOfValue(axis->second, points[0].m_average);
             dc.MoveTo(x, y);
