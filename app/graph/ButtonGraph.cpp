@@ -589,15 +589,27 @@ void CButtonGraph::DrawBands(CDC& dc)
     const int height = m_rcPlot.Height();
     const auto firstSeries = m_columns.empty() ? m_series.end() : m_series.find(m_columns.front().m_name);
     const size_t columns = firstSeries != m_series.end() ? firstSeries->second.size() : 0;
+    // Each graphed value's points and axis, looked up once rather than per pixel column.
+    struct Band
+    {
+        const std::vector<HistoryAggregate>* points;
+        const GraphAxis* axis;
+        int slot;
+    };
+    std::vector<Band> bands;
+    for (size_t k = 0; k < m_columns.size(); ++k) {
+        const auto series = m_series.find(m_columns[k].m_name);
+        const auto axis = m_axes.find(m_columns[k].m_name);
+        if (series != m_series.end() && axis != m_axes.end())
+            bands.push_back({&series->second, &axis->second, m_slots[k]});
+    }
     for (size_t c = 0; c < columns; ++c) {
-        for (size_t k = 0; k < m_columns.size(); ++k) {
-            const auto series = m_series.find(m_columns[k].m_name);
-            const auto axis = m_axes.find(m_columns[k].m_name);
-            if (series == m_series.end() || axis == m_axes.end() || c >= series->second.size())
+        for (const Band& band : bands) {
+            if (c >= band.points->size())
                 continue;
-            const HistoryAggregate& point = series->second[c];
-            const GraphAxis& a = axis->second;
-            m_bands.MarkRows(m_slots[k],
+            const HistoryAggregate& point = (*band.points)[c];
+            const GraphAxis& a = *band.axis;
+            m_bands.MarkRows(band.slot,
                              static_cast<int>(height - (point.m_maximum - a.m_minimum) * a.m_scale),
                              static_cast<int>(height - (point.m_minimum - a.m_minimum) * a.m_scale));
         }
