@@ -81,6 +81,13 @@ enum class Node::StepCode : std::uint8_t
     kJumpUnlessBelowVV,
     kJumpUnlessBelowVC,
     kJumpUnlessBelowCV,
+    // A variable divided by a number other than zero, which cannot fail: pushed, set, or combined
+    // with the value so far by addition, subtraction or multiplication.
+    kPushDivideVC,
+    kSetDivideVC,
+    kAddDivideVC,
+    kSubtractDivideVC,
+    kMultiplyDivideVC,
     kEnd,
     // Variable and variable, variable and number, number and variable; pushed, then set.
 #define ZEM8_PAIR_CODES(operation)                                                                           \
@@ -304,11 +311,33 @@ private:
                            static_cast<StepCode>(static_cast<int>(StepCode::kAddAddVV) +
                                                  (outer * kNestingOperations + inner) * kPairShapes),
                            false);
+            } else if (outer >= 0 && IsSafeDivision(operand)) {
+                Reach(1);
+                AppendDivision(operand, static_cast<StepCode>(static_cast<int>(StepCode::kAddDivideVC) + outer), false);
             } else {
                 Append(operand);
                 Pop(code(2));
             }
         }
+    }
+
+    // A variable divided by a number other than zero.
+    static bool IsSafeDivision(const Node& node)
+    {
+        return node.m_operation == Operation::kDivide &&
+               node.m_operands[0]->m_operation == Operation::kVariable &&
+               node.m_operands[1]->m_operation == Operation::kConstant && node.m_operands[1]->m_constant != 0.0;
+    }
+
+    // Its operands in one step, once its own node was reached.
+    void AppendDivision(const Node& node, StepCode code, bool push)
+    {
+        const Node& divisor = *node.m_operands[1];
+        Reach(divisor.m_mostNodes);
+        Reach(1);
+        Step& step = push ? Push(code) : Emit(code);
+        step.variable = node.m_operands[0]->m_variable;
+        step.secondConstant = divisor.m_constant;
     }
 
     // Two leaves, not both numbers.
@@ -412,6 +441,10 @@ private:
     void AppendDivide(const Node& node)
     {
         Reach(1);
+        if (IsSafeDivision(node)) {
+            AppendDivision(node, StepCode::kPushDivideVC, true);
+            return;
+        }
         const Node& divisor = *node.m_operands[1];
         if (divisor.m_operation == Operation::kConstant && divisor.m_constant != 0.0) {
             Reach(divisor.m_mostNodes);
@@ -487,6 +520,8 @@ private:
             return StepCode::kSetConstant;
         if (pushCode == StepCode::kPushVariable)
             return StepCode::kSetVariable;
+        if (pushCode == StepCode::kPushDivideVC)
+            return StepCode::kSetDivideVC;
         return static_cast<StepCode>(static_cast<int>(pushCode) + kPairShapes);
     }
 
@@ -607,6 +642,11 @@ double Node::RunProgram()
         &&jumpUnlessBelowVV,
         &&jumpUnlessBelowVC,
         &&jumpUnlessBelowCV,
+        &&pushDivideVC,
+        &&setDivideVC,
+        &&addDivideVC,
+        &&subtractDivideVC,
+        &&multiplyDivideVC,
         &&end,
 #define ZEM8_PAIR_ADDRESSES(operation)                                                                       \
     &&push##operation##VV, &&push##operation##VC, &&push##operation##CV, &&set##operation##VV,               \
@@ -799,6 +839,22 @@ minOfConstant:
     ZEM8_JUMP_UNLESS_STEPS(Below)
 #undef ZEM8_JUMP_UNLESS_STEPS
 #undef ZEM8_JUMP_UNLESS
+pushDivideVC:
+    *++top = value;
+    value = *step->variable / step->secondConstant;
+    ZEM8_STEP_DONE();
+setDivideVC:
+    value = *step->variable / step->secondConstant;
+    ZEM8_STEP_DONE();
+addDivideVC:
+    value += *step->variable / step->secondConstant;
+    ZEM8_STEP_DONE();
+subtractDivideVC:
+    value -= *step->variable / step->secondConstant;
+    ZEM8_STEP_DONE();
+multiplyDivideVC:
+    value *= *step->variable / step->secondConstant;
+    ZEM8_STEP_DONE();
 #define ZEM8_PAIR_STEPS(operation)                                                                           \
     push##operation##VV : *++top = value;                                                                    \
     value = operation##Of(*step->variable, *step->secondVariable);                                           \

@@ -116,6 +116,9 @@ TEST(AbortCountdown, AFailingOperationCountsOnlyTheNodesItReached)
         {"if(above(x, y), x * y, (x - y) * (x + y)) + 1 / y", 10},
         // A number first is reached before the sub-expression after it fails: "max", 1, -, 2, / and y.
         {"max(1, 2 - x / y)", 6},
+        // Divisions by a number count their three nodes before a later failure: +, / x 4, / and y.
+        {"x / 4 + 1 / y", 6},
+        {"x = 1; x / 4; y * (x / 2) + x / y", 14},
     };
     for (const Row& row : rows) {
         Expr::ValueList values;

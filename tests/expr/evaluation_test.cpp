@@ -132,6 +132,10 @@ const ValueCase kValueCases[] = {
      "above(1, x - y) * 10000",
      9544},
     {"x = 3; y = 5; (2 + x * y) * (3 * (x - y)) + equal(15, x * y)", -101},
+    // A variable divided by a number, alone, after a statement and combined with the value so far.
+    {"x = 3; y = 5; x / 4 + (y + 1) * (y / 2) - x / 0.5 + (x - y / 8) * 2", 14.5},
+    {"x = 3; y / 2", 0},
+    {"x = 3; 1; x / 2 * 8", 12},
     // Conditions that compare two leaves, in every shape.
     {"x = 3; y = 5; if(equal(x, 3), 1, 2) + if(above(y, x), 10, 20) + if(below(4, x), 100, 200)", 211},
 };
