@@ -31,13 +31,15 @@ bool CGrVzBitmap::UpdateSection(HDC dc)
     if (m_sectionDc != nullptr) {
         // GDI may still be drawing from the section.
         ::GdiFlush();
-        std::memcpy(m_sectionBits, ImagePixels(image), size_t(ImageRowStride(image)) * size_t(std::abs(image->biHeight)));
+        std::memcpy(m_sectionBits, ImagePixels(image),
+                    size_t(ImageRowStride(image)) * size_t(std::abs(image->biHeight)));
         return true;
     }
     // The section is made with the image's pixels in it.
     const HBITMAP section = CreateDibSectionOnDc(dc, false);
     DIBSECTION description{};
-    if (section == nullptr || ::GetObject(section, sizeof(description), &description) != sizeof(description)) {
+    if (section == nullptr ||
+        ::GetObject(section, sizeof(description), &description) != sizeof(description)) {
         if (section != nullptr)
             ::DeleteObject(section);
         return false;

@@ -12,8 +12,9 @@ namespace Expr {
 #define ZEM8_PAIR_OPERATIONS(X) X(Add) X(Subtract) X(Multiply) X(Equal) X(Above) X(Below) X(Max) X(Min)
 // The arithmetic that combines the value so far with a pair's result in the same step: outer, then inner.
 #define ZEM8_NESTED_PAIRS(X)                                                                                 \
-    X(Add, Add) X(Add, Subtract) X(Add, Multiply) X(Subtract, Add) X(Subtract, Subtract) X(Subtract, Multiply) \
-        X(Multiply, Add) X(Multiply, Subtract) X(Multiply, Multiply)
+    X(Add, Add) X(Add, Subtract) X(Add, Multiply)                                                            \
+    X(Subtract, Add) X(Subtract, Subtract) X(Subtract, Multiply)                                             \
+    X(Multiply, Add) X(Multiply, Subtract) X(Multiply, Multiply)
 
 // Push a number or a variable; combine the top of the stack with a number, a variable or the value
 // below it (each binary operation has its three codes in that order); the steps of division,
@@ -313,7 +314,8 @@ private:
                            false);
             } else if (outer >= 0 && IsSafeDivision(operand)) {
                 Reach(1);
-                AppendDivision(operand, static_cast<StepCode>(static_cast<int>(StepCode::kAddDivideVC) + outer), false);
+                AppendDivision(
+                    operand, static_cast<StepCode>(static_cast<int>(StepCode::kAddDivideVC) + outer), false);
             } else {
                 Append(operand);
                 Pop(code(2));
@@ -326,7 +328,8 @@ private:
     {
         return node.m_operation == Operation::kDivide &&
                node.m_operands[0]->m_operation == Operation::kVariable &&
-               node.m_operands[1]->m_operation == Operation::kConstant && node.m_operands[1]->m_constant != 0.0;
+               node.m_operands[1]->m_operation == Operation::kConstant &&
+               node.m_operands[1]->m_constant != 0.0;
     }
 
     // Its operands in one step, once its own node was reached.
