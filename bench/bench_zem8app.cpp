@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -94,20 +95,33 @@ int main()
         ODT_BUTTON, 1004, 0, ODA_DRAWENTIRE, 0, graph.m_hWnd, memory, {0, 0, kWidth, kHeight}, 0};
     graph.DrawItem(&item);
 
-    double total = 0, worst = 0;
+    double total = 0, worst = 0, series = 0, seriesWorst = 0;
     for (int redraw = 0; redraw < kRedraws; ++redraw) {
         const double begin = NowMs();
         graph.UpdateTimeWindow(true, true, false);
+        const double built = NowMs();
         graph.DrawItem(&item);
         ::GdiFlush();
         const double elapsed = NowMs() - begin;
         total += elapsed;
         worst = std::max(worst, elapsed);
+        series += built - begin;
+        seriesWorst = std::max(seriesWorst, built - begin);
     }
     std::printf("full redraw of %d graphed values (decimated %s): %.2f ms on average, %.2f ms at worst "
-                "(goal 16 ms)\n",
-                kGraphed, graph.IsDecimated() ? "yes" : "no", total / kRedraws, worst);
+                "(goal 16 ms); of it the series build %.2f ms on average, %.2f ms at worst\n",
+                kGraphed, graph.IsDecimated() ? "yes" : "no", total / kRedraws, worst, series / kRedraws,
+                seriesWorst);
+    // The picture's pixels summed up, so that builds drawing differently can be told apart.
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 32, BI_RGB};
+    std::vector<uint32_t> pixels(static_cast<size_t>(kWidth) * kHeight);
     ::SelectObject(memory, old);
+    ::GetDIBits(memory, bitmap, 0, kHeight, pixels.data(), &info, DIB_RGB_COLORS);
+    uint64_t hash = 1469598103934665603ull;
+    for (const uint32_t pixel : pixels)
+        hash = (hash ^ (pixel & 0xFFFFFF)) * 1099511628211ull;
+    std::printf("picture hash %016llx\n", static_cast<unsigned long long>(hash));
     ::DeleteObject(bitmap);
     ::DeleteDC(memory);
     parent.DestroyWindow();

@@ -1,11 +1,53 @@
 #include "meter/HistorySeries.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 constexpr size_t kFanOut = 8;
 constexpr float kEighth = 0.125f;
+
+// A sample is its own summary.
+float MinimumOf(float sample)
+{
+    return sample;
+}
+float MinimumOf(const HistoryAggregate& part)
+{
+    return part.m_minimum;
+}
+float MaximumOf(float sample)
+{
+    return sample;
+}
+float MaximumOf(const HistoryAggregate& part)
+{
+    return part.m_maximum;
+}
+float AverageOf(float sample)
+{
+    return sample;
+}
+float AverageOf(const HistoryAggregate& part)
+{
+    return part.m_average;
+}
+
+// Eight consecutive summaries or samples as one: the sums run in the same order at every level, so
+// a summary is the same whether stored or made when asked for.
+template <typename Part> HistoryAggregate Combine(const Part* parts)
+{
+    HistoryAggregate entry{MinimumOf(parts[0]), 0.0f, MaximumOf(parts[0])};
+    float sum = 0.0f;
+    for (size_t i = 0; i < kFanOut; ++i) {
+        entry.m_minimum = std::min(entry.m_minimum, MinimumOf(parts[i]));
+        entry.m_maximum = std::max(entry.m_maximum, MaximumOf(parts[i]));
+        sum += AverageOf(parts[i]);
+    }
+    entry.m_average = sum * kEighth;
+    return entry;
+}
 
 } // namespace
 
@@ -13,49 +55,47 @@ void HistorySeries::ReserveLevels()
 {
     size_t entries = kBlockSamples * 16;
     m_samples.reserve(entries);
+    entries /= kFanOut;
     for (auto& level : m_levels) {
         entries /= kFanOut;
         level.reserve(entries);
     }
 }
 
+size_t HistorySeries::EntryCount(int level) const
+{
+    return level == 1 ? m_samples.size() / kFanOut : m_levels[level - 2].size();
+}
+
+HistoryAggregate HistorySeries::SampleBlock(size_t j) const
+{
+    return Combine(m_samples.data() + j * kFanOut);
+}
+
 void HistorySeries::AggregateNew()
 {
-    // Level 1 holds every complete block, so the next block to summarise starts right after them;
+    // Level 2 holds every complete block, so the next block to summarise starts right after them;
     // this is the block holding the first new sample or an earlier, still incomplete one.
-    size_t p = m_levels[0].size() * kFanOut;
-    while (m_samples.size() - p >= kFanOut) {
-        HistoryAggregate entry{m_samples[p], 0.0f, m_samples[p]};
-        float sum = 0.0f;
-        for (size_t i = p; i < p + kFanOut; ++i) {
-            entry.m_minimum = std::min(entry.m_minimum, m_samples[i]);
-            entry.m_maximum = std::max(entry.m_maximum, m_samples[i]);
-            sum += m_samples[i];
-        }
-        entry.m_average = sum * kEighth;
-        m_levels[0].push_back(entry);
-        p += kFanOut;
-        for (int level = 0; level + 1 < kLevels && m_levels[level].size() % kFanOut == 0; ++level) {
-            const HistoryAggregate* last = m_levels[level].data() + m_levels[level].size() - kFanOut;
-            HistoryAggregate up{last[0].m_minimum, 0.0f, last[0].m_maximum};
-            float averages = 0.0f;
-            for (size_t i = 0; i < kFanOut; ++i) {
-                up.m_minimum = std::min(up.m_minimum, last[i].m_minimum);
-                up.m_maximum = std::max(up.m_maximum, last[i].m_maximum);
-                averages += last[i].m_average;
-            }
-            up.m_average = averages * kEighth;
-            m_levels[level + 1].push_back(up);
-        }
+    constexpr size_t kLevel2Block = kFanOut * kFanOut;
+    size_t p = m_levels[0].size() * kLevel2Block;
+    while (m_samples.size() - p >= kLevel2Block) {
+        HistoryAggregate blocks[kFanOut];
+        for (size_t i = 0; i < kFanOut; ++i)
+            blocks[i] = SampleBlock(p / kFanOut + i);
+        m_levels[0].push_back(Combine(blocks));
+        p += kLevel2Block;
+        for (size_t level = 0; level + 1 < std::size(m_levels) && m_levels[level].size() % kFanOut == 0;
+             ++level)
+            m_levels[level + 1].push_back(Combine(m_levels[level].data() + m_levels[level].size() - kFanOut));
     }
 }
 
 void HistorySeries::DropOldestBlock()
 {
     m_samples.erase(m_samples.begin(), m_samples.begin() + std::min<size_t>(kBlockSamples, m_samples.size()));
-    if (m_levels[kLevels - 1].empty())
+    if (m_levels[std::size(m_levels) - 1].empty())
         return;
-    size_t entries = kBlockSamples;
+    size_t entries = kBlockSamples / kFanOut;
     for (auto& level : m_levels) {
         entries /= kFanOut;
         level.erase(level.begin(), level.begin() + std::min(entries, level.size()));

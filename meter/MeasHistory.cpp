@@ -184,7 +184,6 @@ HistoryAggregate QueryHistoryRange(const HistorySeries& series, uint32_t first, 
     levels = std::clamp(levels, 0, HistorySeries::kLevels);
     for (int level = levels; level >= 1; --level) {
         const uint32_t block = 1u << (3 * level);
-        const std::vector<HistoryAggregate>& entries = series.m_levels[level - 1];
         if (first / block != (end - 1) / block) {
             HistoryAggregate result{1e30f, 0.0f, -1e30f};
             float sum = 0.0f;
@@ -199,8 +198,9 @@ HistoryAggregate QueryHistoryRange(const HistorySeries& series, uint32_t first, 
                 Include(result, head);
             }
             for (uint32_t m = j; m < e; ++m) {
-                Include(result, entries[m]);
-                sum += entries[m].m_average * static_cast<float>(block);
+                const HistoryAggregate entry = series.Entry(level, m);
+                Include(result, entry);
+                sum += entry.m_average * static_cast<float>(block);
                 weight += block;
             }
             if (end % block != 0) {
@@ -213,7 +213,7 @@ HistoryAggregate QueryHistoryRange(const HistorySeries& series, uint32_t first, 
             return result;
         }
         if (first % block == 0 && end % block == 0)
-            return entries[first / block];
+            return series.Entry(level, first / block);
     }
     return ScanSamples(series.m_samples, first, end);
 }

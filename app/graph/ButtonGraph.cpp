@@ -589,15 +589,27 @@ void CButtonGraph::DrawBands(CDC& dc)
     const int height = m_rcPlot.Height();
     const auto firstSeries = m_columns.empty() ? m_series.end() : m_series.find(m_columns.front().m_name);
     const size_t columns = firstSeries != m_series.end() ? firstSeries->second.size() : 0;
+    // Each graphed value's points and axis, looked up once rather than per pixel column.
+    struct Band
+    {
+        const std::vector<HistoryAggregate>* points;
+        const GraphAxis* axis;
+        int slot;
+    };
+    std::vector<Band> bands;
+    for (size_t k = 0; k < m_columns.size(); ++k) {
+        const auto series = m_series.find(m_columns[k].m_name);
+        const auto axis = m_axes.find(m_columns[k].m_name);
+        if (series != m_series.end() && axis != m_axes.end())
+            bands.push_back({&series->second, &axis->second, m_slots[k]});
+    }
     for (size_t c = 0; c < columns; ++c) {
-        for (size_t k = 0; k < m_columns.size(); ++k) {
-            const auto series = m_series.find(m_columns[k].m_name);
-            const auto axis = m_axes.find(m_columns[k].m_name);
-            if (series == m_series.end() || axis == m_axes.end() || c >= series->second.size())
+        for (const Band& band : bands) {
+            if (c >= band.points->size())
                 continue;
-            const HistoryAggregate& point = series->second[c];
-            const GraphAxis& a = axis->second;
-            m_bands.MarkRows(m_slots[k],
+            const HistoryAggregate& point = (*band.points)[c];
+            const GraphAxis& a = *band.axis;
+            m_bands.MarkRows(band.slot,
                              static_cast<int>(height - (point.m_maximum - a.m_minimum) * a.m_scale),
                              static_cast<int>(height - (point.m_minimum - a.m_minimum) * a.m_scale));
         }
@@ -606,6 +618,19 @@ void CButtonGraph::DrawBands(CDC& dc)
     m_bands.Finish();
     m_bands.AlphaBlendTo(dc.GetSafeHdc(), m_rcPlotInclusive.left, m_rcPlotInclusive.top, m_nPlotWidth,
                          m_nPlotHeight, 0, 0, m_nPlotWidth, m_nPlotHeight, 255);
+}
+
+// One call for the whole line: with a thin solid pen it sets the same pixels as a line to each point
+// in turn, and a full history's thousand points drew a call each. The line ends one pixel to the
+// right, so its last point is drawn.
+void CButtonGraph::DrawLine(CDC& dc, const GraphAxis& axis, const std::vector<HistoryAggregate>& points,
+                            size_t count)
+{
+    m_linePoints.clear();
+    for (size_t i = 0; i < count; ++i)
+        m_linePoints.push_back({XOfTime(m_times[i]), YOfValue(axis, points[i].m_average)});
+    m_linePoints.push_back({m_linePoints.back().x + 1, m_linePoints.back().y});
+    dc.Polyline(m_linePoints.data(), static_cast<int>(m_linePoints.size()));
 }
 
 void CButtonGraph::DrawLines(CDC& dc)
@@ -620,6 +645,10 @@ void CButtonGraph::DrawLines(CDC& dc)
             dc.SelectObject(&m_penSeries[m_slots[k]]);
             const std::vector<HistoryAggregate>& points = series->second;
             const size_t count = std::min(points.size(), m_times.size());
+            if (!markers) {
+                DrawLine(dc, axis->second, points, count);
+                continue;
+            }
             int x = XOfTime(m_times[0]);
             int y = YOfValue(axis->second, points[0].m_average);
             dc.MoveTo(x, y);

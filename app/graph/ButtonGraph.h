@@ -123,6 +123,8 @@ private:
     void UpdateLabelsSeriesAndAxes();
     int XOfTime(int64_t time) const;
     int YOfValue(const GraphAxis& axis, float value) const;
+    // The first count points of a series without markers.
+    void DrawLine(CDC& dc, const GraphAxis& axis, const std::vector<HistoryAggregate>& points, size_t count);
     void DeleteGdiObjects();
 
     CMeterFunctions* m_pFunctions = nullptr;
@@ -152,6 +154,8 @@ private:
     bool m_bDecimated = false;
     std::map<CString, std::vector<HistoryAggregate>> m_series;
     std::vector<int64_t> m_times;
+    // The points of the line being drawn, kept between paints.
+    std::vector<POINT> m_linePoints;
     std::set<CString> m_zeroSet;
     std::set<CString> m_lockSet;
     std::map<CString, GraphAxis> m_axes;

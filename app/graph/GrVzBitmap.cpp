@@ -2,15 +2,54 @@
 #include "app/graph/GrVzBitmap.h"
 
 #include "toolkit/core/images/VzImageBlock.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 // ---- Image ----
 
 int CGrVzBitmap::AlphaBlendTo(HDC dc, int x, int y, int cx, int cy, int sx, int sy, int scx, int scy,
                               BYTE constantAlpha)
 {
+    const auto alphaBlend = g_PaintManagerHolder.m_pfnAlphaBlend;
+    if (dc != nullptr && alphaBlend != nullptr && IsPreMultiplied() && (::GetLayout(dc) & LAYOUT_RTL) == 0 &&
+        UpdateSection(dc)) {
+        BLENDFUNCTION blend{AC_SRC_OVER, 0, constantAlpha, AC_SRC_ALPHA};
+        if (alphaBlend(dc, x, y, cx, cy, m_sectionDc->GetDc(), sx, sy, scx, scy, blend))
+            return 0;
+    }
     return CVzBitmap::AlphaBlendTo(dc, x, y, cx, cy, sx, sy, scx, scy, constantAlpha);
+}
+
+bool CGrVzBitmap::UpdateSection(HDC dc)
+{
+    const BITMAPINFOHEADER* image = ImageBlock();
+    if (image == nullptr || image->biBitCount != 32)
+        return false;
+    if (m_sectionDc != nullptr) {
+        // GDI may still be drawing from the section.
+        ::GdiFlush();
+        std::memcpy(m_sectionBits, ImagePixels(image),
+                    size_t(ImageRowStride(image)) * size_t(std::abs(image->biHeight)));
+        return true;
+    }
+    // The section is made with the image's pixels in it.
+    const HBITMAP section = CreateDibSectionOnDc(dc, false);
+    DIBSECTION description{};
+    if (section == nullptr ||
+        ::GetObject(section, sizeof(description), &description) != sizeof(description)) {
+        if (section != nullptr)
+            ::DeleteObject(section);
+        return false;
+    }
+    auto sectionDc = std::make_unique<CVzScopedMemoryDc>(dc);
+    if (!sectionDc->SelectOwnedBitmap(section))
+        return false;
+    m_sectionDc = std::move(sectionDc);
+    m_sectionBits = description.dsBm.bmBits;
+    return true;
 }
 
 void CGrVzBitmap::Create(int width, int height)
@@ -20,6 +59,8 @@ void CGrVzBitmap::Create(int width, int height)
     const SIZE size = GetSize();
     if (!IsEmpty() && size.cx == width && size.cy == height)
         return;
+    m_sectionDc.reset();
+    m_sectionBits = nullptr;
     if (!CreateFilled(RGB(0, 0, 0), SIZE{width, height}, 0))
         return;
     SetPreMultipliedFlag(true);

@@ -14,6 +14,6 @@ mkdir -p "$work"
 # The flags of the product's RelWithDebInfo build and of the expr library.
 flags=(-std=c++20 -O2 -g -DNDEBUG -fmath-errno -fno-fast-math)
 mapfile -t sources < <(find "$root/expr/src" -name '*.cpp' | sort)
-g++ "${flags[@]}" -I"$root/bench" -I"$root/expr/include" -I"$root/expr/src" "${sources[@]}" "$here/compare_expr.cpp" \
+g++ "${flags[@]}" -I"$root" "${sources[@]}" "$here/compare_expr.cpp" \
     -lmuparser -o "$work/compare_expr"
 "$work/compare_expr"

@@ -108,6 +108,17 @@ TEST(AbortCountdown, AFailingOperationCountsOnlyTheNodesItReached)
         {"max(1, if(x, y, 9)) / y", 2},
         // +, "above" and its two arguments, then / and its divisor of three nodes.
         {"above(x, 1) + min(x, 7, y) / (y - 0)", 8},
+        // The statements node and both statements, then +, the product of two pairs, / and y.
+        {"x = 5; y * 2; (x - 1) * (y + 1) + 1 / y", 16},
+        // A branch of pairs passed over either way: +, "if", the condition's three nodes, the branch
+        // taken, then / and y.
+        {"if(below(x, y), x * y, x - y) + (x + y) / y", 10},
+        {"if(above(x, y), x * y, (x - y) * (x + y)) + 1 / y", 10},
+        // A number first is reached before the sub-expression after it fails: "max", 1, -, 2, / and y.
+        {"max(1, 2 - x / y)", 6},
+        // Divisions by a number count their three nodes before a later failure: +, / x 4, / and y.
+        {"x / 4 + 1 / y", 6},
+        {"x = 1; x / 4; y * (x / 2) + x / y", 14},
     };
     for (const Row& row : rows) {
         Expr::ValueList values;

@@ -117,6 +117,28 @@ const ValueCase kValueCases[] = {
     {"equal(x, y) + equal(x + 1, 1) * 10 + equal(2, y) * 100", 11},
     {"above(x + 1, 0) + above(x, y) * 10 + above(1, x * 2) * 100", 101},
     {"below(x, 1) + below(y, x) * 10 + below(-1, x / 2) * 100", 101},
+    // Two leaves in one step, pushed or combined with the value so far, in every shape; a leaf after
+    // a statement replaces the statement's value.
+    {"x = 3; y = 5; 1 + (x + y) - (x - 2) * (7 - y) * (x * y)", -21},
+    {"x = 3; y = 5; x - (y - 1) + (2 - x) * (y * 4) - (x + 0.5)", -24.5},
+    {"x = 3; y = 5; y * (x + 1) * (x - y) + (2 * y) - (0.5 - y)", -25.5},
+    {"x = 3; y = 5; equal(x, 3) + above(2, y) * 10 + below(x, y) * 100 + max(y, x) * 1000 + min(1, y) * "
+     "10000",
+     15101},
+    {"x = 3; y = 5; x; y * 2; min(x, 1)", 1},
+    {"x = 2; 7; x * x", 4},
+    {"x = 3; y = 5; if(below(x, y), x * y, x - y) + if(equal(x, y), 1, y + 1)", 21},
+    // A number first and a sub-expression second, where the order matters and where it does not.
+    {"x = 3; y = 5; max(4, x + 0.5) + min(4, y * 2) * 10 + (10 - x * y) * 100 + below(1, x - y) * 1000 + "
+     "above(1, x - y) * 10000",
+     9544},
+    {"x = 3; y = 5; (2 + x * y) * (3 * (x - y)) + equal(15, x * y)", -101},
+    // A variable divided by a number, alone, after a statement and combined with the value so far.
+    {"x = 3; y = 5; x / 4 + (y + 1) * (y / 2) - x / 0.5 + (x - y / 8) * 2", 14.5},
+    {"x = 3; y / 2", 0},
+    {"x = 3; 1; x / 2 * 8", 12},
+    // Conditions that compare two leaves, in every shape.
+    {"x = 3; y = 5; if(equal(x, 3), 1, 2) + if(above(y, x), 10, 20) + if(below(4, x), 100, 200)", 211},
 };
 
 TEST(ExpressionEvaluation, GivesTheValueOfEachText)
@@ -159,6 +181,9 @@ TEST(ExpressionEvaluation, NaNIsTrueAndNeverEqual)
     EXPECT_EQ(bench.Evaluate("equal(nan, nan)"), 0);
     // A NaN neither replaces the running value nor is replaced.
     EXPECT_TRUE(std::isnan(bench.Evaluate("max(nan, 1)")));
+    EXPECT_EQ(bench.Evaluate("max(1, nan + 0)"), 1);
+    EXPECT_EQ(bench.Evaluate("if(equal(nan, nan), 1, 2)"), 2);
+    EXPECT_EQ(bench.Evaluate("if(below(nan, 1), 1, 2) + above(1, nan + 0) * 10"), 2);
     EXPECT_EQ(bench.Evaluate("max(1, nan)"), 1);
     EXPECT_TRUE(std::isnan(bench.Evaluate("min(nan + 0, x + 2)")));
     EXPECT_EQ(bench.Evaluate("not(nan)"), 0);

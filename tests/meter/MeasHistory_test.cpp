@@ -175,9 +175,9 @@ TEST(HistorySeriesTest, LevelsGrowOnlyWithCompleteBlocks)
             series.AggregateNew();
         }
         SCOPED_TRACE(row.samples);
-        EXPECT_EQ(row.level1, series.m_levels[0].size());
-        EXPECT_EQ(row.level2, series.m_levels[1].size());
-        EXPECT_EQ(row.level5, series.m_levels[4].size());
+        EXPECT_EQ(row.level1, series.EntryCount(1));
+        EXPECT_EQ(row.level2, series.EntryCount(2));
+        EXPECT_EQ(row.level5, series.EntryCount(5));
     }
 }
 
@@ -190,7 +190,7 @@ TEST(HistorySeriesTest, RangeQueriesMatchTheRawSamples)
 
     // [16, 24) is exactly level-1 entry 2.
     const HistoryAggregate block = QueryHistoryRange(series, 16, 24, 5);
-    EXPECT_EQ(series.m_levels[0][2].m_average, block.m_average);
+    EXPECT_EQ(series.Entry(1, 2).m_average, block.m_average);
 
     const std::pair<uint32_t, uint32_t> fixed[] = {{0, 1},     {3, 21},          {16, 24},
                                                    {0, 32768}, {32767, 32769},   {100, size},
@@ -215,13 +215,53 @@ TEST(HistorySeriesTest, DroppingTheOldestBlockKeepsTheLevelsAligned)
     AppendRandom(series, 2 * 32768 + 500, random);
     series.DropOldestBlock();
     ASSERT_EQ(32768u + 500, series.m_samples.size());
-    EXPECT_EQ(1u, series.m_levels[4].size());
-    EXPECT_EQ(4096u + 62, series.m_levels[0].size());
+    EXPECT_EQ(1u, series.EntryCount(5));
+    EXPECT_EQ(4096u + 62, series.EntryCount(1));
     AppendRandom(series, 40000, random);
     const uint32_t size = static_cast<uint32_t>(series.m_samples.size());
     for (const auto& [first, end] :
          {std::pair<uint32_t, uint32_t>{0, size}, {5, 32768 * 2 + 3}, {32768, size}})
         ExpectMatchesBruteForce(series, first, end, 5);
+}
+
+// Every entry is its eight parts summarised in order (minimum, maximum, and the sum of their averages
+// over eight), whether the level is stored or made when asked for: the summaries, and so the range
+// queries, do not depend on which levels are kept. Checked at the first and last complete blocks of
+// each level, and over a whole block of level 2, after appends in uneven chunks and a dropped block.
+TEST(HistorySeriesTest, EveryEntrySummarisesItsEightPartsInOrder)
+{
+    std::mt19937 random(5);
+    HistorySeries series;
+    AppendRandom(series, 2 * 32768 + 4000, random);
+    series.DropOldestBlock();
+    AppendRandom(series, 40000 + 7, random);
+    const auto part = [&series](int level, size_t j) {
+        const float sample = series.m_samples[j];
+        return level == 0 ? HistoryAggregate{sample, sample, sample} : series.Entry(level, j);
+    };
+    for (int level = 1; level <= HistorySeries::kLevels; ++level) {
+        const size_t count = series.EntryCount(level);
+        ASSERT_EQ(series.m_samples.size() >> (3 * level), count) << "level " << level;
+        std::vector<size_t> entries = {0, 1, count - 1};
+        if (level == 1) {
+            for (size_t j = 8; j < 16; ++j)
+                entries.push_back(j);
+        }
+        for (const size_t j : entries) {
+            HistoryAggregate expected = part(level - 1, 8 * j);
+            float sum = 0.0f;
+            for (size_t i = 8 * j; i < 8 * j + 8; ++i) {
+                expected.m_minimum = std::min(expected.m_minimum, part(level - 1, i).m_minimum);
+                expected.m_maximum = std::max(expected.m_maximum, part(level - 1, i).m_maximum);
+                sum += part(level - 1, i).m_average;
+            }
+            expected.m_average = sum * 0.125f;
+            const HistoryAggregate actual = series.Entry(level, j);
+            EXPECT_EQ(expected.m_minimum, actual.m_minimum) << "level " << level << " entry " << j;
+            EXPECT_EQ(expected.m_maximum, actual.m_maximum) << "level " << level << " entry " << j;
+            EXPECT_EQ(expected.m_average, actual.m_average) << "level " << level << " entry " << j;
+        }
+    }
 }
 
 TEST(HistorySeriesTest, ARangePastTheSamplesIsCutToThem)

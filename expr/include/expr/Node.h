@@ -89,15 +89,26 @@ private:
     enum class StepCode : std::uint8_t;
     struct Step
     {
-        StepCode code;
-        // The nodes the tree's own order reaches from the step before up to this one.
-        std::int32_t reached;
+        // Where the step's code starts, set once the program is laid out: each step jumps straight to
+        // the next one's.
+        const void* address;
         union {
             double constant;
             const double* variable;
             double* target;
-            std::size_t jump;
         };
+        // A pair's second operand.
+        union {
+            double secondConstant;
+            const double* secondVariable;
+        };
+        // The nodes the tree's own order reaches from the program's first step to the end of this one,
+        // every "if" taken into its first branch; the jumps correct it for the branches they pass.
+        std::int32_t counted;
+        // A jump's target, and the nodes counted on the steps it passes over.
+        std::uint32_t jump;
+        std::int32_t skipped;
+        StepCode code;
     };
     class ProgramBuilder;
 
@@ -107,7 +118,7 @@ private:
     // Built on the first run, so only the roots of such sub-trees hold a program.
     double RunProgram();
     // Counts the nodes reached up to the failing step, then raises its exception.
-    [[noreturn]] void Fail(const Step& step, std::int32_t reached);
+    [[noreturn]] void Fail(const Step& step, std::int32_t passed);
 
     Expression* m_expression;
     Operation m_operation = Operation::kGeneral;
