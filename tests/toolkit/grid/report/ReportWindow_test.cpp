@@ -105,7 +105,12 @@ TEST_F(ReportWindowTest, PicturesOfAGroupedReportWithPreviews)
     WritePicture("grouped_with_preview_base");
     Grid().ModifyReportOptions(0, CVzReportGridWnd::kOptionStyledGroups, true);
     WritePicture("grouped_with_preview_classic");
+    // Grid lines stop at group rows; records keep their bottom lines.
+    Grid().ModifyStyle(CVzGridWnd::kStyleHorzLines | CVzGridWnd::kStyleVertLines, 0, true);
+    WritePicture("grouped_with_preview_classic_lines");
     Grid().ModifyReportOptions(CVzReportGridWnd::kOptionStyledGroups, 0, true);
+    WritePicture("grouped_with_preview_lines");
+    Grid().ModifyStyle(0, CVzGridWnd::kStyleHorzLines | CVzGridWnd::kStyleVertLines, true);
 
     g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue);
     Grid().ModifyExStyle(CVzGridWnd::kExThemeFirst, 0, false);
