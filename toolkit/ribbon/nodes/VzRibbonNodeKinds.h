@@ -85,6 +85,9 @@ public:
     void ResetRibbonDefaults() override;
     CRuntimeClass* GetButtonRuntimeClass() override;
     bool BuildRibbonButtons(CVzRibbonPage* pPage, CVzRibbonButton* pParent, bool bCreate) override;
+    // In a menu built from nodes for a ribbon page, the node's item opens its gallery as a sub-menu.
+    bool OnMenuItemFill(CVzPopupMenuWnd::MENUITEMDATA& item, HWND hWndCmdTarget, int nPos,
+                        CVzPopupMenuWnd* pParentMenu) override;
 
     CSize m_sizeControl, m_sizeMin, m_sizeMax;
 };
