@@ -150,6 +150,14 @@ bool CVzRibbonNodeGallery::BuildRibbonButtons(CVzRibbonPage* pPage, CVzRibbonBut
     return !pButton || InsertOrDiscard(pPage, pButton);
 }
 
+bool CVzRibbonNodeGroup::ApplyAppearance(const CVzCmdItem* pCmdItem, CString& strText, CVzCmdIcon* pIcon,
+                                         SIZE sizeImage)
+{
+    if (!GetParent() || GetParent()->IsKindOf(RUNTIME_CLASS(CVzRibbonNodeGroup)))
+        return false;
+    return CVzRibbonNode::ApplyAppearance(pCmdItem, strText, pIcon, sizeImage);
+}
+
 namespace {
 
 // The ribbon page a menu item works for: the command target, else the first one up the menu chain.
