@@ -7,6 +7,7 @@
 #include "tests/support/HeldTimers.h"
 #include "tests/support/WindowTestHarness.h"
 #include "tests/toolkit/ribbon/RibbonPageHost.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdKeyTip.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
@@ -427,6 +428,76 @@ TEST_F(RibbonGallery, ItsKeyTipSitsAtThePopUpPartAndDropsTheGalleryDownOverItsel
     m_page.m_pLastPopup->GetGalleryWnd().GetWindowRect(&rcDropped);
     EXPECT_NEAR(rcDropped.left, rcInplace.left, 4);
     EXPECT_NEAR(rcDropped.top, rcInplace.top, 4);
+}
+
+TEST_F(RibbonGallery, AKeyTipLetterChoosesAMenuItemWhileTheKeyboardIsInTheGallery)
+{
+    const CSteppingKeyClock clock;
+    auto* pTip = new CVzCustomizeCmdKeyTip;
+    pTip->SetFromText(L"C");
+    m_tree.pGallery->GetNodeAt(1)->SetKeyTip(true, pTip, false);
+    Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
+    ASSERT_TRUE(WindowTest::Activate(m_host.GetParentHwnd()))
+        << "the host did not become the foreground window";
+    ::SetFocus(m_host.GetParentHwnd());
+    WindowTest::PumpUntilIdle();
+    CVzRibbonButtonGallery* pGallery = Gallery();
+    ASSERT_TRUE(pGallery);
+    m_page.m_pLastPopup = nullptr;
+    ASSERT_TRUE(pGallery->OnKeyTipInvoke());
+    WindowTest::PumpUntilIdle();
+    CVzRibbonGalleryPopupMenuWnd* pPopup = m_page.m_pLastPopup;
+    ASSERT_TRUE(pPopup) << "the key tip dropped nothing down";
+    ASSERT_TRUE(pPopup->IsKeyboardInGallery());
+    ASSERT_TRUE(pPopup->IsKeyTipModeInChain()) << "a drop-down by key tip shows its items' key tips";
+    CRect rcPopup;
+    pPopup->GetWindowRect(&rcPopup);
+    CRect rcShot = PageScreenRect();
+    rcShot.UnionRect(rcShot, rcPopup);
+    WriteScreenPicture("gallery_key_tips_office2007", rcShot);
+    // The host handles no commands: the item is enabled by force, as a handler would.
+    const int nClear = pPopup->ItemGetCount() - 1;
+    pPopup->ItemGetInfo(nClear).m_nFlagsB |= CVzPopupMenuWnd::MENUITEMDATA::kB_ForceEnabled;
+    // A letter that is no key tip stays with the gallery; the item's letter chooses the item.
+    WindowTest::SendChord({'X'});
+    ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    WindowTest::SendChord({'C'});
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << "the key tip's item was not chosen";
+    if (CVzPopupMenuWnd::stat_IsTopMenuOpen())
+        WindowTest::SendChord({VK_ESCAPE});
+}
+
+TEST_F(RibbonGallery, AGalleryNodeInAMenuBuiltFromNodesOpensItsGalleryAsASubMenu)
+{
+    Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
+    Node root;
+    new Node(101, 101, &root, 0, L"Paste");
+    auto* pGalleryNode = new CVzRibbonNodeGallery(kGalleryId, &root, 0, L"Styles");
+    new Node(302, 302, pGalleryNode, 0, L"Clear Formatting");
+    auto* pMenu = new CVzPopupMenuWnd;
+    ASSERT_TRUE(pMenu->CreateRootMenu(m_page.m_hWnd));
+    ASSERT_TRUE(pMenu->BuildFromCmdTreeNode(m_page.m_hWnd, &root));
+    ASSERT_EQ(pMenu->ItemGetCount(), 2);
+    const CVzPopupMenuWnd::MENUITEMDATA& item = pMenu->ItemGetInfo(1);
+    EXPECT_TRUE(item.IsSubMenu());
+    auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonGalleryPopupMenuWnd, item.m_pSubMenu);
+    ASSERT_TRUE(pPopup) << "the gallery node's item opens a plain sub-menu";
+    EXPECT_EQ(pPopup->GetOwnerPage(), &m_page);
+    EXPECT_EQ(pPopup->GetParentMenu(), pMenu);
+    EXPECT_EQ(pPopup->ItemGetCount(), 1) << "the node's children are the items under the gallery";
+    // The node's sizes, widened by the gallery's bar and the menu's borders.
+    EXPECT_EQ(pPopup->m_sizeControl.cy, pGalleryNode->m_sizeControl.cy);
+    EXPECT_GE(pPopup->m_sizeControl.cx, pGalleryNode->m_sizeControl.cx + ::GetSystemMetrics(SM_CXVSCROLL));
+    EXPECT_EQ(pPopup->m_sizeMinControl.cy, pGalleryNode->m_sizeMin.cy);
+    delete pMenu;
+
+    // Without a ribbon page to work for, the node's item is a sub-menu of its children as before.
+    auto* pPlain = new CVzPopupMenuWnd;
+    ASSERT_TRUE(pPlain->CreateRootMenu(m_host.GetParentHwnd()));
+    ASSERT_TRUE(pPlain->BuildFromCmdTreeNode(m_host.GetParentHwnd(), &root));
+    ASSERT_EQ(pPlain->ItemGetCount(), 2);
+    EXPECT_FALSE(DYNAMIC_DOWNCAST(CVzRibbonGalleryPopupMenuWnd, pPlain->ItemGetInfo(1).m_pSubMenu));
+    delete pPlain;
 }
 
 TEST_F(RibbonGallery, TheGripperResizesThePopUpWithinItsLimits)

@@ -77,6 +77,78 @@ TEST(RibbonNode, AMenuShowsTheLargeIconThenTheSmallOneThenTheCommandsOwn)
     }
 }
 
+TEST(RibbonNode, ListsShowTheSmallIconThenTheLargeOneAtTheirSize)
+{
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    ASSERT_NE(pTheme, nullptr);
+    CVzCmdIcon own;
+    own.CreateRoundBulletIcon(pTheme, RGB(10, 20, 30), RGB(255, 255, 255), 24, 24);
+    const struct
+    {
+        const char* name;
+        bool bLarge, bSmall;
+        SIZE sizeImage;
+        int nExpectedSide; // the shown icon's side: 16 small, 32 large, 24 the node's own
+    } rows[] = {
+        {"both", true, true, {}, 16},
+        {"large only", true, false, {}, 32},
+        {"neither", false, false, {}, 24},
+        {"both, at 20 x 20", true, true, {20, 20}, 20},
+        {"large only, at 20 x 20", true, false, {20, 20}, 20},
+        {"both, no height asked", true, true, {20, 0}, 16},
+    };
+    for (const auto& row : rows) {
+        Node node(101, 101, nullptr, 0, L"&Paste\tSpecial", nullptr, nullptr, 0, &own);
+        if (row.bLarge)
+            node.GetLargeIcon().CreateRoundBulletIcon(pTheme, RGB(200, 0, 0), RGB(255, 255, 255), 32, 32);
+        if (row.bSmall)
+            node.GetSmallIcon().CreateRoundBulletIcon(pTheme, RGB(0, 200, 0), RGB(255, 255, 255), 16, 16);
+        CString strText;
+        CVzCmdIcon icon;
+        ASSERT_TRUE(node.ApplyAppearance(nullptr, strText, &icon, row.sizeImage)) << row.name;
+        EXPECT_EQ(CStringW(strText), CStringW(L"Paste Special")) << row.name;
+        ASSERT_FALSE(icon.IsEmpty()) << row.name;
+        EXPECT_EQ(icon.GetSize().cx, row.nExpectedSide) << row.name;
+        EXPECT_EQ(icon.GetSize().cy, row.nExpectedSide) << row.name;
+    }
+}
+
+TEST(RibbonNode, OnlyCommandsAndGroupsOnATabPageAppearInLists)
+{
+    Node root;
+    auto* pTabs = new CVzRibbonNodeTabPageCollection(&root);
+    auto* pHome = new CVzRibbonNodeTabPage(10, pTabs, L"Home");
+    auto* pGroup = new CVzRibbonNodeGroup(100, pHome, 0, L"Clipboard");
+    auto* pNested = new CVzRibbonNodeGroup(110, pGroup, 0, L"Nested");
+    auto* pCommand = new Node(101, 101, pGroup, 0, L"Paste");
+    auto* pLauncher = new CVzRibbonNodeDialogLauncher(102, pGroup);
+    auto* pGallery = new CVzRibbonNodeGallery(103, pGroup, 0, L"Styles");
+    auto* pLabel = new CVzRibbonNodeLabel(104, pGroup, 0, L"Label");
+    auto* pQuickAccess = new CVzRibbonNodeQuickAccessButtonsCollection(&root);
+    auto* pRight = new CVzRibbonNodeRightButtonsCollection(&root);
+    auto* pMdi = new CVzRibbonNodeMdiRightButtons(pRight);
+    auto* pFile = new CVzRibbonNodeFile(&root);
+    CVzRibbonNodeGroup loose(120, nullptr, 0, L"Loose");
+    const struct
+    {
+        const char* name;
+        CVzCustomizeCmdTreeNode* pNode;
+        bool bListed;
+    } rows[] = {
+        {"command", pCommand, true},           {"group on a tab page", pGroup, true},
+        {"gallery", pGallery, true},           {"label", pLabel, true},
+        {"nested group", pNested, false},      {"group without a parent", &loose, false},
+        {"tab page", pHome, false},            {"tab pages", pTabs, false},
+        {"dialog launcher", pLauncher, false}, {"quick access collection", pQuickAccess, false},
+        {"right buttons", pRight, false},      {"document buttons", pMdi, false},
+        {"file button", pFile, false},
+    };
+    for (const auto& row : rows) {
+        CString strText;
+        EXPECT_EQ(row.pNode->ApplyAppearance(nullptr, strText, nullptr, SIZE{16, 16}), row.bListed) << row.name;
+    }
+}
+
 TEST(RibbonNode, RuleSizesPerLevel)
 {
     Node node(7);

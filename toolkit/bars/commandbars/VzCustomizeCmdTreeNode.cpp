@@ -260,6 +260,24 @@ CString CVzCustomizeCmdTreeNode::GetToolbarText(const CVzCmdItem* pCmdItem, bool
     return pCmdItem ? pCmdItem->m_sMenuText : CString();
 }
 
+bool CVzCustomizeCmdTreeNode::ApplyAppearance(const CVzCmdItem* pCmdItem, CString& strText, CVzCmdIcon* pIcon,
+                                              SIZE sizeImage)
+{
+    strText = GetMenuText(pCmdItem, true);
+    for (TCHAR ch : {_T('\r'), _T('\n'), _T('\t')})
+        strText.Replace(ch, _T(' '));
+    strText.Remove(_T('&'));
+    if (!pIcon)
+        return true;
+    if (CVzCmdIcon* pShown = GetMenuIcon(pCmdItem, true))
+        *pIcon = *pShown;
+    else
+        pIcon->Empty();
+    if (!pIcon->IsEmpty() && sizeImage.cx >= 1 && sizeImage.cy >= 1)
+        pIcon->ScaleAll(sizeImage);
+    return true;
+}
+
 CString CVzCustomizeCmdTreeNode::GetMenuText(const CVzCmdItem* pCmdItem, bool /*bIgnoreStyle*/) const
 {
     if (!m_sMenuText.IsEmpty())

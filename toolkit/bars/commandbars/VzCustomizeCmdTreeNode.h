@@ -103,6 +103,10 @@ public:
     // The same for menus (display modes 1 and 2 drop the image when there is a menu text).
     virtual CVzCmdIcon* GetMenuIcon(const CVzCmdItem* pCmdItem, bool bUseCommand = false);
     virtual bool HasToolbarImage(const CVzCmdItem* pCmdItem);
+    // The text (one line, without "&") and, when pIcon is given, the icon that a command list or a menu
+    // shows for the node, the icon scaled to sizeImage when both sides are at least 1; false when the
+    // node has no place in such lists.
+    virtual bool ApplyAppearance(const CVzCmdItem* pCmdItem, CString& strText, CVzCmdIcon* pIcon, SIZE sizeImage);
     virtual void EmptyIcon() { m_icon.Empty(); }
     virtual void SetMenuText(LPCTSTR lpszText) { m_sMenuText = lpszText ? lpszText : L""; }
     virtual void SetToolbarText(LPCTSTR lpszText) { m_sToolbarText = lpszText ? lpszText : L""; }

@@ -64,11 +64,8 @@ int CVzCustomizeCommandListBox::AddNode(CVzCustomizeCmdTreeNode* pNode, int nPos
     CString strText;
     if (pNode) {
         const CVzCmdItem* pItem = GetNodeCommand(pNode);
-        if (!pItem)
+        if (!pItem || !pNode->ApplyAppearance(pItem, strText, nullptr, SIZE{}))
             return -1;
-        strText = pNode->GetMenuText(pItem, true);
-        for (TCHAR ch : {_T('\r'), _T('\n'), _T('\t')})
-            strText.Replace(ch, _T(' '));
     } else {
         strText = SeparatorText();
     }
@@ -100,31 +97,28 @@ void CVzCustomizeCommandListBox::ResetList()
     m_nIconColumnWidth = kIconSize;
 }
 
-bool CVzCustomizeCommandListBox::GetItemContent(int nIndex, CString& strText, CVzCmdIcon** ppIcon) const
+bool CVzCustomizeCommandListBox::GetItemContent(int nIndex, CString& strText, CVzCmdIcon& icon) const
 {
-    *ppIcon = nullptr;
+    icon.Empty();
     CVzCustomizeCmdTreeNode* pNode = GetNode(nIndex);
     if (!pNode) {
         strText = SeparatorText();
         return true;
     }
     CVzCmdItem* pItem = GetNodeCommand(pNode);
-    if (!pItem)
+    // The icons keep their own sizes: the rows grow to them.
+    if (!pItem || !pNode->ApplyAppearance(pItem, strText, &icon, SIZE{}))
         return false;
-    strText = pNode->GetMenuText(pItem, true);
-    for (TCHAR ch : {_T('\r'), _T('\n'), _T('\t')})
-        strText.Replace(ch, _T(' '));
-    CVzCmdIcon* pIcon = pNode->GetMenuIcon(pItem, true);
-    *ppIcon = pIcon && !pIcon->IsEmpty() ? pIcon : nullptr;
-    return !strText.IsEmpty() || *ppIcon;
+    return !strText.IsEmpty() || !icon.IsEmpty();
 }
 
 void CVzCustomizeCommandListBox::MeasureItem(LPMEASUREITEMSTRUCT lpMIS)
 {
     CString strText;
-    CVzCmdIcon* pIcon = nullptr;
-    if (!GetItemContent(int(lpMIS->itemID), strText, &pIcon))
+    CVzCmdIcon icon;
+    if (!GetItemContent(int(lpMIS->itemID), strText, icon))
         return;
+    const CVzCmdIcon* pIcon = icon.IsEmpty() ? nullptr : &icon;
     CClientDC dc(this);
     CFont* pOld = dc.SelectObject(GetFont());
     const CSize szText = dc.GetTextExtent(strText);
@@ -152,8 +146,9 @@ void CVzCustomizeCommandListBox::DrawItem(LPDRAWITEMSTRUCT lpDIS)
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
     dc.FillSolidRect(rcItem, pPM ? pPM->ColorByIndex(COLOR_WINDOW) : ::GetSysColor(COLOR_WINDOW));
     CString strText;
-    CVzCmdIcon* pIcon = nullptr;
-    if (pPM && GetItemContent(nIndex, strText, &pIcon)) {
+    CVzCmdIcon icon;
+    if (pPM && GetItemContent(nIndex, strText, icon)) {
+        CVzCmdIcon* pIcon = icon.IsEmpty() ? nullptr : &icon;
         CVzCustomizeCmdTreeNode* pNode = GetNode(nIndex);
         const bool bSelected = (m_nOptions & kOptSelectedFromState) ? (lpDIS->itemState & ODS_SELECTED) != 0
                                                                      : (lpDIS->itemState & ODS_FOCUS) != 0 ||

@@ -48,8 +48,9 @@ protected:
     void PreSubclassWindow() override;
     // The node's command in the list's profile, null when it has none.
     CVzCmdItem* GetNodeCommand(const CVzCustomizeCmdTreeNode* pNode) const;
-    // What the item shows: its text and icon; false when the node's command is unknown.
-    bool GetItemContent(int nIndex, CString& strText, CVzCmdIcon** ppIcon) const;
+    // What the item shows: its text and icon; false when the node's command is unknown or the node has no
+    // place in command lists.
+    bool GetItemContent(int nIndex, CString& strText, CVzCmdIcon& icon) const;
 
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);

@@ -117,6 +117,13 @@ void CVzReportGridDataProvider::OnNodeCreated(CVzTreeGridCellNode* pNode)
 
 // ---- Columns ----
 
+int CVzReportGridDataProvider::GetOuterColumnCount() const
+{
+    ULONG nOuterColumns = 0;
+    GetOuterCellReserve(&nOuterColumns, nullptr);
+    return int(nOuterColumns);
+}
+
 CVzGridCell* CVzReportGridDataProvider::HeaderCellAt(ULONG nStoreColumn)
 {
     CVzGridDataProviderMemory* pStore = GetMemoryProvider();
@@ -130,7 +137,7 @@ int CVzReportGridDataProvider::FindActiveColumn(const CVzReportGridColumn* pColu
 {
     if (!pColumn)
         return -1;
-    const ULONG nFirst = ULONG(GetReservedColumnCount());
+    const ULONG nFirst = FirstActiveStoreColumn();
     for (int i = 0; i < GetActiveColumnCount(); ++i) {
         if (HeaderCellAt(nFirst + ULONG(i)) == pColumn)
             return i;
@@ -153,7 +160,7 @@ CVzReportGridColumn* CVzReportGridDataProvider::GetActiveColumnAt(int nIndex)
 {
     if (nIndex < 0 || nIndex >= GetActiveColumnCount())
         return nullptr;
-    return dynamic_cast<CVzReportGridColumn*>(HeaderCellAt(ULONG(GetReservedColumnCount() + nIndex)));
+    return dynamic_cast<CVzReportGridColumn*>(HeaderCellAt(FirstActiveStoreColumn() + ULONG(nIndex)));
 }
 
 CVzReportGridColumn* CVzReportGridDataProvider::GetHiddenColumnAt(int nIndex)
@@ -169,7 +176,7 @@ ULONG CVzReportGridDataProvider::StoreColumnOf(const CVzReportGridColumn* pColum
         return 0;
     const int nActive = pColumn->IsActive() ? FindActiveColumn(pColumn) : -1;
     if (nActive >= 0)
-        return ULONG(GetReservedColumnCount() + nActive);
+        return FirstActiveStoreColumn() + ULONG(nActive);
     const int nHidden = pColumn->IsActive() ? -1 : FindHiddenColumn(pColumn);
     return nHidden >= 0 ? ULONG(1 + nHidden) : 0;
 }
@@ -178,14 +185,16 @@ bool CVzReportGridDataProvider::ShowHiddenColumn(int nHiddenIndex, int nActivePo
 {
     if (nHiddenIndex < 0 || nHiddenIndex >= GetHiddenColumnCount() || nActivePosition > GetActiveColumnCount())
         return false;
-    return ShowColumns(1 + nHiddenIndex, 1, nActivePosition < 0 ? GetActiveColumnCount() : nActivePosition);
+    const int nTarget = nActivePosition < 0 ? GetActiveColumnCount() : nActivePosition;
+    return ShowColumns(1 + nHiddenIndex, 1, GetOuterColumnCount() + nTarget);
 }
 
 bool CVzReportGridDataProvider::HideActiveColumn(int nActiveIndex, int nHiddenPosition)
 {
     if (nActiveIndex < 0 || nActiveIndex >= GetActiveColumnCount() || nHiddenPosition > GetHiddenColumnCount())
         return false;
-    return HideColumns(nActiveIndex, 1, 1 + (nHiddenPosition < 0 ? GetHiddenColumnCount() : nHiddenPosition));
+    return HideColumns(GetOuterColumnCount() + nActiveIndex, 1,
+                       1 + (nHiddenPosition < 0 ? GetHiddenColumnCount() : nHiddenPosition));
 }
 
 bool CVzReportGridDataProvider::RemoveColumn(CVzReportGridColumn* pColumn)
@@ -205,7 +214,7 @@ bool CVzReportGridDataProvider::RemoveColumn(CVzReportGridColumn* pColumn)
             return false;
         nActive = 0;
     }
-    return RemoveColumns(ULONG(nActive), 1);
+    return RemoveColumns(ULONG(GetOuterColumnCount() + nActive), 1);
 }
 
 // ---- Item cells ----
@@ -241,13 +250,14 @@ void CVzReportGridDataProvider::CollectRecords(CVzTreeGridCellNode* pNode, std::
 
 void CVzReportGridDataProvider::MarkSortedColumns()
 {
-    const int nColumns = GetActiveColumnCount() + GetHiddenColumnCount();
-    for (int i = 0; i < nColumns; ++i) {
-        CVzGridCell* pColumn = HeaderCellAt(ULONG(1 + i));
+    // The hidden columns, the grid's outer ones, then the shown ones.
+    const ULONG nStoreColumns = GetMemoryProvider()->GetColumnTotal();
+    for (ULONG nStore = 1; nStore < nStoreColumns; ++nStore) {
+        auto* pColumn = dynamic_cast<CVzReportGridColumn*>(HeaderCellAt(nStore));
         if (!pColumn)
             continue;
         bool bAscending = true;
-        const int nPosition = m_sortOrder.Find(dynamic_cast<CVzReportGridColumn*>(pColumn));
+        const int nPosition = m_sortOrder.Find(pColumn);
         if (nPosition < 0) {
             pColumn->ModifyStyle(0, CVzReportGridColumn::kStyleSorted);
             continue;

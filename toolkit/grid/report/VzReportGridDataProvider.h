@@ -7,6 +7,8 @@
 #include "toolkit/grid/report/VzReportGridSortOrder.h"
 #include "toolkit/grid/tree/VzTreeGridDataProvider.h"
 
+#include <algorithm>
+
 class CVzGridCell;
 class CVzReportGridColumn;
 class CVzReportGridItem;
@@ -47,7 +49,8 @@ public:
     // Takes the column out of the sort order and deletes its store column with its cells.
     virtual bool RemoveColumn(CVzReportGridColumn* pColumn);
     virtual int GetHiddenColumnCount() const { return GetReservedColumnCount() - 1; }
-    virtual int GetActiveColumnCount() const { return int(GetColumnTotal()); }
+    // The grid's outer columns stand before the shown ones.
+    virtual int GetActiveColumnCount() const { return std::max(int(GetColumnTotal()) - GetOuterColumnCount(), 0); }
     virtual bool ShowHiddenColumn(int nHiddenIndex, int nActivePosition);
     virtual bool HideActiveColumn(int nActiveIndex, int nHiddenPosition);
     virtual int FindActiveColumn(const CVzReportGridColumn* pColumn);
@@ -70,6 +73,9 @@ public:
     void OnNodeCreated(CVzTreeGridCellNode* pNode) override;
 
 private:
+    int GetOuterColumnCount() const;
+    // The store column of the first shown column.
+    ULONG FirstActiveStoreColumn() const { return ULONG(GetReservedColumnCount() + GetOuterColumnCount()); }
     // Every record (a node without children) in tree order, hidden ones included.
     void CollectRecords(CVzTreeGridCellNode* pNode, std::vector<CVzTreeGridCellNode*>& records);
     void MarkSortedColumns();

@@ -98,6 +98,11 @@ bool CVzReportGridWnd::InitAfterCreate()
     GetRootNode();
     SetOuterRowCountTop(1, false);
     SetOuterRowHeight(true, 0, GetDefaultRowHeight() + kHeaderRowExtra);
+    // An outer column of no width on each side: the rows' own header cells, never seen.
+    SetOuterColumnCountLeft(1, false);
+    SetOuterColumnCountRight(1, false);
+    SetOuterColumnWidth(true, 0, 0);
+    SetOuterColumnWidth(false, 0, 0);
     ModifyStyle(kScrollItemStyleAdd, 0, false);
     ModifyExStyle(kScrollItemExStyleAdd, 0, false);
     ModifyGridStyle(kGridStyleAdd, kGridStyleRemove, false);

@@ -39,6 +39,9 @@ public:
     // Group rows with the styled look: space above and below, and the underline's height.
     static constexpr int kStyledGroupSpaceAbove = 12, kStyledGroupSpaceBelow = 4, kGroupUnderline = 2;
     static constexpr int kPreviewSpaceBelow = 4;
+    // Cell paint flags the background hook answers: the cell paints its background itself, or it is
+    // painted already.
+    static constexpr DWORD kCellPaintsBackground = 0x80, kCellBackgroundPainted = 0x200;
     // The second grid style word's bit: columns share the client width.
     static constexpr DWORD kStyle2FitColumns = 0x1000;
     // Texts with their fallbacks.
@@ -227,6 +230,10 @@ public:
     void PaintExpandButton(CDC& dc, CVzTreeGridCellNode* pNode, bool bExpanded, const CRect& rcButton) override;
     // The header row's background under and beside its columns.
     void PaintAreaBackground(CDC& dc, const CRect& rect, DWORD dwArea) override;
+    // Styled group rows keep the header image under the column headers.
+    bool PaintBackgroundHook(CDC& dc, CVzGridCell* pCell, const GridCellPlace& place) override;
+    // No horizontal lines through a group row, and none at all around a styled one.
+    bool HasGridLines(bool bHorz) const override;
     bool EnsureColumnVisible(int nColumn, bool bRedraw) override;
     bool EnsureRowVisible(int nRow, bool bRedraw) override;
     // Skipped while a regroup runs: the rows are half built.
@@ -259,6 +266,9 @@ public:
     bool CanCollapseByKey(CVzTreeGridCellNode* pNode, int nColumn) override;
     bool CanFocusParentByKey(CVzTreeGridCellNode* pNode, int nColumn) override;
     bool UsesGridRowExtents() const override;
+    // A fitted record or group row keeps its new height in its node.
+    bool FitRowToContent(int nRow, int nRowType, bool bOuter, bool bInner, bool bInViewOnly,
+                         bool bRedraw) override;
     // Selection is by whole rows: a cell is selected when column 0 of its row is.
     void NormalizeSelectionRange(CRect& rcRange) const override;
     bool IsCellSelected(int nColumn, int nRow) const override;
@@ -297,6 +307,9 @@ protected:
     void PaintEmptyView(CDC& dc);
     // The group levels left of an item's first column: styled as one band, classic as a strip per level.
     void PaintIndentArea(CDC& dc, CVzTreeGridCellNode* pNode, const CRect& rcCell, const CRect& rcInner);
+    // The selection across an inset item cell and the focused cell's own fill, before the cell paints.
+    void PaintItemCellFills(CDC& dc, int nColumn, int nRow, const CRect& rcCell, const CRect& rcInner);
+    void PaintItemCellLines(CDC& dc, const CRect& rcCell, const CRect& rcInner);
     // One focus rectangle around the focused row, from its indent to its last column.
     void PaintRowFocus(CDC& dc, int nRow, const CRect& rcBand);
     // Suppressed while a cell paints: the row draws its own.
@@ -317,6 +330,8 @@ protected:
     BYTE m_nPaintContext = 0;
     // Non-zero while a cell paints.
     int m_nPaintNesting = 0;
+    // Non-zero while a group row's band paints.
+    int m_nGroupRowPainting = 0;
     int m_nLayoutLock = 0;
     int m_nColumnScrollLock = 0;
     int m_nRowScrollLock = 0;

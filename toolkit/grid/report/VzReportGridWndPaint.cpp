@@ -52,12 +52,57 @@ void CVzReportGridWnd::PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType
         if (!pNode || pNode->GetChildCount() > 0)
             return;
     }
+    if (pNode)
+        PaintItemCellFills(dc, nColumn, nRow, rcCell, rcInner);
     // The row draws one focus rectangle of its own, around its preview too.
     ++m_nPaintNesting;
     CVzTreeGridWnd::PaintCell(dc, nColumn, nRow, nColumnType, nRowType, rcCell, rcInner, dwArea, dwPaintFlags);
     --m_nPaintNesting;
-    if (pNode && IsTreeColumn(nColumn))
+    if (!pNode)
+        return;
+    if (IsTreeColumn(nColumn))
         PaintIndentArea(dc, pNode, rcCell, rcInner);
+    PaintItemCellLines(dc, rcCell, rcInner);
+}
+
+void CVzReportGridWnd::PaintItemCellFills(CDC& dc, int nColumn, int nRow, const CRect& rcCell, const CRect& rcInner)
+{
+    // A cell whose content is inset (the tree column's indent) shows the selection across the whole cell.
+    if (rcCell == rcInner || !IsCellSelected(nColumn, nRow))
+        return;
+    dc.FillSolidRect(&rcCell, Theme()->ColorByIndex(IsFocused() ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
+    if (FocusesSingleCells() && nColumn == m_nFocusColumn && nRow == m_nFocusRow)
+        dc.FillSolidRect(&rcInner, Theme()->ColorByIndex(COLOR_WINDOW));
+}
+
+void CVzReportGridWnd::PaintItemCellLines(CDC& dc, const CRect& rcCell, const CRect& rcInner)
+{
+    if (!HasGridLines(true))
+        return;
+    // The record's own bottom line, and with previews or classic groups one under its cells as well.
+    const COLORREF clrLine = OnBaseGridQueryGridLineColor();
+    dc.FillSolidRect(rcCell.left, rcCell.bottom - 1, rcCell.Width(), 1, clrLine);
+    if (HasGridLines(false) && (!(m_dwReportOptions & kOptionStyledGroups) || IsPreviewEnabled()))
+        dc.FillSolidRect(rcInner.left, rcInner.bottom - 1, rcInner.Width(), 1, clrLine);
+}
+
+bool CVzReportGridWnd::PaintBackgroundHook(CDC& dc, CVzGridCell* pCell, const GridCellPlace& place)
+{
+    if (place.dwPaintFlags & kCellPaintsBackground)
+        return false;
+    if (place.dwPaintFlags & kCellBackgroundPainted)
+        return true;
+    // The shared header image (PaintAreaBackground) shows through the column headers.
+    if ((m_dwReportOptions & kOptionStyledGroups) && place.nColumnType == 0 && place.nRowType < 0)
+        return true;
+    return CVzTreeGridWnd::PaintBackgroundHook(dc, pCell, place);
+}
+
+bool CVzReportGridWnd::HasGridLines(bool bHorz) const
+{
+    if (m_nGroupRowPainting > 0 && (bHorz || (m_dwReportOptions & kOptionStyledGroups)))
+        return false;
+    return CVzTreeGridWnd::HasGridLines(bHorz);
 }
 
 void CVzReportGridWnd::PaintIndentArea(CDC& dc, CVzTreeGridCellNode* pNode, const CRect& rcCell, const CRect& rcInner)
@@ -132,7 +177,12 @@ void CVzReportGridWnd::OnBaseGridPaintRowBand(CDC& dc, int nRow, DWORD dwArea, c
             dc.FillSolidRect(rcContent.left, rcCell.bottom - kGroupUnderline, rcCell.right - rcContent.left,
                              kGroupUnderline, nLevel ? kUnderline[nLevel - 1] : GetColorIndex16());
         }
+        ++m_nGroupRowPainting;
+        // The band covers the vertical line left of the row.
+        if (HasGridLines(false))
+            --rcCell.left;
         PaintGroupRow(dc, pNode, nRow, rcCell, rcContent, bFocused ? kPaintFocused : 0);
+        --m_nGroupRowPainting;
         PaintRowFocus(dc, nRow, rcBand);
         return;
     }

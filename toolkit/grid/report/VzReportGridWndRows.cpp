@@ -99,6 +99,29 @@ bool CVzReportGridWnd::UsesGridRowExtents() const
     return !IsPreviewEnabled() && CVzTreeGridWnd::UsesGridRowExtents();
 }
 
+bool CVzReportGridWnd::FitRowToContent(int nRow, int nRowType, bool bOuter, bool bInner, bool bInViewOnly,
+                                       bool bRedraw)
+{
+    CVzTreeGridCellNode* pNode = nRowType == 0 && !UsesGridRowExtents() ? GetNodeAtRow(nRow) : nullptr;
+    if (!pNode || (!bOuter && !bInner) || (m_dwScrollItemStyle & kStyleUniformRows))
+        return CVzTreeGridWnd::FitRowToContent(nRow, nRowType, bOuter, bInner, bInViewOnly, bRedraw);
+    // The row's height is its node's (the spaces above and below come on top of it).
+    const int nLargest = MeasureLineContent(false, nRow, 0, bOuter, bInner, bInViewOnly);
+    if (nLargest == 0)
+        return false;
+    int nMin = 0, nMax = CVzTreeGridCellNode::kLargestExtent;
+    pNode->GetExtent(nMin, -1);
+    pNode->GetExtent(nMax, 1);
+    pNode->SetExtent(std::min(std::max(nLargest, nMin), nMax), 0);
+    InvalidateLayout();
+    if (bRedraw && m_hWnd) {
+        UpdateScrollBars();
+        Invalidate(FALSE);
+        UpdateNow();
+    }
+    return true;
+}
+
 // ---- Selection and focus ----
 
 void CVzReportGridWnd::NormalizeSelectionRange(CRect& rcRange) const

@@ -309,6 +309,12 @@ bool CVzRibbonGalleryPopupMenuWnd::HandleKeyboard(UINT nVirtKey, UINT nRepCnt, U
     if (IsKeyboardInGallery() && m_wndGallery.GetSafeHwnd()) {
         if (nVirtKey == VK_ESCAPE)
             return CVzPopupControlMenuWnd::HandleKeyboard(nVirtKey, nRepCnt, nFlags, bPassOn);
+        // The items' key tips stay shown while the keyboard is in the gallery, and still choose.
+        const bool bKeyTipKey = (nVirtKey >= 'A' && nVirtKey <= 'Z') || (nVirtKey >= '0' && nVirtKey <= '9');
+        if (bKeyTipKey && IsKeyTipModeInChain() && HandleKeyTipChar(WCHAR(nVirtKey))) {
+            bPassOn = false;
+            return true;
+        }
         if (HandleGalleryKey(nVirtKey)) {
             bPassOn = false;
             return true;

@@ -162,6 +162,22 @@ void CVzRibbonNode::Serialize(CArchive& ar)
 
 // ---- Icons ----
 
+bool CVzRibbonNode::ApplyAppearance(const CVzCmdItem* pCmdItem, CString& strText, CVzCmdIcon* pIcon,
+                                    SIZE sizeImage)
+{
+    if (!CVzCustomizeCmdTreeNode::ApplyAppearance(pCmdItem, strText, pIcon, sizeImage))
+        return false;
+    if (!pIcon)
+        return true;
+    if (!m_iconSmall.IsEmpty())
+        *pIcon = m_iconSmall;
+    else if (!m_iconLarge.IsEmpty())
+        *pIcon = m_iconLarge;
+    if (!pIcon->IsEmpty() && sizeImage.cx >= 1 && sizeImage.cy >= 1)
+        pIcon->ScaleAll(sizeImage);
+    return true;
+}
+
 CVzCmdIcon* CVzRibbonNode::GetMenuIcon(const CVzCmdItem* pCmdItem, bool bUseCommand)
 {
     if (!m_iconLarge.IsEmpty())

@@ -8,6 +8,7 @@
 #include "toolkit/ribbon/buttons/VzRibbonButton.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/gallery/VzRibbonButtonGallery.h"
+#include "toolkit/ribbon/gallery/VzRibbonGalleryPopupMenuWnd.h"
 #include "toolkit/ribbon/page/VzRibbonPage.h"
 
 IMPLEMENT_SERIAL(CVzRibbonNodeGroup, CVzRibbonNode, VERSIONABLE_SCHEMA | 1)
@@ -147,6 +148,60 @@ bool CVzRibbonNodeGallery::BuildRibbonButtons(CVzRibbonPage* pPage, CVzRibbonBut
         return true;
     CVzBarButton* pButton = CreateRibbonButton(pPage, pParent);
     return !pButton || InsertOrDiscard(pPage, pButton);
+}
+
+bool CVzRibbonNodeGroup::ApplyAppearance(const CVzCmdItem* pCmdItem, CString& strText, CVzCmdIcon* pIcon,
+                                         SIZE sizeImage)
+{
+    if (!GetParent() || GetParent()->IsKindOf(RUNTIME_CLASS(CVzRibbonNodeGroup)))
+        return false;
+    return CVzRibbonNode::ApplyAppearance(pCmdItem, strText, pIcon, sizeImage);
+}
+
+namespace {
+
+// The ribbon page a menu item works for: the command target, else the first one up the menu chain.
+CVzRibbonPage* MenuRibbonPage(HWND hWndCmdTarget, CVzPopupMenuWnd* pMenu)
+{
+    if (auto* pPage = DYNAMIC_DOWNCAST(CVzRibbonPage, CWnd::FromHandlePermanent(hWndCmdTarget)))
+        return pPage;
+    for (; pMenu; pMenu = pMenu->GetParentMenu())
+        if (auto* pPage = DYNAMIC_DOWNCAST(CVzRibbonPage, CWnd::FromHandlePermanent(pMenu->GetCmdTarget())))
+            return pPage;
+    return nullptr;
+}
+
+} // namespace
+
+bool CVzRibbonNodeGallery::OnMenuItemFill(CVzPopupMenuWnd::MENUITEMDATA& item, HWND hWndCmdTarget, int nPos,
+                                          CVzPopupMenuWnd* pParentMenu)
+{
+    CVzRibbonPage* pPage = MenuRibbonPage(hWndCmdTarget, pParentMenu);
+    if (!pPage)
+        return false;
+    auto* pPopup = new CVzRibbonGalleryPopupMenuWnd;
+    pPopup->SetOwner(pPage->m_hWnd, nullptr);
+    pPopup->m_sizeControl = m_sizeControl;
+    pPopup->m_sizeMinControl = m_sizeMin;
+    pPopup->m_sizeMaxControl = m_sizeMax;
+    // Room for the gallery's bar and the menu's own borders.
+    RECT rcBorders = {};
+    pPopup->CVzPopupControlMenuWnd::ApplyBorderMetrics(rcBorders);
+    pPopup->m_sizeControl.cx += ::GetSystemMetrics(SM_CXVSCROLL) + rcBorders.left + rcBorders.right;
+    pPopup->SetCmdTarget(hWndCmdTarget);
+    if (!pPopup->BuildFromCmdTreeNode(hWndCmdTarget, this, false)) {
+        delete pPopup;
+        return false;
+    }
+    pPopup->SetParentMenu(pParentMenu);
+    item.m_nPosition = nPos;
+    item.m_pCmdNode = this;
+    item.m_pSubMenu = pPopup;
+    item.m_nCmdId = CVzPopupMenuWnd::MENUITEMDATA::kCmdSubMenu;
+    item.m_sText = GetMenuText(item.GetCmdItem());
+    item.UpdateAccessChar();
+    item.MeasureItem();
+    return true;
 }
 
 CVzRibbonNodeFile::CVzRibbonNodeFile(CVzCustomizeCmdTreeNode* pParent)

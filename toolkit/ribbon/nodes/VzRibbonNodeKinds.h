@@ -16,6 +16,8 @@ public:
     {
     }
     CRuntimeClass* GetButtonRuntimeClass() override;
+    // Only a group placed on a tab page appears in command lists, not one nested in another group.
+    bool ApplyAppearance(const CVzCmdItem* pCmdItem, CString& strText, CVzCmdIcon* pIcon, SIZE sizeImage) override;
 };
 
 class CVzRibbonNodeToolGroup : public CVzRibbonNodeGroup
@@ -60,6 +62,8 @@ class CVzRibbonNodeDialogLauncher : public CVzRibbonNode
 {
     DECLARE_SERIAL(CVzRibbonNodeDialogLauncher)
 public:
+    // Structural: no place in command lists or menus built from nodes.
+    bool ApplyAppearance(const CVzCmdItem*, CString&, CVzCmdIcon*, SIZE) override { return false; }
     explicit CVzRibbonNodeDialogLauncher(UINT nCmdId = 0, CVzCustomizeCmdTreeNode* pParent = nullptr,
                                          LPARAM lParam = 0)
         : CVzRibbonNode(nCmdId, nCmdId, pParent, 0, nullptr, nullptr, nullptr, lParam)
@@ -85,6 +89,9 @@ public:
     void ResetRibbonDefaults() override;
     CRuntimeClass* GetButtonRuntimeClass() override;
     bool BuildRibbonButtons(CVzRibbonPage* pPage, CVzRibbonButton* pParent, bool bCreate) override;
+    // In a menu built from nodes for a ribbon page, the node's item opens its gallery as a sub-menu.
+    bool OnMenuItemFill(CVzPopupMenuWnd::MENUITEMDATA& item, HWND hWndCmdTarget, int nPos,
+                        CVzPopupMenuWnd* pParentMenu) override;
 
     CSize m_sizeControl, m_sizeMin, m_sizeMax;
 };
@@ -95,6 +102,8 @@ class CVzRibbonNodeFile : public CVzRibbonNodeGallery
 {
     DECLARE_SERIAL(CVzRibbonNodeFile)
 public:
+    // Structural: no place in command lists or menus built from nodes.
+    bool ApplyAppearance(const CVzCmdItem*, CString&, CVzCmdIcon*, SIZE) override { return false; }
     static constexpr DWORD kTipFlagFileKeyTips = 0x4;
     explicit CVzRibbonNodeFile(CVzCustomizeCmdTreeNode* pParent = nullptr);
     ~CVzRibbonNodeFile() override;
@@ -111,6 +120,8 @@ class CVzRibbonNodeTabPage : public CVzRibbonNode
 {
     DECLARE_SERIAL(CVzRibbonNodeTabPage)
 public:
+    // Structural: no place in command lists or menus built from nodes.
+    bool ApplyAppearance(const CVzCmdItem*, CString&, CVzCmdIcon*, SIZE) override { return false; }
     explicit CVzRibbonNodeTabPage(UINT nCmdId = 0, CVzCustomizeCmdTreeNode* pParent = nullptr,
                                   LPCTSTR lpszText = nullptr, LPARAM lParam = 0)
         : CVzRibbonNode(nCmdId, nCmdId, pParent, 0, lpszText, lpszText, lpszText, lParam)
@@ -125,6 +136,8 @@ class CVzRibbonNodeTabPageCollection : public CVzRibbonNode
 {
     DECLARE_SERIAL(CVzRibbonNodeTabPageCollection)
 public:
+    // Structural: no place in command lists or menus built from nodes.
+    bool ApplyAppearance(const CVzCmdItem*, CString&, CVzCmdIcon*, SIZE) override { return false; }
     explicit CVzRibbonNodeTabPageCollection(CVzCustomizeCmdTreeNode* pParent = nullptr)
         : CVzRibbonNode(0, 0, pParent)
     {
@@ -145,6 +158,8 @@ class CVzRibbonNodeRightButtonsCollection : public CVzRibbonNode
 {
     DECLARE_SERIAL(CVzRibbonNodeRightButtonsCollection)
 public:
+    // Structural: no place in command lists or menus built from nodes.
+    bool ApplyAppearance(const CVzCmdItem*, CString&, CVzCmdIcon*, SIZE) override { return false; }
     explicit CVzRibbonNodeRightButtonsCollection(CVzCustomizeCmdTreeNode* pParent = nullptr)
         : CVzRibbonNode(0, 0, pParent)
     {
@@ -157,6 +172,8 @@ class CVzRibbonNodeQuickAccessButtonsCollection : public CVzRibbonNode
 {
     DECLARE_SERIAL(CVzRibbonNodeQuickAccessButtonsCollection)
 public:
+    // Structural: no place in command lists or menus built from nodes.
+    bool ApplyAppearance(const CVzCmdItem*, CString&, CVzCmdIcon*, SIZE) override { return false; }
     explicit CVzRibbonNodeQuickAccessButtonsCollection(CVzCustomizeCmdTreeNode* pParent = nullptr)
         : CVzRibbonNode(0, 0, pParent)
     {
@@ -171,6 +188,8 @@ class CVzRibbonNodeMdiRightButtons : public CVzRibbonNode
 {
     DECLARE_SERIAL(CVzRibbonNodeMdiRightButtons)
 public:
+    // Structural: no place in command lists or menus built from nodes.
+    bool ApplyAppearance(const CVzCmdItem*, CString&, CVzCmdIcon*, SIZE) override { return false; }
     explicit CVzRibbonNodeMdiRightButtons(CVzCustomizeCmdTreeNode* pParent = nullptr, LPARAM lParam = 0)
         : CVzRibbonNode(0, 0, pParent, 0, nullptr, nullptr, nullptr, lParam)
     {

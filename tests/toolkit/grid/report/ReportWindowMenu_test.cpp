@@ -14,17 +14,23 @@ class ReportMenuTest : public ReportWindowTest
 {
 protected:
     // Opens the column's menu with a real right click; the open menu, or null.
-    CVzPopupMenuWnd* RightClickHeader(const wchar_t* name)
+    // The menu the click opened; with bExpectMenu the click's menu is waited for (a busy machine
+    // delivers the release late), else the display's quiet is enough.
+    CVzPopupMenuWnd* RightClickHeader(const wchar_t* name, bool bExpectMenu = true)
     {
         const CPoint pt = HeaderCentre(name);
         WindowTest::SendMouse(pt);
         WindowTest::QueueMouse(pt, MOUSEEVENTF_RIGHTDOWN);
         WindowTest::QueueMouse(pt, MOUSEEVENTF_RIGHTUP);
-        WindowTest::PumpUntilIdle();
-        WindowTest::WaitForQuietDisplay();
-        WindowTest::PumpUntilIdle();
+        const ULONGLONG nDeadline = ::GetTickCount64() + kMenuWaitMs;
+        do {
+            WindowTest::PumpUntilIdle();
+            WindowTest::WaitForQuietDisplay();
+            WindowTest::PumpUntilIdle();
+        } while (bExpectMenu && !CVzPopupMenuWnd::stat_GetTrackedMenu() && ::GetTickCount64() < nDeadline);
         return CVzPopupMenuWnd::stat_GetTrackedMenu();
     }
+    static constexpr ULONGLONG kMenuWaitMs = 5000;
     static void CloseMenu()
     {
         WindowTest::SendChord({VK_ESCAPE});
@@ -93,7 +99,7 @@ TEST_F(ReportMenuTest, RightClickOpensTheMenuWithTheColumnsSubMenu)
 
     // Without option 0x08 no menu at all.
     Grid().ModifyReportOptions(0, CVzReportGridWnd::kOptionHeaderMenu, false);
-    EXPECT_EQ(RightClickHeader(L"Name"), nullptr);
+    EXPECT_EQ(RightClickHeader(L"Name", false), nullptr);
 }
 
 TEST_F(ReportMenuTest, ColumnsSubMenuShowsAndHidesButKeepsTheLastColumn)

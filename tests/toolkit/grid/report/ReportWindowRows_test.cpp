@@ -85,4 +85,67 @@ TEST_F(ReportRowsTest, AnEditedValueOfTheSortOrderMovesTheRecord)
     }
 }
 
+TEST_F(ReportRowsTest, AFittedRecordKeepsItsHeightInItsNode)
+{
+    ASSERT_TRUE(Grid().SetSortOrder(Order({L"+Country", L"+Name"}, 1), true, true));
+    constexpr int kTall = 60;
+    CVzReportGridItem* pItem = Record(L"Anna");
+    ASSERT_NE(pItem, nullptr);
+    pItem->SetExtent(kTall, 0);
+    const int nRow = Grid().GetNodeRowIndex(pItem);
+    int nBefore = 0, nAfter = 0;
+    const int nTallRow = Grid().GetRowExtent(nRow, nBefore, nAfter);
+    ASSERT_EQ(nTallRow, kTall + nBefore + nAfter);
+    ASSERT_TRUE(Grid().FitRowToContent(nRow, 0, true, true, false, true));
+    int nExtent = 0;
+    ASSERT_TRUE(pItem->GetExtent(nExtent, 0));
+    EXPECT_GT(nExtent, 0);
+    EXPECT_LT(nExtent, kTall) << "the record's node keeps the fitted height";
+    const int nFittedRow = Grid().GetRowExtent(nRow, nBefore, nAfter);
+    EXPECT_EQ(nFittedRow, nExtent + nBefore + nAfter);
+
+    // A group row has no cells to fit to: it keeps its height.
+    CVzTreeGridCellNode* pGroup = Grid().GetNodeAtRow(0);
+    ASSERT_TRUE(pGroup && pGroup->GetChildCount() > 0);
+    pGroup->SetExtent(kTall, 0);
+    EXPECT_FALSE(Grid().FitRowToContent(0, 0, true, true, false, true));
+    int nGroupExtent = 0;
+    pGroup->GetExtent(nGroupExtent, 0);
+    EXPECT_EQ(nGroupExtent, kTall);
+}
+
+TEST_F(ReportRowsTest, CellBackgroundsLeftToTheGridAndTheHeaderImage)
+{
+    CDC dc;
+    dc.Attach(::GetDC(nullptr));
+    struct Row
+    {
+        DWORD dwOptions;
+        int nColumnType, nRowType;
+        DWORD dwPaintFlags;
+        bool bPaintedAlready;
+    } rows[] = {
+        // Styled group rows show the header image through the inner column headers.
+        {CVzReportGridWnd::kOptionStyledGroups, 0, -1, 0, true},
+        {0, 0, -1, 0, false},
+        {CVzReportGridWnd::kOptionStyledGroups, 0, 0, 0, false},
+        {CVzReportGridWnd::kOptionStyledGroups, -1, 0, 0, false},
+        // A cell that paints its background itself wins over one painted already.
+        {CVzReportGridWnd::kOptionStyledGroups, 0, -1, CVzReportGridWnd::kCellPaintsBackground, false},
+        {0, 0, 0, CVzReportGridWnd::kCellBackgroundPainted, true},
+    };
+    for (const Row& row : rows) {
+        Grid().ModifyReportOptions(row.dwOptions, CVzReportGridWnd::kOptionStyledGroups & ~row.dwOptions, false);
+        GridCellPlace place;
+        place.pGrid = &Grid();
+        place.nColumnType = row.nColumnType;
+        place.nRowType = row.nRowType;
+        place.dwPaintFlags = row.dwPaintFlags;
+        EXPECT_EQ(Grid().PaintBackgroundHook(dc, Column(L"Name"), place), row.bPaintedAlready)
+            << "options " << row.dwOptions << ", types " << row.nColumnType << "/" << row.nRowType << ", flags "
+            << row.dwPaintFlags;
+    }
+    ::ReleaseDC(nullptr, dc.Detach());
+}
+
 } // namespace

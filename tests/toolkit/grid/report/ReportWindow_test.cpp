@@ -19,6 +19,25 @@ TEST_F(ReportWindowTest, HeaderPressesSort)
     EXPECT_EQ(Rows(), L"Frida|Eva|Dag|Carl|Bjorn|Anna");
 }
 
+TEST_F(ReportWindowTest, OuterColumnsOfNoWidthStandOnBothSides)
+{
+    ASSERT_EQ(Grid().GetOuterColumnCountLeft(), 1);
+    ASSERT_EQ(Grid().GetOuterColumnCountRight(), 1);
+    EXPECT_EQ(Grid().GetOuterColumnWidth(true, 0, false), 0);
+    EXPECT_EQ(Grid().GetOuterColumnWidth(false, 0, false), 0);
+    // The shown columns start at the grid's left edge and keep their places among the columns.
+    CRect rcFirst;
+    ASSERT_TRUE(Grid().GetCellRects(0, 0, 0, -1, &rcFirst));
+    EXPECT_EQ(rcFirst.left, 0);
+    EXPECT_EQ(Grid().GetReportDataProvider()->GetActiveColumnAt(0), Column(L"Country"));
+    // Hiding and showing a column moves it past the outer columns, not into them.
+    ASSERT_TRUE(Grid().ColumnActivateByObject(Column(L"Country"), false, -1, true));
+    EXPECT_EQ(Grid().GetReportDataProvider()->GetActiveColumnAt(0), Column(L"City"));
+    ASSERT_TRUE(Grid().ColumnActivateByObject(Column(L"Country"), true, 0, true));
+    EXPECT_EQ(Grid().GetReportDataProvider()->GetActiveColumnAt(0), Column(L"Country"));
+    EXPECT_EQ(Grid().GetOuterColumnCountLeft(), 1);
+}
+
 TEST_F(ReportWindowTest, HeaderDraggedIntoTheGroupAreaGroups)
 {
     CRect rcArea;
@@ -105,7 +124,12 @@ TEST_F(ReportWindowTest, PicturesOfAGroupedReportWithPreviews)
     WritePicture("grouped_with_preview_base");
     Grid().ModifyReportOptions(0, CVzReportGridWnd::kOptionStyledGroups, true);
     WritePicture("grouped_with_preview_classic");
+    // Grid lines stop at group rows; records keep their bottom lines.
+    Grid().ModifyStyle(CVzGridWnd::kStyleHorzLines | CVzGridWnd::kStyleVertLines, 0, true);
+    WritePicture("grouped_with_preview_classic_lines");
     Grid().ModifyReportOptions(CVzReportGridWnd::kOptionStyledGroups, 0, true);
+    WritePicture("grouped_with_preview_lines");
+    Grid().ModifyStyle(0, CVzGridWnd::kStyleHorzLines | CVzGridWnd::kStyleVertLines, true);
 
     g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue);
     Grid().ModifyExStyle(CVzGridWnd::kExThemeFirst, 0, false);
