@@ -27,8 +27,8 @@ CVzBarButton* RibbonFieldOf(CObject* pSource)
 
 bool IsEditedField(CVzBarButton& button)
 {
-    auto* pField = DYNAMIC_DOWNCAST(CVzBarTextFieldButton, &button);
-    return pField && pField->IsEditing();
+    return button.IsKindOf(RUNTIME_CLASS(CVzBarTextFieldButton)) &&
+           static_cast<CVzBarTextFieldButton&>(button).IsEditing();
 }
 
 // The ribbon, a menu bar, tracks this button from the keyboard.
