@@ -1,4 +1,4 @@
-// A menu item's in-place field in the visual-styles look: a styled edit frame inside the field, or the
+// A menu item's in-place field in the visual-styles look: a styled edit over the whole field, or the
 // combo frame over it and its drop-down part when the item opens a sub-menu; the classic look without
 // visual styles.
 #include "tests/toolkit/paint/PaintTestSurface.h"
@@ -58,7 +58,7 @@ TEST(MenuInplaceEditTest, StyledFieldGrowsAndTakesTheStyledFrames)
         theme.PaintMenuItemInplaceEdit(surface.Dc(), data);
         EXPECT_EQ(surface.PaintedBounds(), CRect(38, 6, 141, 24));
         EXPECT_EQ(theme.m_nEditFrames, 1);
-        EXPECT_EQ(CRect(theme.m_rcEdit), CRect(41, 9, 138, 21));
+        EXPECT_EQ(CRect(theme.m_rcEdit), CRect(38, 6, 141, 24));
         EXPECT_TRUE(theme.m_bEditHover);
         EXPECT_EQ(surface.Pixel(38, 6), ::GetSysColor(COLOR_WINDOW));
     }

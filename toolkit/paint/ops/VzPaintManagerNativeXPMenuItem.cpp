@@ -13,9 +13,8 @@
 namespace {
 
 constexpr int kArrowBox = 16, kTextInset = 3, kAccelGap = 16, kCheckOffset = 3;
-// How far an in-place field's frame reaches beyond the field, and where the styled edit frame sits in it.
+// How far an in-place field's frame reaches beyond the field.
 constexpr RECT kFieldFrameReach = {2, 2, 1, 2};
-constexpr int kFieldEditFrameInset = 3;
 
 CVzUxTheme& UxTheme()
 {
@@ -153,9 +152,8 @@ void CVzPaintManagerNativeXP::PaintMenuItemInplaceEdit(CDC& dc, PAINTMENUITEMDAT
         ::InflateRect(&frame, -1, -1);
         frame.right -= nDropDown;
     } else if (data.m_bEnabled) {
-        RECT rcEdit = frame;
-        ::InflateRect(&rcEdit, -kFieldEditFrameInset, -kFieldEditFrameInset);
-        PAINTCONTROLFRAMEDATA edit(data.m_pSource, rcEdit, true, data.m_bSelected, true, false, false);
+        // The styled edit covers the whole field: drawn further in, its border would cross the text.
+        PAINTCONTROLFRAMEDATA edit(data.m_pSource, frame, true, data.m_bSelected, true, false, false);
         PaintControlFrame(dc, edit);
     } else {
         dc.Draw3dRect(&frame, window, window);
