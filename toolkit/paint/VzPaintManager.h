@@ -1010,6 +1010,8 @@ protected:
     void PaintDockingCaptionButtonClassic(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data);
     // A tool-bar field's text in the field's text rectangle (right-aligned for a right-to-left interface).
     void PaintToolBarTextFieldText(CDC& dc, const PAINTTOOLBARTEXTFIELDDATA& data);
+    // A menu item's in-place field text in the text box (nothing for an empty text).
+    void PaintMenuItemInplaceEditText(CDC& dc, const PAINTMENUITEMDATA& data, const RECT& rcText);
     // The glyph of a system command (null for other commands) and its area, moved when pushed.
     const GLYPHDATA* SysCmdGlyphArea(UINT nSysCmdId, const RECT& rect, bool bPushed, RECT& rcArea) const;
     void LoadGridButtonImage(CVzBitmap& image, UINT nResourceId);

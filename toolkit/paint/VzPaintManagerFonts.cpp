@@ -123,6 +123,9 @@ HFONT CVzPaintManager::CreateCaptionFont()
 
 void CVzPaintManager::InitFontsAndSystemColors()
 {
+    // The visual style's colour scheme may have changed with the system's settings; the XP looks' colours
+    // follow it.
+    g_PaintManagerHolder.DetectXpVisualStyle();
     RebuildAttached(fontNormal, CreateDefaultFont());
     RebuildAttached(fontCaption, CreateCaptionFont());
 

@@ -149,6 +149,19 @@ void GalleryRibbonGroups(CGallerySheet& sheet, CVzPaintManager& theme)
         sample.group.LayoutCaption();
         theme.PaintRibbonGroup(sheet.Dc(), cell, &sample.group);
     }
+    // The group placed in the quick-access bar: one small button by state.
+    sample.group.SetCollapsed(false);
+    const SIZE quick = {theme.ScaleForDpi(24, 0), theme.ScaleForDpi(22, 1)};
+    for (const auto& g : groups) {
+        if (g.bCollapsed)
+            continue;
+        sample.group.SetHover(g.bHover);
+        const RECT cell = sheet.Cell(CString(L"quick access ") + g.name, quick);
+        sheet.Dc().FillSolidRect(&cell, theme.ColorByIndex(COLOR_3DFACE));
+        sample.group.SetRect(cell);
+        if (!theme.PaintRibbonQuickAccessGroup(sheet.Dc(), cell, &sample.group))
+            sheet.Dc().FillSolidRect(&cell, RGB(255, 255, 255));
+    }
     sample.group.SetHover(false);
     CString metrics;
     metrics.Format(L"body %d, caption %d (%s), margins %d %d %d %d", nBody,

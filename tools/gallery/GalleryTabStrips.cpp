@@ -138,4 +138,7 @@ void GalleryTabStrips(CGallerySheet& sheet, CVzPaintManager& theme)
     for (bool grouped : {false, true})
         for (const Strip& strip : kStrips)
             PaintStrip(sheet, theme, strip, grouped, icon);
+    theme.PaintTabWindowBackground(sheet.Dc(), sheet.Cell(L"tab window background", SIZE{theme.ScaleForDpi(160, 0),
+                                                                                          theme.ScaleForDpi(40, 1)}),
+                                   nullptr, 0);
 }

@@ -1,11 +1,13 @@
-// Gallery section of tool-bar text and combo fields in every state, and the backdrops behind fields that
-// host a control window on a tool bar, a menu bar and a vertical bar.
+// Gallery section of tool-bar text and combo fields in every state, on a tool bar and on a ribbon page,
+// and the backdrops behind fields that host a control window on a tool bar, a menu bar and a vertical bar.
 #include "tools/gallery/GallerySections.h"
 
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/pickers/toolfields/VzBarTextFieldButton.h"
+#include "toolkit/ribbon/page/VzRibbonPage.h"
 
 void GalleryToolBarFields(CGallerySheet& sheet, CVzPaintManager& theme)
 {
@@ -30,6 +32,23 @@ void GalleryToolBarFields(CGallerySheet& sheet, CVzPaintManager& theme)
             if (combo)
                 text.right -= theme.GetDropDownButtonExtent();
             CVzPaintManager::PAINTTOOLBARTEXTFIELDDATA data(nullptr, L"Find text", field, text, combo, state.hover,
+                                                            state.pushed, state.enabled);
+            theme.PaintToolBarTextField(sheet.Dc(), data);
+        }
+
+    // The same fields on a ribbon page.
+    CVzRibbonPage page;
+    for (bool combo : {false, true})
+        for (const auto& state : states) {
+            CVzBarTextFieldButton button(combo, size.cx, &page);
+            const RECT cell = sheet.Cell(CString(combo ? L"ribbon combo " : L"ribbon text ") + state.name, size);
+            sheet.Dc().FillSolidRect(&cell, theme.ColorByIndex(COLOR_3DFACE));
+            RECT field = cell;
+            ::InflateRect(&field, -4, -4);
+            RECT text = field;
+            if (combo)
+                text.right -= theme.GetDropDownButtonExtent(&button);
+            CVzPaintManager::PAINTTOOLBARTEXTFIELDDATA data(&button, L"Find text", field, text, combo, state.hover,
                                                             state.pushed, state.enabled);
             theme.PaintToolBarTextField(sheet.Dc(), data);
         }

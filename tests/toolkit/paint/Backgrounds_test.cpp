@@ -2,6 +2,7 @@
 #include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
 #include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/bars/tabs/VzTabWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +186,58 @@ TEST(BackgroundsTest, OfficeEditFrameKeepsItsRingsAndRepaintsTheHostRoundThem)
         EXPECT_EQ(surface.Pixel(1, 15), row.second) << row.name;
         EXPECT_EQ(surface.Pixel(50, 15), PaintTest::kBackground) << row.name;
     }
+}
+
+// A tab window whose tabs sit where the test says.
+class CPlacedTabs : public CVzTabWnd
+{
+public:
+    explicit CPlacedTabs(int nOrientation) : m_nOrientation(nOrientation) {}
+    int GetOrientation() const override { return m_nOrientation; }
+
+private:
+    int m_nOrientation;
+};
+
+// The gradient runs along the strip from colour 20 to 22, turned round for tabs at the bottom or right;
+// colour 1 of the toolkit's gradient lies at the left or bottom.
+TEST(BackgroundsTest, OfficeTabWindowGradientRunsAlongItsStrip)
+{
+    auto office = theme_test::MakeInstalled<CVzPaintManagerOffice2003>();
+    const COLORREF first = office->ColorByIndex(20), second = office->ColorByIndex(22);
+    if (office->IsHighContrast() || CVzPaintManager::stat_GetScreenBitsPerPixel() <= CVzPaintManager::kPaletteScreenMaxBits ||
+        Near(first, second, 12))
+        GTEST_SKIP() << "the gradient needs two distinct colours";
+    CPlacedTabs top(0), bottom(1), left(2), right(3);
+    const struct
+    {
+        const char* name;
+        CObject* pTabs;
+        COLORREF leftOrBottom, rightOrTop;
+        bool bVertical;
+    } rows[] = {
+        {"no tab window", nullptr, first, second, false}, {"top", &top, first, second, false},
+        {"bottom", &bottom, second, first, false},        {"left", &left, first, second, true},
+        {"right", &right, second, first, true},
+    };
+    for (const auto& row : rows) {
+        Surface surface(64, 64);
+        office->PaintTabWindowBackground(surface.Dc(), RECT{0, 0, 64, 64}, row.pTabs, 0);
+        const COLORREF start = row.bVertical ? surface.Pixel(32, 63) : surface.Pixel(0, 32);
+        const COLORREF end = row.bVertical ? surface.Pixel(32, 0) : surface.Pixel(63, 32);
+        EXPECT_TRUE(Near(start, row.leftOrBottom)) << row.name << ": " << std::hex << start;
+        EXPECT_TRUE(Near(end, row.rightOrTop)) << row.name << ": " << std::hex << end;
+        // Across the strip the colour stays.
+        EXPECT_EQ(row.bVertical ? surface.Pixel(0, 20) : surface.Pixel(20, 0),
+                  row.bVertical ? surface.Pixel(63, 20) : surface.Pixel(20, 63))
+            << row.name;
+    }
+    // The classic looks fill with the face colour.
+    auto xp = theme_test::MakeInstalled<CVzPaintManagerXP>();
+    Surface plain(20, 20);
+    xp->PaintTabWindowBackground(plain.Dc(), RECT{0, 0, 20, 20}, &top, 0);
+    EXPECT_EQ(plain.Pixel(0, 0), xp->ColorByIndex(COLOR_3DFACE));
+    EXPECT_EQ(plain.Pixel(19, 19), xp->ColorByIndex(COLOR_3DFACE));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "tests/support/ScopedValue.h"
 #include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
 #include "toolkit/paint/themes/VzPaintManagerOffice2003NoThemes.h"
@@ -407,6 +408,21 @@ public:
     bool IsHighContrast() const override { return true; }
     int QueryVisualStyleLevel() const override { return 4; }
 };
+
+// A system change makes every theme look at the visual style's colour scheme again, so the XP looks,
+// which do not ask for it when building their colours, do not keep a scheme that is gone.
+TEST_F(ThemeColorsTest, XpLooksFollowASchemeChange)
+{
+    g_PaintManagerHolder.DetectXpVisualStyle();
+    const int nCurrent = g_PaintManagerHolder.m_nXpColorScheme;
+    auto xp = MakeInstalled<CVzPaintManagerXP>();
+    auto native = MakeInstalled<CVzPaintManagerNativeXP>();
+    for (CVzPaintManager* theme : {static_cast<CVzPaintManager*>(xp.get()), static_cast<CVzPaintManager*>(native.get())}) {
+        WindowTest::CScopedValue<int> stale(g_PaintManagerHolder.m_nXpColorScheme, nCurrent == 3 ? 1 : 3);
+        theme->OnSysColorChange();
+        EXPECT_EQ(g_PaintManagerHolder.m_nXpColorScheme, nCurrent) << theme->GetRuntimeClass()->m_lpszClassName;
+    }
+}
 
 TEST(ThemeHighContrastTest, ThemesFallBackToTheirParentsLook)
 {

@@ -119,6 +119,22 @@ TEST(ToolBarHostsTest, Studio2010ToolBarHostGradient)
     EXPECT_EQ(whole.Pixel(150, 39), studio->m_clrFrameBase);
 }
 
+// A Studio 2010 bar's client area shows what the bar's window background shows (a bar counting as docked
+// is a panel host there), not the Office 2003 rounded gradient over it.
+TEST(ToolBarHostsTest, Studio2010BarClientAreaIsItsWindowBackground)
+{
+    auto studio = theme_test::MakeInstalled<CVzPaintManagerStudio2010>();
+    if (studio->IsHighContrast())
+        GTEST_SKIP() << "high contrast paints the classic way";
+    BarWindows windows(CVzToolControlBar::kBarThemedBackground);
+    ASSERT_TRUE(windows.Created());
+    Surface client(300, 40), background(300, 40);
+    EXPECT_TRUE(studio->PaintControlBarClientArea(client.Dc(), RECT{0, 0, 300, 40}, &windows.Bar()));
+    EXPECT_TRUE(studio->PaintWindowBackground(true, background.Dc(), &windows.Bar()));
+    for (const POINT point : {POINT{0, 0}, POINT{150, 1}, POINT{150, 20}, POINT{150, 38}, POINT{299, 39}})
+        EXPECT_EQ(client.Pixel(point.x, point.y), background.Pixel(point.x, point.y)) << point.x << "," << point.y;
+}
+
 TEST(ToolBarHostsTest, Office2003GripDotsAlongTheClientArea)
 {
     PlainOffice office(0, false);

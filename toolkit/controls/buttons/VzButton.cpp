@@ -14,6 +14,7 @@
 
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/bars/controlbar/VzControlBar.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
@@ -50,6 +51,17 @@ HICON LoadIconSized(LPCTSTR lpszName, int cx, int cy)
         return nullptr;
     return HICON(::LoadImageW(::GetModuleHandleW(nullptr), lpszName, IMAGE_ICON, cx < 0 ? 0 : cx, cy < 0 ? 0 : cy,
                               0));
+}
+
+// The toolkit pop-up menu's questions about the menus it shows; the parent, which owns the commands,
+// answers them.
+bool IsMenuQuestionToParent(UINT message)
+{
+    return message == CVzPopupMenuWnd::g_nMsgPrepareMenu || message == CVzPopupMenuWnd::g_nMsgPrepareOneMenuLevel ||
+           message == CVzPopupMenuWnd::g_nMsgPopupNext || message == CVzPopupMenuWnd::g_nMsgPopupPrev ||
+           message == CVzPopupMenuWnd::g_nMsgNotifyMenuExpanded ||
+           message == CVzPopupMenuWnd::g_nMsgNotifyMenuClosed || message == CVzPopupMenuWnd::g_nMsgPopupDrawItem ||
+           message == CVzPopupMenuWnd::g_nMsgPopupDrawLeftArea;
 }
 
 } // namespace
@@ -147,6 +159,27 @@ void CVzButton::SetTooltipText(LPCTSTR lpszText, bool bActivate)
     if (m_sTipText.Find(L'\r') >= 0)
         m_toolTip.SetMaxTipWidth(GetTipMaxWidth(m_sTipText));
     ActivateTooltip(bActivate);
+}
+
+INT_PTR CVzButton::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
+{
+    auto* pBar = DYNAMIC_DOWNCAST(CVzToolControlBar, GetParent());
+    if (!pBar)
+        return CButton::OnToolHitTest(point, pTI);
+    ::MapWindowPoints(m_hWnd, pBar->m_hWnd, &point, 1);
+    TOOLINFO info = {};
+    info.cbSize = sizeof(info);
+    ::GetWindowRect(m_hWnd, &info.rect);
+    ::MapWindowPoints(nullptr, pBar->m_hWnd, reinterpret_cast<POINT*>(&info.rect), 2);
+    pBar->OnToolHitTest(point, &info);
+    if (info.lpszText && info.lpszText != LPSTR_TEXTCALLBACK) {
+        auto* pThis = const_cast<CVzButton*>(this);
+        // A shown tip keeps its text until it goes.
+        if (!m_toolTip.GetSafeHwnd() || !::IsWindowVisible(m_toolTip.m_hWnd))
+            pThis->SetTooltipText(info.lpszText, true);
+        free(info.lpszText);
+    }
+    return -1;
 }
 
 void CVzButton::ActivateTooltip(bool bActivate)
@@ -448,6 +481,15 @@ LRESULT CVzButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == CVzControlBar::g_nMsgPutToPopupMenu)
         return AppendMenuToPopup(reinterpret_cast<CVzPopupMenuWnd*>(wParam)) ? 1 : 0;
+    // A tool bar moving from menu to menu hands the tracking on to the button on it.
+    if (message == CVzToolControlBar::g_nMsgContinueTrackMenu) {
+        TrackDropDownMenu(lParam != 0);
+        return 1;
+    }
+    if (IsMenuQuestionToParent(message)) {
+        const HWND hWndParent = ::GetParent(m_hWnd);
+        return hWndParent ? ::SendMessage(hWndParent, message, wParam, lParam) : 0;
+    }
     switch (message) {
     case BM_GETCHECK:
         return m_nCheck;
@@ -490,6 +532,14 @@ LRESULT CVzButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return result;
         break;
     }
+    case WM_MOUSEMOVE:
+        // While a menu of a tool bar is open, moving onto a button on a tool bar opens its menu instead,
+        // as moving along a menu bar does.
+        if (CVzToolControlBar::g_bMenuTracking && DYNAMIC_DOWNCAST(CVzToolControlBar, GetParent())) {
+            TrackDropDownMenu(false);
+            return 0;
+        }
+        break;
     case WM_PRINT:
     case WM_PRINTCLIENT:
         if (CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam)))
@@ -609,7 +659,15 @@ void CVzButton::OnLButtonDown(UINT, CPoint)
     if (m_nState & kStateSpace)
         return;
     Default();
-    if (::IsWindow(m_hWnd))
+    // A press on a button of an inactive document window activates that window first; it may close the
+    // button's window on the way.
+    const HWND hWnd = m_hWnd;
+    if (IsWindowEnabled())
+        if (auto* pChild = DYNAMIC_DOWNCAST(CMDIChildWnd, GetParentFrame()))
+            if (CMDIFrameWnd* pFrame = pChild->GetMDIFrame())
+                if (pFrame->MDIGetActive() != pChild)
+                    pChild->MDIActivate();
+    if (IsWindowAlive(hWnd, this))
         OnPressStart();
 }
 

@@ -129,6 +129,8 @@ protected:
     void PreSubclassWindow() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // On a tool bar the bar's tip for the button's place becomes the button's own tip.
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
     afx_msg void OnCaptureChanged(CWnd* pWnd);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);

@@ -191,7 +191,6 @@ void CVzPaintManager::PaintMenuItemInplaceEdit(CDC& dc, PAINTMENUITEMDATA& data)
 {
     if (::IsRectEmpty(&data.m_rcItem) || ::IsRectEmpty(&data.m_rcInplaceEdit))
         return;
-    const bool bRTL = VzPaintMenu::IsRightToLeft(data.m_pSource);
     const auto color = [&](int nIndex) { return ColorByIndex(nIndex, data.m_pSource, data.m_lParam); };
     RECT frame = data.m_rcInplaceEdit;
     frame.left -= 2, frame.top -= 2, frame.right += 2, frame.bottom += 3;
@@ -229,15 +228,21 @@ void CVzPaintManager::PaintMenuItemInplaceEdit(CDC& dc, PAINTMENUITEMDATA& data)
         ::InflateRect(&rc, -2, -2);
         dc.Draw3dRect(&rc, color(COLOR_WINDOW), color(COLOR_WINDOW));
     }
+    PaintMenuItemInplaceEditText(dc, data, RECT{frame.left + 5, frame.top + 2, frame.right - 2, frame.bottom - 2});
+}
+
+void CVzPaintManager::PaintMenuItemInplaceEditText(CDC& dc, const PAINTMENUITEMDATA& data, const RECT& rcText)
+{
     if (data.m_sInplaceEditText.IsEmpty())
         return;
-    RECT rcText = {frame.left + 5, frame.top + 2, frame.right - 2, frame.bottom - 2};
-    const COLORREF clrOld = dc.SetTextColor(color(data.m_bEnabled ? COLOR_WINDOWTEXT : COLOR_BTNSHADOW));
+    const bool bRTL = VzPaintMenu::IsRightToLeft(data.m_pSource);
+    RECT rect = rcText;
+    const COLORREF clrOld =
+        dc.SetTextColor(ColorByIndex(data.m_bEnabled ? COLOR_WINDOWTEXT : COLOR_BTNSHADOW, data.m_pSource, data.m_lParam));
     const int nOldMode = dc.SetBkMode(TRANSPARENT);
     HGDIOBJ hOldFont =
         ::SelectObject(dc.m_hDC, data.m_hFont ? HGDIOBJ(data.m_hFont) : fontNormal.GetSafeHandle());
-    dc.DrawText(data.m_sInplaceEditText, &rcText,
-                DT_SINGLELINE | DT_NOPREFIX | VzPaintMenu::MirrorFlags(bRTL));
+    dc.DrawText(data.m_sInplaceEditText, &rect, DT_SINGLELINE | DT_NOPREFIX | VzPaintMenu::MirrorFlags(bRTL));
     ::SelectObject(dc.m_hDC, hOldFont);
     dc.SetBkMode(nOldMode);
     dc.SetTextColor(clrOld);

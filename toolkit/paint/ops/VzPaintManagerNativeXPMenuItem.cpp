@@ -1,7 +1,7 @@
 // Menu items, separators and the menu border in the system's visual styles ("MENU" class), falling
 // back to the classic drawing whenever the style cannot draw a part.
 //
-// Sections: items, icon area, system-command glyphs, separators, border.
+// Sections: items, in-place field, icon area, system-command glyphs, separators, border.
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kArrowBox = 16, kTextInset = 3, kAccelGap = 16, kCheckOffset = 3;
+// How far an in-place field's frame reaches beyond the field.
+constexpr RECT kFieldFrameReach = {2, 2, 1, 2};
 
 CVzUxTheme& UxTheme()
 {
@@ -112,6 +114,51 @@ bool CVzPaintManagerNativeXP::PaintMenuItemThemed(HWND hWnd, CDC& dc, PAINTMENUI
     if (bOk)
         PaintMenuItemInplaceEdit(dc, data);
     return bOk;
+}
+
+// ---- In-place field ----
+
+void CVzPaintManagerNativeXP::PaintMenuItemInplaceEdit(CDC& dc, PAINTMENUITEMDATA& data)
+{
+    if (!AreControlsStyled()) {
+        CVzPaintManager::PaintMenuItemInplaceEdit(dc, data);
+        return;
+    }
+    if (::IsRectEmpty(&data.m_rcItem) || ::IsRectEmpty(&data.m_rcInplaceEdit))
+        return;
+    const COLORREF window = ::GetSysColor(COLOR_WINDOW);
+    RECT frame = {data.m_rcInplaceEdit.left - kFieldFrameReach.left, data.m_rcInplaceEdit.top - kFieldFrameReach.top,
+                  data.m_rcInplaceEdit.right + kFieldFrameReach.right,
+                  data.m_rcInplaceEdit.bottom + kFieldFrameReach.bottom};
+    const int nDropDown = data.m_bPopup ? GetDropDownButtonExtent(data.m_pSource, data.m_lParam) : 0;
+    RECT rcFill = frame;
+    rcFill.right += nDropDown;
+    dc.FillSolidRect(&rcFill, data.m_bEnabled ? window : ::GetSysColor(COLOR_3DFACE));
+    if (data.m_bPopup) {
+        frame.right += nDropDown;
+        if (data.m_bEnabled) {
+            PAINTCOMBOFRAMEDATA combo(data.m_pSource, frame, data.m_bSelected,
+                                      data.m_bSelected && data.m_bHotDropDownPart, true, false);
+            combo.m_bInMenuItem = 1;
+            PaintComboFrame(dc, combo);
+        } else {
+            RECT rc = frame;
+            ::InflateRect(&rc, -2, -2);
+            dc.Draw3dRect(&rc, window, window);
+            const RECT rcArrow = {frame.right - nDropDown, frame.top, frame.right, frame.bottom};
+            const COLORREF colors[] = {0, ::GetSysColor(COLOR_BTNTEXT)};
+            PaintGlyphCentered(dc, rcArrow, glyphArrowDownSmall, colors);
+        }
+        ::InflateRect(&frame, -1, -1);
+        frame.right -= nDropDown;
+    } else if (data.m_bEnabled) {
+        // The styled edit covers the whole field: drawn further in, its border would cross the text.
+        PAINTCONTROLFRAMEDATA edit(data.m_pSource, frame, true, data.m_bSelected, true, false, false);
+        PaintControlFrame(dc, edit);
+    } else {
+        dc.Draw3dRect(&frame, window, window);
+    }
+    PaintMenuItemInplaceEditText(dc, data, RECT{frame.left + 5, frame.top + 2, frame.right - 2, frame.bottom - 2});
 }
 
 // ---- Icon area ----

@@ -1,6 +1,8 @@
-// The Office 2003 theme's tab-window item colours, tinted by the system colour scheme.
+// The Office 2003 theme's tab-window item colours, tinted by the system colour scheme, and the tab
+// window's gradient background.
 #include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 
+#include "toolkit/bars/tabs/VzTabWnd.h"
 #include "toolkit/paint/themes/VzRgbHex.h"
 
 namespace {
@@ -13,7 +15,29 @@ constexpr COLORREF kPlainGradientStart = RgbHex(0xE9E9F4), kPlainGradientEnd = R
 constexpr COLORREF kBorderOlive = RgbHex(0x60776B), kBorderSilver = RgbHex(0x767492),
                    kBorderBlue = RgbHex(0x00359A);
 
+// The tab window's gradient runs between these colour indexes.
+constexpr int kIdTabBackgroundFirst = 20, kIdTabBackgroundSecond = 22;
+constexpr int kTabBackgroundSteps = 256;
+
 } // namespace
+
+// The gradient runs along the strip, from the tabs' side of the window: a strip at the bottom or right
+// turns it round.
+void CVzPaintManagerOffice2003::PaintTabWindowBackground(CDC& dc, const RECT& rect, CObject* pTabWnd,
+                                                         LPARAM lParam)
+{
+    if (IsHighContrast() || dc.GetDeviceCaps(BITSPIXEL) <= kPaletteScreenMaxBits) {
+        CVzPaintManager::PaintTabWindowBackground(dc, rect, pTabWnd, lParam);
+        return;
+    }
+    auto* pTabs = pTabWnd ? DYNAMIC_DOWNCAST(CVzTabWnd, pTabWnd) : nullptr;
+    const bool bHorizontal = !pTabs || pTabs->IsHorizontal();
+    const bool bTopLeft = !pTabs || pTabs->IsOrientation0Or2();
+    const COLORREF first = ColorByIndex(kIdTabBackgroundFirst, pTabWnd, lParam);
+    const COLORREF second = ColorByIndex(kIdTabBackgroundSecond, pTabWnd, lParam);
+    stat_PaintGradientRect(dc, rect, bTopLeft ? first : second, bTopLeft ? second : first, !bHorizontal,
+                           kTabBackgroundSteps);
+}
 
 void CVzPaintManagerOffice2003::GetOneNoteTabItemColors(bool bSelected, bool bHover, bool bEnabled,
                                                         COLORREF& clrBackground, COLORREF& clrBorder,

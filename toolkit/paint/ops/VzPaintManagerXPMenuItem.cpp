@@ -204,7 +204,6 @@ void CVzPaintManagerXP::PaintMenuItemInplaceEdit(CDC& dc, PAINTMENUITEMDATA& dat
 {
     if (::IsRectEmpty(&data.m_rcItem) || ::IsRectEmpty(&data.m_rcInplaceEdit))
         return;
-    const bool bRTL = VzPaintMenu::IsRightToLeft(data.m_pSource);
     const auto color = [&](int nIndex) { return ColorByIndex(nIndex, data.m_pSource, data.m_lParam); };
     RECT frame = data.m_rcInplaceEdit;
     ::InflateRect(&frame, 1, 2);
@@ -224,18 +223,7 @@ void CVzPaintManagerXP::PaintMenuItemInplaceEdit(CDC& dc, PAINTMENUITEMDATA& dat
         const COLORREF clrFrame = data.m_bSelected ? color(kIdXpFrame) : clrFieldFrame;
         dc.Draw3dRect(&frame, clrFrame, clrFrame);
     }
-    if (data.m_sInplaceEditText.IsEmpty())
-        return;
-    RECT rcText = {frame.left + 5, frame.top + 3, frame.right - 2, frame.bottom - 2};
-    const COLORREF clrOld = dc.SetTextColor(color(data.m_bEnabled ? COLOR_WINDOWTEXT : COLOR_BTNSHADOW));
-    const int nOldMode = dc.SetBkMode(TRANSPARENT);
-    HGDIOBJ hOldFont =
-        ::SelectObject(dc.m_hDC, data.m_hFont ? HGDIOBJ(data.m_hFont) : fontNormal.GetSafeHandle());
-    dc.DrawText(data.m_sInplaceEditText, &rcText,
-                DT_SINGLELINE | DT_NOPREFIX | VzPaintMenu::MirrorFlags(bRTL));
-    ::SelectObject(dc.m_hDC, hOldFont);
-    dc.SetBkMode(nOldMode);
-    dc.SetTextColor(clrOld);
+    PaintMenuItemInplaceEditText(dc, data, RECT{frame.left + 5, frame.top + 3, frame.right - 2, frame.bottom - 2});
 }
 
 // ---- Separator ----

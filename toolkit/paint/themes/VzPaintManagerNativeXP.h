@@ -74,6 +74,8 @@ public:
                                CObject* pBar, LPARAM lParam = 0) override;
     void PaintMenuItem(CDC& dc, PAINTMENUITEMDATA& data) override;
     void PaintMenuItemIcon(CDC& dc, PAINTMENUITEMDATA& data) override;
+    // A menu item's in-place field: a styled edit or combo frame round it.
+    void PaintMenuItemInplaceEdit(CDC& dc, PAINTMENUITEMDATA& data) override;
     void PaintMenuSeparator(CDC& dc, const RECT& rect, int nIconAreaWidth, bool bAlternativeBackground,
                             bool bNoIconColumn, CObject* pSource, LPARAM lParam = 0) override;
     RECT GetMenuBorderMetrics(RECT& rcBorders, CObject* pMenu, LPARAM lParam = 0) const override;

@@ -30,6 +30,8 @@ public:
                              LPARAM lParam = 0) override;
 
     UINT GetThemeNameStringId() const override;
+    // A tab window's background: a gradient along its strip.
+    void PaintTabWindowBackground(CDC& dc, const RECT& rect, CObject* pTabWnd, LPARAM lParam) override;
     // Tabs: an MDI strip continues its frame's background.
     void PaintTabClientArea(CDC& dc, const RECT& rcClient, const RECT& rcTabItemsArea,
                             const RECT& rcTabNearBorderArea, int nOrientation, bool bGroupedMode,

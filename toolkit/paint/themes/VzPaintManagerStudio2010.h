@@ -62,6 +62,8 @@ public:
     void PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data) override;
     bool PaintDocumentBackground(CDC& dc, CWnd* pWnd, LPARAM lParam = 0) override;
     bool PaintDockBarClientArea(CDC& dc, const RECT& rect, CObject* pDockBar, LPARAM lParam = 0) override;
+    // A bar's client area shows what its window background shows; the Office 2003 look where that paints none.
+    bool PaintControlBarClientArea(CDC& dc, const RECT& rect, CObject* pBar, LPARAM lParam = 0) override;
 
     // The record of a tab state row (0 disabled, 1 normal, 2 grouped, 3 hovered, 4 selected, 5 selected
     // ribbon page, 6 spare) in an orientation (0 top, 1 bottom, 2 left, 3 right).

@@ -611,3 +611,12 @@ bool CVzPaintManagerStudio2010::PaintDockBarClientArea(CDC& dc, const RECT& rect
     }
     return CVzPaintManagerOffice2003::PaintDockBarClientArea(dc, rect, pDockBar, lParam);
 }
+
+bool CVzPaintManagerStudio2010::PaintControlBarClientArea(CDC& dc, const RECT& rect, CObject* pBar, LPARAM lParam)
+{
+    if (IsEmptyOrHidden(dc, rect))
+        return false;
+    if (!IsHighContrast() && WindowOfSource(pBar) && PaintWindowBackground(true, dc, static_cast<CWnd*>(pBar), lParam))
+        return true;
+    return CVzPaintManagerOffice2003::PaintControlBarClientArea(dc, rect, pBar, lParam);
+}

@@ -4,6 +4,9 @@
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
 #include "toolkit/paint/ops/VzPaintMenuSource.h"
 #include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/pickers/toolfields/VzBarTextFieldButton.h"
+#include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
+#include "toolkit/ribbon/page/VzRibbonPage.h"
 
 namespace {
 
@@ -13,6 +16,8 @@ constexpr int kRowNormal = 0, kRowHot = 1, kRowPushed = 2, kRowDisabled = 3;
 constexpr int kFrameNormal = 0, kFrameHot = 1, kFramePushed = 2, kFrameDisabled = 3;
 // A menu field's button gives up this much more on the field's side.
 constexpr int kMenuButtonFieldInset = 2;
+// Drop-down widths on a ribbon page (the field's unscaled).
+constexpr int kRibbonFieldDropDownWidth = 14, kRibbonToolGroupDropDownWidth = 10, kRibbonDropDownWidth = 13;
 
 // A menu source without the ribbon look keeps the Office 2003 frames.
 bool IsPlainMenu(CObject* pSource)
@@ -22,12 +27,20 @@ bool IsPlainMenu(CObject* pSource)
 
 } // namespace
 
-// Without a ribbon no bar button lies on a ribbon page: every drop-down button has the skin's width.
+// The buttons of a ribbon page are narrower: a text field's keeps the skin's 14 pixels at any DPI, a
+// button in a tool group (a row of small buttons) gets 10 and any other 13.
 int CVzPaintManagerOffice2007_Impl::GetDropDownButtonExtent(CObject* pSource, LPARAM lParam) const
 {
     if (IsHighContrast())
         return CVzPaintManagerOffice2003::GetDropDownButtonExtent(pSource, lParam);
-    return ScaleForDpi(m_nDropDownButtonWidth, 0);
+    auto* pButton = pSource ? DYNAMIC_DOWNCAST(CVzBarButton, pSource) : nullptr;
+    if (!pButton || !pButton->GetBar() || !pButton->GetBar()->IsKindOf(RUNTIME_CLASS(CVzRibbonPage)))
+        return ScaleForDpi(m_nDropDownButtonWidth, 0);
+    if (pButton->IsKindOf(RUNTIME_CLASS(CVzBarTextFieldButton)))
+        return kRibbonFieldDropDownWidth;
+    const CVzBarButton* pParent = pButton->GetParentButton();
+    const bool bInToolGroup = pParent && pParent->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonToolGroup));
+    return ScaleForDpi(bInToolGroup ? kRibbonToolGroupDropDownWidth : kRibbonDropDownWidth, 0);
 }
 
 int CVzPaintManagerOffice2007_Impl::GetDropDownArrowExtent(CObject* pSource, LPARAM lParam) const

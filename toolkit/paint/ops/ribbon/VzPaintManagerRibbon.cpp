@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kLargeTextTop = 39, kLargeMinWidth = 42, kLargeMinHeightExtra = 40, kSmallMin = 22;
 constexpr int kDefaultTextHeight = 17;
+// A text-less bar button that is no ribbon button keeps this gap before its drop-down part.
+constexpr int kPlainDropDownGap = 7;
 // The classic "..." launcher and quick access expand button.
 constexpr int kDialogLauncherWidth = 17, kDialogLauncherHeight = 15;
 constexpr SIZE kQuickAccessExpandSize = {13, 22};
@@ -37,7 +39,7 @@ CVzRibbonButton* ParentOf(const CVzBarButton* pButton)
     return pRibbon ? pRibbon->GetParentButton() : nullptr;
 }
 
-bool IsToolGroup(const CVzRibbonButton* pButton)
+bool IsToolGroup(const CVzBarButton* pButton)
 {
     return pButton && pButton->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonToolGroup));
 }
@@ -99,7 +101,7 @@ CSize CVzPaintManager::MeasureRibbonButton(CDC& dc, int nLayout, CVzBarButton* p
         return CSize(0, 0);
     if (pButton->IsSeparator())
         return CSize(2, 2);
-    if (!pRibbon || !pRibbon->GetRibbonNode())
+    if (!pButton->GetRibbonNode())
         return CSize(0, 0);
     nLayout = LayoutOf(pButton, nLayout);
     CVzCmdIcon* pIcon = pButton->GetIcon();
@@ -124,7 +126,9 @@ CSize CVzPaintManager::MeasureRibbonButton(CDC& dc, int nLayout, CVzBarButton* p
     const bool bDropDown = pButton->IsDropDownArrowShown();
     const CSize arrow = bDropDown ? GetRibbonButtonArrowSize() : CSize(0, 0);
     const int nGap = GetRibbonButtonIconTextGap(nLayout);
-    const CRect pad = pRibbon->GetMargins();
+    // Other bar buttons on the ribbon (fields, pickers) take the theme's padding directly.
+    const CRect pad = pRibbon ? pRibbon->GetMargins() : GetRibbonButtonContentPadding(pButton);
+    const CVzBarButton* pParent = pButton->GetParentButton();
     const CRect padding(ScaleForDpi(pad.left, 0), ScaleForDpi(pad.top, 1), ScaleForDpi(pad.right, 0),
                         ScaleForDpi(pad.bottom, 1));
     CSize size;
@@ -138,10 +142,9 @@ CSize CVzPaintManager::MeasureRibbonButton(CDC& dc, int nLayout, CVzBarButton* p
     if (!strText.IsEmpty())
         size.cx = rcText.Width() + arrow.cx + (bHasIcon ? nGap : 0) + icon.cx + 4;
     else
-        size.cx = icon.cx + (IsToolGroup(pRibbon->GetParentButton()) ? 8 : 0);
+        size.cx = icon.cx + (IsToolGroup(pParent) ? 8 : bDropDown && !pRibbon ? kPlainDropDownGap : 0);
     size.cy = std::max(icon.cy, LONG(rcText.Height()));
-    if (bDropDown &&
-        (IsToolGroup(pRibbon->GetParentButton()) || !pButton->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonGroup))))
+    if (bDropDown && (IsToolGroup(pParent) || !pButton->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonGroup))))
         size.cx += GetDropDownButtonExtent(pButton);
     size.cx += padding.left + padding.right;
     size.cy += padding.top + padding.bottom;

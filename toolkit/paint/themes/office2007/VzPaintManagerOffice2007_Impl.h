@@ -145,6 +145,11 @@ public:
     bool PaintSliderThumb(CDC& dc, const RECT& rect, bool bHorz, bool bTicksTopLeft, bool bTicksBottomRight,
                           bool bEnabled, bool bPressed, bool bFocused, bool bHover, CObject* pSource,
                           LPARAM lParam = 0) override;
+    // Backgrounds (ops/backgrounds/VzPaintManagerOffice2007Backgrounds.cpp): the client area cut from the
+    // active frame skin where the variant says so, the document's gradient under its skin.
+    bool PaintClientAreaBackground(bool bClientCoords, CDC& dc, const RECT& rcPaint, const RECT& rcWndScreen,
+                                   LPARAM lParam = 0) override;
+    bool PaintDocumentBackground(CDC& dc, CWnd* pWnd, LPARAM lParam = 0) override;
     // The skinned window frame: borders from the active frame skin's padding, the caption band on top.
     bool IsNcFrameSupported(CWnd* pWnd, LPARAM lParam = 0) override;
     int GetFrameVerticalMetric(bool bActive, CWnd* pWnd, LPARAM lParam = 0) override;
@@ -177,6 +182,10 @@ public:
     void PaintControlFrame(CDC& dc, PAINTCONTROLFRAMEDATA& data) override;
     void PaintComboFrame(CDC& dc, PAINTCOMBOFRAMEDATA& data) override;
     int GetDropDownButtonExtent(CObject* pSource = nullptr, LPARAM lParam = 0) const override;
+    // Text fields on a ribbon page (ops/frames/VzPaintManagerOffice2007TextField.cpp).
+    void PaintToolBarTextField(CDC& dc, PAINTTOOLBARTEXTFIELDDATA& data) override;
+    // A group button in the quick-access bar (ops/ribbon/VzPaintManagerOffice2007RibbonQuickAccess.cpp).
+    bool PaintRibbonQuickAccessGroup(CDC& dc, const RECT& rect, CVzRibbonButtonGroup* pGroup) override;
     int GetDropDownArrowExtent(CObject* pSource = nullptr, LPARAM lParam = 0) const override;
     // Floating resizable bars and mini frames ringed in the floating-frame colour; bar captions in the
     // theme's caption colours.

@@ -13,6 +13,8 @@ public:
     CVzPaintManagerOffice2010_Impl();
     // Separators between neighbouring button groups of a ribbon row.
     bool HasRibbonButtonGroupSeparators() const override { return !IsHighContrast(); }
+    // The document skin stretched over the whole client area (ops/backgrounds/...Office2007Backgrounds.cpp).
+    bool PaintDocumentBackground(CDC& dc, CWnd* pWnd, LPARAM lParam = 0) override;
     // The navigation-pane splitter gets a bottom line and no grip dots.
     void PaintNavigationPaneSplitter(CDC& dc, const RECT& rect, bool bGrip) override;
     void PaintNavigationPaneSplitterGrip(CDC& dc, const RECT& rect, int nOffsetY) override;

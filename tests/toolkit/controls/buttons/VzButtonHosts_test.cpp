@@ -1,0 +1,199 @@
+// A push button among the windows that host it: the toolkit menu's questions go on to its parent, a
+// tool bar hands its menu tracking on to it (by message, and by the pointer moving onto it while a
+// bar's menu is open), and a press in an inactive document window activates that window first.
+#include "tests/support/ScopedValue.h"
+#include "tests/support/WindowTestHarness.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/controls/buttons/VzButton.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+
+#include "framework/include/afxext.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr UINT kIdButton = 300;
+constexpr LRESULT kParentAnswer = 0x5A;
+
+// A parent that answers every registered message and records it.
+class CAnsweringParent : public CWnd
+{
+public:
+    struct Call
+    {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    std::vector<Call> m_calls;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message >= 0xC000 && message <= 0xFFFF) {
+            m_calls.push_back({message, wParam, lParam});
+            return kParentAnswer;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+// A button's menu: a menu bar whose first pop-up holds the items.
+void AttachMenu(CVzButton& button)
+{
+    CMenu bar;
+    ASSERT_TRUE(bar.CreateMenu());
+    HMENU hItems = ::CreatePopupMenu();
+    ASSERT_TRUE(::AppendMenuW(hItems, MF_STRING, 201, L"First"));
+    ASSERT_TRUE(::AppendMenuW(bar.m_hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hItems), L"Items"));
+    button.m_menu.Attach(bar.Detach());
+    button.m_bMenuUnbound = true; // no command profile here
+}
+
+void CloseMenus()
+{
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    WindowTest::PumpUntilIdle();
+}
+
+TEST(ButtonHostsTest, MenuQuestionsGoOnToTheParent)
+{
+    CAnsweringParent parent;
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), L"Parent", WS_POPUP, CRect(0, 0, 200, 60), nullptr, 0));
+    CVzButton button;
+    ASSERT_TRUE(button.Create(L"Button", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 90, 34), &parent,
+                              kIdButton));
+    const UINT passed[] = {CVzPopupMenuWnd::g_nMsgPrepareMenu,        CVzPopupMenuWnd::g_nMsgPrepareOneMenuLevel,
+                           CVzPopupMenuWnd::g_nMsgPopupNext,          CVzPopupMenuWnd::g_nMsgPopupPrev,
+                           CVzPopupMenuWnd::g_nMsgNotifyMenuExpanded, CVzPopupMenuWnd::g_nMsgNotifyMenuClosed,
+                           CVzPopupMenuWnd::g_nMsgPopupDrawItem,      CVzPopupMenuWnd::g_nMsgPopupDrawLeftArea};
+    for (const UINT message : passed) {
+        parent.m_calls.clear();
+        EXPECT_EQ(button.SendMessage(message, 7, 9), kParentAnswer) << message;
+        ASSERT_EQ(parent.m_calls.size(), 1u) << message;
+        EXPECT_EQ(parent.m_calls[0].message, message);
+        EXPECT_EQ(parent.m_calls[0].wParam, 7u);
+        EXPECT_EQ(parent.m_calls[0].lParam, 9);
+    }
+    // Other menu messages are the button's own business.
+    parent.m_calls.clear();
+    button.SendMessage(CVzPopupMenuWnd::g_nMsgPrepareDesktopBk, 7, 9);
+    EXPECT_TRUE(parent.m_calls.empty());
+    button.DestroyWindow();
+    parent.DestroyWindow();
+}
+
+// A tool bar 300 x 40 on a top-level host, with a button on it.
+class ButtonOnBar : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_hHost = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 20, 20, 400, 100, nullptr, nullptr,
+                                    nullptr, nullptr);
+        ASSERT_TRUE(m_hHost);
+        m_bar.m_bKeepObjectOnDestroy = true;
+        ASSERT_TRUE(m_bar.CreateBar(L"Bar", CWnd::FromHandle(m_hHost), 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+        m_bar.MoveWindow(0, 0, 300, 40);
+        ASSERT_TRUE(m_button.Create(L"Drop", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 5, 90, 35), &m_bar,
+                                    kIdButton));
+        ASSERT_TRUE(WindowTest::Activate(m_hHost)) << "the host did not become the foreground window";
+        AttachMenu(m_button);
+    }
+    void TearDown() override
+    {
+        CloseMenus();
+        if (m_button.GetSafeHwnd())
+            m_button.DestroyWindow();
+        m_button.m_menu.DestroyMenu();
+        if (m_bar.GetSafeHwnd())
+            m_bar.DestroyWindow();
+        if (m_hHost)
+            ::DestroyWindow(m_hHost);
+        WindowTest::PumpUntilIdle();
+    }
+
+    HWND m_hHost = nullptr;
+    CVzToolControlBar m_bar;
+    CVzButton m_button;
+};
+
+TEST_F(ButtonOnBar, ContinuedTrackingOpensTheButtonsMenu)
+{
+    EXPECT_EQ(m_button.SendMessage(CVzToolControlBar::g_nMsgContinueTrackMenu, 0, 1), 1);
+    EXPECT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << "the button's menu did not open";
+}
+
+TEST_F(ButtonOnBar, PointerMovingOntoTheButtonWhileABarMenuIsOpenOpensItsMenu)
+{
+    const LPARAM inside = MAKELPARAM(20, 12);
+    // No bar menu open: the move is an ordinary hover.
+    m_button.SendMessage(WM_MOUSEMOVE, 0, inside);
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    {
+        WindowTest::CScopedValue<bool> tracking(CVzToolControlBar::g_bMenuTracking, true);
+        EXPECT_EQ(m_button.SendMessage(WM_MOUSEMOVE, 0, inside), 0);
+        EXPECT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << "the button's menu did not open";
+    }
+}
+
+TEST(ButtonHostsTest, PointerMovingOntoAButtonOffABarOpensNothing)
+{
+    CAnsweringParent parent;
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), L"Parent", WS_POPUP | WS_VISIBLE, CRect(20, 20, 220, 80),
+                                nullptr, 0));
+    CVzButton button;
+    ASSERT_TRUE(button.Create(L"Drop", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 90, 34), &parent,
+                              kIdButton));
+    AttachMenu(button);
+    {
+        WindowTest::CScopedValue<bool> tracking(CVzToolControlBar::g_bMenuTracking, true);
+        button.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(20, 12));
+        EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    }
+    CloseMenus();
+    button.SendMessage(WM_CANCELMODE);
+    button.DestroyWindow();
+    button.m_menu.DestroyMenu();
+    parent.DestroyWindow();
+    WindowTest::PumpUntilIdle();
+}
+
+// Two documents in an MDI frame; the button sits in the first, which the second covers.
+TEST(ButtonHostsTest, PressInAnInactiveDocumentActivatesItFirst)
+{
+    auto* pFrame = new CMDIFrameWnd;
+    ASSERT_TRUE(pFrame->Create(nullptr, L"Documents", WS_OVERLAPPEDWINDOW, CRect(0, 0, 480, 320)));
+    const HWND hFrame = pFrame->m_hWnd;
+    pFrame->ShowWindow(SW_SHOW);
+    auto* pFirst = new CMDIChildWnd;
+    auto* pSecond = new CMDIChildWnd;
+    ASSERT_TRUE(pFirst->Create(nullptr, L"First", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(10, 10, 210, 160),
+                               pFrame));
+    CVzButton button;
+    ASSERT_TRUE(button.Create(L"Press", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 90, 34), pFirst,
+                              kIdButton));
+    ASSERT_TRUE(pSecond->Create(nullptr, L"Second", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                CRect(30, 30, 230, 180), pFrame));
+    WindowTest::PumpUntilIdle();
+    ASSERT_EQ(pFrame->MDIGetActive(), pSecond);
+
+    // Disabled, the button leaves the documents as they are.
+    button.EnableWindow(FALSE);
+    button.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    button.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(pFrame->MDIGetActive(), pSecond);
+
+    button.EnableWindow(TRUE);
+    button.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_EQ(pFrame->MDIGetActive(), pFirst) << "the press did not activate the button's document";
+    button.SendMessage(WM_CANCELMODE);
+    button.DestroyWindow();
+    ::DestroyWindow(hFrame);
+    WindowTest::PumpUntilIdle();
+}
+
+} // namespace
