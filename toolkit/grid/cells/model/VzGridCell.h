@@ -504,9 +504,11 @@ public:
 protected:
     // The list entry's face: background, an optional swatch, the text in the state's colours; and its
     // size. The overridable operations ask the grid's hooks first, then these.
-    // The entry starts nIndent pixels in; its text is in the given font, else the grid's.
+    // The entry starts nIndent pixels in, with the icon (when not empty) before its text; its text is in
+    // the given font, else the grid's.
     void PaintListEntry(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPDRAWITEMSTRUCT pDraw,
-                        const GridListSwatch* pSwatch, int nIndent = 0, HFONT hTextFont = nullptr);
+                        const GridListSwatch* pSwatch, int nIndent = 0, HFONT hTextFont = nullptr,
+                        CVzCmdIcon* pIcon = nullptr);
     void MeasureListEntry(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPMEASUREITEMSTRUCT pMeasure,
                           const GridListSwatch* pSwatch);
     // Names the cell whose drop-down is open (null: none) for kinds that open their own pop-ups.
