@@ -5,6 +5,7 @@
 
 #include "tests/support/HeldTimers.h"
 #include "tests/support/WindowTestHarness.h"
+#include "tests/toolkit/grid/support/MenuBesideWindow.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
@@ -12,19 +13,6 @@ namespace {
 class GridInputTest : public GridFixture
 {
 protected:
-    // A toolkit menu of one item, open at the parent window's right edge, away from the cells the
-    // tests use; the menu deletes itself when it closes.
-    void OpenMenuBesideTheGrid()
-    {
-        auto* pMenu = new CVzPopupMenuWnd;
-        pMenu->CreateRootMenu(m_hParent);
-        ASSERT_TRUE(pMenu->ItemInsertSpecial(1000, -1, L"Menu item"));
-        RECT rcParent;
-        ::GetWindowRect(m_hParent, &rcParent);
-        ASSERT_TRUE(pMenu->TrackPopupMenuEx(0, rcParent.right - 10, rcParent.top + 10));
-        WindowTest::PumpUntilIdle();
-        ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
-    }
     void TearDown() override
     {
         CVzPopupMenuWnd::stat_CloseOpenMenus();
@@ -221,7 +209,7 @@ TEST_F(GridInputTest, AGridUnderAnOpenMenuDoesNotScrollByTheWheel)
         WindowTest::PumpUntilIdle();
     };
     const int nTop = grid.GetScrollBarPos(SB_VERT, false);
-    OpenMenuBesideTheGrid();
+    ASSERT_NO_FATAL_FAILURE(OpenMenuBesideWindow(m_hParent));
     Wheel();
     EXPECT_EQ(nTop, grid.GetScrollBarPos(SB_VERT, false));
     CVzPopupMenuWnd::stat_CloseOpenMenus();
@@ -244,7 +232,7 @@ TEST_F(GridInputTest, HoverWaitsForAnOpenMenuToClose)
     CPoint ptScreen = pt;
     grid.ClientToScreen(&ptScreen);
     WindowTest::SendMouse(ptScreen);
-    OpenMenuBesideTheGrid();
+    ASSERT_NO_FATAL_FAILURE(OpenMenuBesideWindow(m_hParent));
     grid.PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
     WindowTest::PumpUntilIdle();
     EXPECT_EQ(-1, grid.GetHoverHit().m_nCellColumn) << "no hover under an open menu";
