@@ -321,3 +321,53 @@ TEST_F(GridInputTest, PictureOfAPopulatedGrid)
 }
 
 } // namespace
+
+namespace {
+
+// The mouse over a line's edge shows the grid's own resize cursors, over an outer cell that selects a
+// whole line the arrow of that selection, and over an inner cell the arrow. Each is told by its hot
+// spot: the resize cursors' middle, the selection arrows' tips.
+TEST_F(GridInputTest, TheGridsOwnCursorsShowOverEdgesAndOuterCells)
+{
+    CTestGridWnd& grid = MakeCellsGrid(Grid::kStyleResizeInnerColumns | Grid::kStyleResizeInnerRows |
+                                       Grid::kStyleOuterSelectsRows | Grid::kStyleOuterSelectsColumns);
+    ASSERT_TRUE(WindowTest::Activate(m_hParent)) << "the grid's window did not come to the foreground";
+    POINT ptSaved;
+    ::GetCursorPos(&ptSaved);
+    CRect rcCell;
+    ASSERT_TRUE(grid.GetCellRects(2, 3, 0, 0, &rcCell));
+    const HCURSOR hArrow = ::LoadCursor(nullptr, IDC_ARROW);
+    const struct
+    {
+        const char* name;
+        CPoint pt;
+        POINT hotSpot;
+    } rows[] = {
+        {"a column's right edge", CPoint(rcCell.right - 1, rcCell.CenterPoint().y), {15, 15}},
+        {"a row's bottom edge", CPoint(rcCell.CenterPoint().x, rcCell.bottom - 1), {15, 16}},
+        {"a column header", CellCenter(2, 0, 0, -1), {15, 24}},
+        {"a row's left outer cell", CellCenter(0, 3, -1, 0), {24, 16}},
+    };
+    for (const auto& row : rows) {
+        CPoint ptScreen = row.pt;
+        grid.ClientToScreen(&ptScreen);
+        WindowTest::SendMouse(ptScreen);
+        WindowTest::PumpUntilIdle();
+        const HCURSOR hCursor = ::GetCursor();
+        EXPECT_NE(hCursor, hArrow) << row.name;
+        ICONINFO info = {};
+        ASSERT_TRUE(hCursor && ::GetIconInfo(hCursor, &info)) << row.name;
+        ::DeleteObject(info.hbmMask);
+        if (info.hbmColor)
+            ::DeleteObject(info.hbmColor);
+        EXPECT_EQ(CPoint(info.xHotspot, info.yHotspot), CPoint(row.hotSpot)) << row.name;
+    }
+    CPoint ptInner = rcCell.CenterPoint();
+    grid.ClientToScreen(&ptInner);
+    WindowTest::SendMouse(ptInner);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(::GetCursor(), hArrow) << "an inner cell shows the arrow";
+    WindowTest::SendMouse(ptSaved);
+}
+
+} // namespace
