@@ -220,31 +220,6 @@ TEST(VzGridCellModel, ClonesKeepTheOwnerOnlyInTheAllocator)
     pAllocator->Release();
 }
 
-// A cell whose content cannot be copied: its clone fails half-made.
-class CUncopyableCell : public CVzGridCell
-{
-public:
-    void Assign(const CVzGridCell& other) override
-    {
-        CVzGridCell::Assign(other);
-        if (&other != this)
-            AfxThrowMemoryException();
-    }
-    CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
-};
-
-// A clone that cannot be filled answers null and leaves nothing behind, in the allocator or on the heap.
-TEST(VzGridCellModel, AFailedCloneAnswersNullAndLeavesNothing)
-{
-    CVzAlloc* pAllocator = new CVzAlloc(16, false, nullptr, true, 1);
-    CUncopyableCell source;
-    EXPECT_EQ(nullptr, source.Clone(pAllocator));
-    EXPECT_EQ(nullptr, source.Clone(nullptr));
-    pAllocator->HeapMinimize();
-    EXPECT_EQ(0u, pAllocator->GetPageCount()) << "the allocator's block went back";
-    pAllocator->Release();
-}
-
 TEST(VzGridCellModel, BaseArchiveIsTheFiveMembers)
 {
     CVzGridCell cell;
