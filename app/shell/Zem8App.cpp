@@ -6,6 +6,7 @@
 #include "app/frame/MainFrame.h"
 #include "app/shell/MsgBoxHelp.h"
 #include "sensorlink/ShowMessageBox.h"
+#include "toolkit/shell/dialogs/ShellGridPathDialogs.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include <commctrl.h>
@@ -50,6 +51,8 @@ BOOL CZem8App::InitInstance()
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&controls);
     SetPopupMenuOptions();
+    // Grid file and folder cells open the toolkit's own dialogs (the log file row keeps its own).
+    VzRegisterShellPathDialogs();
 
     CMainFrame* frame = new CMainFrame;
     m_pMainWnd = frame;

@@ -10,6 +10,7 @@
 #include "toolkit/grid/report/VzReportGridWnd.h"
 
 #include "toolkit/grid/cells/model/VzCellText.h"
+#include "toolkit/grid/cells/text/VzGridCellHeader.h"
 #include "toolkit/grid/cells/text/VzGridCellString.h"
 
 #include <algorithm>
@@ -233,6 +234,26 @@ bool CVzReportGridDataProvider::SetItemCell(CVzReportGridColumn* pColumn, CVzRep
 {
     const ULONG nColumn = pItem ? StoreColumnOf(pColumn) : 0;
     return nColumn != 0 && SetNodeStoreCell(pItem, nColumn, pValue, bReplace, pClass);
+}
+
+CVzGridCell* CVzReportGridDataProvider::GetItemCellAt(int nActiveIndex, CVzReportGridItem* pItem,
+                                                      CRuntimeClass* pClass, bool bCopyDefault,
+                                                      bool bColumnDefault)
+{
+    CVzReportGridColumn* pColumn = GetActiveColumnAt(nActiveIndex);
+    if (!pColumn || !pItem)
+        return nullptr;
+    return GetNodeStoreCell(pItem, StoreColumnOf(pColumn), pClass ? pClass : RUNTIME_CLASS(CVzGridCellHeader),
+                            bCopyDefault, bColumnDefault);
+}
+
+bool CVzReportGridDataProvider::SetItemCellsAt(int nActiveIndex, CVzReportGridItem* pItem,
+                                               const CVzGridCell* pValue, ULONG nColumns, ULONG nRows,
+                                               bool bReplace, CRuntimeClass* pClass)
+{
+    CVzReportGridColumn* pColumn = GetActiveColumnAt(nActiveIndex);
+    return pColumn && pItem &&
+           SetNodeStoreCell(pItem, StoreColumnOf(pColumn), pValue, bReplace, pClass, nColumns, nRows);
 }
 
 // ---- The rebuild ----

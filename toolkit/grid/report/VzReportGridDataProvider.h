@@ -61,6 +61,12 @@ public:
                                      bool bCopyDefault, bool bColumnDefault);
     virtual bool SetItemCell(CVzReportGridColumn* pColumn, CVzReportGridItem* pItem, const CVzGridCell* pValue,
                              bool bReplace, CRuntimeClass* pClass);
+    // By active column index: the item's cell, created as a header cell when no class is given; and the
+    // block of nColumns by nRows cells set from it on.
+    virtual CVzGridCell* GetItemCellAt(int nActiveIndex, CVzReportGridItem* pItem, CRuntimeClass* pClass,
+                                       bool bCopyDefault, bool bColumnDefault);
+    virtual bool SetItemCellsAt(int nActiveIndex, CVzReportGridItem* pItem, const CVzGridCell* pValue,
+                                ULONG nColumns, ULONG nRows, bool bReplace, CRuntimeClass* pClass);
 
     // The column's store column; 0 (the node column) when the provider does not hold it.
     ULONG StoreColumnOf(const CVzReportGridColumn* pColumn);

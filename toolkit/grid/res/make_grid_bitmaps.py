@@ -5,17 +5,22 @@ Usage: make_grid_bitmaps.py OUTPUT_DIR. Writes one 24-bit BMP per bitmap resourc
 the property grid's view tool bar 30387 (two 16 x 16 buttons on a light grey key, commands 30388 and
 30389, with their tip strings) and the header-filter menu's command pictures 30600 (sort A to Z), 30601
 (sort Z to A) and 30602 (clear the filter), and the rectangle-part cell's icons 30970 to 30973 (left,
-top, right, bottom edge of a rectangle), 16 x 16 on a magenta key. Deterministic, so a rebuild writes
-the same bytes.
+top, right, bottom edge of a rectangle), 16 x 16 on a magenta key; and the grid's cursors as raw cursor
+images (toolkit/core/resources/VzRawCursor.h): column resize 30262 (30263 over a collapsed column), row
+resize 30260 (30261 over a collapsed row), and the arrows that select a whole column or row from an outer
+cell: 30275 down from a header, 30276 up from a footer, 30278 right from a left outer cell, 30277 left
+from a right one. Deterministic, so a rebuild writes the same bytes.
 """
 import os
 import sys
 
-from PIL import Image
+from PIL import Image, ImageDraw
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "glyphs"))
 from pixel_rects import fill  # noqa: E402
 from resource_script import write_if_changed, save_bitmaps  # noqa: E402
+from cursor_file import write_cursor  # noqa: E402
+from icon_resources import raw_cursor_image  # noqa: E402
 
 GREY_KEY = (192, 192, 192)
 MAGENTA_KEY = (255, 0, 255)
@@ -123,6 +128,75 @@ def draw_view_toolbar():
     return image
 
 
+# ---- Cursors: 32 x 32 shapes with their hot spots; a column cursor turned a quarter is the row's ----
+
+RESIZE_COLUMN_ID, RESIZE_COLUMN_COLLAPSED_ID = 30262, 30263
+RESIZE_ROW_ID, RESIZE_ROW_COLLAPSED_ID = 30260, 30261
+SELECT_DOWN_ID, SELECT_UP_ID, SELECT_LEFT_ID, SELECT_RIGHT_ID = 30275, 30276, 30277, 30278
+CURSOR_CENTRE = 15
+
+
+def resize_cursor(collapsed):
+    """A divider (two for a collapsed line) with an arrow out to each side; the hot spot at its middle."""
+    shape = Image.new("1", (32, 32), 0)
+    draw = ImageDraw.Draw(shape)
+    c = CURSOR_CENTRE
+    bars = (c - 2, c + 2) if collapsed else (c,)
+    for x in bars:
+        draw.rectangle((x, c - 7, x + 1, c + 8), fill=1)
+    left, right = bars[0] - 2, bars[-1] + 3
+    draw.rectangle((left - 4, c, left, c + 1), fill=1)
+    draw.polygon([(left - 8, c), (left - 4, c - 4), (left - 4, c + 5), (left - 8, c + 1)], fill=1)
+    draw.rectangle((right, c, right + 4, c + 1), fill=1)
+    draw.polygon([(right + 8, c), (right + 4, c - 4), (right + 4, c + 5), (right + 8, c + 1)], fill=1)
+    return shape, (c, c)
+
+
+def select_down_cursor():
+    """A short thick arrow pointing down, the hot spot at its tip."""
+    shape = Image.new("1", (32, 32), 0)
+    draw = ImageDraw.Draw(shape)
+    c = CURSOR_CENTRE
+    draw.rectangle((c - 2, 4, c + 3, 16), fill=1)
+    draw.polygon([(c - 6, 17), (c + 7, 17), (c + 1, 24), (c, 24)], fill=1)
+    return shape, (c, 24)
+
+
+def turned(cursor, quarters):
+    """The cursor turned counter-clockwise by quarter turns, its hot spot with it."""
+    shape, (x, y) = cursor
+    for _ in range(quarters):
+        shape = shape.transpose(Image.Transpose.ROTATE_90)
+        x, y = y, 31 - x
+    return shape, (x, y)
+
+
+def grid_cursors():
+    down = select_down_cursor()
+    return {
+        RESIZE_COLUMN_ID: resize_cursor(False),
+        RESIZE_COLUMN_COLLAPSED_ID: resize_cursor(True),
+        RESIZE_ROW_ID: turned(resize_cursor(False), 1),
+        RESIZE_ROW_COLLAPSED_ID: turned(resize_cursor(True), 1),
+        SELECT_DOWN_ID: down,
+        SELECT_RIGHT_ID: turned(down, 1),
+        SELECT_UP_ID: turned(down, 2),
+        SELECT_LEFT_ID: turned(down, 3),
+    }
+
+
+def cursor_lines(output):
+    lines = []
+    for cursor_id, (shape, hot_spot) in sorted(grid_cursors().items()):
+        path = os.path.join(output, "cursor_%d.cur" % cursor_id)
+        write_cursor(path, shape, hot_spot)
+        raw = os.path.join(output, "cursor_%d.bin" % cursor_id)
+        with open(raw, "wb") as handle:
+            handle.write(raw_cursor_image(path))
+        lines.append('%d RCDATA "%s"' % (cursor_id, os.path.basename(raw)))
+    return lines
+
+
 def main():
     output = sys.argv[1]
     os.makedirs(output, exist_ok=True)
@@ -145,6 +219,7 @@ def main():
               '    %d "Categorized\\nCategorized"' % CATEGORIZED_ID,
               '    %d "Alphabetical\\nAlphabetical"' % ALPHABETICAL_ID,
               "END"]
+    lines += cursor_lines(output)
     text = "\n".join(lines) + "\n"
     script = os.path.join(output, "grid_bitmaps.rc")
     write_if_changed(script, text)

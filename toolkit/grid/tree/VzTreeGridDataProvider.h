@@ -150,8 +150,9 @@ public:
     // the root or outside the store.
     CVzGridCell* GetNodeStoreCell(CVzTreeGridCellNode* pNode, ULONG nStoreColumn, CRuntimeClass* pClass,
                                   bool bUseDefault, bool bColumnDefault);
-    bool SetNodeStoreCell(CVzTreeGridCellNode* pNode, ULONG nStoreColumn, const CVzGridCell* pCell, bool bReplace,
-                          CRuntimeClass* pClass);
+    // Sets the node's cell, or the block of nColumns by nRows store cells starting there.
+    bool SetNodeStoreCell(CVzTreeGridCellNode* pNode, ULONG nStoreColumn, const CVzGridCell* pCell,
+                          bool bReplace, CRuntimeClass* pClass, ULONG nColumns = 1, ULONG nRows = 1);
 
     // ---- Moves, copies and sorting ----
     // Whether the node may go under the parent at the position; *pbIntoOwnSubtree tells that the new

@@ -115,10 +115,12 @@ CVzGridCell* CVzTreeGridDataProvider::GetNodeStoreCell(CVzTreeGridCellNode* pNod
 }
 
 bool CVzTreeGridDataProvider::SetNodeStoreCell(CVzTreeGridCellNode* pNode, ULONG nStoreColumn,
-                                               const CVzGridCell* pCell, bool bReplace, CRuntimeClass* pClass)
+                                               const CVzGridCell* pCell, bool bReplace, CRuntimeClass* pClass,
+                                               ULONG nColumns, ULONG nRows)
 {
     if (!pNode || !pNode->GetParent() || !m_pRoot || nStoreColumn < 1 || nStoreColumn >= m_pMemory->GetColumnTotal())
         return false;
     NumberAllNodes();
-    return m_pMemory->FillCellBlock(nStoreColumn, StoreRowOf(pNode), 1, 1, pCell, bReplace, pClass, false, true);
+    return m_pMemory->FillCellBlock(nStoreColumn, StoreRowOf(pNode), nColumns, nRows, pCell, bReplace, pClass,
+                                    false, true);
 }

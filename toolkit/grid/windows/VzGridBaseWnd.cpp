@@ -68,7 +68,10 @@ CVzGridBaseWnd::CVzGridBaseWnd()
     m_nDefaultRowHeight = ScaledDefaultExtent(kDefaultRowHeight, 1);
 }
 
-CVzGridBaseWnd::~CVzGridBaseWnd() = default;
+CVzGridBaseWnd::~CVzGridBaseWnd()
+{
+    DestroyOwnedCursors();
+}
 
 bool CVzGridBaseWnd::InitAfterCreate()
 {

@@ -435,7 +435,11 @@ protected:
     void ResolvePendingClick(UINT nFlags, CPoint point);
     int ResizeEdgeStart() const;
     void DrawResizeLine(int nAt);
+    // The slot's cursor: the toolkit's picture, else the system's stand-in.
     HCURSOR CursorOf(CursorSlot slot);
+    void DestroyOwnedCursors();
+    // Over an outer cell that selects its whole column or row, the arrow of that selection; else null.
+    HCURSOR SelectionCursorOf(const GridHitInfo& hit);
 
     // ---- keyboard helpers ----
     void OnKeyMove(UINT nChar, UINT nRepeat);
@@ -488,6 +492,9 @@ protected:
     void StopGridTimer(UINT_PTR nId);
 
     HCURSOR m_hCursors[kCursorCount] = {};
+    // The slots whose cursors were made from the toolkit's pictures, destroyed with the grid; the others
+    // are the system's shared ones.
+    DWORD m_dwOwnedCursors = 0;
     int m_nFrozenLeft = 0, m_nFrozenTop = 0, m_nFrozenRight = 0, m_nFrozenBottom = 0;
     int m_nRowCount = 0, m_nColumnCount = 0;
     int m_nOuterRowsTop = 0, m_nOuterColumnsLeft = 0, m_nOuterRowsBottom = 0, m_nOuterColumnsRight = 0;

@@ -3,9 +3,29 @@
 // track the hovered cell; WM_CANCELMODE ends any tracking. Also the window events that end tracking.
 #include "toolkit/grid/windows/VzGridBaseWnd.h"
 
+#include "toolkit/core/resources/VzRawCursor.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
+
+// The toolkit's picture of each cursor slot (0: none) and the system cursor that stands in without it.
+struct CursorPicture
+{
+    UINT nId;
+    LPCTSTR pszSystem;
+};
+const CursorPicture kCursorPictures[] = {
+    {0, IDC_ARROW},      // default
+    {30262, IDC_SIZEWE}, // column resize
+    {30260, IDC_SIZENS}, // row resize
+    {30263, IDC_SIZEWE}, // over a collapsed column
+    {30261, IDC_SIZENS}, // over a collapsed row
+    {30275, IDC_ARROW},  // select the column from its header
+    {30276, IDC_ARROW},  // from its footer
+    {30278, IDC_ARROW},  // select the row from its left outer cell
+    {30277, IDC_ARROW},  // from its right one
+    {0, IDC_ARROW},      // inner cells
+};
 
 // The last left press of any grid, for double clicks the system does not report (a grid that
 // repaints or re-captures between two presses loses the system's own detection).
@@ -321,25 +341,45 @@ void CVzGridBaseWnd::CancelHover(bool bRelease)
 
 HCURSOR CVzGridBaseWnd::CursorOf(CursorSlot slot)
 {
-    // Missing: the toolkit's own resize and selection cursor pictures; the system's shared cursors
-    // stand in, so none of them is destroyed, the arrow for the selection. Each is loaded when first
-    // shown: a grid made asks the system for nothing it may never show.
+    // Each is loaded when first shown: a grid made asks for nothing it may never show.
     if (m_hCursors[slot] == nullptr) {
-        switch (slot) {
-        case kCursorResizeColumn:
-        case kCursorResizeColumnCollapsed:
-            m_hCursors[slot] = ::LoadCursor(nullptr, IDC_SIZEWE);
-            break;
-        case kCursorResizeRow:
-        case kCursorResizeRowCollapsed:
-            m_hCursors[slot] = ::LoadCursor(nullptr, IDC_SIZENS);
-            break;
-        default:
-            m_hCursors[slot] = ::LoadCursor(nullptr, IDC_ARROW);
-            break;
-        }
+        const CursorPicture& picture = kCursorPictures[slot];
+        if (picture.nId != 0 && (m_hCursors[slot] = LoadRawCursorResource(picture.nId)) != nullptr)
+            m_dwOwnedCursors |= 1u << slot;
+        else
+            m_hCursors[slot] = ::LoadCursor(nullptr, picture.pszSystem);
     }
     return m_hCursors[slot];
+}
+
+void CVzGridBaseWnd::DestroyOwnedCursors()
+{
+    for (int slot = 0; slot < kCursorCount; ++slot) {
+        if (m_dwOwnedCursors & (1u << slot))
+            ::DestroyCursor(m_hCursors[slot]);
+        m_hCursors[slot] = nullptr;
+    }
+    m_dwOwnedCursors = 0;
+}
+
+HCURSOR CVzGridBaseWnd::SelectionCursorOf(const GridHitInfo& hit)
+{
+    if (!(hit.m_dwWhereFlags & GridHitInfo::kOuter))
+        return nullptr;
+    const DWORD dwSide = hit.m_dwWhereFlags & 0xF;
+    if (hit.m_nCellColumn >= 0 && (m_dwScrollItemStyle & kStyleOuterSelectsColumns)) {
+        if (dwSide == GridHitInfo::kOuterTop)
+            return CursorOf(kCursorSelectTop);
+        if (dwSide == GridHitInfo::kOuterBottom)
+            return CursorOf(kCursorSelectBottom);
+    }
+    if (hit.m_nCellRow >= 0 && (m_dwScrollItemStyle & kStyleOuterSelectsRows)) {
+        if (dwSide == GridHitInfo::kOuterLeft)
+            return CursorOf(kCursorSelectLeft);
+        if (dwSide == GridHitInfo::kOuterRight)
+            return CursorOf(kCursorSelectRight);
+    }
+    return nullptr;
 }
 
 bool CVzGridBaseWnd::OnBaseGridSetCursor(const GridHitInfo& hit)
@@ -368,6 +408,8 @@ bool CVzGridBaseWnd::OnBaseGridSetCursor(const GridHitInfo& hit)
             hCursor = CursorOf(hit.m_rcCellOuter.Width() == 0 ? kCursorResizeColumnCollapsed
                                                                : kCursorResizeColumn);
     }
+    if (!hCursor && m_nTrackingMode == kTrackNone)
+        hCursor = SelectionCursorOf(hit);
     if (!hCursor)
         hCursor = CursorOf(kCursorDefault);
     ::SetCursor(hCursor);

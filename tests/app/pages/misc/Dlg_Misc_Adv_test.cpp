@@ -392,3 +392,38 @@ TEST_F(MiscPageTest, RowsSurviveAnArchiveRoundTrip)
     EXPECT_EQ(pFilter->GetSelectedData(0), 1u);
     EXPECT_TRUE(loaded.GetChildAt(2)->IsModified());
 }
+
+// Rows come after the grid was sized: the vertical bar that appears with them stands inside the client
+// area, and a right-aligned number must not run under it ("1,013." for 1013.20).
+TEST_F(MiscPageTest, ValuesEndBeforeTheVerticalBar)
+{
+    metertest::MapLink link(MakeMeter());
+    Event(CAnyCalib::kEventConnected);
+    WindowTest::PumpUntilIdle();
+    CVzPropertyGridWnd& grid = Grid();
+    CScrollBar* pBar = grid.GetScrollBarCtrl(SB_VERT);
+    ASSERT_TRUE(pBar && pBar->IsWindowVisible()) << "four rows need the bar in this page's height";
+    CRect rcBar;
+    pBar->GetWindowRect(rcBar);
+    grid.ScreenToClient(rcBar);
+    for (int i = 0; i < 4; ++i) {
+        const int nRow = grid.GetNodeRowIndex(grid.FindNodeOfItem(Row(i)));
+        CRect rcCell;
+        GridCellLayout layout;
+        ASSERT_TRUE(
+            grid.CalcCellPartRects(CVzPropertyGridWnd::kValueColumn, nRow, 0, 0, &rcCell, nullptr, &layout))
+            << i;
+        EXPECT_LE(rcCell.right, rcBar.left) << i;
+        EXPECT_LE(layout.rcText.right, rcBar.left) << i;
+    }
+    // Without rows the bar goes and the value column takes its room again.
+    Event(CAnyCalib::kEventConnectionLost);
+    WindowTest::PumpUntilIdle();
+    CRect rcLayout;
+    grid.GetClientLayoutRect(rcLayout);
+    EXPECT_FALSE(pBar->IsWindowVisible());
+    int nRight = rcLayout.left, nBefore = 0, nAfter = 0;
+    for (int i = 0; i < grid.GetColumnCount(); ++i)
+        nRight += grid.GetColumnExtent(i, nBefore, nAfter) + nBefore + nAfter;
+    EXPECT_EQ(nRight, rcLayout.right);
+}

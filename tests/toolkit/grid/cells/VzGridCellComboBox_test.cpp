@@ -157,6 +157,60 @@ TEST(VzGridCellComboBox, CopyAndArchive)
     EXPECT_TRUE(source.IsEmpty());
 }
 
+// The image list follows the restrict byte as a flag byte and the common controls' stream form ("IL"
+// first); a flag other than 0 or 1, or a cut stream, refuses the cell.
+TEST(VzGridCellComboBox, TheImageListIsArchivedWithTheCell)
+{
+    CImageList images;
+    ASSERT_TRUE(images.Create(8, 8, ILC_COLOR32, 0, 1));
+    const HBITMAP hBitmap = ::CreateBitmap(16, 8, 1, 32, nullptr);
+    ASSERT_EQ(::ImageList_Add(images.GetSafeHandle(), hBitmap, nullptr), 0);
+    ::DeleteObject(hBitmap);
+    CVzGridCellComboBox source;
+    Fill(source, {_T("One")});
+    source.SetImageList(&images);
+    ASSERT_NE(source.GetImageList(), nullptr);
+    EXPECT_NE(source.GetImageList()->GetSafeHandle(), images.GetSafeHandle()) << "the cell keeps a duplicate";
+
+    CVzGridCellComboBox plain;
+    Fill(plain, {_T("One")});
+    const std::vector<BYTE> withoutList = StoredBytes([&](CArchive& ar) { plain.Serialize(ar); });
+    const std::vector<BYTE> bytes = StoredBytes([&](CArchive& ar) { source.Serialize(ar); });
+    ASSERT_GT(bytes.size(), withoutList.size() + 2);
+    EXPECT_TRUE(std::equal(withoutList.begin(), withoutList.end() - 1, bytes.begin()))
+        << "the same layers before";
+    EXPECT_EQ(withoutList.back(), 0);
+    EXPECT_EQ(bytes[withoutList.size() - 1], 1);
+    EXPECT_EQ(bytes[withoutList.size()], 'I');
+    EXPECT_EQ(bytes[withoutList.size() + 1], 'L');
+
+    CVzGridCellComboBox loaded;
+    LoadFromBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    ASSERT_NE(loaded.GetImageList(), nullptr);
+    EXPECT_EQ(loaded.GetImageList()->GetImageCount(), 2);
+    int cx = 0, cy = 0;
+    loaded.GetImageList()->GetIconSize(&cx, &cy);
+    EXPECT_EQ(CSize(cx, cy), CSize(8, 8));
+    // A cell without a list read over one that had a list loses it.
+    LoadFromBytes(withoutList, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_EQ(loaded.GetImageList(), nullptr);
+
+    std::vector<BYTE> badFlag = withoutList;
+    badFlag.back() = 2;
+    std::vector<BYTE> cut(bytes.begin(), bytes.begin() + withoutList.size() + 8);
+    for (const auto& broken : {badFlag, cut}) {
+        CVzGridCellComboBox target;
+        bool bThrown = false;
+        try {
+            LoadFromBytes(broken, [&](CArchive& ar) { target.Serialize(ar); });
+        } catch (CArchiveException* pException) {
+            bThrown = true;
+            pException->Delete();
+        }
+        EXPECT_TRUE(bThrown) << broken.size();
+    }
+}
+
 TEST(VzGridCellComboBox, SortingOrdersTheItemsAndTheSelectionFollows)
 {
     CVzGridCellComboBox cell;

@@ -7,6 +7,7 @@
 #include "tests/toolkit/grid/cells/VariantValues.h"
 #include "toolkit/grid/cells/numbers/VzGridCellCurrency.h"
 #include "toolkit/grid/cells/numbers/VzGridCellFraction.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 #include "toolkit/grid/cells/numbers/VzGridCellObjectSize.h"
 #include "toolkit/grid/cells/numbers/VzGridCellPercentage.h"
 #include "toolkit/grid/cells/numbers/VzGridCellScientific.h"
@@ -379,3 +380,23 @@ TEST(VzGridCellNumbers, ArchiveBytesAndRoundTrips)
 }
 
 } // namespace
+
+// Unit names come from the toolkit's string table; every unit has its string there.
+TEST(VzGridCellObjectSize, UnitNamesFromTheStringTable)
+{
+    const LPCTSTR names[] = {_T("bytes"), _T("KB"), _T("MB"), _T("GB"), _T("TB"), _T("PB"), _T("EB")};
+    for (int nUnit = CVzGridCellObjectSize::kBytes; nUnit <= CVzGridCellObjectSize::kExabytes; ++nUnit) {
+        CString strName, strString;
+        CVzGridCellObjectSize::GetUnitName(nUnit, strName);
+        EXPECT_EQ(strName, CString(names[nUnit - 1])) << nUnit;
+        EXPECT_TRUE(g_ResourceManager->LoadString(strString, CVzGridCellObjectSize::kFirstUnitStringId +
+                                                                 UINT(nUnit - CVzGridCellObjectSize::kBytes)))
+            << nUnit;
+        EXPECT_EQ(strString, strName) << nUnit;
+    }
+    for (const int nUnit : {int(CVzGridCellObjectSize::kAutomatic), 8, -1}) {
+        CString strName = _T("left");
+        CVzGridCellObjectSize::GetUnitName(nUnit, strName);
+        EXPECT_TRUE(strName.IsEmpty()) << nUnit;
+    }
+}

@@ -39,9 +39,10 @@ TEST(VzGridCell, FailuresGiveNothingOrRaiseAsAsked)
     EXPECT_EQ(nullptr, CVzGridCell::stat_InstantiateCell(nullptr, pAllocator, false));
     EXPECT_THROW(CVzGridCell::stat_InstantiateCell(RUNTIME_CLASS(CObject), pAllocator, true), CMemoryException*);
 
-    // A clone whose content cannot be copied gives its block back.
+    // A clone whose content cannot be copied answers null and gives its block back; on the heap too.
     CTestValueCell failing(CTestValueCell::kThrowOnAssign);
-    EXPECT_THROW(failing.Clone(pAllocator), CMemoryException*);
+    EXPECT_EQ(nullptr, failing.Clone(pAllocator));
+    EXPECT_EQ(nullptr, failing.Clone(nullptr));
     pAllocator->HeapMinimize();
     EXPECT_EQ(0u, pAllocator->GetPageCount());
     pAllocator->Release();

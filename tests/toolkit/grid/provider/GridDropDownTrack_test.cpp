@@ -266,4 +266,95 @@ TEST_F(GridDropDownTrack, PictureOfTheFontFaceListWithItsFaceTypeGlyphs)
     EXPECT_EQ(nMagentaPixels, 0) << "the glyph's magenta is transparent";
 }
 
+// Solid square images of the given colours, opaque, in a 32-bit list.
+bool MakeSolidImages(CImageList& images, std::initializer_list<COLORREF> colours, int nSize)
+{
+    if (!images.Create(nSize, nSize, ILC_COLOR32, 0, 1))
+        return false;
+    for (const COLORREF colour : colours) {
+        BITMAPINFO info = {};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), nSize, -nSize, 1, 32, BI_RGB};
+        void* pBits = nullptr;
+        const HBITMAP hBitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+        if (!hBitmap)
+            return false;
+        auto* pPixels = static_cast<DWORD*>(pBits);
+        for (int i = 0; i < nSize * nSize; ++i)
+            pPixels[i] =
+                0xFF000000 | (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+        const int nAdded = ::ImageList_Add(images.GetSafeHandle(), hBitmap, nullptr);
+        ::DeleteObject(hBitmap);
+        if (nAdded < 0)
+            return false;
+    }
+    return true;
+}
+
+int CountPixels(CDC& dc, const CRect& rect, COLORREF colour)
+{
+    int nCount = 0;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+            nCount += dc.GetPixel(x, y) == colour ? 1 : 0;
+    return nCount;
+}
+
+TEST_F(GridDropDownTrack, ComboItemIconsShowInTheCellAndBeforeTheirEntries)
+{
+    constexpr int kIcon = 12;
+    constexpr COLORREF kListIcon = RGB(200, 0, 0), kHighlightedIcon = RGB(0, 0, 200),
+                       kCellIcon = RGB(0, 160, 0);
+    MakeGrid();
+    CImageList images;
+    ASSERT_TRUE(MakeSolidImages(images, {kListIcon, kHighlightedIcon, kCellIcon}, kIcon));
+    CVzGridCellComboBox& combo = MakeCombo(2, 1);
+    combo.SetImageList(&images);
+    CVzGridCellComboBox::ITEM_INFO& item = *combo.GetItemInfo(0);
+    item.nListIcon = 0;
+    item.nHighlightedListIcon = 1;
+    item.nCellIcon = 2;
+    combo.GetItemInfo(1)->nListIcon = 7; // past the list: no icon
+    EXPECT_EQ(combo.GetIconSize(), CSize(kIcon, kIcon)) << "the selected item's cell icon";
+
+    GridCellPlace place;
+    ASSERT_TRUE(Grid().MakeCellPlace(2, 1, 0, 0, place));
+    Grid().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    {
+        CClientDC dc(&Grid());
+        EXPECT_EQ(CountPixels(dc, place.rcCell, kCellIcon), kIcon * kIcon)
+            << "the cell shows its item's icon";
+    }
+    int nHighlighted = -1, nList = -1, nPlainEntry = -1;
+    Run(2, 1, [&] { SendKeys({VK_F4}); }, {[&] {
+            CVzPopupInplaceListBox* pList = OpenList();
+            ASSERT_NE(pList, nullptr);
+            CRect rcFirst, rcSecond;
+            pList->GetItemRect(0, rcFirst);
+            pList->GetItemRect(1, rcSecond);
+            EXPECT_GE(rcFirst.Height(), kIcon) << "the entry is as tall as its icon";
+            {
+                CClientDC dc(pList);
+                nHighlighted = CountPixels(dc, rcFirst, kHighlightedIcon);
+            }
+            WritePicture("combo_item_icons");
+            pList->SetCurSel(1);
+            ::RedrawWindow(pList->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            CClientDC dc(pList);
+            nList = CountPixels(dc, rcFirst, kListIcon);
+            nPlainEntry = CountPixels(dc, rcSecond, kListIcon) + CountPixels(dc, rcSecond, kHighlightedIcon);
+            SendKeys({VK_ESCAPE});
+        }});
+    EXPECT_EQ(OpenList(), nullptr);
+    EXPECT_EQ(nHighlighted, kIcon * kIcon) << "the highlighted entry shows its highlighted icon";
+    EXPECT_EQ(nList, kIcon * kIcon) << "an entry not highlighted shows its list icon";
+    EXPECT_EQ(nPlainEntry, 0);
+
+    // A copy keeps its own duplicate of the images.
+    CVzGridCellComboBox copy;
+    copy.Assign(combo);
+    ASSERT_NE(copy.GetImageList(), nullptr);
+    EXPECT_NE(copy.GetImageList()->GetSafeHandle(), combo.GetImageList()->GetSafeHandle());
+    EXPECT_EQ(copy.GetIconSize(), CSize(kIcon, kIcon));
+}
+
 } // namespace

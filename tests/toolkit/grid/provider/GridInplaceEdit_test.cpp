@@ -4,6 +4,7 @@
 #include "tests/toolkit/grid/provider/ProviderGridFixture.h"
 
 #include "tests/support/WindowTestHarness.h"
+#include "tests/toolkit/grid/support/MenuBesideWindow.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
@@ -54,14 +55,7 @@ TEST_F(GridInplaceEdit, DoubleClickEditsTheCellAndEnterApplies)
 TEST_F(GridInplaceEdit, AnOpenMenuClosesBeforeTheEditorOpens)
 {
     CTestProviderGrid& grid = MakeGrid();
-    auto* pMenu = new CVzPopupMenuWnd;
-    pMenu->CreateRootMenu(m_hParent);
-    ASSERT_TRUE(pMenu->ItemInsertSpecial(1000, -1, L"Menu item"));
-    RECT rcParent;
-    ::GetWindowRect(m_hParent, &rcParent);
-    ASSERT_TRUE(pMenu->TrackPopupMenuEx(0, rcParent.right - 10, rcParent.top + 10));
-    WindowTest::PumpUntilIdle();
-    ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    ASSERT_NO_FATAL_FAILURE(OpenMenuBesideWindow(m_hParent));
     bool bStepRan = false;
     Script([&] {
         bStepRan = true;

@@ -3,6 +3,10 @@
 // header press makes.
 #include "tests/toolkit/grid/report/ReportGridFixture.h"
 
+#include "toolkit/grid/cells/text/VzGridCellHeader.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
+#include "toolkit/grid/report/VzReportGridDataProvider.h"
+
 namespace {
 
 class ReportColumnsTest : public ReportGridFixture
@@ -167,6 +171,48 @@ TEST_F(ReportColumnsTest, SharedHeaderImageIsExact)
         for (int x = 0; x < 8; ++x)
             ASSERT_EQ(image.GetPixelColor(x, y), expected) << x << "," << y;
     }
+}
+
+} // namespace
+
+namespace {
+
+// By active index the item's cells are those of the column shown there; a cell asked for without a
+// class is made as a header cell, and a block set from one cell on fills the columns to its right.
+TEST_F(ReportColumnsTest, ItemCellsByActiveIndex)
+{
+    MakeGrid();
+    AddRecords({{L"Norway", L"Oslo", L"Ann"}, {L"Chile", nullptr, L"Bo"}});
+    CVzReportGridDataProvider* pProvider = Grid().GetReportDataProvider();
+    ASSERT_GE(pProvider->GetActiveColumnCount(), 3);
+    CVzReportGridItem* pAnn = Record(L"Ann");
+    CVzReportGridItem* pBo = Record(L"Bo");
+    for (int i = 0; i < 3; ++i) {
+        CVzReportGridColumn* pColumn = pProvider->GetActiveColumnAt(i);
+        EXPECT_EQ(pProvider->GetItemCellAt(i, pAnn, nullptr, false, false),
+                  pProvider->GetItemCell(pColumn, pAnn, nullptr, false, false))
+            << i;
+    }
+    const int nCity = pProvider->FindActiveColumn(Column(L"City"));
+    ASSERT_GE(nCity, 0);
+    CVzGridCell* pMade = pProvider->GetItemCellAt(nCity, pBo, nullptr, false, false);
+    ASSERT_NE(pMade, nullptr) << "a missing cell is made";
+    EXPECT_TRUE(pMade->IsKindOf(RUNTIME_CLASS(CVzGridCellHeader)));
+    EXPECT_EQ(pProvider->GetItemCellAt(pProvider->GetActiveColumnCount(), pAnn, nullptr, false, false),
+              nullptr);
+    EXPECT_EQ(pProvider->GetItemCellAt(-1, pAnn, nullptr, false, false), nullptr);
+    EXPECT_EQ(pProvider->GetItemCellAt(0, nullptr, nullptr, false, false), nullptr);
+
+    CVzGridCellString value;
+    value.SetText(L"same", false);
+    ASSERT_TRUE(pProvider->SetItemCellsAt(0, pAnn, &value, 2, 1, true, nullptr));
+    for (int i = 0; i < 2; ++i) {
+        CString strText;
+        pProvider->GetItemCellAt(i, pAnn, nullptr, false, false)->GetText(strText);
+        EXPECT_EQ(strText, CString(L"same")) << i;
+    }
+    EXPECT_FALSE(
+        pProvider->SetItemCellsAt(pProvider->GetActiveColumnCount(), pAnn, &value, 1, 1, true, nullptr));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "tests/support/HeldTimers.h"
 #include "tests/support/WindowTestHarness.h"
+#include "tests/toolkit/grid/support/MenuBesideWindow.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
@@ -12,19 +13,6 @@ namespace {
 class GridInputTest : public GridFixture
 {
 protected:
-    // A toolkit menu of one item, open at the parent window's right edge, away from the cells the
-    // tests use; the menu deletes itself when it closes.
-    void OpenMenuBesideTheGrid()
-    {
-        auto* pMenu = new CVzPopupMenuWnd;
-        pMenu->CreateRootMenu(m_hParent);
-        ASSERT_TRUE(pMenu->ItemInsertSpecial(1000, -1, L"Menu item"));
-        RECT rcParent;
-        ::GetWindowRect(m_hParent, &rcParent);
-        ASSERT_TRUE(pMenu->TrackPopupMenuEx(0, rcParent.right - 10, rcParent.top + 10));
-        WindowTest::PumpUntilIdle();
-        ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
-    }
     void TearDown() override
     {
         CVzPopupMenuWnd::stat_CloseOpenMenus();
@@ -221,7 +209,7 @@ TEST_F(GridInputTest, AGridUnderAnOpenMenuDoesNotScrollByTheWheel)
         WindowTest::PumpUntilIdle();
     };
     const int nTop = grid.GetScrollBarPos(SB_VERT, false);
-    OpenMenuBesideTheGrid();
+    ASSERT_NO_FATAL_FAILURE(OpenMenuBesideWindow(m_hParent));
     Wheel();
     EXPECT_EQ(nTop, grid.GetScrollBarPos(SB_VERT, false));
     CVzPopupMenuWnd::stat_CloseOpenMenus();
@@ -244,7 +232,7 @@ TEST_F(GridInputTest, HoverWaitsForAnOpenMenuToClose)
     CPoint ptScreen = pt;
     grid.ClientToScreen(&ptScreen);
     WindowTest::SendMouse(ptScreen);
-    OpenMenuBesideTheGrid();
+    ASSERT_NO_FATAL_FAILURE(OpenMenuBesideWindow(m_hParent));
     grid.PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
     WindowTest::PumpUntilIdle();
     EXPECT_EQ(-1, grid.GetHoverHit().m_nCellColumn) << "no hover under an open menu";
@@ -330,6 +318,56 @@ TEST_F(GridInputTest, PictureOfAPopulatedGrid)
     EXPECT_EQ(CPoint(3, 7), grid.GetFocusCell());
     grid.Invalidate();
     WritePicture("populated_grid");
+}
+
+} // namespace
+
+namespace {
+
+// The mouse over a line's edge shows the grid's own resize cursors, over an outer cell that selects a
+// whole line the arrow of that selection, and over an inner cell the arrow. Each is told by its hot
+// spot: the resize cursors' middle, the selection arrows' tips.
+TEST_F(GridInputTest, TheGridsOwnCursorsShowOverEdgesAndOuterCells)
+{
+    CTestGridWnd& grid = MakeCellsGrid(Grid::kStyleResizeInnerColumns | Grid::kStyleResizeInnerRows |
+                                       Grid::kStyleOuterSelectsRows | Grid::kStyleOuterSelectsColumns);
+    ASSERT_TRUE(WindowTest::Activate(m_hParent)) << "the grid's window did not come to the foreground";
+    POINT ptSaved;
+    ::GetCursorPos(&ptSaved);
+    CRect rcCell;
+    ASSERT_TRUE(grid.GetCellRects(2, 3, 0, 0, &rcCell));
+    const HCURSOR hArrow = ::LoadCursor(nullptr, IDC_ARROW);
+    const struct
+    {
+        const char* name;
+        CPoint pt;
+        POINT hotSpot;
+    } rows[] = {
+        {"a column's right edge", CPoint(rcCell.right - 1, rcCell.CenterPoint().y), {15, 15}},
+        {"a row's bottom edge", CPoint(rcCell.CenterPoint().x, rcCell.bottom - 1), {15, 16}},
+        {"a column header", CellCenter(2, 0, 0, -1), {15, 24}},
+        {"a row's left outer cell", CellCenter(0, 3, -1, 0), {24, 16}},
+    };
+    for (const auto& row : rows) {
+        CPoint ptScreen = row.pt;
+        grid.ClientToScreen(&ptScreen);
+        WindowTest::SendMouse(ptScreen);
+        WindowTest::PumpUntilIdle();
+        const HCURSOR hCursor = ::GetCursor();
+        EXPECT_NE(hCursor, hArrow) << row.name;
+        ICONINFO info = {};
+        ASSERT_TRUE(hCursor && ::GetIconInfo(hCursor, &info)) << row.name;
+        ::DeleteObject(info.hbmMask);
+        if (info.hbmColor)
+            ::DeleteObject(info.hbmColor);
+        EXPECT_EQ(CPoint(info.xHotspot, info.yHotspot), CPoint(row.hotSpot)) << row.name;
+    }
+    CPoint ptInner = rcCell.CenterPoint();
+    grid.ClientToScreen(&ptInner);
+    WindowTest::SendMouse(ptInner);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(::GetCursor(), hArrow) << "an inner cell shows the arrow";
+    WindowTest::SendMouse(ptSaved);
 }
 
 } // namespace

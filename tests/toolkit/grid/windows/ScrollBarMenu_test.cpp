@@ -6,6 +6,7 @@
 #include "tests/toolkit/grid/windows/GridFixture.h"
 #include "tests/support/WindowTestHarness.h"
 #include "toolkit/grid/scroll/VzScrollBar.h"
+#include "tests/toolkit/grid/support/MenuBesideWindow.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include <string>
@@ -121,14 +122,7 @@ TEST_F(ScrollBarMenuTest, APressOnTheBarGivesWayToAMenuOpenElsewhere)
         WindowTest::PumpUntilIdle();
         return m_bar.GetScrollPos();
     };
-    auto* pMenu = new CVzPopupMenuWnd;
-    pMenu->CreateRootMenu(m_hParent);
-    ASSERT_TRUE(pMenu->ItemInsertSpecial(1000, -1, L"Menu item"));
-    RECT rcParent;
-    ::GetWindowRect(m_hParent, &rcParent);
-    ASSERT_TRUE(pMenu->TrackPopupMenuEx(0, rcParent.right - 10, rcParent.top + 10));
-    WindowTest::PumpUntilIdle();
-    ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    ASSERT_NO_FATAL_FAILURE(OpenMenuBesideWindow(m_hParent));
     EXPECT_EQ(Press(), 40) << "the bar stepped under an open menu";
     CVzPopupMenuWnd::stat_CloseOpenMenus();
     WindowTest::PumpUntilIdle();

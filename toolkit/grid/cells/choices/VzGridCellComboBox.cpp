@@ -2,6 +2,7 @@
 #include "toolkit/grid/cells/choices/VzGridCellComboBox.h"
 
 #include "framework/include/AfxArchive.h"
+#include "toolkit/grid/data/VzArchiveIStream.h"
 #include "toolkit/grid/cells/text/VzCheckState.h"
 
 IMPLEMENT_SERIAL(CVzGridCellComboBox, CVzGridCellString, VERSIONABLE_SCHEMA | 1)
@@ -25,6 +26,26 @@ void SerializeItem(CArchive& ar, CVzGridCellComboBox::ITEM_INFO& item)
     item.bEnabled = flags == kItemEnabled;
     VzSerializeValue(ar, item.textColor);
     VzSerializeValue(ar, item.bkColor);
+}
+
+// The image list in the common controls' own stream form, straight in the archive.
+void StoreImageList(CArchive& ar, const CImageList& images)
+{
+    auto* pStream = new CVzArchiveIStream(&ar, false);
+    const BOOL bWritten = ::ImageList_Write(images.GetSafeHandle(), pStream);
+    pStream->Release();
+    if (!bWritten)
+        AfxThrowArchiveException(CArchiveException::genericException);
+}
+
+void LoadImageList(CArchive& ar, CImageList& images)
+{
+    auto* pStream = new CVzArchiveIStream(&ar, false);
+    const HIMAGELIST hImages = ::ImageList_Read(pStream);
+    pStream->Release();
+    if (!hImages)
+        AfxThrowArchiveException(CArchiveException::badSchema);
+    images.Attach(hImages);
 }
 
 } // namespace
@@ -180,6 +201,7 @@ void CVzGridCellComboBox::Assign(const CVzGridCell& other)
     for (const auto& pItem : source.m_items)
         m_items.push_back(std::make_unique<ITEM_INFO>(*pItem));
     m_bRestricted = source.m_bRestricted;
+    SetImageList(source.GetImageList());
     if (source.m_nSelected >= 0)
         SetCurSel(source.m_nSelected, true);
     // The copy is as empty as its source was.
@@ -193,7 +215,9 @@ void CVzGridCellComboBox::Serialize(CArchive& ar)
         ar << (DWORD)m_items.size();
         for (const auto& pItem : m_items)
             SerializeItem(ar, *pItem);
-        ar << (LONG)m_nSelected << (BYTE)(m_bRestricted ? 1 : 0) << (BYTE)0;
+        ar << (LONG)m_nSelected << (BYTE)(m_bRestricted ? 1 : 0) << (BYTE)(m_pImageList ? 1 : 0);
+        if (m_pImageList)
+            StoreImageList(ar, *m_pImageList);
         return;
     }
     const DWORD dwStyleEx = GetStyleEx();
@@ -210,9 +234,15 @@ void CVzGridCellComboBox::Serialize(CArchive& ar)
     BYTE hasImageList = 0;
     ar >> nSelected >> restricted >> hasImageList;
     m_bRestricted = restricted == 1;
-    // Image lists are kept by the drop-down list, not archived with the cell.
-    if (hasImageList)
+    if (hasImageList > 1)
         AfxThrowArchiveException(CArchiveException::badSchema);
+    if (hasImageList) {
+        CImageList images;
+        LoadImageList(ar, images);
+        SetImageList(&images);
+    } else {
+        SetImageList(nullptr);
+    }
     // A selection beyond the items leaves none, and an empty text.
     if (!SetCurSel(IsValidItemIndex(nSelected) ? nSelected : -1, true))
         SetCurSel(-1, true);

@@ -1,9 +1,12 @@
 // CVzGridCellComboBox: a text cell with a list of items to choose from; the selected item's text is
-// the cell's text, and the cell may be restricted to the item texts. Item icons need an image list,
-// which belongs to the drop-down list; this cell keeps the indexes only.
+// the cell's text, and the cell may be restricted to the item texts. Item icons are indexes into the
+// cell's own image list: the list icon before the item's text in the drop-down (another one while the
+// item is highlighted there) and the cell icon the cell shows while the item is selected.
 #pragma once
 
 #include "toolkit/grid/cells/text/VzGridCellString.h"
+
+#include "framework/include/AfxImageList.h"
 
 #include <memory>
 #include <vector>
@@ -30,8 +33,10 @@ public:
     static constexpr int kIndentStep = 10;
 
     explicit CVzGridCellComboBox(CVzGridDataProvider* pDataProvider = nullptr);
+    ~CVzGridCellComboBox() override;
 
-    // The text part, the items, the selection, the restriction and an image-list byte (always 0).
+    // The text part, the items, the selection, the restriction and the image list (a byte telling
+    // whether one follows).
     void Serialize(CArchive& ar) override;
     // A value of its own only when its text is not restricted to the items.
     bool IsCellObject() const override { return !IsRestrictedToItems(); }
@@ -90,6 +95,17 @@ public:
     // The font of one item's text in the list (the caller deletes it); null: the grid's font.
     virtual HFONT CreateItemFont(CVzGridWnd* pGrid, int nIndex) const { return nullptr; }
 
+    // ---- Item icons (VzGridCellComboBoxIcons.cpp) ----
+    // Keeps a duplicate of the list (none for null or an empty list).
+    void SetImageList(CImageList* pImageList);
+    CImageList* GetImageList() const { return m_pImageList.get(); }
+    // The item's three icons from the image list; each stays empty for an index the list lacks.
+    void GetItemIcons(int nIndex, CVzCmdIcon& listIcon, CVzCmdIcon& highlightedListIcon,
+                      CVzCmdIcon& cellIcon) const;
+    // The selected item's cell icon, else the cell's own.
+    CSize GetIconSize() const override;
+    void PaintIcon(CDC& dc, const GridCellPlace& place, const CRect& rcIcon) override;
+
     // ---- Value and look (VzGridCellComboBoxValue.cpp) ----
     // Text typed into an unrestricted editor selects the item it names (none when it names none).
     void OnEditComplete(const GridCellPlace& place, HWND hWndEditor, LPCTSTR pszText, bool bApply) override;
@@ -116,4 +132,5 @@ private:
     std::vector<std::unique_ptr<ITEM_INFO>> m_items;
     int m_nSelected = -1;
     bool m_bRestricted = false;
+    std::unique_ptr<CImageList> m_pImageList;
 };

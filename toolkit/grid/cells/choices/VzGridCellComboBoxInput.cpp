@@ -2,6 +2,7 @@
 // up and down buttons, the editor's keys and wheel), and the drop-down list filled with the items.
 #include "toolkit/grid/cells/choices/VzGridCellComboBox.h"
 
+#include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/grid/cells/model/GridCellEventInfo.h"
 #include "toolkit/grid/editors/VzGridInplaceEdit.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
@@ -254,10 +255,23 @@ bool CVzGridCellComboBox::OnListSelEnd(CVzPopupInplaceListBox& list, GridCellEve
 void CVzGridCellComboBox::MeasureListItem(CVzPopupInplaceListBox& list, GridCellEventInfo& info,
                                           LPMEASUREITEMSTRUCT pMeasure)
 {
-    // Missing: list icons; the items keep icon indexes, and the cell keeps no image list to draw them from.
     CVzGridCellString::MeasureListItem(list, info, pMeasure);
-    if (IsValidItemIndex(int(pMeasure->itemID)))
-        pMeasure->itemWidth += UINT(std::max(0, GetItemIndent(int(pMeasure->itemID))) + kItemTextGap);
+    const int nItem = int(pMeasure->itemID);
+    if (!IsValidItemIndex(nItem))
+        return;
+    pMeasure->itemWidth += UINT(std::max(0, GetItemIndent(nItem)) + kItemTextGap);
+    CVzCmdIcon listIcon, highlightedIcon, cellIcon;
+    GetItemIcons(nItem, listIcon, highlightedIcon, cellIcon);
+    const CSize szList = listIcon.IsEmpty() ? CSize(0, 0) : CSize(listIcon.GetSize());
+    const CSize szHighlighted = highlightedIcon.IsEmpty() ? CSize(0, 0) : CSize(highlightedIcon.GetSize());
+    const int nIconWidth = std::max(szList.cx, szHighlighted.cx);
+    if (nIconWidth <= 0)
+        return;
+    // The icon stands one pixel in, the text a gap after it.
+    pMeasure->itemWidth += UINT(1 + nIconWidth + kItemTextGap);
+    const CSize margins = GetListItemMargins(info, nItem);
+    pMeasure->itemHeight =
+        std::max(pMeasure->itemHeight, UINT(std::max(szList.cy, szHighlighted.cy) + 2 * margins.cy));
 }
 
 void CVzGridCellComboBox::PaintListItem(CVzPopupInplaceListBox& list, GridCellEventInfo& info,
@@ -267,7 +281,11 @@ void CVzGridCellComboBox::PaintListItem(CVzPopupInplaceListBox& list, GridCellEv
         return;
     const int nItem = int(pDraw->itemID);
     const HFONT hFont = IsValidItemIndex(nItem) ? CreateItemFont(info.pGrid, nItem) : nullptr;
-    PaintListEntry(list, info, pDraw, nullptr, IsValidItemIndex(nItem) ? GetItemIndent(nItem) : 0, hFont);
+    CVzCmdIcon listIcon, highlightedIcon, cellIcon;
+    GetItemIcons(nItem, listIcon, highlightedIcon, cellIcon);
+    CVzCmdIcon& icon = (pDraw->itemState & ODS_SELECTED) ? highlightedIcon : listIcon;
+    PaintListEntry(list, info, pDraw, nullptr, IsValidItemIndex(nItem) ? GetItemIndent(nItem) : 0, hFont,
+                   &icon);
     if (hFont)
         ::DeleteObject(hFont);
 }

@@ -504,14 +504,17 @@ public:
 protected:
     // The list entry's face: background, an optional swatch, the text in the state's colours; and its
     // size. The overridable operations ask the grid's hooks first, then these.
-    // The entry starts nIndent pixels in; its text is in the given font, else the grid's.
+    // The entry starts nIndent pixels in, with the icon (when not empty) before its text; its text is in
+    // the given font, else the grid's.
     void PaintListEntry(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPDRAWITEMSTRUCT pDraw,
-                        const GridListSwatch* pSwatch, int nIndent = 0, HFONT hTextFont = nullptr);
+                        const GridListSwatch* pSwatch, int nIndent = 0, HFONT hTextFont = nullptr,
+                        CVzCmdIcon* pIcon = nullptr);
     void MeasureListEntry(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPMEASUREITEMSTRUCT pMeasure,
                           const GridListSwatch* pSwatch);
     // Names the cell whose drop-down is open (null: none) for kinds that open their own pop-ups.
     static void stat_SetDropDownCell(CVzGridCell* pCell) { g_pDropDownCell = pCell; }
-    // The Clone of a class T: constructs a T in a block of the allocator and assigns this content.
+    // The Clone of a class T: constructs a T in a block of the allocator (or on the heap) and assigns this
+    // content; null when either fails.
     template <class T> static T* stat_CloneAs(const T& source, IMalloc* pMalloc);
 
 private:
@@ -535,30 +538,29 @@ template <class T> void VzSerializeValue(CArchive& ar, T& value)
 
 template <class T> T* CVzGridCell::stat_CloneAs(const T& source, IMalloc* pMalloc)
 {
-    T* pCell;
-    if (pMalloc) {
-        void* pBlock = pMalloc->Alloc(sizeof(T));
-        if (!pBlock)
-            return nullptr;
-        try {
-            pCell = new (pBlock) T;
-        } catch (...) {
-            pMalloc->Free(pBlock);
-            throw;
-        }
-    } else {
-        pCell = new (std::nothrow) T;
-        if (!pCell)
-            return nullptr;
-    }
-    // Only clones in the provider's allocator belong to the provider; heap clones are free-standing.
-    if (pMalloc)
-        pCell->SetDataProvider(source.GetDataProvider());
+    // A clone that cannot be made or filled answers null; every caller takes null as the failure.
+    T* pCell = nullptr;
+    void* pBlock = nullptr;
     try {
+        if (pMalloc) {
+            pBlock = pMalloc->Alloc(sizeof(T));
+            if (!pBlock)
+                return nullptr;
+            pCell = new (pBlock) T;
+            // Only clones in the provider's allocator belong to the provider; heap clones are free-standing.
+            pCell->SetDataProvider(source.GetDataProvider());
+        } else {
+            pCell = new T;
+        }
         pCell->Assign(source);
-    } catch (...) {
-        stat_DestroyAndFree(pCell, pMalloc);
-        throw;
+        return pCell;
+    } catch (CException* pException) {
+        pException->Delete();
+    } catch (const std::bad_alloc&) {
     }
-    return pCell;
+    if (pCell)
+        stat_DestroyAndFree(pCell, pMalloc);
+    else if (pBlock)
+        pMalloc->Free(pBlock);
+    return nullptr;
 }

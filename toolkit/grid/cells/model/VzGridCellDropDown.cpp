@@ -3,9 +3,11 @@
 // asks the grid's hook first.
 #include "toolkit/grid/cells/model/VzGridCell.h"
 
+#include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/grid/cells/model/GridCellEventInfo.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
 #include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/pickers/VzPopupInplaceListBox.h"
 
 #include <algorithm>
@@ -16,6 +18,8 @@ constexpr int kMarginX = 2, kMarginY = 1;
 constexpr int kDefaultListWidth = 150, kDefaultListHeight = 100;
 constexpr int kMinListExtent = 10;
 constexpr int kMinItemExtent = 12;
+// Between an entry's icon and its text.
+constexpr int kListIconGap = 3;
 
 bool IsSet(COLORREF color)
 {
@@ -195,8 +199,9 @@ void CVzGridCell::PaintListItem(CVzPopupInplaceListBox& list, GridCellEventInfo&
     PaintListEntry(list, info, pDraw, nullptr);
 }
 
-void CVzGridCell::PaintListEntry(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPDRAWITEMSTRUCT pDraw,
-                                 const GridListSwatch* pSwatch, int nIndent, HFONT hTextFont)
+void CVzGridCell::PaintListEntry(CVzPopupInplaceListBox& list, GridCellEventInfo& info,
+                                 LPDRAWITEMSTRUCT pDraw, const GridListSwatch* pSwatch, int nIndent,
+                                 HFONT hTextFont, CVzCmdIcon* pIcon)
 {
     const int nIndex = int(pDraw->itemID);
     if (!HasStrings(list) || nIndex < 0 || nIndex >= list.GetCount() ||
@@ -226,6 +231,14 @@ void CVzGridCell::PaintListEntry(CVzPopupInplaceListBox& list, GridCellEventInfo
         dc.FillSolidRect(rcSwatch, pSwatch->colour);
         dc.Draw3dRect(rcSwatch, RGB(0, 0, 0), RGB(0, 0, 0));
         rcText.left += pSwatch->size.cx + 3;
+    }
+    if (pIcon && !pIcon->IsEmpty()) {
+        const CSize size(pIcon->GetSize());
+        const CRect rcIcon(CPoint(rcText.left + 1, rcText.top + (rcText.Height() - size.cy) / 2), size);
+        dc.FillSolidRect(rcIcon, GridColor(info, COLOR_WINDOW));
+        pIcon->Paint(g_PaintManagerHolder.GetPaintManager(), dc.GetSafeHdc(), rcIcon.left, rcIcon.top,
+                     size.cx, size.cy, bEnabled ? CVzCmdIcon::stateNormal : CVzCmdIcon::stateDisabled);
+        rcText.left = rcIcon.right + kListIconGap;
     }
     CString strText;
     list.GetText(nIndex, strText);

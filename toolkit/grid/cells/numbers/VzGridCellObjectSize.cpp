@@ -1,6 +1,7 @@
 #include "toolkit/grid/cells/numbers/VzGridCellObjectSize.h"
 
 #include "framework/include/AfxArchive.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 #include "toolkit/grid/cells/numbers/VzNumberText.h"
 
 #include <cmath>
@@ -44,9 +45,13 @@ void CVzGridCellObjectSize::Assign(const CVzGridCell& other)
 
 void CVzGridCellObjectSize::GetUnitName(int nUnit, CString& strName)
 {
+    // The texts a missing string falls back to.
     static const LPCTSTR kUnitTexts[] = {_T("bytes"), _T("KB"), _T("MB"), _T("GB"), _T("TB"), _T("PB"), _T("EB")};
     strName.Empty();
-    if (nUnit >= kBytes && nUnit <= kExabytes)
+    if (nUnit < kBytes || nUnit > kExabytes)
+        return;
+    if (!g_ResourceManager->LoadString(strName, kFirstUnitStringId + UINT(nUnit - kBytes)) ||
+        strName.IsEmpty())
         strName = kUnitTexts[nUnit - kBytes];
 }
 

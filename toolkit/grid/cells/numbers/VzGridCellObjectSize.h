@@ -21,8 +21,10 @@ public:
 
     int GetUnit() const { return m_nUnit; }
     void SetUnit(int nUnit) { m_nUnit = nUnit; }
-    // "bytes", "KB" ... "EB"; empty for no unit.
+    // The unit's name from the string table (ids from kFirstUnitStringId, "bytes", "KB" ... "EB" where a
+    // string is missing); empty for no unit.
     static void GetUnitName(int nUnit, CString& strName);
+    static constexpr UINT kFirstUnitStringId = 30578;
 
 private:
     int m_nUnit = kAutomatic;

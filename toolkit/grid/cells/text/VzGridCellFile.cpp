@@ -3,6 +3,7 @@
 
 #include "framework/include/AfxArchive.h"
 #include "toolkit/grid/cells/text/VzEllipsisCells.h"
+#include "toolkit/grid/cells/text/VzGridPathDialogs.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
 
 IMPLEMENT_SERIAL(CVzGridCellFile, CVzGridCellString, VERSIONABLE_SCHEMA | 1)
@@ -52,11 +53,19 @@ void CVzGridCellFile::Serialize(CArchive& ar)
 
 // ---- The dialog ----
 
-bool CVzGridCellFile::ShowFileDialog(bool, CString&, LPCTSTR, DWORD, LPCTSTR, CWnd*)
+bool CVzGridCellFile::ShowFileDialog(bool bOpen, CString& strPath, LPCTSTR pszDefExt, DWORD dwFlags,
+                                     LPCTSTR pszFilter, CWnd* pParent)
 {
-    // Missing: the toolkit's shell file dialog belongs to the shell subsystem; until it is linked here
-    // no dialog opens and the cell keeps its text.
-    return false;
+    const VzGridFileDialogRun pfnRun = VzGetGridPathDialogs().pfnFile;
+    if (!pfnRun)
+        return false;
+    VzGridFileDialogRequest request;
+    request.bOpen = bOpen;
+    request.pszDefExt = pszDefExt;
+    request.dwFlags = dwFlags;
+    request.pszFilter = pszFilter;
+    request.pParent = pParent;
+    return pfnRun(request, strPath);
 }
 
 void CVzGridCellFile::OnButtonPressed(const GridCellPlace& place, int nKind, const CRect& rcButton)

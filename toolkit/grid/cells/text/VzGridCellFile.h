@@ -24,8 +24,8 @@ public:
     // F4 in the editor ends it and presses the ellipsis button.
     bool OnEditorMessage(const GridCellPlace& place, MSG& msg, HWND hWndEditor) override;
 
-    // Runs the dialog with the path in strPath; true with the chosen names (quoted and separated by
-    // a blank when several were chosen) in strPath.
+    // Runs the registered file dialog (VzGridPathDialogs.h) with the path in strPath; true with the
+    // chosen names (quoted and separated by a blank when several were chosen) in strPath.
     virtual bool ShowFileDialog(bool bOpen, CString& strPath, LPCTSTR pszDefExt, DWORD dwFlags,
                                 LPCTSTR pszFilter, CWnd* pParent);
 

@@ -2,6 +2,7 @@
 
 #include "framework/include/AfxArchive.h"
 #include "toolkit/grid/cells/text/VzEllipsisCells.h"
+#include "toolkit/grid/cells/text/VzGridPathDialogs.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
 #include "toolkit/paint/VzPaintManager.h"
 
@@ -51,11 +52,17 @@ void CVzGridCellFolder::Serialize(CArchive& ar)
     VzSerializeValue(ar, m_strRoot);
 }
 
-bool CVzGridCellFolder::ShowFolderDialog(LPCTSTR, CString&, LPCTSTR, CWnd*)
+bool CVzGridCellFolder::ShowFolderDialog(LPCTSTR pszCaption, CString& strPath, LPCTSTR pszRoot, CWnd* pParent)
 {
-    // Missing: the toolkit's folder-browse dialog belongs to the shell subsystem; until it is linked
-    // here no dialog opens and the cell keeps its text.
-    return false;
+    const VzGridFolderDialogRun pfnRun = VzGetGridPathDialogs().pfnFolder;
+    if (!pfnRun)
+        return false;
+    VzGridFolderDialogRequest request;
+    request.pszCaption = pszCaption;
+    request.pszRoot = pszRoot;
+    request.dwBrowseFlags = m_dwBrowseFlags;
+    request.pParent = pParent;
+    return pfnRun(request, strPath);
 }
 
 void CVzGridCellFolder::OnButtonPressed(const GridCellPlace& place, int nKind, const CRect& rcButton)

@@ -21,7 +21,8 @@ public:
     void OnButtonPressed(const GridCellPlace& place, int nKind, const CRect& rcButton) override;
     bool OnEditorMessage(const GridCellPlace& place, MSG& msg, HWND hWndEditor) override;
 
-    // Runs the dialog starting at the path in strPath; true with the chosen folder in strPath.
+    // Runs the registered folder dialog (VzGridPathDialogs.h) starting at the path in strPath, with the
+    // cell's browse flags; true with the chosen folder in strPath.
     virtual bool ShowFolderDialog(LPCTSTR pszCaption, CString& strPath, LPCTSTR pszRoot, CWnd* pParent);
 
     DWORD GetBrowseFlags() const { return m_dwBrowseFlags; }

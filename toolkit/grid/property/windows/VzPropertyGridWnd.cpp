@@ -180,7 +180,20 @@ void CVzPropertyGridWnd::FitColumnsToClient()
         return;
     CRect rcLayout;
     GetClientLayoutRect(rcLayout);
+    m_nFittedWidth = rcLayout.Width();
     FitColumnsToRect(rcLayout);
+}
+
+void CVzPropertyGridWnd::UpdateScrollBars()
+{
+    const bool bOutermost = m_nUpdateScrollBarsLevel == 0;
+    CVzTreeGridWnd::UpdateScrollBars();
+    if (!bOutermost || !GetSafeHwnd())
+        return;
+    CRect rcLayout;
+    GetClientLayoutRect(rcLayout);
+    if (rcLayout.Width() != m_nFittedWidth)
+        FitColumnsToClient();
 }
 
 void CVzPropertyGridWnd::FitColumnsToRect(const CRect& rect)

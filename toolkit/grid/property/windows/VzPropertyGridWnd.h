@@ -100,6 +100,9 @@ public:
     static constexpr UINT kScrollBarId = 1;
     CScrollBar* GetScrollBarCtrl(int nBar) const override;
     bool IsScrollBarVisible(bool bHorz) const override;
+    // The bar stands inside the client area: when it comes or goes, the columns are fitted again to
+    // the room it leaves, which no WM_SIZE tells.
+    void UpdateScrollBars() override;
 
     // ---- tree and grid overrides ----
     void InitTree() override;
@@ -176,6 +179,8 @@ protected:
         kEditorShiftTab
     };
     int m_nPendingEditorTab = kNoEditorTab;
+    // The layout width the columns were last fitted to.
+    int m_nFittedWidth = -1;
 
 private:
     void PaintBorder(CDC& dc);
