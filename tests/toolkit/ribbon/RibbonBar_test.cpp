@@ -15,6 +15,7 @@
 #include "toolkit/menus/site/VzPopupMenuLiveList.h"
 #include "toolkit/menus/tips/VzPopupKeyTipWnd.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
 #include "toolkit/menus/track/VzPopupMenuFileButtonKeyTips.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
@@ -1013,6 +1014,103 @@ TEST_F(RibbonBar, ARightPressOnAPopUpPageOpensTheRibbonsContextMenus)
         EXPECT_EQ(::GetForegroundWindow(), m_pFrame->m_hWnd) << c.name << ": the frame lost the activation";
         WritePicture(std::string("popup_page_context_menu_") + (c.bButtonMenu ? "button" : "bar"));
         CloseMenus();
+    }
+}
+
+TEST_F(RibbonBar, APopUpPagesButtonsReachTheRibbonsCustomizeSiteAndAFieldChangeClosesThePopUp)
+{
+    m_bWideHome = true;
+    Open();
+    CVzRibbonButtonGroup* pCollapsed = NarrowUntilAGroupCollapses();
+    ASSERT_NE(pCollapsed, nullptr) << "no group collapsed down to the narrowest frame";
+    EXPECT_EQ(Bar().GetBarCustomizeSite(), &Bar().GetCustomizeSite()) << "the ribbon serves itself";
+    Click(pCollapsed);
+    CVzRibbonPopupMenuWnd* pPopup = FindGroupPopup();
+    ASSERT_NE(pPopup, nullptr) << "the collapsed group did not drop down";
+    CVzRibbonPage& page = pPopup->GetPage();
+    auto* pSite = dynamic_cast<CVzRibbonPageCustomizeSite*>(page.GetBarCustomizeSite());
+    ASSERT_EQ(pSite, &page.GetCustomizeSite()) << "the pop-up page's buttons do not reach its site";
+    EXPECT_EQ(pSite->GetOwnerSite(), &Bar().GetCustomizeSite()) << "the site does not hand on to the ribbon's";
+
+    // A field's new text, taken on the pop-up page, ends the drop-down as a chosen command does.
+    CString strField;
+    pSite->SetCommandText(page.GetGroup(0)->GetChild(0), nullptr, strField, L"12");
+    EXPECT_EQ(strField, CString(L"12"));
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(FindGroupPopup(), nullptr) << "the drop-down stayed open after the field's change";
+    CloseMenus();
+}
+
+TEST_F(RibbonBar, ATabsKeyTipOnAMinimisedRibbonHandsTheKeyTipsToTheDroppedDownPage)
+{
+    Open();
+    Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
+    Relayout();
+    ASSERT_FALSE(Bar().IsExpanded());
+    ASSERT_TRUE(Bar().IsTabPopupMode());
+    WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}});
+    ASSERT_TRUE(Bar().IsKeyTipMode());
+    WindowTest::SendChord({'H'});
+    auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
+    ASSERT_NE(pPopup, nullptr) << "the tab's key tip did not drop its page down";
+    CVzRibbonPage& page = pPopup->GetPage();
+    EXPECT_FALSE(Bar().IsKeyTipMode()) << "the ribbon kept its key tips";
+    EXPECT_FALSE(KeyTipShown(Bar().GetTabButton(1)));
+    ASSERT_TRUE(page.IsKeyTipMode()) << "the dropped-down page shows no key tips";
+    ASSERT_GE(page.GetGroupCount(), 1);
+    EXPECT_TRUE(KeyTipShown(page.GetGroup(0)->GetChild(2))) << "Copy's key tip is not shown before a key";
+    WritePicture("minimized_tab_key_tips");
+    CloseMenus();
+}
+
+TEST_F(RibbonBar, AScreenTipShowsItsContentWithTheCommandsShortcut)
+{
+    Open();
+    Bar().SetBarStyle(Bar().GetBarStyle() | CBRS_TOOLTIPS);
+    struct Case
+    {
+        const char* name;
+        UINT nCmdId;
+        LPCTSTR lpszCaption, lpszText, lpszShortcut, lpszShown;
+        bool bCaptionCarries;
+    };
+    const Case cases[] = {
+        {"caption and shortcut", 101, L"Paste", L"Puts the clipboard in.", L"Ctrl+V", L"Paste (Ctrl+V)", true},
+        {"text only with shortcut", 102, L"", L"Cuts.", L"Ctrl+X", L"Cuts. (Ctrl+X)", false},
+        {"no shortcut", 103, L"Copy", L"Copies.", L"", L"Copy", true},
+    };
+    CRect rcBar;
+    Bar().GetWindowRect(&rcBar);
+    for (const Case& c : cases) {
+        CVzBarButton* pButton = Bar().GetButton(Bar().CommandToIndex(c.nCmdId));
+        ASSERT_NE(pButton, nullptr) << c.name;
+        auto* pTip = new CVzCustomizeCmdScreenTip;
+        pTip->m_sCaptionMain = c.lpszCaption;
+        pTip->m_sTextMain = c.lpszText;
+        pButton->GetCmdNode()->SetScreenTip(true, pTip, false);
+        g_CmdManager->CmdAllocPtr(kProfile, c.nCmdId)->m_sAccelText = c.lpszShortcut;
+        const CPoint pt = ScreenCentre(pButton);
+        WindowTest::SendMouse(pt - CSize(2, 0));
+        WindowTest::SendMouse(pt);
+        auto* pShown = static_cast<CVzPopupScreenTipWnd*>(Bar().GetBarTipWindow());
+        ASSERT_NE(pShown, nullptr) << c.name << ": the bar has no tip window";
+        ASSERT_TRUE(pShown->IsKindOf(RUNTIME_CLASS(CVzPopupScreenTipWnd))) << c.name;
+        for (const DWORD dwStart = ::GetTickCount();
+             !pShown->IsWindowVisible() && ::GetTickCount() - dwStart < 5000;) {
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            WindowTest::PumpUntilIdle();
+        }
+        ASSERT_TRUE(pShown->GetSafeHwnd() && pShown->IsWindowVisible()) << c.name << ": no tip within five seconds";
+        const CString& strShown = c.bCaptionCarries ? pShown->m_content.m_sCaptionMain : pShown->m_content.m_sTextMain;
+        EXPECT_EQ(strShown, CString(c.lpszShown)) << c.name;
+        CRect rcTip;
+        pShown->GetWindowRect(&rcTip);
+        EXPECT_GE(rcTip.top, rcBar.bottom - 1) << c.name << ": a group button's screen tip is not below the ribbon";
+        if (c.nCmdId == 101)
+            WritePicture("screen_tip_with_shortcut");
+        Bar().HideBarTip();
+        WindowTest::SendMouse(CPoint(rcBar.right + 40, rcBar.bottom + 60));
+        WindowTest::PumpUntilIdle();
     }
 }
 

@@ -68,6 +68,9 @@ public:
 
     // ---- Layout ----
     void PlaceTabRow(CDC& dc, const CRect& rcRow) override;
+    // The quick access buttons in the strip below the ribbon, in the order and place the theme's rule
+    // gives; the strip becomes the caption's quick access rectangle.
+    void PlaceQuickAccessBelow(CDC& dc);
     int GetTabOverlap() const override;
     int GetTabRowHeight() const override;
     int GetBottomReservedHeight() const override;

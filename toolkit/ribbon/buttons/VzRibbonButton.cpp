@@ -392,6 +392,16 @@ bool CVzRibbonButtonTabPage::OnDblClick(CPoint)
     return true;
 }
 
+bool CVzRibbonButtonTabPage::OnKeyTipInvoke()
+{
+    auto* pRibbon = DYNAMIC_DOWNCAST(CVzRibbonBar, GetPage());
+    if (!pRibbon || pRibbon->IsExpanded() || !pRibbon->IsTabPopupMode())
+        return CVzRibbonButton::OnKeyTipInvoke();
+    // A minimised ribbon drops the page down; its key tips go on there.
+    pRibbon->ClearKeyTip();
+    return pRibbon->ShowTabPagePopup(this, true);
+}
+
 void CVzRibbonButtonTabPage::OnUpdateCmdUI(CWnd*, BOOL, int)
 {
     ModifyStyle(0, kStyleChecked | kStylePressed | kStyleDisabled);

@@ -102,6 +102,9 @@ public:
     void OnClick(CPoint point, bool bDown) override;
     // A double click minimises an expanded ribbon; in tab pop-up mode it toggles the ribbon.
     bool OnDblClick(CPoint point) override;
+    // On a minimised ribbon in tab pop-up mode the key tip drops the page down and hands the key tips
+    // to it; otherwise the tab is chosen.
+    bool OnKeyTipInvoke() override;
     void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler, int nIndex) override;
     virtual int GetTabSeparatorAlpha() const;
     // Its node is the collection's selected tab page.
