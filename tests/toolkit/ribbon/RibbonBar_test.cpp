@@ -410,6 +410,57 @@ TEST_F(RibbonBar, QuickAccessKeyTipsFollowTheFixedTable)
         EXPECT_EQ(CVzRibbonBar::stat_QuickAccessKeyTip(nPosition), CString(pszTip)) << nPosition;
 }
 
+// A theme whose rule for the quick access buttons below the ribbon the test chooses.
+class CQuickAccessBelowTheme : public CVzPaintManagerOffice2007_R2_LunaBlue
+{
+public:
+    explicit CQuickAccessBelowTheme(int nInset) : m_nInset(nInset) {}
+    int GetRibbonQuickAccessBelowInset(const CVzRibbonPage*, LPARAM) const override { return m_nInset; }
+
+private:
+    int m_nInset;
+};
+
+TEST_F(RibbonBar, QuickAccessButtonsBelowTheRibbonFollowTheThemesRule)
+{
+    Open();
+    const struct
+    {
+        const char* name;
+        int nInset;
+    } rows[] = {{"centred", 0}, {"from the right", 1}, {"from the left", -1}, {"from the left (any other)", 7}};
+    for (const auto& r : rows) {
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CQuickAccessBelowTheme(r.nInset))) << r.name;
+        Bar().SetQuickAccessToolbarAbove(false, true);
+        Relayout();
+        CRect rcClient;
+        Bar().GetClientRect(&rcClient);
+        const int nCount = Bar().GetQuickAccessButtonCount(true);
+        ASSERT_GE(nCount, 2) << r.name;
+        const CRect rcFirst = QuickAccess(0)->GetRect(), rcLast = QuickAccess(nCount - 1)->GetRect();
+        for (int i = 0; i < nCount; ++i) {
+            const CRect rc = QuickAccess(i)->GetRect();
+            EXPECT_GE(rc.top, rcClient.bottom - Bar().GetBottomReservedHeight()) << r.name << ": button " << i;
+            if (i > 0) {
+                EXPECT_EQ(rc.left, QuickAccess(i - 1)->GetRect().right) << r.name << ": button " << i;
+            }
+        }
+        switch (r.nInset) {
+        case 0:
+            EXPECT_NEAR((rcFirst.left + rcLast.right) / 2, rcClient.CenterPoint().x, 1) << r.name;
+            break;
+        case 1:
+            EXPECT_EQ(rcLast.right, rcClient.right - 2) << r.name;
+            break;
+        default:
+            EXPECT_EQ(rcFirst.left, rcClient.left + 2) << r.name;
+            break;
+        }
+        if (r.nInset == 1)
+            WritePicture("quick_access_below_from_right");
+    }
+}
+
 TEST_F(RibbonBar, AddRemoveAndResetChangeOnlyWhatTheUserAdded)
 {
     Open();

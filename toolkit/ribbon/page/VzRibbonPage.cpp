@@ -307,7 +307,10 @@ void CVzRibbonPage::RecalcRibbonLayout()
 CRect CVzRibbonPage::GetGroupAreaMargins() const
 {
     CVzPaintManager* pPM = Theme();
-    return pPM ? pPM->GetRibbonPageMargins(this) : CRect(3, 3, 3, 3);
+    if (!pPM)
+        return CRect(3, 3, 3, 3);
+    // A collapsed group's drop-down frames its one group with the theme's pop-up margins.
+    return IsPopupPage() && !IsTabPagePopup() ? pPM->GetRibbonPopupPageMargins(this) : pPM->GetRibbonPageMargins(this);
 }
 
 int CVzRibbonPage::GetGroupSpacing(const CVzRibbonButtonGroup* pGroup, bool bBefore) const
