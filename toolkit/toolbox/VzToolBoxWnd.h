@@ -133,6 +133,8 @@ public:
     static constexpr DWORD kStyleTips = kStyleTipCaption | kStyleTipTile | kStyleTipListItem;
     // Flags of the content-expand pop-up over a hovered node.
     static constexpr DWORD kContentExpandFlags = 0x84F;
+    // The one-shot timer that redraws the window with its frame after the tracking ended.
+    static constexpr UINT_PTR kTimerFrameRedraw = 103;
 
     // The clock of the group switch animation: milliseconds, and a wait that lets them pass.
     class IAnimationClock
@@ -291,8 +293,14 @@ protected:
     // Where a keyboard move starts: the active group's selected item, else its first one; a group is
     // activated first when none is.
     TOOLBOX_ITEM_DATA* SelectionStart();
-    // Clears the hover, the press and the editor; releases the capture.
+    // Clears the hover, the press and the editor; releases the capture. A reset redraws the window's
+    // frame once the message is over (timer kTimerFrameRedraw).
     void CancelTracking();
+    void StartFrameRedraw();
+    // A node is hovered or pressed, or an arrow held.
+    bool IsTracking() const;
+    // The hovered node loses its hover without a repaint of its own.
+    void ForgetHover();
     static bool stat_RegisterWindowClass();
 
     TOOLBOX_ITEM_DATA m_root;

@@ -797,3 +797,55 @@ TEST_F(ToolBox, AGroupSwitchPaintsSeventeenFramesWhileTheAreasTradeTheirHeights)
     EXPECT_EQ(Rect(m_pShapes).top, kHeight - m_pShapes->GetSize().cy - 1 - m_pNotes->GetSize().cy - 1);
     m_box.SetAnimationClock(nullptr);
 }
+
+// Deactivation, a resize, a horizontal scroll and focus lost outside the toolbox end the hover; cancel
+// mode redraws the frame (timer 103) once the message is over. Activation and focus kept inside leave it.
+TEST_F(ToolBox, WindowChangesEndTheHoverAndRedrawTheFrameAfterwards)
+{
+    CreateBox(CVzToolBoxWnd::kDefaultStyle);
+    Fill();
+    m_box.ActivateItem(m_pTools, false, false);
+    m_box.RecalcLayout(false, 0);
+    const HWND hBox = m_box.GetSafeHwnd();
+    const HWND hChild = ::GetWindow(hBox, GW_CHILD);
+    ASSERT_NE(hChild, nullptr) << "the toolbox has no child window to keep the focus in";
+    const struct
+    {
+        const char* name;
+        std::function<void()> send;
+        bool bEnds;
+        // Through cancel mode, which redraws the frame; a scroll only drops the hover.
+        bool bRedraw;
+    } rows[] = {
+        {"the application deactivated", [&] { ::SendMessageW(hBox, WM_ACTIVATEAPP, FALSE, 0); }, true, true},
+        {"the application activated", [&] { ::SendMessageW(hBox, WM_ACTIVATEAPP, TRUE, 0); }, false, false},
+        {"a resize", [&] { m_box.SetWindowPos(nullptr, 0, 0, kWidth - 10, kHeight, SWP_NOMOVE | SWP_NOZORDER); },
+         true, true},
+        {"a horizontal scroll", [&] { ::SendMessageW(hBox, WM_HSCROLL, SB_LINEDOWN, 0); }, true, false},
+        {"focus lost to another window", [&] { ::SendMessageW(hBox, WM_KILLFOCUS, WPARAM(m_hParent), 0); }, true,
+         true},
+        {"focus kept in a child", [&] { ::SendMessageW(hBox, WM_KILLFOCUS, WPARAM(hChild), 0); }, false, false},
+    };
+    for (const auto& r : rows) {
+        WindowTest::PumpUntilIdle();
+        Item* pItem = Child(m_pTools, 1);
+        pItem->ModifyFlags(Item::kHovered, 0);
+        ASSERT_EQ(m_box.GetHoveredItem(), pItem) << r.name;
+        r.send();
+        EXPECT_EQ(m_box.GetHoveredItem() == nullptr, r.bEnds) << r.name;
+        EXPECT_EQ((pItem->GetFlags() & Item::kHovered) == 0, r.bEnds) << r.name;
+        bool bFrameRedraw = false;
+        MSG msg;
+        for (const DWORD dwStart = ::GetTickCount(); r.bRedraw && !bFrameRedraw && ::GetTickCount() - dwStart < 5000;) {
+            if (!::PeekMessageW(&msg, hBox, WM_TIMER, WM_TIMER, PM_REMOVE)) {
+                ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_TIMER);
+                continue;
+            }
+            bFrameRedraw = msg.wParam == CVzToolBoxWnd::kTimerFrameRedraw;
+            ::DispatchMessageW(&msg);
+        }
+        EXPECT_EQ(bFrameRedraw, r.bRedraw) << r.name << ": the frame was not redrawn after the hover ended";
+        pItem->ModifyFlags(0, Item::kHovered);
+        m_box.SetWindowPos(nullptr, 0, 0, kWidth, kHeight, SWP_NOMOVE | SWP_NOZORDER);
+    }
+}
