@@ -325,3 +325,11 @@ void Item::DeleteItem(bool bRelink)
     }
     delete this;
 }
+
+void CVzToolBoxWnd::TOOLBOX_ITEM_DATA::DropGeneratedIconImages()
+{
+    m_icon.DropGeneratedStateImages();
+    for (TOOLBOX_ITEM_DATA* p = m_pFirstChild; p; p = p->m_pNext)
+        if (p->m_dwFlags & kVisible)
+            p->DropGeneratedIconImages();
+}

@@ -97,6 +97,8 @@ public:
         // Whether hovering shows the full text in the content-expand pop-up, or in a tool tip.
         bool WantsContentExpand() const;
         bool WantsToolTip() const;
+        // The icon images generated from this node's icon and its visible children's, recursively.
+        void DropGeneratedIconImages();
         bool IsGroup() const { return m_pParent && !m_pParent->m_pParent; }
         bool IsItem() const { return m_pParent && m_pParent->m_pParent; }
 
@@ -248,6 +250,14 @@ public:
     // The arrow buttons of the active area.
     CRect GetActiveUpArrowRect() const { return m_rcActiveUp; }
     CRect GetActiveDownArrowRect() const { return m_rcActiveDown; }
+    // The closing group's arrows during a group switch; its offset within its largest value.
+    CRect GetCollapsingUpArrowRect() const { return m_rcCollapsingUp; }
+    CRect GetCollapsingDownArrowRect() const { return m_rcCollapsingDown; }
+    virtual bool CanScrollCollapsing(bool bUp) const;
+    // The expand glyphs of the style kStyleGlyphIcons: the icon of expanded groups and of collapsed
+    // ones; an empty icon leaves the theme's glyph.
+    void SetGlyphIcon(bool bExpanded, const CVzCmdIcon& icon) { m_glyphIcons[bExpanded ? 0 : 1].AssignFromOther(icon); }
+    const CVzCmdIcon& GetGlyphIcon(bool bExpanded) const { return m_glyphIcons[bExpanded ? 0 : 1]; }
     int GetTreeContentHeight() const { return m_nTreeHeight; }
 
     // ---- scroll window ----
@@ -257,6 +267,8 @@ public:
     void GetScrollPosPointOut(CPoint& pt) const override { pt = CPoint(0, 0); }
     CScrollBar* GetScrollBarCtrl(int nBar) const override;
     void PaintContent(CDC& dc) override;
+    // The icons' images made for the old theme (disabled, hot) go; the new theme makes its own.
+    void OnPaintManagerChanged(CVzPaintManager* pTheme) override;
 
 protected:
     // Measures the group's visible items and wraps its tiles into rows of the width (marking each
@@ -266,6 +278,8 @@ protected:
     int PlaceGroupItems(TOOLBOX_ITEM_DATA* pGroup, int y);
     void RecalcAccordionLayout(bool bEnsureVisible, CDC& dc);
     void RecalcTreeLayout(bool bEnsureVisible, int nPass, CDC& dc);
+    // The up and down arrows of a group's area at its caption and the next one.
+    void PlaceArrowPair(const TOOLBOX_ITEM_DATA* pGroup, CRect& rcUp, CRect& rcDown) const;
     // The tallest item of the row that holds the item (the item alone in a list group).
     static int RowHeightOf(TOOLBOX_ITEM_DATA* pItem);
     virtual void PaintBackground(CDC& dc, const CRect& rect);
@@ -311,7 +325,8 @@ protected:
     TOOLBOX_ITEM_DATA* m_pHovered = nullptr;
     mutable CVzScrollBar m_wndScrollBar;
     int m_nUpperHeight = 0, m_nLowerHeight = 0, m_nActiveHeight = 0, m_nTreeHeight = 0, m_nLowerStart = 0;
-    CRect m_rcActiveArea, m_rcActiveUp, m_rcActiveDown;
+    CRect m_rcActiveArea, m_rcActiveUp, m_rcActiveDown, m_rcCollapsingUp, m_rcCollapsingDown;
+    CVzCmdIcon m_glyphIcons[2];
     int m_nActiveScroll = 0, m_nActiveScrollMax = 0;
     // The client layout rectangle of the last layout.
     CRect m_rcLayout;

@@ -765,9 +765,14 @@ TEST_F(ToolBox, AGroupSwitchPaintsSeventeenFramesWhileTheAreasTradeTheirHeights)
     m_box.RecalcLayout(false, 0);
     CFrameClock clock(m_box);
     m_box.SetAnimationClock(&clock);
+    // At the half-way frame the closing group has its own arrow pair at its caption's right.
+    CRect rcClosingUp, rcClosingCaption;
     clock.m_onFrame = [&] {
-        if (m_box.GetAnimationPercent() == 48)
+        if (m_box.GetAnimationPercent() == 48) {
+            rcClosingUp = m_box.GetCollapsingUpArrowRect();
+            rcClosingCaption = Rect(m_box.GetCollapsingGroup());
             WritePicture("group_switch_half");
+        }
     };
 
     // Downwards: Tools closes above, Shapes opens below it.
@@ -784,6 +789,11 @@ TEST_F(ToolBox, AGroupSwitchPaintsSeventeenFramesWhileTheAreasTradeTheirHeights)
     EXPECT_EQ(m_box.GetCollapsingGroup(), nullptr);
     EXPECT_FALSE(m_pTools->GetFlags() & Item::kCollapsing);
     EXPECT_TRUE(m_box.GetCollapsingAreaRect().IsRectEmpty());
+    EXPECT_FALSE(rcClosingUp.IsRectEmpty()) << "the closing group had no arrows";
+    EXPECT_EQ(rcClosingUp.top, rcClosingCaption.top);
+    EXPECT_EQ(rcClosingUp.right, kWidth);
+    EXPECT_TRUE(m_box.GetCollapsingUpArrowRect().IsRectEmpty() && m_box.GetCollapsingDownArrowRect().IsRectEmpty())
+        << "the closing group's arrows outlived the switch";
 
     // The already active group does not animate; nor does a switch without the flag.
     clock.m_frames.clear();
@@ -847,5 +857,67 @@ TEST_F(ToolBox, WindowChangesEndTheHoverAndRedrawTheFrameAfterwards)
         EXPECT_EQ(bFrameRedraw, r.bRedraw) << r.name << ": the frame was not redrawn after the hover ended";
         pItem->ModifyFlags(0, Item::kHovered);
         m_box.SetWindowPos(nullptr, 0, 0, kWidth, kHeight, SWP_NOMOVE | SWP_NOZORDER);
+    }
+}
+
+// With the glyph-icon style the captions show the toolbox's icons for expanded and collapsed groups;
+// without icons, or without the style, the theme's glyph.
+TEST_F(ToolBox, GlyphIconsReplaceTheThemesExpandGlyphs)
+{
+    struct GlobalTheme
+    {
+        ~GlobalTheme() { g_PaintManagerHolder.SetGlobalTheme(nullptr); }
+    } restore;
+    auto* pTheme = new CVzPaintManagerOffice2003;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    CreateBox(CVzToolBoxWnd::kStyleTreeMode | CVzToolBoxWnd::kStyleExpandGlyphs);
+    Fill();
+    m_box.ExpandGroup(m_pTools, 2, false, false);
+    constexpr COLORREF kExpandedColor = RGB(220, 20, 20), kCollapsedColor = RGB(20, 20, 220);
+    // Solid squares: their colour is all there is to see.
+    const auto solidIcon = [](COLORREF clr) {
+        CVzCmdIcon icon;
+        const HDC hScreen = ::GetDC(nullptr);
+        const HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, 12, 12);
+        const HDC hMemory = ::CreateCompatibleDC(hScreen);
+        const HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
+        const HBRUSH hBrush = ::CreateSolidBrush(clr);
+        const RECT rc = {0, 0, 12, 12};
+        ::FillRect(hMemory, &rc, hBrush);
+        ::DeleteObject(hBrush);
+        ::SelectObject(hMemory, hOld);
+        ::DeleteDC(hMemory);
+        ::ReleaseDC(nullptr, hScreen);
+        if (!icon.AssignFromHBitmap(hBitmap))
+            ::DeleteObject(hBitmap);
+        return icon;
+    };
+    const CVzCmdIcon expanded = solidIcon(kExpandedColor), collapsed = solidIcon(kCollapsedColor);
+    ASSERT_FALSE(expanded.IsEmpty() || collapsed.IsEmpty());
+    const auto glyphCentre = [&](const Item* pGroup) {
+        const CRect rc = Rect(pGroup);
+        return CPoint(rc.left + std::max<int>(rc.Height(), 16) / 2, rc.CenterPoint().y);
+    };
+    const struct
+    {
+        const char* name;
+        bool bStyle, bIcons;
+    } rows[] = {{"style and icons", true, true}, {"icons without the style", false, true}, {"style without icons", true, false}};
+    for (const auto& r : rows) {
+        m_box.SetGlyphIcon(true, r.bIcons ? expanded : CVzCmdIcon());
+        m_box.SetGlyphIcon(false, r.bIcons ? collapsed : CVzCmdIcon());
+        m_box.ModifyToolBoxStyle(r.bStyle ? CVzToolBoxWnd::kStyleGlyphIcons : 0,
+                                 r.bStyle ? 0 : CVzToolBoxWnd::kStyleGlyphIcons, true);
+        m_box.RecalcLayout(false, 0);
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureWindow(m_box.GetSafeHwnd(), capture, TRUE)) << r.name;
+        const bool bOwn = r.bStyle && r.bIcons;
+        const CPoint ptOpen = glyphCentre(m_pTools), ptClosed = glyphCentre(m_pShapes);
+        EXPECT_EQ(capture.Pixel(ptOpen.x, ptOpen.y) == kExpandedColor, bOwn)
+            << r.name << ": the expanded group, " << std::hex << capture.Pixel(ptOpen.x, ptOpen.y);
+        EXPECT_EQ(capture.Pixel(ptClosed.x, ptClosed.y) == kCollapsedColor, bOwn)
+            << r.name << ": a collapsed group, " << std::hex << capture.Pixel(ptClosed.x, ptClosed.y);
+        if (bOwn)
+            WritePicture("glyph_icons");
     }
 }
