@@ -284,6 +284,15 @@ void CVzToolBoxWnd::ForgetHover()
         m_pHovered->ModifyFlags(0, TOOLBOX_ITEM_DATA::kHovered);
 }
 
+void CVzToolBoxWnd::StopNodeAnimations()
+{
+    for (INT_PTR i = 0; i < m_animationSite.GetAnimationClientCount(); ++i) {
+        CVzAnimationClient* pClient = m_animationSite.GetAnimationClientAt(i);
+        m_animationSite.StopAnimation(pClient);
+        pClient->EmptyStateImages();
+    }
+}
+
 void CVzToolBoxWnd::StartFrameRedraw()
 {
     SetTimer(kTimerFrameRedraw, 1, nullptr);
@@ -349,6 +358,8 @@ LRESULT CVzToolBoxWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
             return 0;
         }
+        if (m_animationSite.OnAnimationTimer(UINT(wParam)))
+            return 0;
         break;
     case WM_ACTIVATEAPP:
         if (!wParam)
@@ -390,7 +401,9 @@ LRESULT CVzToolBoxWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_HSCROLL:
     case WM_VSCROLL: {
+        // The nodes move: their fades, captured where they were, end.
         ForgetHover();
+        StopNodeAnimations();
         const LRESULT lResult = CVzScrollWnd::WindowProc(message, wParam, lParam);
         EndItemEdit(false);
         InvalidateLayout(false, false);
@@ -399,6 +412,7 @@ LRESULT CVzToolBoxWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY:
     case WM_NCDESTROY:
         ForgetHover();
+        StopNodeAnimations();
         if (message == WM_DESTROY)
             CancelTracking();
         break;

@@ -159,6 +159,9 @@ void CVzToolBoxWnd::PaintItem(TOOLBOX_ITEM_DATA* pItem, const CRect& rectIn, CDC
 {
     if (!dc.RectVisible(rectIn))
         return;
+    // A fade between the node's looks is all there is to paint meanwhile.
+    if (pItem->PaintAnimationFrame(dc))
+        return;
     PaintItemBackground(pItem, rectIn, dc);
     const DWORD dwFlags = pItem->GetFlags();
     const bool bCaption = pItem->IsGroup();

@@ -2,12 +2,14 @@
 // items. In accordion mode every caption stays visible and the one active group's items fill the
 // space between the captions, scrolled with arrow buttons on the captions; in tree mode each expanded
 // group is followed by its items and the whole content scrolls. Items are shown as rows (icon and
-// text) or as wrapped tiles (icons only).
-// Missing: the nodes' state animations.
+// text) or as wrapped tiles (icons only). Nodes fade between their looks when they are hovered,
+// selected or pressed.
 #pragma once
 
 #include "framework/include/afxcmn.h"
 #include "toolkit/controls/expand/VzContentExpandWnd.h"
+#include "toolkit/core/animation/VzAnimationClient.h"
+#include "toolkit/core/animation/VzAnimationSite.h"
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/grid/scroll/VzScrollBar.h"
 #include "toolkit/grid/scroll/VzScrollWnd.h"
@@ -29,8 +31,24 @@ public:
     // Tile margins, horizontal and vertical.
     static constexpr int kTileMarginX = 6, kTileMarginY = 5;
 
+    // The nodes' state fades: five steps of 40 ms unless the theme says otherwise.
+    static constexpr int kNodeAnimationSteps = 5, kNodeAnimationStepMs = 40;
+    // Animation types of a node's fade: into a lit look (hovered, selected or active), and out of it.
+    static constexpr int kNodeAnimLit = 0, kNodeAnimUnlit = 1;
+
+    // The animation site of the nodes: it runs their timers on the toolbox's window.
+    class CNodeAnimationSite : public CVzAnimationSite
+    {
+    public:
+        explicit CNodeAnimationSite(CVzToolBoxWnd& box) : m_box(box) {}
+        HWND GetAnimationSiteWindow() const override { return m_box.GetSafeHwnd(); }
+
+    private:
+        CVzToolBoxWnd& m_box;
+    };
+
     // One node: the invisible root, a group (a child of the root) or an item (a child of a group).
-    class TOOLBOX_ITEM_DATA
+    class TOOLBOX_ITEM_DATA : public CVzAnimationClient
     {
     public:
         static constexpr DWORD kVisible = 0x1, kEnabled = 0x2, kHovered = 0x4, kSelected = 0x8, kActive = 0x10,
@@ -99,6 +117,11 @@ public:
         bool WantsToolTip() const;
         // The icon images generated from this node's icon and its visible children's, recursively.
         void DropGeneratedIconImages();
+
+        // ---- Animation ----
+        // The toolbox's whole content painted into the capture, this node's present look included.
+        void RenderAnimationState(CDC& dc, const RECT& rect, bool bStart, int nType) override;
+        CVzAnimationParameters* GetAnimationParameters(int nType) const override;
         bool IsGroup() const { return m_pParent && !m_pParent->m_pParent; }
         bool IsItem() const { return m_pParent && m_pParent->m_pParent; }
 
@@ -110,6 +133,8 @@ public:
         void DeleteItem(bool bRelink);
         // The sibling carrying the flag among the previous siblings, then the following ones.
         TOOLBOX_ITEM_DATA* FindSiblingWith(DWORD dwFlag) const;
+        // Captures the node's look where the toolbox shows it, before (bStart false) or after a change.
+        void CaptureLook(bool bStart, int nType);
 
         CVzToolBoxWnd* m_pOwner;
         TOOLBOX_ITEM_DATA* m_pParent = nullptr;
@@ -192,6 +217,7 @@ public:
     TOOLBOX_ITEM_DATA* GetActiveGroup() const { return m_pActiveGroup; }
     TOOLBOX_ITEM_DATA* GetHoveredItem() const { return m_pHovered; }
     TOOLBOX_ITEM_DATA* GetPressedItem() const { return m_pPressed; }
+    CVzAnimationSite& GetNodeAnimationSite() { return m_animationSite; }
     // Activates a group, or selects an item and activates its group; false for the root.
     virtual bool ActivateItem(TOOLBOX_ITEM_DATA* pItem, bool bAnimate, bool bEnsureVisible);
     virtual bool IsGroupExpanded(const TOOLBOX_ITEM_DATA* pItem) const;
@@ -315,8 +341,12 @@ protected:
     bool IsTracking() const;
     // The hovered node loses its hover without a repaint of its own.
     void ForgetHover();
+    // Every node's fade ends at once and its captured looks go.
+    void StopNodeAnimations();
     static bool stat_RegisterWindowClass();
 
+    // Before the root: the nodes leave the site when they go.
+    CNodeAnimationSite m_animationSite{*this};
     TOOLBOX_ITEM_DATA m_root;
     DWORD m_dwToolBoxStyle = kDefaultStyle;
     bool m_bLayoutDirty = true;

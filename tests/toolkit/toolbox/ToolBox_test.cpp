@@ -1,8 +1,10 @@
 // The toolbox: its node tree (insertion, the flag rules, navigation, deletion), the accordion and tree
 // layouts with their hit test, and a picture of each.
 #include "tests/TestPaths.h"
+#include "tests/support/HeldTimers.h"
 #include "tests/support/PngWriter.h"
 #include "tests/support/WindowTestHarness.h"
+#include "toolkit/paint/VzAnimationParameters.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
@@ -920,4 +922,76 @@ TEST_F(ToolBox, GlyphIconsReplaceTheThemesExpandGlyphs)
         if (bOwn)
             WritePicture("glyph_icons");
     }
+}
+
+// A node that lights up fades into its new look over five ticks of its timer; a flag that changes no
+// look starts no fade, and a scroll ends a running one.
+TEST_F(ToolBox, ANodeFadesIntoItsHoveredLookOverFiveSteps)
+{
+    struct GlobalTheme
+    {
+        ~GlobalTheme() { g_PaintManagerHolder.SetGlobalTheme(nullptr); }
+    } restore;
+    // The classic looks do not animate; this one fades every toolbox node in five steps.
+    class CFadingTheme : public CVzPaintManagerOffice2003
+    {
+    public:
+        CVzAnimationParameters* QueryAnimationParameters(int, CObject*, CVzAnimationClient*, LPARAM) override
+        {
+            return CVzAnimationParameters::GetStandardSet(CVzAnimationParameters::kFiveSteps);
+        }
+    };
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CFadingTheme));
+    CreateBox(CVzToolBoxWnd::kDefaultStyle);
+    Fill();
+    m_box.ActivateItem(m_pTools, false, false);
+    m_box.RecalcLayout(false, 0);
+    WindowTest::CHeldTimers held(m_box.GetSafeHwnd());
+    ASSERT_TRUE(held.IsHeld());
+    Item* pItem = Child(m_pTools, 1);
+    const CRect rc = Rect(pItem);
+    const auto look = [&] {
+        WindowTest::CCapture capture;
+        EXPECT_TRUE(WindowTest::CaptureWindow(m_box.GetSafeHwnd(), capture, TRUE));
+        return capture;
+    };
+    const WindowTest::CCapture before = look();
+    pItem->ModifyFlags(Item::kHovered, 0);
+    UINT nTimer = 0;
+    CVzAnimationSite& site = m_box.GetNodeAnimationSite();
+    ASSERT_TRUE(site.LookupAnimationTimer(pItem, nTimer)) << "hovering started no fade";
+    const auto tick = [&] { m_box.SendMessage(WM_TIMER, nTimer); };
+    tick();
+    tick();
+    const WindowTest::CCapture middle = look();
+    for (int i = 0; i < CVzToolBoxWnd::kNodeAnimationSteps && site.LookupAnimationTimer(pItem, nTimer); ++i)
+        tick();
+    EXPECT_FALSE(site.LookupAnimationTimer(pItem, nTimer)) << "the fade outlived its five steps";
+    const WindowTest::CCapture after = look();
+
+    // Where the two looks differ most, the middle of the fade lies between them.
+    CPoint ptMost(-1, -1);
+    int nMost = 0;
+    const auto distance = [](COLORREF a, COLORREF b) {
+        return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
+               std::abs(GetBValue(a) - GetBValue(b));
+    };
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            if (const int d = distance(before.Pixel(x, y), after.Pixel(x, y)); d > nMost) {
+                nMost = d;
+                ptMost = CPoint(x, y);
+            }
+    ASSERT_GT(nMost, 30) << "the hovered look is not told apart from the resting one";
+    const COLORREF clrMiddle = middle.Pixel(ptMost.x, ptMost.y);
+    EXPECT_GT(distance(clrMiddle, before.Pixel(ptMost.x, ptMost.y)), nMost / 8) << "the fade had not begun";
+    EXPECT_GT(distance(clrMiddle, after.Pixel(ptMost.x, ptMost.y)), nMost / 8) << "the fade jumped to its end";
+
+    // No look changes, no fade; a scroll ends the fade that runs.
+    pItem->ModifyFlags(Item::kDark, 0);
+    EXPECT_FALSE(site.LookupAnimationTimer(pItem, nTimer)) << "a flag without a look of its own faded";
+    pItem->ModifyFlags(0, Item::kDark | Item::kHovered);
+    ASSERT_TRUE(site.LookupAnimationTimer(pItem, nTimer)) << "the hover's end started no fade";
+    m_box.SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    EXPECT_FALSE(site.LookupAnimationTimer(pItem, nTimer)) << "a scroll left the fade running";
 }
