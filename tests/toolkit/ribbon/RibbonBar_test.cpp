@@ -1023,47 +1023,63 @@ TEST_F(RibbonBar, ARightPressOnAPopUpPageOpensTheRibbonsContextMenus)
         WindowTest::SendMouse(pt, MOUSEEVENTF_RIGHTUP);
         WindowTest::PumpUntilIdle();
     };
-    // On a command: the button menu for the ribbon's button of that command (adding it to the quick
-    // access toolbar); beside the buttons: the bar's menu, which adds nothing.
+    // The collapsed group's drop-down (its group fills it), or a minimised ribbon's tab page, which
+    // has room beside its groups.
+    const auto dropGroupDown = [&]() -> CVzRibbonPopupMenuWnd* {
+        Click(pCollapsed);
+        return FindGroupPopup();
+    };
+    const auto dropTabPageDown = [&]() -> CVzRibbonPopupMenuWnd* {
+        Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
+        Relayout();
+        Click(Bar().GetTabButton(1));
+        return DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
+    };
+    // On a command or on a group: the button menu for the ribbon's button of that command (adding it
+    // to the quick access toolbar); beside the buttons: the bar's menu, which adds nothing.
     struct Case
     {
         const char* name;
+        std::function<CVzRibbonPopupMenuWnd*()> open;
+        std::function<CVzBarButton*(CVzRibbonPage&)> button;
         std::function<CPoint(CVzRibbonPage&)> ptPress;
-        bool bButtonMenu;
+    };
+    const auto besideTheGroups = [](CVzRibbonPage& page) {
+        CRect rc;
+        page.GetClientRect(&rc);
+        return CPoint(rc.right - 3, rc.CenterPoint().y);
     };
     const Case cases[] = {
-        {"on a command",
-         [](CVzRibbonPage& page) { return page.GetGroup(0)->GetChild(0)->GetRect().CenterPoint(); }, true},
-        {"beside the buttons",
+        {"on a command", dropGroupDown, [](CVzRibbonPage& page) { return page.GetGroup(0)->GetChild(0); },
+         [](CVzRibbonPage& page) { return page.GetGroup(0)->GetChild(0)->GetRect().CenterPoint(); }},
+        {"on the group beside its commands", dropGroupDown, [](CVzRibbonPage& page) { return page.GetGroup(0); },
          [](CVzRibbonPage& page) {
-             CRect rc;
-             page.GetClientRect(&rc);
+             const CRect rc = page.GetGroup(0)->GetRect();
              return CPoint(rc.right - 3, rc.top + 3);
-         },
-         false},
+         }},
+        {"beside the groups", dropTabPageDown, [](CVzRibbonPage&) { return nullptr; }, besideTheGroups},
     };
     for (const Case& c : cases) {
-        Click(pCollapsed);
-        CVzRibbonPopupMenuWnd* pPopup = FindGroupPopup();
+        CVzRibbonPopupMenuWnd* pPopup = c.open();
         ASSERT_NE(pPopup, nullptr) << c.name;
         CVzRibbonPage& page = pPopup->GetPage();
-        const UINT nCmdId = page.GetGroup(0)->GetChild(0)->GetCmdID();
+        const CVzBarButton* pTarget = c.button(page);
+        const UINT nCmdId = pTarget ? pTarget->GetCmdID() : 0;
         CPoint pt = c.ptPress(page);
-        ASSERT_EQ(page.HitTestButton(pt) >= 0 && page.GetButton(page.HitTestButton(pt)) != page.GetGroup(0),
-                  c.bButtonMenu)
+        ASSERT_EQ(page.GetButton(page.HitTestButton(pt)), pTarget)
             << c.name << ": the press point is not where the case wants it";
         page.ClientToScreen(&pt);
         rightClick(pt);
         CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
         ASSERT_NE(pMenu, nullptr) << c.name << ": no context menu";
-        EXPECT_EQ(pMenu->ItemFindByCmdID(ID_VZ_RIBBON_QATB_ADD) >= 0, c.bButtonMenu) << c.name;
+        EXPECT_EQ(pMenu->ItemFindByCmdID(ID_VZ_RIBBON_QATB_ADD) >= 0, pTarget != nullptr) << c.name;
         EXPECT_GE(pMenu->ItemFindByCmdID(ID_VZ_RIBBON_MINIMIZE), 0) << c.name;
-        if (c.bButtonMenu) {
+        if (pTarget) {
             EXPECT_EQ(Bar().GetButton(Bar().GetContextButtonIndex()), Bar().GetButton(Bar().CommandToIndex(nCmdId)))
                 << c.name << ": the menu is not for the ribbon's button of the command";
         }
         EXPECT_EQ(::GetForegroundWindow(), m_pFrame->m_hWnd) << c.name << ": the frame lost the activation";
-        WritePicture(std::string("popup_page_context_menu_") + (c.bButtonMenu ? "button" : "bar"));
+        WritePicture(std::string("popup_page_context_menu_") + (pTarget ? "button" : "bar"));
         CloseMenus();
     }
 }
