@@ -399,6 +399,39 @@ TEST_F(RibbonBar, MinimisedRibbonDropsTheClickedTabPageDown)
     EXPECT_EQ(BarHeight(), nExpandedHeight);
 }
 
+// An animated switch fades both tabs from their looks before it; a plain one and the theme that
+// keeps the ribbon's own buttons still do not.
+TEST_F(RibbonBar, AnAnimatedTabSwitchFadesTheOldAndTheNewTab)
+{
+    Open();
+    const struct
+    {
+        const char* name;
+        std::function<CVzPaintManager*()> theme;
+        bool bAnimate, bFades;
+    } rows[] = {
+        {"animated", [] { return new CVzPaintManagerOffice2007_R2_LunaBlue; }, true, true},
+        {"not animated", [] { return new CVzPaintManagerOffice2007_R2_LunaBlue; }, false, false},
+        {"a theme with still ribbon buttons", [] { return new CVzPaintManagerOffice2007_R3_LunaBlue; }, true, false},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(r.theme())) << r.name;
+        Relayout();
+        const int nOld = Bar().GetSelectedTabIndex(), nNew = 1 - nOld;
+        CVzRibbonButtonTabPage* pOld = Bar().GetTabButton(nOld);
+        CVzRibbonButtonTabPage* pNew = Bar().GetTabButton(nNew);
+        ASSERT_TRUE(Bar().SelectTabPage(nNew, r.bAnimate)) << r.name;
+        UINT nTimer = 0;
+        EXPECT_EQ(Bar().LookupAnimationTimer(pOld, nTimer), r.bFades) << r.name << ": the old tab";
+        EXPECT_EQ(Bar().LookupAnimationTimer(pNew, nTimer), r.bFades) << r.name << ": the new tab";
+        if (r.bFades) {
+            EXPECT_FALSE(pNew->GetStateImage(false).IsEmpty() || pNew->GetStateImage(true).IsEmpty())
+                << r.name << ": the new tab fades without its two looks";
+        }
+        Bar().StopAllAnimations();
+    }
+}
+
 // ---- Quick access toolbar ----
 
 TEST_F(RibbonBar, QuickAccessKeyTipsFollowTheFixedTable)

@@ -192,8 +192,21 @@ bool CVzRibbonBar::SelectTabPage(int nIndex, bool bAnimate)
     StopAllAnimations();
     if (!IsTabPopupMode() && !IsExpanded())
         SetExpanded(true, false);
-    pTabs->SetSelectedTabPage(nIndex);
     ClearTabStates(nullptr);
+    // The two tabs fade from their looks before the switch; a tab left by the keys does not.
+    const auto tabOf = [&](int nPage) {
+        for (int i = 0; i < GetTabButtonCount(); ++i)
+            if (GetTabButton(i)->GetCmdNode() == pTabs->GetNodeAt(nPage))
+                return GetTabButton(i);
+        return static_cast<CVzRibbonButtonTabPage*>(nullptr);
+    };
+    CVzRibbonButtonTabPage* pOldTab = bAnimate && !pKeyboard && nOld >= 0 ? tabOf(nOld) : nullptr;
+    CVzRibbonButtonTabPage* pNewTab = bAnimate ? tabOf(nIndex) : nullptr;
+    const CVzBitmap oldLook = pOldTab ? pOldTab->CaptureSwitchLook(CVzRibbonButtonTabPage::kAnimSwitchFromBefore)
+                                      : CVzBitmap();
+    const CVzBitmap newLook = pNewTab ? pNewTab->CaptureSwitchLook(CVzRibbonButtonTabPage::kAnimSwitchToBefore)
+                                      : CVzBitmap();
+    pTabs->SetSelectedTabPage(nIndex);
     CArray<CVzRibbonButtonGroup*, CVzRibbonButtonGroup*> groups;
     groups.Copy(m_arrGroups);
     m_arrGroups.RemoveAll();
@@ -215,6 +228,10 @@ bool CVzRibbonBar::SelectTabPage(int nIndex, bool bAnimate)
         RecalcButtonLayout();
         Invalidate();
     }
+    if (pOldTab)
+        pOldTab->FadeFromSwitchLook(oldLook, CVzRibbonButtonTabPage::kAnimSwitchFromAfter);
+    if (pNewTab)
+        pNewTab->FadeFromSwitchLook(newLook, CVzRibbonButtonTabPage::kAnimSwitchToAfter);
     OnTabPageSelected(nOld, nIndex);
     return true;
 }

@@ -392,6 +392,21 @@ bool CVzRibbonButtonTabPage::OnDblClick(CPoint)
     return true;
 }
 
+CVzBitmap CVzRibbonButtonTabPage::CaptureSwitchLook(int nType)
+{
+    EmptyStateImages();
+    CaptureLook(false, nType);
+    return GetStateImage(true);
+}
+
+void CVzRibbonButtonTabPage::FadeFromSwitchLook(const CVzBitmap& before, int nType)
+{
+    if (before.IsEmpty())
+        return;
+    GetStateImage(true) = before;
+    CaptureLook(true, nType);
+}
+
 bool CVzRibbonButtonTabPage::OnKeyTipInvoke()
 {
     auto* pRibbon = DYNAMIC_DOWNCAST(CVzRibbonBar, GetPage());

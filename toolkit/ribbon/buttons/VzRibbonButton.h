@@ -91,7 +91,16 @@ class CVzRibbonButtonTabPage : public CVzRibbonButton
 {
     DECLARE_DYNCREATE(CVzRibbonButtonTabPage)
 public:
+    // The animation types of a tab switch: the old tab's and the new tab's look before the switch,
+    // and their fades after it.
+    static constexpr int kAnimSwitchFromBefore = 3, kAnimSwitchToBefore = 2, kAnimSwitchFromAfter = 5,
+                         kAnimSwitchToAfter = 4;
+
     explicit CVzRibbonButtonTabPage(CVzToolControlBar* pBar = nullptr, UINT nCmdId = 0, DWORD dwStyle = 0);
+    // A tab switch: the look before it (empty when none could be captured), and the fade from that look
+    // to the present one. The layout between the two drops the button's own images.
+    CVzBitmap CaptureSwitchLook(int nType);
+    void FadeFromSwitchLook(const CVzBitmap& before, int nType);
     bool IsSeparator() const override { return false; }
     bool IsDropDownArrowShown() const override { return false; }
     bool IsAbleToTrackMenu() const override { return false; }
