@@ -1384,6 +1384,133 @@ TEST_F(RibbonBar, TheBarsNonClientMouseMessagesGoToTheFrame)
 
 // ---- Office 2010 ----
 
+// ---- Caption on the glass ----
+
+// Composition as a test wants it: on or off, the system's hit-test answer, and its caption buttons.
+class CInjectedComposition : public IVzRibbonComposition
+{
+public:
+    bool IsCompositionEnabled() override { return m_bEnabled; }
+    bool DefWindowProc(HWND, UINT nMessage, WPARAM, LPARAM, LRESULT& lResult) override
+    {
+        if (nMessage != WM_NCHITTEST || m_nSystemHit == HTNOWHERE)
+            return false;
+        lResult = m_nSystemHit;
+        return true;
+    }
+    bool GetCaptionButtonBounds(HWND, RECT& rcBounds) override
+    {
+        rcBounds = m_rcButtons;
+        return !::IsRectEmpty(&m_rcButtons);
+    }
+    bool ExtendFrameIntoClientArea(HWND, const MARGINS&) override { return true; }
+
+    bool m_bEnabled = true;
+    LRESULT m_nSystemHit = HTNOWHERE;
+    RECT m_rcButtons = {};
+};
+
+// The bar takes the injected composition for the test's length.
+struct CompositionScope
+{
+    CompositionScope(CVzRibbonBar& bar, IVzRibbonComposition& composition) : m_bar(bar)
+    {
+        m_bar.SetComposition(&composition);
+    }
+    ~CompositionScope() { m_bar.SetComposition(nullptr); }
+    CVzRibbonBar& m_bar;
+};
+
+TEST_F(RibbonBar, OnTheGlassTheCaptionTakesTheSystemsRowsAndHandsItsButtonsAndEdgesToTheFrame)
+{
+    Open();
+    ASSERT_TRUE(Bar().IsCaptionIntegrated()) << "the theme puts the ribbon into the caption";
+    CInjectedComposition composition;
+    CompositionScope scope(Bar(), composition);
+    const int nFrame = ::GetSystemMetrics(SM_CYFRAME), nCaptionRow = ::GetSystemMetrics(SM_CYCAPTION);
+
+    composition.m_bEnabled = false;
+    EXPECT_FALSE(Bar().IsCaptionComposited()) << "composited without composition";
+    composition.m_bEnabled = true;
+    ASSERT_TRUE(Bar().IsCaptionComposited());
+    int nBorder = -1;
+    EXPECT_EQ(Bar().GetCaptionHeight(&nBorder), nCaptionRow + nFrame);
+    EXPECT_EQ(nBorder, nFrame);
+
+    CRect rcFrame;
+    m_pFrame->GetWindowRect(&rcFrame);
+    CRect rcBar;
+    Bar().GetWindowRect(&rcBar);
+    const int x = rcFrame.CenterPoint().x;
+    const struct
+    {
+        const char* name;
+        LRESULT nSystemHit;
+        CPoint pt;
+        LRESULT nExpected;
+    } rows[] = {
+        {"the frame's top edge", HTNOWHERE, CPoint(x, rcFrame.top + nFrame / 2), HTTOP},
+        {"the caption row", HTNOWHERE, CPoint(x, rcFrame.top + nFrame + nCaptionRow / 2), HTCAPTION},
+        {"the system's close button", HTCLOSE, CPoint(x, rcFrame.top + nFrame + 2), HTTRANSPARENT},
+        {"the system's sizing corner", HTTOPRIGHT, CPoint(x, rcFrame.top + 1), HTTRANSPARENT},
+        {"the system's caption", HTCAPTION, CPoint(x, rcFrame.top + nFrame + 2), HTCAPTION},
+        {"below the caption rows", HTNOWHERE, CPoint(x, rcBar.bottom - 3), HTCLIENT},
+    };
+    for (const auto& r : rows) {
+        composition.m_nSystemHit = r.nSystemHit;
+        EXPECT_EQ(Bar().SendMessage(WM_NCHITTEST, 0, MAKELPARAM(r.pt.x, r.pt.y)), r.nExpected) << r.name;
+    }
+
+    // Maximised, the caption row sits one frame edge lower and the edge is gone.
+    m_pFrame->ShowWindow(SW_MAXIMIZE);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(Bar().GetCaptionHeight(&nBorder), nCaptionRow + 2 * nFrame);
+    EXPECT_EQ(nBorder, 0);
+    m_pFrame->ShowWindow(SW_RESTORE);
+    WindowTest::PumpUntilIdle();
+}
+
+TEST_F(RibbonBar, OnTheGlassTheCaptionTextEndsAtTheSystemsButtonsAndTheCaptionRowsStayClear)
+{
+    Open();
+    ASSERT_TRUE(Bar().IsCaptionIntegrated()) << "the theme puts the ribbon into the caption";
+    CInjectedComposition composition;
+    CompositionScope scope(Bar(), composition);
+    CRect rcFrame, rcFrameClient;
+    m_pFrame->GetWindowRect(&rcFrame);
+    m_pFrame->GetClientRect(&rcFrameClient);
+
+    // Without the system's buttons the text spans the frame's client width right of the quick access
+    // buttons; with them it ends where they start.
+    const CRect rcWhole = Bar().CalcCompositedCaptionTextRect();
+    EXPECT_EQ(rcWhole.right, rcFrameClient.Width());
+    EXPECT_EQ(rcWhole.Height(), ::GetSystemMetrics(SM_CYCAPTION) + ::GetSystemMetrics(SM_CYFRAME));
+    composition.m_rcButtons = {rcFrame.Width() - 110, 0, rcFrame.Width() - 8, 20};
+    const CRect rcCut = Bar().CalcCompositedCaptionTextRect();
+    CPoint ptButtons(rcFrame.left + rcFrame.Width() - 110, rcFrame.top);
+    Bar().ScreenToClient(&ptButtons);
+    EXPECT_EQ(rcCut.right, ptButtons.x) << "the text runs under the system's buttons";
+    EXPECT_EQ(rcCut.left, rcWhole.left);
+    m_pFrame->SetWindowText(L"");
+    EXPECT_TRUE(Bar().CalcCompositedCaptionTextRect().IsRectEmpty()) << "a caption without text has a text rectangle";
+    m_pFrame->SetWindowText(L"Ribbon frame");
+
+    // The bar paints its caption rows as zero bits for the glass, and its body as ever.
+    Bar().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    WindowTest::WaitForQuietDisplay();
+    CRect rcBar;
+    Bar().GetWindowRect(&rcBar);
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureScreenRect(rcBar, capture));
+    const int nCaption = Bar().GetCaptionHeight(nullptr);
+    // Away from the file button, the quick access buttons and the text.
+    const int xProbe = rcBar.Width() - 4;
+    EXPECT_EQ(capture.Pixel(xProbe, nCaption / 2), RGB(0, 0, 0)) << "the glass row was painted over";
+    EXPECT_NE(capture.Pixel(xProbe, rcBar.Height() - 8), RGB(0, 0, 0)) << "the ribbon's body stayed unpainted";
+    const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/ribbon/bar_glass_caption_rows.png");
+    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+}
+
 TEST_F(RibbonBar, Office2010PutsTheFileTabInTheTabRow)
 {
     ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2010_R2_Blue));

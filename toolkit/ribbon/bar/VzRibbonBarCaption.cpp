@@ -66,7 +66,8 @@ bool CVzRibbonBar::IsCaptionIntegrated() const
 
 bool CVzRibbonBar::IsCaptionComposited() const
 {
-    return m_pNcFrame && m_pNcFrame->IsBridgeInDwmCaption() && m_hWnd && (GetStyle() & WS_VISIBLE);
+    return IsCaptionIntegrated() && (m_pNcFrame->m_nOptions & CVzNcFrameImpl::kOptionDwmCaptionAllowed) &&
+           GetComposition().IsCompositionEnabled();
 }
 
 int CVzRibbonBar::GetCaptionHeight(int* pnFrameBorder) const
@@ -76,6 +77,14 @@ int CVzRibbonBar::GetCaptionHeight(int* pnFrameBorder) const
     CVzPaintManager* pPM = Theme();
     if (!IsCaptionIntegrated() || !pPM)
         return 0;
+    const bool bZoomed = ::IsZoomed(m_pNcFrame->GetFrameHwnd()) != FALSE;
+    if (IsCaptionComposited()) {
+        // The system's caption: its row and the frame above it, the frame's edge lost when maximised.
+        const int nFrame = ::GetSystemMetrics(SM_CYFRAME);
+        if (pnFrameBorder)
+            *pnFrameBorder = bZoomed ? 0 : nFrame;
+        return ::GetSystemMetrics(SM_CYCAPTION) + nFrame + (bZoomed ? nFrame : 0);
+    }
     auto* pThis = const_cast<CVzRibbonBar*>(this);
     if (m_nCaptionHeight < 0) {
         RECT rcBorders = {}, rcWithCaption = {};
@@ -84,7 +93,7 @@ int CVzRibbonBar::GetCaptionHeight(int* pnFrameBorder) const
         pThis->m_nFrameBorder = std::max(0, int(rcBorders.top));
     }
     if (pnFrameBorder)
-        *pnFrameBorder = ::IsZoomed(m_pNcFrame->GetFrameHwnd()) ? 0 : m_nFrameBorder;
+        *pnFrameBorder = bZoomed ? 0 : m_nFrameBorder;
     return m_nCaptionHeight;
 }
 
@@ -203,6 +212,18 @@ void CVzRibbonBar::PaintFrameCaption(CDC& dc)
     const HWND hWndFrame = m_pNcFrame ? m_pNcFrame->GetFrameHwnd() : nullptr;
     if (nCaption <= 0 || !hWndFrame)
         return;
+    if (IsCaptionComposited()) {
+        // The system draws the glass and its buttons; the theme adds its parts and the text.
+        CVzPaintManager* pPM = Theme();
+        CString strCaption;
+        if (CWnd* pTop = GetTopLevelParent())
+            pTop->GetWindowText(strCaption);
+        const int nQuickAccessEnd = IsQuickAccessToolbarAbove() ? m_rcCaptionQuickAccess.right : 0;
+        if (pPM)
+            pPM->PaintRibbonFrameCaption(dc, m_pNcFrame->IsFrameActive(), nQuickAccessEnd, true,
+                                         CalcCompositedCaptionTextRect(), strCaption, this);
+        return;
+    }
     RECT rcWindow = {};
     ::GetWindowRect(hWndFrame, &rcWindow);
     CPoint ptOrigin(0, 0);
@@ -348,6 +369,12 @@ LRESULT CVzRibbonBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (const HWND hWndFrame = m_pNcFrame ? m_pNcFrame->GetFrameHwnd() : nullptr; hWndFrame && ::IsWindow(hWndFrame))
             return ::SendMessageW(hWndFrame, message, wParam, lParam);
         break;
+    case WM_PAINT:
+        if (IsCaptionComposited()) {
+            PaintOnGlass();
+            return 0;
+        }
+        break;
     default:
         break;
     }
@@ -358,6 +385,9 @@ LRESULT CVzRibbonBar::OnNcHitTest(CPoint point)
 {
     if (!IsCaptionIntegrated())
         return CVzRibbonPage::OnNcHitTest(point);
+    LRESULT nComposited = HTNOWHERE;
+    if (IsCaptionComposited() && HitTestComposited(point, nComposited))
+        return nComposited;
     m_nLastHitTest = ::SendMessageW(m_pNcFrame->GetFrameHwnd(), WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
     // The frame sizes itself from the corners the bar covers.
     return IsSizingCode(m_nLastHitTest) ? HTTRANSPARENT : HTCLIENT;

@@ -222,6 +222,10 @@ public:
     void ShowHotButtonTip(CPoint point) override;
 
     // ---- Painting (VzRibbonPagePaint.cpp) ----
+    // Set only while the ribbon bar paints itself for a composited caption: the caption rows keep what
+    // the caller put there and the buffer starts transparent.
+    void SetGlassPainting(bool bOn) { m_bGlassPainting = bOn; }
+    bool IsGlassPainting() const { return m_bGlassPainting; }
     void DoPaint(CDC* pDC) override;
     void PaintBarBackground(CDC& dc) override;
     // The last step of painting, in the off-screen buffer: the quick access buttons.
@@ -269,4 +273,5 @@ protected:
     BYTE m_nTabSeparatorAlpha = 0;
     std::unique_ptr<CVzRibbonPopupMenuWnd> m_pGroupPopup;
     mutable CVzPopupScreenTipWnd m_tipWnd;
+    bool m_bGlassPainting = false;
 };
