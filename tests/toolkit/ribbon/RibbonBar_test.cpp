@@ -1384,6 +1384,44 @@ TEST_F(RibbonBar, TheBarsNonClientMouseMessagesGoToTheFrame)
 
 // ---- Office 2010 ----
 
+// Watches this thread's window creations for the cover of a frame: a disabled "Static" pop-up it owns.
+struct CoverWatch
+{
+    static LRESULT CALLBACK Watch(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        if (nCode == HCBT_CREATEWND) {
+            const CREATESTRUCTW* pCreate = reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs;
+            const bool bStatic =
+                !IS_INTRESOURCE(pCreate->lpszClass) && ::lstrcmpiW(pCreate->lpszClass, L"Static") == 0;
+            if (bStatic && pCreate->hwndParent == s_hWndFrame && (pCreate->style & WS_POPUP) &&
+                (pCreate->style & WS_DISABLED)) {
+                s_hWndCover = HWND(wParam);
+                ++s_nCreated;
+            }
+        }
+        return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+    static inline HWND s_hWndFrame = nullptr, s_hWndCover = nullptr;
+    static inline int s_nCreated = 0;
+};
+
+// A theme change covers the visible frame with a blank, disabled pop-up while the frame changes, and
+// takes the cover away before it ends.
+TEST_F(RibbonBar, AThemeChangeCoversTheFrameWhileItChanges)
+{
+    Open();
+    CoverWatch::s_hWndFrame = m_pFrame->m_hWnd;
+    CoverWatch::s_nCreated = 0;
+    const HHOOK hHook = ::SetWindowsHookExW(WH_CBT, &CoverWatch::Watch, nullptr, ::GetCurrentThreadId());
+    ASSERT_NE(hHook, nullptr);
+    const bool bChanged = g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_Obsidian);
+    WindowTest::PumpUntilIdle();
+    ::UnhookWindowsHookEx(hHook);
+    ASSERT_TRUE(bChanged);
+    EXPECT_GE(CoverWatch::s_nCreated, 1) << "the frame was not covered while it changed";
+    EXPECT_FALSE(::IsWindow(CoverWatch::s_hWndCover)) << "the cover outlived the change";
+}
+
 // ---- Caption on the glass ----
 
 // Composition as a test wants it: on or off, the system's hit-test answer, and its caption buttons.

@@ -200,7 +200,8 @@ public:
     bool QueryTextArea(RECT& rcText, UINT& nTextFlags) override;
     void OnBeforeDwmExtend(WINDOWPLACEMENT&) override {}
     void OnAfterDwmExtend(WINDOWPLACEMENT&) override {}
-    void QueryDwmMargins(MARGINS&) override {}
+    // The theme widens the glass by the tab row where it puts the tabs on the glass.
+    void QueryDwmMargins(MARGINS& margins) override;
 
     // ---- Painting ----
     void DoPaint(CDC* pDC) override;

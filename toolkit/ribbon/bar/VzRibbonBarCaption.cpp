@@ -52,6 +52,38 @@ bool IsSizingCode(LRESULT nHit)
     return nHit >= HTLEFT && nHit <= HTBOTTOMRIGHT;
 }
 
+// A disabled, blank pop-up over a visible top-level frame while it takes a new theme; the pending
+// paints are handled once it goes, so the frame shows only its finished look.
+class CoverWindow
+{
+public:
+    explicit CoverWindow(HWND hWndFrame)
+    {
+        RECT rc = {};
+        if (!hWndFrame || !::IsWindowVisible(hWndFrame) || (::GetWindowLongW(hWndFrame, GWL_STYLE) & WS_CHILD) ||
+            !::GetWindowRect(hWndFrame, &rc))
+            return;
+        m_hWnd = ::CreateWindowExW(0, L"Static", L"", WS_POPUP | WS_DISABLED, rc.left, rc.top, rc.right - rc.left,
+                                   rc.bottom - rc.top, hWndFrame, nullptr, nullptr, nullptr);
+        if (m_hWnd)
+            ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
+    }
+    CoverWindow(const CoverWindow&) = delete;
+    CoverWindow& operator=(const CoverWindow&) = delete;
+    ~CoverWindow() { Remove(); }
+    void Remove()
+    {
+        if (!m_hWnd)
+            return;
+        ::DestroyWindow(m_hWnd);
+        m_hWnd = nullptr;
+        CVzPaintManager::stat_PassPaintMessagesAll();
+    }
+
+private:
+    HWND m_hWnd = nullptr;
+};
+
 } // namespace
 
 // ---- State ----
@@ -120,7 +152,9 @@ bool CVzRibbonBar::LayoutCaptionButtons(CDC& dc)
             continue;
         const CSize size = pButton->CalculateLayout(dc, GetDefaultButtonSize(), true);
         const int nTop = rcStrip.top + (rcStrip.Height() - size.cy) / 2;
-        pButton->SetRect(CRect(CPoint(x, nTop), size));
+        CRect rcButton(CPoint(x, nTop), size);
+        pPM->AdjustRibbonCaptionButtonRect(pButton, rcButton);
+        pButton->SetRect(rcButton);
         x += size.cx;
         ++nPlaced;
     }
@@ -171,10 +205,12 @@ bool CVzRibbonBar::QueryCaptionButtonRect(UINT nSysCommand, RECT& rc)
     }
 }
 
-bool CVzRibbonBar::QueryTextArea(RECT& rcText, UINT&)
+bool CVzRibbonBar::QueryTextArea(RECT& rcText, UINT& nTextFlags)
 {
     if (!IsCaptionIntegrated() || !m_pNcFrame)
         return true;
+    if (CVzPaintManager* pPM = Theme())
+        nTextFlags = pPM->GetRibbonCaptionTextFormat(m_pNcFrame->GetFrameHwnd());
     // The text starts right of the quick access buttons, or of a file button in the caption; both lie
     // in the bar's client coordinates, the text in the frame's window coordinates.
     int nRight = -1;
@@ -309,6 +345,8 @@ void CVzRibbonBar::OnPaintManagerChanged(CVzPaintManager* pTheme)
     m_rcCaptionText.SetRectEmpty();
     m_nCaptionHeight = m_nFrameBorder = -1;
     FindNcFrame();
+    // The frame changes in steps; a blank window over it hides them until the last one is painted.
+    CoverWindow cover(m_pNcFrame ? m_pNcFrame->GetFrameHwnd() : nullptr);
     CVzRibbonPage::OnPaintManagerChanged(pTheme);
     m_nLayoutBits |= kLayoutResetRequested;
     if (!m_hWnd)
@@ -317,6 +355,7 @@ void CVzRibbonBar::OnPaintManagerChanged(CVzPaintManager* pTheme)
         pParent->SetWindowPos(nullptr, 0, 0, 0, 0,
                               SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    cover.Remove();
 }
 
 // ---- Mouse in the caption ----

@@ -3,11 +3,20 @@
 // sizing edges, and keeps its caption text clear of the system's buttons.
 #include "toolkit/ribbon/bar/VzRibbonBar.h"
 
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+
 #include <algorithm>
 
 IVzRibbonComposition& CVzRibbonBar::GetComposition() const
 {
     return m_pComposition ? *m_pComposition : IVzRibbonComposition::stat_System();
+}
+
+void CVzRibbonBar::QueryDwmMargins(MARGINS& margins)
+{
+    if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
+        pPM->AdjustRibbonGlassMargins(this, margins);
 }
 
 // ---- Hit test ----
