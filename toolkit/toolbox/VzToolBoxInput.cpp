@@ -257,6 +257,7 @@ void CVzToolBoxWnd::OnHoverTimer()
 void CVzToolBoxWnd::CancelTracking()
 {
     EndItemEdit(false);
+    const bool bReset = m_pHovered || m_pPressed || m_nPressedArrow;
     if (m_pHovered)
         m_pHovered->ModifyFlags(0, TOOLBOX_ITEM_DATA::kHovered);
     if (m_pPressed) {
@@ -273,6 +274,33 @@ void CVzToolBoxWnd::CancelTracking()
     HideTips();
     InvalidateLayout(false, false);
     Invalidate();
+    if (bReset && m_hWnd)
+        StartFrameRedraw();
+}
+
+void CVzToolBoxWnd::ForgetHover()
+{
+    if (m_pHovered)
+        m_pHovered->ModifyFlags(0, TOOLBOX_ITEM_DATA::kHovered);
+}
+
+void CVzToolBoxWnd::StopNodeAnimations()
+{
+    for (INT_PTR i = 0; i < m_animationSite.GetAnimationClientCount(); ++i) {
+        CVzAnimationClient* pClient = m_animationSite.GetAnimationClientAt(i);
+        m_animationSite.StopAnimation(pClient);
+        pClient->EmptyStateImages();
+    }
+}
+
+void CVzToolBoxWnd::StartFrameRedraw()
+{
+    SetTimer(kTimerFrameRedraw, 1, nullptr);
+}
+
+bool CVzToolBoxWnd::IsTracking() const
+{
+    return m_pHovered || m_pPressed || m_nPressedArrow;
 }
 
 LRESULT CVzToolBoxWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -324,6 +352,24 @@ LRESULT CVzToolBoxWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             OnHoverTimer();
             return 0;
         }
+        if (wParam == kTimerFrameRedraw) {
+            // A floating palette's frame shows the state of its toolbox once the change is over.
+            KillTimer(kTimerFrameRedraw);
+            RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+            return 0;
+        }
+        if (m_animationSite.OnAnimationTimer(UINT(wParam)))
+            return 0;
+        break;
+    case WM_ACTIVATEAPP:
+        if (!wParam)
+            SendMessage(WM_CANCELMODE);
+        break;
+    case WM_KILLFOCUS:
+        // Focus kept inside the toolbox (its editor) leaves the tracking alone.
+        if (IsTracking() && !(wParam && (::IsChild(m_hWnd, HWND(wParam)) ||
+                                        (m_hWndEditor && ::IsChild(m_hWndEditor, HWND(wParam))))))
+            SendMessage(WM_CANCELMODE);
         break;
     case WM_CANCELMODE:
     case WM_CAPTURECHANGED:
@@ -343,14 +389,32 @@ LRESULT CVzToolBoxWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         break;
     case WM_SIZE:
+    case WM_WINDOWPOSCHANGED:
+    case WM_SHOWWINDOW: {
+        const LRESULT lResult = CVzScrollWnd::WindowProc(message, wParam, lParam);
+        // Nodes under a pointer that stays put move away: the tracking ends with the old places.
+        if (m_hWnd && IsWindowVisible()) {
+            SendMessage(WM_CANCELMODE);
+            InvalidateLayout(true, message != WM_SHOWWINDOW);
+        }
+        return lResult;
+    }
+    case WM_HSCROLL:
     case WM_VSCROLL: {
+        // The nodes move: their fades, captured where they were, end.
+        ForgetHover();
+        StopNodeAnimations();
         const LRESULT lResult = CVzScrollWnd::WindowProc(message, wParam, lParam);
         EndItemEdit(false);
-        InvalidateLayout(true, message == WM_SIZE);
+        InvalidateLayout(false, false);
         return lResult;
     }
     case WM_DESTROY:
-        CancelTracking();
+    case WM_NCDESTROY:
+        ForgetHover();
+        StopNodeAnimations();
+        if (message == WM_DESTROY)
+            CancelTracking();
         break;
     default:
         break;

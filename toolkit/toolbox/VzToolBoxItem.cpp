@@ -2,15 +2,46 @@
 // (one selected child per group, one active group, one hovered node) and deletion.
 #include "toolkit/toolbox/VzToolBoxWnd.h"
 
+#include "toolkit/paint/VzPaintManager.h"
+
 #include <algorithm>
 
 using Item = CVzToolBoxWnd::TOOLBOX_ITEM_DATA;
 
-Item::TOOLBOX_ITEM_DATA(CVzToolBoxWnd* pOwner) : m_pOwner(pOwner) {}
+Item::TOOLBOX_ITEM_DATA(CVzToolBoxWnd* pOwner)
+    : CVzAnimationClient(pOwner ? &pOwner->m_animationSite : nullptr, true, false, 0,
+                         CVzToolBoxWnd::kNodeAnimationSteps, CVzToolBoxWnd::kNodeAnimationStepMs),
+      m_pOwner(pOwner)
+{
+}
 
 Item::~TOOLBOX_ITEM_DATA()
 {
     DeleteChildren();
+}
+
+// ---- Animation ----
+
+void Item::CaptureLook(bool bStart, int nType)
+{
+    CRect rect;
+    if (!m_pOwner || !m_pOwner->GetSafeHwnd() || !m_pOwner->IsWindowVisible() || !m_pOwner->GetItemRect(rect, this) ||
+        rect.IsRectEmpty())
+        return;
+    SetAnimationRect(&rect);
+    AnimationCaptureFromSiteWindow(bStart, nType);
+}
+
+void Item::RenderAnimationState(CDC& dc, const RECT&, bool, int)
+{
+    if (m_pOwner)
+        m_pOwner->PaintContent(dc);
+}
+
+CVzAnimationParameters* Item::GetAnimationParameters(int nType) const
+{
+    CVzPaintManager* pTheme = m_pOwner ? m_pOwner->GetBridgePaintManager() : nullptr;
+    return pTheme ? pTheme->QueryAnimationParameters(nType, m_pOwner, const_cast<Item*>(this), 0) : nullptr;
 }
 
 // ---- Flags ----
@@ -29,7 +60,18 @@ Item* Item::FindSiblingWith(DWORD dwFlag) const
 DWORD Item::ModifyFlags(DWORD dwAdd, DWORD dwRemove)
 {
     const DWORD dwOld = m_dwFlags;
-    m_dwFlags = dwAdd | (dwOld & ~dwRemove);
+    const DWORD dwNew = dwAdd | (dwOld & ~dwRemove);
+    // A change of the lit states fades from the old look to the new one.
+    constexpr DWORD kAnimated = kHovered | kSelected | kPressed;
+    const bool bAnimate = ((dwOld ^ dwNew) & kAnimated) && !IsAnimationBlocked();
+    const int nType = (dwNew & (kSelected | kActive | kHovered)) ? CVzToolBoxWnd::kNodeAnimLit
+                                                                  : CVzToolBoxWnd::kNodeAnimUnlit;
+    if (bAnimate) {
+        LockAnimation();
+        EmptyStateImages();
+        CaptureLook(false, nType);
+    }
+    m_dwFlags = dwNew;
     const DWORD dwGained = m_dwFlags & ~dwOld, dwLost = dwOld & ~m_dwFlags;
     CVzToolBoxWnd* pOwner = m_pOwner;
     if (dwGained & kSelected) {
@@ -60,6 +102,10 @@ DWORD Item::ModifyFlags(DWORD dwAdd, DWORD dwRemove)
     } else if (pOwner && (dwLost & kHovered) && pOwner->m_pHovered == this) {
         pOwner->m_pHovered = nullptr;
         pOwner->OnHoverChanged(this, nullptr);
+    }
+    if (bAnimate) {
+        CaptureLook(true, nType);
+        UnlockAnimation();
     }
     return dwOld;
 }
@@ -324,4 +370,12 @@ void Item::DeleteItem(bool bRelink)
             m_pNext->m_pPrev = m_pPrev;
     }
     delete this;
+}
+
+void CVzToolBoxWnd::TOOLBOX_ITEM_DATA::DropGeneratedIconImages()
+{
+    m_icon.DropGeneratedStateImages();
+    for (TOOLBOX_ITEM_DATA* p = m_pFirstChild; p; p = p->m_pNext)
+        if (p->m_dwFlags & kVisible)
+            p->DropGeneratedIconImages();
 }

@@ -165,6 +165,8 @@ void CVzToolBoxWnd::RecalcAccordionLayout(bool bEnsureVisible, CDC& dc)
     m_rcCollapsingArea.SetRectEmpty();
     m_rcActiveUp.SetRectEmpty();
     m_rcActiveDown.SetRectEmpty();
+    m_rcCollapsingUp.SetRectEmpty();
+    m_rcCollapsingDown.SetRectEmpty();
 
     // Captions: the heights above and including the active group, and below it.
     constexpr DWORD kLayoutFlags =
@@ -261,15 +263,10 @@ void CVzToolBoxWnd::RecalcAccordionLayout(bool bEnsureVisible, CDC& dc)
             m_rcCollapsingArea.OffsetRect(0, nStart);
     }
 
-    // The arrows: a square plus one pixel at the right of the active caption and of the next one.
-    const int nSide = m_pActiveGroup->m_size.cy + 1;
-    m_rcActiveUp.SetRect(W - nSide, m_pActiveGroup->m_nTop, W, m_pActiveGroup->m_nTop + m_pActiveGroup->m_size.cy);
-    if (pNextCaption) {
-        m_rcActiveDown.SetRect(W - nSide, pNextCaption->m_nTop, W, pNextCaption->m_nTop + m_pActiveGroup->m_size.cy);
-    } else {
-        m_rcActiveDown = m_rcActiveUp;
-        m_rcActiveDown.OffsetRect(0, H - 1 - m_rcActiveDown.bottom);
-    }
+    // The arrows of the active area, and during a switch those of the closing group.
+    PlaceArrowPair(m_pActiveGroup, m_rcActiveUp, m_rcActiveDown);
+    if (m_pCollapsing)
+        PlaceArrowPair(m_pCollapsing, m_rcCollapsingUp, m_rcCollapsingDown);
 
     // The selected item brought into the area (not while the groups switch).
     TOOLBOX_ITEM_DATA* pSelected = m_pActiveGroup->GetSelectedChild();
@@ -283,6 +280,22 @@ void CVzToolBoxWnd::RecalcAccordionLayout(bool bEnsureVisible, CDC& dc)
         if (m_nActiveHeight > 0 && pSelected->m_size.cy + 2 >= m_nActiveHeight)
             m_nActiveScroll = pSelected->m_nTop - m_rcActiveArea.top;
         m_nActiveScroll = std::clamp(m_nActiveScroll, 0, m_nActiveScrollMax);
+    }
+}
+
+void CVzToolBoxWnd::PlaceArrowPair(const TOOLBOX_ITEM_DATA* pGroup, CRect& rcUp, CRect& rcDown) const
+{
+    // A square plus one pixel at the right of the group's caption and of the next caption; after the
+    // last group the down arrow sits at the bottom.
+    const int W = m_rcLayout.Width(), H = m_rcLayout.Height();
+    const int nSide = pGroup->m_size.cy + 1;
+    rcUp.SetRect(W - nSide, pGroup->m_nTop, W, pGroup->m_nTop + pGroup->m_size.cy);
+    auto* pNext = const_cast<TOOLBOX_ITEM_DATA*>(pGroup)->GetRelative(TOOLBOX_ITEM_DATA::kSibling, 1, true);
+    if (pNext) {
+        rcDown.SetRect(W - nSide, pNext->m_nTop, W, pNext->m_nTop + pGroup->m_size.cy);
+    } else {
+        rcDown = rcUp;
+        rcDown.OffsetRect(0, H - 1 - rcDown.bottom);
     }
 }
 
@@ -372,6 +385,11 @@ void CVzToolBoxWnd::SetActiveScrollPos(int nPos, bool bUpdateNow)
 bool CVzToolBoxWnd::CanScrollActive(bool bUp) const
 {
     return bUp ? m_nActiveScroll > 0 : m_nActiveScroll < m_nActiveScrollMax;
+}
+
+bool CVzToolBoxWnd::CanScrollCollapsing(bool bUp) const
+{
+    return bUp ? m_nCollapsingScroll > 0 : m_nCollapsingScroll < m_nCollapsingScrollMax;
 }
 
 // ---- Rectangles and hit test ----

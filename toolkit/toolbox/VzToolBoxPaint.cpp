@@ -1,6 +1,6 @@
 // CVzToolBoxWnd: painting. The background, then in tree mode the captions and the expanded groups'
 // items, in accordion mode the active group's items clipped to the active area, the captions and the
-// two arrows of the active area.
+// two arrows of the active area (and of the closing group during a switch).
 #include "toolkit/toolbox/VzToolBoxWnd.h"
 
 #include "toolkit/paint/VzPaintManager.h"
@@ -66,6 +66,11 @@ void CVzToolBoxWnd::PaintContent(CDC& dc)
             PaintScrollButton(dc, m_rcActiveUp, true, CanScrollActive(true), m_nPressedArrow < 0 && !bSwitching);
         if (!m_rcActiveDown.IsRectEmpty())
             PaintScrollButton(dc, m_rcActiveDown, false, CanScrollActive(false), m_nPressedArrow > 0 && !bSwitching);
+        // The closing group's pair is never pressed.
+        if (!m_rcCollapsingUp.IsRectEmpty())
+            PaintScrollButton(dc, m_rcCollapsingUp, true, CanScrollCollapsing(true), false);
+        if (!m_rcCollapsingDown.IsRectEmpty())
+            PaintScrollButton(dc, m_rcCollapsingDown, false, CanScrollCollapsing(false), false);
     }
 }
 
@@ -154,6 +159,9 @@ void CVzToolBoxWnd::PaintItem(TOOLBOX_ITEM_DATA* pItem, const CRect& rectIn, CDC
 {
     if (!dc.RectVisible(rectIn))
         return;
+    // A fade between the node's looks is all there is to paint meanwhile.
+    if (pItem->PaintAnimationFrame(dc))
+        return;
     PaintItemBackground(pItem, rectIn, dc);
     const DWORD dwFlags = pItem->GetFlags();
     const bool bCaption = pItem->IsGroup();
@@ -241,6 +249,17 @@ void CVzToolBoxWnd::PaintExpandGlyph(TOOLBOX_ITEM_DATA* pItem, const CRect& rcIt
     CVzPaintManager* pTheme = GetBridgePaintManager();
     if (!pTheme)
         return;
+    // The toolbox's own glyph icons, when it has them.
+    if (m_dwToolBoxStyle & kStyleGlyphIcons) {
+        CVzCmdIcon& icon = m_glyphIcons[bExpanded ? 0 : 1];
+        if (!icon.IsEmpty()) {
+            icon.SyncSysColors(pTheme);
+            const CSize size = icon.GetSize();
+            icon.Paint(pTheme, dc, rcGlyph.left + (rcGlyph.Width() - size.cx) / 2,
+                       rcGlyph.top + (rcGlyph.Height() - size.cy) / 2, size.cx, size.cy, CVzCmdIcon::stateNormal);
+            return;
+        }
+    }
     // Expanded points down, collapsed to the right.
     const COLORREF colors[2] = {ThemeColor(kColorGlyphBack), ThemeColor(kColorGlyph)};
     pTheme->PaintGlyphCentered(dc, rcGlyph,

@@ -77,6 +77,9 @@ void CVzToolBoxWnd::OnHoverChanged(TOOLBOX_ITEM_DATA* pOld, TOOLBOX_ITEM_DATA* p
     } else if (m_wndContentExpand.GetSafeHwnd()) {
         m_wndContentExpand.Dismiss();
     }
+    // A floating palette's frame follows the hover of its toolbox.
+    if (m_hWnd && DYNAMIC_DOWNCAST(CMiniFrameWnd, GetParentFrame()))
+        StartFrameRedraw();
 }
 
 BOOL CVzToolBoxWnd::PreTranslateMessage(MSG* pMsg)

@@ -128,6 +128,14 @@ void CVzToolBoxWnd::InvalidateLayout(bool bUpdateNow, bool bEnsureVisible)
     Invalidate(TRUE);
 }
 
+void CVzToolBoxWnd::OnPaintManagerChanged(CVzPaintManager* pTheme)
+{
+    m_root.DropGeneratedIconImages();
+    for (CVzCmdIcon& icon : m_glyphIcons)
+        icon.DropGeneratedStateImages();
+    CVzScrollWnd::OnPaintManagerChanged(pTheme);
+}
+
 // ---- Nodes ----
 
 CVzToolBoxWnd::TOOLBOX_ITEM_DATA* CVzToolBoxWnd::InsertItem(TOOLBOX_ITEM_DATA* pParent, LPCTSTR pszText,

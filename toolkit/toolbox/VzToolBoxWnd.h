@@ -2,12 +2,14 @@
 // items. In accordion mode every caption stays visible and the one active group's items fill the
 // space between the captions, scrolled with arrow buttons on the captions; in tree mode each expanded
 // group is followed by its items and the whole content scrolls. Items are shown as rows (icon and
-// text) or as wrapped tiles (icons only).
-// Missing: the nodes' state animations.
+// text) or as wrapped tiles (icons only). Nodes fade between their looks when they are hovered,
+// selected or pressed.
 #pragma once
 
 #include "framework/include/afxcmn.h"
 #include "toolkit/controls/expand/VzContentExpandWnd.h"
+#include "toolkit/core/animation/VzAnimationClient.h"
+#include "toolkit/core/animation/VzAnimationSite.h"
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/grid/scroll/VzScrollBar.h"
 #include "toolkit/grid/scroll/VzScrollWnd.h"
@@ -29,8 +31,24 @@ public:
     // Tile margins, horizontal and vertical.
     static constexpr int kTileMarginX = 6, kTileMarginY = 5;
 
+    // The nodes' state fades: five steps of 40 ms unless the theme says otherwise.
+    static constexpr int kNodeAnimationSteps = 5, kNodeAnimationStepMs = 40;
+    // Animation types of a node's fade: into a lit look (hovered, selected or active), and out of it.
+    static constexpr int kNodeAnimLit = 0, kNodeAnimUnlit = 1;
+
+    // The animation site of the nodes: it runs their timers on the toolbox's window.
+    class CNodeAnimationSite : public CVzAnimationSite
+    {
+    public:
+        explicit CNodeAnimationSite(CVzToolBoxWnd& box) : m_box(box) {}
+        HWND GetAnimationSiteWindow() const override { return m_box.GetSafeHwnd(); }
+
+    private:
+        CVzToolBoxWnd& m_box;
+    };
+
     // One node: the invisible root, a group (a child of the root) or an item (a child of a group).
-    class TOOLBOX_ITEM_DATA
+    class TOOLBOX_ITEM_DATA : public CVzAnimationClient
     {
     public:
         static constexpr DWORD kVisible = 0x1, kEnabled = 0x2, kHovered = 0x4, kSelected = 0x8, kActive = 0x10,
@@ -97,6 +115,13 @@ public:
         // Whether hovering shows the full text in the content-expand pop-up, or in a tool tip.
         bool WantsContentExpand() const;
         bool WantsToolTip() const;
+        // The icon images generated from this node's icon and its visible children's, recursively.
+        void DropGeneratedIconImages();
+
+        // ---- Animation ----
+        // The toolbox's whole content painted into the capture, this node's present look included.
+        void RenderAnimationState(CDC& dc, const RECT& rect, bool bStart, int nType) override;
+        CVzAnimationParameters* GetAnimationParameters(int nType) const override;
         bool IsGroup() const { return m_pParent && !m_pParent->m_pParent; }
         bool IsItem() const { return m_pParent && m_pParent->m_pParent; }
 
@@ -108,6 +133,8 @@ public:
         void DeleteItem(bool bRelink);
         // The sibling carrying the flag among the previous siblings, then the following ones.
         TOOLBOX_ITEM_DATA* FindSiblingWith(DWORD dwFlag) const;
+        // Captures the node's look where the toolbox shows it, before (bStart false) or after a change.
+        void CaptureLook(bool bStart, int nType);
 
         CVzToolBoxWnd* m_pOwner;
         TOOLBOX_ITEM_DATA* m_pParent = nullptr;
@@ -133,6 +160,8 @@ public:
     static constexpr DWORD kStyleTips = kStyleTipCaption | kStyleTipTile | kStyleTipListItem;
     // Flags of the content-expand pop-up over a hovered node.
     static constexpr DWORD kContentExpandFlags = 0x84F;
+    // The one-shot timer that redraws the window with its frame after the tracking ended.
+    static constexpr UINT_PTR kTimerFrameRedraw = 103;
 
     // The clock of the group switch animation: milliseconds, and a wait that lets them pass.
     class IAnimationClock
@@ -188,6 +217,7 @@ public:
     TOOLBOX_ITEM_DATA* GetActiveGroup() const { return m_pActiveGroup; }
     TOOLBOX_ITEM_DATA* GetHoveredItem() const { return m_pHovered; }
     TOOLBOX_ITEM_DATA* GetPressedItem() const { return m_pPressed; }
+    CVzAnimationSite& GetNodeAnimationSite() { return m_animationSite; }
     // Activates a group, or selects an item and activates its group; false for the root.
     virtual bool ActivateItem(TOOLBOX_ITEM_DATA* pItem, bool bAnimate, bool bEnsureVisible);
     virtual bool IsGroupExpanded(const TOOLBOX_ITEM_DATA* pItem) const;
@@ -246,6 +276,14 @@ public:
     // The arrow buttons of the active area.
     CRect GetActiveUpArrowRect() const { return m_rcActiveUp; }
     CRect GetActiveDownArrowRect() const { return m_rcActiveDown; }
+    // The closing group's arrows during a group switch; its offset within its largest value.
+    CRect GetCollapsingUpArrowRect() const { return m_rcCollapsingUp; }
+    CRect GetCollapsingDownArrowRect() const { return m_rcCollapsingDown; }
+    virtual bool CanScrollCollapsing(bool bUp) const;
+    // The expand glyphs of the style kStyleGlyphIcons: the icon of expanded groups and of collapsed
+    // ones; an empty icon leaves the theme's glyph.
+    void SetGlyphIcon(bool bExpanded, const CVzCmdIcon& icon) { m_glyphIcons[bExpanded ? 0 : 1].AssignFromOther(icon); }
+    const CVzCmdIcon& GetGlyphIcon(bool bExpanded) const { return m_glyphIcons[bExpanded ? 0 : 1]; }
     int GetTreeContentHeight() const { return m_nTreeHeight; }
 
     // ---- scroll window ----
@@ -255,6 +293,8 @@ public:
     void GetScrollPosPointOut(CPoint& pt) const override { pt = CPoint(0, 0); }
     CScrollBar* GetScrollBarCtrl(int nBar) const override;
     void PaintContent(CDC& dc) override;
+    // The icons' images made for the old theme (disabled, hot) go; the new theme makes its own.
+    void OnPaintManagerChanged(CVzPaintManager* pTheme) override;
 
 protected:
     // Measures the group's visible items and wraps its tiles into rows of the width (marking each
@@ -264,6 +304,8 @@ protected:
     int PlaceGroupItems(TOOLBOX_ITEM_DATA* pGroup, int y);
     void RecalcAccordionLayout(bool bEnsureVisible, CDC& dc);
     void RecalcTreeLayout(bool bEnsureVisible, int nPass, CDC& dc);
+    // The up and down arrows of a group's area at its caption and the next one.
+    void PlaceArrowPair(const TOOLBOX_ITEM_DATA* pGroup, CRect& rcUp, CRect& rcDown) const;
     // The tallest item of the row that holds the item (the item alone in a list group).
     static int RowHeightOf(TOOLBOX_ITEM_DATA* pItem);
     virtual void PaintBackground(CDC& dc, const CRect& rect);
@@ -291,10 +333,20 @@ protected:
     // Where a keyboard move starts: the active group's selected item, else its first one; a group is
     // activated first when none is.
     TOOLBOX_ITEM_DATA* SelectionStart();
-    // Clears the hover, the press and the editor; releases the capture.
+    // Clears the hover, the press and the editor; releases the capture. A reset redraws the window's
+    // frame once the message is over (timer kTimerFrameRedraw).
     void CancelTracking();
+    void StartFrameRedraw();
+    // A node is hovered or pressed, or an arrow held.
+    bool IsTracking() const;
+    // The hovered node loses its hover without a repaint of its own.
+    void ForgetHover();
+    // Every node's fade ends at once and its captured looks go.
+    void StopNodeAnimations();
     static bool stat_RegisterWindowClass();
 
+    // Before the root: the nodes leave the site when they go.
+    CNodeAnimationSite m_animationSite{*this};
     TOOLBOX_ITEM_DATA m_root;
     DWORD m_dwToolBoxStyle = kDefaultStyle;
     bool m_bLayoutDirty = true;
@@ -303,7 +355,8 @@ protected:
     TOOLBOX_ITEM_DATA* m_pHovered = nullptr;
     mutable CVzScrollBar m_wndScrollBar;
     int m_nUpperHeight = 0, m_nLowerHeight = 0, m_nActiveHeight = 0, m_nTreeHeight = 0, m_nLowerStart = 0;
-    CRect m_rcActiveArea, m_rcActiveUp, m_rcActiveDown;
+    CRect m_rcActiveArea, m_rcActiveUp, m_rcActiveDown, m_rcCollapsingUp, m_rcCollapsingDown;
+    CVzCmdIcon m_glyphIcons[2];
     int m_nActiveScroll = 0, m_nActiveScrollMax = 0;
     // The client layout rectangle of the last layout.
     CRect m_rcLayout;

@@ -3,6 +3,7 @@
 // visibility and size, the classic gallery's defaults and the first release's file button frames.
 #include "tests/toolkit/paint/PaintTestSurface.h"
 #include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRibbonGalleryItemData.h"
 #include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
@@ -11,12 +12,14 @@
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 #include "toolkit/ribbon/buttons/VzRibbonButton.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
+#include "toolkit/ribbon/gallery/VzRibbonGalleryWnd.h"
 #include "toolkit/ribbon/page/VzRibbonPage.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -213,6 +216,51 @@ TEST(ThemeRibbonFrame, ClassicGalleriesMeasureAndPaintTheirOwnItems)
     EXPECT_EQ(theme->MeasureRibbonGalleryItem(surface.Dc(), item), CSize(-1, -1));
     EXPECT_FALSE(theme->PaintRibbonGalleryItem(surface.Dc(), CRect(0, 0, 40, 20), item));
     EXPECT_EQ(theme->GetRibbonGalleryItemFont(item), nullptr);
+}
+
+// A caption row of a gallery whose style asks for it starts with the glyph box (its glyph from the
+// expanded bit or the item's bit 4, as the style says); ordinary list rows never have one.
+TEST(ThemeRibbonFrame, GalleryCaptionRowsHaveTheGlyphBoxTheStyleAsksFor)
+{
+    // The gallery draws its glyph through the global theme; the test leaves none behind.
+    struct GlobalTheme
+    {
+        ~GlobalTheme() { g_PaintManagerHolder.SetGlobalTheme(nullptr); }
+    } restore;
+    auto* pTheme = new CVzPaintManagerOffice2007_R2_LunaBlue;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    if (pTheme->IsHighContrast())
+        GTEST_SKIP() << "the classic look in high contrast";
+    using Data = CVzPaintManager::PAINTRIBBONGALLERYITEMDATA;
+    constexpr DWORD kGlyphBox = 0x100, kStateFromExpanded = 0x80, kBit4 = 0x10;
+    constexpr int kWidth = 120, kHeight = 20;
+    CVzRibbonGalleryWnd gallery;
+    // The box's pixels of one row painted with the style and state given.
+    const auto paintBox = [&](DWORD dwStyle, DWORD dwState, bool bCaptionRow) {
+        gallery.ModifyToolBoxStyle(dwStyle, ~dwStyle, false);
+        Data item;
+        item.m_pGallery = &gallery;
+        item.m_lpszText = L"Heading";
+        item.m_dwState = Data::kVisible | Data::kEnabled | dwState;
+        item.m_bCaptionRow = bCaptionRow;
+        item.m_bListRow = true;
+        PaintTest::Surface surface(kWidth, kHeight);
+        EXPECT_TRUE(pTheme->PaintRibbonGalleryItem(surface.Dc(), CRect(0, 0, kWidth, kHeight), item));
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kHeight; ++x)
+                pixels.push_back(surface.Pixel(x, y));
+        return pixels;
+    };
+    const auto plainCaption = paintBox(0, 0, true);
+    const auto boxExpanded = paintBox(kGlyphBox | kStateFromExpanded, Data::kExpanded, true);
+    const auto boxCollapsed = paintBox(kGlyphBox | kStateFromExpanded, 0, true);
+    EXPECT_NE(boxExpanded, plainCaption) << "no glyph box on a caption row that asks for one";
+    EXPECT_NE(boxExpanded, boxCollapsed) << "the glyph does not follow the expanded bit";
+    EXPECT_EQ(paintBox(kGlyphBox, kBit4, true), boxExpanded) << "without bit 7 the item's bit 4 is the state";
+    EXPECT_EQ(paintBox(kGlyphBox, Data::kExpanded, true), boxCollapsed) << "without bit 7 the expanded bit counts not";
+    EXPECT_EQ(paintBox(kGlyphBox, Data::kExpanded, false), paintBox(0, Data::kExpanded, false))
+        << "an ordinary list row got a glyph box";
 }
 
 // Nothing at rest; the first frame hovered or open, the second pushed, each over the widened button.

@@ -15,6 +15,7 @@
 #include "toolkit/menus/site/VzPopupMenuLiveList.h"
 #include "toolkit/menus/tips/VzPopupKeyTipWnd.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
 #include "toolkit/menus/track/VzPopupMenuFileButtonKeyTips.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
@@ -398,6 +399,39 @@ TEST_F(RibbonBar, MinimisedRibbonDropsTheClickedTabPageDown)
     EXPECT_EQ(BarHeight(), nExpandedHeight);
 }
 
+// An animated switch fades both tabs from their looks before it; a plain one and the theme that
+// keeps the ribbon's own buttons still do not.
+TEST_F(RibbonBar, AnAnimatedTabSwitchFadesTheOldAndTheNewTab)
+{
+    Open();
+    const struct
+    {
+        const char* name;
+        std::function<CVzPaintManager*()> theme;
+        bool bAnimate, bFades;
+    } rows[] = {
+        {"animated", [] { return new CVzPaintManagerOffice2007_R2_LunaBlue; }, true, true},
+        {"not animated", [] { return new CVzPaintManagerOffice2007_R2_LunaBlue; }, false, false},
+        {"a theme with still ribbon buttons", [] { return new CVzPaintManagerOffice2007_R3_LunaBlue; }, true, false},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(r.theme())) << r.name;
+        Relayout();
+        const int nOld = Bar().GetSelectedTabIndex(), nNew = 1 - nOld;
+        CVzRibbonButtonTabPage* pOld = Bar().GetTabButton(nOld);
+        CVzRibbonButtonTabPage* pNew = Bar().GetTabButton(nNew);
+        ASSERT_TRUE(Bar().SelectTabPage(nNew, r.bAnimate)) << r.name;
+        UINT nTimer = 0;
+        EXPECT_EQ(Bar().LookupAnimationTimer(pOld, nTimer), r.bFades) << r.name << ": the old tab";
+        EXPECT_EQ(Bar().LookupAnimationTimer(pNew, nTimer), r.bFades) << r.name << ": the new tab";
+        if (r.bFades) {
+            EXPECT_FALSE(pNew->GetStateImage(false).IsEmpty() || pNew->GetStateImage(true).IsEmpty())
+                << r.name << ": the new tab fades without its two looks";
+        }
+        Bar().StopAllAnimations();
+    }
+}
+
 // ---- Quick access toolbar ----
 
 TEST_F(RibbonBar, QuickAccessKeyTipsFollowTheFixedTable)
@@ -407,6 +441,57 @@ TEST_F(RibbonBar, QuickAccessKeyTipsFollowTheFixedTable)
                                                    {277, L"9Z"}, {278, L""}, {-1, L""}};
     for (const auto& [nPosition, pszTip] : rows)
         EXPECT_EQ(CVzRibbonBar::stat_QuickAccessKeyTip(nPosition), CString(pszTip)) << nPosition;
+}
+
+// A theme whose rule for the quick access buttons below the ribbon the test chooses.
+class CQuickAccessBelowTheme : public CVzPaintManagerOffice2007_R2_LunaBlue
+{
+public:
+    explicit CQuickAccessBelowTheme(int nInset) : m_nInset(nInset) {}
+    int GetRibbonQuickAccessBelowInset(const CVzRibbonPage*, LPARAM) const override { return m_nInset; }
+
+private:
+    int m_nInset;
+};
+
+TEST_F(RibbonBar, QuickAccessButtonsBelowTheRibbonFollowTheThemesRule)
+{
+    Open();
+    const struct
+    {
+        const char* name;
+        int nInset;
+    } rows[] = {{"centred", 0}, {"from the right", 1}, {"from the left", -1}, {"from the left (any other)", 7}};
+    for (const auto& r : rows) {
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CQuickAccessBelowTheme(r.nInset))) << r.name;
+        Bar().SetQuickAccessToolbarAbove(false, true);
+        Relayout();
+        CRect rcClient;
+        Bar().GetClientRect(&rcClient);
+        const int nCount = Bar().GetQuickAccessButtonCount(true);
+        ASSERT_GE(nCount, 2) << r.name;
+        const CRect rcFirst = QuickAccess(0)->GetRect(), rcLast = QuickAccess(nCount - 1)->GetRect();
+        for (int i = 0; i < nCount; ++i) {
+            const CRect rc = QuickAccess(i)->GetRect();
+            EXPECT_GE(rc.top, rcClient.bottom - Bar().GetBottomReservedHeight()) << r.name << ": button " << i;
+            if (i > 0) {
+                EXPECT_EQ(rc.left, QuickAccess(i - 1)->GetRect().right) << r.name << ": button " << i;
+            }
+        }
+        switch (r.nInset) {
+        case 0:
+            EXPECT_NEAR((rcFirst.left + rcLast.right) / 2, rcClient.CenterPoint().x, 1) << r.name;
+            break;
+        case 1:
+            EXPECT_EQ(rcLast.right, rcClient.right - 2) << r.name;
+            break;
+        default:
+            EXPECT_EQ(rcFirst.left, rcClient.left + 2) << r.name;
+            break;
+        }
+        if (r.nInset == 1)
+            WritePicture("quick_access_below_from_right");
+    }
 }
 
 TEST_F(RibbonBar, AddRemoveAndResetChangeOnlyWhatTheUserAdded)
@@ -971,48 +1056,161 @@ TEST_F(RibbonBar, ARightPressOnAPopUpPageOpensTheRibbonsContextMenus)
         WindowTest::SendMouse(pt, MOUSEEVENTF_RIGHTUP);
         WindowTest::PumpUntilIdle();
     };
-    // On a command: the button menu for the ribbon's button of that command (adding it to the quick
-    // access toolbar); beside the buttons: the bar's menu, which adds nothing.
+    // The collapsed group's drop-down (its group fills it), or a minimised ribbon's tab page, which
+    // has room beside its groups.
+    const auto dropGroupDown = [&]() -> CVzRibbonPopupMenuWnd* {
+        Click(pCollapsed);
+        return FindGroupPopup();
+    };
+    const auto dropTabPageDown = [&]() -> CVzRibbonPopupMenuWnd* {
+        Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
+        Relayout();
+        Click(Bar().GetTabButton(1));
+        return DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
+    };
+    // On a command or on a group: the button menu for the ribbon's button of that command (adding it
+    // to the quick access toolbar); beside the buttons: the bar's menu, which adds nothing.
     struct Case
     {
         const char* name;
+        std::function<CVzRibbonPopupMenuWnd*()> open;
+        std::function<CVzBarButton*(CVzRibbonPage&)> button;
         std::function<CPoint(CVzRibbonPage&)> ptPress;
-        bool bButtonMenu;
+    };
+    const auto besideTheGroups = [](CVzRibbonPage& page) {
+        CRect rc;
+        page.GetClientRect(&rc);
+        return CPoint(rc.right - 3, rc.CenterPoint().y);
     };
     const Case cases[] = {
-        {"on a command",
-         [](CVzRibbonPage& page) { return page.GetGroup(0)->GetChild(0)->GetRect().CenterPoint(); }, true},
-        {"beside the buttons",
+        {"on a command", dropGroupDown, [](CVzRibbonPage& page) { return page.GetGroup(0)->GetChild(0); },
+         [](CVzRibbonPage& page) { return page.GetGroup(0)->GetChild(0)->GetRect().CenterPoint(); }},
+        {"on the group beside its commands", dropGroupDown, [](CVzRibbonPage& page) { return page.GetGroup(0); },
          [](CVzRibbonPage& page) {
-             CRect rc;
-             page.GetClientRect(&rc);
+             const CRect rc = page.GetGroup(0)->GetRect();
              return CPoint(rc.right - 3, rc.top + 3);
-         },
-         false},
+         }},
+        {"beside the groups", dropTabPageDown, [](CVzRibbonPage&) { return nullptr; }, besideTheGroups},
     };
     for (const Case& c : cases) {
-        Click(pCollapsed);
-        CVzRibbonPopupMenuWnd* pPopup = FindGroupPopup();
+        CVzRibbonPopupMenuWnd* pPopup = c.open();
         ASSERT_NE(pPopup, nullptr) << c.name;
         CVzRibbonPage& page = pPopup->GetPage();
-        const UINT nCmdId = page.GetGroup(0)->GetChild(0)->GetCmdID();
+        const CVzBarButton* pTarget = c.button(page);
+        const UINT nCmdId = pTarget ? pTarget->GetCmdID() : 0;
         CPoint pt = c.ptPress(page);
-        ASSERT_EQ(page.HitTestButton(pt) >= 0 && page.GetButton(page.HitTestButton(pt)) != page.GetGroup(0),
-                  c.bButtonMenu)
+        ASSERT_EQ(page.GetButton(page.HitTestButton(pt)), pTarget)
             << c.name << ": the press point is not where the case wants it";
         page.ClientToScreen(&pt);
         rightClick(pt);
         CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
         ASSERT_NE(pMenu, nullptr) << c.name << ": no context menu";
-        EXPECT_EQ(pMenu->ItemFindByCmdID(ID_VZ_RIBBON_QATB_ADD) >= 0, c.bButtonMenu) << c.name;
+        EXPECT_EQ(pMenu->ItemFindByCmdID(ID_VZ_RIBBON_QATB_ADD) >= 0, pTarget != nullptr) << c.name;
         EXPECT_GE(pMenu->ItemFindByCmdID(ID_VZ_RIBBON_MINIMIZE), 0) << c.name;
-        if (c.bButtonMenu) {
+        if (pTarget) {
             EXPECT_EQ(Bar().GetButton(Bar().GetContextButtonIndex()), Bar().GetButton(Bar().CommandToIndex(nCmdId)))
                 << c.name << ": the menu is not for the ribbon's button of the command";
         }
         EXPECT_EQ(::GetForegroundWindow(), m_pFrame->m_hWnd) << c.name << ": the frame lost the activation";
-        WritePicture(std::string("popup_page_context_menu_") + (c.bButtonMenu ? "button" : "bar"));
+        WritePicture(std::string("popup_page_context_menu_") + (pTarget ? "button" : "bar"));
         CloseMenus();
+    }
+}
+
+TEST_F(RibbonBar, APopUpPagesButtonsReachTheRibbonsCustomizeSiteAndAFieldChangeClosesThePopUp)
+{
+    m_bWideHome = true;
+    Open();
+    CVzRibbonButtonGroup* pCollapsed = NarrowUntilAGroupCollapses();
+    ASSERT_NE(pCollapsed, nullptr) << "no group collapsed down to the narrowest frame";
+    EXPECT_EQ(Bar().GetBarCustomizeSite(), &Bar().GetCustomizeSite()) << "the ribbon serves itself";
+    Click(pCollapsed);
+    CVzRibbonPopupMenuWnd* pPopup = FindGroupPopup();
+    ASSERT_NE(pPopup, nullptr) << "the collapsed group did not drop down";
+    CVzRibbonPage& page = pPopup->GetPage();
+    auto* pSite = dynamic_cast<CVzRibbonPageCustomizeSite*>(page.GetBarCustomizeSite());
+    ASSERT_EQ(pSite, &page.GetCustomizeSite()) << "the pop-up page's buttons do not reach its site";
+    EXPECT_EQ(pSite->GetOwnerSite(), &Bar().GetCustomizeSite()) << "the site does not hand on to the ribbon's";
+
+    // A field's new text, taken on the pop-up page, ends the drop-down as a chosen command does.
+    CString strField;
+    pSite->SetCommandText(page.GetGroup(0)->GetChild(0), nullptr, strField, L"12");
+    EXPECT_EQ(strField, CString(L"12"));
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(FindGroupPopup(), nullptr) << "the drop-down stayed open after the field's change";
+    CloseMenus();
+}
+
+TEST_F(RibbonBar, ATabsKeyTipOnAMinimisedRibbonHandsTheKeyTipsToTheDroppedDownPage)
+{
+    Open();
+    Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
+    Relayout();
+    ASSERT_FALSE(Bar().IsExpanded());
+    ASSERT_TRUE(Bar().IsTabPopupMode());
+    WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}});
+    ASSERT_TRUE(Bar().IsKeyTipMode());
+    WindowTest::SendChord({'H'});
+    auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
+    ASSERT_NE(pPopup, nullptr) << "the tab's key tip did not drop its page down";
+    CVzRibbonPage& page = pPopup->GetPage();
+    EXPECT_FALSE(Bar().IsKeyTipMode()) << "the ribbon kept its key tips";
+    EXPECT_FALSE(KeyTipShown(Bar().GetTabButton(1)));
+    ASSERT_TRUE(page.IsKeyTipMode()) << "the dropped-down page shows no key tips";
+    ASSERT_GE(page.GetGroupCount(), 1);
+    EXPECT_TRUE(KeyTipShown(page.GetGroup(0)->GetChild(2))) << "Copy's key tip is not shown before a key";
+    WritePicture("minimized_tab_key_tips");
+    CloseMenus();
+}
+
+TEST_F(RibbonBar, AScreenTipShowsItsContentWithTheCommandsShortcut)
+{
+    Open();
+    Bar().SetBarStyle(Bar().GetBarStyle() | CBRS_TOOLTIPS);
+    struct Case
+    {
+        const char* name;
+        UINT nCmdId;
+        LPCTSTR lpszCaption, lpszText, lpszShortcut, lpszShown;
+        bool bCaptionCarries;
+    };
+    const Case cases[] = {
+        {"caption and shortcut", 101, L"Paste", L"Puts the clipboard in.", L"Ctrl+V", L"Paste (Ctrl+V)", true},
+        {"text only with shortcut", 102, L"", L"Cuts.", L"Ctrl+X", L"Cuts. (Ctrl+X)", false},
+        {"no shortcut", 103, L"Copy", L"Copies.", L"", L"Copy", true},
+    };
+    CRect rcBar;
+    Bar().GetWindowRect(&rcBar);
+    for (const Case& c : cases) {
+        CVzBarButton* pButton = Bar().GetButton(Bar().CommandToIndex(c.nCmdId));
+        ASSERT_NE(pButton, nullptr) << c.name;
+        auto* pTip = new CVzCustomizeCmdScreenTip;
+        pTip->m_sCaptionMain = c.lpszCaption;
+        pTip->m_sTextMain = c.lpszText;
+        pButton->GetCmdNode()->SetScreenTip(true, pTip, false);
+        g_CmdManager->CmdAllocPtr(kProfile, c.nCmdId)->m_sAccelText = c.lpszShortcut;
+        const CPoint pt = ScreenCentre(pButton);
+        WindowTest::SendMouse(pt - CSize(2, 0));
+        WindowTest::SendMouse(pt);
+        auto* pShown = static_cast<CVzPopupScreenTipWnd*>(Bar().GetBarTipWindow());
+        ASSERT_NE(pShown, nullptr) << c.name << ": the bar has no tip window";
+        ASSERT_TRUE(pShown->IsKindOf(RUNTIME_CLASS(CVzPopupScreenTipWnd))) << c.name;
+        for (const DWORD dwStart = ::GetTickCount();
+             !pShown->IsWindowVisible() && ::GetTickCount() - dwStart < 5000;) {
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            WindowTest::PumpUntilIdle();
+        }
+        ASSERT_TRUE(pShown->GetSafeHwnd() && pShown->IsWindowVisible()) << c.name << ": no tip within five seconds";
+        const CString& strShown = c.bCaptionCarries ? pShown->m_content.m_sCaptionMain : pShown->m_content.m_sTextMain;
+        EXPECT_EQ(strShown, CString(c.lpszShown)) << c.name;
+        CRect rcTip;
+        pShown->GetWindowRect(&rcTip);
+        EXPECT_GE(rcTip.top, rcBar.bottom - 1) << c.name << ": a group button's screen tip is not below the ribbon";
+        if (c.nCmdId == 101)
+            WritePicture("screen_tip_with_shortcut");
+        Bar().HideBarTip();
+        WindowTest::SendMouse(CPoint(rcBar.right + 40, rcBar.bottom + 60));
+        WindowTest::PumpUntilIdle();
     }
 }
 
@@ -1185,6 +1383,171 @@ TEST_F(RibbonBar, TheBarsNonClientMouseMessagesGoToTheFrame)
 }
 
 // ---- Office 2010 ----
+
+// Watches this thread's window creations for the cover of a frame: a disabled "Static" pop-up it owns.
+struct CoverWatch
+{
+    static LRESULT CALLBACK Watch(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        if (nCode == HCBT_CREATEWND) {
+            const CREATESTRUCTW* pCreate = reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs;
+            const bool bStatic =
+                !IS_INTRESOURCE(pCreate->lpszClass) && ::lstrcmpiW(pCreate->lpszClass, L"Static") == 0;
+            if (bStatic && pCreate->hwndParent == s_hWndFrame && (pCreate->style & WS_POPUP) &&
+                (pCreate->style & WS_DISABLED)) {
+                s_hWndCover = HWND(wParam);
+                ++s_nCreated;
+            }
+        }
+        return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+    static inline HWND s_hWndFrame = nullptr, s_hWndCover = nullptr;
+    static inline int s_nCreated = 0;
+};
+
+// A theme change covers the visible frame with a blank, disabled pop-up while the frame changes, and
+// takes the cover away before it ends.
+TEST_F(RibbonBar, AThemeChangeCoversTheFrameWhileItChanges)
+{
+    Open();
+    CoverWatch::s_hWndFrame = m_pFrame->m_hWnd;
+    CoverWatch::s_nCreated = 0;
+    const HHOOK hHook = ::SetWindowsHookExW(WH_CBT, &CoverWatch::Watch, nullptr, ::GetCurrentThreadId());
+    ASSERT_NE(hHook, nullptr);
+    const bool bChanged = g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_Obsidian);
+    WindowTest::PumpUntilIdle();
+    ::UnhookWindowsHookEx(hHook);
+    ASSERT_TRUE(bChanged);
+    EXPECT_GE(CoverWatch::s_nCreated, 1) << "the frame was not covered while it changed";
+    EXPECT_FALSE(::IsWindow(CoverWatch::s_hWndCover)) << "the cover outlived the change";
+}
+
+// ---- Caption on the glass ----
+
+// Composition as a test wants it: on or off, the system's hit-test answer, and its caption buttons.
+class CInjectedComposition : public IVzRibbonComposition
+{
+public:
+    bool IsCompositionEnabled() override { return m_bEnabled; }
+    bool DefWindowProc(HWND, UINT nMessage, WPARAM, LPARAM, LRESULT& lResult) override
+    {
+        if (nMessage != WM_NCHITTEST || m_nSystemHit == HTNOWHERE)
+            return false;
+        lResult = m_nSystemHit;
+        return true;
+    }
+    bool GetCaptionButtonBounds(HWND, RECT& rcBounds) override
+    {
+        rcBounds = m_rcButtons;
+        return !::IsRectEmpty(&m_rcButtons);
+    }
+    bool ExtendFrameIntoClientArea(HWND, const MARGINS&) override { return true; }
+
+    bool m_bEnabled = true;
+    LRESULT m_nSystemHit = HTNOWHERE;
+    RECT m_rcButtons = {};
+};
+
+// The bar takes the injected composition for the test's length.
+struct CompositionScope
+{
+    CompositionScope(CVzRibbonBar& bar, IVzRibbonComposition& composition) : m_bar(bar)
+    {
+        m_bar.SetComposition(&composition);
+    }
+    ~CompositionScope() { m_bar.SetComposition(nullptr); }
+    CVzRibbonBar& m_bar;
+};
+
+TEST_F(RibbonBar, OnTheGlassTheCaptionTakesTheSystemsRowsAndHandsItsButtonsAndEdgesToTheFrame)
+{
+    Open();
+    ASSERT_TRUE(Bar().IsCaptionIntegrated()) << "the theme puts the ribbon into the caption";
+    CInjectedComposition composition;
+    CompositionScope scope(Bar(), composition);
+    const int nFrame = ::GetSystemMetrics(SM_CYFRAME), nCaptionRow = ::GetSystemMetrics(SM_CYCAPTION);
+
+    composition.m_bEnabled = false;
+    EXPECT_FALSE(Bar().IsCaptionComposited()) << "composited without composition";
+    composition.m_bEnabled = true;
+    ASSERT_TRUE(Bar().IsCaptionComposited());
+    int nBorder = -1;
+    EXPECT_EQ(Bar().GetCaptionHeight(&nBorder), nCaptionRow + nFrame);
+    EXPECT_EQ(nBorder, nFrame);
+
+    CRect rcFrame;
+    m_pFrame->GetWindowRect(&rcFrame);
+    CRect rcBar;
+    Bar().GetWindowRect(&rcBar);
+    const int x = rcFrame.CenterPoint().x;
+    const struct
+    {
+        const char* name;
+        LRESULT nSystemHit;
+        CPoint pt;
+        LRESULT nExpected;
+    } rows[] = {
+        {"the frame's top edge", HTNOWHERE, CPoint(x, rcFrame.top + nFrame / 2), HTTOP},
+        {"the caption row", HTNOWHERE, CPoint(x, rcFrame.top + nFrame + nCaptionRow / 2), HTCAPTION},
+        {"the system's close button", HTCLOSE, CPoint(x, rcFrame.top + nFrame + 2), HTTRANSPARENT},
+        {"the system's sizing corner", HTTOPRIGHT, CPoint(x, rcFrame.top + 1), HTTRANSPARENT},
+        {"the system's caption", HTCAPTION, CPoint(x, rcFrame.top + nFrame + 2), HTCAPTION},
+        {"below the caption rows", HTNOWHERE, CPoint(x, rcBar.bottom - 3), HTCLIENT},
+    };
+    for (const auto& r : rows) {
+        composition.m_nSystemHit = r.nSystemHit;
+        EXPECT_EQ(Bar().SendMessage(WM_NCHITTEST, 0, MAKELPARAM(r.pt.x, r.pt.y)), r.nExpected) << r.name;
+    }
+
+    // Maximised, the caption row sits one frame edge lower and the edge is gone.
+    m_pFrame->ShowWindow(SW_MAXIMIZE);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(Bar().GetCaptionHeight(&nBorder), nCaptionRow + 2 * nFrame);
+    EXPECT_EQ(nBorder, 0);
+    m_pFrame->ShowWindow(SW_RESTORE);
+    WindowTest::PumpUntilIdle();
+}
+
+TEST_F(RibbonBar, OnTheGlassTheCaptionTextEndsAtTheSystemsButtonsAndTheCaptionRowsStayClear)
+{
+    Open();
+    ASSERT_TRUE(Bar().IsCaptionIntegrated()) << "the theme puts the ribbon into the caption";
+    CInjectedComposition composition;
+    CompositionScope scope(Bar(), composition);
+    CRect rcFrame, rcFrameClient;
+    m_pFrame->GetWindowRect(&rcFrame);
+    m_pFrame->GetClientRect(&rcFrameClient);
+
+    // Without the system's buttons the text spans the frame's client width right of the quick access
+    // buttons; with them it ends where they start.
+    const CRect rcWhole = Bar().CalcCompositedCaptionTextRect();
+    EXPECT_EQ(rcWhole.right, rcFrameClient.Width());
+    EXPECT_EQ(rcWhole.Height(), ::GetSystemMetrics(SM_CYCAPTION) + ::GetSystemMetrics(SM_CYFRAME));
+    composition.m_rcButtons = {rcFrame.Width() - 110, 0, rcFrame.Width() - 8, 20};
+    const CRect rcCut = Bar().CalcCompositedCaptionTextRect();
+    CPoint ptButtons(rcFrame.left + rcFrame.Width() - 110, rcFrame.top);
+    Bar().ScreenToClient(&ptButtons);
+    EXPECT_EQ(rcCut.right, ptButtons.x) << "the text runs under the system's buttons";
+    EXPECT_EQ(rcCut.left, rcWhole.left);
+    m_pFrame->SetWindowText(L"");
+    EXPECT_TRUE(Bar().CalcCompositedCaptionTextRect().IsRectEmpty()) << "a caption without text has a text rectangle";
+    m_pFrame->SetWindowText(L"Ribbon frame");
+
+    // The bar paints its caption rows as zero bits for the glass, and its body as ever.
+    Bar().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    WindowTest::WaitForQuietDisplay();
+    CRect rcBar;
+    Bar().GetWindowRect(&rcBar);
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureScreenRect(rcBar, capture));
+    const int nCaption = Bar().GetCaptionHeight(nullptr);
+    // Away from the file button, the quick access buttons and the text.
+    const int xProbe = rcBar.Width() - 4;
+    EXPECT_EQ(capture.Pixel(xProbe, nCaption / 2), RGB(0, 0, 0)) << "the glass row was painted over";
+    EXPECT_NE(capture.Pixel(xProbe, rcBar.Height() - 8), RGB(0, 0, 0)) << "the ribbon's body stayed unpainted";
+    const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/ribbon/bar_glass_caption_rows.png");
+    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+}
 
 TEST_F(RibbonBar, Office2010PutsTheFileTabInTheTabRow)
 {

@@ -509,6 +509,13 @@ TEST_F(RibbonPage, ACollapsedGroupDropsItsContentDownBelowIt)
     EXPECT_FALSE(page.GetGroup(0)->IsCollapsed());
     EXPECT_EQ(page.GetGroup(0)->GetText(), pCollapsed->GetText());
     EXPECT_EQ(FirstLevel(*page.GetGroup(0)), Node::kMaxLevel);
+    // The group lies in the pop-up by the theme's margins of a pop-up page (and its own spacing).
+    const CRect margins = g_PaintManagerHolder.GetPaintManager()->GetRibbonPopupPageMargins(&page);
+    CRect rcPageClient;
+    page.GetClientRect(&rcPageClient);
+    const CRect rcGroup = page.GetGroup(0)->GetRect();
+    EXPECT_EQ(rcGroup.left - rcPageClient.left, margins.left + page.GetGroupSpacing(page.GetGroup(0), true));
+    EXPECT_EQ(rcGroup.top - rcPageClient.top, margins.top);
     CRect rcPopup;
     pPopup->GetWindowRect(&rcPopup);
     EXPECT_GE(rcPopup.top, rcScreenGroup.bottom - 1);

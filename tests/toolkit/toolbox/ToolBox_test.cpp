@@ -1,8 +1,10 @@
 // The toolbox: its node tree (insertion, the flag rules, navigation, deletion), the accordion and tree
 // layouts with their hit test, and a picture of each.
 #include "tests/TestPaths.h"
+#include "tests/support/HeldTimers.h"
 #include "tests/support/PngWriter.h"
 #include "tests/support/WindowTestHarness.h"
+#include "toolkit/paint/VzAnimationParameters.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
@@ -765,9 +767,14 @@ TEST_F(ToolBox, AGroupSwitchPaintsSeventeenFramesWhileTheAreasTradeTheirHeights)
     m_box.RecalcLayout(false, 0);
     CFrameClock clock(m_box);
     m_box.SetAnimationClock(&clock);
+    // At the half-way frame the closing group has its own arrow pair at its caption's right.
+    CRect rcClosingUp, rcClosingCaption;
     clock.m_onFrame = [&] {
-        if (m_box.GetAnimationPercent() == 48)
+        if (m_box.GetAnimationPercent() == 48) {
+            rcClosingUp = m_box.GetCollapsingUpArrowRect();
+            rcClosingCaption = Rect(m_box.GetCollapsingGroup());
             WritePicture("group_switch_half");
+        }
     };
 
     // Downwards: Tools closes above, Shapes opens below it.
@@ -784,6 +791,11 @@ TEST_F(ToolBox, AGroupSwitchPaintsSeventeenFramesWhileTheAreasTradeTheirHeights)
     EXPECT_EQ(m_box.GetCollapsingGroup(), nullptr);
     EXPECT_FALSE(m_pTools->GetFlags() & Item::kCollapsing);
     EXPECT_TRUE(m_box.GetCollapsingAreaRect().IsRectEmpty());
+    EXPECT_FALSE(rcClosingUp.IsRectEmpty()) << "the closing group had no arrows";
+    EXPECT_EQ(rcClosingUp.top, rcClosingCaption.top);
+    EXPECT_EQ(rcClosingUp.right, kWidth);
+    EXPECT_TRUE(m_box.GetCollapsingUpArrowRect().IsRectEmpty() && m_box.GetCollapsingDownArrowRect().IsRectEmpty())
+        << "the closing group's arrows outlived the switch";
 
     // The already active group does not animate; nor does a switch without the flag.
     clock.m_frames.clear();
@@ -796,4 +808,190 @@ TEST_F(ToolBox, AGroupSwitchPaintsSeventeenFramesWhileTheAreasTradeTheirHeights)
     EXPECT_EQ(clock.m_frames, expected);
     EXPECT_EQ(Rect(m_pShapes).top, kHeight - m_pShapes->GetSize().cy - 1 - m_pNotes->GetSize().cy - 1);
     m_box.SetAnimationClock(nullptr);
+}
+
+// Deactivation, a resize, a horizontal scroll and focus lost outside the toolbox end the hover; cancel
+// mode redraws the frame (timer 103) once the message is over. Activation and focus kept inside leave it.
+TEST_F(ToolBox, WindowChangesEndTheHoverAndRedrawTheFrameAfterwards)
+{
+    CreateBox(CVzToolBoxWnd::kDefaultStyle);
+    Fill();
+    m_box.ActivateItem(m_pTools, false, false);
+    m_box.RecalcLayout(false, 0);
+    const HWND hBox = m_box.GetSafeHwnd();
+    const HWND hChild = ::GetWindow(hBox, GW_CHILD);
+    ASSERT_NE(hChild, nullptr) << "the toolbox has no child window to keep the focus in";
+    const struct
+    {
+        const char* name;
+        std::function<void()> send;
+        bool bEnds;
+        // Through cancel mode, which redraws the frame; a scroll only drops the hover.
+        bool bRedraw;
+    } rows[] = {
+        {"the application deactivated", [&] { ::SendMessageW(hBox, WM_ACTIVATEAPP, FALSE, 0); }, true, true},
+        {"the application activated", [&] { ::SendMessageW(hBox, WM_ACTIVATEAPP, TRUE, 0); }, false, false},
+        {"a resize", [&] { m_box.SetWindowPos(nullptr, 0, 0, kWidth - 10, kHeight, SWP_NOMOVE | SWP_NOZORDER); },
+         true, true},
+        {"a horizontal scroll", [&] { ::SendMessageW(hBox, WM_HSCROLL, SB_LINEDOWN, 0); }, true, false},
+        {"focus lost to another window", [&] { ::SendMessageW(hBox, WM_KILLFOCUS, WPARAM(m_hParent), 0); }, true,
+         true},
+        {"focus kept in a child", [&] { ::SendMessageW(hBox, WM_KILLFOCUS, WPARAM(hChild), 0); }, false, false},
+    };
+    for (const auto& r : rows) {
+        WindowTest::PumpUntilIdle();
+        Item* pItem = Child(m_pTools, 1);
+        pItem->ModifyFlags(Item::kHovered, 0);
+        ASSERT_EQ(m_box.GetHoveredItem(), pItem) << r.name;
+        r.send();
+        EXPECT_EQ(m_box.GetHoveredItem() == nullptr, r.bEnds) << r.name;
+        EXPECT_EQ((pItem->GetFlags() & Item::kHovered) == 0, r.bEnds) << r.name;
+        bool bFrameRedraw = false;
+        MSG msg;
+        for (const DWORD dwStart = ::GetTickCount(); r.bRedraw && !bFrameRedraw && ::GetTickCount() - dwStart < 5000;) {
+            if (!::PeekMessageW(&msg, hBox, WM_TIMER, WM_TIMER, PM_REMOVE)) {
+                ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_TIMER);
+                continue;
+            }
+            bFrameRedraw = msg.wParam == CVzToolBoxWnd::kTimerFrameRedraw;
+            ::DispatchMessageW(&msg);
+        }
+        EXPECT_EQ(bFrameRedraw, r.bRedraw) << r.name << ": the frame was not redrawn after the hover ended";
+        pItem->ModifyFlags(0, Item::kHovered);
+        m_box.SetWindowPos(nullptr, 0, 0, kWidth, kHeight, SWP_NOMOVE | SWP_NOZORDER);
+    }
+}
+
+// With the glyph-icon style the captions show the toolbox's icons for expanded and collapsed groups;
+// without icons, or without the style, the theme's glyph.
+TEST_F(ToolBox, GlyphIconsReplaceTheThemesExpandGlyphs)
+{
+    struct GlobalTheme
+    {
+        ~GlobalTheme() { g_PaintManagerHolder.SetGlobalTheme(nullptr); }
+    } restore;
+    auto* pTheme = new CVzPaintManagerOffice2003;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    CreateBox(CVzToolBoxWnd::kStyleTreeMode | CVzToolBoxWnd::kStyleExpandGlyphs);
+    Fill();
+    m_box.ExpandGroup(m_pTools, 2, false, false);
+    constexpr COLORREF kExpandedColor = RGB(220, 20, 20), kCollapsedColor = RGB(20, 20, 220);
+    // Solid squares: their colour is all there is to see.
+    const auto solidIcon = [](COLORREF clr) {
+        CVzCmdIcon icon;
+        const HDC hScreen = ::GetDC(nullptr);
+        const HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, 12, 12);
+        const HDC hMemory = ::CreateCompatibleDC(hScreen);
+        const HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
+        const HBRUSH hBrush = ::CreateSolidBrush(clr);
+        const RECT rc = {0, 0, 12, 12};
+        ::FillRect(hMemory, &rc, hBrush);
+        ::DeleteObject(hBrush);
+        ::SelectObject(hMemory, hOld);
+        ::DeleteDC(hMemory);
+        ::ReleaseDC(nullptr, hScreen);
+        if (!icon.AssignFromHBitmap(hBitmap))
+            ::DeleteObject(hBitmap);
+        return icon;
+    };
+    const CVzCmdIcon expanded = solidIcon(kExpandedColor), collapsed = solidIcon(kCollapsedColor);
+    ASSERT_FALSE(expanded.IsEmpty() || collapsed.IsEmpty());
+    const auto glyphCentre = [&](const Item* pGroup) {
+        const CRect rc = Rect(pGroup);
+        return CPoint(rc.left + std::max<int>(rc.Height(), 16) / 2, rc.CenterPoint().y);
+    };
+    const struct
+    {
+        const char* name;
+        bool bStyle, bIcons;
+    } rows[] = {{"style and icons", true, true}, {"icons without the style", false, true}, {"style without icons", true, false}};
+    for (const auto& r : rows) {
+        m_box.SetGlyphIcon(true, r.bIcons ? expanded : CVzCmdIcon());
+        m_box.SetGlyphIcon(false, r.bIcons ? collapsed : CVzCmdIcon());
+        m_box.ModifyToolBoxStyle(r.bStyle ? CVzToolBoxWnd::kStyleGlyphIcons : 0,
+                                 r.bStyle ? 0 : CVzToolBoxWnd::kStyleGlyphIcons, true);
+        m_box.RecalcLayout(false, 0);
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureWindow(m_box.GetSafeHwnd(), capture, TRUE)) << r.name;
+        const bool bOwn = r.bStyle && r.bIcons;
+        const CPoint ptOpen = glyphCentre(m_pTools), ptClosed = glyphCentre(m_pShapes);
+        EXPECT_EQ(capture.Pixel(ptOpen.x, ptOpen.y) == kExpandedColor, bOwn)
+            << r.name << ": the expanded group, " << std::hex << capture.Pixel(ptOpen.x, ptOpen.y);
+        EXPECT_EQ(capture.Pixel(ptClosed.x, ptClosed.y) == kCollapsedColor, bOwn)
+            << r.name << ": a collapsed group, " << std::hex << capture.Pixel(ptClosed.x, ptClosed.y);
+        if (bOwn)
+            WritePicture("glyph_icons");
+    }
+}
+
+// A node that lights up fades into its new look over five ticks of its timer; a flag that changes no
+// look starts no fade, and a scroll ends a running one.
+TEST_F(ToolBox, ANodeFadesIntoItsHoveredLookOverFiveSteps)
+{
+    struct GlobalTheme
+    {
+        ~GlobalTheme() { g_PaintManagerHolder.SetGlobalTheme(nullptr); }
+    } restore;
+    // The classic looks do not animate; this one fades every toolbox node in five steps.
+    class CFadingTheme : public CVzPaintManagerOffice2003
+    {
+    public:
+        CVzAnimationParameters* QueryAnimationParameters(int, CObject*, CVzAnimationClient*, LPARAM) override
+        {
+            return CVzAnimationParameters::GetStandardSet(CVzAnimationParameters::kFiveSteps);
+        }
+    };
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CFadingTheme));
+    CreateBox(CVzToolBoxWnd::kDefaultStyle);
+    Fill();
+    m_box.ActivateItem(m_pTools, false, false);
+    m_box.RecalcLayout(false, 0);
+    WindowTest::CHeldTimers held(m_box.GetSafeHwnd());
+    ASSERT_TRUE(held.IsHeld());
+    Item* pItem = Child(m_pTools, 1);
+    const CRect rc = Rect(pItem);
+    const auto look = [&] {
+        WindowTest::CCapture capture;
+        EXPECT_TRUE(WindowTest::CaptureWindow(m_box.GetSafeHwnd(), capture, TRUE));
+        return capture;
+    };
+    const WindowTest::CCapture before = look();
+    pItem->ModifyFlags(Item::kHovered, 0);
+    UINT nTimer = 0;
+    CVzAnimationSite& site = m_box.GetNodeAnimationSite();
+    ASSERT_TRUE(site.LookupAnimationTimer(pItem, nTimer)) << "hovering started no fade";
+    const auto tick = [&] { m_box.SendMessage(WM_TIMER, nTimer); };
+    tick();
+    tick();
+    const WindowTest::CCapture middle = look();
+    for (int i = 0; i < CVzToolBoxWnd::kNodeAnimationSteps && site.LookupAnimationTimer(pItem, nTimer); ++i)
+        tick();
+    EXPECT_FALSE(site.LookupAnimationTimer(pItem, nTimer)) << "the fade outlived its five steps";
+    const WindowTest::CCapture after = look();
+
+    // Where the two looks differ most, the middle of the fade lies between them.
+    CPoint ptMost(-1, -1);
+    int nMost = 0;
+    const auto distance = [](COLORREF a, COLORREF b) {
+        return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
+               std::abs(GetBValue(a) - GetBValue(b));
+    };
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            if (const int d = distance(before.Pixel(x, y), after.Pixel(x, y)); d > nMost) {
+                nMost = d;
+                ptMost = CPoint(x, y);
+            }
+    ASSERT_GT(nMost, 30) << "the hovered look is not told apart from the resting one";
+    const COLORREF clrMiddle = middle.Pixel(ptMost.x, ptMost.y);
+    EXPECT_GT(distance(clrMiddle, before.Pixel(ptMost.x, ptMost.y)), nMost / 8) << "the fade had not begun";
+    EXPECT_GT(distance(clrMiddle, after.Pixel(ptMost.x, ptMost.y)), nMost / 8) << "the fade jumped to its end";
+
+    // No look changes, no fade; a scroll ends the fade that runs.
+    pItem->ModifyFlags(Item::kDark, 0);
+    EXPECT_FALSE(site.LookupAnimationTimer(pItem, nTimer)) << "a flag without a look of its own faded";
+    pItem->ModifyFlags(0, Item::kDark | Item::kHovered);
+    ASSERT_TRUE(site.LookupAnimationTimer(pItem, nTimer)) << "the hover's end started no fade";
+    m_box.SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    EXPECT_FALSE(site.LookupAnimationTimer(pItem, nTimer)) << "a scroll left the fade running";
 }

@@ -262,7 +262,7 @@ protected:
     // No button is hot any more, the one under a pointer that stays where it is included.
     void ForgetHover();
     // The hot button's tip in the bar's tip window, for the client point.
-    void ShowHotButtonTip(CPoint point);
+    virtual void ShowHotButtonTip(CPoint point);
     // Customize mode's press on a button: select it and drag its command once the mouse moves.
     bool OnCustomizeLButtonDown(CVzBarButton* pButton, CPoint point);
     // Customize mode's right click on a button: the site's button context menu.

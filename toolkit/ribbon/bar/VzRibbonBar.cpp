@@ -192,8 +192,21 @@ bool CVzRibbonBar::SelectTabPage(int nIndex, bool bAnimate)
     StopAllAnimations();
     if (!IsTabPopupMode() && !IsExpanded())
         SetExpanded(true, false);
-    pTabs->SetSelectedTabPage(nIndex);
     ClearTabStates(nullptr);
+    // The two tabs fade from their looks before the switch; a tab left by the keys does not.
+    const auto tabOf = [&](int nPage) {
+        for (int i = 0; i < GetTabButtonCount(); ++i)
+            if (GetTabButton(i)->GetCmdNode() == pTabs->GetNodeAt(nPage))
+                return GetTabButton(i);
+        return static_cast<CVzRibbonButtonTabPage*>(nullptr);
+    };
+    CVzRibbonButtonTabPage* pOldTab = bAnimate && !pKeyboard && nOld >= 0 ? tabOf(nOld) : nullptr;
+    CVzRibbonButtonTabPage* pNewTab = bAnimate ? tabOf(nIndex) : nullptr;
+    const CVzBitmap oldLook = pOldTab ? pOldTab->CaptureSwitchLook(CVzRibbonButtonTabPage::kAnimSwitchFromBefore)
+                                      : CVzBitmap();
+    const CVzBitmap newLook = pNewTab ? pNewTab->CaptureSwitchLook(CVzRibbonButtonTabPage::kAnimSwitchToBefore)
+                                      : CVzBitmap();
+    pTabs->SetSelectedTabPage(nIndex);
     CArray<CVzRibbonButtonGroup*, CVzRibbonButtonGroup*> groups;
     groups.Copy(m_arrGroups);
     m_arrGroups.RemoveAll();
@@ -215,6 +228,10 @@ bool CVzRibbonBar::SelectTabPage(int nIndex, bool bAnimate)
         RecalcButtonLayout();
         Invalidate();
     }
+    if (pOldTab)
+        pOldTab->FadeFromSwitchLook(oldLook, CVzRibbonButtonTabPage::kAnimSwitchFromAfter);
+    if (pNewTab)
+        pNewTab->FadeFromSwitchLook(newLook, CVzRibbonButtonTabPage::kAnimSwitchToAfter);
     OnTabPageSelected(nOld, nIndex);
     return true;
 }
@@ -333,6 +350,7 @@ bool CVzRibbonBar::ShowTabPagePopup(CVzRibbonButtonTabPage* pTab, bool bByKeyboa
     for (int i = 0; pTabs && i < pTabs->GetNodeCount(); ++i)
         if (pTabs->GetNodeAt(i) == pTab->GetCmdNode())
             SelectTabPage(i, false);
+    const bool bKeyTips = IsKeyTipMode();
     StopAllAnimations();
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
     CRect rcClient;
@@ -361,9 +379,28 @@ bool CVzRibbonBar::ShowTabPagePopup(CVzRibbonButtonTabPage* pTab, bool bByKeyboa
         CVzToolControlBar::stat_ReleasePressedButtons();
         return false;
     }
-    CVzToolControlBar::g_bMenuTracking = true;
-    CVzToolControlBar::g_pTrackingMenuButton = pTab;
-    SetPressedButton(FindButtonIndex(pTab));
+    CVzRibbonPage& page = pPopup->GetPage();
+    if (bKeyTips) {
+        // The key tips go on in the dropped-down page: the next key chooses among its buttons.
+        LeaveKeyboardMode(false);
+        SetPressedButton(-1);
+        Invalidate();
+        page.SetKeyboardModeFlag(true);
+        page.ShowKeyTips();
+        ShowKeyTips(false, false);
+    } else if (bByKeyboard) {
+        page.SetKeyboardModeFlag(true);
+        for (int i = 0; i < page.GetButtonCount(); ++i)
+            if (page.GetButton(i)->IsNavigable()) {
+                page.SetKeyboardSelection(i);
+                break;
+            }
+        page.UpdateKeyboardSelection(true);
+    } else {
+        CVzToolControlBar::g_bMenuTracking = true;
+        CVzToolControlBar::g_pTrackingMenuButton = pTab;
+        SetPressedButton(FindButtonIndex(pTab));
+    }
     return true;
 }
 
@@ -384,8 +421,7 @@ int CVzRibbonBar::GetBottomReservedHeight() const
 {
     if (IsQuickAccessToolbarAbove() || GetQuickAccessButtonCount(true) == 0)
         return 0;
-    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
-    return pPM ? pPM->GetRibbonQuickAccessBelowHeight(this) : 0;
+    return GetQuickAccessBelowHeight();
 }
 
 int CVzRibbonBar::GetCaptionQuickAccessLeft() const
@@ -412,30 +448,64 @@ void CVzRibbonBar::PlaceTabRow(CDC& dc, const CRect& rcRow)
     if (!bInCaption) {
         m_rcCaptionQuickAccess.SetRectEmpty();
         m_rcCaptionText.SetRectEmpty();
-        CRect rcStrip = rcRest;
-        if (!IsQuickAccessToolbarAbove()) {
-            CRect rcClient;
-            GetClientRect(&rcClient);
-            rcStrip = CRect(rcClient.left, rcClient.bottom - GetBottomReservedHeight(), rcClient.right,
-                            rcClient.bottom);
-            m_rcCaptionQuickAccess = rcStrip;
-            if (pPM && pPM->GetRibbonQuickAccessBelowInset(this) != 0)
-                rcStrip.DeflateRect(2, 0);
+        if (IsQuickAccessToolbarAbove()) {
+            int x = rcRest.left;
+            for (int i = 0; i < GetQuickAccessButtonCount(true); ++i) {
+                CVzBarButton* pButton = GetQuickAccessButton(i, true);
+                if (!pButton->IsVisible())
+                    continue;
+                const CSize size = pButton->CalculateLayout(dc, GetDefaultButtonSize(), true);
+                pButton->SetRect(CRect(CPoint(x, rcRest.top + (rcRest.Height() - size.cy) / 2), size));
+                x += size.cx;
+            }
+            if (x > rcRest.left)
+                rcRest.left = x + 2;
+        } else {
+            PlaceQuickAccessBelow(dc);
         }
-        int x = rcStrip.left;
-        for (int i = 0; i < GetQuickAccessButtonCount(true); ++i) {
-            CVzBarButton* pButton = GetQuickAccessButton(i, true);
-            if (!pButton->IsVisible())
-                continue;
-            const CSize size = pButton->CalculateLayout(dc, GetDefaultButtonSize(), true);
-            const int nTop = rcStrip.top + (rcStrip.Height() - size.cy) / 2;
-            pButton->SetRect(CRect(CPoint(x, nTop), size));
-            x += size.cx;
-        }
-        if (IsQuickAccessToolbarAbove() && x > rcRest.left)
-            rcRest.left = x + 2;
     }
     CVzRibbonPage::PlaceTabRow(dc, rcRest);
+}
+
+void CVzRibbonBar::PlaceQuickAccessBelow(CDC& dc)
+{
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    CRect rcStrip(rcClient.left, rcClient.bottom - GetBottomReservedHeight(), rcClient.right, rcClient.bottom);
+    m_rcCaptionQuickAccess = rcStrip;
+    // The theme's rule: centred, from the right, or (any other value) from the left.
+    const int nInset = GetQuickAccessBelowInset();
+    if (nInset != kQuickAccessBelowCentred)
+        rcStrip.DeflateRect(2, 0);
+    CArray<CVzBarButton*, CVzBarButton*> arrShown;
+    for (int i = 0; i < GetQuickAccessButtonCount(true); ++i)
+        if (CVzBarButton* pButton = GetQuickAccessButton(i, true); pButton->IsVisible())
+            arrShown.Add(pButton);
+    const auto place = [&](CVzBarButton* pButton, int x, const CSize& size) {
+        pButton->SetRect(CRect(CPoint(x, rcStrip.top + (rcStrip.Height() - size.cy) / 2), size));
+    };
+    if (nInset == kQuickAccessBelowFromRight) {
+        int x = rcStrip.right;
+        for (INT_PTR i = arrShown.GetSize() - 1; i >= 0; --i) {
+            const CSize size = arrShown[i]->CalculateLayout(dc, GetDefaultButtonSize(), true);
+            x -= size.cx;
+            place(arrShown[i], x, size);
+        }
+        return;
+    }
+    int x = rcStrip.left;
+    for (INT_PTR i = 0; i < arrShown.GetSize(); ++i) {
+        const CSize size = arrShown[i]->CalculateLayout(dc, GetDefaultButtonSize(), true);
+        place(arrShown[i], x, size);
+        x += size.cx;
+    }
+    const int nShift = (rcStrip.Width() - (x - rcStrip.left)) / 2;
+    if (nInset == kQuickAccessBelowCentred && nShift > 0)
+        for (INT_PTR i = 0; i < arrShown.GetSize(); ++i) {
+            CRect rc = arrShown[i]->GetRect();
+            rc.OffsetRect(nShift, 0);
+            arrShown[i]->SetRect(rc);
+        }
 }
 
 // ---- File menu ----

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "toolkit/controls/frame/VzNcFrameImpl.h"
+#include "toolkit/ribbon/bar/VzRibbonComposition.h"
 #include "toolkit/ribbon/page/VzRibbonPage.h"
 
 class CVzRibbonButtonFile;
@@ -68,6 +69,9 @@ public:
 
     // ---- Layout ----
     void PlaceTabRow(CDC& dc, const CRect& rcRow) override;
+    // The quick access buttons in the strip below the ribbon, in the order and place the theme's rule
+    // gives; the strip becomes the caption's quick access rectangle.
+    void PlaceQuickAccessBelow(CDC& dc);
     int GetTabOverlap() const override;
     int GetTabRowHeight() const override;
     int GetBottomReservedHeight() const override;
@@ -163,6 +167,15 @@ public:
     // The quick access buttons in the caption reach past the caption text's room: the frame then shows
     // neither its icon nor its caption buttons.
     bool IsCaptionTextCrowdedOut() const;
+
+    // ---- Composition (VzRibbonBarComposition.cpp) ----
+    // The calls to desktop composition; null restores the system's. The object stays the caller's.
+    void SetComposition(IVzRibbonComposition* pComposition) { m_pComposition = pComposition; }
+    IVzRibbonComposition& GetComposition() const;
+    // The composited caption's text rectangle (bar client coordinates): the top-level window's client
+    // width across the caption rows, right of the quick access buttons above, left of the caption
+    // buttons the system draws; empty without a text.
+    CRect CalcCompositedCaptionTextRect() const;
     // Where the frame's caption parts go that have no room: far off every screen.
     static constexpr RECT kFarAwayRect = {-32761, -32761, -32760, -32760};
     // Hands a client mouse message in the caption strip to the frame as its non-client twin.
@@ -176,7 +189,7 @@ public:
     HWND GetBridgeWindow() const override { return m_hWnd; }
     bool IsCaptionShared() const override { return IsCaptionIntegrated(); }
     void PaintNcPart(CDC&, const RECT&, const RECT&) override {}
-    bool IsDrawingInDwmCaption() const override { return false; }
+    bool IsDrawingInDwmCaption() const override { return IsCaptionComposited(); }
     void PaintCaptionText(CDC& dc, const CString& strText, const RECT& rcText) override;
     HRGN GetRegion() override { return nullptr; }
     HRGN GetHitRegion() override { return nullptr; }
@@ -187,7 +200,8 @@ public:
     bool QueryTextArea(RECT& rcText, UINT& nTextFlags) override;
     void OnBeforeDwmExtend(WINDOWPLACEMENT&) override {}
     void OnAfterDwmExtend(WINDOWPLACEMENT&) override {}
-    void QueryDwmMargins(MARGINS&) override {}
+    // The theme widens the glass by the tab row where it puts the tabs on the glass.
+    void QueryDwmMargins(MARGINS& margins) override;
 
     // ---- Painting ----
     void DoPaint(CDC* pDC) override;
@@ -214,6 +228,12 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg LRESULT OnNcHitTest(CPoint point);
+    // The composited caption's hit test: the composition's own answer first (its caption buttons and
+    // sizing edges go to the frame), then the frame's top edge and caption rows; false leaves the point
+    // to the frame's hit test.
+    bool HitTestComposited(CPoint ptScreen, LRESULT& lResult);
+    // WM_PAINT on the glass: a buffer of zero bits, the page painted into it with its glass bit.
+    void PaintOnGlass();
     // The menus' items: adding only while the context button may be added, minimising checked while
     // the ribbon is minimised, the others always.
     afx_msg void OnUpdateAddToQuickAccess(CCmdUI* pCmdUI);
@@ -253,6 +273,7 @@ protected:
     int m_nContextButton = -1;
     BYTE m_nPaintState = kPaintBarKeyTipsNext;
     LRESULT m_nLastHitTest = -1;
+    IVzRibbonComposition* m_pComposition = nullptr;
     BYTE m_nTabPopupBits = kTabPopupMode;
     CRect m_rcCaptionQuickAccess = CRect(0, 0, 0, 0);
     CRect m_rcCaptionText = CRect(0, 0, 0, 0);

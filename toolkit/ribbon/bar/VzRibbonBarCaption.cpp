@@ -52,6 +52,38 @@ bool IsSizingCode(LRESULT nHit)
     return nHit >= HTLEFT && nHit <= HTBOTTOMRIGHT;
 }
 
+// A disabled, blank pop-up over a visible top-level frame while it takes a new theme; the pending
+// paints are handled once it goes, so the frame shows only its finished look.
+class CoverWindow
+{
+public:
+    explicit CoverWindow(HWND hWndFrame)
+    {
+        RECT rc = {};
+        if (!hWndFrame || !::IsWindowVisible(hWndFrame) || (::GetWindowLongW(hWndFrame, GWL_STYLE) & WS_CHILD) ||
+            !::GetWindowRect(hWndFrame, &rc))
+            return;
+        m_hWnd = ::CreateWindowExW(0, L"Static", L"", WS_POPUP | WS_DISABLED, rc.left, rc.top, rc.right - rc.left,
+                                   rc.bottom - rc.top, hWndFrame, nullptr, nullptr, nullptr);
+        if (m_hWnd)
+            ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
+    }
+    CoverWindow(const CoverWindow&) = delete;
+    CoverWindow& operator=(const CoverWindow&) = delete;
+    ~CoverWindow() { Remove(); }
+    void Remove()
+    {
+        if (!m_hWnd)
+            return;
+        ::DestroyWindow(m_hWnd);
+        m_hWnd = nullptr;
+        CVzPaintManager::stat_PassPaintMessagesAll();
+    }
+
+private:
+    HWND m_hWnd = nullptr;
+};
+
 } // namespace
 
 // ---- State ----
@@ -66,7 +98,8 @@ bool CVzRibbonBar::IsCaptionIntegrated() const
 
 bool CVzRibbonBar::IsCaptionComposited() const
 {
-    return m_pNcFrame && m_pNcFrame->IsBridgeInDwmCaption() && m_hWnd && (GetStyle() & WS_VISIBLE);
+    return IsCaptionIntegrated() && (m_pNcFrame->m_nOptions & CVzNcFrameImpl::kOptionDwmCaptionAllowed) &&
+           GetComposition().IsCompositionEnabled();
 }
 
 int CVzRibbonBar::GetCaptionHeight(int* pnFrameBorder) const
@@ -76,6 +109,14 @@ int CVzRibbonBar::GetCaptionHeight(int* pnFrameBorder) const
     CVzPaintManager* pPM = Theme();
     if (!IsCaptionIntegrated() || !pPM)
         return 0;
+    const bool bZoomed = ::IsZoomed(m_pNcFrame->GetFrameHwnd()) != FALSE;
+    if (IsCaptionComposited()) {
+        // The system's caption: its row and the frame above it, the frame's edge lost when maximised.
+        const int nFrame = ::GetSystemMetrics(SM_CYFRAME);
+        if (pnFrameBorder)
+            *pnFrameBorder = bZoomed ? 0 : nFrame;
+        return ::GetSystemMetrics(SM_CYCAPTION) + nFrame + (bZoomed ? nFrame : 0);
+    }
     auto* pThis = const_cast<CVzRibbonBar*>(this);
     if (m_nCaptionHeight < 0) {
         RECT rcBorders = {}, rcWithCaption = {};
@@ -84,7 +125,7 @@ int CVzRibbonBar::GetCaptionHeight(int* pnFrameBorder) const
         pThis->m_nFrameBorder = std::max(0, int(rcBorders.top));
     }
     if (pnFrameBorder)
-        *pnFrameBorder = ::IsZoomed(m_pNcFrame->GetFrameHwnd()) ? 0 : m_nFrameBorder;
+        *pnFrameBorder = bZoomed ? 0 : m_nFrameBorder;
     return m_nCaptionHeight;
 }
 
@@ -111,7 +152,9 @@ bool CVzRibbonBar::LayoutCaptionButtons(CDC& dc)
             continue;
         const CSize size = pButton->CalculateLayout(dc, GetDefaultButtonSize(), true);
         const int nTop = rcStrip.top + (rcStrip.Height() - size.cy) / 2;
-        pButton->SetRect(CRect(CPoint(x, nTop), size));
+        CRect rcButton(CPoint(x, nTop), size);
+        pPM->AdjustRibbonCaptionButtonRect(pButton, rcButton);
+        pButton->SetRect(rcButton);
         x += size.cx;
         ++nPlaced;
     }
@@ -162,10 +205,12 @@ bool CVzRibbonBar::QueryCaptionButtonRect(UINT nSysCommand, RECT& rc)
     }
 }
 
-bool CVzRibbonBar::QueryTextArea(RECT& rcText, UINT&)
+bool CVzRibbonBar::QueryTextArea(RECT& rcText, UINT& nTextFlags)
 {
     if (!IsCaptionIntegrated() || !m_pNcFrame)
         return true;
+    if (CVzPaintManager* pPM = Theme())
+        nTextFlags = pPM->GetRibbonCaptionTextFormat(m_pNcFrame->GetFrameHwnd());
     // The text starts right of the quick access buttons, or of a file button in the caption; both lie
     // in the bar's client coordinates, the text in the frame's window coordinates.
     int nRight = -1;
@@ -203,6 +248,18 @@ void CVzRibbonBar::PaintFrameCaption(CDC& dc)
     const HWND hWndFrame = m_pNcFrame ? m_pNcFrame->GetFrameHwnd() : nullptr;
     if (nCaption <= 0 || !hWndFrame)
         return;
+    if (IsCaptionComposited()) {
+        // The system draws the glass and its buttons; the theme adds its parts and the text.
+        CVzPaintManager* pPM = Theme();
+        CString strCaption;
+        if (CWnd* pTop = GetTopLevelParent())
+            pTop->GetWindowText(strCaption);
+        const int nQuickAccessEnd = IsQuickAccessToolbarAbove() ? m_rcCaptionQuickAccess.right : 0;
+        if (pPM)
+            pPM->PaintRibbonFrameCaption(dc, m_pNcFrame->IsFrameActive(), nQuickAccessEnd, true,
+                                         CalcCompositedCaptionTextRect(), strCaption, this);
+        return;
+    }
     RECT rcWindow = {};
     ::GetWindowRect(hWndFrame, &rcWindow);
     CPoint ptOrigin(0, 0);
@@ -288,6 +345,8 @@ void CVzRibbonBar::OnPaintManagerChanged(CVzPaintManager* pTheme)
     m_rcCaptionText.SetRectEmpty();
     m_nCaptionHeight = m_nFrameBorder = -1;
     FindNcFrame();
+    // The frame changes in steps; a blank window over it hides them until the last one is painted.
+    CoverWindow cover(m_pNcFrame ? m_pNcFrame->GetFrameHwnd() : nullptr);
     CVzRibbonPage::OnPaintManagerChanged(pTheme);
     m_nLayoutBits |= kLayoutResetRequested;
     if (!m_hWnd)
@@ -296,6 +355,7 @@ void CVzRibbonBar::OnPaintManagerChanged(CVzPaintManager* pTheme)
         pParent->SetWindowPos(nullptr, 0, 0, 0, 0,
                               SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    cover.Remove();
 }
 
 // ---- Mouse in the caption ----
@@ -348,6 +408,12 @@ LRESULT CVzRibbonBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (const HWND hWndFrame = m_pNcFrame ? m_pNcFrame->GetFrameHwnd() : nullptr; hWndFrame && ::IsWindow(hWndFrame))
             return ::SendMessageW(hWndFrame, message, wParam, lParam);
         break;
+    case WM_PAINT:
+        if (IsCaptionComposited()) {
+            PaintOnGlass();
+            return 0;
+        }
+        break;
     default:
         break;
     }
@@ -358,6 +424,9 @@ LRESULT CVzRibbonBar::OnNcHitTest(CPoint point)
 {
     if (!IsCaptionIntegrated())
         return CVzRibbonPage::OnNcHitTest(point);
+    LRESULT nComposited = HTNOWHERE;
+    if (IsCaptionComposited() && HitTestComposited(point, nComposited))
+        return nComposited;
     m_nLastHitTest = ::SendMessageW(m_pNcFrame->GetFrameHwnd(), WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
     // The frame sizes itself from the corners the bar covers.
     return IsSizingCode(m_nLastHitTest) ? HTTRANSPARENT : HTCLIENT;

@@ -392,6 +392,31 @@ bool CVzRibbonButtonTabPage::OnDblClick(CPoint)
     return true;
 }
 
+CVzBitmap CVzRibbonButtonTabPage::CaptureSwitchLook(int nType)
+{
+    EmptyStateImages();
+    CaptureLook(false, nType);
+    return GetStateImage(true);
+}
+
+void CVzRibbonButtonTabPage::FadeFromSwitchLook(const CVzBitmap& before, int nType)
+{
+    if (before.IsEmpty())
+        return;
+    GetStateImage(true) = before;
+    CaptureLook(true, nType);
+}
+
+bool CVzRibbonButtonTabPage::OnKeyTipInvoke()
+{
+    auto* pRibbon = DYNAMIC_DOWNCAST(CVzRibbonBar, GetPage());
+    if (!pRibbon || pRibbon->IsExpanded() || !pRibbon->IsTabPopupMode())
+        return CVzRibbonButton::OnKeyTipInvoke();
+    // A minimised ribbon drops the page down; its key tips go on there.
+    pRibbon->ClearKeyTip();
+    return pRibbon->ShowTabPagePopup(this, true);
+}
+
 void CVzRibbonButtonTabPage::OnUpdateCmdUI(CWnd*, BOOL, int)
 {
     ModifyStyle(0, kStyleChecked | kStylePressed | kStyleDisabled);

@@ -91,7 +91,16 @@ class CVzRibbonButtonTabPage : public CVzRibbonButton
 {
     DECLARE_DYNCREATE(CVzRibbonButtonTabPage)
 public:
+    // The animation types of a tab switch: the old tab's and the new tab's look before the switch,
+    // and their fades after it.
+    static constexpr int kAnimSwitchFromBefore = 3, kAnimSwitchToBefore = 2, kAnimSwitchFromAfter = 5,
+                         kAnimSwitchToAfter = 4;
+
     explicit CVzRibbonButtonTabPage(CVzToolControlBar* pBar = nullptr, UINT nCmdId = 0, DWORD dwStyle = 0);
+    // A tab switch: the look before it (empty when none could be captured), and the fade from that look
+    // to the present one. The layout between the two drops the button's own images.
+    CVzBitmap CaptureSwitchLook(int nType);
+    void FadeFromSwitchLook(const CVzBitmap& before, int nType);
     bool IsSeparator() const override { return false; }
     bool IsDropDownArrowShown() const override { return false; }
     bool IsAbleToTrackMenu() const override { return false; }
@@ -102,6 +111,9 @@ public:
     void OnClick(CPoint point, bool bDown) override;
     // A double click minimises an expanded ribbon; in tab pop-up mode it toggles the ribbon.
     bool OnDblClick(CPoint point) override;
+    // On a minimised ribbon in tab pop-up mode the key tip drops the page down and hands the key tips
+    // to it; otherwise the tab is chosen.
+    bool OnKeyTipInvoke() override;
     void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler, int nIndex) override;
     virtual int GetTabSeparatorAlpha() const;
     // Its node is the collection's selected tab page.

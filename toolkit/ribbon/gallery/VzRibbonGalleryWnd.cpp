@@ -32,6 +32,7 @@ CVzPaintManager::PAINTRIBBONGALLERYITEMDATA MakeItemData(CVzRibbonGalleryWnd& wn
     data.m_dwState = item.GetFlags();
     const CVzToolBoxWnd::TOOLBOX_ITEM_DATA* pGroup = item.GetParent();
     data.m_bListRow = pGroup && (pGroup->GetFlags() & CVzToolBoxWnd::TOOLBOX_ITEM_DATA::kList);
+    data.m_bCaptionRow = pGroup && pGroup == wnd.GetCaptionGroupItem();
     return data;
 }
 
@@ -228,6 +229,11 @@ void CVzRibbonGalleryWnd::PaintItem(TOOLBOX_ITEM_DATA* pItem, const CRect& rect,
         CVzToolBoxWnd::PaintItem(pItem, rect, dc);
 }
 
+void CVzRibbonGalleryWnd::PaintItemGlyph(const CRect& rcRow, const CRect& rcBox, bool bState, CDC& dc)
+{
+    PaintExpandGlyph(nullptr, rcRow, rcBox, bState, dc);
+}
+
 // ---- Item events ----
 
 CVzRibbonPage* CVzRibbonGalleryWnd::GetEventPage() const
@@ -266,6 +272,8 @@ void CVzRibbonGalleryWnd::OnItemInserted(TOOLBOX_ITEM_DATA* pItem)
 
 void CVzRibbonGalleryWnd::OnItemRemoved(TOOLBOX_ITEM_DATA* pItem)
 {
+    if (pItem == m_pCaptionGroup)
+        m_pCaptionGroup = nullptr;
     CVzToolBoxWnd::OnItemRemoved(pItem);
     CVzRibbonPage* pPage = GetEventPage();
     if (!pPage)

@@ -37,6 +37,12 @@ public:
     bool IsPopupOpen() const;
     // The pointer is over the gallery or its in-place scroll bar.
     bool IsMouseOver() const;
+    // The group whose items are the gallery's caption rows (headings with the menu caption's look);
+    // null for none.
+    TOOLBOX_ITEM_DATA* GetCaptionGroupItem() const { return m_pCaptionGroup; }
+    void SetCaptionGroupItem(TOOLBOX_ITEM_DATA* pGroup) { m_pCaptionGroup = pGroup; }
+    // The glyph box at the left of a caption row: the expand glyph, down for a set state, else right.
+    void PaintItemGlyph(const CRect& rcRow, const CRect& rcBox, bool bState, CDC& dc);
     // The in-place scroll bar, null while it has no window.
     CVzRibbonGalleryInplaceScrollBar* GetInplaceScrollBar() const;
     // The gallery pop-up menu the window lives in, null in place.
@@ -77,6 +83,7 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    TOOLBOX_ITEM_DATA* m_pCaptionGroup = nullptr;
     // The page that takes the events: the owner button's page, else the pop-up's owner page; null when
     // the window is not placed where events may go.
     CVzRibbonPage* GetEventPage() const;

@@ -2,6 +2,8 @@
 // quick access buttons, its state bits and the metrics its buttons ask of it.
 #include "toolkit/ribbon/page/VzRibbonPage.h"
 
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
@@ -257,6 +259,18 @@ void CVzRibbonPage::SetQuickAccessToolbarAbove(bool bAbove, bool bRecalc)
         RecalcRibbonLayout();
 }
 
+int CVzRibbonPage::GetQuickAccessBelowHeight() const
+{
+    CVzPaintManager* pPM = Theme();
+    return pPM ? pPM->GetRibbonQuickAccessBelowHeight(this) : 0;
+}
+
+int CVzRibbonPage::GetQuickAccessBelowInset() const
+{
+    CVzPaintManager* pPM = Theme();
+    return pPM ? pPM->GetRibbonQuickAccessBelowInset(this) : kQuickAccessBelowCentred;
+}
+
 bool CVzRibbonPage::SetLayoutIncremental(bool bOn)
 {
     const bool bOld = IsLayoutIncremental();
@@ -293,7 +307,10 @@ void CVzRibbonPage::RecalcRibbonLayout()
 CRect CVzRibbonPage::GetGroupAreaMargins() const
 {
     CVzPaintManager* pPM = Theme();
-    return pPM ? pPM->GetRibbonPageMargins(this) : CRect(3, 3, 3, 3);
+    if (!pPM)
+        return CRect(3, 3, 3, 3);
+    // A collapsed group's drop-down frames its one group with the theme's pop-up margins.
+    return IsPopupPage() && !IsTabPagePopup() ? pPM->GetRibbonPopupPageMargins(this) : pPM->GetRibbonPageMargins(this);
 }
 
 int CVzRibbonPage::GetGroupSpacing(const CVzRibbonButtonGroup* pGroup, bool bBefore) const
@@ -425,10 +442,17 @@ void CVzRibbonPage::OnMenuTrackingChanged()
 
 // ---- Tips ----
 
+CVzPopupMenuTipWnd* CVzRibbonPage::GetBarTipWindow() const
+{
+    return CVzMenuControlBar::GetBarTipWindow() ? &m_tipWnd : nullptr;
+}
+
 void CVzRibbonPage::ShowTipAtRect(CVzPopupMenuTipWnd* pTipWnd, const RECT& rcScreen, LPCTSTR lpszText)
 {
     CRect rcTip = rcScreen;
     const CVzBarButton* pHot = GetButton(GetHotButton());
+    if (pTipWnd == &m_tipWnd)
+        TakeScreenTipContent(pHot);
     const bool bBelowPage = pHot && !pHot->GetRect().IsRectEmpty() && !pHot->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonFile)) &&
                             pHot != static_cast<const CVzBarButton*>(m_pQuickAccessExpand) &&
                             FindQuickAccessButton(pHot, false) < 0 && FindRightButton(pHot) < 0;
@@ -444,6 +468,37 @@ void CVzRibbonPage::ShowTipAtRect(CVzPopupMenuTipWnd* pTipWnd, const RECT& rcScr
         }
     }
     CVzMenuControlBar::ShowTipAtRect(pTipWnd, rcTip, lpszText);
+}
+
+void CVzRibbonPage::ShowHotButtonTip(CPoint point)
+{
+    CVzBarButton* pHot = GetButton(GetHotButton());
+    const CVzCustomizeCmdTreeNode* pNode = pHot ? pHot->GetCmdNode() : nullptr;
+    const CVzCustomizeCmdScreenTip* pScreenTip = pNode ? pNode->GetScreenTip(true) : nullptr;
+    if (!pScreenTip || pScreenTip->IsEmpty() || !GetBarTipWindow() || CVzPopupMenuWnd::stat_IsTopMenuOpen() ||
+        IsCustomizeMode()) {
+        CVzMenuControlBar::ShowHotButtonTip(point);
+        return;
+    }
+    CRect rcButton = pHot->GetRect();
+    ClientToScreen(&rcButton);
+    ShowTipAtRect(&m_tipWnd, rcButton, pHot->GetText());
+}
+
+void CVzRibbonPage::TakeScreenTipContent(const CVzBarButton* pButton)
+{
+    CVzCustomizeCmdScreenTip& content = m_tipWnd.m_content;
+    content.Empty();
+    const CVzCustomizeCmdTreeNode* pNode = pButton ? pButton->GetCmdNode() : nullptr;
+    const CVzCustomizeCmdScreenTip* pScreenTip = pNode ? pNode->GetScreenTip(true) : nullptr;
+    if (!pScreenTip || pScreenTip->IsEmpty())
+        return;
+    content.AssignFrom(*pScreenTip);
+    const CVzCmdItem* pItem = pButton->GetCmdID() > 0 ? pButton->GetCmdItem() : nullptr;
+    if (pItem && !pItem->m_sAccelText.IsEmpty()) {
+        CString& strTitle = content.m_sCaptionMain.IsEmpty() ? content.m_sTextMain : content.m_sCaptionMain;
+        strTitle += _T(" (") + pItem->m_sAccelText + _T(")");
+    }
 }
 
 // ---- Messages ----

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
 #include "toolkit/ribbon/page/VzRibbonPageCustomizeSite.h"
 #include "toolkit/toolbox/VzToolBoxWnd.h"
 
@@ -77,6 +78,10 @@ public:
     virtual void SetExpandedAndRecalc(bool bExpanded) { SetExpanded(bExpanded, true); }
     virtual bool IsQuickAccessToolbarAbove() const { return (m_nRibbonBits & kRibbonQuickAccessAbove) != 0; }
     virtual void SetQuickAccessToolbarAbove(bool bAbove, bool bRecalc);
+    // The theme's height of the quick access row below the ribbon, and its rule for the buttons there.
+    static constexpr int kQuickAccessBelowCentred = 0, kQuickAccessBelowFromRight = 1;
+    virtual int GetQuickAccessBelowHeight() const;
+    virtual int GetQuickAccessBelowInset() const;
     virtual bool IsLayoutIncremental() const { return (m_nLayoutBits & kLayoutIncremental) != 0; }
     virtual bool SetLayoutIncremental(bool bOn);
     virtual void InvalidateLayout(bool bNoRecalc);
@@ -130,6 +135,8 @@ public:
 
     // ---- Customize state (VzRibbonPageCustomizeState.cpp) ----
     CVzCustomizeSite& GetCustomizeSite() { return m_customizeSite; }
+    // A pop-up page's buttons reach the page's own site, which hands their hooks to the owning ribbon's.
+    CVzCustomizeSite* GetBarCustomizeSite() const override;
     // The site's archive followed by the page's display settings (quick access toolbar above, expanded).
     virtual bool SerializeCustomizeState(CArchive& ar, bool bRethrow);
     // ---- Command categories (VzRibbonPageCategories.cpp) ----
@@ -170,6 +177,8 @@ public:
     bool OnButtonCommand(CVzBarButton* pButton) override;
     // A pop-up page never activates the frame: its pop-up is a menu.
     void ActivateOwnerFrame() override;
+    // A pop-up page's window is never active: it goes with the ribbon that owns it.
+    bool IsActiveWindowRelated() const override;
     // A fresh pop-up for a collapsed group's drop-down in place of the one before, whose window goes;
     // null when none can be made. The page owns it.
     CVzRibbonPopupMenuWnd* NewGroupPopup(CVzRibbonButtonGroup& group);
@@ -200,11 +209,23 @@ public:
     void PlaceGalleries(CDC& dc);
 
     // ---- Tips ----
+    // The page's own screen tip window, when the bar shows tips at all.
+    CVzPopupMenuTipWnd* GetBarTipWindow() const override;
     // The tip of a tab, a group or a button in a group shows below the page, clear of the ribbon; those
-    // of the file button and the quick access and right buttons stay at their buttons.
+    // of the file button and the quick access and right buttons stay at their buttons. A button whose
+    // node has a screen tip shows it, with the command's shortcut in parentheses.
     void ShowTipAtRect(CVzPopupMenuTipWnd* pTipWnd, const RECT& rcScreen, LPCTSTR lpszText) override;
 
+    // The button's screen tip, with its shortcut, into the page's tip window; empty when it has none.
+    void TakeScreenTipContent(const CVzBarButton* pButton);
+    // A button whose node has a screen tip shows it even without a tip text of its command.
+    void ShowHotButtonTip(CPoint point) override;
+
     // ---- Painting (VzRibbonPagePaint.cpp) ----
+    // Set only while the ribbon bar paints itself for a composited caption: the caption rows keep what
+    // the caller put there and the buffer starts transparent.
+    void SetGlassPainting(bool bOn) { m_bGlassPainting = bOn; }
+    bool IsGlassPainting() const { return m_bGlassPainting; }
     void DoPaint(CDC* pDC) override;
     void PaintBarBackground(CDC& dc) override;
     // The last step of painting, in the off-screen buffer: the quick access buttons.
@@ -251,4 +272,6 @@ protected:
     BYTE m_nRibbonBits = kRibbonExpanded | kRibbonQuickAccessAbove;
     BYTE m_nTabSeparatorAlpha = 0;
     std::unique_ptr<CVzRibbonPopupMenuWnd> m_pGroupPopup;
+    mutable CVzPopupScreenTipWnd m_tipWnd;
+    bool m_bGlassPainting = false;
 };

@@ -24,12 +24,24 @@ void PaintIfShown(CDC& dc, CVzBarButton* pButton)
 
 void CVzRibbonPage::PaintBarBackground(CDC& dc)
 {
-    CVzMenuControlBar::PaintBarBackground(dc);
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
-    if (!pPM)
-        return;
     CRect rcClient;
     GetClientRect(&rcClient);
+    if (m_bGlassPainting) {
+        // The glass rows (the caption, and the tab row where the theme puts it on the glass) stay clear.
+        CRect rcBody = rcClient;
+        rcBody.top += GetCaptionHeight(nullptr) + (pPM && pPM->IsRibbonTabRowOnGlass() ? GetTabRowHeight() : 0);
+        if (!rcBody.IsRectEmpty()) {
+            const int nSaved = dc.SaveDC();
+            dc.IntersectClipRect(rcBody);
+            CVzMenuControlBar::PaintBarBackground(dc);
+            dc.RestoreDC(nSaved);
+        }
+    } else {
+        CVzMenuControlBar::PaintBarBackground(dc);
+    }
+    if (!pPM)
+        return;
     const int nOffset = GetTopOffset(), nReserve = GetBottomReservedHeight();
     const CRect rcArea(rcClient.left, rcClient.top + nOffset, rcClient.right, rcClient.bottom - nReserve);
     if (IsExpanded() && dc.RectVisible(&rcArea))
@@ -51,6 +63,9 @@ void CVzRibbonPage::DoPaint(CDC* pDC)
     GetClientRect(&rcClient);
     CVzMemoryDC memory(pDC, &rcClient);
     CDC& dc = memory;
+    // All bits zero: the composition shows the glass through.
+    if (m_bGlassPainting)
+        dc.FillSolidRect(rcClient, RGB(0, 0, 0));
     PaintBarBackground(dc);
     dc.SetTextColor(pPM->ColorByIndex(kPageTextColor, this));
     dc.SetBkMode(TRANSPARENT);

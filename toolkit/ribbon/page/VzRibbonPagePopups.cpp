@@ -87,6 +87,14 @@ void CVzRibbonPage::ActivateOwnerFrame()
         CVzMenuControlBar::ActivateOwnerFrame();
 }
 
+bool CVzRibbonPage::IsActiveWindowRelated() const
+{
+    if (!IsPopupPage())
+        return CVzMenuControlBar::IsActiveWindowRelated();
+    const CVzRibbonPage* pOwner = GetOwningRibbon();
+    return pOwner && pOwner->IsActiveWindowRelated();
+}
+
 int CVzRibbonPage::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT nMessage)
 {
     if (IsPopupPage())

@@ -20,6 +20,11 @@ using Item = CVzPaintManager::PAINTRIBBONGALLERYITEMDATA;
 constexpr int kFrameHovered = 0, kFrameSelected = 1, kFrameSelectedHovered = 2;
 // Toolbox style bits that inset list rows.
 constexpr DWORD kStyleRowInset = 0x5000;
+// Toolbox style bits of the caption rows' glyph box: the box itself, and its state from the expanded
+// bit (else from the item's bit 4).
+constexpr DWORD kStyleGlyphStateExpanded = 0x80, kStyleCaptionGlyphBox = 0x100;
+constexpr DWORD kItemGlyphState = 0x10;
+constexpr int kMinGlyphBox = 16;
 // Toolbox style bit that gives caption rows no room.
 constexpr DWORD kStyleCaptionRowsHidden = 0x10000;
 // A caption row's room around its text.
@@ -112,8 +117,16 @@ bool CVzPaintManagerOffice2007_Impl::PaintRibbonGalleryItem(CDC& dc, const RECT&
     const int nIconState = item.IsEnabled() ? CVzCmdIcon::stateNormal : CVzCmdIcon::stateDisabled;
     if (item.m_bListRow || item.m_bCaptionRow) {
         CRect rcRow = rect;
-        if (gallery.GetToolBoxStyle() & kStyleRowInset)
+        const DWORD dwStyle = gallery.GetToolBoxStyle();
+        if (dwStyle & kStyleRowInset)
             rcRow.DeflateRect(kRowInset, 0);
+        if (item.m_bCaptionRow && (dwStyle & kStyleCaptionGlyphBox)) {
+            const CRect rcBox(rcRow.left, rcRow.top, rcRow.left + std::max(kMinGlyphBox, rcRow.Height()),
+                              rcRow.bottom);
+            const DWORD dwStateBit = (dwStyle & kStyleGlyphStateExpanded) ? Item::kExpanded : kItemGlyphState;
+            gallery.PaintItemGlyph(rcRow, rcBox, (item.m_dwState & dwStateBit) != 0, dc);
+            rcRow.left = rcBox.right;
+        }
         CRect rcContent = rcRow;
         rcContent.DeflateRect(kContentInsetX, kContentInsetY);
         if (pIcon) {
