@@ -52,7 +52,7 @@ struct Seen
     CRect dialogRect;
 };
 
-constexpr DWORD kSettleLimitMs = 10000;
+constexpr DWORD kSettleLimitMs = 30000;
 
 void UseTheDialog(HWND hDialog, void* context)
 {

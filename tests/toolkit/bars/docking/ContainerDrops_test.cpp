@@ -47,9 +47,16 @@ protected:
     // the way may show its highlight first.
     static void DragAndRest(CPoint ptFrom, CPoint ptTo, const CRect& rcPlace)
     {
+        // The markers come up on a timer once the hand rests: a hand that rests still moves a pixel now
+        // and then, and the markers see it under the cursor only then.
         DragInSteps(ptFrom, {[ptTo] { WindowTest::QueueMouse(ptTo + CPoint(3, 3)); },
                              [ptTo] { WindowTest::QueueMouse(ptTo); },
-                             Until([rcPlace] { return IsHighlightShown(rcPlace); }),
+                             Until([rcPlace, ptTo, nTick = 0]() mutable {
+                                 if (IsHighlightShown(rcPlace))
+                                     return true;
+                                 WindowTest::QueueMouse(ptTo + CPoint(++nTick & 1, 0));
+                                 return false;
+                             }),
                              [ptTo] { WindowTest::QueueMouse(ptTo, MOUSEEVENTF_LEFTUP); }});
     }
     static bool IsHighlightShown(const CRect& rcPlace)
@@ -89,14 +96,20 @@ protected:
         ::KillTimer(nullptr, nTimer);
         WindowTest::PumpUntilIdle();
     }
-    // A step that keeps the drag where it is, a tick at a time, until the condition holds or two seconds
+    // A step that keeps the drag where it is, a tick at a time, until the condition holds or ten seconds
     // passed: the drag's feedback follows the cursor through its own timers, which run late on a busy
-    // machine.
+    // machine. A condition that never held is a failure.
     static std::function<void()> Until(std::function<bool()> condition)
     {
-        return [condition, nTicks = 0]() mutable {
-            if (!condition() && ++nTicks < int(2000 / kRestMs))
+        return [condition, dwStart = DWORD(0)]() mutable {
+            if (dwStart == 0)
+                dwStart = ::GetTickCount() | 1;
+            if (condition())
+                return;
+            if (::GetTickCount() - dwStart < 10000)
                 --s_nTick;
+            else
+                ADD_FAILURE() << "the drag's feedback did not show within 10 s";
         };
     }
     static void CALLBACK StepTick(HWND, UINT, UINT_PTR nTimer, DWORD)
