@@ -3,6 +3,11 @@
 // bar by its creator's cookie, the flash timer and the system-change notifications.
 #include "toolkit/bars/controlbar/VzControlBar.h"
 
+#include "toolkit/bars/docking/VzDynAutoHideArea.h"
+#include "toolkit/bars/docking/VzDynAutoHideSlider.h"
+#include "toolkit/bars/docking/VzDynTabControlBar.h"
+#include "toolkit/bars/docking/VzDynTabWnd.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/controls/dialogs/VzWindowPlacement.h"
 
@@ -184,8 +189,28 @@ bool CVzControlBar::IsCaptionFlashing(bool* pbHighlighted) const
 
 void CVzControlBar::RedrawFlashingCaption()
 {
-    if (IsWindowVisible())
+    // The caption shows where the bar is seen: its strip tab and slider, its tab group's caption and
+    // tabs, its own caption; a floating frame draws the caption of its single bar.
+    if (IsAutoHidden()) {
+        CVzDynAutoHideArea* pArea = CVzDynAutoHideArea::stat_FindAreaOfBar(this);
+        if (!pArea)
+            return;
+        pArea->Invalidate();
+        CVzDynAutoHideSlider* pSlider = pArea->GetSlider();
+        if (pSlider && pSlider->GetBar() == this && pSlider->IsWindowVisible())
+            pSlider->SendMessage(WM_NCPAINT);
+    } else if (auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, GetParentTabbedBar());
+               pTabbed && pTabbed != this) {
+        if (pTabbed->IsWindowVisible())
+            pTabbed->SendMessage(WM_NCPAINT);
+        CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow();
+        if (pTabWnd && pTabWnd->m_hWnd && pTabWnd->IsWindowVisible())
+            pTabWnd->Invalidate();
+    } else if (IsWindowVisible()) {
         SendMessage(WM_NCPAINT);
+    }
+    if (auto* pFloating = DYNAMIC_DOWNCAST(CVzMiniDockFrameWnd, GetParentFrame()))
+        pFloating->SendMessage(WM_NCPAINT);
 }
 
 void CVzControlBar::OnTimer(UINT_PTR nIDEvent)

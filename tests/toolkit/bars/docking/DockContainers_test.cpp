@@ -5,6 +5,8 @@
 // The frame's auto-hide set-up (one slider, four strips after the dock bars) is the fixture's.
 #include "tests/toolkit/bars/docking/DockContainersFixture.h"
 
+#include "tests/support/HeldTimers.h"
+
 #include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
@@ -84,6 +86,38 @@ TEST_F(DockContainersTest, DockingBesideSplitsThePlaceAndFloatingOneBarCollapses
     EXPECT_EQ(Left(), "| Alpha |");
     EXPECT_EQ(::GetParent(m_pA->m_hWnd), DockBar(1, kLeft)->m_hWnd);
     EXPECT_TRUE(m_pA->IsWindowVisible());
+}
+
+TEST_F(DockContainersTest, ABarDockedBesideAnotherByItsSideAndTheTwoFlags)
+{
+    // Alpha is docked at the left: its row runs top to bottom, the frame's client area lies right of it.
+    const struct
+    {
+        const char* name;
+        bool bAlongRow;
+        bool bInwardOrBefore;
+        const char* tree;
+    } cases[] = {
+        {"along the row, before", true, true, "| [V | Beta Alpha |] |"},
+        {"along the row, after", true, false, "| [V | Alpha Beta |] |"},
+        {"across the row, inward", false, true, "| [H | Alpha Beta |] |"},
+        {"across the row, outward", false, false, "| [H | Beta Alpha |] |"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(m_pA->DockOtherBarBeside(m_pB, c.bAlongRow, c.bInwardOrBefore, nullptr, true)) << c.name;
+        Settle();
+        EXPECT_EQ(Left(), c.tree) << c.name;
+        m_pB->FloatControlBar(320, 220, CBRS_ALIGN_TOP);
+        Settle();
+        ASSERT_EQ(Left(), "| Alpha |") << c.name;
+    }
+    // A bar shown in a tab group has the group take the other bar beside it.
+    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
+    ASSERT_TRUE(m_pA->DockControlBarIntoTabbedContainer(pC, -1, nullptr, true));
+    Settle();
+    ASSERT_TRUE(pC->DockOtherBarBeside(m_pB, true, false, nullptr, true));
+    Settle();
+    EXPECT_EQ(Left(), "| [V | {T | Alpha | Gamma |} Beta |] |");
 }
 
 TEST_F(DockContainersTest, BarsSideBySideShareTheContainerPixelByPixelAboveTheirMinimum)
@@ -515,6 +549,52 @@ TEST_F(DockContainersTest, ABarDestroyedWhileSlidOutAndATinyFrameLeaveNothingDan
     Settle();
     m_pSlider->SlideWindow(m_pB, true, false);
     EXPECT_TRUE(m_pSlider->IsShown());
+}
+
+TEST_F(DockContainersTest, AFlashingCaptionShowsOnTheFloatingFrameAndOnTheStripTab)
+{
+    m_pB->FloatControlBar(420, 300, CBRS_ALIGN_TOP);
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    Settle();
+    m_pSlider->SlideWindow(m_pA, false, false);
+    Settle();
+    ASSERT_TRUE(m_pB->IsFloating());
+    ASSERT_FALSE(m_pSlider->IsShown());
+    const COLORREF clrFlashBack = RGB(255, 0, 0);
+    const auto flashPixels = [clrFlashBack](CWnd* pWnd) {
+        WindowTest::WaitForQuietDisplay();
+        CRect rc;
+        pWnd->GetWindowRect(rc);
+        WindowTest::CCapture capture;
+        EXPECT_TRUE(WindowTest::CaptureScreenRect(rc, capture));
+        int nCount = 0;
+        for (int y = 0; y < capture.nHeight; ++y)
+            for (int x = 0; x < capture.nWidth; ++x)
+                nCount += capture.Pixel(x, y) == clrFlashBack;
+        return nCount;
+    };
+    const struct
+    {
+        const char* name;
+        CVzControlBar* pBar;
+        CWnd* pShownIn;
+    } cases[] = {
+        {"floating frame", m_pB, m_pB->GetParentFrame()},
+        {"strip tab", m_pA, Area(kLeft)},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.pShownIn, nullptr) << c.name;
+        WindowTest::CHeldTimers held(c.pBar->m_hWnd);
+        ASSERT_TRUE(c.pBar->FlashCaption(1, 100, RGB(255, 255, 0), clrFlashBack)) << c.name;
+        EXPECT_EQ(flashPixels(c.pShownIn), 0) << c.name;
+        c.pBar->SendMessage(WM_TIMER, CVzControlBar::kDefaultFlashTimerId);
+        EXPECT_GT(flashPixels(c.pShownIn), 40) << c.name << ": the highlighted phase shows";
+        if (c.pBar == m_pA)
+            Picture("flashing-strip-tab");
+        c.pBar->SendMessage(WM_TIMER, CVzControlBar::kDefaultFlashTimerId);
+        EXPECT_EQ(flashPixels(c.pShownIn), 0) << c.name << ": the flash ends plain";
+        EXPECT_FALSE(c.pBar->IsCaptionFlashing()) << c.name;
+    }
 }
 
 TEST_F(DockContainersTest, ATabbedContainerAutoHidesAsOneGroupAndComesBackWithItsSelection)
