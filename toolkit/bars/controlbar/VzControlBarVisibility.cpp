@@ -64,8 +64,34 @@ void CVzControlBar::ToggleVisibility(bool bHideIfVisible)
         pFrame->ShowControlBar(this, !bVisible, FALSE);
         return;
     }
-    if (!bVisible)
+    if (IsAutoHidden()) {
+        // Shown through its strip: the tab's selection slides it out.
+        int nIndex = -1;
+        CVzDynAutoHideArea* pArea = CVzDynAutoHideArea::stat_FindAreaOfBar(this, &nIndex);
+        CVzDynAutoHideSlider* pSlider = pArea ? pArea->GetSlider() : nullptr;
+        if (!pSlider || (pSlider->IsShown() && pSlider->GetBar() == this))
+            return;
+        pArea->SelectItem(nIndex, true, true);
+        if (pSlider->m_hWnd && QueryFocusChangingEnabled(this, pSlider))
+            pSlider->SetFocus();
+        return;
+    }
+    if (!bVisible) {
+        SetLayoutResetPending(true);
         pFrame->ShowControlBar(this, TRUE, FALSE);
+        if (auto* pFloating = DYNAMIC_DOWNCAST(CVzMiniDockFrameWnd, GetParentFrame())) {
+            RedistributeRowOnShowHide();
+            pFloating->RecalcLayout();
+        }
+    }
+    // A bar behind another tab of its group comes to the front.
+    if (auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, GetParentTabbedBar()); pTabbed && pTabbed != this) {
+        if (CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow(); pTabWnd && pTabWnd->m_hWnd)
+            pTabWnd->SelectBar(this);
+        pTabbed->SetLayoutResetPending(true);
+    }
+    if (CFrameWnd* pParentFrame = GetParentFrame(); pParentFrame && pParentFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)))
+        pParentFrame->BringWindowToTop();
     pFrame->DelayRecalcLayout();
     if (QueryFocusChangingEnabled(this, this))
         SetFocus();

@@ -202,6 +202,35 @@ TEST_F(DockContainersTest, ATabDraggedOutOfItsStripAndBackShowsTheInsertionPrevi
     EXPECT_FALSE(pTabWnd->HasPreviews());
 }
 
+TEST_F(DockContainersTest, ShowingABarBringsItFromBehindItsTabAndOutOfItsStrip)
+{
+    ASSERT_TRUE(WindowTest::Activate(m_pFrame->m_hWnd)) << "the frame did not become the foreground window";
+    // In a tab group, behind the selected tab: it becomes the selected one.
+    ASSERT_TRUE(m_pA->DockControlBarIntoTabbedContainer(m_pB, -1, nullptr, true));
+    Settle();
+    auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, m_pA->GetParentTabbedBar());
+    ASSERT_NE(pTabbed, nullptr);
+    CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow();
+    pTabWnd->SelectItem(pTabWnd->FindItemByData(LPARAM(m_pB)));
+    Settle();
+    m_pA->ToggleVisibility(false);
+    Settle();
+    EXPECT_EQ(pTabWnd->GetSelectedIndex(), pTabWnd->FindItemByData(LPARAM(m_pA)));
+    EXPECT_EQ(pTabbed->GetInnerDockBar()->GetWindow(GW_CHILD), m_pA);
+
+    // Auto-hidden: its strip tab slides it out.
+    ASSERT_TRUE(pTabbed->AutoHideModeSet(true, true, true));
+    Settle();
+    m_pSlider->SlideWindow(m_pSlider->GetBar(), false, false);
+    Settle();
+    ASSERT_FALSE(m_pSlider->IsShown());
+    m_pB->ToggleVisibility(false);
+    Settle();
+    EXPECT_TRUE(m_pSlider->IsShown());
+    EXPECT_EQ(m_pSlider->GetBar(), m_pB);
+    EXPECT_TRUE(m_pB->IsAutoHidden()) << "it stays in its strip";
+}
+
 TEST_F(DockContainersTest, TabbingTwoBarsStacksThemUnderAStripThatDissolvesWithTheLastButOne)
 {
     ASSERT_TRUE(m_pA->DockControlBarIntoTabbedContainer(m_pB, -1, nullptr, true));
