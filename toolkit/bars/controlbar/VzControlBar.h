@@ -97,6 +97,9 @@ public:
     virtual bool IsInPrintPreview() const;
     virtual bool MakeVisible();
     virtual void RedrawFlashingCaption();
+    // After the bar's text changed: its strip tab, its tab group's strip and caption, or its own caption
+    // show the new text.
+    void ShowNewText(LPCTSTR lpszText);
     virtual void OnFlashCaptionTimer();
     virtual bool IsCaptionFlashing(bool* pbHighlighted = nullptr) const;
     virtual bool FlashCaption(int nCount, int nPeriodMs, COLORREF clrText = COLORREF(-1),

@@ -3,6 +3,7 @@
 // bar by its creator's cookie, the flash timer and the system-change notifications.
 #include "toolkit/bars/controlbar/VzControlBar.h"
 
+#include "toolkit/bars/docking/VzDockDynTabBar.h"
 #include "toolkit/bars/docking/VzDynAutoHideArea.h"
 #include "toolkit/bars/docking/VzDynAutoHideSlider.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
@@ -237,6 +238,36 @@ void CVzControlBar::RedrawFlashingCaption()
     }
     if (auto* pFloating = DYNAMIC_DOWNCAST(CVzMiniDockFrameWnd, GetParentFrame()))
         pFloating->SendMessage(WM_NCPAINT);
+}
+
+void CVzControlBar::ShowNewText(LPCTSTR lpszText)
+{
+    if (IsAutoHidden()) {
+        if (CVzDynAutoHideArea* pArea = CVzDynAutoHideArea::stat_FindAreaOfBar(this)) {
+            pArea->UpdateTabWnd(true);
+            CVzDynAutoHideSlider* pSlider = pArea->GetSlider();
+            if (pSlider && pSlider->m_hWnd && (pSlider->GetStyle() & WS_VISIBLE))
+                pSlider->SendMessage(WM_NCPAINT);
+        }
+        return;
+    }
+    if (!IsWindowVisible())
+        return;
+    auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, GetParentTabbedBar());
+    if (!pTabbed || pTabbed == this || !DYNAMIC_DOWNCAST(CVzDockDynTabBar, GetParent())) {
+        RefreshNcArea();
+        return;
+    }
+    CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow();
+    if (pTabWnd && pTabWnd->m_hWnd && pTabWnd->IsWindowVisible())
+        pTabWnd->Invalidate(TRUE);
+    if (CFrameWnd* pFrame = pTabbed->GetParentFrame()) {
+        pFrame->DelayRecalcLayout();
+        pFrame->PostMessage(WM_NULL);
+    }
+    if (pTabWnd && pTabWnd->m_hWnd && pTabWnd->GetBarAt(pTabWnd->GetSelectedIndex()) == this)
+        pTabbed->SetWindowText(lpszText ? lpszText : _T(""));
+    pTabbed->RefreshNcArea();
 }
 
 void CVzControlBar::OnTimer(UINT_PTR nIDEvent)

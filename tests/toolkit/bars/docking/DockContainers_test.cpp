@@ -7,6 +7,8 @@
 
 #include "tests/support/HeldTimers.h"
 
+#include <algorithm>
+
 #include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
@@ -229,6 +231,35 @@ TEST_F(DockContainersTest, ShowingABarBringsItFromBehindItsTabAndOutOfItsStrip)
     EXPECT_TRUE(m_pSlider->IsShown());
     EXPECT_EQ(m_pSlider->GetBar(), m_pB);
     EXPECT_TRUE(m_pB->IsAutoHidden()) << "it stays in its strip";
+}
+
+TEST_F(DockContainersTest, ARenamedBarShowsItsNewTextOnItsStripTabAndTabGroupCaption)
+{
+    // Tabbed with Beta selected: the group's caption takes Beta's new text.
+    ASSERT_TRUE(m_pA->DockControlBarIntoTabbedContainer(m_pB, -1, nullptr, true));
+    Settle();
+    auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, m_pA->GetParentTabbedBar());
+    ASSERT_NE(pTabbed, nullptr);
+    CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow();
+    pTabWnd->SelectItem(pTabWnd->FindItemByData(LPARAM(m_pB)));
+    Settle();
+    m_pB->SetWindowText(_T("Beta renamed"));
+    CString strText;
+    pTabbed->GetWindowText(strText);
+    EXPECT_EQ(strText, CString(_T("Beta renamed")));
+    Settle();
+    EXPECT_STREQ(pTabWnd->GetItemAt(pTabWnd->FindItemByData(LPARAM(m_pB)))->GetText(), _T("Beta renamed"));
+
+    // Auto-hidden: the strip measures its tab for the new text at once.
+    ASSERT_TRUE(pTabbed->AutoHideModeSet(true, true, true));
+    Settle();
+    int nIndex = -1;
+    CVzDynAutoHideArea* pArea = CVzDynAutoHideArea::stat_FindAreaOfBar(m_pB, &nIndex);
+    ASSERT_NE(pArea, nullptr);
+    const CSize sizeBefore = pArea->GetItemAt(nIndex)->GetTextSize();
+    m_pB->SetWindowText(_T("Beta renamed with a much longer text"));
+    const CSize sizeAfter = pArea->GetItemAt(nIndex)->GetTextSize();
+    EXPECT_GT(std::max(sizeAfter.cx, sizeAfter.cy), std::max(sizeBefore.cx, sizeBefore.cy));
 }
 
 TEST_F(DockContainersTest, TabbingTwoBarsStacksThemUnderAStripThatDissolvesWithTheLastButOne)
