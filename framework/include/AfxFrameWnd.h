@@ -194,6 +194,9 @@ public:
     int m_nIdleFlags;
     // Context-help mode; this layer never enters it.
     BOOL m_bHelpMode;
+    // The frame's number among the frames showing its document (CDocument::UpdateFrameCounts): -1 not
+    // known, 0 the only one, 1 and up one of several, which its title shows as ":n".
+    int m_nWindow;
     // The class of the frames that float this frame's bars (CMiniDockFrameWnd or a derived class).
     CRuntimeClass* m_pFloatingFrameClass;
 

@@ -46,7 +46,7 @@ CString StringPart(const CString& strFull, int nPart)
 CFrameWnd::CFrameWnd()
     : m_bAutoMenuEnable(TRUE), m_hMenuDefault(NULL), m_hAccelTable(NULL), m_nIDHelp(0), m_nIDTracking(0),
       m_nIDLastMessage(0), m_pViewActive(NULL), m_rectBorder(0, 0, 0, 0), m_bInRecalcLayout(FALSE),
-      m_nIdleFlags(0), m_bHelpMode(FALSE), m_pFloatingFrameClass(NULL)
+      m_nIdleFlags(0), m_bHelpMode(FALSE), m_nWindow(-1), m_pFloatingFrameClass(NULL)
 {
 }
 
@@ -412,12 +412,15 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
 void CFrameWnd::UpdateFrameTitleForDocument(LPCTSTR lpszDocName)
 {
     CString strTitle;
-    if (lpszDocName == NULL || *lpszDocName == 0)
+    CString strDocument(lpszDocName);
+    if (!strDocument.IsEmpty() && m_nWindow > 0)
+        strDocument.AppendFormat(_T(":%d"), m_nWindow);
+    if (strDocument.IsEmpty())
         strTitle = m_strTitle;
     else if (GetStyle() & FWS_PREFIXTITLE)
-        strTitle.Format(_T("%s - %s"), lpszDocName, LPCTSTR(m_strTitle));
+        strTitle.Format(_T("%s - %s"), LPCTSTR(strDocument), LPCTSTR(m_strTitle));
     else
-        strTitle.Format(_T("%s - %s"), LPCTSTR(m_strTitle), lpszDocName);
+        strTitle.Format(_T("%s - %s"), LPCTSTR(m_strTitle), LPCTSTR(strDocument));
     CString strOld;
     GetWindowText(strOld);
     if (strOld != strTitle)

@@ -42,6 +42,8 @@ public:
     virtual void OnCloseDocument();
     virtual void DeleteContents() {}
     virtual void OnChangedViewList();
+    // Numbers the frames of the document's visible views (0 when there is one) and retitles them.
+    virtual void UpdateFrameCounts();
     virtual BOOL CanCloseFrame(CFrameWnd* pFrame);
     virtual BOOL SaveModified();
     virtual void PreCloseFrame(CFrameWnd* pFrame) {}

@@ -69,7 +69,7 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther)
     return pFrame;
 }
 
-void CDocTemplate::InitialUpdateFrame(CFrameWnd* pFrame, CDocument*, BOOL bMakeVisible)
+void CDocTemplate::InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDocument, BOOL bMakeVisible)
 {
     pFrame->SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
     CView* pView = pFrame->GetActiveView();
@@ -79,6 +79,8 @@ void CDocTemplate::InitialUpdateFrame(CFrameWnd* pFrame, CDocument*, BOOL bMakeV
         pFrame->SetActiveView(pView, FALSE);
     if (bMakeVisible)
         pFrame->ActivateFrame();
+    if (pDocument != NULL)
+        pDocument->UpdateFrameCounts();
     pFrame->OnUpdateFrameTitle(TRUE);
 }
 

@@ -47,6 +47,36 @@ void CDocument::OnChangedViewList()
     // The last view gone closes an automatic document.
     if (m_viewList.IsEmpty() && m_bAutoDelete)
         OnCloseDocument();
+    else
+        UpdateFrameCounts();
+}
+
+void CDocument::UpdateFrameCounts()
+{
+    // Frames are numbered in the order of their first visible view; a frame with several views counts once.
+    for (POSITION pos = GetFirstViewPosition(); pos != NULL;) {
+        CView* pView = GetNextView(pos);
+        if (CFrameWnd* pFrame = pView->IsWindowVisible() ? pView->GetParentFrame() : NULL)
+            pFrame->m_nWindow = -1;
+    }
+    int nFrames = 0;
+    for (POSITION pos = GetFirstViewPosition(); pos != NULL;) {
+        CView* pView = GetNextView(pos);
+        CFrameWnd* pFrame = pView->IsWindowVisible() ? pView->GetParentFrame() : NULL;
+        if (pFrame != NULL && pFrame->m_nWindow == -1)
+            pFrame->m_nWindow = ++nFrames;
+    }
+    int nFrame = 1;
+    for (POSITION pos = GetFirstViewPosition(); pos != NULL;) {
+        CView* pView = GetNextView(pos);
+        CFrameWnd* pFrame = pView->IsWindowVisible() ? pView->GetParentFrame() : NULL;
+        if (pFrame == NULL || pFrame->m_nWindow != nFrame)
+            continue;
+        if (nFrames == 1)
+            pFrame->m_nWindow = 0;
+        pFrame->OnUpdateFrameTitle(TRUE);
+        ++nFrame;
+    }
 }
 
 void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint)

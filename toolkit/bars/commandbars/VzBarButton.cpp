@@ -724,12 +724,17 @@ INT_PTR CVzBarButton::OnToolHitTest(CPoint point, TOOLINFO* pTI)
     return INT_PTR(m_nEffectiveCmdId);
 }
 
-int CVzBarButton::OnHelpHitTest(CPoint)
+int CVzBarButton::OnHelpHitTest(CPoint point)
 {
     if (IsSeparator())
         return -1;
-    if (IsAbleToTrackMenu())
-        return kHelpNone;
+    if (IsAbleToTrackMenu()) {
+        // In help mode the drop-down opens, so that the user can point at one of its commands.
+        if (!m_pBar || !CVzControlBar::stat_IsFrameInHelpMode(m_pBar))
+            return kHelpNone;
+        OnTrackPopup(point, false, false);
+        return CVzToolControlBar::stat_RunHelpModeLoop(m_pBar);
+    }
     if (!m_pBar || !m_pBar->m_hWnd)
         return -1;
     LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(m_pBar->m_hWnd);

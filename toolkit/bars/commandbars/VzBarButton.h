@@ -182,8 +182,9 @@ public:
     // The tool id of the button's tip, -1 for none; fills the record when one is given (its text is a
     // heap copy the caller frees).
     virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI);
-    // The help context in context-help mode: the basic command id when it is a known command, -3 (no
-    // help) for a button with a drop-down, -1 otherwise.
+    // The help context in context-help mode: the basic command id when it is a known command; for a
+    // button with a drop-down, what the help-mode loop answers with the drop-down open (-3 outside help
+    // mode); -1 otherwise.
     virtual int OnHelpHitTest(CPoint point);
     virtual void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler, int nIndex);
     virtual void RedrawButton(bool bUpdateNow = false);

@@ -154,7 +154,7 @@ protected:
     bool HandleLoneAlt(bool bRelease);
     bool HandleSystemMenuKey(UINT nKey, UINT nMessage, bool bRelease);
     bool HandleMnemonic(UINT nKey, bool bAlt, bool bRelease);
-    bool HandleNavigationKey(UINT nKey, bool bAlt, bool bShift, bool bRelease);
+    bool HandleKeyboardModeKey(UINT nKey, bool bAlt, bool bShift, bool bRelease);
     // The tool bars of the same frame (or, outside a frame, the visible sibling tool bars) in order.
     void CollectOtherToolBars(CArray<CVzToolControlBar*, CVzToolControlBar*>& arrBars) const;
     static bool IsDropDownOpen();

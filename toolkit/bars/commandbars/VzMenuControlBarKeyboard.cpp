@@ -182,7 +182,7 @@ bool CVzMenuControlBar::TranslateKeyMessage(MSG* pMsg)
         if (!IsKeyboardMode())
             return false;
         if (IsNavigationKey(nKey))
-            return HandleNavigationKey(nKey, bAlt, bShift, bRelease);
+            return HandleKeyboardModeKey(nKey, bAlt, bShift, bRelease);
     }
     return HandleMnemonic(nKey, bAlt, bRelease);
 }
@@ -223,7 +223,9 @@ bool CVzMenuControlBar::HandleLoneAlt(bool bRelease)
         if (!bReached)
             return true;
     }
-    const int nIndex = FirstNavigableButton();
+    int nIndex = HandleNavigationKey(VK_MENU, -1);
+    if (nIndex < 0)
+        nIndex = FirstNavigableButton();
     if (nIndex < 0)
         return false;
     TrackButtonMenu(nIndex, false, false, false);
@@ -289,7 +291,7 @@ bool CVzMenuControlBar::HandleMnemonic(UINT nKey, bool bAlt, bool bRelease)
         if (!bAlt)
             return true;
         if (nKey == VK_DOWN || nKey == VK_UP)
-            return HandleNavigationKey(nKey, bAlt, ::GetKeyState(VK_SHIFT) < 0, false);
+            return HandleKeyboardModeKey(nKey, bAlt, ::GetKeyState(VK_SHIFT) < 0, false);
         return true;
     }
     CVzToolControlBar* pFound = this;
@@ -325,7 +327,7 @@ bool CVzMenuControlBar::HandleMnemonic(UINT nKey, bool bAlt, bool bRelease)
 
 // ---- Keyboard-mode navigation ----
 
-bool CVzMenuControlBar::HandleNavigationKey(UINT nKey, bool bAlt, bool bShift, bool bRelease)
+bool CVzMenuControlBar::HandleKeyboardModeKey(UINT nKey, bool bAlt, bool bShift, bool bRelease)
 {
     if (IsCustomizeMode() || !IsKeyboardMode())
         return false;
@@ -333,6 +335,13 @@ bool CVzMenuControlBar::HandleNavigationKey(UINT nKey, bool bAlt, bool bShift, b
         return true;
     if (bAlt && (nKey == VK_DOWN || nKey == VK_UP))
         nKey = VK_F4;
+    // A bar that navigates by its buttons' places moves the selection there first.
+    const int nMoved = HandleNavigationKey(nKey, m_nKeyboardSelection);
+    if (nMoved >= 0) {
+        m_nKeyboardSelection = nMoved;
+        UpdateKeyboardSelection(true);
+        return true;
+    }
     if (nKey == VK_TAB)
         nKey = bShift ? VK_LEFT : VK_RIGHT;
     int nSelection = m_nKeyboardSelection;

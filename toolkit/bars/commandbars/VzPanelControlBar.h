@@ -32,6 +32,8 @@ public:
     int GetMinExtentHorz() const override;
     int GetMinExtentVert() const override;
     CSize GetMinSize() const override;
+    // A floating frame never shrinks the panel below its child and margins.
+    CSize GetDefaultFloatingSize() const override { return CalcSizeForKind(kKindFloating); }
     int GetHelpContextId(int x, int y) override;
     // The panel's background alone: printing and painting show no buttons.
     void DoPaint(CDC* pDC) override;

@@ -198,6 +198,10 @@ public:
                                          const RECT& rcExclude, int nCombineSide);
     // Whether the screen point lies on the current menu button of its visible bar.
     static bool stat_IsTrackingMenuButtonAt(POINT ptScreen);
+    // The context-help loop run while a button's drop-down is open in the frame's help mode: the help id
+    // of the next bar click, menu command or system command; -3 when the frame is not in help mode, the
+    // loop already runs, or help mode or a window ends first.
+    static int stat_RunHelpModeLoop(CVzToolControlBar* pBar);
     // Every live tool bar hears that a top-level menu closed (OnMenuTrackingChanged).
     static void stat_NotifyMenuTrackingEnded();
     // A top-level menu closed; tool bars themselves keep nothing that depends on it.
@@ -205,6 +209,25 @@ public:
     // The next (or previous) button after the index, wrapping round, that keyboard navigation may
     // select; -1 on an empty bar, the index itself when no other button qualifies.
     int GetNextNavigableButton(int nIndex, bool bForward, bool bSkipDisabled) const;
+
+    // ---- Keyboard navigation by position (VzToolControlBarNavigation.cpp) ----
+    // Navigation flags: Left and Right, and Up and Down, move the keyboard selection by the buttons'
+    // places; plain tool and menu bars leave both off.
+    static constexpr BYTE kNavigateHorizontal = 0x02, kNavigateVertical = 0x04;
+    // The index Tab (Shift+Tab backwards) or an arrow key moves to from nCurrent: the nearest button in
+    // the key's direction, the current index when none, -1 for other keys or while navigation is off.
+    virtual int HandleNavigationKey(UINT nKey, int nCurrent);
+    // Confirms a step that HandleNavigationKey found in the pass; a refusal leaves the later passes to
+    // find a nearer button.
+    virtual bool OnNavigationAccept(UINT nKey, int nPass, CVzBarButton* pFrom, CVzBarButton* pTo)
+    {
+        return true;
+    }
+    // The buttons Tab walks through, in order; false sends Tab to the arrow-key search.
+    virtual bool CollectNavigableButtons(CArray<CVzBarButton*, CVzBarButton*>& arrButtons) const;
+    // Whether the button may be preferred for lying across from the current one on the other axis.
+    virtual bool IsNavigationAligned(const CVzBarButton* pButton, UINT nKey) const { return false; }
+    BYTE m_nNavigationFlags = 0;
     // The button whose text carries "&" before the (upper-case) character; the content-expand button
     // when that button is hidden by the layout; -1 when none.
     int FindMnemonicButton(TCHAR chUpper) const;

@@ -97,6 +97,9 @@ public:
     virtual bool IsInPrintPreview() const;
     virtual bool MakeVisible();
     virtual void RedrawFlashingCaption();
+    // After the bar's text changed: its strip tab, its tab group's strip and caption, or its own caption
+    // show the new text.
+    void ShowNewText(LPCTSTR lpszText);
     virtual void OnFlashCaptionTimer();
     virtual bool IsCaptionFlashing(bool* pbHighlighted = nullptr) const;
     virtual bool FlashCaption(int nCount, int nPeriodMs, COLORREF clrText = COLORREF(-1),
@@ -218,7 +221,8 @@ public:
     // bToolkitFloatingFrames bars float in CVzMiniDockFrameWnd. False when a dock bar cannot be made.
     static bool stat_FrameEnableDocking(CFrameWnd* pFrame, DWORD dwDockStyle, bool bToolkitFloatingFrames);
     virtual CVzMiniDockFrameWnd* CreateFloatingFrame(DWORD dwStyle);
-    // The double-click action: toggles docked and floating.
+    // The double-click action: a bar with a fixed dock style toggles docked and floating; any other
+    // docked bar floats at its last floating position, a floating one stays.
     virtual void ToggleDockState();
     // Floats the bar with its floating frame's top-left corner at the screen point (x, y).
     virtual void FloatControlBar(int x, int y, DWORD dwStyle);
@@ -238,6 +242,11 @@ public:
     virtual bool DockBesideInNewContainer(CVzControlBar* pOther, UINT nSide, int nPercent);
     // Docks this bar beside pTarget (or the tabbed container that shows it) on the side.
     virtual bool DockControlBarBeside(int nPercent, CVzControlBar* pTarget, UINT nSide);
+    // Docks pBar beside this bar (or the tabbed container that shows it): along this bar's row, before
+    // it with bInwardOrBefore; across the row, toward the frame's client area with it. A floating bar's
+    // row runs top to bottom. pFrame null means the dock site.
+    virtual bool DockOtherBarBeside(CVzControlBar* pBar, bool bAlongRow, bool bInwardOrBefore, CFrameWnd* pFrame,
+                                    bool bRecalc);
     // Joins pBar to this bar's tab group at nIndex (-1: last), making the tabbed container when this
     // bar is in none. pFrame null means the dock site.
     virtual bool DockControlBarIntoTabbedContainer(CVzControlBar* pBar, int nIndex, CFrameWnd* pFrame,

@@ -39,21 +39,6 @@ int InnermostCircleNo(CFrameWnd* pFrame)
         nMax = pDockBar->GetCircleNo();
     return nMax;
 }
-
-// A floating resizable bar keeps no placeholder; it returns to the side it was docked at last (the
-// first side it may dock to when it never was), in a row of the outermost circle of resizable bars.
-void RedockAtLastSide(CVzControlBar& bar)
-{
-    UINT nSide = bar.m_pDockContext ? bar.m_pDockContext->m_uMRUDockID : 0;
-    if (SideAlignment(nSide) == 0 || !(bar.m_dwDockStyle & SideAlignment(nSide) & CBRS_ALIGN_ANY)) {
-        nSide = 0;
-        for (const FrameSide& side : kFrameSides)
-            if (!nSide && (bar.m_dwDockStyle & side.dwAlignment & CBRS_ALIGN_ANY))
-                nSide = side.nID;
-    }
-    if (nSide != 0)
-        bar.DockControlBarInCircle(nSide, 1, nullptr, true);
-}
 } // namespace
 
 bool CVzControlBar::stat_FrameEnableDocking(CFrameWnd* pFrame, DWORD dwDockStyle, bool bToolkitFloatingFrames)
@@ -176,11 +161,10 @@ void CVzControlBar::ToggleDockState()
         RefreshNcArea();
         return;
     }
+    // A floating resizable bar docks again by dragging, not by a double click.
     CFrameWnd* pFrame = GetParentFrame();
-    if (GetDockBarCtrlId() == kDockBarFloat || (pFrame && pFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)))) {
-        RedockAtLastSide(*this);
+    if (GetDockBarCtrlId() == kDockBarFloat || (pFrame && pFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd))))
         return;
-    }
     FloatAtLastPosition(CBRS_ALIGN_TOP);
 }
 

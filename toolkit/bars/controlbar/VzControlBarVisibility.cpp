@@ -3,6 +3,12 @@
 // bar by its creator's cookie, the flash timer and the system-change notifications.
 #include "toolkit/bars/controlbar/VzControlBar.h"
 
+#include "toolkit/bars/docking/VzDockDynTabBar.h"
+#include "toolkit/bars/docking/VzDynAutoHideArea.h"
+#include "toolkit/bars/docking/VzDynAutoHideSlider.h"
+#include "toolkit/bars/docking/VzDynTabControlBar.h"
+#include "toolkit/bars/docking/VzDynTabWnd.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/controls/dialogs/VzWindowPlacement.h"
 
@@ -59,8 +65,34 @@ void CVzControlBar::ToggleVisibility(bool bHideIfVisible)
         pFrame->ShowControlBar(this, !bVisible, FALSE);
         return;
     }
-    if (!bVisible)
+    if (IsAutoHidden()) {
+        // Shown through its strip: the tab's selection slides it out.
+        int nIndex = -1;
+        CVzDynAutoHideArea* pArea = CVzDynAutoHideArea::stat_FindAreaOfBar(this, &nIndex);
+        CVzDynAutoHideSlider* pSlider = pArea ? pArea->GetSlider() : nullptr;
+        if (!pSlider || (pSlider->IsShown() && pSlider->GetBar() == this))
+            return;
+        pArea->SelectItem(nIndex, true, true);
+        if (pSlider->m_hWnd && QueryFocusChangingEnabled(this, pSlider))
+            pSlider->SetFocus();
+        return;
+    }
+    if (!bVisible) {
+        SetLayoutResetPending(true);
         pFrame->ShowControlBar(this, TRUE, FALSE);
+        if (auto* pFloating = DYNAMIC_DOWNCAST(CVzMiniDockFrameWnd, GetParentFrame())) {
+            RedistributeRowOnShowHide();
+            pFloating->RecalcLayout();
+        }
+    }
+    // A bar behind another tab of its group comes to the front.
+    if (auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, GetParentTabbedBar()); pTabbed && pTabbed != this) {
+        if (CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow(); pTabWnd && pTabWnd->m_hWnd)
+            pTabWnd->SelectBar(this);
+        pTabbed->SetLayoutResetPending(true);
+    }
+    if (CFrameWnd* pParentFrame = GetParentFrame(); pParentFrame && pParentFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)))
+        pParentFrame->BringWindowToTop();
     pFrame->DelayRecalcLayout();
     if (QueryFocusChangingEnabled(this, this))
         SetFocus();
@@ -184,8 +216,58 @@ bool CVzControlBar::IsCaptionFlashing(bool* pbHighlighted) const
 
 void CVzControlBar::RedrawFlashingCaption()
 {
-    if (IsWindowVisible())
+    // The caption shows where the bar is seen: its strip tab and slider, its tab group's caption and
+    // tabs, its own caption; a floating frame draws the caption of its single bar.
+    if (IsAutoHidden()) {
+        CVzDynAutoHideArea* pArea = CVzDynAutoHideArea::stat_FindAreaOfBar(this);
+        if (!pArea)
+            return;
+        pArea->Invalidate();
+        CVzDynAutoHideSlider* pSlider = pArea->GetSlider();
+        if (pSlider && pSlider->GetBar() == this && pSlider->IsWindowVisible())
+            pSlider->SendMessage(WM_NCPAINT);
+    } else if (auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, GetParentTabbedBar());
+               pTabbed && pTabbed != this) {
+        if (pTabbed->IsWindowVisible())
+            pTabbed->SendMessage(WM_NCPAINT);
+        CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow();
+        if (pTabWnd && pTabWnd->m_hWnd && pTabWnd->IsWindowVisible())
+            pTabWnd->Invalidate();
+    } else if (IsWindowVisible()) {
         SendMessage(WM_NCPAINT);
+    }
+    if (auto* pFloating = DYNAMIC_DOWNCAST(CVzMiniDockFrameWnd, GetParentFrame()))
+        pFloating->SendMessage(WM_NCPAINT);
+}
+
+void CVzControlBar::ShowNewText(LPCTSTR lpszText)
+{
+    if (IsAutoHidden()) {
+        if (CVzDynAutoHideArea* pArea = CVzDynAutoHideArea::stat_FindAreaOfBar(this)) {
+            pArea->UpdateTabWnd(true);
+            CVzDynAutoHideSlider* pSlider = pArea->GetSlider();
+            if (pSlider && pSlider->m_hWnd && (pSlider->GetStyle() & WS_VISIBLE))
+                pSlider->SendMessage(WM_NCPAINT);
+        }
+        return;
+    }
+    if (!IsWindowVisible())
+        return;
+    auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, GetParentTabbedBar());
+    if (!pTabbed || pTabbed == this || !DYNAMIC_DOWNCAST(CVzDockDynTabBar, GetParent())) {
+        RefreshNcArea();
+        return;
+    }
+    CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow();
+    if (pTabWnd && pTabWnd->m_hWnd && pTabWnd->IsWindowVisible())
+        pTabWnd->Invalidate(TRUE);
+    if (CFrameWnd* pFrame = pTabbed->GetParentFrame()) {
+        pFrame->DelayRecalcLayout();
+        pFrame->PostMessage(WM_NULL);
+    }
+    if (pTabWnd && pTabWnd->m_hWnd && pTabWnd->GetBarAt(pTabWnd->GetSelectedIndex()) == this)
+        pTabbed->SetWindowText(lpszText ? lpszText : _T(""));
+    pTabbed->RefreshNcArea();
 }
 
 void CVzControlBar::OnTimer(UINT_PTR nIDEvent)

@@ -7,6 +7,7 @@
 
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
 #include "toolkit/bars/docking/VzDockDynBar.h"
+#include "toolkit/bars/docking/VzDynControlBar.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace {
@@ -65,8 +66,8 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT: {
         m_nBarOptions |= kOptNcRecalcPending;
         const LRESULT lResult = CControlBar::WindowProc(nMsg, wParam, lParam);
-        if (!IsFixedMode() && IsWindowVisible())
-            RefreshNcArea();
+        if (!IsFixedMode() && !IsKindOf(RUNTIME_CLASS(CVzDynControlBar)))
+            ShowNewText(reinterpret_cast<LPCTSTR>(lParam));
         return lResult;
     }
     case WM_CLOSE:

@@ -167,6 +167,53 @@ bool CVzControlBar::DockControlBarBeside(int nPercent, CVzControlBar* pTarget, U
     return true;
 }
 
+namespace {
+// The drop kind of DockOtherBarBeside for the side this bar is docked at.
+int BesideKind(UINT nDockSide, bool bAlongRow, bool bInwardOrBefore)
+{
+    using State = CVzControlBar::InternalDraggingState_t;
+    const bool bHorizontalRow = nDockSide == CVzControlBar::kDockBarTop || nDockSide == CVzControlBar::kDockBarBottom;
+    if (bAlongRow) {
+        if (bHorizontalRow)
+            return bInwardOrBefore ? State::kBesideLeft : State::kBesideRight;
+        return bInwardOrBefore ? State::kBesideTop : State::kBesideBottom;
+    }
+    switch (nDockSide) {
+    case CVzControlBar::kDockBarTop:
+        return bInwardOrBefore ? State::kBesideBottom : State::kBesideTop;
+    case CVzControlBar::kDockBarBottom:
+        return bInwardOrBefore ? State::kBesideTop : State::kBesideBottom;
+    case CVzControlBar::kDockBarLeft:
+        return bInwardOrBefore ? State::kBesideRight : State::kBesideLeft;
+    default:
+        // The right side and a floating bar.
+        return bInwardOrBefore ? State::kBesideLeft : State::kBesideRight;
+    }
+}
+} // namespace
+
+bool CVzControlBar::DockOtherBarBeside(CVzControlBar* pBar, bool bAlongRow, bool bInwardOrBefore, CFrameWnd* pFrame,
+                                       bool bRecalc)
+{
+    if (!pBar || pBar == this || !m_hWnd)
+        return false;
+    if (CVzControlBar* pContainer = GetParentTabbedBar(); pContainer && pContainer != this)
+        return pContainer->DockOtherBarBeside(pBar, bAlongRow, bInwardOrBefore, pFrame, bRecalc);
+    const UINT nDockSide = GetDockBarCtrlId();
+    InternalDraggingState_t state;
+    state.m_pDraggedBar = pBar;
+    state.SetEmpty(false);
+    state.SetTargetBar(this);
+    GetWindowRect(state.m_rcTrack);
+    state.m_nKind = BesideKind(nDockSide, bAlongRow, bInwardOrBefore);
+    const bool bDropped = pBar->PerformDrop(state, true);
+    if (!pFrame)
+        pFrame = m_pDockSite;
+    if (bRecalc && pFrame && pFrame->m_hWnd)
+        pFrame->RecalcLayout();
+    return bDropped;
+}
+
 // ---- Tab groups ----
 
 bool CVzControlBar::DockControlBarIntoTabbedContainer(CVzControlBar* pBar, int nIndex, CFrameWnd* pFrame,

@@ -8,6 +8,7 @@
 #include "toolkit/bars/docking/VzDynAutoHideSlider.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
 #include "toolkit/bars/docking/VzDynTabWnd.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 IMPLEMENT_DYNCREATE(CVzDynAutoHideArea, CVzTabWnd)
@@ -190,6 +191,8 @@ void CVzDynAutoHideArea::AddBar(CVzControlBar* pBar, bool bNoSlide)
     if (!pBar || !m_hWnd)
         return;
     CVzControlBar* pShown = pBar;
+    // Tabs of a bar without a command icon have nothing to show but their text.
+    const DWORD dwIconStyle = CommandIcon(UINT(pBar->GetDlgCtrlID())) ? 0 : kItemNoIcon;
     if (auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, pBar)) {
         CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow();
         const int nTabs = pTabWnd->m_hWnd ? pTabWnd->GetItemCount() : 0;
@@ -198,7 +201,7 @@ void CVzDynAutoHideArea::AddBar(CVzControlBar* pBar, bool bNoSlide)
             if (!pTabBar)
                 continue;
             pTabBar->m_nNcButtonStates |= CVzControlBar::kNcAutoHidden;
-            DWORD dwStyle = i == 0 ? kItemGroupStart : 0;
+            DWORD dwStyle = (i == 0 ? kItemGroupStart : 0) | dwIconStyle;
             if (!pTabBar->IsTabShownOnInsert())
                 dwStyle |= kItemHidden;
             InsertItem(nullptr, CVzCmdIcon(), dwStyle, -1, LPARAM(pTabBar), false);
@@ -211,7 +214,7 @@ void CVzDynAutoHideArea::AddBar(CVzControlBar* pBar, bool bNoSlide)
             pFrame->RecalcLayout();
         pShown = GetBarAt(nActive);
     } else {
-        InsertItem(nullptr, CVzCmdIcon(), kItemGroupStart, -1, LPARAM(pBar), false);
+        InsertItem(nullptr, CVzCmdIcon(), kItemGroupStart | dwIconStyle, -1, LPARAM(pBar), false);
         pBar->m_nNcButtonStates |= CVzControlBar::kNcAutoHidden;
         MarkGroupActive(GetItemCount() - 1);
         if (bNoSlide)
@@ -327,6 +330,40 @@ LPCTSTR CVzDynAutoHideArea::OnQueryItemText(const TAB_ITEM_INFO* pItem) const
     if (pBar && pBar->m_hWnd)
         pBar->GetWindowTextForCaption(g_strTabText);
     return g_strTabText;
+}
+
+CVzCmdIcon* CVzDynAutoHideArea::CommandIcon(UINT nCmdId) const
+{
+    LPCTSTR lpszProfile = m_hWnd ? g_CmdManager->ProfileNameFromWnd(m_hWnd) : nullptr;
+    CVzCmdIcon* pIcon = lpszProfile ? g_CmdManager->CmdGetIconPtr(lpszProfile, nCmdId) : nullptr;
+    return pIcon && !pIcon->IsEmpty() ? pIcon : nullptr;
+}
+
+CVzCmdIcon* CVzDynAutoHideArea::OnQueryItemIcon(const TAB_ITEM_INFO* pItem) const
+{
+    CVzControlBar* pBar = pItem ? reinterpret_cast<CVzControlBar*>(pItem->GetData()) : nullptr;
+    return pBar && pBar->m_hWnd ? CommandIcon(UINT(pBar->GetDlgCtrlID())) : nullptr;
+}
+
+void CVzDynAutoHideArea::OnPaintItem(CDC& dc, const CRect& rcItemsArea, int nIndex, TAB_ITEM_INFO* pItem,
+                                     bool bTopLeft, bool bHorz, bool bSelected, bool bCenteredText, bool bGroupMode,
+                                     bool bInGroupActive, bool bInvertedVerticalText, const CRect& rcItem,
+                                     CSize sizeText, CFont* pFont, LPCTSTR lpszText, CVzCmdIcon* pIcon)
+{
+    CVzControlBar* pBar = pItem ? reinterpret_cast<CVzControlBar*>(pItem->GetData()) : nullptr;
+    bool bHighlighted = false;
+    if (!pBar || !pBar->IsCaptionFlashing(&bHighlighted) || !bHighlighted) {
+        CVzTabWnd::OnPaintItem(dc, rcItemsArea, nIndex, pItem, bTopLeft, bHorz, bSelected, bCenteredText,
+                               bGroupMode, bInGroupActive, bInvertedVerticalText, rcItem, sizeText, pFont, lpszText,
+                               pIcon);
+        return;
+    }
+    if (pItem->GetItemStyle() & kItemCenterText)
+        bCenteredText = true;
+    g_PaintManagerHolder.GetPaintManager()->PaintTabItem(
+        dc, rcItemsArea, bTopLeft, bHorz, true, bCenteredText, false, bInGroupActive, bInvertedVerticalText, rcItem,
+        sizeText.cx, sizeText.cy, pFont, lpszText, pIcon, this, nIndex, pBar->m_clrFlashText, pBar->m_clrFlashBack,
+        COLORREF(-1), COLORREF(-1), COLORREF(-1), false);
 }
 
 void CVzDynAutoHideArea::AdjustDockBarEdge()

@@ -64,6 +64,13 @@ public:
     void OnSizeParentLayout() override;
     bool OnSelectionChange(int nOldIndex, int nNewIndex, bool bBefore) override;
     LPCTSTR OnQueryItemText(const TAB_ITEM_INFO* pItem) const override;
+    // The command icon of the item's bar control id, none when the profile has none.
+    CVzCmdIcon* OnQueryItemIcon(const TAB_ITEM_INFO* pItem) const override;
+    // A bar flashing its caption has its tab painted selected in the flash colours while highlighted.
+    void OnPaintItem(CDC& dc, const CRect& rcItemsArea, int nIndex, TAB_ITEM_INFO* pItem, bool bTopLeft,
+                     bool bHorz, bool bSelected, bool bCenteredText, bool bGroupMode, bool bInGroupActive,
+                     bool bInvertedVerticalText, const CRect& rcItem, CSize sizeText, CFont* pFont,
+                     LPCTSTR lpszText, CVzCmdIcon* pIcon) override;
     void OnItemInserted(int nIndex, TAB_ITEM_INFO* pItem) override;
     void QueryItemLayout(int& nStartGap, int& nEndGap, int& nEdgeGap) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -75,6 +82,8 @@ protected:
     void AdjustDockBarEdge();
     // The strip's window moved or changed size: a shown slider closes at once.
     void OnWindowRectChanged(bool bFromPosChanged);
+    // The command icon of the control id in the strip's command profile; null when there is none.
+    CVzCmdIcon* CommandIcon(UINT nCmdId) const;
     // Selects the item with the state bits set and clears the selection again: it stays its group's active one.
     void MarkGroupActive(int nIndex);
     // Ctrl+Page Up/Down: the previous or next tab whose bar is not shown slides out; true when consumed.

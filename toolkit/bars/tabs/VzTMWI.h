@@ -240,8 +240,11 @@ public:
                            SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
+    // In customize mode the documents stay as they are: no tab click, selection or menu reaches them.
     bool OnSelectionChange(int nOldIndex, int nNewIndex, bool bBefore) override
     {
+        if (IsTabStripInCustomizeMode(this->m_hWnd))
+            return false;
         const bool bResult = TBase::OnSelectionChange(nOldIndex, nNewIndex, bBefore);
         const HWND hWndClient = GetMdiClientHwnd();
         HWND hWndItem = nNewIndex >= 0 ? HWND(this->GetItemData(nNewIndex)) : nullptr;
@@ -263,7 +266,7 @@ public:
 
     bool OnButtonClick(int nCode, bool bDown, int nButton, UINT nFlags) override
     {
-        if (nButton != CVzTabWnd::kButtonLeft)
+        if (nButton != CVzTabWnd::kButtonLeft || IsTabStripInCustomizeMode(this->m_hWnd))
             return false;
         const bool bResult = TBase::OnButtonClick(nCode, bDown, nButton, nFlags);
         const DWORD dwStyle = this->GetTabWndStyle();
@@ -289,7 +292,18 @@ public:
 
     bool OnItemClick(int nIndex, bool bDown, int nButton, UINT nFlags) override
     {
-        return nButton == CVzTabWnd::kButtonLeft && TBase::OnItemClick(nIndex, bDown, nButton, nFlags);
+        return nButton == CVzTabWnd::kButtonLeft && !IsTabStripInCustomizeMode(this->m_hWnd) &&
+               TBase::OnItemClick(nIndex, bDown, nButton, nFlags);
+    }
+
+    bool TrackPressStart(int nButton, int nCode) override
+    {
+        return !IsTabStripInCustomizeMode(this->m_hWnd) && TBase::TrackPressStart(nButton, nCode);
+    }
+
+    bool TrackHoverStart(int nCode) override
+    {
+        return !IsTabStripInCustomizeMode(this->m_hWnd) && TBase::TrackHoverStart(nCode);
     }
 
     void OnItemInserted(int nIndex, TAB_ITEM_INFO* pItem) override
@@ -322,8 +336,8 @@ public:
         return m_iconMdiChild.IsEmpty() ? nullptr : &m_iconMdiChild;
     }
 
-    // The document's title, else the window's text. The framework layer numbers no windows, so titles
-    // carry no ":n". Valid until the next query: one buffer serves every strip.
+    // The document's title with the frame's ":n" when it is one of several windows of the document, else
+    // the window's text. Valid until the next query: one buffer serves every strip.
     LPCTSTR OnQueryItemText(const TAB_ITEM_INFO* pItem) const override
     {
         const HWND hWnd = pItem ? HWND(pItem->GetData()) : nullptr;
@@ -334,6 +348,8 @@ public:
         if (auto* pChild = DYNAMIC_DOWNCAST(CMDIChildWnd, CWnd::FromHandlePermanent(hWnd))) {
             CDocument* pDocument = pChild->GetActiveDocument();
             s_sText = pDocument ? pDocument->GetTitle() : pChild->GetTitle();
+            if (!s_sText.IsEmpty() && pChild->m_nWindow > 0)
+                s_sText.AppendFormat(_T(":%d"), pChild->m_nWindow);
         }
         if (s_sText.IsEmpty()) {
             const int nLength = ::GetWindowTextLength(hWnd);
@@ -368,7 +384,7 @@ public:
             PaintStripBorder();
             return 0;
         case WM_CONTEXTMENU:
-            if (!CVzControlBar::stat_IsFrameInHelpMode(this))
+            if (!IsTabStripInCustomizeMode(this->m_hWnd) && !CVzControlBar::stat_IsFrameInHelpMode(this))
                 ShowTabStripMenu(*this, GetMdiFrameHwnd(), CVzControlBar::POPUP_MENU_EVENT_DATA::kMdiTabsMenu,
                                  CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))));
             return 0;

@@ -80,9 +80,9 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_CONTEXTMENU) {
-            // The menu is the frame's; no customize site serves these strips, so only help mode stops it.
-            if (const HWND hWndOwner = GetMenuOwnerHwnd();
-                hWndOwner && !CVzControlBar::stat_IsFrameInHelpMode(this))
+            // The menu is the frame's; customize mode and help mode keep it away.
+            if (const HWND hWndOwner = GetMenuOwnerHwnd(); hWndOwner && !IsTabStripInCustomizeMode(this->m_hWnd) &&
+                                                            !CVzControlBar::stat_IsFrameInHelpMode(this))
                 ShowTabStripMenu(*this, hWndOwner, CVzControlBar::POPUP_MENU_EVENT_DATA::kPageContainerMenu,
                                  CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))));
             return 0;

@@ -1,6 +1,7 @@
 #include "toolkit/bars/tabs/VzTabStripMenu.h"
 
 #include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/customize/VzCustomizeSite.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/bars/tabs/VzTabWnd.h"
 
@@ -40,4 +41,10 @@ void ShowTabStripMenu(CVzTabWnd& strip, HWND hWndOwner, int nEventType, CPoint p
     CVzControlBar::stat_ShowBarMenu(pPopup, kTabStripMenuTrackFlags, ptScreen);
     if (::IsWindow(hWndStrip))
         ::RedrawWindow(hWndStrip, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+}
+
+bool IsTabStripInCustomizeMode(HWND hWndStrip)
+{
+    const CVzCustomizeSite* pSite = CVzCustomizeSite::stat_FindForWindow(hWndStrip);
+    return pSite && pSite->IsCustomizeMode();
 }

@@ -10,5 +10,9 @@ class CVzTabWnd;
 // Track flags of the menu: toolkit-drawn, keeping clear of the point.
 constexpr DWORD kTabStripMenuTrackFlags = 0x880;
 
+// Whether the customize site of the strip's frame is in customize mode: the strip then takes no clicks,
+// changes no selection and shows no menu.
+bool IsTabStripInCustomizeMode(HWND hWndStrip);
+
 // Shows the menu owned by hWndOwner at the screen point; nEventType names the strip's kind in the event.
 void ShowTabStripMenu(CVzTabWnd& strip, HWND hWndOwner, int nEventType, CPoint ptScreen);

@@ -172,7 +172,7 @@ TEST_F(MiniDockFrameTest, DraggingABorderResizesTheBarWithinItsLimits)
     EXPECT_EQ(rcLeast.right, rcAfter.right);
 }
 
-TEST_F(MiniDockFrameTest, ADoubleClickOnTheCaptionDocksTheBarAtItsLastSide)
+TEST_F(MiniDockFrameTest, ADoubleClickOnTheCaptionLeavesAResizableBarFloating)
 {
     CVzMiniDockFrameWnd* pFrame = Float(301, CPoint(700, 120));
     ASSERT_NE(pFrame, nullptr);
@@ -183,10 +183,10 @@ TEST_F(MiniDockFrameTest, ADoubleClickOnTheCaptionDocksTheBarAtItsLastSide)
     WindowTest::SendMouse(pt);
     pFrame->SendMessage(WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(pt.x, pt.y));
     WindowTest::WaitForQuietDisplay();
-    EXPECT_FALSE(m_pBar->IsFloating());
-    EXPECT_EQ(m_pBar->GetDockBarCtrlId(), kRight);
-    // The emptied floating frame went away.
-    EXPECT_EQ(m_pBar->GetParentFrame(), static_cast<CFrameWnd*>(m_pFrame));
+    // It docks again by dragging; the double click changes nothing.
+    EXPECT_TRUE(m_pBar->IsFloating());
+    EXPECT_EQ(m_pBar->GetParentFrame(), static_cast<CFrameWnd*>(pFrame));
+    EXPECT_EQ(WindowRect(pFrame), rc);
 }
 
 TEST_F(MiniDockFrameTest, FloatedOffEveryMonitorTheFrameComesBackWhateverTheBarsControlId)

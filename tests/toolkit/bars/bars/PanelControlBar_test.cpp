@@ -65,6 +65,7 @@ TEST(PanelControlBarTest, SizesFollowTheChildAndTheMargins)
         EXPECT_EQ(panel.CalcSizeForKind(nKind), CSize(210, 110)) << nKind;
     EXPECT_EQ(panel.GetMinExtentHorz(), 210);
     EXPECT_EQ(panel.GetMinExtentVert(), 110);
+    EXPECT_EQ(panel.GetDefaultFloatingSize(), CSize(210, 110));
     // Outside a frame the bar lies horizontally by its style: 2 for the docked frame on both sides, the
     // panel, and 4 more across the row.
     EXPECT_EQ(panel.CalcLayoutSize(LM_HORZ, -1), CSize(212, 116));

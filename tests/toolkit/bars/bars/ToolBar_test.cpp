@@ -10,6 +10,7 @@
 
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"
+#include "tests/support/ScopedValue.h"
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
 #include "toolkit/core/commands/VzCmdItem.h"
@@ -417,6 +418,38 @@ TEST_F(ToolBarMenuTrackingTest, AnAutoChangeButtonTakesTheChosenCommandAndDelive
     EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
     EXPECT_FALSE(CVzToolControlBar::g_bMenuTracking);
     EXPECT_EQ(m_pBar->GetPressedButton(), -1);
+}
+
+TEST_F(ToolBarMenuTrackingTest, ContextHelpOnADropDownOpensItAndNamesTheCommandChosenThere)
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    ASSERT_NE(hMenu, nullptr);
+    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_LOG, _T("Log")));
+    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_HELP, _T("Help")));
+    ASSERT_TRUE(m_pBar->SetButtonMenu(0, hMenu, true, true, true));
+    m_pFrame->RecalcLayout();
+    WindowTest::PumpUntilIdle();
+    const CPoint pt = CenterOf(m_pBar->GetButtonRect(0));
+    // Outside help mode a drop-down names no help.
+    EXPECT_EQ(m_pBar->SendMessage(WM_HELPHITTEST, 0, MAKELPARAM(pt.x, pt.y)), 0);
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+
+    WindowTest::CScopedValue<BOOL> helpMode(m_pFrame->m_bHelpMode, TRUE);
+    ASSERT_NE(::SetTimer(nullptr, 0, 20, ChooseSecondItemOfTheOpenMenu), 0u);
+    // Should no command come, help mode ends after a while and with it the loop.
+    static CFrameWnd* s_pHelpFrame;
+    s_pHelpFrame = m_pFrame;
+    const UINT_PTR nGiveUp = ::SetTimer(nullptr, 0, 8000, [](HWND, UINT, UINT_PTR nTimer, DWORD) {
+        ::KillTimer(nullptr, nTimer);
+        s_pHelpFrame->m_bHelpMode = FALSE;
+        ::PostMessage(s_pHelpFrame->m_hWnd, WM_NULL, 0, 0);
+    });
+    const LRESULT nContext = m_pBar->SendMessage(WM_HELPHITTEST, 0, MAKELPARAM(pt.x, pt.y));
+    ::KillTimer(nullptr, nGiveUp);
+    EXPECT_EQ(nContext, LRESULT(0x10000 + ID_BARS_HELP)) << "the help of the command chosen in the menu";
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(m_pFrame->m_commands.empty()) << "a command chosen for its help is not carried out";
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
 }
 
 TEST_F(ToolBarMenuTrackingTest, ASecondClickOnTheOpeningButtonClosesItsMenuForGood)

@@ -5,6 +5,10 @@
 // The frame's auto-hide set-up (one slider, four strips after the dock bars) is the fixture's.
 #include "tests/toolkit/bars/docking/DockContainersFixture.h"
 
+#include "tests/support/HeldTimers.h"
+
+#include <algorithm>
+
 #include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
@@ -84,6 +88,38 @@ TEST_F(DockContainersTest, DockingBesideSplitsThePlaceAndFloatingOneBarCollapses
     EXPECT_EQ(Left(), "| Alpha |");
     EXPECT_EQ(::GetParent(m_pA->m_hWnd), DockBar(1, kLeft)->m_hWnd);
     EXPECT_TRUE(m_pA->IsWindowVisible());
+}
+
+TEST_F(DockContainersTest, ABarDockedBesideAnotherByItsSideAndTheTwoFlags)
+{
+    // Alpha is docked at the left: its row runs top to bottom, the frame's client area lies right of it.
+    const struct
+    {
+        const char* name;
+        bool bAlongRow;
+        bool bInwardOrBefore;
+        const char* tree;
+    } cases[] = {
+        {"along the row, before", true, true, "| [V | Beta Alpha |] |"},
+        {"along the row, after", true, false, "| [V | Alpha Beta |] |"},
+        {"across the row, inward", false, true, "| [H | Alpha Beta |] |"},
+        {"across the row, outward", false, false, "| [H | Beta Alpha |] |"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(m_pA->DockOtherBarBeside(m_pB, c.bAlongRow, c.bInwardOrBefore, nullptr, true)) << c.name;
+        Settle();
+        EXPECT_EQ(Left(), c.tree) << c.name;
+        m_pB->FloatControlBar(320, 220, CBRS_ALIGN_TOP);
+        Settle();
+        ASSERT_EQ(Left(), "| Alpha |") << c.name;
+    }
+    // A bar shown in a tab group has the group take the other bar beside it.
+    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
+    ASSERT_TRUE(m_pA->DockControlBarIntoTabbedContainer(pC, -1, nullptr, true));
+    Settle();
+    ASSERT_TRUE(pC->DockOtherBarBeside(m_pB, true, false, nullptr, true));
+    Settle();
+    EXPECT_EQ(Left(), "| [V | {T | Alpha | Gamma |} Beta |] |");
 }
 
 TEST_F(DockContainersTest, BarsSideBySideShareTheContainerPixelByPixelAboveTheirMinimum)
@@ -166,6 +202,64 @@ TEST_F(DockContainersTest, ATabDraggedOutOfItsStripAndBackShowsTheInsertionPrevi
     EXPECT_EQ(pTabWnd->GetBarAt(1), m_pA);
     EXPECT_EQ(pTabWnd->GetBarAt(pTabWnd->GetSelectedIndex()), m_pB);
     EXPECT_FALSE(pTabWnd->HasPreviews());
+}
+
+TEST_F(DockContainersTest, ShowingABarBringsItFromBehindItsTabAndOutOfItsStrip)
+{
+    ASSERT_TRUE(WindowTest::Activate(m_pFrame->m_hWnd)) << "the frame did not become the foreground window";
+    // In a tab group, behind the selected tab: it becomes the selected one.
+    ASSERT_TRUE(m_pA->DockControlBarIntoTabbedContainer(m_pB, -1, nullptr, true));
+    Settle();
+    auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, m_pA->GetParentTabbedBar());
+    ASSERT_NE(pTabbed, nullptr);
+    CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow();
+    pTabWnd->SelectItem(pTabWnd->FindItemByData(LPARAM(m_pB)));
+    Settle();
+    m_pA->ToggleVisibility(false);
+    Settle();
+    EXPECT_EQ(pTabWnd->GetSelectedIndex(), pTabWnd->FindItemByData(LPARAM(m_pA)));
+    EXPECT_EQ(pTabbed->GetInnerDockBar()->GetWindow(GW_CHILD), m_pA);
+
+    // Auto-hidden: its strip tab slides it out.
+    ASSERT_TRUE(pTabbed->AutoHideModeSet(true, true, true));
+    Settle();
+    m_pSlider->SlideWindow(m_pSlider->GetBar(), false, false);
+    Settle();
+    ASSERT_FALSE(m_pSlider->IsShown());
+    m_pB->ToggleVisibility(false);
+    Settle();
+    EXPECT_TRUE(m_pSlider->IsShown());
+    EXPECT_EQ(m_pSlider->GetBar(), m_pB);
+    EXPECT_TRUE(m_pB->IsAutoHidden()) << "it stays in its strip";
+}
+
+TEST_F(DockContainersTest, ARenamedBarShowsItsNewTextOnItsStripTabAndTabGroupCaption)
+{
+    // Tabbed with Beta selected: the group's caption takes Beta's new text.
+    ASSERT_TRUE(m_pA->DockControlBarIntoTabbedContainer(m_pB, -1, nullptr, true));
+    Settle();
+    auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, m_pA->GetParentTabbedBar());
+    ASSERT_NE(pTabbed, nullptr);
+    CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow();
+    pTabWnd->SelectItem(pTabWnd->FindItemByData(LPARAM(m_pB)));
+    Settle();
+    m_pB->SetWindowText(_T("Beta renamed"));
+    CString strText;
+    pTabbed->GetWindowText(strText);
+    EXPECT_EQ(strText, CString(_T("Beta renamed")));
+    Settle();
+    EXPECT_STREQ(pTabWnd->GetItemAt(pTabWnd->FindItemByData(LPARAM(m_pB)))->GetText(), _T("Beta renamed"));
+
+    // Auto-hidden: the strip measures its tab for the new text at once.
+    ASSERT_TRUE(pTabbed->AutoHideModeSet(true, true, true));
+    Settle();
+    int nIndex = -1;
+    CVzDynAutoHideArea* pArea = CVzDynAutoHideArea::stat_FindAreaOfBar(m_pB, &nIndex);
+    ASSERT_NE(pArea, nullptr);
+    const CSize sizeBefore = pArea->GetItemAt(nIndex)->GetTextSize();
+    m_pB->SetWindowText(_T("Beta renamed with a much longer text"));
+    const CSize sizeAfter = pArea->GetItemAt(nIndex)->GetTextSize();
+    EXPECT_GT(std::max(sizeAfter.cx, sizeAfter.cy), std::max(sizeBefore.cx, sizeBefore.cy));
 }
 
 TEST_F(DockContainersTest, TabbingTwoBarsStacksThemUnderAStripThatDissolvesWithTheLastButOne)
@@ -515,6 +609,52 @@ TEST_F(DockContainersTest, ABarDestroyedWhileSlidOutAndATinyFrameLeaveNothingDan
     Settle();
     m_pSlider->SlideWindow(m_pB, true, false);
     EXPECT_TRUE(m_pSlider->IsShown());
+}
+
+TEST_F(DockContainersTest, AFlashingCaptionShowsOnTheFloatingFrameAndOnTheStripTab)
+{
+    m_pB->FloatControlBar(420, 300, CBRS_ALIGN_TOP);
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    Settle();
+    m_pSlider->SlideWindow(m_pA, false, false);
+    Settle();
+    ASSERT_TRUE(m_pB->IsFloating());
+    ASSERT_FALSE(m_pSlider->IsShown());
+    const COLORREF clrFlashBack = RGB(255, 0, 0);
+    const auto flashPixels = [clrFlashBack](CWnd* pWnd) {
+        WindowTest::WaitForQuietDisplay();
+        CRect rc;
+        pWnd->GetWindowRect(rc);
+        WindowTest::CCapture capture;
+        EXPECT_TRUE(WindowTest::CaptureScreenRect(rc, capture));
+        int nCount = 0;
+        for (int y = 0; y < capture.nHeight; ++y)
+            for (int x = 0; x < capture.nWidth; ++x)
+                nCount += capture.Pixel(x, y) == clrFlashBack;
+        return nCount;
+    };
+    const struct
+    {
+        const char* name;
+        CVzControlBar* pBar;
+        CWnd* pShownIn;
+    } cases[] = {
+        {"floating frame", m_pB, m_pB->GetParentFrame()},
+        {"strip tab", m_pA, Area(kLeft)},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.pShownIn, nullptr) << c.name;
+        WindowTest::CHeldTimers held(c.pBar->m_hWnd);
+        ASSERT_TRUE(c.pBar->FlashCaption(1, 100, RGB(255, 255, 0), clrFlashBack)) << c.name;
+        EXPECT_EQ(flashPixels(c.pShownIn), 0) << c.name;
+        c.pBar->SendMessage(WM_TIMER, CVzControlBar::kDefaultFlashTimerId);
+        EXPECT_GT(flashPixels(c.pShownIn), 40) << c.name << ": the highlighted phase shows";
+        if (c.pBar == m_pA)
+            Picture("flashing-strip-tab");
+        c.pBar->SendMessage(WM_TIMER, CVzControlBar::kDefaultFlashTimerId);
+        EXPECT_EQ(flashPixels(c.pShownIn), 0) << c.name << ": the flash ends plain";
+        EXPECT_FALSE(c.pBar->IsCaptionFlashing()) << c.name;
+    }
 }
 
 TEST_F(DockContainersTest, ATabbedContainerAutoHidesAsOneGroupAndComesBackWithItsSelection)

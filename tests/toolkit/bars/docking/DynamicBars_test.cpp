@@ -4,6 +4,7 @@
 // mouse, the state record, and pictures of the buttons and of the open state menu.
 #include "tests/toolkit/bars/docking/DockContainersFixture.h"
 
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/bars/docking/dynamic/VzDynamicBarNcAreaButtons.h"
 #include "toolkit/bars/docking/dynamic/VzDynamicControlBar.h"
 #include "toolkit/bars/docking/dynamic/VzDynamicTabbedControlBar.h"
@@ -93,6 +94,19 @@ protected:
             if (pBar->m_arrNcButtons[i]->IsKindOf(pClass))
                 return pBar->m_arrNcButtons[i];
         return nullptr;
+    }
+    // A point on the caption of the bar's floating frame, clear of its buttons.
+    static CPoint FloatingCaptionPoint(CVzControlBar* pBar)
+    {
+        auto* pFrame = DYNAMIC_DOWNCAST(CVzMiniDockFrameWnd, pBar->GetParentFrame());
+        EXPECT_NE(pFrame, nullptr);
+        if (!pFrame)
+            return CPoint();
+        CRect rc;
+        pFrame->GetWindowRect(rc);
+        int cxBorder = 0, cyBorder = 0, cyCaption = 0;
+        pFrame->GetNcMetrics(cxBorder, cyBorder, cyCaption);
+        return CPoint(rc.left + 3 * cxBorder + 10, rc.top + cyBorder + cyCaption / 2);
     }
     static void Click(CPoint pt)
     {
@@ -252,6 +266,61 @@ TEST_F(DynamicBarsTest, CaptionButtonsClickedWithTheMouseHideAutoHideAndOpenTheS
     EXPECT_EQ(m_pE->GetBarState(&bVisible), Dynamic::kStateDocked);
     EXPECT_FALSE(bVisible);
     EXPECT_TRUE(m_pE->IsHiddenInState());
+}
+
+TEST_F(DynamicBarsTest, AFloatingOnlyBarDraggedOverDockPlacesStaysFloatingWhereADockableOneDocks)
+{
+    ASSERT_TRUE(m_pD->SetBarState(Dynamic::kStateFloating, true));
+    Settle();
+    ASSERT_TRUE(m_pD->IsFloating());
+    // Neither side of a tab group takes a floating-only bar.
+    EXPECT_FALSE(m_pD->CanDockTo(m_pA));
+    EXPECT_FALSE(m_pE->CanDockTo(m_pD));
+    EXPECT_TRUE(m_pE->CanDockTo(m_pA));
+
+    CRect rcClient;
+    m_pFrame->GetClientRect(rcClient);
+    m_pFrame->ClientToScreen(rcClient);
+    const std::string before = Left();
+    const struct
+    {
+        const char* name;
+        CPoint ptTo;
+    } cases[] = {
+        {"Alpha's caption band", CPoint(0, 10)},
+        {"the frame's outermost top row", CPoint(rcClient.CenterPoint().x, rcClient.top + 1)},
+    };
+    int nCase = 0;
+    for (const auto& c : cases) {
+        CRect rcA;
+        m_pA->GetWindowRect(rcA);
+        const CPoint ptTo = c.ptTo.x == 0 ? CPoint(rcA.CenterPoint().x, rcA.top + c.ptTo.y) : c.ptTo;
+        // Each press lands at another place of the caption: two presses at one place would be a double
+        // click, which docks.
+        CRect rcBefore;
+        m_pD->GetParentFrame()->GetWindowRect(rcBefore);
+        Drag(FloatingCaptionPoint(m_pD) + CPoint(8 * nCase++, 0), ptTo);
+        Settle();
+        ASSERT_TRUE(m_pD->IsFloating()) << c.name;
+        CRect rcAfter;
+        m_pD->GetParentFrame()->GetWindowRect(rcAfter);
+        EXPECT_NE(rcAfter, rcBefore) << c.name << ": the frame follows the drag";
+        EXPECT_EQ(m_pD->GetBarState(), Dynamic::kStateFloating) << c.name;
+        EXPECT_EQ(Left(), before) << c.name;
+        EXPECT_EQ(m_pD->m_nTrackingModes & CVzControlBar::kTrackDragging, 0) << c.name;
+    }
+
+    // Dockable, floated by hand, the same drag onto Alpha's caption joins it in a tab group.
+    ASSERT_TRUE(m_pD->SetBarState(Dynamic::kStateDocked, true));
+    m_pD->FloatControlBar(rcClient.CenterPoint().x, rcClient.CenterPoint().y, CBRS_ALIGN_TOP);
+    Settle();
+    ASSERT_TRUE(m_pD->IsFloating());
+    CRect rcA;
+    m_pA->GetWindowRect(rcA);
+    Drag(FloatingCaptionPoint(m_pD), CPoint(rcA.CenterPoint().x, rcA.top + 10));
+    Settle();
+    EXPECT_FALSE(m_pD->IsFloating());
+    EXPECT_EQ(Left(), "| {T | Alpha | Delta |} |");
 }
 
 TEST_F(DynamicBarsTest, TheStateRecordRoundTripsAndADamagedOneChangesNothing)

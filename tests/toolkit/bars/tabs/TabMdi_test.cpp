@@ -4,6 +4,8 @@
 // both strips on their frame.
 #include "tests/toolkit/bars/tabs/TabTestSupport.h"
 #include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/customize/VzCustomizeSite.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/bars/splitter/VzSplitterWnd.h"
@@ -144,6 +146,88 @@ TEST_F(TabMdiTest, TabsShowTheDocumentTitle)
     EXPECT_STREQ(tabs.GetItemAt(0)->GetText(), _T("Report"));
     pChild->SetTitle(_T(""));
     EXPECT_STREQ(tabs.GetItemAt(0)->GetText(), _T("Report - changed"));
+}
+
+// A view that shows nothing, for a document shown in several windows.
+class CBlankView : public CView
+{
+public:
+    void OnDraw(CDC*) override {}
+};
+
+TEST_F(TabMdiTest, TabsNumberTheWindowsOfOneDocument)
+{
+    CDocument document;
+    document.m_bAutoDelete = FALSE;
+    document.SetTitle(_T("Report"));
+    const auto addWindow = [this, &document]() -> CMDIChildWnd* {
+        CMDIChildWnd* pChild = m_mdi.AddChild(_T("Report"));
+        auto* pView = new CBlankView;
+        if (!pChild || !pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), pChild,
+                                      AFX_IDW_PANE_FIRST, nullptr))
+            return nullptr;
+        pChild->SetActiveView(pView, FALSE);
+        document.AddView(pView);
+        m_mdi.Settle();
+        return pChild;
+    };
+    CVzTabMdiWnd& tabs = *m_mdi.m_pTabs;
+    const auto tabText = [&tabs](CMDIChildWnd* pChild) {
+        return CString(tabs.GetItemAt(tabs.FindItemByHwnd(pChild->m_hWnd, -1, true, true))->GetText());
+    };
+    CMDIChildWnd* pFirst = addWindow();
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_EQ(tabText(pFirst), CString(_T("Report"))) << "the only window has no number";
+    CMDIChildWnd* pSecond = addWindow();
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_EQ(tabText(pFirst), CString(_T("Report:1")));
+    EXPECT_EQ(tabText(pSecond), CString(_T("Report:2")));
+    pSecond->MDIDestroy();
+    m_mdi.Settle();
+    EXPECT_EQ(tabText(pFirst), CString(_T("Report")));
+}
+
+// A site switched into customize mode without its dialog.
+class CModeOnlySite : public CVzCustomizeSite
+{
+public:
+    void SetCustomizeMode(bool bOn)
+    {
+        m_nState = bOn ? (m_nState | kStateCustomizeMode) : (m_nState & ~kStateCustomizeMode);
+    }
+};
+
+TEST_F(TabMdiTest, InCustomizeModeTheTabsLeaveTheDocumentsAlone)
+{
+    CMDIChildWnd* pFirst = m_mdi.AddChild(_T("Readings"));
+    CMDIChildWnd* pSecond = m_mdi.AddChild(_T("Log"));
+    ASSERT_TRUE(pFirst && pSecond);
+    const HWND hWndFrame = m_mdi.m_pFrame->m_hWnd;
+    ASSERT_TRUE(g_CmdManager->ProfileWndAdd(CVzCmdManager::kDefaultProfileName, hWndFrame));
+    struct CProfileKept
+    {
+        HWND hWnd;
+        ~CProfileKept() { g_CmdManager->ProfileWndRemove(hWnd); }
+    } profile = {hWndFrame};
+    CModeOnlySite site;
+    ASSERT_TRUE(site.InstallCustomizeSite(m_mdi.m_pFrame, 0x01));
+    site.SetCustomizeMode(true);
+    CVzTabMdiWnd& tabs = *m_mdi.m_pTabs;
+    const int nFirst = tabs.FindItemByHwnd(pFirst->m_hWnd, -1, true, true);
+    const int nSecond = tabs.FindItemByHwnd(pSecond->m_hWnd, -1, true, true);
+    ASSERT_EQ(tabs.GetSelectedIndex(), nSecond);
+    tabs.SelectItem(nFirst, true, true);
+    m_mdi.Settle();
+    EXPECT_EQ(m_mdi.m_pFrame->MDIGetActive(), pSecond) << "a tab selects no document";
+    EXPECT_EQ(tabs.GetSelectedIndex(), nSecond);
+    EXPECT_FALSE(tabs.OnButtonClick(CVzTabWnd::kHitClose, false, CVzTabWnd::kButtonLeft, 0));
+    m_mdi.Settle();
+    EXPECT_TRUE(::IsWindow(pSecond->m_hWnd)) << "the close button closes nothing";
+
+    site.SetCustomizeMode(false);
+    tabs.SelectItem(nFirst, true, true);
+    m_mdi.Settle();
+    EXPECT_EQ(m_mdi.m_pFrame->MDIGetActive(), pFirst);
 }
 
 TEST_F(TabMdiTest, StripAndClientBorderFollowTheVisibleDocuments)

@@ -221,6 +221,29 @@ bool CVzDynamicControlBar::CanDockBesideBar(CVzControlBar* pOther) const
     return m_nBarState == kStateDocked && (!pDynamic || pDynamic->m_nBarState == kStateDocked);
 }
 
+bool CVzDynamicControlBar::CanDockTo(CVzControlBar* pOther) const
+{
+    auto* pDynamic = DYNAMIC_DOWNCAST(CVzDynamicControlBar, pOther);
+    return m_nBarState == kStateDocked && (!pDynamic || pDynamic->m_nBarState == kStateDocked) &&
+           CVzControlBar::CanDockTo(pOther);
+}
+
+void CVzDynamicControlBar::TrackDragPosition(CPoint ptScreen, bool bCtrl)
+{
+    CVzControlBar::TrackDragPosition(ptScreen, bCtrl || m_nBarState == kStateFloating);
+}
+
+void CVzDynamicControlBar::RedrawFlashingCaption()
+{
+    CVzControlBar::RedrawFlashingCaption();
+    if (m_nBarState != kStateDocument || !m_hWndChild || !::IsWindow(m_hWndChild))
+        return;
+    if (const HWND hWndHolder = ::GetParent(m_hWndChild); hWndHolder && hWndHolder != m_hWnd) {
+        ::InvalidateRect(hWndHolder, nullptr, TRUE);
+        ::UpdateWindow(hWndHolder);
+    }
+}
+
 void CVzDynamicControlBar::OnPaintManagerChanged(CVzPaintManager* pTheme)
 {
     m_icon.DropGeneratedStateImages();

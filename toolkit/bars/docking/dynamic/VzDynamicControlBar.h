@@ -53,6 +53,12 @@ public:
     void GetWindowTextForCaption(CString& strText) const override;
     void NcButtons_CreateDefault() override;
     bool CanDockBesideBar(CVzControlBar* pOther) const override;
+    // Only a dockable bar forms or joins a tab group, and only with bars that are dockable too.
+    bool CanDockTo(CVzControlBar* pOther) const override;
+    // A floating-only bar passes over every dock place as a drag with Ctrl held does.
+    void TrackDragPosition(CPoint ptScreen, bool bCtrl) override;
+    // Shown as a document, the window that holds the child shows the flash too.
+    void RedrawFlashingCaption() override;
     void OnPaintManagerChanged(CVzPaintManager* pTheme) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
