@@ -101,9 +101,11 @@ protected:
     // machine. A condition that never held is a failure.
     static std::function<void()> Until(std::function<bool()> condition)
     {
-        return [condition, dwStart = DWORD(0)]() mutable {
-            if (dwStart == 0)
-                dwStart = ::GetTickCount() | 1;
+        return [condition, dwStart = ::GetTickCount(), bStarted = false]() mutable {
+            if (!bStarted) {
+                dwStart = ::GetTickCount();
+                bStarted = true;
+            }
             if (condition())
                 return;
             if (::GetTickCount() - dwStart < 10000)
