@@ -1012,6 +1012,9 @@ protected:
     void PaintToolBarTextFieldText(CDC& dc, const PAINTTOOLBARTEXTFIELDDATA& data);
     // A menu item's in-place field text in the text box (nothing for an empty text).
     void PaintMenuItemInplaceEditText(CDC& dc, const PAINTMENUITEMDATA& data, const RECT& rcText);
+    // The drop-down field's frame and button over FRAME, which then shrinks to the field's text box.
+    void PaintMenuItemInplaceDropDown(CDC& dc, const PAINTMENUITEMDATA& data, RECT& frame, int nDropDown,
+                                      COLORREF clrWindow, COLORREF clrArrow);
     // The glyph of a system command (null for other commands) and its area, moved when pushed.
     const GLYPHDATA* SysCmdGlyphArea(UINT nSysCmdId, const RECT& rect, bool bPushed, RECT& rcArea) const;
     void LoadGridButtonImage(CVzBitmap& image, UINT nResourceId);

@@ -200,22 +200,7 @@ void CVzPaintManager::PaintMenuItemInplaceEdit(CDC& dc, PAINTMENUITEMDATA& data)
         rcFill.right += nDropDown;
     dc.FillSolidRect(&rcFill, color(data.m_bEnabled ? COLOR_WINDOW : COLOR_3DFACE));
     if (data.m_bPopup) {
-        frame.right += nDropDown;
-        if (data.m_bEnabled) {
-            PAINTCOMBOFRAMEDATA combo(data.m_pSource, frame, data.m_bSelected,
-                                      data.m_bSelected && data.m_bHotDropDownPart, true, false);
-            combo.m_bInMenuItem = 1;
-            PaintComboFrame(dc, combo);
-        } else {
-            RECT rc = frame;
-            ::InflateRect(&rc, -2, -2);
-            dc.Draw3dRect(&rc, color(COLOR_WINDOW), color(COLOR_WINDOW));
-            const RECT rcArrow = {frame.right - nDropDown, frame.top, frame.right, frame.bottom};
-            const COLORREF colors[] = {0, color(kIdText)};
-            PaintGlyphCentered(dc, rcArrow, glyphArrowDownSmall, colors);
-        }
-        ::InflateRect(&frame, -1, -1);
-        frame.right -= nDropDown;
+        PaintMenuItemInplaceDropDown(dc, data, frame, nDropDown, color(COLOR_WINDOW), color(kIdText));
     } else if (data.m_bEnabled) {
         dc.Draw3dRect(&frame, color(COLOR_3DFACE), color(COLOR_3DFACE));
         ::InflateRect(&frame, -1, -1);
@@ -229,6 +214,27 @@ void CVzPaintManager::PaintMenuItemInplaceEdit(CDC& dc, PAINTMENUITEMDATA& data)
         dc.Draw3dRect(&rc, color(COLOR_WINDOW), color(COLOR_WINDOW));
     }
     PaintMenuItemInplaceEditText(dc, data, RECT{frame.left + 5, frame.top + 2, frame.right - 2, frame.bottom - 2});
+}
+
+void CVzPaintManager::PaintMenuItemInplaceDropDown(CDC& dc, const PAINTMENUITEMDATA& data, RECT& frame,
+                                                   int nDropDown, COLORREF clrWindow, COLORREF clrArrow)
+{
+    frame.right += nDropDown;
+    if (data.m_bEnabled) {
+        PAINTCOMBOFRAMEDATA combo(data.m_pSource, frame, data.m_bSelected, data.m_bSelected && data.m_bHotDropDownPart,
+                                  true, false);
+        combo.m_bInMenuItem = 1;
+        PaintComboFrame(dc, combo);
+    } else {
+        RECT rc = frame;
+        ::InflateRect(&rc, -2, -2);
+        dc.Draw3dRect(&rc, clrWindow, clrWindow);
+        const RECT rcArrow = {frame.right - nDropDown, frame.top, frame.right, frame.bottom};
+        const COLORREF colors[] = {0, clrArrow};
+        PaintGlyphCentered(dc, rcArrow, glyphArrowDownSmall, colors);
+    }
+    ::InflateRect(&frame, -1, -1);
+    frame.right -= nDropDown;
 }
 
 void CVzPaintManager::PaintMenuItemInplaceEditText(CDC& dc, const PAINTMENUITEMDATA& data, const RECT& rcText)

@@ -135,22 +135,7 @@ void CVzPaintManagerNativeXP::PaintMenuItemInplaceEdit(CDC& dc, PAINTMENUITEMDAT
     rcFill.right += nDropDown;
     dc.FillSolidRect(&rcFill, data.m_bEnabled ? window : ::GetSysColor(COLOR_3DFACE));
     if (data.m_bPopup) {
-        frame.right += nDropDown;
-        if (data.m_bEnabled) {
-            PAINTCOMBOFRAMEDATA combo(data.m_pSource, frame, data.m_bSelected,
-                                      data.m_bSelected && data.m_bHotDropDownPart, true, false);
-            combo.m_bInMenuItem = 1;
-            PaintComboFrame(dc, combo);
-        } else {
-            RECT rc = frame;
-            ::InflateRect(&rc, -2, -2);
-            dc.Draw3dRect(&rc, window, window);
-            const RECT rcArrow = {frame.right - nDropDown, frame.top, frame.right, frame.bottom};
-            const COLORREF colors[] = {0, ::GetSysColor(COLOR_BTNTEXT)};
-            PaintGlyphCentered(dc, rcArrow, glyphArrowDownSmall, colors);
-        }
-        ::InflateRect(&frame, -1, -1);
-        frame.right -= nDropDown;
+        PaintMenuItemInplaceDropDown(dc, data, frame, nDropDown, window, ::GetSysColor(COLOR_BTNTEXT));
     } else if (data.m_bEnabled) {
         // The styled edit covers the whole field: drawn further in, its border would cross the text.
         PAINTCONTROLFRAMEDATA edit(data.m_pSource, frame, true, data.m_bSelected, true, false, false);

@@ -56,16 +56,7 @@ void CVzGridCellFile::Serialize(CArchive& ar)
 bool CVzGridCellFile::ShowFileDialog(bool bOpen, CString& strPath, LPCTSTR pszDefExt, DWORD dwFlags,
                                      LPCTSTR pszFilter, CWnd* pParent)
 {
-    const VzGridFileDialogRun pfnRun = VzGetGridPathDialogs().pfnFile;
-    if (!pfnRun)
-        return false;
-    VzGridFileDialogRequest request;
-    request.bOpen = bOpen;
-    request.pszDefExt = pszDefExt;
-    request.dwFlags = dwFlags;
-    request.pszFilter = pszFilter;
-    request.pParent = pParent;
-    return pfnRun(request, strPath);
+    return VzRunGridPathDialog(VzGridFileDialogRequest{bOpen, pszDefExt, dwFlags, pszFilter, pParent}, strPath);
 }
 
 void CVzGridCellFile::OnButtonPressed(const GridCellPlace& place, int nKind, const CRect& rcButton)

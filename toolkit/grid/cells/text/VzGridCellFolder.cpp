@@ -54,15 +54,7 @@ void CVzGridCellFolder::Serialize(CArchive& ar)
 
 bool CVzGridCellFolder::ShowFolderDialog(LPCTSTR pszCaption, CString& strPath, LPCTSTR pszRoot, CWnd* pParent)
 {
-    const VzGridFolderDialogRun pfnRun = VzGetGridPathDialogs().pfnFolder;
-    if (!pfnRun)
-        return false;
-    VzGridFolderDialogRequest request;
-    request.pszCaption = pszCaption;
-    request.pszRoot = pszRoot;
-    request.dwBrowseFlags = m_dwBrowseFlags;
-    request.pParent = pParent;
-    return pfnRun(request, strPath);
+    return VzRunGridPathDialog(VzGridFolderDialogRequest{pszCaption, pszRoot, m_dwBrowseFlags, pParent}, strPath);
 }
 
 void CVzGridCellFolder::OnButtonPressed(const GridCellPlace& place, int nKind, const CRect& rcButton)

@@ -21,3 +21,13 @@ const VzGridPathDialogs& VzGetGridPathDialogs()
 {
     return Registered();
 }
+
+bool VzRunGridPathDialog(const VzGridFileDialogRequest& request, CString& strPath)
+{
+    return Registered().pfnFile && Registered().pfnFile(request, strPath);
+}
+
+bool VzRunGridPathDialog(const VzGridFolderDialogRequest& request, CString& strPath)
+{
+    return Registered().pfnFolder && Registered().pfnFolder(request, strPath);
+}

@@ -41,3 +41,7 @@ struct VzGridPathDialogs
 // Registers the dialogs (null members: none) and answers the registration they replace.
 VzGridPathDialogs VzSetGridPathDialogs(const VzGridPathDialogs& dialogs);
 const VzGridPathDialogs& VzGetGridPathDialogs();
+
+// Runs the registered dialog for the request; false, strPath unchanged, when none is registered.
+bool VzRunGridPathDialog(const VzGridFileDialogRequest& request, CString& strPath);
+bool VzRunGridPathDialog(const VzGridFolderDialogRequest& request, CString& strPath);
