@@ -1,6 +1,8 @@
 // Pumping and window capture for window tests.
 #include "tests/support/WindowTestHarness.h"
 
+#include <algorithm>
+
 #include <stdio.h>
 #include <string.h>
 
@@ -24,15 +26,36 @@ int PumpUntilIdle()
     return nCount;
 }
 
+namespace {
+
+void SendKey(WORD nKey, bool bDown)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = nKey;
+    input.ki.dwFlags = bDown ? 0 : KEYEVENTF_KEYUP;
+    ::SendInput(1, &input, sizeof(INPUT));
+    PumpUntilIdle();
+}
+
+} // namespace
+
 void SendKeys(const std::vector<std::pair<WORD, bool>>& keys)
 {
-    for (const auto& key : keys) {
-        INPUT input = {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key.first;
-        input.ki.dwFlags = key.second ? 0 : KEYEVENTF_KEYUP;
-        ::SendInput(1, &input, sizeof(INPUT));
-        PumpUntilIdle();
+    std::vector<WORD> held;
+    for (const auto& [nKey, bDown] : keys) {
+        // When a window takes the display's focus, Wine brings its key state in line with the display's
+        // keyboard, which never saw these keys: a held key it let go is pressed again before the next.
+        for (WORD nHeld : held) {
+            if (!(::GetAsyncKeyState(nHeld) & 0x8000))
+                SendKey(nHeld, true);
+        }
+        SendKey(nKey, bDown);
+        const auto it = std::find(held.begin(), held.end(), nKey);
+        if (bDown && it == held.end())
+            held.push_back(nKey);
+        else if (!bDown && it != held.end())
+            held.erase(it);
     }
 }
 

@@ -52,7 +52,7 @@ template <class Test> bool WaitFor(Test test, DWORD limitMs)
 // keys sent now reach it.
 bool BringToFront(HWND window)
 {
-    return WaitFor(
+    const bool bFront = WaitFor(
         [window] {
             if (::GetForegroundWindow() != window)
                 ::SetForegroundWindow(window);
@@ -63,6 +63,13 @@ bool BringToFront(HWND window)
                    (thread.hwndFocus == window || ::IsChild(window, thread.hwndFocus));
         },
         kWindowLimitMs);
+    // The display's notices of the focus change (which reset the program's key state) are handled by
+    // the program's thread before keys follow: the display has answered this thread, and then the
+    // program's thread has taken a message.
+    WindowTest::WaitForQuietDisplay();
+    DWORD_PTR result = 0;
+    ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_BLOCK, kWindowLimitMs, &result);
+    return bFront && ::GetForegroundWindow() == window;
 }
 
 // Once the window's thread takes messages again, it paints all it has to before the picture is taken.

@@ -94,8 +94,9 @@ void FocusForInput(CWnd& wnd)
 {
     CWnd* pTop = wnd.GetTopLevelParent();
     ASSERT_TRUE(WindowTest::Activate(pTop->m_hWnd)) << "the edit's host did not become the foreground window";
+    // The focus may move the display's focus too: its notices come in before the keys.
     wnd.SetFocus();
-    WindowTest::PumpUntilIdle();
+    WindowTest::WaitForQuietDisplay();
 }
 
 bool SetClipboardText(LPCTSTR lpszText)
