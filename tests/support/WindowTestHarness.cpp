@@ -113,9 +113,17 @@ void WaitForQuietDisplay()
         if (::MsgWaitForMultipleObjects(0, NULL, FALSE, kPointerRestMs - dwWaited, QS_ALLINPUT) != WAIT_TIMEOUT)
             PumpUntilIdle();
     }
-    POINT pt;
-    ::GetCursorPos(&pt);
-    PumpUntilIdle();
+    // What the first answer brought can make Wine ask the display for more (a window's map notice makes
+    // it hand the window the display's focus, whose notices reset the key state): each asked again
+    // once its predecessors are handled. The pointer still rests, so every call asks the display; the
+    // zero wait has Wine take in the display's notices now (a peek may skip them within a tick).
+    constexpr int kRoundTrips = 3;
+    for (int i = 0; i < kRoundTrips; ++i) {
+        POINT pt;
+        ::GetCursorPos(&pt);
+        ::MsgWaitForMultipleObjects(0, NULL, FALSE, 0, QS_ALLINPUT);
+        PumpUntilIdle();
+    }
     while (::MsgWaitForMultipleObjects(0, NULL, FALSE, kQuietMs, kAllButTimers) != WAIT_TIMEOUT) {
         if (::GetTickCount() - dwStart >= kLimitMs) {
             // Not a failure of its own: the test goes on and fails where the missing quiet matters.
