@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <future>
@@ -23,9 +24,9 @@ protected:
     {
         wchar_t temp[MAX_PATH];
         ASSERT_NE(GetTempPathW(MAX_PATH, temp), 0u);
-        m_folder = std::filesystem::path(temp) /
-                   ("zem8image_" + std::to_string(GetCurrentProcessId()) + "_" +
-                    testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_folder =
+            std::filesystem::path(temp) / ("zem8image_" + std::to_string(GetCurrentProcessId()) + "_" +
+                                           testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
         ASSERT_TRUE(WriteMeterMemoryImage(m_memory, Image()));
@@ -56,7 +57,8 @@ TEST_F(MeterMemoryImageTest, AReplacementWaitsForAReaderToLetGoOfTheImage)
 {
     FILE* reader = _wfopen(Image().GetString(), L"rb");
     ASSERT_NE(reader, nullptr);
-    auto writing = std::async(std::launch::async, [this] { return WriteMeterMemoryImage(m_memory, Image()); });
+    auto writing =
+        std::async(std::launch::async, [this] { return WriteMeterMemoryImage(m_memory, Image()); });
     // The new image is written beside the old one and waits there for the reader.
     bool waiting = false;
     for (const DWORD start = GetTickCount(); !waiting && GetTickCount() - start < kDeadlineMs;) {
