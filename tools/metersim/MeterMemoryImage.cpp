@@ -1,7 +1,5 @@
 #include "tools/metersim/MeterMemoryImage.h"
 
-#include <windows.h>
-
 #include <cstdio>
 #include <vector>
 
@@ -9,10 +7,33 @@ namespace {
 
 constexpr uint32_t kRam = 0;
 constexpr uint32_t kEeprom = 1;
+// Between attempts to replace an image a reader holds.
+constexpr DWORD kReplaceRetryMs = 5;
+
+// A file that is open cannot be replaced: Windows refuses it unless every handle shares deletion, and
+// Wine refuses it whatever the handles share.
+bool IsHeldByReader(DWORD error)
+{
+    return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+}
+
+// Puts partial in place of path once no reader holds path, or fails when one still does after
+// holdTimeoutMs.
+bool ReplaceWhenReleased(const CString& partial, const CString& path, DWORD holdTimeoutMs)
+{
+    const DWORD start = ::GetTickCount();
+    for (;;) {
+        if (::MoveFileExW(partial.GetString(), path.GetString(), MOVEFILE_REPLACE_EXISTING))
+            return true;
+        if (!IsHeldByReader(::GetLastError()) || ::GetTickCount() - start >= holdTimeoutMs)
+            return false;
+        ::Sleep(kReplaceRetryMs);
+    }
+}
 
 } // namespace
 
-bool WriteMeterMemoryImage(const CMeterMemory& memory, const CString& path)
+bool WriteMeterMemoryImage(const CMeterMemory& memory, const CString& path, DWORD holdTimeoutMs)
 {
     std::vector<BYTE> ram, eeprom;
     if (!memory.Read(kRam, 0, CMeterMemory::kSize, ram) ||
@@ -25,7 +46,7 @@ bool WriteMeterMemoryImage(const CMeterMemory& memory, const CString& path)
     bool written = std::fwrite(ram.data(), ram.size(), 1, file) == 1 &&
                    std::fwrite(eeprom.data(), eeprom.size(), 1, file) == 1;
     written = std::fclose(file) == 0 && written;
-    if (written && ::MoveFileExW(partial.GetString(), path.GetString(), MOVEFILE_REPLACE_EXISTING))
+    if (written && ReplaceWhenReleased(partial, path, holdTimeoutMs))
         return true;
     ::DeleteFileW(partial.GetString());
     return false;

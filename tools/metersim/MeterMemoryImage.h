@@ -7,5 +7,14 @@
 
 #include "framework/include/afx.h"
 
-// false when the image could not be written or put in place.
-bool WriteMeterMemoryImage(const CMeterMemory& memory, const CString& path);
+#include <windows.h>
+
+// How long a reader may hold the image open before the simulator gives up replacing it. A test reads
+// the image while the meter answers the program; the read takes milliseconds, or seconds on a busy
+// machine, and the meter must not be lost to it.
+constexpr DWORD kImageHoldTimeoutMs = 30000;
+
+// false when the image could not be written, or could not be put in place within holdTimeoutMs
+// while a reader held the old one open.
+bool WriteMeterMemoryImage(const CMeterMemory& memory, const CString& path,
+                           DWORD holdTimeoutMs = kImageHoldTimeoutMs);

@@ -6,6 +6,7 @@
 #   pty_meter_start METERSIM_EXE DATABASE_XML METER [ARGS...]
 #                                        serves METER on METER_COM; returns once it is listening
 #   pty_meter_stop                       stops the simulator
+#   pty_meter_log                        prints what the simulator said (why it ended, when it did)
 #   pty_pair_cut                         stops the simulator and socat: the line is gone, the COM port
 #                                        links dangle
 #   pty_pair_restore METERSIM_EXE DATABASE_XML METER [ARGS...]
@@ -75,6 +76,13 @@ pty_meter_start() {
 pty_meter_stop() {
     if [ -n "$pty_meter_pid" ]; then pty_stop_process "$pty_meter_pid"; fi
     pty_meter_pid=""
+}
+
+pty_meter_log() {
+    if [ -n "$pty_work" ] && [ -f "$pty_work/sim.log" ]; then
+        echo "metersim's output:" >&2
+        cat "$pty_work/sim.log" >&2
+    fi
 }
 
 pty_pair_cut() {

@@ -55,4 +55,6 @@ if [ "$app_status" -ne 0 ]; then
     echo "app_config_road: Zem8.exe ended with $app_status" >&2
     status=1
 fi
+# A meter the program lost shows why in the simulator's own words.
+[ "$status" -eq 0 ] || pty_meter_log
 exit $status
