@@ -38,6 +38,19 @@ void SendKey(WORD nKey, bool bDown)
     PumpUntilIdle();
 }
 
+bool IsModifier(WORD nKey)
+{
+    switch (nKey) {
+    case VK_SHIFT: case VK_LSHIFT: case VK_RSHIFT:
+    case VK_CONTROL: case VK_LCONTROL: case VK_RCONTROL:
+    case VK_MENU: case VK_LMENU: case VK_RMENU:
+    case VK_LWIN: case VK_RWIN:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void SendKeys(const std::vector<std::pair<WORD, bool>>& keys)
@@ -45,12 +58,18 @@ void SendKeys(const std::vector<std::pair<WORD, bool>>& keys)
     std::vector<WORD> held;
     for (const auto& [nKey, bDown] : keys) {
         // When a window takes the display's focus, Wine brings its key state in line with the display's
-        // keyboard, which never saw these keys: a held key it let go is pressed again before the next.
+        // keyboard, which never saw these keys: a modifier the sequence holds and the notice let go is
+        // pressed again before the key it modifies. Only until then: after it, another window may have
+        // the keyboard, and a lone Alt pressed and let go there would open its menu.
         for (WORD nHeld : held) {
             if (!(::GetAsyncKeyState(nHeld) & 0x8000))
                 SendKey(nHeld, true);
         }
         SendKey(nKey, bDown);
+        if (!IsModifier(nKey)) {
+            held.clear();
+            continue;
+        }
         const auto it = std::find(held.begin(), held.end(), nKey);
         if (bDown && it == held.end())
             held.push_back(nKey);

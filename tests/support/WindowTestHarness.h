@@ -15,8 +15,9 @@ namespace WindowTest {
 int PumpUntilIdle();
 
 // Real input: each key pressed (true) or released (false) in order, each handled before the next, so
-// that the asynchronous key state still holds the modifiers when the keys after them arrive; a key
-// held by the sequence that the display's keyboard notice let go is pressed again.
+// that the asynchronous key state still holds the modifiers when the keys after them arrive; a
+// modifier held by the sequence that the display's keyboard notice let go is pressed again before
+// the key it modifies.
 void SendKeys(const std::vector<std::pair<WORD, bool>>& keys);
 // Real input: each virtual key down in order, then up in reverse order, for the focused window.
 void SendChord(const std::vector<WORD>& keys);
