@@ -220,6 +220,14 @@ protected:
         return rc.Height();
     }
     CVzBarButton* QuickAccess(int nIndex) { return Bar().GetQuickAccessButton(nIndex, true); }
+    // The screen's caption against the frame's own painting, once the frame and the bar are painted.
+    std::string CaptionDifference()
+    {
+        m_pFrame->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        WindowTest::PumpUntilIdle();
+        WindowTest::WaitForQuietDisplay();
+        return ribbon_test::CaptionDifference(Bar());
+    }
     // Narrows the frame step by step until a group of the page collapses; that group.
     CVzRibbonButtonGroup* NarrowUntilAGroupCollapses()
     {
@@ -233,6 +241,25 @@ protected:
                     return Bar().GetGroup(i);
         }
         return nullptr;
+    }
+    // Waits up to five seconds, with messages handled, until no menu window is visible; false when one
+    // still is.
+    static bool WaitForMenusToLeaveTheScreen()
+    {
+        const auto anyShown = [] {
+            for (CVzPopupMenuWnd* pMenu : VzPopupMenuLiveList::All())
+                if (pMenu->GetSafeHwnd() && pMenu->IsWindowVisible())
+                    return true;
+            return false;
+        };
+        const DWORD dwStart = ::GetTickCount();
+        while (anyShown()) {
+            if (::GetTickCount() - dwStart > 5000)
+                return false;
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+            WindowTest::PumpUntilIdle();
+        }
+        return true;
     }
     // The drop-down of a collapsed group: a menu of its own, outside the menu site's tracking.
     static CVzRibbonPopupMenuWnd* FindGroupPopup()
@@ -489,6 +516,7 @@ TEST_F(RibbonBar, QuickAccessButtonsBelowTheRibbonFollowTheThemesRule)
             EXPECT_EQ(rcFirst.left, rcClient.left + 2) << r.name;
             break;
         }
+        EXPECT_EQ(CaptionDifference(), "") << r.name;
         if (r.nInset == 1)
             WritePicture("quick_access_below_from_right");
     }
@@ -570,6 +598,8 @@ TEST_F(RibbonBar, RightClickOffersTheQuickAccessItemsThatApply)
         CVzPopupMenuWnd::stat_CloseOpenMenus();
         WindowTest::PumpUntilIdle();
     }
+    // Closed from outside, the menus fade out and leave the screen.
+    ASSERT_TRUE(WaitForMenusToLeaveTheScreen()) << "a closed context menu stayed on the screen";
     // Moving the toolbar below the ribbon gives it a strip at the bottom of the bar.
     const int nAbove = BarHeight();
     Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_QATB_BELOW);
@@ -579,6 +609,7 @@ TEST_F(RibbonBar, RightClickOffersTheQuickAccessItemsThatApply)
     CRect rcClient;
     Bar().GetClientRect(&rcClient);
     EXPECT_GT(QuickAccess(0)->GetRect().top, Bar().GetGroup(0)->GetRect().bottom);
+    EXPECT_EQ(CaptionDifference(), "") << "the caption with the toolbar below";
     WritePicture("quick_access_below");
 }
 

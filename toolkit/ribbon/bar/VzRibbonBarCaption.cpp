@@ -283,7 +283,7 @@ void CVzRibbonBar::PaintFrameCaption(CDC& dc)
     if (!pPM)
         return;
     constexpr int kQuickAccessSkinReach = 15;
-    const int nQuickAccessEnd = m_rcCaptionQuickAccess.IsRectEmpty()
+    const int nQuickAccessEnd = m_rcCaptionQuickAccess.IsRectEmpty() || !IsQuickAccessToolbarAbove()
                                     ? 0
                                     : int(m_rcCaptionQuickAccess.right + ptOrigin.x - rcWindow.left) -
                                           kQuickAccessSkinReach;
