@@ -1580,6 +1580,52 @@ TEST_F(RibbonBar, OnTheGlassTheCaptionTextEndsAtTheSystemsButtonsAndTheCaptionRo
     EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
 }
 
+// The round button's fade on the glass: its looks are captured over black, and black becomes
+// transparent, so the corners around the round face show the glass; elsewhere the looks stay opaque.
+TEST_F(RibbonBar, OnTheGlassTheFileButtonsLooksAreCapturedOnATransparentBackground)
+{
+    Open();
+    ASSERT_TRUE(Bar().IsCaptionIntegrated()) << "the theme puts the ribbon into the caption";
+    CVzRibbonButtonFile* pFile = Bar().GetFileButton();
+    ASSERT_TRUE(pFile && pFile->IsPlacedInCaption()) << "the theme draws the round file button";
+    CInjectedComposition composition;
+    CompositionScope scope(Bar(), composition);
+    CRect rcClient;
+    Bar().GetClientRect(&rcClient);
+    const CRect rcFile = pFile->GetRect();
+    const struct
+    {
+        const char* name;
+        bool bGlass;
+        BYTE nCornerAlpha;
+    } rows[] = {{"on the glass", true, 0}, {"without composition", false, 255}};
+    for (const auto& r : rows) {
+        composition.m_bEnabled = r.bGlass;
+        ASSERT_EQ(Bar().IsCaptionComposited(), r.bGlass) << r.name;
+        // As the capture does it: the look rendered into a buffer over the bar's client area, then taken.
+        CDC dc;
+        CBitmap buffer;
+        CDC screen;
+        ASSERT_TRUE(screen.CreateDC(L"DISPLAY", nullptr, nullptr, nullptr)) << r.name;
+        ASSERT_TRUE(dc.CreateCompatibleDC(&screen) &&
+                    buffer.CreateCompatibleBitmap(&screen, rcClient.Width(), rcClient.Height()))
+            << r.name;
+        CBitmap* pOld = dc.SelectObject(&buffer);
+        dc.FillSolidRect(rcClient, RGB(0x20, 0x80, 0x20));
+        pFile->RenderAnimationState(dc, rcFile, false, 0);
+        CVzBitmap captured;
+        ASSERT_TRUE(captured.AssignFromDcArea(dc.m_hDC, rcFile) && captured.Make32()) << r.name;
+        dc.SelectObject(pOld);
+        captured.SetAlphaInRect(CRect(CPoint(0, 0), rcFile.Size()), 255);
+        pFile->OnAnimationStateCaptured(captured);
+        BYTE nCorner = 0, nCentre = 0;
+        captured.GetPixelColor(0, 0, &nCorner);
+        captured.GetPixelColor(rcFile.Width() / 2, rcFile.Height() / 2, &nCentre);
+        EXPECT_EQ(nCorner, r.nCornerAlpha) << r.name << ": the corner beside the round face";
+        EXPECT_EQ(nCentre, 255) << r.name << ": the face";
+    }
+}
+
 TEST_F(RibbonBar, Office2010PutsTheFileTabInTheTabRow)
 {
     ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2010_R2_Blue));
