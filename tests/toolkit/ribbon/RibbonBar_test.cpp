@@ -1580,6 +1580,65 @@ TEST_F(RibbonBar, OnTheGlassTheCaptionTextEndsAtTheSystemsButtonsAndTheCaptionRo
     EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
 }
 
+// A theme that paints nothing of its own into the glass caption: what is there, the buttons painted.
+class CBareGlassCaptionTheme : public CVzPaintManagerOffice2007_R2_LunaBlue
+{
+public:
+    void PaintRibbonFrameCaption(CDC&, bool, int, bool, const RECT&, const CString&, CVzRibbonBar*, LPARAM) override {}
+};
+
+// On the glass a pixel with alpha 0 shows the glass whatever its colour: the quick access buttons in the
+// caption must come out opaque where they paint and leave the glass alone elsewhere.
+TEST_F(RibbonBar, OnTheGlassTheQuickAccessButtonsAreOpaqueOverTheGlass)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CBareGlassCaptionTheme));
+    Open();
+    ASSERT_TRUE(Bar().IsCaptionIntegrated()) << "the theme puts the ribbon into the caption";
+    CInjectedComposition composition;
+    CompositionScope scope(Bar(), composition);
+    Relayout();
+    ASSERT_TRUE(Bar().IsCaptionComposited());
+    CRect rcClient;
+    Bar().GetClientRect(&rcClient);
+    // As the bar paints on the glass: the page with its glass bit into zero bits.
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = rcClient.Width();
+    info.bmiHeader.biHeight = -rcClient.Height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* pBits = nullptr;
+    const HBITMAP hBuffer = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    ASSERT_TRUE(hBuffer && pBits);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    const HGDIOBJ hOld = ::SelectObject(dc.m_hDC, hBuffer);
+    Bar().SetGlassPainting(true);
+    Bar().DoPaint(&dc);
+    Bar().SetGlassPainting(false);
+    ::GdiFlush();
+    const DWORD* pPixels = static_cast<const DWORD*>(pBits);
+    int nOpaque = 0, nColouredGlass = 0, nButtons = 0;
+    for (int i = 0; i < Bar().GetQuickAccessButtonCount(true); ++i) {
+        CRect rc = QuickAccess(i)->GetRect();
+        if (!QuickAccess(i)->IsVisible() || rc.IsRectEmpty())
+            continue;
+        ++nButtons;
+        rc.IntersectRect(rc, rcClient);
+        for (int y = rc.top; y < rc.bottom; ++y)
+            for (int x = rc.left; x < rc.right; ++x) {
+                const DWORD pixel = pPixels[size_t(y) * size_t(rcClient.Width()) + size_t(x)];
+                nOpaque += (pixel >> 24) == 0xFF;
+                nColouredGlass += (pixel >> 24) == 0 && (pixel & 0x00FFFFFF) != 0;
+            }
+    }
+    ::SelectObject(dc.m_hDC, hOld);
+    ::DeleteObject(hBuffer);
+    ASSERT_GE(nButtons, 2) << "the quick access buttons in the caption";
+    EXPECT_GT(nOpaque, 0) << "the buttons do not show on the glass";
+    EXPECT_EQ(nColouredGlass, 0) << "pixels the buttons painted show the glass";
+}
+
 // The round button's fade on the glass: its looks are captured over black, and black becomes
 // transparent, so the corners around the round face show the glass; elsewhere the looks stay opaque.
 TEST_F(RibbonBar, OnTheGlassTheFileButtonsLooksAreCapturedOnATransparentBackground)

@@ -317,7 +317,8 @@ void CVzRibbonBar::PaintBarBackground(CDC& dc)
 
 void CVzRibbonBar::PaintQuickAccessButtons(CDC& dc)
 {
-    CVzRibbonPage::PaintQuickAccessButtons(dc);
+    if (!PaintQuickAccessOnGlass(dc))
+        CVzRibbonPage::PaintQuickAccessButtons(dc);
     if (m_pFileButton)
         m_pFileButton->PaintButton(dc, false, false);
     CVzPaintManager* pPM = Theme();
