@@ -32,6 +32,10 @@
 
 #include <gtest/gtest.h>
 
+#include <dwmapi.h>
+
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -1455,7 +1459,8 @@ TEST_F(RibbonBar, AThemeChangeCoversTheFrameWhileItChanges)
 
 // ---- Caption on the glass ----
 
-// Composition as a test wants it: on or off, the system's hit-test answer, and its caption buttons.
+// Composition as a test wants it: on or off, the system's hit-test answer, and its caption buttons;
+// the frame extensions and window attributes asked of it are recorded.
 class CInjectedComposition : public IVzRibbonComposition
 {
 public:
@@ -1472,8 +1477,35 @@ public:
         rcBounds = m_rcButtons;
         return !::IsRectEmpty(&m_rcButtons);
     }
-    bool ExtendFrameIntoClientArea(HWND, const MARGINS&) override { return true; }
+    bool ExtendFrameIntoClientArea(HWND hWnd, const MARGINS& margins) override
+    {
+        m_extensions.push_back({hWnd, margins});
+        return true;
+    }
+    bool SetWindowAttribute(HWND hWnd, DWORD dwAttribute, const void* pValue, DWORD cbValue) override
+    {
+        DWORD dwValue = 0;
+        std::memcpy(&dwValue, pValue, std::min(DWORD(sizeof(dwValue)), cbValue));
+        m_attributes.push_back({hWnd, dwAttribute, dwValue});
+        return true;
+    }
 
+    struct Extension
+    {
+        HWND hWnd;
+        MARGINS margins;
+    };
+    struct Attribute
+    {
+        HWND hWnd;
+        DWORD dwAttribute, dwValue;
+        bool operator==(const Attribute& other) const
+        {
+            return hWnd == other.hWnd && dwAttribute == other.dwAttribute && dwValue == other.dwValue;
+        }
+    };
+    std::vector<Extension> m_extensions;
+    std::vector<Attribute> m_attributes;
     bool m_bEnabled = true;
     LRESULT m_nSystemHit = HTNOWHERE;
     RECT m_rcButtons = {};
@@ -1578,6 +1610,53 @@ TEST_F(RibbonBar, OnTheGlassTheCaptionTextEndsAtTheSystemsButtonsAndTheCaptionRo
     EXPECT_NE(capture.Pixel(xProbe, rcBar.Height() - 8), RGB(0, 0, 0)) << "the ribbon's body stayed unpainted";
     const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/ribbon/bar_glass_caption_rows.png");
     EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+}
+
+// A theme change that leaves the caption off the glass gives the frame back the system's non-client
+// rendering (only while composition is on), takes the glass out of its client area and repaints its
+// frame; a caption that stays on the glass keeps all of that.
+TEST_F(RibbonBar, AThemeChangeOffTheGlassGivesTheFrameItsOwnNonClientAreaBack)
+{
+    Open();
+    ASSERT_TRUE(Bar().IsCaptionIntegrated()) << "the theme puts the ribbon into the caption";
+    CInjectedComposition composition;
+    CompositionScope scope(Bar(), composition);
+    CVzNcFrameImpl* pFrame = Bar().GetNcFrameImpl();
+    ASSERT_NE(pFrame, nullptr);
+    const HWND hWndFrame = m_pFrame->m_hWnd;
+    using Attribute = CInjectedComposition::Attribute;
+    const struct
+    {
+        const char* name;
+        bool bComposition, bGlassCaptionAllowed;
+        std::vector<Attribute> attributes;
+        bool bExtended;
+    } rows[] = {
+        {"without composition", false, true, {}, true},
+        {"composition with a frame that keeps its caption off the glass",
+         true,
+         false,
+         {{hWndFrame, DWMWA_NCRENDERING_POLICY, DWMNCRP_ENABLED}, {hWndFrame, DWMWA_ALLOW_NCPAINT, FALSE}},
+         true},
+        {"the caption on the glass", true, true, {}, false},
+    };
+    for (const auto& r : rows) {
+        composition.m_bEnabled = r.bComposition;
+        pFrame->m_nOptions = r.bGlassCaptionAllowed ? BYTE(pFrame->m_nOptions | CVzNcFrameImpl::kOptionDwmCaptionAllowed)
+                                                    : BYTE(pFrame->m_nOptions & ~CVzNcFrameImpl::kOptionDwmCaptionAllowed);
+        composition.m_attributes.clear();
+        composition.m_extensions.clear();
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_Obsidian)) << r.name;
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ(composition.m_attributes, r.attributes) << r.name;
+        const bool bZeroMargins = std::any_of(composition.m_extensions.begin(), composition.m_extensions.end(),
+                                              [&](const CInjectedComposition::Extension& e) {
+                                                  return e.hWnd == hWndFrame && e.margins.cxLeftWidth == 0 &&
+                                                         e.margins.cxRightWidth == 0 && e.margins.cyTopHeight == 0 &&
+                                                         e.margins.cyBottomHeight == 0;
+                                              });
+        EXPECT_EQ(bZeroMargins, r.bExtended) << r.name << ": the glass taken out of the client area";
+    }
 }
 
 // A theme that paints nothing of its own into the glass caption: what is there, the buttons painted.

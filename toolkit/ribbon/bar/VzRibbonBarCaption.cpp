@@ -356,6 +356,8 @@ void CVzRibbonBar::OnPaintManagerChanged(CVzPaintManager* pTheme)
         pParent->SetWindowPos(nullptr, 0, 0, 0, 0,
                               SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    if (!IsCaptionComposited())
+        ResetFrameComposition();
     cover.Remove();
 }
 

@@ -9,6 +9,8 @@
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
+#include <dwmapi.h>
+
 #include <algorithm>
 
 namespace {
@@ -180,4 +182,25 @@ bool CVzRibbonBar::PaintQuickAccessOnGlass(CDC& dc)
     picture.SetAlphaInColorRange(kQuickAccessGlassKey, kQuickAccessGlassKeyRange, 0);
     picture.SetImageFlags(picture.GetImageFlags() | kImageFlagAlphaBlendInRtl);
     return picture.AlphaBlendWhole(dc.m_hDC, rcPicture, 255) == 0;
+}
+
+// ---- Theme change ----
+
+void CVzRibbonBar::ResetFrameComposition()
+{
+    CWnd* pFrame = GetParentFrame();
+    if (!pFrame)
+        if (CWnd* pParent = GetParent(); pParent && !(pParent->GetStyle() & WS_CHILD))
+            pFrame = pParent;
+    if (!pFrame || !pFrame->m_hWnd)
+        return;
+    IVzRibbonComposition& composition = GetComposition();
+    if (composition.IsCompositionEnabled()) {
+        const DWORD dwPolicy = DWMNCRP_ENABLED;
+        const BOOL bAllowNcPaint = FALSE;
+        composition.SetWindowAttribute(pFrame->m_hWnd, DWMWA_NCRENDERING_POLICY, &dwPolicy, sizeof(dwPolicy));
+        composition.SetWindowAttribute(pFrame->m_hWnd, DWMWA_ALLOW_NCPAINT, &bAllowNcPaint, sizeof(bAllowNcPaint));
+    }
+    composition.ExtendFrameIntoClientArea(pFrame->m_hWnd, MARGINS{});
+    pFrame->SendMessage(WM_NCPAINT, 1);
 }
