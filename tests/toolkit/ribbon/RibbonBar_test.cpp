@@ -32,6 +32,10 @@
 
 #include <gtest/gtest.h>
 
+#include <dwmapi.h>
+
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -220,6 +224,14 @@ protected:
         return rc.Height();
     }
     CVzBarButton* QuickAccess(int nIndex) { return Bar().GetQuickAccessButton(nIndex, true); }
+    // The screen's caption against the frame's own painting, once the frame and the bar are painted.
+    std::string CaptionDifference()
+    {
+        m_pFrame->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        WindowTest::PumpUntilIdle();
+        WindowTest::WaitForQuietDisplay();
+        return ribbon_test::CaptionDifference(Bar());
+    }
     // Narrows the frame step by step until a group of the page collapses; that group.
     CVzRibbonButtonGroup* NarrowUntilAGroupCollapses()
     {
@@ -233,6 +245,25 @@ protected:
                     return Bar().GetGroup(i);
         }
         return nullptr;
+    }
+    // Waits up to five seconds, with messages handled, until no menu window is visible; false when one
+    // still is.
+    static bool WaitForMenusToLeaveTheScreen()
+    {
+        const auto anyShown = [] {
+            for (CVzPopupMenuWnd* pMenu : VzPopupMenuLiveList::All())
+                if (pMenu->GetSafeHwnd() && pMenu->IsWindowVisible())
+                    return true;
+            return false;
+        };
+        const DWORD dwStart = ::GetTickCount();
+        while (anyShown()) {
+            if (::GetTickCount() - dwStart > 5000)
+                return false;
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+            WindowTest::PumpUntilIdle();
+        }
+        return true;
     }
     // The drop-down of a collapsed group: a menu of its own, outside the menu site's tracking.
     static CVzRibbonPopupMenuWnd* FindGroupPopup()
@@ -489,6 +520,7 @@ TEST_F(RibbonBar, QuickAccessButtonsBelowTheRibbonFollowTheThemesRule)
             EXPECT_EQ(rcFirst.left, rcClient.left + 2) << r.name;
             break;
         }
+        EXPECT_EQ(CaptionDifference(), "") << r.name;
         if (r.nInset == 1)
             WritePicture("quick_access_below_from_right");
     }
@@ -570,6 +602,8 @@ TEST_F(RibbonBar, RightClickOffersTheQuickAccessItemsThatApply)
         CVzPopupMenuWnd::stat_CloseOpenMenus();
         WindowTest::PumpUntilIdle();
     }
+    // Closed from outside, the menus fade out and leave the screen.
+    ASSERT_TRUE(WaitForMenusToLeaveTheScreen()) << "a closed context menu stayed on the screen";
     // Moving the toolbar below the ribbon gives it a strip at the bottom of the bar.
     const int nAbove = BarHeight();
     Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_QATB_BELOW);
@@ -579,6 +613,7 @@ TEST_F(RibbonBar, RightClickOffersTheQuickAccessItemsThatApply)
     CRect rcClient;
     Bar().GetClientRect(&rcClient);
     EXPECT_GT(QuickAccess(0)->GetRect().top, Bar().GetGroup(0)->GetRect().bottom);
+    EXPECT_EQ(CaptionDifference(), "") << "the caption with the toolbar below";
     WritePicture("quick_access_below");
 }
 
@@ -1424,7 +1459,8 @@ TEST_F(RibbonBar, AThemeChangeCoversTheFrameWhileItChanges)
 
 // ---- Caption on the glass ----
 
-// Composition as a test wants it: on or off, the system's hit-test answer, and its caption buttons.
+// Composition as a test wants it: on or off, the system's hit-test answer, and its caption buttons;
+// the frame extensions and window attributes asked of it are recorded.
 class CInjectedComposition : public IVzRibbonComposition
 {
 public:
@@ -1441,8 +1477,35 @@ public:
         rcBounds = m_rcButtons;
         return !::IsRectEmpty(&m_rcButtons);
     }
-    bool ExtendFrameIntoClientArea(HWND, const MARGINS&) override { return true; }
+    bool ExtendFrameIntoClientArea(HWND hWnd, const MARGINS& margins) override
+    {
+        m_extensions.push_back({hWnd, margins});
+        return true;
+    }
+    bool SetWindowAttribute(HWND hWnd, DWORD dwAttribute, const void* pValue, DWORD cbValue) override
+    {
+        DWORD dwValue = 0;
+        std::memcpy(&dwValue, pValue, std::min(DWORD(sizeof(dwValue)), cbValue));
+        m_attributes.push_back({hWnd, dwAttribute, dwValue});
+        return true;
+    }
 
+    struct Extension
+    {
+        HWND hWnd;
+        MARGINS margins;
+    };
+    struct Attribute
+    {
+        HWND hWnd;
+        DWORD dwAttribute, dwValue;
+        bool operator==(const Attribute& other) const
+        {
+            return hWnd == other.hWnd && dwAttribute == other.dwAttribute && dwValue == other.dwValue;
+        }
+    };
+    std::vector<Extension> m_extensions;
+    std::vector<Attribute> m_attributes;
     bool m_bEnabled = true;
     LRESULT m_nSystemHit = HTNOWHERE;
     RECT m_rcButtons = {};
@@ -1547,6 +1610,158 @@ TEST_F(RibbonBar, OnTheGlassTheCaptionTextEndsAtTheSystemsButtonsAndTheCaptionRo
     EXPECT_NE(capture.Pixel(xProbe, rcBar.Height() - 8), RGB(0, 0, 0)) << "the ribbon's body stayed unpainted";
     const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/ribbon/bar_glass_caption_rows.png");
     EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+}
+
+// A theme change that leaves the caption off the glass gives the frame back the system's non-client
+// rendering (only while composition is on), takes the glass out of its client area and repaints its
+// frame; a caption that stays on the glass keeps all of that.
+TEST_F(RibbonBar, AThemeChangeOffTheGlassGivesTheFrameItsOwnNonClientAreaBack)
+{
+    Open();
+    ASSERT_TRUE(Bar().IsCaptionIntegrated()) << "the theme puts the ribbon into the caption";
+    CInjectedComposition composition;
+    CompositionScope scope(Bar(), composition);
+    CVzNcFrameImpl* pFrame = Bar().GetNcFrameImpl();
+    ASSERT_NE(pFrame, nullptr);
+    const HWND hWndFrame = m_pFrame->m_hWnd;
+    using Attribute = CInjectedComposition::Attribute;
+    const struct
+    {
+        const char* name;
+        bool bComposition, bGlassCaptionAllowed;
+        std::vector<Attribute> attributes;
+        bool bExtended;
+    } rows[] = {
+        {"without composition", false, true, {}, true},
+        {"composition with a frame that keeps its caption off the glass",
+         true,
+         false,
+         {{hWndFrame, DWMWA_NCRENDERING_POLICY, DWMNCRP_ENABLED}, {hWndFrame, DWMWA_ALLOW_NCPAINT, FALSE}},
+         true},
+        {"the caption on the glass", true, true, {}, false},
+    };
+    for (const auto& r : rows) {
+        composition.m_bEnabled = r.bComposition;
+        pFrame->m_nOptions = r.bGlassCaptionAllowed ? BYTE(pFrame->m_nOptions | CVzNcFrameImpl::kOptionDwmCaptionAllowed)
+                                                    : BYTE(pFrame->m_nOptions & ~CVzNcFrameImpl::kOptionDwmCaptionAllowed);
+        composition.m_attributes.clear();
+        composition.m_extensions.clear();
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_Obsidian)) << r.name;
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ(composition.m_attributes, r.attributes) << r.name;
+        const bool bZeroMargins = std::any_of(composition.m_extensions.begin(), composition.m_extensions.end(),
+                                              [&](const CInjectedComposition::Extension& e) {
+                                                  return e.hWnd == hWndFrame && e.margins.cxLeftWidth == 0 &&
+                                                         e.margins.cxRightWidth == 0 && e.margins.cyTopHeight == 0 &&
+                                                         e.margins.cyBottomHeight == 0;
+                                              });
+        EXPECT_EQ(bZeroMargins, r.bExtended) << r.name << ": the glass taken out of the client area";
+    }
+}
+
+// A theme that paints nothing of its own into the glass caption: what is there, the buttons painted.
+class CBareGlassCaptionTheme : public CVzPaintManagerOffice2007_R2_LunaBlue
+{
+public:
+    void PaintRibbonFrameCaption(CDC&, bool, int, bool, const RECT&, const CString&, CVzRibbonBar*, LPARAM) override {}
+};
+
+// On the glass a pixel with alpha 0 shows the glass whatever its colour: the quick access buttons in the
+// caption must come out opaque where they paint and leave the glass alone elsewhere.
+TEST_F(RibbonBar, OnTheGlassTheQuickAccessButtonsAreOpaqueOverTheGlass)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CBareGlassCaptionTheme));
+    Open();
+    ASSERT_TRUE(Bar().IsCaptionIntegrated()) << "the theme puts the ribbon into the caption";
+    CInjectedComposition composition;
+    CompositionScope scope(Bar(), composition);
+    Relayout();
+    ASSERT_TRUE(Bar().IsCaptionComposited());
+    CRect rcClient;
+    Bar().GetClientRect(&rcClient);
+    // As the bar paints on the glass: the page with its glass bit into zero bits.
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = rcClient.Width();
+    info.bmiHeader.biHeight = -rcClient.Height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* pBits = nullptr;
+    const HBITMAP hBuffer = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    ASSERT_TRUE(hBuffer && pBits);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    const HGDIOBJ hOld = ::SelectObject(dc.m_hDC, hBuffer);
+    Bar().SetGlassPainting(true);
+    Bar().DoPaint(&dc);
+    Bar().SetGlassPainting(false);
+    ::GdiFlush();
+    const DWORD* pPixels = static_cast<const DWORD*>(pBits);
+    int nOpaque = 0, nColouredGlass = 0, nButtons = 0;
+    for (int i = 0; i < Bar().GetQuickAccessButtonCount(true); ++i) {
+        CRect rc = QuickAccess(i)->GetRect();
+        if (!QuickAccess(i)->IsVisible() || rc.IsRectEmpty())
+            continue;
+        ++nButtons;
+        rc.IntersectRect(rc, rcClient);
+        for (int y = rc.top; y < rc.bottom; ++y)
+            for (int x = rc.left; x < rc.right; ++x) {
+                const DWORD pixel = pPixels[size_t(y) * size_t(rcClient.Width()) + size_t(x)];
+                nOpaque += (pixel >> 24) == 0xFF;
+                nColouredGlass += (pixel >> 24) == 0 && (pixel & 0x00FFFFFF) != 0;
+            }
+    }
+    ::SelectObject(dc.m_hDC, hOld);
+    ::DeleteObject(hBuffer);
+    ASSERT_GE(nButtons, 2) << "the quick access buttons in the caption";
+    EXPECT_GT(nOpaque, 0) << "the buttons do not show on the glass";
+    EXPECT_EQ(nColouredGlass, 0) << "pixels the buttons painted show the glass";
+}
+
+// The round button's fade on the glass: its looks are captured over black, and black becomes
+// transparent, so the corners around the round face show the glass; elsewhere the looks stay opaque.
+TEST_F(RibbonBar, OnTheGlassTheFileButtonsLooksAreCapturedOnATransparentBackground)
+{
+    Open();
+    ASSERT_TRUE(Bar().IsCaptionIntegrated()) << "the theme puts the ribbon into the caption";
+    CVzRibbonButtonFile* pFile = Bar().GetFileButton();
+    ASSERT_TRUE(pFile && pFile->IsPlacedInCaption()) << "the theme draws the round file button";
+    CInjectedComposition composition;
+    CompositionScope scope(Bar(), composition);
+    CRect rcClient;
+    Bar().GetClientRect(&rcClient);
+    const CRect rcFile = pFile->GetRect();
+    const struct
+    {
+        const char* name;
+        bool bGlass;
+        BYTE nCornerAlpha;
+    } rows[] = {{"on the glass", true, 0}, {"without composition", false, 255}};
+    for (const auto& r : rows) {
+        composition.m_bEnabled = r.bGlass;
+        ASSERT_EQ(Bar().IsCaptionComposited(), r.bGlass) << r.name;
+        // As the capture does it: the look rendered into a buffer over the bar's client area, then taken.
+        CDC dc;
+        CBitmap buffer;
+        CDC screen;
+        ASSERT_TRUE(screen.CreateDC(L"DISPLAY", nullptr, nullptr, nullptr)) << r.name;
+        ASSERT_TRUE(dc.CreateCompatibleDC(&screen) &&
+                    buffer.CreateCompatibleBitmap(&screen, rcClient.Width(), rcClient.Height()))
+            << r.name;
+        CBitmap* pOld = dc.SelectObject(&buffer);
+        dc.FillSolidRect(rcClient, RGB(0x20, 0x80, 0x20));
+        pFile->RenderAnimationState(dc, rcFile, false, 0);
+        CVzBitmap captured;
+        ASSERT_TRUE(captured.AssignFromDcArea(dc.m_hDC, rcFile) && captured.Make32()) << r.name;
+        dc.SelectObject(pOld);
+        captured.SetAlphaInRect(CRect(CPoint(0, 0), rcFile.Size()), 255);
+        pFile->OnAnimationStateCaptured(captured);
+        BYTE nCorner = 0, nCentre = 0;
+        captured.GetPixelColor(0, 0, &nCorner);
+        captured.GetPixelColor(rcFile.Width() / 2, rcFile.Height() / 2, &nCentre);
+        EXPECT_EQ(nCorner, r.nCornerAlpha) << r.name << ": the corner beside the round face";
+        EXPECT_EQ(nCentre, 255) << r.name << ": the face";
+    }
 }
 
 TEST_F(RibbonBar, Office2010PutsTheFileTabInTheTabRow)

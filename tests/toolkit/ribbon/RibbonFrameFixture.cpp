@@ -1,10 +1,15 @@
 #include "tests/toolkit/ribbon/RibbonFrameFixture.h"
 
+#include "toolkit/controls/frame/VzNcFrameImpl.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
+
+#include <functional>
+#include <sstream>
 
 namespace ribbon_test {
 
@@ -26,6 +31,118 @@ RibbonTree::RibbonTree()
     auto* pInsert = new CVzRibbonNodeTabPage(20, pTabs, L"Insert");
     new CVzRibbonNode(201, 201, new CVzRibbonNodeGroup(200, pInsert, 0, L"Tables"), 0, L"Table");
     pTabs->SetSelectedTabPage(0);
+}
+
+namespace {
+
+// A picture of the given size painted by the callback into a 32-bit bitmap, rows top-down.
+bool PaintPicture(const CSize& size, const std::function<void(CDC&)>& paint, WindowTest::CCapture& picture)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = -size.cy;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* pBits = nullptr;
+    const HBITMAP hBitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    CDC dc;
+    if (!hBitmap || !pBits || !dc.CreateCompatibleDC(nullptr)) {
+        if (hBitmap)
+            ::DeleteObject(hBitmap);
+        return false;
+    }
+    const HGDIOBJ hOld = ::SelectObject(dc.m_hDC, hBitmap);
+    paint(dc);
+    ::GdiFlush();
+    const DWORD* pPixels = static_cast<const DWORD*>(pBits);
+    picture.nWidth = size.cx;
+    picture.nHeight = size.cy;
+    picture.pixels.assign(pPixels, pPixels + size_t(size.cx) * size_t(size.cy));
+    for (DWORD& pixel : picture.pixels)
+        pixel &= 0x00FFFFFF;
+    ::SelectObject(dc.m_hDC, hOld);
+    ::DeleteObject(hBitmap);
+    return true;
+}
+
+// A picture seen through a window onto it: the part's point p is the picture's point p - origin.
+struct View
+{
+    const WindowTest::CCapture& picture;
+    CPoint ptOrigin;
+    COLORREF At(int x, int y) const { return picture.Pixel(x - ptOrigin.x, y - ptOrigin.y); }
+    CRect Bounds() const { return CRect(ptOrigin, CSize(picture.nWidth, picture.nHeight)); }
+};
+
+// "name: n of m pixels differ; " when more than a tenth of the part differs (room for a skin's soft
+// edge, far less than a part painted over), "" otherwise.
+std::string Compare(const char* name, CRect rc, const View& a, const View& b)
+{
+    rc.IntersectRect(rc, a.Bounds());
+    rc.IntersectRect(rc, b.Bounds());
+    if (rc.IsRectEmpty())
+        return std::string(name) + " is not shown; ";
+    int nDiffering = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            nDiffering += a.At(x, y) != b.At(x, y);
+    if (nDiffering * 10 <= rc.Width() * rc.Height())
+        return std::string();
+    std::ostringstream out;
+    out << name << ": " << nDiffering << " of " << rc.Width() * rc.Height() << " pixels differ; ";
+    return out.str();
+}
+
+} // namespace
+
+std::string CaptionDifference(CVzRibbonBar& bar)
+{
+    CVzNcFrameImpl* pFrame = bar.GetNcFrameImpl();
+    const HWND hWndFrame = pFrame ? pFrame->GetFrameHwnd() : nullptr;
+    if (!hWndFrame || !bar.IsCaptionIntegrated())
+        return "the bar does not share its frame's caption";
+    // Everything in the bar's client coordinates.
+    CRect rcWindow, rcBar;
+    ::GetWindowRect(hWndFrame, &rcWindow);
+    bar.GetClientRect(&rcBar);
+    CPoint ptBar(0, 0);
+    bar.ClientToScreen(&ptBar);
+    WindowTest::CCapture frameAlone, barAlone, screen;
+    if (!PaintPicture(rcWindow.Size(), [&](CDC& dc) { pFrame->PaintNcArea(dc, true); }, frameAlone) ||
+        !PaintPicture(rcBar.Size(), [&](CDC& dc) { bar.DoPaint(&dc); }, barAlone))
+        return "the frame or the bar could not be painted alone";
+    // A maximised frame's borders lie off the screen; the bar does not.
+    CRect rcShown(ptBar, rcBar.Size());
+    rcShown.IntersectRect(rcShown, CRect(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)));
+    if (!WindowTest::CaptureScreenRect(rcShown, screen))
+        return "the screen could not be read";
+    const View frameView{frameAlone, rcWindow.TopLeft() - ptBar}, barView{barAlone, CPoint(0, 0)},
+        screenView{screen, rcShown.TopLeft() - ptBar};
+    // The frame's parts, from its window coordinates.
+    const auto framePart = [&](CRect rc) {
+        rc.OffsetRect(rcWindow.TopLeft() - ptBar);
+        return rc;
+    };
+    const auto captionButton = [&](UINT nCommand) {
+        CRect rc;
+        pFrame->GetCaptionButtonRect(rc, nCommand);
+        return framePart(rc);
+    };
+    std::string difference;
+    difference += Compare("the minimise button", captionButton(SC_MINIMIZE), barView, frameView);
+    difference += Compare("the maximise button", captionButton(::IsZoomed(hWndFrame) ? SC_RESTORE : SC_MAXIMIZE),
+                          barView, frameView);
+    difference += Compare("the close button", captionButton(SC_CLOSE), barView, frameView);
+    difference += Compare("the title", framePart(bar.GetCaptionTextRect()), barView, frameView);
+    if (CVzRibbonButtonFile* pFile = bar.GetFileButton())
+        difference += Compare("the file button on the screen", pFile->GetRect(), screenView, barView);
+    for (int i = 0; i < bar.GetQuickAccessButtonCount(true); ++i) {
+        CVzBarButton* pButton = bar.GetQuickAccessButton(i, true);
+        if (pButton->IsVisible() && !pButton->GetRect().IsRectEmpty())
+            difference += Compare("a quick access button on the screen", pButton->GetRect(), screenView, barView);
+    }
+    return difference;
 }
 
 std::vector<int> QuickAccessState(const CVzRibbonBar& bar)

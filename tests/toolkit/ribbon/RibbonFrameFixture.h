@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace ribbon_test {
@@ -34,6 +35,17 @@ public:
 // Ends open menus and pressed buttons (a pressed button must not outlive its bar), destroys the frame,
 // which deletes it with its bar, and the command profile.
 void CloseFrame(CWnd* pFrame, LPCTSTR lpszProfile);
+
+// Where the screen's caption of the bar's frame departs from the frame's own painting of it: at the
+// caption buttons and in the title's rectangle, the parts the bar must leave as the frame paints them.
+// Empty when they agree; otherwise which part and how many of its pixels differ.
+std::string CaptionDifference(CVzRibbonBar& bar);
+
+// How the caption of a bar that shares its frame's caption departs from what it should show: the bar
+// paints the frame's caption buttons and title as the frame paints them, and the screen shows the
+// bar's file and quick access buttons as the bar paints them. Empty when all agree; otherwise each
+// part that differs, with the count of its differing pixels.
+std::string CaptionDifference(CVzRibbonBar& bar);
 
 // What the quick access toolbar shows of its commands: each button's id, hidden ones negated.
 std::vector<int> QuickAccessState(const CVzRibbonBar& bar);

@@ -44,6 +44,26 @@ protected:
         Bar().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         WindowTest::PumpUntilIdle();
     }
+    // With the quick access toolbar above and below the ribbon: a frame caption the bar shares shows
+    // the frame's title and buttons as the frame paints them, and the file button keeps its place.
+    void CheckBothPlacements(const std::string& name, const CRect& rcFile)
+    {
+        for (const bool bAbove : {true, false}) {
+            SCOPED_TRACE(bAbove ? "toolbar above" : "toolbar below");
+            Bar().SetQuickAccessToolbarAbove(bAbove, true);
+            Relayout();
+            m_pFrame->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            WindowTest::PumpUntilIdle();
+            WindowTest::WaitForQuietDisplay();
+            if (Bar().IsCaptionIntegrated()) {
+                EXPECT_EQ(ribbon_test::CaptionDifference(Bar()), "");
+            }
+            EXPECT_EQ(Bar().GetFileButton()->GetRect(), rcFile);
+            WritePicture(bAbove ? name : name + "_below");
+        }
+        Bar().SetQuickAccessToolbarAbove(true, true);
+        Relayout();
+    }
     bool Skinned() const
     {
         return !g_PaintManagerHolder.GetPaintManager()->IsHighContrast();
@@ -116,7 +136,11 @@ TEST_F(RibbonFramePaint, EachThemeDrawsItsRibbonNormalAndMaximised)
         {"2007_obsidian", Maker<CVzPaintManagerOffice2007_R2_Obsidian>(), true},
         {"2007_silver", Maker<CVzPaintManagerOffice2007_R2_Silver>(), true},
         {"2007_third_luna_blue", Maker<CVzPaintManagerOffice2007_R3_LunaBlue>(), true},
+        {"2007_third_obsidian", Maker<CVzPaintManagerOffice2007_R3_Obsidian>(), true},
+        {"2007_third_silver", Maker<CVzPaintManagerOffice2007_R3_Silver>(), true},
         {"2010_blue", Maker<CVzPaintManagerOffice2010_R2_Blue>(), false},
+        {"2010_silver", Maker<CVzPaintManagerOffice2010_R2_Silver>(), false},
+        {"2010_black", Maker<CVzPaintManagerOffice2010_R2_Black>(), false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -129,7 +153,7 @@ TEST_F(RibbonFramePaint, EachThemeDrawsItsRibbonNormalAndMaximised)
         if (bRound) {
             EXPECT_EQ(pFile->GetRect().Height(), pTheme->ScaleForDpi(45, 1));
         }
-        WritePicture(row.name);
+        CheckBothPlacements(row.name, pFile->GetRect());
         m_pFrame->ShowWindow(SW_MAXIMIZE);
         WindowTest::PumpUntilIdle();
         ASSERT_TRUE(::IsZoomed(m_pFrame->m_hWnd)) << "the frame did not maximise";
@@ -140,7 +164,7 @@ TEST_F(RibbonFramePaint, EachThemeDrawsItsRibbonNormalAndMaximised)
             Bar().ClientToScreen(&rcScreen);
             EXPECT_GE(rcScreen.bottom, 0) << "the round button stays on the screen";
         }
-        WritePicture(row.name + std::string("_maximised"));
+        CheckBothPlacements(row.name + std::string("_maximised"), pFile->GetRect());
         Close();
     }
 }

@@ -701,13 +701,17 @@ void CVzNcFrameImpl::PaintNcArea(CDC& dc, bool bPrinting)
     ::OffsetRect(&rcClient, -rcWindow.left, -rcWindow.top);
     ::OffsetRect(&rcWindow, -rcWindow.left, -rcWindow.top);
     // A bar over the caption has the caption's height in the client area; the theme still paints it.
-    if (m_pBridge != nullptr && m_pBridge->IsCaptionShared())
+    const bool bCaptionShared = m_pBridge != nullptr && m_pBridge->IsCaptionShared();
+    const RECT rcWholeClient = rcClient;
+    if (bCaptionShared)
         rcClient.top += GetThemeCaptionHeight();
     // The frame is laid out unmirrored; the theme mirrors right-to-left captions itself.
     const DWORD dwOldLayout = ::SetLayout(dc.GetSafeHdc(), 0);
     if (!bPrinting) {
-        dc.ExcludeClipRect(&rcClient);
-        if (m_pBridge != nullptr && m_pBridge->IsCaptionShared()) {
+        // The caption rows the bar lies over are the bar's to paint (the frame's picture of them under its
+        // file and quick access buttons): painted here as well, they would cover those buttons.
+        dc.ExcludeClipRect(&rcWholeClient);
+        if (bCaptionShared) {
             const RECT rcCaption = {rcWindow.left, rcWindow.top, rcWindow.right, rcClient.top};
             InvalidateBridge(&rcCaption, true);
         }

@@ -101,6 +101,10 @@ void CVzPopupMenuSite::CloseAll()
             pTop->DestroyWindow();
         }
         delete pTop;
+    } else if (pTop && pTop->GetSafeHwnd() && !IsFadingMenu(pTop)) {
+        // Closed from outside (no item chosen, no click elsewhere), the menu has not begun its fade:
+        // it begins now. Left as it was, the menu would stay on the screen with no one to end it.
+        pTop->DestroyWindow();
     }
     m_pTopMenu = nullptr;
     m_bClosing = false;

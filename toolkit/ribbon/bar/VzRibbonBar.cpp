@@ -472,7 +472,6 @@ void CVzRibbonBar::PlaceQuickAccessBelow(CDC& dc)
     CRect rcClient;
     GetClientRect(&rcClient);
     CRect rcStrip(rcClient.left, rcClient.bottom - GetBottomReservedHeight(), rcClient.right, rcClient.bottom);
-    m_rcCaptionQuickAccess = rcStrip;
     // The theme's rule: centred, from the right, or (any other value) from the left.
     const int nInset = GetQuickAccessBelowInset();
     if (nInset != kQuickAccessBelowCentred)

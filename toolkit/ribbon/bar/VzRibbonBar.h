@@ -234,6 +234,14 @@ protected:
     bool HitTestComposited(CPoint ptScreen, LRESULT& lResult);
     // WM_PAINT on the glass: a buffer of zero bits, the page painted into it with its glass bit.
     void PaintOnGlass();
+    // The quick access buttons over the glass, as one picture whose key-coloured background is made
+    // transparent and whose buttons are opaque; false when there is no glass or no picture, and the
+    // buttons are to be painted directly.
+    bool PaintQuickAccessOnGlass(CDC& dc);
+    // After a theme change that leaves the caption off the glass: the frame gets the system's
+    // non-client rendering back (while composition is on), no glass in its client area and a new
+    // non-client paint.
+    void ResetFrameComposition();
     // The menus' items: adding only while the context button may be added, minimising checked while
     // the ribbon is minimised, the others always.
     afx_msg void OnUpdateAddToQuickAccess(CCmdUI* pCmdUI);

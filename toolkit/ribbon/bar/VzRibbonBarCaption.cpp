@@ -283,7 +283,7 @@ void CVzRibbonBar::PaintFrameCaption(CDC& dc)
     if (!pPM)
         return;
     constexpr int kQuickAccessSkinReach = 15;
-    const int nQuickAccessEnd = m_rcCaptionQuickAccess.IsRectEmpty()
+    const int nQuickAccessEnd = m_rcCaptionQuickAccess.IsRectEmpty() || !IsQuickAccessToolbarAbove()
                                     ? 0
                                     : int(m_rcCaptionQuickAccess.right + ptOrigin.x - rcWindow.left) -
                                           kQuickAccessSkinReach;
@@ -317,7 +317,8 @@ void CVzRibbonBar::PaintBarBackground(CDC& dc)
 
 void CVzRibbonBar::PaintQuickAccessButtons(CDC& dc)
 {
-    CVzRibbonPage::PaintQuickAccessButtons(dc);
+    if (!PaintQuickAccessOnGlass(dc))
+        CVzRibbonPage::PaintQuickAccessButtons(dc);
     if (m_pFileButton)
         m_pFileButton->PaintButton(dc, false, false);
     CVzPaintManager* pPM = Theme();
@@ -355,6 +356,8 @@ void CVzRibbonBar::OnPaintManagerChanged(CVzPaintManager* pTheme)
         pParent->SetWindowPos(nullptr, 0, 0, 0, 0,
                               SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    if (!IsCaptionComposited())
+        ResetFrameComposition();
     cover.Remove();
 }
 

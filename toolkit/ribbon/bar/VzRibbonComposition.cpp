@@ -25,6 +25,10 @@ public:
     {
         return SUCCEEDED(g_PaintManagerHolder.m_dwm.DwmExtendFrameIntoClientArea(hWnd, &margins));
     }
+    bool SetWindowAttribute(HWND hWnd, DWORD dwAttribute, const void* pValue, DWORD cbValue) override
+    {
+        return SUCCEEDED(g_PaintManagerHolder.m_dwm.DwmSetWindowAttribute(hWnd, dwAttribute, pValue, cbValue));
+    }
 };
 
 } // namespace

@@ -24,6 +24,9 @@ constexpr DWORD kFileMenuTrackFlags = 0x108900;
 constexpr DWORD kFileMenuNodeFlags = CVzPopupMenuWnd::TPMX_FILE_MENU | CVzPopupMenuWnd::TPMX_FILE_BUTTON_1 |
                                      CVzPopupMenuWnd::TPMX_FILE_BUTTON_2;
 
+// The background of the looks captured on a composited caption, made transparent afterwards.
+constexpr COLORREF kGlassCaptureKey = RGB(0, 0, 0);
+
 } // namespace
 
 CVzRibbonButtonFile::CVzRibbonButtonFile(CVzToolControlBar* pBar, UINT nCmdId, DWORD dwStyle)
@@ -49,6 +52,36 @@ CString CVzRibbonButtonFile::GetText() const
     if (!g_ResourceManager->LoadString(strText, kIdsRibbonFileButton) || strText.IsEmpty())
         strText = L"File";
     return strText;
+}
+
+// ---- Animation on the glass ----
+
+bool CVzRibbonButtonFile::IsOnCompositedCaption() const
+{
+    const CVzRibbonBar* pBar = GetRibbonBar();
+    return pBar && pBar->IsCaptionComposited();
+}
+
+void CVzRibbonButtonFile::RenderAnimationState(CDC& dc, const RECT& rect, bool bStart, int nType)
+{
+    CVzRibbonBar* pBar = GetRibbonBar();
+    if (!pBar || !IsOnCompositedCaption()) {
+        CVzRibbonButtonGallery::RenderAnimationState(dc, rect, bStart, nType);
+        return;
+    }
+    // The bar leaves its glass rows as they are, here the key colour.
+    dc.FillSolidRect(&rect, kGlassCaptureKey);
+    const bool bWasGlassPainting = pBar->IsGlassPainting();
+    pBar->SetGlassPainting(true);
+    CVzRibbonButtonGallery::RenderAnimationState(dc, rect, bStart, nType);
+    pBar->SetGlassPainting(bWasGlassPainting);
+}
+
+void CVzRibbonButtonFile::OnAnimationStateCaptured(CVzBitmap& nextImage)
+{
+    CVzRibbonButtonGallery::OnAnimationStateCaptured(nextImage);
+    if (IsOnCompositedCaption() && !nextImage.IsEmpty())
+        nextImage.SetAlphaInColorRange(kGlassCaptureKey, RGB(0, 0, 0), 0);
 }
 
 // ---- Measuring and painting ----

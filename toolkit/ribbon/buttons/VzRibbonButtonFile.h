@@ -42,10 +42,16 @@ public:
     // The button's own say on the file menu's closing items: none.
     virtual bool QueryFileMenuItem(UINT, CVzCmdIcon&, CString&) { return false; }
     virtual bool OnFileMenuCommand(UINT) { return false; }
+    // On a frame whose caption is composited the button's looks are captured over black and black is
+    // made transparent, so that what the button leaves shows the glass under its fade.
+    void RenderAnimationState(CDC& dc, const RECT& rect, bool bStart, int nType) override;
+    void OnAnimationStateCaptured(CVzBitmap& nextImage) override;
     bool IsPlacedInCaption() const { return m_bPlacedInCaption; }
     void SetPlacedInCaption(bool bOn) { m_bPlacedInCaption = bOn; }
 
 private:
+    bool IsOnCompositedCaption() const;
+
     mutable CVzCmdIcon m_icon;
     bool m_bPlacedInCaption = false;
 };
