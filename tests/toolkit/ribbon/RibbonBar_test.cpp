@@ -11,6 +11,7 @@
 #include "toolkit/controls/frame/VzNCW.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/core/images/VzGdiSupport.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/menus/site/VzPopupMenuLiveList.h"
 #include "toolkit/menus/tips/VzPopupKeyTipWnd.h"
@@ -1680,14 +1681,8 @@ TEST_F(RibbonBar, OnTheGlassTheQuickAccessButtonsAreOpaqueOverTheGlass)
     CRect rcClient;
     Bar().GetClientRect(&rcClient);
     // As the bar paints on the glass: the page with its glass bit into zero bits.
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = rcClient.Width();
-    info.bmiHeader.biHeight = -rcClient.Height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
     void* pBits = nullptr;
-    const HBITMAP hBuffer = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    const HBITMAP hBuffer = CreateDibSection32(nullptr, rcClient.Width(), rcClient.Height(), &pBits, true);
     ASSERT_TRUE(hBuffer && pBits);
     CDC dc;
     ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));

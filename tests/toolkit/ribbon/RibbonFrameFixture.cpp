@@ -3,6 +3,7 @@
 #include "toolkit/controls/frame/VzNcFrameImpl.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/core/images/VzGdiSupport.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
@@ -38,14 +39,8 @@ namespace {
 // A picture of the given size painted by the callback into a 32-bit bitmap, rows top-down.
 bool PaintPicture(const CSize& size, const std::function<void(CDC&)>& paint, WindowTest::CCapture& picture)
 {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = size.cx;
-    info.bmiHeader.biHeight = -size.cy;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
     void* pBits = nullptr;
-    const HBITMAP hBitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    const HBITMAP hBitmap = CreateDibSection32(nullptr, size.cx, size.cy, &pBits, true);
     CDC dc;
     if (!hBitmap || !pBits || !dc.CreateCompatibleDC(nullptr)) {
         if (hBitmap)

@@ -5,6 +5,7 @@
 #include "toolkit/ribbon/bar/VzRibbonBar.h"
 
 #include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/core/images/VzGdiSupport.h"
 #include "toolkit/core/images/VzImageBlock.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
@@ -98,15 +99,9 @@ void CVzRibbonBar::PaintOnGlass()
     CPaintDC paint(this);
     CRect rcClient;
     GetClientRect(&rcClient);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = std::max(1, rcClient.Width());
-    info.bmiHeader.biHeight = -std::max(1, rcClient.Height());
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* pBits = nullptr;
     // A new DIB section is all zero bits: transparent where the page leaves it alone.
-    const HBITMAP hBuffer = ::CreateDIBSection(paint.m_hDC, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    const HBITMAP hBuffer = CreateDibSection32(paint.m_hDC, std::max(1, rcClient.Width()),
+                                               std::max(1, rcClient.Height()), nullptr, true);
     CDC buffer;
     if (!hBuffer || !buffer.CreateCompatibleDC(&paint)) {
         if (hBuffer)
@@ -142,14 +137,7 @@ bool CVzRibbonBar::PaintQuickAccessOnGlass(CDC& dc)
     rcPicture.bottom = std::max(LONG(rcPicture.bottom), LONG(rcPicture.top + ::GetSystemMetrics(SM_CYFRAME) +
                                                                 ::GetSystemMetrics(SM_CYCAPTION) +
                                                                 kMaximisedQuickAccessShift + 2));
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = rcPicture.Width();
-    info.bmiHeader.biHeight = -rcPicture.Height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* pBits = nullptr;
-    const HBITMAP hPicture = ::CreateDIBSection(dc.m_hDC, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    const HBITMAP hPicture = CreateDibSection32(dc.m_hDC, rcPicture.Width(), rcPicture.Height(), nullptr, true);
     CDC pictureDc;
     if (!hPicture || !pictureDc.CreateCompatibleDC(&dc)) {
         if (hPicture)
