@@ -50,6 +50,27 @@ protected:
         WindowTest::PumpUntilIdle();
     }
 
+    // The system learns that the pointer left a bar from its mouse tracking's timer, and repaints the bar
+    // then; a position set quietly before that would show. Waits until the tracking of the grid's frame
+    // has ended.
+    bool WaitUntilTheBarsHoverEnded()
+    {
+        constexpr DWORD kLimitMs = 5000;
+        const DWORD dwStart = ::GetTickCount();
+        for (;;) {
+            TRACKMOUSEEVENT query = {sizeof(query), TME_QUERY};
+            ::TrackMouseEvent(&query);
+            if (query.hwndTrack != Grid().m_hWnd || !(query.dwFlags & TME_NONCLIENT)) {
+                WindowTest::WaitForQuietDisplay();
+                return true;
+            }
+            if (::GetTickCount() - dwStart >= kLimitMs)
+                return false;
+            ::MsgWaitForMultipleObjects(0, NULL, FALSE, 50, QS_ALLINPUT);
+            WindowTest::PumpUntilIdle();
+        }
+    }
+
     // Sets a bar's position without redrawing it.
     void SetPosQuietly(int nBar, int nPos)
     {
@@ -295,7 +316,11 @@ TEST_F(OwnBarRepaintTest, AnyStateButThePlainOneIsLeftToTheSystem)
     } rows[] = {
         {"plain", [] {}, [] {}, true},
         {"pointer over the bar", [this] { WindowTest::SendMouse(BarPagePoint(true)); },
-         [this] { PointAtRows(); }, false},
+         [this] {
+             PointAtRows();
+             EXPECT_TRUE(WaitUntilTheBarsHoverEnded()) << "the system never saw the pointer leave the bar";
+         },
+         false},
         {"capture held", [hGrid] { ::SetCapture(hGrid); }, [] { ::ReleaseCapture(); }, false},
         {"bar disabled", [hGrid] { ::EnableScrollBar(hGrid, SB_VERT, ESB_DISABLE_BOTH); },
          [hGrid] { ::EnableScrollBar(hGrid, SB_VERT, ESB_ENABLE_BOTH); }, false},
