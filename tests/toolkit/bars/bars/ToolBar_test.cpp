@@ -39,6 +39,16 @@ CPoint CenterOf(const CRect& rc)
     return rc.CenterPoint();
 }
 
+// Button 0 drops down a menu of two items, Log and Help.
+void GiveTheFirstButtonADropDown(CVzToolControlBar* pBar)
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    ASSERT_NE(hMenu, nullptr);
+    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_LOG, _T("Log")));
+    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_HELP, _T("Help")));
+    ASSERT_TRUE(pBar->SetButtonMenu(0, hMenu, true, true, true));
+}
+
 class ToolBarFrameTest : public BarsFrameTest
 {
 protected:
@@ -345,11 +355,7 @@ TEST_F(ToolBarMenuTrackingTest, RightClickOpensTheBarsMenuAndTheChosenItemReache
 
 TEST_F(ToolBarMenuTrackingTest, DropDownMenuDeliversItsCommandAndThePressedLookEnds)
 {
-    HMENU hMenu = ::CreatePopupMenu();
-    ASSERT_NE(hMenu, nullptr);
-    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_LOG, _T("Log")));
-    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_HELP, _T("Help")));
-    ASSERT_TRUE(m_pBar->SetButtonMenu(0, hMenu, true, true, true));
+    ASSERT_NO_FATAL_FAILURE(GiveTheFirstButtonADropDown(m_pBar));
     m_pFrame->RecalcLayout();
     WindowTest::PumpUntilIdle();
     for (const ChooseCase& c : kChooseCases) {
@@ -397,11 +403,7 @@ void CALLBACK ChooseSecondItemOfTheOpenMenu(HWND, UINT, UINT_PTR nTimer, DWORD)
 
 TEST_F(ToolBarMenuTrackingTest, AnAutoChangeButtonTakesTheChosenCommandAndDeliversIt)
 {
-    HMENU hMenu = ::CreatePopupMenu();
-    ASSERT_NE(hMenu, nullptr);
-    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_LOG, _T("Log")));
-    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_HELP, _T("Help")));
-    ASSERT_TRUE(m_pBar->SetButtonMenu(0, hMenu, true, true, true));
+    ASSERT_NO_FATAL_FAILURE(GiveTheFirstButtonADropDown(m_pBar));
     CVzBarButton* pButton = m_pBar->GetButton(0);
     pButton->SetAutoChangeID(true);
     const UINT nBasic = pButton->GetCmdID(false);
@@ -422,11 +424,7 @@ TEST_F(ToolBarMenuTrackingTest, AnAutoChangeButtonTakesTheChosenCommandAndDelive
 
 TEST_F(ToolBarMenuTrackingTest, ContextHelpOnADropDownOpensItAndNamesTheCommandChosenThere)
 {
-    HMENU hMenu = ::CreatePopupMenu();
-    ASSERT_NE(hMenu, nullptr);
-    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_LOG, _T("Log")));
-    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_HELP, _T("Help")));
-    ASSERT_TRUE(m_pBar->SetButtonMenu(0, hMenu, true, true, true));
+    ASSERT_NO_FATAL_FAILURE(GiveTheFirstButtonADropDown(m_pBar));
     m_pFrame->RecalcLayout();
     WindowTest::PumpUntilIdle();
     const CPoint pt = CenterOf(m_pBar->GetButtonRect(0));
@@ -1079,11 +1077,7 @@ TEST_F(ToolBarInWindowTest, DropDownButtonOpensItsMenuAndASecondPressClosesIt)
     m_host.ShowWindow(SW_SHOWNOACTIVATE);
     m_pBar->MoveWindow(0, 0, 300, 26);
     const int nPlainWidth = m_pBar->GetButtonRect(0).Width();
-    HMENU hMenu = ::CreatePopupMenu();
-    ASSERT_NE(hMenu, nullptr);
-    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_LOG, _T("Log")));
-    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_HELP, _T("Help")));
-    ASSERT_TRUE(m_pBar->SetButtonMenu(0, hMenu, true, true, true));
+    ASSERT_NO_FATAL_FAILURE(GiveTheFirstButtonADropDown(m_pBar));
     EXPECT_EQ(m_pBar->GetButtonRect(0).Width(), nPlainWidth + CVzBarButton::kDropDownArrowExtent);
 
     const CPoint pt = CenterOf(m_pBar->GetButtonRect(0));

@@ -106,6 +106,19 @@ protected:
         Settle();
         return bDocked;
     }
+    // Beta tabbed onto Alpha's place, Beta's tab selected when asked. Null when no group formed.
+    CVzDynTabControlBar* TabBetaOntoAlpha(bool bSelectBeta)
+    {
+        EXPECT_TRUE(m_pA->DockControlBarIntoTabbedContainer(m_pB, -1, nullptr, true));
+        Settle();
+        auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, m_pA->GetParentTabbedBar());
+        if (pTabbed && bSelectBeta) {
+            CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow();
+            pTabWnd->SelectItem(pTabWnd->FindItemByData(LPARAM(m_pB)));
+            Settle();
+        }
+        return pTabbed;
+    }
     CVzDynAutoHideArea* Area(UINT nEdge) const
     {
         CVzDynAutoHideArea* pAreas[4] = {};

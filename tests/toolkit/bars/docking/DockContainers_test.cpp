@@ -208,13 +208,9 @@ TEST_F(DockContainersTest, ShowingABarBringsItFromBehindItsTabAndOutOfItsStrip)
 {
     ASSERT_TRUE(WindowTest::Activate(m_pFrame->m_hWnd)) << "the frame did not become the foreground window";
     // In a tab group, behind the selected tab: it becomes the selected one.
-    ASSERT_TRUE(m_pA->DockControlBarIntoTabbedContainer(m_pB, -1, nullptr, true));
-    Settle();
-    auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, m_pA->GetParentTabbedBar());
+    CVzDynTabControlBar* pTabbed = TabBetaOntoAlpha(true);
     ASSERT_NE(pTabbed, nullptr);
     CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow();
-    pTabWnd->SelectItem(pTabWnd->FindItemByData(LPARAM(m_pB)));
-    Settle();
     m_pA->ToggleVisibility(false);
     Settle();
     EXPECT_EQ(pTabWnd->GetSelectedIndex(), pTabWnd->FindItemByData(LPARAM(m_pA)));
@@ -236,13 +232,9 @@ TEST_F(DockContainersTest, ShowingABarBringsItFromBehindItsTabAndOutOfItsStrip)
 TEST_F(DockContainersTest, ARenamedBarShowsItsNewTextOnItsStripTabAndTabGroupCaption)
 {
     // Tabbed with Beta selected: the group's caption takes Beta's new text.
-    ASSERT_TRUE(m_pA->DockControlBarIntoTabbedContainer(m_pB, -1, nullptr, true));
-    Settle();
-    auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, m_pA->GetParentTabbedBar());
+    CVzDynTabControlBar* pTabbed = TabBetaOntoAlpha(true);
     ASSERT_NE(pTabbed, nullptr);
     CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow();
-    pTabWnd->SelectItem(pTabWnd->FindItemByData(LPARAM(m_pB)));
-    Settle();
     m_pB->SetWindowText(_T("Beta renamed"));
     CString strText;
     pTabbed->GetWindowText(strText);
@@ -264,10 +256,8 @@ TEST_F(DockContainersTest, ARenamedBarShowsItsNewTextOnItsStripTabAndTabGroupCap
 
 TEST_F(DockContainersTest, TabbingTwoBarsStacksThemUnderAStripThatDissolvesWithTheLastButOne)
 {
-    ASSERT_TRUE(m_pA->DockControlBarIntoTabbedContainer(m_pB, -1, nullptr, true));
-    Settle();
+    CVzDynTabControlBar* pTabbed = TabBetaOntoAlpha(false);
     EXPECT_EQ(Left(), "| {T | Alpha | Beta |} |");
-    auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, m_pA->GetParentTabbedBar());
     ASSERT_NE(pTabbed, nullptr);
     EXPECT_EQ(m_pB->GetParentTabbedBar(), pTabbed);
     CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow();
