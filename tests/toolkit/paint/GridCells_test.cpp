@@ -3,12 +3,16 @@
 #include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/paint/VzGridPaintSite.h"
 #include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 
 #include <gtest/gtest.h>
 
 #include <uxtheme.h>
 
+#include <cstdlib>
+#include <memory>
 #include <numeric>
 #include <string>
 
@@ -198,6 +202,45 @@ TEST(GridCellBackgroundTest, OfficeCellsFramesAndSeparators)
         EXPECT_EQ(surface.Pixel(29, 1), row.rightEnd) << row.name;
         EXPECT_EQ(surface.Pixel(15, 19), row.bottom) << row.name;
         EXPECT_EQ(surface.Pixel(15, 10), cell) << row.name;
+    }
+}
+
+template <class Theme> std::unique_ptr<CVzPaintManager> Installed()
+{
+    return theme_test::MakeInstalled<Theme>();
+}
+
+// A header cell without a colour of its own shows the theme's header gradient, light above, darker below.
+TEST(GridCellBackgroundTest, OfficeHeaderCellsShowTheirThemesGradient)
+{
+    constexpr COLORREF kGreyTop = RGB(0xFD, 0xFD, 0xFD), kGreyBottom = RGB(0xD4, 0xD7, 0xDC);
+    const struct
+    {
+        const char* name;
+        std::unique_ptr<CVzPaintManager> (*make)();
+        COLORREF top, bottom;
+    } themes[] = {
+        {"2007 R1", Installed<CVzPaintManagerOffice2007_R1>, kGreyTop, kGreyBottom},
+        {"2007 R2 blue", Installed<CVzPaintManagerOffice2007_R2_LunaBlue>, RGB(0xFC, 0xFD, 0xFF), RGB(0xC5, 0xDE, 0xFF)},
+        {"2010 R1", Installed<CVzPaintManagerOffice2010_R1>, kGreyTop, kGreyBottom},
+        {"2010 blue", Installed<CVzPaintManagerOffice2010_R2_Blue>, kGreyTop, kGreyBottom},
+        {"2010 black", Installed<CVzPaintManagerOffice2010_R2_Black>, kGreyTop, kGreyBottom},
+    };
+    const auto close = [](COLORREF a, COLORREF b) {
+        return std::abs(GetRValue(a) - GetRValue(b)) <= 8 && std::abs(GetGValue(a) - GetGValue(b)) <= 8 &&
+               std::abs(GetBValue(a) - GetBValue(b)) <= 8;
+    };
+    FakeGrid grid(COLORREF(-1));
+    for (const auto& theme : themes) {
+        const std::unique_ptr<CVzPaintManager> office = theme.make();
+        if (office->IsHighContrast())
+            GTEST_SKIP() << "the desktop is in high contrast";
+        Surface surface(30, 40);
+        EXPECT_TRUE(office->PaintGridCellBackground(surface.Dc(), RECT{0, 0, 30, 40}, 1, 1, 0, 0, 257, 0, &grid))
+            << theme.name;
+        EXPECT_TRUE(close(surface.Pixel(15, 1), theme.top)) << theme.name << ": " << std::hex << surface.Pixel(15, 1);
+        EXPECT_TRUE(close(surface.Pixel(15, 38), theme.bottom))
+            << theme.name << ": " << std::hex << surface.Pixel(15, 38);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
 
 #include "toolkit/paint/themes/office2007/VzOffice2007RibbonSkins.h"
+#include "toolkit/paint/themes/office2007/VzOfficeGreyHeaderColors.h"
 #include "toolkit/paint/themes/VzRgbHex.h"
 
 #include "framework/include/afxres.h"
@@ -101,10 +102,8 @@ void CVzPaintManagerOffice2007_R1::LoadBarsAndMenus()
     m_arrRibbonFieldBackColors[0] = RgbHex(0xE7EAF1);
     const COLORREF frame[4] = {RgbHex(0xB1BBC6), RgbHex(0x94A8C6), RgbHex(0x94A8C6), RgbHex(0xB1BBC6)};
     std::copy(std::begin(frame), std::end(frame), m_arrRibbonFieldFrameColors);
-    const DWORD header[13] = {0xFDFDFD, 0xD4D7DC, 0x9199A4, 0x9199A4, 0x9199A4, 0xFDFDFD, 0xD4D7DC,
-                              0x4C535C, 0x9199A4, 0x9199A4, 0x000000, 0xEBEBEB, 0x464646};
     for (int i = 0; i < 13; ++i)
-        m_arrScrollHeaderColors[i] = RgbHex(header[i]);
+        m_arrScrollHeaderColors[i] = RgbHex(kOfficeGreyHeaderColors[i]);
 
     LoadSkin(m_bmpPushButton, 29096);
     AssignTurned(m_bmpPushButtonVertical, m_bmpPushButton, 90, kPushButtonFrames, m_arrPushButtonMetrics[0]);

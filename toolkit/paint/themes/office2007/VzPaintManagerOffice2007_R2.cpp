@@ -4,6 +4,7 @@
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 
 #include "toolkit/paint/themes/office2007/VzOffice2007RibbonSkins.h"
+#include "toolkit/paint/themes/office2007/VzOfficeGreyHeaderColors.h"
 #include "toolkit/paint/themes/VzRgbHex.h"
 
 #include "framework/include/afxres.h"
@@ -66,8 +67,6 @@ struct SkinSet
 };
 
 constexpr DWORD kKeep = DWORD(-1);
-constexpr DWORD kGreyHeaderColors[13] = {0xFDFDFD, 0xD4D7DC, 0x9199A4, 0x9199A4, 0x9199A4, 0xFDFDFD, 0xD4D7DC,
-                                         0x4C535C, 0x9199A4, 0x9199A4, 0x000000, 0xEBEBEB, 0x464646};
 
 const SkinSet kLunaBlue = {false,
                            RgbHex(0xBFDBFF),
@@ -387,7 +386,7 @@ void ApplySkinSet(CVzPaintManagerOffice2007_Impl& t, const SkinSet& set)
     LoadScrollBarSkins(t, set);
 
     // Header colours: the blue set's own, the others the grey ones.
-    const DWORD* header = set.headerColors[0] ? set.headerColors : kGreyHeaderColors;
+    const DWORD* header = set.headerColors[0] ? set.headerColors : kOfficeGreyHeaderColors;
     for (int i = 0; i < 13; ++i)
         t.m_arrScrollHeaderColors[i] = RgbHex(header[i]);
 

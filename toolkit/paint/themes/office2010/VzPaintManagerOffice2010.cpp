@@ -3,6 +3,7 @@
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 
 #include "toolkit/paint/themes/VzRgbHex.h"
+#include "toolkit/paint/themes/office2007/VzOfficeGreyHeaderColors.h"
 
 #include "framework/include/afxres.h"
 
@@ -393,6 +394,8 @@ void CVzPaintManagerOffice2010_Impl::ApplyVariant(const VariantValues& v)
     const COLORREF frame[4] = {RgbHex(0xD4D6D9), v.clrFieldFrameHovered, v.clrFieldFramePushed,
                                RgbHex(0xE4E7EB)};
     std::copy(std::begin(frame), std::end(frame), m_arrRibbonFieldFrameColors);
+    for (int i = 0; i < 13; ++i)
+        m_arrScrollHeaderColors[i] = RgbHex(kOfficeGreyHeaderColors[i]);
 
     // Zoom sliders and scroll bars.
     const COLORREF zoomTrack[4] = {v.clrZoomLight, v.clrZoomDark, v.clrZoomLight, v.clrZoomDark};
