@@ -5,6 +5,8 @@
 #include "tests/support/WindowTestHarness.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/controls/buttons/VzButton.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include "framework/include/afxext.h"
@@ -86,6 +88,14 @@ TEST(ButtonHostsTest, MenuQuestionsGoOnToTheParent)
     parent.DestroyWindow();
 }
 
+// A button whose tip text the test can read.
+class CTipButton : public CVzButton
+{
+public:
+    using CVzButton::m_sTipText;
+    using CVzButton::OnToolHitTest;
+};
+
 // A tool bar 300 x 40 on a top-level host, with a button on it.
 class ButtonOnBar : public testing::Test
 {
@@ -111,14 +121,18 @@ protected:
         m_button.m_menu.DestroyMenu();
         if (m_bar.GetSafeHwnd())
             m_bar.DestroyWindow();
-        if (m_hHost)
+        // What a tip test gave the command profile.
+        g_CmdManager->CmdRemove(CVzCmdManager::kDefaultProfileName, kIdButton);
+        if (m_hHost) {
+            g_CmdManager->ProfileWndRemove(m_hHost);
             ::DestroyWindow(m_hHost);
+        }
         WindowTest::PumpUntilIdle();
     }
 
     HWND m_hHost = nullptr;
     CVzToolControlBar m_bar;
-    CVzButton m_button;
+    CTipButton m_button;
 };
 
 TEST_F(ButtonOnBar, ContinuedTrackingOpensTheButtonsMenu)
@@ -138,6 +152,26 @@ TEST_F(ButtonOnBar, PointerMovingOntoTheButtonWhileABarMenuIsOpenOpensItsMenu)
         EXPECT_EQ(m_button.SendMessage(WM_MOUSEMOVE, 0, inside), 0);
         EXPECT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << "the button's menu did not open";
     }
+}
+
+TEST_F(ButtonOnBar, ItsTipIsTheBarButtonsItCovers)
+{
+    CVzCmdItem* pItem = g_CmdManager->CmdAllocPtr(CVzCmdManager::kDefaultProfileName, kIdButton);
+    ASSERT_NE(pItem, nullptr);
+    pItem->m_sTipTool = L"Connect to the meter";
+    ASSERT_TRUE(g_CmdManager->ProfileWndAdd(CVzCmdManager::kDefaultProfileName, m_hHost));
+    ASSERT_TRUE(m_bar.InsertButton(-1, kIdButton, false));
+    m_bar.RecalcButtonLayout();
+    const CRect rcOnBar = m_bar.GetButtonRect(0);
+    ASSERT_FALSE(rcOnBar.IsRectEmpty());
+    m_button.MoveWindow(rcOnBar);
+
+    EXPECT_EQ(m_button.OnToolHitTest(CPoint(2, 2), nullptr), -1) << "the button takes the text as its own tip";
+    EXPECT_STREQ(static_cast<LPCWSTR>(m_button.m_sTipText), L"Connect to the meter");
+    // A new text on the command reaches the button the next time the pointer is asked about.
+    pItem->m_sTipTool = L"Disconnect";
+    m_button.OnToolHitTest(CPoint(3, 3), nullptr);
+    EXPECT_STREQ(static_cast<LPCWSTR>(m_button.m_sTipText), L"Disconnect");
 }
 
 TEST(ButtonHostsTest, PointerMovingOntoAButtonOffABarOpensNothing)
