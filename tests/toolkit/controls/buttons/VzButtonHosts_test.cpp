@@ -1,6 +1,7 @@
 // A push button among the windows that host it: the toolkit menu's questions go on to its parent, a
 // tool bar hands its menu tracking on to it (by message, and by the pointer moving onto it while a
-// bar's menu is open), and a press in an inactive document window activates that window first.
+// bar's menu is open) and gives it the tip of the bar button it covers, and a press in an inactive
+// document window activates that window first.
 #include "tests/support/ScopedValue.h"
 #include "tests/support/WindowTestHarness.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
