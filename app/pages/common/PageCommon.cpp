@@ -22,6 +22,11 @@ bool ParseTypedNumber(const CString& text, double& value)
         if (std::iswalpha(*p) && *p != L'e' && *p != L'E')
             return false;
     }
+    // Whatever follows the number would otherwise be dropped silently: "0abc" is no 0.
+    for (const wchar_t* p = end; *p; ++p) {
+        if (!std::iswspace(*p))
+            return false;
+    }
     value = parsed;
     return true;
 }
