@@ -2,6 +2,7 @@
 
 #include "sensorlink/ShowMessageBox.h"
 
+#include <cmath>
 #include <cwchar>
 #include <cwctype>
 
@@ -22,6 +23,9 @@ bool ParseTypedNumber(const CString& text, double& value)
         if (std::iswalpha(*p) && *p != L'e' && *p != L'E')
             return false;
     }
+    // Too large for a double: the refusal would show it as infinity.
+    if (!std::isfinite(parsed))
+        return false;
     // Whatever follows the number would otherwise be dropped silently: "0abc" is no 0.
     for (const wchar_t* p = end; *p; ++p) {
         if (!std::iswspace(*p))

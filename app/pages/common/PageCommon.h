@@ -13,8 +13,8 @@ constexpr wchar_t kCommandFailedText[] = L"Command could not be executed.";
 constexpr wchar_t kErrorCaption[] = L"Error";
 
 // A typed number: every "," counts as ".", white space may lead and follow. False when the text is not
-// a number or has anything else after it: such text is never written to the meter (it would otherwise
-// go out as 0, or as the number it starts with).
+// a number, has anything else after it or is too large for a double: such text is never written to the
+// meter (it would otherwise go out as 0, or as the number it starts with).
 bool ParseTypedNumber(const CString& text, double& value);
 // The window text of a dialog's control.
 CString ControlText(const CWnd& dialog, int id);

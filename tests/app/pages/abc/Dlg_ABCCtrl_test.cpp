@@ -126,6 +126,7 @@ TEST_F(AbcPageTest, SetWritesWhatWasTypedAndRevertShowsTheMeterAgain)
         {L"", 2, "Command could not be executed."},
         {L"0abc", 2, "Command could not be executed."},
         {L"4 20", 2, "Command could not be executed."},
+        {L"1e999", 2, "Command could not be executed."},
         {L"700", 3, "ABC Target: 700 is out of range; the meter takes 300 to 600 ppm. Nothing was written."}};
     while (link.Map().HasPendingWrites())
         link.Map().TakePendingWrite();
