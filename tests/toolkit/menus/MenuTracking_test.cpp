@@ -368,6 +368,28 @@ TEST_F(MenuTrackingTest, ClickingADisabledItemOrASeparatorRunsNothing)
     EXPECT_TRUE(m_owner.m_commands.empty());
 }
 
+TEST_F(MenuTrackingTest, AMenuOfAFrameInContextHelpModeOpensInHelpModeWithTheHelpCursor)
+{
+    for (bool bHelpMode : {false, true}) {
+        // The frame deletes itself when its window goes.
+        auto* pFrame = new CFrameWnd;
+        ASSERT_TRUE(pFrame->Create(nullptr, L"Help mode frame", WS_POPUP));
+        pFrame->m_bHelpMode = bHelpMode;
+        CVzPopupMenuWnd* pMenu = new CCountedMenu;
+        ASSERT_TRUE(MenuTest::LoadTestMenuUnbound(*pMenu, pFrame->m_hWnd));
+        ASSERT_TRUE(pMenu->TrackPopupMenuEx(0, kMenuAt.x, kMenuAt.y)) << bHelpMode;
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ(pMenu->IsHelpMode(), bHelpMode);
+        SendMouse(ItemCentre(pMenu, kOpen));
+        EXPECT_TRUE(MenuTest::WaitForCursor(::LoadCursor(nullptr, bHelpMode ? IDC_HELP : IDC_ARROW)))
+            << "the cursor over an item, help mode " << bHelpMode;
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        WindowTest::PumpUntilIdle();
+        pFrame->m_bHelpMode = FALSE;
+        pFrame->DestroyWindow();
+    }
+}
+
 TEST_F(MenuTrackingTest, AnOwnerVetoKeepsTheMenuFromOpening)
 {
     m_owner.m_bVeto = true;
