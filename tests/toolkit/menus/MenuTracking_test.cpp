@@ -624,8 +624,40 @@ TEST_F(MenuTrackingTest, AButtonShowsItsTipInTheSharedTipWindow)
     button.DestroyWindow();
 }
 
+namespace {
+
+// Records the scroll buttons the menus paint: (up button, pressed).
+class CScrollButtonSpy : public CVzPaintManagerXP
+{
+public:
+    void PaintMenuScrollButton(CDC& dc, bool bHover, bool bPushed, bool bTop, const RECT& rect, CObject* pSource,
+                               LPARAM lParam) override
+    {
+        m_painted.emplace_back(bTop, bPushed);
+        CVzPaintManagerXP::PaintMenuScrollButton(dc, bHover, bPushed, bTop, rect, pSource, lParam);
+    }
+    // The buttons painted by a repaint of the menu.
+    std::vector<std::pair<bool, bool>> Repaint(CVzPopupMenuWnd* pMenu)
+    {
+        m_painted.clear();
+        pMenu->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        return m_painted;
+    }
+
+    std::vector<std::pair<bool, bool>> m_painted;
+};
+
+} // namespace
+
 TEST_F(MenuTrackingTest, ATallMenuScrollsWhileThePointerRestsOnAScrollAreaAndStopsAtTheEnds)
 {
+    auto* pSpy = new CScrollButtonSpy;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pSpy));
+    struct CDefaultThemeAfter
+    {
+        ~CDefaultThemeAfter() { g_PaintManagerHolder.SetGlobalTheme(nullptr); }
+    } defaultThemeAfter;
+    using Painted = std::vector<std::pair<bool, bool>>;
     auto* pMenu = new CCountedMenu;
     pMenu->CreateRootMenu(m_owner.GetSafeHwnd());
     for (int i = 0; i < 120; ++i)
@@ -641,17 +673,22 @@ TEST_F(MenuTrackingTest, ATallMenuScrollsWhileThePointerRestsOnAScrollAreaAndSto
     EXPECT_EQ(pMenu->GetTrackedItem(), CVzPopupMenuWnd::kAreaScrollDown);
     const int nMin = pMenu->GetMinScrollOffset();
     ASSERT_LT(nMin, 0);
+    pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerScroll);
+    EXPECT_EQ(pSpy->Repaint(pMenu), (Painted{{true, false}, {false, true}})) << "the down button shows pressed";
     int nSteps = 0;
     while (pMenu->GetScrollOffset() > nMin && nSteps++ < 1000)
         pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerScroll);
     EXPECT_EQ(pMenu->GetScrollOffset(), nMin) << "scrolling stops at the last item";
     pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerScroll);
     EXPECT_EQ(pMenu->GetScrollOffset(), nMin);
+    EXPECT_EQ(pSpy->Repaint(pMenu), (Painted{{true, false}})) << "only the up button, not pressed";
 
     RECT rcUp;
     ASSERT_TRUE(pMenu->GetItemRect(CVzPopupMenuWnd::kAreaScrollUp, rcUp, true));
     pMenu->ClientToScreen(&rcUp);
     SendMouse({(rcUp.left + rcUp.right) / 2, (rcUp.top + rcUp.bottom) / 2});
+    pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerScroll);
+    EXPECT_EQ(pSpy->Repaint(pMenu), (Painted{{true, true}, {false, false}})) << "the up button shows pressed";
     nSteps = 0;
     while (pMenu->GetScrollOffset() < 0 && nSteps++ < 1000)
         pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerScroll);
