@@ -18,6 +18,7 @@
 #include "toolkit/menus/track/VzPopupMenuTearOff.h"
 #include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/WindowTestHarness.h"
 
 #include <filesystem>
@@ -463,6 +464,23 @@ TEST_F(MenuTrackingTest, ABarOwnedMenuFadesOutAfterItsCommandButNotAfterCancelMo
     pMenu->SendMessage(WM_CANCELMODE);
     ExpectClosedWithout("cancel mode");
     EXPECT_EQ(CCountedMenu::s_nLive, 0) << "a menu closed by cancel mode does not fade";
+}
+
+TEST_F(MenuTrackingTest, ABarThatSuppressesFadingClosesItsMenusAtOnce)
+{
+    static HWND s_hWndSuppressing = nullptr;
+    WindowTest::CScopedValue<bool (*)(HWND)> link(CVzMenuBarsLink::pfnSuppressesMenuFade,
+                                                  [](HWND hWnd) { return hWnd == s_hWndSuppressing; });
+    for (bool bSuppressed : {false, true}) {
+        s_hWndSuppressing = bSuppressed ? m_owner.GetSafeHwnd() : nullptr;
+        CVzPopupMenuWnd* pMenu = OpenMenu(CVzPopupMenuWnd::TPMX_BAR_OWNED);
+        ASSERT_NE(pMenu, nullptr);
+        pMenu->SetNotificationWnd(m_owner.GetSafeHwnd());
+        EXPECT_EQ(pMenu->IsFadeOutWanted(), !bSuppressed) << "suppressed " << bSuppressed;
+        pMenu->SendMessage(WM_CANCELMODE);
+        ExpectClosedWithout("cancel mode");
+    }
+    s_hWndSuppressing = nullptr;
 }
 
 TEST_F(MenuTrackingTest, PictureOfAMenuWithItsSubMenuAndATip)

@@ -133,6 +133,8 @@ bool CVzPopupMenuWnd::IsFadeOutWanted()
     CVzPopupMenuWnd* pRoot = FindRootMenu();
     if (!pRoot || (pRoot->m_dwTrackFlags & TPMX_CLOSING))
         return false;
+    if (CVzMenuBarsLink::SuppressesMenuFade(m_hWndNotification))
+        return false;
     for (CVzPopupMenuWnd* pMenu = this; pMenu; pMenu = pMenu->m_pParentMenu) {
         if (pMenu->m_dwTrackFlags & TPMX_BAR_OWNED)
             return true;
