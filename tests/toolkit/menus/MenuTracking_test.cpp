@@ -693,6 +693,13 @@ TEST_F(MenuTrackingTest, ATallMenuScrollsWhileThePointerRestsOnAScrollAreaAndSto
     ASSERT_LT(nMin, 0);
     pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerScroll);
     EXPECT_EQ(pSpy->Repaint(pMenu), (Painted{{true, false}, {false, true}})) << "the down button shows pressed";
+    WindowTest::WaitForQuietDisplay();
+    // The menu fills the screen's height: the picture is of its window alone.
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureWindow(pMenu->GetSafeHwnd(), capture));
+    const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/menus/menu-scroll-down-pressed.png");
+    std::filesystem::create_directories(path.parent_path());
+    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
     int nSteps = 0;
     while (pMenu->GetScrollOffset() > nMin && nSteps++ < 1000)
         pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerScroll);
