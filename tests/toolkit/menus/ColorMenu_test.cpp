@@ -3,7 +3,9 @@
 #include "tests/toolkit/menus/MenuTestIds.h"
 #include "tests/support/PngWriter.h"
 #include "tests/TestPaths.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
 #include "toolkit/menus/color/VzPopupColorMenuWnd.h"
+#include "toolkit/menus/site/VzMenuNodeSite.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "tests/support/WindowTestHarness.h"
 
@@ -88,17 +90,32 @@ protected:
         ::DestroyWindow(m_hWndOwner);
     }
 
-    // A colour menu serving the owner, opened; the site deletes it when it closes.
-    CColorMenu* Open(COLORREF clrSelected = COLORREF(-1))
+    // A colour menu serving the owner (for the node, when given), opened; the site deletes it when it
+    // closes.
+    CColorMenu* Open(COLORREF clrSelected = COLORREF(-1), CVzCustomizeCmdTreeNode* pNode = nullptr)
     {
         auto* pMenu = new CColorMenu;
         pMenu->CreateRootMenu(m_hWndOwner);
+        pMenu->SetCmdNode(pNode);
         pMenu->m_pclrResult = &m_clrResult;
         pMenu->m_lCookie = kCookie;
         pMenu->m_clrDefault = RGB(1, 2, 3);
         pMenu->m_clrSelected = clrSelected;
         EXPECT_TRUE(pMenu->TrackPopupMenuEx(0, 100, 100));
         return pMenu;
+    }
+    // Clicks the default-colour or custom-colour button, found by hit-testing the client area.
+    static void ClickButton(CColorMenu* pMenu, int nHot)
+    {
+        RECT rcWindow;
+        pMenu->GetWindowRect(&rcWindow);
+        POINT ptButton = {-1, -1};
+        for (int y = 0; y < rcWindow.bottom - rcWindow.top && ptButton.x < 0; ++y)
+            if (pMenu->HitTestColorGrid({20, y}) == nHot)
+                ptButton = {20, y};
+        ASSERT_GE(ptButton.x, 0) << "no button " << nHot;
+        bool bPassOn = false;
+        pMenu->HandleMouseClick(WM_LBUTTONUP, ptButton.x, ptButton.y, bPassOn);
     }
     bool Key(CColorMenu* pMenu, UINT nKey)
     {
@@ -171,20 +188,93 @@ TEST_F(ColorMenuChoiceTest, TheButtonsReportTheDefaultColourOrAskForACustomOne)
     };
     for (const Case& c : cases) {
         CColorMenu* pMenu = Open();
-        RECT rcWindow;
-        pMenu->GetWindowRect(&rcWindow);
-        // Find the button by hit-testing the client area.
-        POINT ptButton = {-1, -1};
-        for (int y = 0; y < rcWindow.bottom - rcWindow.top && ptButton.x < 0; ++y)
-            if (pMenu->HitTestColorGrid({20, y}) == c.nHot)
-                ptButton = {20, y};
-        ASSERT_GE(ptButton.x, 0) << c.name;
-        bool bPassOn = false;
-        pMenu->HandleMouseClick(WM_LBUTTONUP, ptButton.x, ptButton.y, bPassOn);
+        ClickButton(pMenu, c.nHot);
         EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << c.name;
         EXPECT_EQ(m_clrResult, c.clrResult) << c.name;
         using Post = std::pair<UINT, WPARAM>;
         EXPECT_EQ(Posted(), (std::vector<Post>{{c.nMessage, c.wParam}})) << c.name;
+    }
+}
+
+namespace {
+
+// A customize site serving one window: it sees the chosen colours and custom-colour requests of colour
+// nodes' menus and takes them when told to.
+class CColorSite : public CVzMenuNodeSite
+{
+public:
+    explicit CColorSite(HWND hWnd) : m_pfnOldFromWindow(pfnFromWindow)
+    {
+        s_hWnd = hWnd;
+        s_pSite = this;
+        pfnFromWindow = [](HWND h) -> CVzMenuNodeSite* { return h == s_hWnd ? s_pSite : nullptr; };
+    }
+    ~CColorSite() override
+    {
+        pfnFromWindow = m_pfnOldFromWindow;
+        s_pSite = nullptr;
+    }
+    bool OnPopupColorApplied(CVzCustomizeCmdTreeNode&, COLORREF clr, LPARAM lCookie) override
+    {
+        m_applied.push_back(clr);
+        EXPECT_EQ(lCookie, LPARAM(77));
+        return m_bTake;
+    }
+    bool OnPopupCustomColor(CVzCustomizeCmdTreeNode&) override
+    {
+        ++m_nCustomRequests;
+        return m_bTake;
+    }
+
+    bool m_bTake = false;
+    std::vector<COLORREF> m_applied;
+    int m_nCustomRequests = 0;
+
+private:
+    static inline HWND s_hWnd = nullptr;
+    static inline CColorSite* s_pSite = nullptr;
+    CVzMenuNodeSite* (*m_pfnOldFromWindow)(HWND) = nullptr;
+};
+
+} // namespace
+
+TEST_F(ColorMenuChoiceTest, AColourNodesMenuLetsTheCustomizeSiteTakeTheChoice)
+{
+    using Post = std::pair<UINT, WPARAM>;
+    struct Case
+    {
+        const char* name;
+        bool bCustom, bSiteTakes;
+        std::vector<Post> posted;
+    };
+    // The site shows hovered colours itself: only a choice it leaves is posted.
+    const Case cases[] = {
+        {"colour taken", false, true, {}},
+        {"colour left", false, false, {{CColorMenu::g_nMsgNotifyColorChangedFinally, ID_TEST_OPEN}}},
+        {"custom taken", true, true, {}},
+        {"custom left", true, false, {{CColorMenu::g_nMsgNotifyCustColor, 0}}},
+    };
+    CColorSite site(m_hWndOwner);
+    CVzCustomizeCmdTreeNode node(ID_TEST_OPEN, ID_TEST_OPEN, nullptr, CVzCustomizeCmdTreeNode::kStyleColor);
+    for (const Case& c : cases) {
+        site.m_bTake = c.bSiteTakes;
+        site.m_applied.clear();
+        site.m_nCustomRequests = 0;
+        CColorMenu* pMenu = Open(COLORREF(-1), &node);
+        if (c.bCustom) {
+            ClickButton(pMenu, CColorMenu::kHotCustomButton);
+        } else {
+            pMenu->RemoveAllColors();
+            pMenu->AddColorEntry(CColorMenu::COLORREF_TABLE_ENTRY(0, COLORREF(ID_TEST_OPEN), L"Command-like"));
+            ASSERT_TRUE(Key(pMenu, VK_RIGHT)) << c.name;
+            ASSERT_TRUE(Key(pMenu, VK_RETURN)) << c.name;
+        }
+        EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << c.name;
+        EXPECT_EQ(m_clrResult, c.bCustom ? COLORREF(-2) : COLORREF(ID_TEST_OPEN)) << c.name;
+        EXPECT_EQ(site.m_applied, c.bCustom ? std::vector<COLORREF>{} : std::vector<COLORREF>{ID_TEST_OPEN})
+            << c.name;
+        EXPECT_EQ(site.m_nCustomRequests, c.bCustom ? 1 : 0) << c.name;
+        EXPECT_EQ(Posted(), c.posted) << c.name;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "toolkit/pickers/VzPopupUndoRedoMenuWnd.h"
 #include "tests/support/WindowTestHarness.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -26,7 +27,9 @@ using ITEM = CVzPopupMenuWnd::MENUITEMDATA;
 namespace {
 
 constexpr UINT kCmdGas = 2401, kCmdDate = 2402, kCmdUndo = 2403, kCmdFind = 2404, kCmdLog = 2405,
-               kCmdExport = 2406, kCmdExportCsv = 2407;
+               kCmdExport = 2406, kCmdExportCsv = 2407, kCmdZeroCal = 2408, kCmdSpanCal = 2409, kCmdTint = 2410;
+// A split node that shows the command last chosen from its drop-down.
+constexpr DWORD kNodeShowsLastChosen = 0x80;
 // Item indexes of the built menu.
 constexpr int kFind = 0, kGas = 1, kDate = 2, kUndo = 3, kLog = 4, kExport = 5;
 constexpr LPCTSTR kProfile = L"menus-cmd-nodes";
@@ -67,7 +70,8 @@ std::unique_ptr<NODE> MakeTree()
 
 void AddCommands(LPCTSTR lpszProfile)
 {
-    for (UINT nId : {kCmdGas, kCmdDate, kCmdUndo, kCmdFind, kCmdLog, kCmdExport, kCmdExportCsv})
+    for (UINT nId : {kCmdGas, kCmdDate, kCmdUndo, kCmdFind, kCmdLog, kCmdExport, kCmdExportCsv, kCmdZeroCal,
+                     kCmdSpanCal, kCmdTint})
         g_CmdManager->CmdAllocPtr(lpszProfile, nId);
     g_CmdManager->CmdGetPtr(lpszProfile, kCmdUndo)->m_sAccelText = L"Ctrl+Z";
 }
@@ -137,6 +141,21 @@ public:
         strText.Format(L"Undo %d changes", menu.GetActionCount());
         return true;
     }
+    bool IsCustomizeMode() const override { return m_bCustomizeMode; }
+    bool QueryCmdCheckState(UINT nCmdId, int& nCheck) override
+    {
+        const auto it = m_checkStates.find(nCmdId);
+        if (it == m_checkStates.end())
+            return false;
+        nCheck = it->second;
+        return true;
+    }
+    bool AcceptChosenNode(NODE& node) override
+    {
+        m_chosen.push_back(&node);
+        return m_bAcceptChosen;
+    }
+    bool HandleChosenNode(NODE&) override { return true; }
 
     struct Selection
     {
@@ -147,7 +166,10 @@ public:
     static constexpr LPCTSTR kGases[3] = {L"CO2", L"CH4", L"Calibration gas"};
     static constexpr LPCTSTR kActions[3] = {L"Set alarm 1000 ppm", L"Set span 2000 ppm", L"Rename meter"};
     HWND m_hWnd;
-    bool m_bSizes = false, m_bOwnDatePopup = false, m_bTakeCommits = false;
+    bool m_bSizes = false, m_bOwnDatePopup = false, m_bTakeCommits = false, m_bCustomizeMode = false,
+         m_bAcceptChosen = false;
+    std::map<UINT, int> m_checkStates;
+    std::vector<NODE*> m_chosen;
     std::vector<CString> m_commits;
     CVzPopupMenuWnd* m_pMadePopup = nullptr;
     std::vector<NODE*> m_initialised;
@@ -499,5 +521,123 @@ TEST_F(MenuCmdTreeNodesWindowTest, AFieldsTypingGoesThroughTheSiteAndItsTextStay
         EXPECT_EQ(m_pSite->m_commits.back(), L"CO>COx");
         EXPECT_EQ(pFind->m_sExtraText, bSiteTakes ? L"CO" : L"COx")
             << "a commit the site leaves is kept by the node";
+    }
+}
+
+namespace {
+
+// Calibrate: a split item showing the last chosen of zero and span calibration; the log command; an
+// export pop-up without a command of its own.
+std::unique_ptr<NODE> MakeSplitTree()
+{
+    auto pRoot = std::make_unique<NODE>();
+    NODE* pCalibrate = AddNode(*pRoot, kCmdZeroCal, NODE::kStyleSplit | kNodeShowsLastChosen, L"&Zero calibration");
+    AddNode(*pCalibrate, kCmdZeroCal, 0, L"&Zero calibration");
+    AddNode(*pCalibrate, kCmdSpanCal, 0, L"&Span calibration");
+    AddNode(*pRoot, kCmdLog, 0, L"Start &logging");
+    NODE* pExport = AddNode(*pRoot, kCmdExport, NODE::kStyleDropDown, L"&Export");
+    AddNode(*pExport, kCmdExportCsv, 0, L"&CSV");
+    return pRoot;
+}
+
+} // namespace
+
+TEST_F(MenuCmdTreeNodesWindowTest, ASplitItemTakesTheCommandChosenFromItsDropDown)
+{
+    m_pTree = MakeSplitTree();
+    m_owner.m_pTree = m_pTree.get();
+    NODE* pCalibrate = m_pTree->GetNodeAt(0);
+    CVzPopupMenuWnd* pMenu = OpenMenu();
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_TRUE(pMenu->ItemGetInfo(0).IsSplit());
+    CVzPopupMenuWnd* pSub = OpenDropDown(pMenu, 0);
+    ASSERT_NE(pSub, nullptr);
+    CRect rcSpan;
+    ASSERT_TRUE(pSub->GetItemRect(1, rcSpan, true));
+    pSub->ClientToScreen(rcSpan);
+    MenuTest::Click(rcSpan.CenterPoint());
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << "the choice ends the menus";
+    EXPECT_EQ(pCalibrate->GetCmdID(true), kCmdSpanCal) << "the split node runs the chosen command now";
+    EXPECT_EQ(pCalibrate->GetCmdID(false), kCmdZeroCal) << "its own command stays";
+    EXPECT_EQ(pCalibrate->GetOwnMenuText(), L"&Span calibration");
+
+    pMenu = OpenMenu();
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_EQ(pMenu->ItemGetText(0), L"&Span calibration") << "the menu built again shows the choice";
+    EXPECT_EQ(pMenu->ItemGetCmdID(0), int(kCmdSpanCal));
+    WindowTest::WaitForQuietDisplay();
+    MenuTest::WriteMenuPicture(pMenu, nullptr, "menu-node-split-last-chosen.png");
+}
+
+TEST_F(MenuCmdTreeNodesWindowTest, AColourSplitItemsButtonPartIsOfferedToTheSite)
+{
+    for (bool bAccept : {false, true}) {
+        m_pTree = std::make_unique<NODE>();
+        NODE* pTint = AddNode(*m_pTree, kCmdTint, NODE::kStyleColor | NODE::kStyleSplit, L"&Tint");
+        m_owner.m_pTree = m_pTree.get();
+        m_pSite->m_chosen.clear();
+        m_pSite->m_bAcceptChosen = bAccept;
+        CVzPopupMenuWnd* pMenu = OpenMenu();
+        ASSERT_NE(pMenu, nullptr);
+        ASSERT_TRUE(pMenu->ItemGetInfo(0).IsSplit());
+        CRect rcTint;
+        ASSERT_TRUE(pMenu->GetItemRect(0, rcTint, true));
+        pMenu->ClientToScreen(rcTint);
+        // The button part: the item's near end, away from the drop-down arrow.
+        MenuTest::Click({rcTint.left + rcTint.Height(), rcTint.CenterPoint().y});
+        EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << bAccept;
+        EXPECT_EQ(m_pSite->m_chosen, std::vector<NODE*>{pTint}) << bAccept;
+    }
+}
+
+TEST_F(MenuCmdTreeNodesWindowTest, TheCursorIsAnIBeamOverAFieldAndAnArrowOnTheRestOfItsItem)
+{
+    CVzPopupMenuWnd* pMenu = OpenMenu();
+    ASSERT_NE(pMenu, nullptr);
+    CRect rcItem, rcField;
+    ASSERT_TRUE(pMenu->GetItemRect(kFind, rcItem, true));
+    pMenu->ItemGetInfo(kFind).GetContentRect(rcField, rcItem, false);
+    ASSERT_FALSE(rcField.IsRectEmpty());
+    struct Case
+    {
+        const char* name;
+        POINT ptClient;
+        LPCTSTR lpszCursor;
+    };
+    const Case cases[] = {
+        {"field", rcField.CenterPoint(), IDC_IBEAM},
+        {"label", {rcItem.left + 4, rcItem.CenterPoint().y}, IDC_ARROW},
+        {"field again", {rcField.left + 2, rcField.CenterPoint().y}, IDC_IBEAM},
+    };
+    for (const Case& c : cases) {
+        POINT pt = c.ptClient;
+        pMenu->ClientToScreen(&pt);
+        SendMouse(pt);
+        EXPECT_TRUE(MenuTest::WaitForCursor(::LoadCursor(nullptr, c.lpszCursor))) << "over the " << c.name;
+    }
+}
+
+TEST_F(MenuCmdTreeNodesWindowTest, TheStateRefreshReachesNodeDropDownsAndTakesTheSitesCheckStates)
+{
+    m_pTree = MakeSplitTree();
+    m_pSite->m_checkStates[kCmdLog] = 2;
+    const CVzCmdItem* pLogItem = g_CmdManager->CmdGetPtr(kProfile, kCmdLog);
+    ASSERT_NE(pLogItem, nullptr);
+    // The owner has no handlers: outside customize mode every command ends disabled.
+    for (bool bCustomizeMode : {false, true}) {
+        m_pSite->m_bCustomizeMode = bCustomizeMode;
+        CVzPopupMenuWnd menu;
+        ASSERT_TRUE(menu.BuildFromCmdTreeNode(m_owner.GetSafeHwnd(), m_pTree.get()));
+        ASSERT_EQ(menu.ItemGetCount(), 3);
+        menu.UpdateItemsCmdUI();
+        EXPECT_EQ(menu.ItemIsEnabled(0), bCustomizeMode) << "the split item, customize mode " << bCustomizeMode;
+        CVzPopupMenuWnd* pSub = menu.ItemGetSubMenu(0);
+        ASSERT_NE(pSub, nullptr);
+        EXPECT_EQ(pSub->ItemIsEnabled(1), bCustomizeMode) << "its drop-down, customize mode " << bCustomizeMode;
+        EXPECT_TRUE(menu.ItemIsEnabled(2)) << "a pop-up without a command is left alone";
+        const BYTE nLogFlags = menu.ItemGetInfo(1).m_nFlagsB;
+        EXPECT_TRUE((nLogFlags & ITEM::kB_Checked) && (nLogFlags & ITEM::kB_Indeterminate)) << "the site's state";
+        EXPECT_TRUE(menu.ItemIsEnabled(1)) << "no handler is asked for a command the site keeps a state for";
+        EXPECT_TRUE(pLogItem->IsIndeterminate());
     }
 }

@@ -9,6 +9,7 @@
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "tests/support/WindowTestHarness.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -86,6 +87,20 @@ namespace {
 DWORD g_dwTestClock = 0;
 
 } // namespace
+
+bool WaitForCursor(HCURSOR hCursor)
+{
+    constexpr ULONGLONG kLimitMs = 5000, kStepMs = 20;
+    const ULONGLONG nEnd = ::GetTickCount64() + kLimitMs;
+    while (::GetCursor() != hCursor) {
+        const ULONGLONG nNow = ::GetTickCount64();
+        if (nNow >= nEnd)
+            return false;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, DWORD(std::min(nEnd - nNow, kStepMs)), QS_ALLINPUT);
+        WindowTest::PumpUntilIdle();
+    }
+    return true;
+}
 
 DWORD WINAPI TestClock()
 {

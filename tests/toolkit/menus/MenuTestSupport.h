@@ -75,6 +75,10 @@ void SendKey(WORD nVirtKey);
 using WindowTest::SendMouse;
 void Click(POINT ptScreen);
 
+// Handles messages until the thread's cursor is the given one; false when it is not within a few
+// seconds.
+bool WaitForCursor(HCURSOR hCursor);
+
 // The menu site's clock in tests: every key comes a full repeat-throttle period after the one before,
 // so keys sent one after another are not taken for a held key.
 DWORD WINAPI TestClock();

@@ -18,6 +18,7 @@
 #include "toolkit/menus/track/VzPopupMenuTearOff.h"
 #include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/WindowTestHarness.h"
 
 #include <filesystem>
@@ -368,6 +369,28 @@ TEST_F(MenuTrackingTest, ClickingADisabledItemOrASeparatorRunsNothing)
     EXPECT_TRUE(m_owner.m_commands.empty());
 }
 
+TEST_F(MenuTrackingTest, AMenuOfAFrameInContextHelpModeOpensInHelpModeWithTheHelpCursor)
+{
+    for (bool bHelpMode : {false, true}) {
+        // The frame deletes itself when its window goes.
+        auto* pFrame = new CFrameWnd;
+        ASSERT_TRUE(pFrame->Create(nullptr, L"Help mode frame", WS_POPUP));
+        pFrame->m_bHelpMode = bHelpMode;
+        CVzPopupMenuWnd* pMenu = new CCountedMenu;
+        ASSERT_TRUE(MenuTest::LoadTestMenuUnbound(*pMenu, pFrame->m_hWnd));
+        ASSERT_TRUE(pMenu->TrackPopupMenuEx(0, kMenuAt.x, kMenuAt.y)) << bHelpMode;
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ(pMenu->IsHelpMode(), bHelpMode);
+        SendMouse(ItemCentre(pMenu, kOpen));
+        EXPECT_TRUE(MenuTest::WaitForCursor(::LoadCursor(nullptr, bHelpMode ? IDC_HELP : IDC_ARROW)))
+            << "the cursor over an item, help mode " << bHelpMode;
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        WindowTest::PumpUntilIdle();
+        pFrame->m_bHelpMode = FALSE;
+        pFrame->DestroyWindow();
+    }
+}
+
 TEST_F(MenuTrackingTest, AnOwnerVetoKeepsTheMenuFromOpening)
 {
     m_owner.m_bVeto = true;
@@ -441,6 +464,23 @@ TEST_F(MenuTrackingTest, ABarOwnedMenuFadesOutAfterItsCommandButNotAfterCancelMo
     pMenu->SendMessage(WM_CANCELMODE);
     ExpectClosedWithout("cancel mode");
     EXPECT_EQ(CCountedMenu::s_nLive, 0) << "a menu closed by cancel mode does not fade";
+}
+
+TEST_F(MenuTrackingTest, ABarThatSuppressesFadingClosesItsMenusAtOnce)
+{
+    static HWND s_hWndSuppressing = nullptr;
+    WindowTest::CScopedValue<bool (*)(HWND)> link(CVzMenuBarsLink::pfnSuppressesMenuFade,
+                                                  [](HWND hWnd) { return hWnd == s_hWndSuppressing; });
+    for (bool bSuppressed : {false, true}) {
+        s_hWndSuppressing = bSuppressed ? m_owner.GetSafeHwnd() : nullptr;
+        CVzPopupMenuWnd* pMenu = OpenMenu(CVzPopupMenuWnd::TPMX_BAR_OWNED);
+        ASSERT_NE(pMenu, nullptr);
+        pMenu->SetNotificationWnd(m_owner.GetSafeHwnd());
+        EXPECT_EQ(pMenu->IsFadeOutWanted(), !bSuppressed) << "suppressed " << bSuppressed;
+        pMenu->SendMessage(WM_CANCELMODE);
+        ExpectClosedWithout("cancel mode");
+    }
+    s_hWndSuppressing = nullptr;
 }
 
 TEST_F(MenuTrackingTest, PictureOfAMenuWithItsSubMenuAndATip)
@@ -602,8 +642,40 @@ TEST_F(MenuTrackingTest, AButtonShowsItsTipInTheSharedTipWindow)
     button.DestroyWindow();
 }
 
+namespace {
+
+// Records the scroll buttons the menus paint: (up button, pressed).
+class CScrollButtonSpy : public CVzPaintManagerXP
+{
+public:
+    void PaintMenuScrollButton(CDC& dc, bool bHover, bool bPushed, bool bTop, const RECT& rect, CObject* pSource,
+                               LPARAM lParam) override
+    {
+        m_painted.emplace_back(bTop, bPushed);
+        CVzPaintManagerXP::PaintMenuScrollButton(dc, bHover, bPushed, bTop, rect, pSource, lParam);
+    }
+    // The buttons painted by a repaint of the menu.
+    std::vector<std::pair<bool, bool>> Repaint(CVzPopupMenuWnd* pMenu)
+    {
+        m_painted.clear();
+        pMenu->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        return m_painted;
+    }
+
+    std::vector<std::pair<bool, bool>> m_painted;
+};
+
+} // namespace
+
 TEST_F(MenuTrackingTest, ATallMenuScrollsWhileThePointerRestsOnAScrollAreaAndStopsAtTheEnds)
 {
+    auto* pSpy = new CScrollButtonSpy;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pSpy));
+    struct CDefaultThemeAfter
+    {
+        ~CDefaultThemeAfter() { g_PaintManagerHolder.SetGlobalTheme(nullptr); }
+    } defaultThemeAfter;
+    using Painted = std::vector<std::pair<bool, bool>>;
     auto* pMenu = new CCountedMenu;
     pMenu->CreateRootMenu(m_owner.GetSafeHwnd());
     for (int i = 0; i < 120; ++i)
@@ -619,17 +691,29 @@ TEST_F(MenuTrackingTest, ATallMenuScrollsWhileThePointerRestsOnAScrollAreaAndSto
     EXPECT_EQ(pMenu->GetTrackedItem(), CVzPopupMenuWnd::kAreaScrollDown);
     const int nMin = pMenu->GetMinScrollOffset();
     ASSERT_LT(nMin, 0);
+    pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerScroll);
+    EXPECT_EQ(pSpy->Repaint(pMenu), (Painted{{true, false}, {false, true}})) << "the down button shows pressed";
+    WindowTest::WaitForQuietDisplay();
+    // The menu fills the screen's height: the picture is of its window alone.
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureWindow(pMenu->GetSafeHwnd(), capture));
+    const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/menus/menu-scroll-down-pressed.png");
+    std::filesystem::create_directories(path.parent_path());
+    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
     int nSteps = 0;
     while (pMenu->GetScrollOffset() > nMin && nSteps++ < 1000)
         pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerScroll);
     EXPECT_EQ(pMenu->GetScrollOffset(), nMin) << "scrolling stops at the last item";
     pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerScroll);
     EXPECT_EQ(pMenu->GetScrollOffset(), nMin);
+    EXPECT_EQ(pSpy->Repaint(pMenu), (Painted{{true, false}})) << "only the up button, not pressed";
 
     RECT rcUp;
     ASSERT_TRUE(pMenu->GetItemRect(CVzPopupMenuWnd::kAreaScrollUp, rcUp, true));
     pMenu->ClientToScreen(&rcUp);
     SendMouse({(rcUp.left + rcUp.right) / 2, (rcUp.top + rcUp.bottom) / 2});
+    pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerScroll);
+    EXPECT_EQ(pSpy->Repaint(pMenu), (Painted{{true, true}, {false, false}})) << "the up button shows pressed";
     nSteps = 0;
     while (pMenu->GetScrollOffset() < 0 && nSteps++ < 1000)
         pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerScroll);

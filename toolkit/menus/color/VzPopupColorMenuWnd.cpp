@@ -6,6 +6,7 @@
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/menus/site/VzMenuNodeSite.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
@@ -544,10 +545,13 @@ void CVzPopupColorMenuWnd::NotifyColorChanged(bool bFinal)
         return;
     m_bNotifying = true;
     HWND hWndTarget = m_hWndNotifyTarget ? m_hWndNotifyTarget : GetCmdTarget();
+    // A colour node's menu lets the customize site take the change first.
+    CVzCustomizeCmdTreeNode* pNode = GetCmdNode();
+    CVzMenuNodeSite* pSite = pNode ? GetCustomizeSite() : nullptr;
     if (m_nHotIndex == kHotCustomButton) {
         if (bFinal && m_pclrResult)
             *m_pclrResult = COLORREF(kResultCustom);
-        if (::IsWindow(hWndTarget))
+        if (!(pSite && pSite->OnPopupCustomColor(*pNode)) && ::IsWindow(hWndTarget))
             ::PostMessage(hWndTarget, g_nMsgNotifyCustColor, 0, m_lCookie);
     } else {
         COLORREF clr;
@@ -559,7 +563,7 @@ void CVzPopupColorMenuWnd::NotifyColorChanged(bool bFinal)
             clr = GetColorAt(m_nHotIndex);
         if (bFinal && m_pclrResult)
             *m_pclrResult = clr;
-        if (::IsWindow(hWndTarget))
+        if (!(pSite && pSite->OnPopupColorChanged(*pNode, bFinal, clr, m_lCookie)) && ::IsWindow(hWndTarget))
             ::PostMessage(hWndTarget, bFinal ? g_nMsgNotifyColorChangedFinally : g_nMsgNotifyColorChanged,
                           WPARAM(clr), m_lCookie);
     }

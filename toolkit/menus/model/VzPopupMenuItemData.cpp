@@ -280,7 +280,7 @@ void CVzPopupMenuWnd::MENUITEMDATA::SetBold(bool bBold)
 
 bool CVzPopupMenuWnd::MENUITEMDATA::IsEnabled() const
 {
-    if (IsSubMenu())
+    if (IsSubMenu() && ((m_nFlagsA & kA_SubMenuDisabled) || !GetCmdItem()))
         return (m_nFlagsA & kA_SubMenuDisabled) == 0;
     if (IsSeparator())
         return false;

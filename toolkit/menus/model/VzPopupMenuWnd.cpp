@@ -20,6 +20,30 @@
 
 IMPLEMENT_DYNCREATE(CVzPopupMenuWnd, CVzPopupBaseWnd)
 
+namespace {
+
+// The cursor over an in-place edit item: an I-beam over its field, the arrow on the rest of the item;
+// false when the cursor is over no such item.
+bool SetEditItemCursor(CVzPopupMenuWnd& menu)
+{
+    POINT pt;
+    if (!::GetCursorPos(&pt))
+        return false;
+    menu.ScreenToClient(&pt);
+    const int nIndex = menu.HitTestItem(pt);
+    if (nIndex < 0 || nIndex >= menu.ItemGetCount())
+        return false;
+    const CVzPopupMenuWnd::MENUITEMDATA& item = menu.ItemGetInfo(nIndex);
+    RECT rcInner, rcEdit;
+    if (!item.IsInplaceEditAllowed() || item.HasToggleCallback() || !menu.GetItemRect(nIndex, rcInner, true))
+        return false;
+    item.GetContentRect(rcEdit, rcInner, menu.IsRightToLeft());
+    ::SetCursor(::LoadCursor(nullptr, ::PtInRect(&rcEdit, pt) ? IDC_IBEAM : IDC_ARROW));
+    return true;
+}
+
+} // namespace
+
 // ---- Options ----
 
 bool CVzPopupMenuWnd::g_OptShadows = true;
@@ -198,6 +222,9 @@ LRESULT CVzPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         ::SetCursor(::LoadCursor(nullptr, IDC_SIZEALL));
         return TRUE;
     }
+    if (message == WM_SETCURSOR && HWND(wParam) == m_hWnd && !IsCustomizeMode() && !IsHelpMode() &&
+        SetEditItemCursor(*this))
+        return TRUE;
     if (IsCustomizeMode()) {
         const POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         switch (message) {

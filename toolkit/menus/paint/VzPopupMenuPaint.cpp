@@ -310,10 +310,11 @@ void CVzPopupMenuWnd::PaintSpecialAreas(CDC& dc, POINT ptCursor)
     }
     if (!(m_nMenuState & kStateScrolling))
         return;
+    // A button shows pressed while the scroll timer runs its way.
     if (m_nScrollOffset != 0)
-        pPM->PaintMenuScrollButton(dc, ::PtInRect(&m_rcScrollUp, ptCursor) != FALSE, false, true,
+        pPM->PaintMenuScrollButton(dc, ::PtInRect(&m_rcScrollUp, ptCursor) != FALSE, m_nScrollDelta > 0, true,
                                    m_rcScrollUp, this);
     if (m_nScrollOffset != GetMinScrollOffset())
-        pPM->PaintMenuScrollButton(dc, ::PtInRect(&m_rcScrollDown, ptCursor) != FALSE, false, false,
-                                   m_rcScrollDown, this);
+        pPM->PaintMenuScrollButton(dc, ::PtInRect(&m_rcScrollDown, ptCursor) != FALSE, m_nScrollDelta < 0,
+                                   false, m_rcScrollDown, this);
 }

@@ -6,3 +6,4 @@ void (*CVzMenuBarsLink::pfnNotifyMenuTrackingEnded)() = nullptr;
 void (*CVzMenuBarsLink::pfnReleasePressedButtons)() = nullptr;
 bool (*CVzMenuBarsLink::pfnIsMenuButtonAt)(POINT) = nullptr;
 void (*CVzMenuBarsLink::pfnClearMenuButton)() = nullptr;
+bool (*CVzMenuBarsLink::pfnSuppressesMenuFade)(HWND) = nullptr;

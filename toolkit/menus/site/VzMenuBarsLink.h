@@ -17,6 +17,8 @@ struct CVzMenuBarsLink
     // and forgetting that button.
     static bool (*pfnIsMenuButtonAt)(POINT ptScreen);
     static void (*pfnClearMenuButton)();
+    // Whether the window is a bar that keeps the menus it is notified of from fading out.
+    static bool (*pfnSuppressesMenuFade)(HWND hWnd);
 
     static bool IsMenuTracking() { return pfnIsMenuTracking && pfnIsMenuTracking(); }
     static void NotifyMenuTrackingEnded()
@@ -28,6 +30,10 @@ struct CVzMenuBarsLink
     {
         if (pfnReleasePressedButtons)
             pfnReleasePressedButtons();
+    }
+    static bool SuppressesMenuFade(HWND hWnd)
+    {
+        return hWnd && pfnSuppressesMenuFade && pfnSuppressesMenuFade(hWnd);
     }
     static bool IsMenuButtonAt(POINT ptScreen) { return pfnIsMenuButtonAt && pfnIsMenuButtonAt(ptScreen); }
     static void ClearMenuButton()

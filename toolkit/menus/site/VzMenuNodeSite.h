@@ -28,9 +28,15 @@ public:
     static CVzMenuNodeSite& stat_For(HWND hWnd);
     // Whether a customize site serves the window.
     static bool stat_HasSite(HWND hWnd) { return pfnFromWindow && pfnFromWindow(hWnd); }
+    // The customize site serving the window, or null.
+    static CVzMenuNodeSite* stat_Find(HWND hWnd) { return pfnFromWindow ? pfnFromWindow(hWnd) : nullptr; }
 
     // Whether the site is in customize mode, where menus show their trees as they stand.
     virtual bool IsCustomizeMode() const { return false; }
+
+    // The check state (0, 1 or 2 for indeterminate) the site keeps for a command, which then serves in
+    // place of the command's update handler; false when it keeps none.
+    virtual bool QueryCmdCheckState(UINT /*nCmdId*/, int& /*nCheck*/) { return false; }
 
     // ---- Pop-ups of nodes ----
     // A pop-up of the site's own for a combo or date field; null lets the menu make the standard one.
@@ -76,9 +82,28 @@ public:
     {
         return false;
     }
+    // A colour hovered (not bFinal) or chosen in a colour node's menu; true when the site took it, and
+    // the menu posts nothing. The site shows hovered colours itself and applies a chosen one through
+    // OnPopupColorApplied (false: the menu posts the choice).
+    virtual bool OnPopupColorChanged(CVzCustomizeCmdTreeNode& node, bool bFinal, COLORREF clr, LPARAM lCookie)
+    {
+        return bFinal ? OnPopupColorApplied(node, clr, lCookie) : true;
+    }
+    virtual bool OnPopupColorApplied(CVzCustomizeCmdTreeNode& /*node*/, COLORREF /*clr*/, LPARAM /*lCookie*/)
+    {
+        return false;
+    }
+    // The custom-colour button chosen in a colour node's menu; false lets the menu post its request.
+    virtual bool OnPopupCustomColor(CVzCustomizeCmdTreeNode& /*node*/) { return false; }
     // The texts of the default-colour and custom-colour buttons; false keeps the menu's own.
     virtual bool QueryColorDefaultText(CVzCustomizeCmdTreeNode& /*node*/, CString& /*strText*/) { return false; }
     virtual bool QueryColorCustomText(CVzCustomizeCmdTreeNode& /*node*/, CString& /*strText*/) { return false; }
+
+    // ---- Chosen items that run no command ----
+    // A colour split item chosen on its button part: whether the site takes it, and its handling of it
+    // (true: done).
+    virtual bool AcceptChosenNode(CVzCustomizeCmdTreeNode& /*node*/) { return false; }
+    virtual bool HandleChosenNode(CVzCustomizeCmdTreeNode& /*node*/) { return false; }
 
     // ---- Text fields ----
     // A change of a field's text while the user types; false refuses it.

@@ -9,6 +9,8 @@
 
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
+#include "toolkit/menus/site/VzMenuNodeSite.h"
 #include "toolkit/menus/site/VzMenuBarsLink.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
@@ -19,9 +21,36 @@
 namespace {
 
 using ITEM = CVzPopupMenuWnd::MENUITEMDATA;
+using NODE = CVzCustomizeCmdTreeNode;
 
 // Menu sound of a chosen command.
 constexpr int kSoundMenuCommand = 3;
+
+// A colour node whose item is split; a split parent that shows its last chosen child.
+constexpr DWORD kColorSplit = NODE::kStyleColor | NODE::kStyleSplit;
+constexpr DWORD kNodeShowsLastChosen = 0x80, kLastChosenParent = NODE::kStyleSplit | kNodeShowsLastChosen;
+
+// The parent button that shows its last chosen child takes the chosen node's command and, when the
+// target's profile knows that command, its texts and icon, so the bar and later menus show it.
+void TakeIntoSplitParent(NODE& node, HWND hWndCmdTarget)
+{
+    NODE* pParent = node.GetParent();
+    if (!pParent || (pParent->GetStyle() & (kLastChosenParent | NODE::kStyleColor)) != kLastChosenParent)
+        return;
+    const UINT nCmdId = node.GetCmdID(true);
+    pParent->SetCmdID(nCmdId, true);
+    LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(hWndCmdTarget);
+    const CVzCmdItem* pCmdItem = lpszProfile ? g_CmdManager->CmdGetPtr(lpszProfile, nCmdId) : nullptr;
+    if (!pCmdItem)
+        return;
+    pParent->SetMenuText(node.GetMenuText(pCmdItem, true));
+    pParent->SetToolbarText(node.GetToolbarText(pCmdItem, true));
+    const CVzCmdIcon* pIcon = node.GetToolbarIcon(pCmdItem);
+    if (pIcon && !pIcon->IsEmpty())
+        pParent->GetIcon() = *pIcon;
+    else
+        pParent->EmptyIcon();
+}
 
 bool LayeredWindowsAvailable()
 {
@@ -103,6 +132,8 @@ bool CVzPopupMenuWnd::IsFadeOutWanted()
         return false;
     CVzPopupMenuWnd* pRoot = FindRootMenu();
     if (!pRoot || (pRoot->m_dwTrackFlags & TPMX_CLOSING))
+        return false;
+    if (CVzMenuBarsLink::SuppressesMenuFade(m_hWndNotification))
         return false;
     for (CVzPopupMenuWnd* pMenu = this; pMenu; pMenu = pMenu->m_pParentMenu) {
         if (pMenu->m_dwTrackFlags & TPMX_BAR_OWNED)
@@ -248,6 +279,19 @@ bool CVzPopupMenuWnd::ExecuteItem(int nIndex)
     if (!IsFadeOutWanted())
         m_shadowPopup.Destroy();
     ITEM& item = m_arrItems[nIndex];
+    NODE* pNode = item.m_pCmdNode;
+    CVzMenuNodeSite* pSite = pNode ? GetCustomizeSite() : nullptr;
+    if (pSite) {
+        const DWORD dwStyle = pNode->GetStyle();
+        const bool bExecutable = item.IsExecutable();
+        if (bExecutable && !(dwStyle & (NODE::kStyleColor | NODE::kStyleSplit))) {
+            TakeIntoSplitParent(*pNode, item.m_hWndCmdTarget);
+        } else if (!bExecutable && (dwStyle & kColorSplit) == kColorSplit) {
+            // A colour split item's button part runs no command: the site applies the colour if it will.
+            EndTracking(0, nullptr);
+            return pSite->AcceptChosenNode(*pNode) && pSite->HandleChosenNode(*pNode);
+        }
+    }
     return EndTracking(UINT(item.GetEffectiveCmdId()), item.m_hWndCmdTarget);
 }
 

@@ -9,6 +9,7 @@
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/menus/site/VzPopupMenuLiveList.h"
 #include "toolkit/menus/notify/VzPopupMenuNotifications.h"
+#include "toolkit/menus/shadows/VzShadowCtrl.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 
@@ -21,6 +22,28 @@ constexpr int kAnchorHalfSquare = 3;
 constexpr DWORD kCustomizeClearedBits = 0x8F0, kCustomizeAddedBits = 0x2001700;
 // The track flags a root menu keeps from its former showing.
 constexpr DWORD kKeptLayoutBits = CVzPopupMenuWnd::TPMX_BUTTON_LAYOUT | CVzPopupMenuWnd::TPMX_BUTTON_LAYOUT_BACKGROUND;
+
+// Whether the frame of the window (the window itself when it is a frame; a mini frame's owner frame)
+// is in context-help mode.
+bool IsFrameInHelpMode(HWND hWnd)
+{
+    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    if (!pWnd)
+        return false;
+    CFrameWnd* pFrame =
+        pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? static_cast<CFrameWnd*>(pWnd) : pWnd->GetParentFrame();
+    for (; pFrame; pFrame = pFrame->GetParentFrame())
+        if (!pFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)))
+            return pFrame->m_bHelpMode != FALSE;
+    return false;
+}
+
+// Whether a shadow window can be shown now (layered windows and enough colours).
+bool CanUseShadowWindow()
+{
+    const CVzShadowCtrl probe;
+    return probe.IsSupported();
+}
 
 bool IsDroppedComboBox(HWND hWnd)
 {
@@ -56,6 +79,9 @@ bool CVzPopupMenuWnd::TrackPopupMenuEx(DWORD dwTrackFlags, int x, int y, const R
         CVzMenuBarsLink::ReleasePressedButtons();
         break;
     }
+    // A resizable menu draws its bitmap shadow only beside a shadow window.
+    if ((dwTrackFlags & TPMX_RESIZABLE) && !CanUseShadowWindow())
+        dwTrackFlags |= TPMX_NO_SHADOW;
     bool bTipClosed = site.DestroyTipWnd();
     if (m_pMenuTipWnd && m_pMenuTipWnd->GetSafeHwnd() && m_pMenuTipWnd->IsWindowVisible()) {
         m_pMenuTipWnd->Hide();
@@ -67,6 +93,8 @@ bool CVzPopupMenuWnd::TrackPopupMenuEx(DWORD dwTrackFlags, int x, int y, const R
     if (pnResultCmdId)
         *pnResultCmdId = 0;
 
+    if (IsFrameInHelpMode(m_hWndCmdTarget))
+        dwTrackFlags |= TPMX_HELP_MODE;
     if (dwTrackFlags & TPMX_CUSTOMIZE_MODE)
         dwTrackFlags = (dwTrackFlags & ~kCustomizeClearedBits) | kCustomizeAddedBits;
     if (dwTrackFlags & TPMX_HELP_MODE)

@@ -4,6 +4,7 @@
 
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/menus/site/VzMenuBarsLink.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
@@ -23,6 +24,15 @@ ON_REGISTERED_MESSAGE(CVzPopupMenuWnd::g_nMsgNotifyMenuClosed, OnMenuClosedNotif
 END_MESSAGE_MAP()
 
 namespace {
+
+// The menus ask through the bars' link whether the page they notify lets them fade out.
+const bool g_bMenuFadeLinked = [] {
+    CVzMenuBarsLink::pfnSuppressesMenuFade = [](HWND hWnd) {
+        const auto* pPage = DYNAMIC_DOWNCAST(CVzRibbonPage, CWnd::FromHandlePermanent(hWnd));
+        return pPage && pPage->IsMenuFadeSuppressed();
+    };
+    return true;
+}();
 
 CVzPaintManager* Theme()
 {

@@ -57,6 +57,9 @@ public:
     void SetPopupKind(BYTE nKind) { m_nKind = nKind; }
     bool IsPopupPage() const { return (m_nKind & kKindPopup) != 0; }
     bool IsTabPagePopup() const { return (m_nKind & kKindPopup) && (m_nKind & kKindTabPagePopup); }
+    // Menus that notify the page close at once instead of fading out.
+    void SetMenuFadeSuppressed(bool bSuppressed) { m_bMenuFadeSuppressed = bSuppressed; }
+    bool IsMenuFadeSuppressed() const { return m_bMenuFadeSuppressed; }
 
     // ---- Arrays ----
     int FindGroup(const CVzBarButton* pGroup) const;
@@ -274,4 +277,5 @@ protected:
     std::unique_ptr<CVzRibbonPopupMenuWnd> m_pGroupPopup;
     mutable CVzPopupScreenTipWnd m_tipWnd;
     bool m_bGlassPainting = false;
+    bool m_bMenuFadeSuppressed = false;
 };
