@@ -30,6 +30,25 @@ bool StartsFormula(LPCTSTR pszText)
     strTrimmed.Trim(kBlanks);
     return !strTrimmed.IsEmpty() && strTrimmed[0] == _T('=');
 }
+
+// What a formula the parser refused shows: its own text when the user can see the mistake in it, an
+// error when the text is beyond what the parser takes.
+CString RefusedFormulaText(CVzFormulaParser::Refusal refusal, const CString& strFormula)
+{
+    switch (refusal) {
+    case CVzFormulaParser::kRefusedTooDeep:
+        return _T("Error: formula nested too deeply");
+    case CVzFormulaParser::kRefusedTooLong:
+        return _T("Error: formula too long");
+    case CVzFormulaParser::kRefusedNoMemory: {
+        CString strText;
+        strText.Format(_T("Error: %d - %s"), kFormulaNoMemory, (LPCTSTR)GetFormulaErrorText(kFormulaNoMemory));
+        return strText;
+    }
+    default:
+        return strFormula;
+    }
+}
 } // namespace
 
 // ---- Construction and archive ----
@@ -339,7 +358,7 @@ bool CVzFormulaGridCell::ComputeEx(CVzFormulaCellMap& visited, int nColumn, int 
         }
         // Shown as typed, but a failure: cells reading it must not compute over the formula's text.
         m_nErrorCode = kFormulaSyntax;
-        ShowText(m_strFormula);
+        ShowText(RefusedFormulaText(pManager->GetParser().GetRefusal(), m_strFormula));
         return false;
     }
     m_pErrorItem = nullptr;

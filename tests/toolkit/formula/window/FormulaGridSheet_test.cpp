@@ -195,7 +195,14 @@ TEST_F(FormulaGridSheet, CyclesShowTheCrossReferenceError)
 
 TEST_F(FormulaGridSheet, BadFormulasShowAnErrorInTheCell)
 {
+    // Nesting and length the parser refuses give an error, never a crash; the deepest it takes computes.
     const CString strDeep = CString(L'(', 3000);
+    const auto Chain = [](int nTerms) {
+        CString strFormula = L"=1";
+        for (int i = 1; i < nTerms; ++i)
+            strFormula += L"+1";
+        return strFormula;
+    };
     const struct
     {
         CString strFormula;
@@ -206,14 +213,18 @@ TEST_F(FormulaGridSheet, BadFormulasShowAnErrorInTheCell)
         {L"=AAAAA1+1", L"Error: 11 - Unknown identifier or variable name."},
         {L"=1+)", L"=1+)"},
         {L"=SUM(1,2", L"=SUM(1,2"},
-        {L"=" + strDeep + L"1", nullptr},
-        {L"=" + strDeep + L"1" + CString(L')', 3000), nullptr},
+        {L"=" + strDeep + L"1", L"Error: formula nested too deeply"},
+        {L"=" + strDeep + L"1" + CString(L')', 3000), L"Error: formula nested too deeply"},
+        {Chain(501), L"Error: formula nested too deeply"},
+        {L"=" + CString(L'-', 3000) + L"1", L"Error: formula nested too deeply"},
+        {L"=1" + CString(L' ', 9000), L"Error: formula too long"},
+        {Chain(500), L"500"},
+        {L"=" + CString(L'(', 490) + L"7" + CString(L')', 490), L"7"},
+        {L"=" + CString(L'-', 490) + L"7", L"7"},
     };
     for (const auto& c : cases) {
         Grid().SetFormula(0, 0, c.strFormula, true, true, false);
-        if (c.pszShown) {
-            EXPECT_EQ(CellText(0, 0), c.pszShown) << (LPCWSTR)c.strFormula;
-        }
+        EXPECT_EQ(CellText(0, 0), c.pszShown) << c.strFormula.Left(40).GetString();
     }
     // Typing one missing parenthesis is completed for the user.
     DoubleClick(1, 1);
