@@ -193,6 +193,27 @@ TEST_F(FormulaGridSheet, CyclesShowTheCrossReferenceError)
     EXPECT_EQ(CellText(2, 2), L"Error: cross reference between C3 and C3");
 }
 
+TEST_F(FormulaGridSheet, AChainOfDeepFormulasComputesWithinTheStack)
+{
+    // Each cell reads the one below at the bottom of a 400-level formula: computing the top cell anew
+    // nests every cell's evaluation, more than the thread's stack holds.
+    const int nChain = 11, nTerms = 400;
+    SetNumber(0, nChain, 0);
+    for (int nRow = nChain - 1; nRow >= 0; --nRow) {
+        CString strFormula;
+        strFormula.Format(L"=A%d", nRow + 2);
+        for (int i = 1; i < nTerms; ++i)
+            strFormula += L"+1";
+        ASSERT_TRUE(Grid().SetFormula(0, nRow, strFormula, true, true, false)) << nRow;
+    }
+    EXPECT_EQ(Number(0, 0), double(nChain * (nTerms - 1)));
+    // A change at the far end reaches the top.
+    SetNumber(0, nChain, 5);
+    EXPECT_EQ(Number(0, 0), double(nChain * (nTerms - 1) + 5));
+    ASSERT_TRUE(Grid().ComputeCell(0, 0, false));
+    EXPECT_EQ(Number(0, 0), double(nChain * (nTerms - 1) + 5));
+}
+
 TEST_F(FormulaGridSheet, BadFormulasShowAnErrorInTheCell)
 {
     // Nesting and length the parser refuses give an error, never a crash; the deepest it takes computes.
