@@ -153,7 +153,8 @@ TEST(FormulaParser, ARefusalSaysWhetherTheTextIsWrongOrBeyondWhatTheParserTakes)
     CVzFormulaParser parser;
     for (const auto& c : cases) {
         parser.SetSource(c.strFormula, 0);
-        EXPECT_EQ(parser.Run(), c.refusal == CVzFormulaParser::kRefusedNothing) << c.strFormula.Left(20).GetString();
+        EXPECT_EQ(parser.Run(), c.refusal == CVzFormulaParser::kRefusedNothing)
+            << c.strFormula.Left(20).GetString();
         EXPECT_EQ(parser.GetRefusal(), c.refusal) << c.strFormula.Left(20).GetString();
     }
 }

@@ -324,7 +324,8 @@ bool CVzFormulaDataManager::ComputeReferencedCell(CVzFormulaCellMap& visited, in
     // A referenced formula computed first nests a whole evaluation, and the walks of its dependents,
     // on the stack. Without room for that (a long chain of cells, each reading the one before) the
     // cell's last computed value is read, as for a cell this computation already visited.
-    if (pCell && !pCell->GetFormulaText().IsEmpty() && !visited.Lookup(MakePosition(nColumn, nRow), pVisited) &&
+    if (pCell && !pCell->GetFormulaText().IsEmpty() &&
+        !visited.Lookup(MakePosition(nColumn, nRow), pVisited) &&
         FormulaStackRoom() > kNestedComputationRoom) {
         visited.SetAt(MakePosition(nColumn, nRow), pCell);
         if (!pCell->ComputeEx(visited, nColumn, nRow, value, this, dwFlags))

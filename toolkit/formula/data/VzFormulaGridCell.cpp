@@ -40,11 +40,6 @@ CString RefusedFormulaText(CVzFormulaParser::Refusal refusal, const CString& str
         return _T("Error: formula nested too deeply");
     case CVzFormulaParser::kRefusedTooLong:
         return _T("Error: formula too long");
-    case CVzFormulaParser::kRefusedNoMemory: {
-        CString strText;
-        strText.Format(_T("Error: %d - %s"), kFormulaNoMemory, (LPCTSTR)GetFormulaErrorText(kFormulaNoMemory));
-        return strText;
-    }
     default:
         return strFormula;
     }
@@ -356,9 +351,14 @@ bool CVzFormulaGridCell::ComputeEx(CVzFormulaCellMap& visited, int nColumn, int 
             value.SetVariant(GetValue());
             return true;
         }
+        const CVzFormulaParser::Refusal refusal = pManager->GetParser().GetRefusal();
+        if (refusal == CVzFormulaParser::kRefusedNoMemory) {
+            SetError(kFormulaNoMemory);
+            return false;
+        }
         // Shown as typed, but a failure: cells reading it must not compute over the formula's text.
         m_nErrorCode = kFormulaSyntax;
-        ShowText(RefusedFormulaText(pManager->GetParser().GetRefusal(), m_strFormula));
+        ShowText(RefusedFormulaText(refusal, m_strFormula));
         return false;
     }
     m_pErrorItem = nullptr;

@@ -162,14 +162,16 @@ TEST_F(FormulaGridScrollBars, AShiftFillDragShowsTheGridsResizeCursorOfItsAxis)
     WindowTest::SendKeys({{VK_SHIFT, true}});
     Step([&] { WindowTest::QueueMouse(ptHandle, MOUSEEVENTF_LEFTDOWN); });
     Step([&] { WindowTest::QueueMouse(Screen(CellCenter(1, 3))); });
-    StepWhen([&] { return Grid().GetFillDestinationFeedback() == CRect(1, 1, 1, 3); }, "the drag down to B4", [&] {
-        EXPECT_EQ(::GetCursor(), hAlongRows) << "growing along the rows";
-        WindowTest::QueueMouse(Screen(CellCenter(3, 1)));
-    });
-    StepWhen([&] { return Grid().GetFillDestinationFeedback() == CRect(1, 1, 3, 1); }, "the drag right to D2", [&] {
-        EXPECT_EQ(::GetCursor(), hAlongColumns) << "growing along the columns";
-        WindowTest::QueueMouse(Screen(CellCenter(3, 1)), MOUSEEVENTF_LEFTUP);
-    });
+    StepWhen([&] { return Grid().GetFillDestinationFeedback() == CRect(1, 1, 1, 3); }, "the drag down to B4",
+             [&] {
+                 EXPECT_EQ(::GetCursor(), hAlongRows) << "growing along the rows";
+                 WindowTest::QueueMouse(Screen(CellCenter(3, 1)));
+             });
+    StepWhen([&] { return Grid().GetFillDestinationFeedback() == CRect(1, 1, 3, 1); }, "the drag right to D2",
+             [&] {
+                 EXPECT_EQ(::GetCursor(), hAlongColumns) << "growing along the columns";
+                 WindowTest::QueueMouse(Screen(CellCenter(3, 1)), MOUSEEVENTF_LEFTUP);
+             });
     StepWhen([&] { return Grid().GetFillDestinationFeedback() == CRect(-1, -1, -1, -1); }, "the drag's end",
              [] {});
     RunWithRealInput();
