@@ -20,6 +20,7 @@ namespace {
 struct ParseError
 {
     LPCTSTR pszMessage;
+    bool bTooDeep;
 };
 
 bool IsSpaceChar(TCHAR ch)
@@ -79,22 +80,29 @@ bool CVzFormulaParser::Run()
     m_states.clear();
     m_values.clear();
     m_nStackCapacity = 0;
-    if (m_nLength > kMaxSourceLength)
+    m_refusal = kRefusedNothing;
+    if (m_nLength > kMaxSourceLength) {
+        m_refusal = kRefusedTooLong;
         return false;
+    }
     try {
         Parse();
-    } catch (const ParseError&) {
+    } catch (const ParseError& error) {
         m_pRoot = nullptr;
+        m_refusal = error.bTooDeep ? kRefusedTooDeep : kRefusedSyntax;
     } catch (const std::bad_alloc&) {
         m_pRoot = nullptr;
+        m_refusal = kRefusedNoMemory;
     }
     m_states.clear();
     m_values.clear();
     m_nStackCapacity = 0;
     // Every walk of a tree recurses: a tree too deep for them (a long chain of operators parses with
     // a short stack) is refused while its nodes can still be deleted one by one.
-    if (m_pRoot && TreeDepth(m_pRoot) > kMaxTreeDepth)
+    if (m_pRoot && TreeDepth(m_pRoot) > kMaxTreeDepth) {
         m_pRoot = nullptr;
+        m_refusal = kRefusedTooDeep;
+    }
     if (m_pRoot)
         ForgetSubtree(m_pRoot);
     DeleteAllItems();
@@ -106,7 +114,7 @@ bool CVzFormulaParser::Run()
 void CVzFormulaParser::GrowStacks()
 {
     if (m_nStackCapacity >= kStackCapacity)
-        RaiseError(L"parser stack overflow");
+        throw ParseError{L"parser stack overflow", true};
     m_nStackCapacity = kStackCapacity;
     m_states.reserve(m_nStackCapacity);
     m_values.reserve(m_nStackCapacity);
@@ -122,7 +130,7 @@ void CVzFormulaParser::Push(short nState, CVzFormulaItem* pValue)
 
 void CVzFormulaParser::RaiseError(LPCTSTR pszMessage)
 {
-    throw ParseError{pszMessage};
+    throw ParseError{pszMessage, false};
 }
 
 void CVzFormulaParser::Parse()

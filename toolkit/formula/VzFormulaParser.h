@@ -40,10 +40,22 @@ public:
     CVzFormulaParser& operator=(const CVzFormulaParser&) = delete;
     virtual ~CVzFormulaParser();
 
+    // Why the last Run refused its text: beyond the stack or the tree depth, or too long, is more than
+    // the parser takes, not a mistake in the text.
+    enum Refusal
+    {
+        kRefusedNothing,
+        kRefusedSyntax,
+        kRefusedTooDeep,
+        kRefusedTooLong,
+        kRefusedNoMemory,
+    };
+
     // Drops the previous tree and every node left, and starts over on the text.
     void SetSource(LPCTSTR pszText, int nLength);
     // True when the text parsed; the tree is then in m_pRoot for the caller to take.
     bool Run();
+    Refusal GetRefusal() const { return m_refusal; }
 
     // The result of the last successful parse; the caller takes it by reading it and nulling it.
     CVzFormulaItem* m_pRoot = nullptr;
@@ -101,4 +113,5 @@ private:
     std::vector<CVzFormulaItem*> m_values;
     CVzFormulaItem* m_pTokenValue = nullptr;
     int m_nStackCapacity = 0;
+    Refusal m_refusal = kRefusedNothing;
 };

@@ -131,3 +131,30 @@ TEST(FormulaParser, TreesTooDeepForTheirWalksAreRefused)
     EXPECT_EQ(ParsedText(L"=1" + CString(L' ', 8191)), L"<fails>");
     EXPECT_EQ(ParsedText(L"=1" + CString(L' ', 8190)), L"=1");
 }
+
+TEST(FormulaParser, ARefusalSaysWhetherTheTextIsWrongOrBeyondWhatTheParserTakes)
+{
+    CString strChain = L"=1";
+    for (int i = 1; i < 600; ++i)
+        strChain += L"+1";
+    const struct
+    {
+        CString strFormula;
+        CVzFormulaParser::Refusal refusal;
+    } cases[] = {
+        {L"=1+2", CVzFormulaParser::kRefusedNothing},
+        {L"=1+)", CVzFormulaParser::kRefusedSyntax},
+        {L"=(1", CVzFormulaParser::kRefusedSyntax},
+        {L"=" + CString(L'(', 3000) + L"1", CVzFormulaParser::kRefusedTooDeep},
+        {L"=" + CString(L'(', 600) + L"1" + CString(L')', 600), CVzFormulaParser::kRefusedTooDeep},
+        {strChain, CVzFormulaParser::kRefusedTooDeep},
+        {L"=1" + CString(L' ', 8191), CVzFormulaParser::kRefusedTooLong},
+    };
+    CVzFormulaParser parser;
+    for (const auto& c : cases) {
+        parser.SetSource(c.strFormula, 0);
+        EXPECT_EQ(parser.Run(), c.refusal == CVzFormulaParser::kRefusedNothing)
+            << c.strFormula.Left(20).GetString();
+        EXPECT_EQ(parser.GetRefusal(), c.refusal) << c.strFormula.Left(20).GetString();
+    }
+}

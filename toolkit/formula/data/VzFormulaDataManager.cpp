@@ -10,6 +10,7 @@
 #include "toolkit/core/images/VzBitmapCache.h"
 #include "toolkit/formula/VzFormulaAlphabet.h"
 #include "toolkit/formula/VzFormulaFunctionSet.h"
+#include "toolkit/formula/FormulaStackRoom.h"
 #include "toolkit/formula/VzFormulaParser.h"
 #include "toolkit/formula/VzFormulaValue.h"
 #include "toolkit/grid/data/VzGridDataProvider.h"
@@ -320,7 +321,12 @@ bool CVzFormulaDataManager::ComputeReferencedCell(CVzFormulaCellMap& visited, in
     }
     auto* pCell = DYNAMIC_DOWNCAST(CVzFormulaGridCell, pGridCell);
     CVzFormulaGridCell* pVisited;
-    if (pCell && !pCell->GetFormulaText().IsEmpty() && !visited.Lookup(MakePosition(nColumn, nRow), pVisited)) {
+    // A referenced formula computed first nests a whole evaluation, and the walks of its dependents,
+    // on the stack. Without room for that (a long chain of cells, each reading the one before) the
+    // cell's last computed value is read, as for a cell this computation already visited.
+    if (pCell && !pCell->GetFormulaText().IsEmpty() &&
+        !visited.Lookup(MakePosition(nColumn, nRow), pVisited) &&
+        FormulaStackRoom() > kNestedComputationRoom) {
         visited.SetAt(MakePosition(nColumn, nRow), pCell);
         if (!pCell->ComputeEx(visited, nColumn, nRow, value, this, dwFlags))
             return false;

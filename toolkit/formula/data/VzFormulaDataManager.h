@@ -23,6 +23,9 @@ class CVzFormulaDataManager : public CVzFormulaDataAccess
 {
 public:
     static constexpr UINT kNodeBlock = 10;
+    // The stack a referenced cell's computation may need: the deepest formula's evaluation (a few
+    // hundred kilobytes) and the walks over the dependents of a long chain.
+    static constexpr size_t kNestedComputationRoom = 1024 * 1024;
 
     CVzFormulaDataManager();
     ~CVzFormulaDataManager() override;

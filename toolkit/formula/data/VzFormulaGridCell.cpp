@@ -30,6 +30,20 @@ bool StartsFormula(LPCTSTR pszText)
     strTrimmed.Trim(kBlanks);
     return !strTrimmed.IsEmpty() && strTrimmed[0] == _T('=');
 }
+
+// What a formula the parser refused shows: its own text when the user can see the mistake in it, an
+// error when the text is beyond what the parser takes.
+CString RefusedFormulaText(CVzFormulaParser::Refusal refusal, const CString& strFormula)
+{
+    switch (refusal) {
+    case CVzFormulaParser::kRefusedTooDeep:
+        return _T("Error: formula nested too deeply");
+    case CVzFormulaParser::kRefusedTooLong:
+        return _T("Error: formula too long");
+    default:
+        return strFormula;
+    }
+}
 } // namespace
 
 // ---- Construction and archive ----
@@ -337,9 +351,14 @@ bool CVzFormulaGridCell::ComputeEx(CVzFormulaCellMap& visited, int nColumn, int 
             value.SetVariant(GetValue());
             return true;
         }
+        const CVzFormulaParser::Refusal refusal = pManager->GetParser().GetRefusal();
+        if (refusal == CVzFormulaParser::kRefusedNoMemory) {
+            SetError(kFormulaNoMemory);
+            return false;
+        }
         // Shown as typed, but a failure: cells reading it must not compute over the formula's text.
         m_nErrorCode = kFormulaSyntax;
-        ShowText(m_strFormula);
+        ShowText(RefusedFormulaText(refusal, m_strFormula));
         return false;
     }
     m_pErrorItem = nullptr;

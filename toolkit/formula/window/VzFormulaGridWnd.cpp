@@ -112,7 +112,7 @@ int CVzFormulaGridWnd::GetFillDragMode() const
     return kFillShifted;
 }
 
-HCURSOR CVzFormulaGridWnd::GetFillDragCursor(int nMode, const CRect& rcSource, const CRect& rcDestination) const
+HCURSOR CVzFormulaGridWnd::GetFillDragCursor(int nMode, const CRect& rcSource, const CRect& rcDestination)
 {
     switch (nMode) {
     case kFillShifted:
@@ -122,8 +122,9 @@ HCURSOR CVzFormulaGridWnd::GetFillDragCursor(int nMode, const CRect& rcSource, c
     case kFillSelectOnly: {
         const bool bLeft = rcSource.left == rcDestination.left, bRight = rcSource.right == rcDestination.right;
         const bool bTop = rcSource.top == rcDestination.top, bBottom = rcSource.bottom == rcDestination.bottom;
+        // A selection growing along one axis shows the grid's own resize cursor of that axis.
         if (int(bLeft) + int(bRight) + int(bTop) + int(bBottom) == 3)
-            return ::LoadCursor(nullptr, bLeft && bRight ? IDC_SIZENS : IDC_SIZEWE);
+            return CursorOf(bLeft && bRight ? kCursorResizeRowCollapsed : kCursorResizeColumnCollapsed);
         return ::LoadCursor(nullptr, IDC_SIZEALL);
     }
     default:

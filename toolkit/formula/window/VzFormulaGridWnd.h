@@ -46,7 +46,8 @@ public:
 
     // ---- fill drag ----
     virtual int GetFillDragMode() const;
-    virtual HCURSOR GetFillDragCursor(int nMode, const CRect& rcSource, const CRect& rcDestination) const;
+    // Not const: the grid loads its own cursors when first asked for them.
+    virtual HCURSOR GetFillDragCursor(int nMode, const CRect& rcSource, const CRect& rcDestination);
 
     // ---- styles ----
     DWORD GetFormulaGridStyle() const { return m_dwFormulaGridStyle; }

@@ -349,12 +349,9 @@ bool CVzFormulaInplaceEdit::HandleListKey(UINT nKey)
 
 CVzFormulaInplaceTipWnd* CVzFormulaInplaceEdit::GetParameterTip()
 {
-    if (!m_pTip && m_bRichEdit) {
-        auto pTip = std::make_unique<CVzFormulaInplaceTipWnd>();
-        if (!pTip->CreateTip(*this))
-            return nullptr;
-        m_pTip = std::move(pTip);
-    }
+    // Its window is made when it first shows.
+    if (!m_pTip && m_bRichEdit)
+        m_pTip = std::make_unique<CVzFormulaInplaceTipWnd>(*this);
     return m_pTip.get();
 }
 
@@ -370,8 +367,8 @@ void CVzFormulaInplaceEdit::UpdateParameterTip(bool bPost)
     if ((m_nState2 & kStateRebuilding) || !m_hWnd)
         return;
     const auto Hide = [&] {
-        if (m_pTip && m_pTip->GetSafeHwnd())
-            m_pTip->ShowWindow(SW_HIDE);
+        if (m_pTip)
+            m_pTip->Hide();
     };
     if (!m_pTree || IsPointMode()) {
         Hide();

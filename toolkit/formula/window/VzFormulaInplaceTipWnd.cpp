@@ -10,7 +10,16 @@ namespace
 constexpr LPCTSTR kRichEditClass = _T("RICHEDIT");
 // Child, visible, disabled, clipping, read-only: the text is shown, never edited or focused.
 constexpr DWORD kTextStyle = WS_CHILD | WS_VISIBLE | WS_DISABLED | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | ES_READONLY;
+// Room around the measured text for the rich edit's own inset.
+constexpr int kTextInsetX = 6, kTextInsetY = 4;
 } // namespace
+
+CVzFormulaInplaceTipWnd::CVzFormulaInplaceTipWnd(CVzFormulaInplaceEdit& owner) : m_owner(owner)
+{
+    SetShapeKind(kShapeBelowNoIcon);
+    // Shown at once and kept until the editor hides it: it follows the caret, not the pointer.
+    m_nModeBits |= kModeImmediate;
+}
 
 CVzFormulaInplaceTipWnd::~CVzFormulaInplaceTipWnd()
 {
@@ -18,26 +27,29 @@ CVzFormulaInplaceTipWnd::~CVzFormulaInplaceTipWnd()
         DestroyWindow();
 }
 
-bool CVzFormulaInplaceTipWnd::CreateTip(CVzFormulaInplaceEdit& owner)
+bool CVzFormulaInplaceTipWnd::CreateTextFont(CFont& font, bool bBold)
 {
-    const LPCTSTR pszClass = AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursor(nullptr, IDC_ARROW),
-                                                 ::GetSysColorBrush(COLOR_WINDOW));
-    if (!CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, pszClass, _T(""), WS_POPUP | WS_BORDER,
-                  CRect(0, 0, 10, 10), owner.GetTopLevelParent(), 0))
-        return false;
+    CFont* pThemeFont = GetTipFont();
+    LOGFONT lf{};
+    if (!pThemeFont || !pThemeFont->GetLogFont(&lf))
+        ::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof(lf), &lf);
+    CClientDC dc(nullptr);
+    lf.lfHeight = -MulDiv(kTextTwips, dc.GetDeviceCaps(LOGPIXELSY), 1440);
+    lf.lfWidth = 0;
+    lf.lfWeight = bBold ? FW_BOLD : FW_NORMAL;
+    return font.CreateFontIndirect(&lf) != FALSE;
+}
+
+bool CVzFormulaInplaceTipWnd::CreateTextWindow()
+{
     const CRect rcText = GetTextRect();
     m_hWndText = ::CreateWindowEx(WS_EX_TRANSPARENT, kRichEditClass, _T(""), kTextStyle, rcText.left, rcText.top,
                                   rcText.Width(), rcText.Height(), m_hWnd, nullptr, ::GetModuleHandle(nullptr),
                                   nullptr);
-    if (!m_hWndText) {
-        DestroyWindow();
+    if (!m_hWndText || !CreateTextFont(m_textFont, false))
         return false;
-    }
-    LOGFONT lf{};
-    ::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof(lf), &lf);
-    m_font.CreateFontIndirect(&lf);
-    ::SendMessage(m_hWndText, WM_SETFONT, WPARAM(m_font.GetSafeHandle()), FALSE);
-    ::SendMessage(m_hWndText, EM_SETBKGNDCOLOR, 0, LPARAM(::GetSysColor(COLOR_INFOBK)));
+    ::SendMessage(m_hWndText, WM_SETFONT, WPARAM(m_textFont.GetSafeHandle()), FALSE);
+    ::SendMessage(m_hWndText, EM_SETBKGNDCOLOR, 0, LPARAM(::GetSysColor(COLOR_WINDOW)));
     return true;
 }
 
@@ -45,7 +57,10 @@ CRect CVzFormulaInplaceTipWnd::GetTextRect() const
 {
     CRect rc;
     GetClientRect(rc);
-    rc.DeflateRect(kMargin, kMargin);
+    const int nShadow = const_cast<CVzFormulaInplaceTipWnd*>(this)->GetEffectiveShadowSize();
+    rc.right -= nShadow;
+    rc.bottom -= nShadow;
+    rc.DeflateRect(m_nRectMarginX, m_nRectMarginY);
     return rc;
 }
 
@@ -56,13 +71,21 @@ void CVzFormulaInplaceTipWnd::ApplyTextFormat(LPCTSTR pszText)
     ::SendMessage(m_hWndText, EM_HIDESELECTION, TRUE, 0);
     if (pszText)
         ::SetWindowText(m_hWndText, pszText);
-    LOGFONT lf{};
-    m_font.GetLogFont(&lf);
     CHARFORMATW format{};
     format.cbSize = sizeof(format);
-    format.dwMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_SIZE | CFM_FACE | CFM_COLOR;
+    if (m_owner.GetSafeHwnd())
+        m_owner.SendMessage(EM_GETCHARFORMAT, SCF_DEFAULT, LPARAM(&format));
+    LOGFONT lf{};
+    m_textFont.GetLogFont(&lf);
+    format.dwMask |= CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_SIZE | CFM_FACE;
+    format.dwEffects &= ~(CFE_BOLD | CFE_ITALIC | CFE_UNDERLINE | CFE_STRIKEOUT);
+    // The text control is disabled, where an automatic colour would be the grey of disabled text.
+    if (!(format.dwMask & CFM_COLOR) || (format.dwEffects & CFE_AUTOCOLOR)) {
+        format.dwMask |= CFM_COLOR;
+        format.dwEffects &= ~CFE_AUTOCOLOR;
+        format.crTextColor = ::GetSysColor(COLOR_WINDOWTEXT);
+    }
     format.yHeight = kTextTwips;
-    format.crTextColor = ::GetSysColor(COLOR_INFOTEXT);
     lstrcpynW(format.szFaceName, lf.lfFaceName, LF_FACESIZE);
     ::SendMessage(m_hWndText, EM_SETSEL, 0, -1);
     ::SendMessage(m_hWndText, EM_SETCHARFORMAT, SCF_SELECTION, LPARAM(&format));
@@ -75,37 +98,42 @@ void CVzFormulaInplaceTipWnd::ApplyTextFormat(LPCTSTR pszText)
     ::SendMessage(m_hWndText, EM_SETSEL, 0, 0);
 }
 
+SIZE CVzFormulaInplaceTipWnd::MeasureContent(CDC& dc)
+{
+    CFont bold;
+    if (!CreateTextFont(bold, true))
+        return CVzPopupMenuTipWnd::MeasureContent(dc);
+    CFont* pOld = dc.SelectObject(&bold);
+    const CSize text = dc.GetTextExtent(GetText());
+    dc.SelectObject(pOld);
+    return {text.cx + kTextInsetX, text.cy + kTextInsetY};
+}
+
 void CVzFormulaInplaceTipWnd::ShowTip(const FormulaParameterTip& tip, const CRect& rcEditor)
 {
     const CPoint boldRange(tip.nBoldStart, tip.nBoldEnd);
-    if (IsWindowVisible() && tip.strText == m_strText && boldRange == m_boldRange) {
+    if (m_hWnd && IsWindowVisible() && tip.strText == GetText() && boldRange == m_boldRange) {
         Invalidate();
         return;
     }
-    ShowWindow(SW_HIDE);
-    m_strText = tip.strText;
+    Hide();
+    SetText(tip.strText);
     m_boldRange = boldRange;
-    // Sized for the text at the tip's size with the bold part bold: measured with a bold font.
-    CClientDC dc(this);
-    LOGFONT lf{};
-    m_font.GetLogFont(&lf);
-    lf.lfHeight = -MulDiv(kTextTwips, dc.GetDeviceCaps(LOGPIXELSY), 1440);
-    lf.lfWeight = FW_BOLD;
-    CFont bold;
-    bold.CreateFontIndirect(&lf);
-    CFont* pOld = dc.SelectObject(&bold);
-    const CSize text = dc.GetTextExtent(m_strText);
-    dc.SelectObject(pOld);
-    const CRect rcWindow(rcEditor.left, rcEditor.bottom, rcEditor.left + text.cx + 8 + 2 * kMargin,
-                         rcEditor.bottom + text.cy + 6 + 2 * kMargin);
-    ::SetWindowPos(m_hWnd, HWND_TOPMOST, rcWindow.left, rcWindow.top, rcWindow.Width(), rcWindow.Height(),
-                   SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    ApplyTextFormat(m_strText);
+    // Below the editor's left edge, where the typing is. A pop-up's owner is the top-level window the
+    // editor is in: naming the editor itself would make the tip a new window at every show.
+    m_rcPlacement = rcEditor;
+    CWnd* pOwner = m_owner.GetTopLevelParent();
+    if (pOwner && ShowForRect(pOwner->GetSafeHwnd(), rcEditor))
+        ApplyTextFormat(GetText());
 }
 
 LRESULT CVzFormulaInplaceTipWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_CREATE:
+        if (CVzPopupMenuTipWnd::WindowProc(message, wParam, lParam) == -1 || !CreateTextWindow())
+            return -1;
+        return 0;
     case WM_MOUSEACTIVATE:
         return MA_NOACTIVATE;
     case WM_SIZE:
@@ -115,14 +143,19 @@ LRESULT CVzFormulaInplaceTipWnd::WindowProc(UINT message, WPARAM wParam, LPARAM 
             ApplyTextFormat(nullptr);
         }
         break;
+    case WM_SHOWWINDOW:
+        if (wParam)
+            ApplyTextFormat(nullptr);
+        break;
     case WM_DESTROY:
         if (m_hWndText)
             ::DestroyWindow(m_hWndText);
         m_hWndText = nullptr;
+        m_textFont.DeleteObject();
         m_boldRange = CPoint(0, 0);
         break;
     default:
         break;
     }
-    return CWnd::WindowProc(message, wParam, lParam);
+    return CVzPopupMenuTipWnd::WindowProc(message, wParam, lParam);
 }

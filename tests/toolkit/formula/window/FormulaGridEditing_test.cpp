@@ -11,6 +11,7 @@
 #include "toolkit/formula/window/VzFormulaInplaceEdit.h"
 #include "toolkit/formula/window/VzFormulaInplaceListBox.h"
 #include "toolkit/formula/window/VzFormulaInplaceTipWnd.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 #include <richedit.h>
 
@@ -376,4 +377,78 @@ TEST_F(FormulaGridEditing, RealKeysAndClicksTypeAndPointLikeAUser)
     RunWithRealInput();
     EXPECT_EQ(FormulaText(2, 0), L"=a1+B1");
     EXPECT_EQ(Number(2, 0), 7.0);
+}
+
+TEST_F(FormulaGridEditing, RealTypingShowsTheParameterTipInTheThemesTipFont)
+{
+    Grid().SetFocusCell(nullptr, CPoint(1, 1), false, false, true, true);
+    ASSERT_TRUE(WindowTest::Activate(m_hParent)) << "the sheet's parent did not become the foreground window";
+    Grid().SetFocus();
+    const auto Tip = [&]() -> CVzFormulaInplaceTipWnd* {
+        CVzFormulaInplaceEdit* pEditor = FormulaEditor();
+        return pEditor ? pEditor->GetParameterTip() : nullptr;
+    };
+    const auto BoldText = [&]() {
+        CVzFormulaInplaceTipWnd* pTip = Tip();
+        const CPoint bold = pTip ? pTip->GetBoldRange() : CPoint(0, 0);
+        return pTip && pTip->IsWindowVisible() ? pTip->GetTipText().Mid(bold.x, bold.y - bold.x) : CString();
+    };
+    // The character format the tip's rich edit shows for the range.
+    const auto ShownFormat = [](HWND hWndText, int nStart, int nEnd) {
+        CHARFORMATW format{};
+        format.cbSize = sizeof(format);
+        ::SendMessage(hWndText, EM_SETSEL, nStart, nEnd);
+        ::SendMessage(hWndText, EM_GETCHARFORMAT, SCF_SELECTION, LPARAM(&format));
+        ::SendMessage(hWndText, EM_SETSEL, 0, 0);
+        return format;
+    };
+    // The typed "=" starts editing; the steps after it run inside the editing loop.
+    Step([&] {
+        Grid().SetTimer(CTestFormulaGrid::kStepTimer, 200, nullptr);
+        WindowTest::SendKeys({{VK_OEM_PLUS, true}, {VK_OEM_PLUS, false}});
+    });
+    Step([] {
+        WindowTest::SendKeys({{'M', true}, {'M', false}, {'I', true}, {'I', false}, {'D', true}, {'D', false},
+                              {VK_SHIFT, true}, {'9', true}, {'9', false}, {VK_SHIFT, false}, {'A', true},
+                              {'A', false}, {'1', true}, {'1', false}});
+    });
+    StepWhen([&] { return BoldText() == L"text"; }, "the tip of MID with its first parameter in bold", [&] {
+        CVzFormulaInplaceTipWnd* pTip = Tip();
+        ASSERT_NE(pTip, nullptr);
+        EXPECT_EQ(pTip->GetTipText(), L"MID( text, start_num, num_chars )");
+        const HWND hWndText = pTip->GetTextWindow();
+        ASSERT_NE(hWndText, nullptr);
+        CString strShown;
+        CWnd::FromHandle(hWndText)->GetWindowText(strShown);
+        EXPECT_EQ(strShown, pTip->GetTipText());
+        CVzPaintManager* pPM = ::GetPaintManager();
+        ASSERT_NE(pPM, nullptr);
+        CFont* pThemeFont = pPM->GetTipWindowFont(pTip);
+        LOGFONT lf{};
+        (pThemeFont ? pThemeFont : &pPM->fontNormal)->GetLogFont(&lf);
+        const CHARFORMATW plain = ShownFormat(hWndText, 0, 3);
+        EXPECT_STREQ(plain.szFaceName, lf.lfFaceName) << "the theme's tip face";
+        EXPECT_EQ(plain.yHeight, CVzFormulaInplaceTipWnd::kTextTwips);
+        EXPECT_FALSE(plain.dwEffects & CFE_BOLD) << "the name while the caret is in the first argument";
+        EXPECT_EQ(plain.crTextColor, ::GetSysColor(COLOR_WINDOWTEXT)) << "readable, not the grey of disabled text";
+        const CPoint bold = pTip->GetBoldRange();
+        EXPECT_TRUE(ShownFormat(hWndText, bold.x, bold.y).dwEffects & CFE_BOLD);
+        // Below the editor, on the window colour.
+        CRect rcEditor, rcTip, rcText;
+        ::GetWindowRect(Editor(), rcEditor);
+        pTip->GetWindowRect(rcTip);
+        ::GetWindowRect(hWndText, rcText);
+        EXPECT_EQ(rcTip.left, rcEditor.left);
+        EXPECT_GE(rcTip.top, rcEditor.bottom);
+        WritePicture("parameter_tip_typed", true);
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureScreenRect(rcText, capture));
+        EXPECT_EQ(capture.Pixel(rcText.Width() - 2, 1), ::GetSysColor(COLOR_WINDOW));
+        WindowTest::SendKeys({{VK_OEM_COMMA, true}, {VK_OEM_COMMA, false}, {'2', true}, {'2', false}});
+    });
+    StepWhen([&] { return BoldText() == L"start_num"; }, "the second parameter in bold in the second argument",
+             [] { WindowTest::SendKeys({{VK_ESCAPE, true}, {VK_ESCAPE, false}}); });
+    Step([] {});
+    RunWithRealInput();
+    EXPECT_EQ(Editor(), nullptr) << "Escape ended the edit";
 }

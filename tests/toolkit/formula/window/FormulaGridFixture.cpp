@@ -110,6 +110,35 @@ void FormulaGridFixture::RunWithRealInput()
     EXPECT_TRUE(m_pGrid->m_steps.empty()) << "steps left unrun";
 }
 
+void FormulaGridFixture::StepWhen(std::function<bool()> condition, const std::string& what,
+                                  std::function<void()> action)
+{
+    struct WaitingStep
+    {
+        CTestFormulaGrid* pGrid;
+        std::function<bool()> condition;
+        std::string what;
+        std::function<void()> action;
+        ULONGLONG nDeadline;
+
+        void operator()()
+        {
+            const bool bHolds = condition();
+            if (!bHolds && ::GetTickCount64() < nDeadline) {
+                // Asked again on the next step; the loop running meanwhile handles the input.
+                pGrid->m_steps.push_front(*this);
+                return;
+            }
+            EXPECT_TRUE(bHolds) << "waited in vain for: " << what;
+            action();
+        }
+    };
+    // The deadline counts from when the step first runs.
+    Step([this, condition = std::move(condition), what, action = std::move(action)]() {
+        WaitingStep{m_pGrid.get(), condition, what, action, ::GetTickCount64() + kStepWaitMs}();
+    });
+}
+
 void FormulaGridFixture::PostChars(LPCTSTR pszText)
 {
     SetModifiers(false, false);

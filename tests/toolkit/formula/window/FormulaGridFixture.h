@@ -20,6 +20,11 @@ public:
     static constexpr UINT_PTR kStepTimer = 4711;
     static constexpr UINT kStepDelay = 20;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The grid's own cursor of the slot.
+    using CVzGridBaseWnd::CursorSlot;
+    using CVzGridBaseWnd::kCursorResizeColumnCollapsed;
+    using CVzGridBaseWnd::kCursorResizeRowCollapsed;
+    HCURSOR GridCursor(CursorSlot slot) { return CursorOf(slot); }
 
     std::deque<std::function<void()>> m_steps;
     // Called with the scroll code of every WM_HSCROLL and WM_VSCROLL the grid receives.
@@ -39,6 +44,11 @@ protected:
     // Steps run one after the other inside whatever loop the grid runs; Run starts them and pumps
     // until the queue and the steps are done.
     void Step(std::function<void()> step) { m_pGrid->m_steps.push_back(std::move(step)); }
+    // A step that waits, inside whatever loop runs, until the condition holds, then acts; past the
+    // deadline it fails saying what did not happen and acts all the same, so the script ends. For
+    // RunWithRealInput: its timer lets the real input waiting before it be handled between two asks.
+    void StepWhen(std::function<bool()> condition, const std::string& what, std::function<void()> action);
+    static constexpr ULONGLONG kStepWaitMs = 10000;
     void Run();
     // The same for steps that send real input: each runs when the input before it was handled.
     void RunWithRealInput();

@@ -138,3 +138,44 @@ TEST_F(FormulaGridScrollBars, DrawnCursorsShowOverTheCellsAndTheFillHandle)
     WindowTest::WaitForQuietDisplay();
     EXPECT_EQ(::GetCursor(), ::LoadCursor(::GetModuleHandle(nullptr), MAKEINTRESOURCE(30762)));
 }
+
+TEST_F(FormulaGridScrollBars, AShiftFillDragShowsTheGridsResizeCursorOfItsAxis)
+{
+    const HCURSOR hAlongRows = Grid().GridCursor(CTestFormulaGrid::kCursorResizeRowCollapsed);
+    const HCURSOR hAlongColumns = Grid().GridCursor(CTestFormulaGrid::kCursorResizeColumnCollapsed);
+    ASSERT_NE(hAlongRows, ::LoadCursor(nullptr, IDC_SIZENS)) << "the grid's own picture, not the system's";
+    ASSERT_NE(hAlongColumns, ::LoadCursor(nullptr, IDC_SIZEWE)) << "the grid's own picture, not the system's";
+    Grid().ClearSelection(false, false);
+    Grid().AddToSelection(CRect(1, 1, 1, 1), true, false, false);
+    Grid().SetFocusCell(nullptr, CPoint(1, 1), false, false, false, true);
+    ASSERT_TRUE(WindowTest::Activate(m_hParent)) << "the sheet's parent did not become the foreground window";
+    Grid().SetFocus();
+    WindowTest::PumpUntilIdle();
+    CRect rcCell;
+    Grid().GetCellRects(1, 1, 0, 0, &rcCell);
+    const CPoint ptHandle = Screen(CPoint(rcCell.right - 4, rcCell.bottom - 4));
+    WindowTest::SendMouse(ptHandle);
+    WindowTest::WaitForQuietDisplay();
+    EXPECT_EQ(::GetCursor(), ::LoadCursor(::GetModuleHandle(nullptr), MAKEINTRESOURCE(30762)));
+
+    // With Shift held the drag only selects; its cursor follows the axis the selection grows along.
+    WindowTest::SendKeys({{VK_SHIFT, true}});
+    Step([&] { WindowTest::QueueMouse(ptHandle, MOUSEEVENTF_LEFTDOWN); });
+    Step([&] { WindowTest::QueueMouse(Screen(CellCenter(1, 3))); });
+    StepWhen([&] { return Grid().GetFillDestinationFeedback() == CRect(1, 1, 1, 3); }, "the drag down to B4",
+             [&] {
+                 EXPECT_EQ(::GetCursor(), hAlongRows) << "growing along the rows";
+                 WindowTest::QueueMouse(Screen(CellCenter(3, 1)));
+             });
+    StepWhen([&] { return Grid().GetFillDestinationFeedback() == CRect(1, 1, 3, 1); }, "the drag right to D2",
+             [&] {
+                 EXPECT_EQ(::GetCursor(), hAlongColumns) << "growing along the columns";
+                 WindowTest::QueueMouse(Screen(CellCenter(3, 1)), MOUSEEVENTF_LEFTUP);
+             });
+    StepWhen([&] { return Grid().GetFillDestinationFeedback() == CRect(-1, -1, -1, -1); }, "the drag's end",
+             [] {});
+    RunWithRealInput();
+    WindowTest::SendKeys({{VK_SHIFT, false}});
+    EXPECT_TRUE(Grid().IsCellSelected(2, 1)) << "the Shift drag selected B2:D2";
+    EXPECT_EQ(Grid().GetFocusCell(), CPoint(3, 1));
+}

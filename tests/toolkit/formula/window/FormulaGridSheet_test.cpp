@@ -193,9 +193,37 @@ TEST_F(FormulaGridSheet, CyclesShowTheCrossReferenceError)
     EXPECT_EQ(CellText(2, 2), L"Error: cross reference between C3 and C3");
 }
 
+TEST_F(FormulaGridSheet, AChainOfDeepFormulasComputesWithinTheStack)
+{
+    // Each cell reads the one below at the bottom of a 400-level formula: computing the top cell anew
+    // nests every cell's evaluation, more than the thread's stack holds.
+    const int nChain = 11, nTerms = 400;
+    SetNumber(0, nChain, 0);
+    for (int nRow = nChain - 1; nRow >= 0; --nRow) {
+        CString strFormula;
+        strFormula.Format(L"=A%d", nRow + 2);
+        for (int i = 1; i < nTerms; ++i)
+            strFormula += L"+1";
+        ASSERT_TRUE(Grid().SetFormula(0, nRow, strFormula, true, true, false)) << nRow;
+    }
+    EXPECT_EQ(Number(0, 0), double(nChain * (nTerms - 1)));
+    // A change at the far end reaches the top.
+    SetNumber(0, nChain, 5);
+    EXPECT_EQ(Number(0, 0), double(nChain * (nTerms - 1) + 5));
+    ASSERT_TRUE(Grid().ComputeCell(0, 0, false));
+    EXPECT_EQ(Number(0, 0), double(nChain * (nTerms - 1) + 5));
+}
+
 TEST_F(FormulaGridSheet, BadFormulasShowAnErrorInTheCell)
 {
+    // Nesting and length the parser refuses give an error, never a crash; the deepest it takes computes.
     const CString strDeep = CString(L'(', 3000);
+    const auto Chain = [](int nTerms) {
+        CString strFormula = L"=1";
+        for (int i = 1; i < nTerms; ++i)
+            strFormula += L"+1";
+        return strFormula;
+    };
     const struct
     {
         CString strFormula;
@@ -206,14 +234,18 @@ TEST_F(FormulaGridSheet, BadFormulasShowAnErrorInTheCell)
         {L"=AAAAA1+1", L"Error: 11 - Unknown identifier or variable name."},
         {L"=1+)", L"=1+)"},
         {L"=SUM(1,2", L"=SUM(1,2"},
-        {L"=" + strDeep + L"1", nullptr},
-        {L"=" + strDeep + L"1" + CString(L')', 3000), nullptr},
+        {L"=" + strDeep + L"1", L"Error: formula nested too deeply"},
+        {L"=" + strDeep + L"1" + CString(L')', 3000), L"Error: formula nested too deeply"},
+        {Chain(501), L"Error: formula nested too deeply"},
+        {L"=" + CString(L'-', 3000) + L"1", L"Error: formula nested too deeply"},
+        {L"=1" + CString(L' ', 9000), L"Error: formula too long"},
+        {Chain(500), L"500"},
+        {L"=" + CString(L'(', 490) + L"7" + CString(L')', 490), L"7"},
+        {L"=" + CString(L'-', 490) + L"7", L"7"},
     };
     for (const auto& c : cases) {
         Grid().SetFormula(0, 0, c.strFormula, true, true, false);
-        if (c.pszShown) {
-            EXPECT_EQ(CellText(0, 0), c.pszShown) << (LPCWSTR)c.strFormula;
-        }
+        EXPECT_EQ(CellText(0, 0), c.pszShown) << c.strFormula.Left(40).GetString();
     }
     // Typing one missing parenthesis is completed for the user.
     DoubleClick(1, 1);
