@@ -52,7 +52,8 @@ struct Seen
     CRect dialogRect;
 };
 
-constexpr DWORD kSettleLimitMs = 30000;
+// Listing the build tree's folder took over 30 s with every core busy.
+constexpr DWORD kSettleLimitMs = 90000;
 
 void UseTheDialog(HWND hDialog, void* context)
 {
