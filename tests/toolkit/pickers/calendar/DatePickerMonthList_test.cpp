@@ -11,6 +11,7 @@
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/VzPaintManagerXP.h"
 #include "toolkit/pickers/calendar/VzPopupDatePickerMenuWnd.h"
+#include "tests/support/HeldTimers.h"
 #include "tests/support/WindowTestHarness.h"
 
 #include <functional>
@@ -143,6 +144,8 @@ TEST_F(DatePickerMonthList, APointerHeldAboveOrBelowScrollsByTimerAtItsDistance)
     pList->GetClientRect(rcClient);
     pList->ClientToScreen(rcClient);
     const int x = rcClient.CenterPoint().x, nListBottom = rcClient.top - 1 + pList->GetWindowSize(true).cy;
+    // The scroll timers a held pointer starts would move the months before the test looks.
+    const WindowTest::CHeldTimers held(pList->GetSafeHwnd());
     const struct
     {
         int y;
