@@ -1769,6 +1769,27 @@ TEST_F(RibbonBar, Office2010PutsTheFileTabInTheTabRow)
     EXPECT_LT(rcFile.top, rcTab.bottom);
     EXPECT_GT(rcFile.bottom, rcTab.top);
     EXPECT_GT(rcTab.left, rcFile.right);
+    // The quick access buttons sit in the caption from the theme's place, right of the frame's icon,
+    // and the caption text follows them.
+    const int nCaption = Bar().GetCaptionHeight(nullptr);
+    ASSERT_GT(nCaption, 0) << "the bar shares the frame's caption";
+    ASSERT_FALSE(Bar().GetCaptionQuickAccessRect().IsRectEmpty()) << "no quick access buttons in the caption";
+    EXPECT_EQ(Bar().GetCaptionQuickAccessRect().left, g_PaintManagerHolder.GetPaintManager()->GetRibbonQuickAccessLeft(&Bar()));
+    for (int i = 0; i < Bar().GetQuickAccessButtonCount(true); ++i) {
+        const CRect rc = QuickAccess(i)->GetRect();
+        if (!QuickAccess(i)->IsVisible())
+            continue;
+        EXPECT_GE(rc.top, 0) << "quick access button " << i;
+        EXPECT_LE(rc.bottom, nCaption) << "quick access button " << i << " reaches into the tab row";
+    }
+    RECT rcIcon = {};
+    EXPECT_TRUE(Bar().QueryIconArea(rcIcon)) << "the frame shows its icon beside the quick access buttons";
+    CRect rcText = Bar().GetCaptionTextRect();
+    CPoint ptQuickAccessEnd(Bar().GetCaptionQuickAccessRect().right, 0);
+    Bar().ClientToScreen(&ptQuickAccessEnd);
+    CRect rcWindow;
+    m_pFrame->GetWindowRect(&rcWindow);
+    EXPECT_GE(rcText.left, ptQuickAccessEnd.x - rcWindow.left) << "the caption text runs under the buttons";
     WritePicture("office2010");
     Click(Bar().GetFileButton());
     ASSERT_NE(CVzPopupMenuWnd::stat_GetTrackedMenu(), nullptr);

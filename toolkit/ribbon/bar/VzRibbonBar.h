@@ -158,9 +158,12 @@ public:
     virtual bool IsCaptionComposited() const;
     int GetCaptionHeight(int* pnFrameBorder) const override;
     CVzNcFrameImpl* GetNcFrameImpl() const { return m_pNcFrame; }
-    // Lays the file button and the quick access buttons out in the caption; false when the file button
-    // lays itself out in the tab row.
+    // Lets the theme place the file button and lays the quick access buttons out in the caption where
+    // they belong there; false when the file button lays itself out in the tab row.
     virtual bool LayoutCaptionButtons(CDC& dc);
+    // The quick access toolbar above the ribbon goes into a caption the bar shares when the theme puts
+    // it there: at the theme's place, else beside a file button the theme put in the caption.
+    bool IsQuickAccessInCaption(bool bFileInCaption) const;
     virtual bool PaintCaptionFileButton(CDC& dc);
     CRect GetCaptionQuickAccessRect() const { return m_rcCaptionQuickAccess; }
     CRect GetCaptionTextRect() const { return m_rcCaptionText; }
@@ -250,6 +253,7 @@ protected:
 
     // The frame's non-client frame, found anew and given the themed painting.
     void FindNcFrame();
+    void PlaceQuickAccessInCaption(CDC& dc, bool bFileInCaption);
     void OnAddToQuickAccess();
     void OnRemoveFromQuickAccess();
     void OnResetQuickAccess();

@@ -131,19 +131,32 @@ int CVzRibbonBar::GetCaptionHeight(int* pnFrameBorder) const
 
 // ---- Caption buttons ----
 
+bool CVzRibbonBar::IsQuickAccessInCaption(bool bFileInCaption) const
+{
+    CVzPaintManager* pPM = Theme();
+    // Without a place of their own from the theme the buttons follow a file button in the caption; a file
+    // button the theme cannot draw there keeps them in the tab row.
+    return m_pFileButton && pPM && IsQuickAccessToolbarAbove() && IsCaptionIntegrated() &&
+           pPM->IsRibbonCaptionIntegrated() && (bFileInCaption || GetCaptionQuickAccessLeft() >= 0);
+}
+
 bool CVzRibbonBar::LayoutCaptionButtons(CDC& dc)
 {
     CVzPaintManager* pPM = Theme();
     if (!m_pFileButton || !pPM || !IsCaptionIntegrated())
         return false;
-    if (!pPM->LayoutRibbonFileButton(m_pFileButton))
-        return false;
-    const CRect rcFile = m_pFileButton->GetRect();
-    if (!IsQuickAccessToolbarAbove())
-        return true;
+    const bool bFileInCaption = pPM->LayoutRibbonFileButton(m_pFileButton);
+    if (IsQuickAccessInCaption(bFileInCaption))
+        PlaceQuickAccessInCaption(dc, bFileInCaption);
+    return bFileInCaption;
+}
+
+void CVzRibbonBar::PlaceQuickAccessInCaption(CDC& dc, bool bFileInCaption)
+{
+    CVzPaintManager* pPM = Theme();
     const int nCaption = GetCaptionHeight(nullptr);
-    const int nThemeLeft = pPM->GetRibbonQuickAccessLeft(this);
-    const int nLeft = nThemeLeft >= 0 ? nThemeLeft : rcFile.right + 2;
+    const int nThemeLeft = GetCaptionQuickAccessLeft();
+    const int nLeft = nThemeLeft >= 0 || !bFileInCaption ? std::max(nThemeLeft, 0) : m_pFileButton->GetRect().right + 2;
     CRect rcStrip(nLeft, 0, nLeft, nCaption);
     int x = rcStrip.left, nPlaced = 0;
     for (int i = 0; i < GetQuickAccessButtonCount(true); ++i) {
@@ -153,13 +166,13 @@ bool CVzRibbonBar::LayoutCaptionButtons(CDC& dc)
         const CSize size = pButton->CalculateLayout(dc, GetDefaultButtonSize(), true);
         const int nTop = rcStrip.top + (rcStrip.Height() - size.cy) / 2;
         CRect rcButton(CPoint(x, nTop), size);
-        pPM->AdjustRibbonCaptionButtonRect(pButton, rcButton);
+        if (pPM)
+            pPM->AdjustRibbonCaptionButtonRect(pButton, rcButton);
         pButton->SetRect(rcButton);
         x += size.cx;
         ++nPlaced;
     }
     m_rcCaptionQuickAccess = nPlaced > 0 ? CRect(rcStrip.left, rcStrip.top, x + 2, rcStrip.bottom) : CRect(0, 0, 0, 0);
-    return true;
 }
 
 bool CVzRibbonBar::PaintCaptionFileButton(CDC& dc)
