@@ -191,14 +191,18 @@ bool CVzRibbonBar::IsCaptionTextCrowdedOut() const
            !m_rcCaptionQuickAccess.IsRectEmpty() && m_rcCaptionText.Width() < 0;
 }
 
+bool CVzRibbonBar::IsCaptionIconShown() const
+{
+    return !(m_pFileButton && m_pFileButton->IsPlacedInCaption() && IsCaptionIntegrated());
+}
+
 bool CVzRibbonBar::QueryIconArea(RECT& rcIcon)
 {
     if (IsCaptionTextCrowdedOut()) {
         rcIcon = kFarAwayRect;
         return false;
     }
-    // The round file button stands where the frame's icon would be.
-    return !(m_pFileButton && m_pFileButton->IsPlacedInCaption() && IsCaptionIntegrated());
+    return IsCaptionIconShown();
 }
 
 bool CVzRibbonBar::QueryCaptionButtonRect(UINT nSysCommand, RECT& rc)
@@ -216,6 +220,64 @@ bool CVzRibbonBar::QueryCaptionButtonRect(UINT nSysCommand, RECT& rc)
     default:
         return false;
     }
+}
+
+bool CVzRibbonBar::QueryFramePartRect(RECT& rc, UINT nHitTest, DWORD dwFlags, const RECT* pWindowRect)
+{
+    CVzPaintManager* pPM = Theme();
+    if (!IsCaptionIntegrated() || !pPM || !pPM->IsRibbonCaptionIntegrated())
+        return false;
+    switch (nHitTest) {
+    case HTCAPTION: {
+        CRect rcCaption;
+        GetClientRect(&rcCaption);
+        rcCaption.bottom = rcCaption.top + GetCaptionHeight(nullptr);
+        if (m_pFileButton && m_pFileButton->IsPlacedInCaption())
+            rcCaption.left = std::max(rcCaption.left, m_pFileButton->GetRect().right);
+        if (IsQuickAccessToolbarAbove() && !m_rcCaptionQuickAccess.IsRectEmpty())
+            rcCaption.left = std::max(rcCaption.left, m_rcCaptionQuickAccess.left);
+        ClientToScreen(&rcCaption);
+        if (!(dwFlags & kFramePartScreen)) {
+            RECT rcWindow = {};
+            if (pWindowRect)
+                rcWindow = *pWindowRect;
+            else
+                ::GetWindowRect(m_pNcFrame->GetFrameHwnd(), &rcWindow);
+            rcCaption.OffsetRect(-rcWindow.left, -rcWindow.top);
+        }
+        rc = rcCaption;
+        return true;
+    }
+    case HTSYSMENU:
+        if (IsCaptionIconShown())
+            return false;
+        rc = kFarAwayRect;
+        return true;
+    case HTMINBUTTON:
+    case HTMAXBUTTON:
+    case HTCLOSE:
+    case HTHELP:
+        return QueryCaptionButtonRect(SC_CLOSE, rc);
+    default:
+        return false;
+    }
+}
+
+HRGN CVzRibbonBar::GetRegion()
+{
+    CVzPaintManager* pPM = Theme();
+    const HWND hWndFrame = m_pNcFrame ? m_pNcFrame->GetFrameHwnd() : nullptr;
+    if (!pPM || !hWndFrame || !IsCaptionIntegrated() || ::IsZoomed(hWndFrame))
+        return nullptr;
+    return pPM->GetRibbonCaptionAreaRegion(hWndFrame);
+}
+
+HRGN CVzRibbonBar::GetHitRegion()
+{
+    CVzPaintManager* pPM = Theme();
+    if (!pPM || !IsCaptionIntegrated())
+        return nullptr;
+    return pPM->GetRibbonCaptionAreaMirrorRegion(m_pNcFrame->GetFrameHwnd());
 }
 
 bool CVzRibbonBar::QueryTextArea(RECT& rcText, UINT& nTextFlags)
