@@ -1427,6 +1427,48 @@ TEST_F(RibbonBar, AFrameTooNarrowForTheCaptionTextLosesItsCaptionButtonsAndIcon)
     }
 }
 
+// Pixels of the colour in the rectangle of the screen.
+int ScreenPixelsOf(const CRect& rcScreen, COLORREF clr)
+{
+    WindowTest::CCapture shot;
+    if (!WindowTest::CaptureScreenRect(rcScreen, shot))
+        return -1;
+    int nCount = 0;
+    for (int y = 0; y < shot.nHeight; ++y)
+        for (int x = 0; x < shot.nWidth; ++x)
+            nCount += shot.Pixel(x, y) == clr;
+    return nCount;
+}
+
+// The bar draws the frame's title through the theme: the document's part before " - " and the
+// application's name after it in the theme's two caption colours.
+TEST_F(RibbonBar, TheCaptionTextShowsTheDocumentApartFromTheApplication)
+{
+    Open();
+    auto* pTheme = dynamic_cast<CVzPaintManagerOffice2007_Impl*>(g_PaintManagerHolder.GetPaintManager());
+    ASSERT_NE(pTheme, nullptr);
+    const COLORREF clrApplication = pTheme->m_arrRibbonFrameColors[1];
+    ASSERT_NE(clrApplication, pTheme->m_arrRibbonFrameColors[0]);
+    const struct
+    {
+        const wchar_t* text;
+        bool bApplicationApart;
+    } rows[] = {{L"Ribbon frame", false}, {L"Report.zem - Ribbon frame", true}};
+    for (const auto& r : rows) {
+        m_pFrame->SetWindowText(r.text);
+        m_pFrame->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        WindowTest::PumpUntilIdle();
+        WindowTest::WaitForQuietDisplay();
+        CRect rcText = Bar().GetCaptionTextRect();
+        ASSERT_GT(rcText.Width(), 0) << "the caption has room for its text";
+        CRect rcWindow;
+        m_pFrame->GetWindowRect(&rcWindow);
+        rcText.OffsetRect(rcWindow.TopLeft());
+        EXPECT_EQ(ScreenPixelsOf(rcText, clrApplication) > 0, r.bApplicationApart) << CStringA(r.text).GetString();
+    }
+    WritePicture("caption_text");
+}
+
 // The frame asks the bar for the parts of the caption it shares: where its caption begins (right of the
 // round file button and the quick access buttons), whether its icon is there, and, where the theme has
 // a caption corner mask, the corner's diagonal sizing band; no corner region while maximised.

@@ -300,14 +300,17 @@ bool CVzRibbonBar::QueryTextArea(RECT& rcText, UINT& nTextFlags)
         ::GetWindowRect(m_pNcFrame->GetFrameHwnd(), &rcWindow);
         rcText.left = std::max(LONG(rcText.left), LONG(pt.x - rcWindow.left));
     }
+    if (CVzPaintManager* pPM = Theme())
+        pPM->AdjustRibbonCaptionRect(rcText, this);
     m_rcCaptionText = rcText;
-    return true;
+    // The bar draws the text: the theme's caption text with the document's part emphasised.
+    return false;
 }
 
 void CVzRibbonBar::PaintCaptionText(CDC& dc, const CString& strText, const RECT& rcText)
 {
     CVzPaintManager* pPM = Theme();
-    if (!pPM || strText.IsEmpty())
+    if (!pPM || strText.IsEmpty() || !dc.RectVisible(&rcText))
         return;
     // The document's part of "document - application" stands out from the application's name.
     const int nSeparator = m_strCaptionSeparator.IsEmpty() ? -1 : strText.Find(m_strCaptionSeparator);
