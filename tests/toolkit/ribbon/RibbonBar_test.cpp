@@ -1318,57 +1318,224 @@ TEST_F(RibbonBar, TipsInsideTheRibbonShowBelowItAndQuickAccessTipsAtTheirButtons
 
 // ---- Caption ----
 
+// Columns of the screen that differ from the first column of their row by more than a faint gradient's
+// step: what the caption shows there (text, icon or button) against its bare background.
+int MarkedColumns(const CRect& rcScreen)
+{
+    WindowTest::CCapture shot;
+    if (!WindowTest::CaptureScreenRect(rcScreen, shot))
+        return -1;
+    const auto alike = [](COLORREF a, COLORREF b) {
+        return std::abs(GetRValue(a) - GetRValue(b)) <= 12 && std::abs(GetGValue(a) - GetGValue(b)) <= 12 &&
+               std::abs(GetBValue(a) - GetBValue(b)) <= 12;
+    };
+    int nMarked = 0;
+    for (int x = 1; x < shot.nWidth; ++x) {
+        bool bMarked = false;
+        for (int y = 0; y < shot.nHeight && !bMarked; ++y)
+            bMarked = !alike(shot.Pixel(x, y), shot.Pixel(0, y));
+        nMarked += bMarked;
+    }
+    return nMarked;
+}
+
 TEST_F(RibbonBar, AFrameTooNarrowForTheCaptionTextLosesItsCaptionButtonsAndIcon)
 {
-    Open();
-    ASSERT_TRUE(Bar().IsCaptionIntegrated()) << "the theme puts the ribbon into the caption";
-    CVzNcFrameImpl* pFrame = Bar().GetNcFrameImpl();
-    ASSERT_NE(pFrame, nullptr);
+    const struct
+    {
+        const char* name;
+        std::function<CVzPaintManager*()> make;
+    } rows[] = {
+        {"office2007", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R2_LunaBlue); }},
+        {"office2010", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2010_R2_Blue); }},
+    };
     const CRect rcFarAway(CVzRibbonBar::kFarAwayRect);
-    const auto paintFrame = [&] {
-        m_pFrame->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        WindowTest::PumpUntilIdle();
-    };
-    const auto closeButton = [&] {
-        CRect rc;
-        pFrame->GetCaptionButtonRect(rc, SC_CLOSE);
-        return rc;
-    };
-    paintFrame();
-    ASSERT_FALSE(Bar().IsCaptionTextCrowdedOut());
-    EXPECT_NE(closeButton(), rcFarAway);
-    EXPECT_FALSE(closeButton().IsRectEmpty());
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(r.make()));
+        Open();
+        ASSERT_TRUE(Bar().IsCaptionIntegrated()) << "the theme puts the ribbon into the caption";
+        CVzNcFrameImpl* pFrame = Bar().GetNcFrameImpl();
+        ASSERT_NE(pFrame, nullptr);
+        const auto paintFrame = [&] {
+            m_pFrame->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            WindowTest::PumpUntilIdle();
+        };
+        const auto closeButton = [&] {
+            CRect rc;
+            pFrame->GetCaptionButtonRect(rc, SC_CLOSE);
+            return rc;
+        };
+        // The caption right of the quick access buttons, as the screen shows it.
+        const auto captionRest = [&] {
+            CRect rc;
+            Bar().GetClientRect(&rc);
+            rc.bottom = rc.top + Bar().GetCaptionHeight(nullptr);
+            rc.left = Bar().GetCaptionQuickAccessRect().right + 2;
+            Bar().ClientToScreen(&rc);
+            WindowTest::WaitForQuietDisplay();
+            return MarkedColumns(rc);
+        };
+        paintFrame();
+        ASSERT_FALSE(Bar().IsCaptionTextCrowdedOut());
+        EXPECT_NE(closeButton(), rcFarAway);
+        EXPECT_FALSE(closeButton().IsRectEmpty());
+        EXPECT_GT(captionRest(), 0) << "the wide caption shows neither title nor buttons";
 
-    // Narrower step by step, each step painted, until the quick access buttons leave the text no room.
-    CRect rcFrame;
-    m_pFrame->GetWindowRect(&rcFrame);
-    const int nWideWidth = rcFrame.Width();
-    int nWidth = nWideWidth;
-    for (; nWidth > 100 && !Bar().IsCaptionTextCrowdedOut(); nWidth -= 10) {
-        m_pFrame->SetWindowPos(nullptr, 0, 0, nWidth, rcFrame.Height(), SWP_NOMOVE | SWP_NOZORDER);
+        // Narrower step by step, each step painted, until the quick access buttons leave the text no room.
+        CRect rcFrame;
+        m_pFrame->GetWindowRect(&rcFrame);
+        const int nWideWidth = rcFrame.Width();
+        int nWidth = nWideWidth;
+        for (; nWidth > 100 && !Bar().IsCaptionTextCrowdedOut(); nWidth -= 10) {
+            m_pFrame->SetWindowPos(nullptr, 0, 0, nWidth, rcFrame.Height(), SWP_NOMOVE | SWP_NOZORDER);
+            Relayout();
+            paintFrame();
+        }
+        ASSERT_TRUE(Bar().IsCaptionTextCrowdedOut()) << "the caption text kept room down to " << nWidth;
+        paintFrame();
+        for (UINT nCommand : {UINT(SC_MINIMIZE), UINT(SC_MAXIMIZE), UINT(SC_CLOSE)}) {
+            CRect rc;
+            pFrame->GetCaptionButtonRect(rc, nCommand);
+            EXPECT_EQ(rc, rcFarAway) << nCommand;
+        }
+        RECT rcIcon = {};
+        EXPECT_FALSE(Bar().QueryIconArea(rcIcon)) << "the frame would draw its icon";
+        EXPECT_EQ(CRect(rcIcon), rcFarAway);
+        for (UINT nPart : {UINT(HTMINBUTTON), UINT(HTMAXBUTTON), UINT(HTCLOSE), UINT(HTSYSMENU)}) {
+            CRect rc;
+            pFrame->GetFramePartRect(rc, nPart);
+            if (nPart != HTSYSMENU || !Bar().IsCaptionIconShown()) {
+                EXPECT_EQ(rc, rcFarAway) << "frame part " << nPart;
+            }
+        }
         Relayout();
         paintFrame();
-    }
-    ASSERT_TRUE(Bar().IsCaptionTextCrowdedOut()) << "the caption text kept room down to " << nWidth;
-    paintFrame();
-    for (UINT nCommand : {UINT(SC_MINIMIZE), UINT(SC_MAXIMIZE), UINT(SC_CLOSE)}) {
-        CRect rc;
-        pFrame->GetCaptionButtonRect(rc, nCommand);
-        EXPECT_EQ(rc, rcFarAway) << nCommand;
-    }
-    RECT rcIcon = {};
-    EXPECT_FALSE(Bar().QueryIconArea(rcIcon)) << "the frame would draw its icon";
-    EXPECT_EQ(CRect(rcIcon), rcFarAway);
-    Relayout();
-    WritePicture("caption_without_room");
+        EXPECT_EQ(captionRest(), 0) << "the screen still shows part of the title or a caption button";
+        WritePicture("caption_without_room_" + std::string(r.name));
 
-    // Wide again: the frame's buttons come back.
-    m_pFrame->SetWindowPos(nullptr, 0, 0, nWideWidth, rcFrame.Height(), SWP_NOMOVE | SWP_NOZORDER);
-    Relayout();
-    paintFrame();
-    paintFrame();
-    EXPECT_FALSE(Bar().IsCaptionTextCrowdedOut());
-    EXPECT_NE(closeButton(), rcFarAway);
+        // Wide again: the frame's buttons come back.
+        m_pFrame->SetWindowPos(nullptr, 0, 0, nWideWidth, rcFrame.Height(), SWP_NOMOVE | SWP_NOZORDER);
+        Relayout();
+        paintFrame();
+        paintFrame();
+        EXPECT_FALSE(Bar().IsCaptionTextCrowdedOut());
+        EXPECT_NE(closeButton(), rcFarAway);
+        ribbon_test::CloseFrame(m_pFrame, kProfile);
+        m_pFrame = nullptr;
+        m_tree.reset();
+    }
+}
+
+// Pixels of the colour in the rectangle of the screen.
+int ScreenPixelsOf(const CRect& rcScreen, COLORREF clr)
+{
+    WindowTest::CCapture shot;
+    if (!WindowTest::CaptureScreenRect(rcScreen, shot))
+        return -1;
+    int nCount = 0;
+    for (int y = 0; y < shot.nHeight; ++y)
+        for (int x = 0; x < shot.nWidth; ++x)
+            nCount += shot.Pixel(x, y) == clr;
+    return nCount;
+}
+
+// The bar draws the frame's title through the theme: the document's part before " - " and the
+// application's name after it in the theme's two caption colours.
+TEST_F(RibbonBar, TheCaptionTextShowsTheDocumentApartFromTheApplication)
+{
+    Open();
+    auto* pTheme = dynamic_cast<CVzPaintManagerOffice2007_Impl*>(g_PaintManagerHolder.GetPaintManager());
+    ASSERT_NE(pTheme, nullptr);
+    const COLORREF clrApplication = pTheme->m_arrRibbonFrameColors[1];
+    ASSERT_NE(clrApplication, pTheme->m_arrRibbonFrameColors[0]);
+    const struct
+    {
+        const wchar_t* text;
+        bool bApplicationApart;
+    } rows[] = {{L"Ribbon frame", false}, {L"Report.zem - Ribbon frame", true}};
+    for (const auto& r : rows) {
+        m_pFrame->SetWindowText(r.text);
+        m_pFrame->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        WindowTest::PumpUntilIdle();
+        WindowTest::WaitForQuietDisplay();
+        CRect rcText = Bar().GetCaptionTextRect();
+        ASSERT_GT(rcText.Width(), 0) << "the caption has room for its text";
+        CRect rcWindow;
+        m_pFrame->GetWindowRect(&rcWindow);
+        rcText.OffsetRect(rcWindow.TopLeft());
+        EXPECT_EQ(ScreenPixelsOf(rcText, clrApplication) > 0, r.bApplicationApart) << CStringA(r.text).GetString();
+    }
+    WritePicture("caption_text");
+}
+
+// The frame asks the bar for the parts of the caption it shares: where its caption begins (right of the
+// round file button and the quick access buttons), whether its icon is there, and, where the theme has
+// a caption corner mask, the corner's diagonal sizing band; no corner region while maximised.
+TEST_F(RibbonBar, TheFrameTakesItsCaptionPartsAndCornerFromTheBar)
+{
+    const struct
+    {
+        const char* name;
+        std::function<CVzPaintManager*()> make;
+        bool bRoundButton;
+    } rows[] = {
+        {"2007 luna blue", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R2_LunaBlue); },
+         true},
+        {"2010 blue", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2010_R2_Blue); }, false},
+    };
+    const CRect rcFarAway(CVzRibbonBar::kFarAwayRect);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(r.make()));
+        Open();
+        Relayout();
+        CVzNcFrameImpl* pFrame = Bar().GetNcFrameImpl();
+        ASSERT_TRUE(pFrame && Bar().IsCaptionIntegrated());
+        ASSERT_EQ(Bar().GetFileButton()->IsPlacedInCaption(), r.bRoundButton);
+        CRect rcWindow;
+        m_pFrame->GetWindowRect(&rcWindow);
+        const auto toWindow = [&](CPoint pt) {
+            Bar().ClientToScreen(&pt);
+            return pt - rcWindow.TopLeft();
+        };
+
+        CRect rcCaption;
+        pFrame->GetFramePartRect(rcCaption, HTCAPTION);
+        const int nFileRight = r.bRoundButton ? Bar().GetFileButton()->GetRect().right : 0;
+        const CPoint ptStart = toWindow(CPoint(std::max(nFileRight, int(Bar().GetCaptionQuickAccessRect().left)), 0));
+        EXPECT_EQ(rcCaption.TopLeft(), ptStart) << "the caption begins beside the bar's caption buttons";
+        EXPECT_EQ(rcCaption.Height(), Bar().GetCaptionHeight(nullptr));
+        const CPoint ptCaption = rcCaption.CenterPoint() + rcWindow.TopLeft();
+        EXPECT_EQ(m_pFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptCaption.x, ptCaption.y)), HTCAPTION);
+
+        CRect rcSysMenu;
+        pFrame->GetFramePartRect(rcSysMenu, HTSYSMENU);
+        EXPECT_EQ(rcSysMenu == rcFarAway, r.bRoundButton) << "the frame's icon where the round button stands";
+
+        // The corner mask's band along the top edge: diagonal sizing, beyond the frame's own corner.
+        HRGN hHitRegion = Bar().GetHitRegion();
+        EXPECT_EQ(hHitRegion != nullptr, r.bRoundButton);
+        if (hHitRegion) {
+            ::DeleteObject(hHitRegion);
+            const CPoint ptBand = rcWindow.TopLeft() + CPoint(16, 1);
+            EXPECT_EQ(m_pFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptBand.x, ptBand.y)), HTTOPLEFT);
+            const CPoint ptInside = rcWindow.TopLeft() + CPoint(16, 12);
+            EXPECT_NE(m_pFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptInside.x, ptInside.y)), HTTOPLEFT)
+                << "the corner sizes only from its edges";
+        }
+        HRGN hRegion = Bar().GetRegion();
+        EXPECT_EQ(hRegion != nullptr, r.bRoundButton);
+        if (hRegion)
+            ::DeleteObject(hRegion);
+        m_pFrame->ShowWindow(SW_MAXIMIZE);
+        WindowTest::PumpUntilIdle();
+        ASSERT_TRUE(::IsZoomed(m_pFrame->m_hWnd)) << "the frame did not maximise";
+        EXPECT_EQ(Bar().GetRegion(), nullptr) << "a maximised frame joins no corner to its region";
+        ribbon_test::CloseFrame(m_pFrame, kProfile);
+        m_pFrame = nullptr;
+        m_tree.reset();
+    }
 }
 
 // Records the non-client mouse messages a window receives.
@@ -1769,6 +1936,27 @@ TEST_F(RibbonBar, Office2010PutsTheFileTabInTheTabRow)
     EXPECT_LT(rcFile.top, rcTab.bottom);
     EXPECT_GT(rcFile.bottom, rcTab.top);
     EXPECT_GT(rcTab.left, rcFile.right);
+    // The quick access buttons sit in the caption from the theme's place, right of the frame's icon,
+    // and the caption text follows them.
+    const int nCaption = Bar().GetCaptionHeight(nullptr);
+    ASSERT_GT(nCaption, 0) << "the bar shares the frame's caption";
+    ASSERT_FALSE(Bar().GetCaptionQuickAccessRect().IsRectEmpty()) << "no quick access buttons in the caption";
+    EXPECT_EQ(Bar().GetCaptionQuickAccessRect().left, g_PaintManagerHolder.GetPaintManager()->GetRibbonQuickAccessLeft(&Bar()));
+    for (int i = 0; i < Bar().GetQuickAccessButtonCount(true); ++i) {
+        const CRect rc = QuickAccess(i)->GetRect();
+        if (!QuickAccess(i)->IsVisible())
+            continue;
+        EXPECT_GE(rc.top, 0) << "quick access button " << i;
+        EXPECT_LE(rc.bottom, nCaption) << "quick access button " << i << " reaches into the tab row";
+    }
+    RECT rcIcon = {};
+    EXPECT_TRUE(Bar().QueryIconArea(rcIcon)) << "the frame shows its icon beside the quick access buttons";
+    CRect rcText = Bar().GetCaptionTextRect();
+    CPoint ptQuickAccessEnd(Bar().GetCaptionQuickAccessRect().right, 0);
+    Bar().ClientToScreen(&ptQuickAccessEnd);
+    CRect rcWindow;
+    m_pFrame->GetWindowRect(&rcWindow);
+    EXPECT_GE(rcText.left, ptQuickAccessEnd.x - rcWindow.left) << "the caption text runs under the buttons";
     WritePicture("office2010");
     Click(Bar().GetFileButton());
     ASSERT_NE(CVzPopupMenuWnd::stat_GetTrackedMenu(), nullptr);

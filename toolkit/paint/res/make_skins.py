@@ -19,6 +19,8 @@ WHITE = (255, 255, 255)
 # Pixels over which the document band's right end fades into white.
 DOCUMENT_RIGHT_FADE = 64
 FRAME_KEY = (1, 1, 1)
+# The width of the diagonal sizing band in the caption's corner mask: the frame's border.
+CAPTION_MASK_BAND = 4
 
 # Palettes: edge, light fill, dark fill, text/glyph colour. Frame n of a state strip takes the state
 # tint of STATE_TINTS[n] (normal, hot, pressed, selected, selected-hot, disabled...).
@@ -181,7 +183,9 @@ SKINS = {
     29401: (47, 26, 1, "gradient", "blue", None),
     29402: (47, 26, 1, "gradient", "blue", None),
     29403: (47, 26, 1, "gradient", "blue", None),
-    29220: (21, 26, 1, "gradient", "blue", None),
+    # The caption's top-left corner: magenta is cut from the window (the frame's rounded corner), green
+    # is no sizing corner; the band left along the top and left edges sizes diagonally.
+    29220: (21, 26, 1, "caption-mask", "blue", None),
     # The round file button in the caption: at rest, hovered or open, pushed.
     29290: (46, 135, 3, "orb", "blue", MAGENTA),
     29292: (46, 135, 3, "orb", "blue", MAGENTA),
@@ -518,6 +522,11 @@ def draw_frame(draw, box, kind, pal, state, key):
         # Cells: active, hover, pressed, disabled, inactive.
         colour = [pal["glyph"], pal["glyph"], (255, 255, 255), (160, 160, 160), (105, 112, 121)][state]
         draw_glyph(draw, box, kind[6:], colour)
+    elif kind == "caption-mask":
+        draw.rectangle(box, fill=pal["caption"])
+        draw.rectangle((left + CAPTION_MASK_BAND, top + CAPTION_MASK_BAND, right, bottom), fill=GREEN)
+        for x, y in ((left, top), (left + 1, top), (left, top + 1)):
+            draw.point((x, y), fill=MAGENTA)
     elif kind == "window":
         draw.rectangle(box, fill=pal["caption"])
         vertical_gradient(draw, (left, top, right, top + 25), pal["light"], pal["caption"])

@@ -426,7 +426,8 @@ int CVzRibbonBar::GetBottomReservedHeight() const
 
 int CVzRibbonBar::GetCaptionQuickAccessLeft() const
 {
-    return -1;
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    return pPM ? pPM->GetRibbonQuickAccessLeft(const_cast<CVzRibbonBar*>(this)) : -1;
 }
 
 void CVzRibbonBar::PlaceTabRow(CDC& dc, const CRect& rcRow)
@@ -440,11 +441,7 @@ void CVzRibbonBar::PlaceTabRow(CDC& dc, const CRect& rcRow)
         }
         rcRest.left = std::max(rcRest.left, m_pFileButton->GetRect().right + kTabRowInset);
     }
-    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
-    // The quick access buttons go into the caption beside a file button the theme put there.
-    const bool bInCaption = IsQuickAccessToolbarAbove() && IsCaptionIntegrated() && pPM &&
-                            pPM->IsRibbonCaptionIntegrated() && m_pFileButton &&
-                            m_pFileButton->IsPlacedInCaption();
+    const bool bInCaption = IsQuickAccessInCaption(m_pFileButton && m_pFileButton->IsPlacedInCaption());
     if (!bInCaption) {
         m_rcCaptionQuickAccess.SetRectEmpty();
         m_rcCaptionText.SetRectEmpty();

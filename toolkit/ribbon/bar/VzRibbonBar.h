@@ -158,15 +158,20 @@ public:
     virtual bool IsCaptionComposited() const;
     int GetCaptionHeight(int* pnFrameBorder) const override;
     CVzNcFrameImpl* GetNcFrameImpl() const { return m_pNcFrame; }
-    // Lays the file button and the quick access buttons out in the caption; false when the file button
-    // lays itself out in the tab row.
+    // Lets the theme place the file button and lays the quick access buttons out in the caption where
+    // they belong there; false when the file button lays itself out in the tab row.
     virtual bool LayoutCaptionButtons(CDC& dc);
+    // The quick access toolbar above the ribbon goes into a caption the bar shares when the theme puts
+    // it there: at the theme's place, else beside a file button the theme put in the caption.
+    bool IsQuickAccessInCaption(bool bFileInCaption) const;
     virtual bool PaintCaptionFileButton(CDC& dc);
     CRect GetCaptionQuickAccessRect() const { return m_rcCaptionQuickAccess; }
     CRect GetCaptionTextRect() const { return m_rcCaptionText; }
     // The quick access buttons in the caption reach past the caption text's room: the frame then shows
     // neither its icon nor its caption buttons.
     bool IsCaptionTextCrowdedOut() const;
+    // The frame shows its caption icon beside the ribbon: where no file button stands in the caption.
+    bool IsCaptionIconShown() const;
 
     // ---- Composition (VzRibbonBarComposition.cpp) ----
     // The calls to desktop composition; null restores the system's. The object stays the caller's.
@@ -191,11 +196,16 @@ public:
     void PaintNcPart(CDC&, const RECT&, const RECT&) override {}
     bool IsDrawingInDwmCaption() const override { return IsCaptionComposited(); }
     void PaintCaptionText(CDC& dc, const CString& strText, const RECT& rcText) override;
-    HRGN GetRegion() override { return nullptr; }
-    HRGN GetHitRegion() override { return nullptr; }
+    // The theme's caption-area region joined to the frame's (none while maximised), and the region where
+    // the frame answers its top-left sizing corner; both in window coordinates, the caller's to delete.
+    HRGN GetRegion() override;
+    HRGN GetHitRegion() override;
     // With no room left for the caption text the frame's caption buttons go off the screen.
     bool QueryCaptionButtonRect(UINT nSysCommand, RECT& rc) override;
-    bool QueryFramePartRect(RECT&, UINT, DWORD, const RECT*) override { return false; }
+    // The frame's caption begins right of the caption's file button and quick access buttons; its icon
+    // goes off the screen where the theme shows none; its buttons as QueryCaptionButtonRect.
+    static constexpr DWORD kFramePartScreen = 0x01;
+    bool QueryFramePartRect(RECT& rc, UINT nHitTest, DWORD dwFlags, const RECT* pWindowRect) override;
     bool QueryIconArea(RECT& rcIcon) override;
     bool QueryTextArea(RECT& rcText, UINT& nTextFlags) override;
     void OnBeforeDwmExtend(WINDOWPLACEMENT&) override {}
@@ -250,6 +260,7 @@ protected:
 
     // The frame's non-client frame, found anew and given the themed painting.
     void FindNcFrame();
+    void PlaceQuickAccessInCaption(CDC& dc, bool bFileInCaption);
     void OnAddToQuickAccess();
     void OnRemoveFromQuickAccess();
     void OnResetQuickAccess();

@@ -131,19 +131,32 @@ int CVzRibbonBar::GetCaptionHeight(int* pnFrameBorder) const
 
 // ---- Caption buttons ----
 
+bool CVzRibbonBar::IsQuickAccessInCaption(bool bFileInCaption) const
+{
+    CVzPaintManager* pPM = Theme();
+    // Without a place of their own from the theme the buttons follow a file button in the caption; a file
+    // button the theme cannot draw there keeps them in the tab row.
+    return m_pFileButton && pPM && IsQuickAccessToolbarAbove() && IsCaptionIntegrated() &&
+           pPM->IsRibbonCaptionIntegrated() && (bFileInCaption || GetCaptionQuickAccessLeft() >= 0);
+}
+
 bool CVzRibbonBar::LayoutCaptionButtons(CDC& dc)
 {
     CVzPaintManager* pPM = Theme();
     if (!m_pFileButton || !pPM || !IsCaptionIntegrated())
         return false;
-    if (!pPM->LayoutRibbonFileButton(m_pFileButton))
-        return false;
-    const CRect rcFile = m_pFileButton->GetRect();
-    if (!IsQuickAccessToolbarAbove())
-        return true;
+    const bool bFileInCaption = pPM->LayoutRibbonFileButton(m_pFileButton);
+    if (IsQuickAccessInCaption(bFileInCaption))
+        PlaceQuickAccessInCaption(dc, bFileInCaption);
+    return bFileInCaption;
+}
+
+void CVzRibbonBar::PlaceQuickAccessInCaption(CDC& dc, bool bFileInCaption)
+{
+    CVzPaintManager* pPM = Theme();
     const int nCaption = GetCaptionHeight(nullptr);
-    const int nThemeLeft = pPM->GetRibbonQuickAccessLeft(this);
-    const int nLeft = nThemeLeft >= 0 ? nThemeLeft : rcFile.right + 2;
+    const int nThemeLeft = GetCaptionQuickAccessLeft();
+    const int nLeft = nThemeLeft >= 0 || !bFileInCaption ? std::max(nThemeLeft, 0) : m_pFileButton->GetRect().right + 2;
     CRect rcStrip(nLeft, 0, nLeft, nCaption);
     int x = rcStrip.left, nPlaced = 0;
     for (int i = 0; i < GetQuickAccessButtonCount(true); ++i) {
@@ -153,13 +166,13 @@ bool CVzRibbonBar::LayoutCaptionButtons(CDC& dc)
         const CSize size = pButton->CalculateLayout(dc, GetDefaultButtonSize(), true);
         const int nTop = rcStrip.top + (rcStrip.Height() - size.cy) / 2;
         CRect rcButton(CPoint(x, nTop), size);
-        pPM->AdjustRibbonCaptionButtonRect(pButton, rcButton);
+        if (pPM)
+            pPM->AdjustRibbonCaptionButtonRect(pButton, rcButton);
         pButton->SetRect(rcButton);
         x += size.cx;
         ++nPlaced;
     }
     m_rcCaptionQuickAccess = nPlaced > 0 ? CRect(rcStrip.left, rcStrip.top, x + 2, rcStrip.bottom) : CRect(0, 0, 0, 0);
-    return true;
 }
 
 bool CVzRibbonBar::PaintCaptionFileButton(CDC& dc)
@@ -178,14 +191,18 @@ bool CVzRibbonBar::IsCaptionTextCrowdedOut() const
            !m_rcCaptionQuickAccess.IsRectEmpty() && m_rcCaptionText.Width() < 0;
 }
 
+bool CVzRibbonBar::IsCaptionIconShown() const
+{
+    return !(m_pFileButton && m_pFileButton->IsPlacedInCaption() && IsCaptionIntegrated());
+}
+
 bool CVzRibbonBar::QueryIconArea(RECT& rcIcon)
 {
     if (IsCaptionTextCrowdedOut()) {
         rcIcon = kFarAwayRect;
         return false;
     }
-    // The round file button stands where the frame's icon would be.
-    return !(m_pFileButton && m_pFileButton->IsPlacedInCaption() && IsCaptionIntegrated());
+    return IsCaptionIconShown();
 }
 
 bool CVzRibbonBar::QueryCaptionButtonRect(UINT nSysCommand, RECT& rc)
@@ -203,6 +220,64 @@ bool CVzRibbonBar::QueryCaptionButtonRect(UINT nSysCommand, RECT& rc)
     default:
         return false;
     }
+}
+
+bool CVzRibbonBar::QueryFramePartRect(RECT& rc, UINT nHitTest, DWORD dwFlags, const RECT* pWindowRect)
+{
+    CVzPaintManager* pPM = Theme();
+    if (!IsCaptionIntegrated() || !pPM || !pPM->IsRibbonCaptionIntegrated())
+        return false;
+    switch (nHitTest) {
+    case HTCAPTION: {
+        CRect rcCaption;
+        GetClientRect(&rcCaption);
+        rcCaption.bottom = rcCaption.top + GetCaptionHeight(nullptr);
+        if (m_pFileButton && m_pFileButton->IsPlacedInCaption())
+            rcCaption.left = std::max(rcCaption.left, m_pFileButton->GetRect().right);
+        if (IsQuickAccessToolbarAbove() && !m_rcCaptionQuickAccess.IsRectEmpty())
+            rcCaption.left = std::max(rcCaption.left, m_rcCaptionQuickAccess.left);
+        ClientToScreen(&rcCaption);
+        if (!(dwFlags & kFramePartScreen)) {
+            RECT rcWindow = {};
+            if (pWindowRect)
+                rcWindow = *pWindowRect;
+            else
+                ::GetWindowRect(m_pNcFrame->GetFrameHwnd(), &rcWindow);
+            rcCaption.OffsetRect(-rcWindow.left, -rcWindow.top);
+        }
+        rc = rcCaption;
+        return true;
+    }
+    case HTSYSMENU:
+        if (IsCaptionIconShown())
+            return false;
+        rc = kFarAwayRect;
+        return true;
+    case HTMINBUTTON:
+    case HTMAXBUTTON:
+    case HTCLOSE:
+    case HTHELP:
+        return QueryCaptionButtonRect(SC_CLOSE, rc);
+    default:
+        return false;
+    }
+}
+
+HRGN CVzRibbonBar::GetRegion()
+{
+    CVzPaintManager* pPM = Theme();
+    const HWND hWndFrame = m_pNcFrame ? m_pNcFrame->GetFrameHwnd() : nullptr;
+    if (!pPM || !hWndFrame || !IsCaptionIntegrated() || ::IsZoomed(hWndFrame))
+        return nullptr;
+    return pPM->GetRibbonCaptionAreaRegion(hWndFrame);
+}
+
+HRGN CVzRibbonBar::GetHitRegion()
+{
+    CVzPaintManager* pPM = Theme();
+    if (!pPM || !IsCaptionIntegrated())
+        return nullptr;
+    return pPM->GetRibbonCaptionAreaMirrorRegion(m_pNcFrame->GetFrameHwnd());
 }
 
 bool CVzRibbonBar::QueryTextArea(RECT& rcText, UINT& nTextFlags)
@@ -225,14 +300,17 @@ bool CVzRibbonBar::QueryTextArea(RECT& rcText, UINT& nTextFlags)
         ::GetWindowRect(m_pNcFrame->GetFrameHwnd(), &rcWindow);
         rcText.left = std::max(LONG(rcText.left), LONG(pt.x - rcWindow.left));
     }
+    if (CVzPaintManager* pPM = Theme())
+        pPM->AdjustRibbonCaptionRect(rcText, this);
     m_rcCaptionText = rcText;
-    return true;
+    // The bar draws the text: the theme's caption text with the document's part emphasised.
+    return false;
 }
 
 void CVzRibbonBar::PaintCaptionText(CDC& dc, const CString& strText, const RECT& rcText)
 {
     CVzPaintManager* pPM = Theme();
-    if (!pPM || strText.IsEmpty())
+    if (!pPM || strText.IsEmpty() || !dc.RectVisible(&rcText))
         return;
     // The document's part of "document - application" stands out from the application's name.
     const int nSeparator = m_strCaptionSeparator.IsEmpty() ? -1 : strText.Find(m_strCaptionSeparator);
