@@ -517,12 +517,10 @@ void CVzScrollBar::OnPaintBar()
     CRect rcClient;
     GetClientRect(&rcClient);
     CVzMemoryDC dcBuffer(&dcPaint, rcClient);
-    if (IsToolkitDrawn()) {
-        if (!PaintAnimationFrame(dcBuffer))
-            PaintThemed(dcBuffer);
-    }
-    else
+    if (!IsToolkitDrawn())
         CScrollBar::DefWindowProc(WM_PRINTCLIENT, WPARAM(dcBuffer.GetSafeHdc()), PRF_CLIENT);
+    else if (!PaintAnimationFrame(dcBuffer))
+        PaintThemed(dcBuffer);
 }
 
 void CVzScrollBar::OnCancelModeBar()

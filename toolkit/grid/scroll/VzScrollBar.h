@@ -53,8 +53,9 @@ public:
     // pressed look turned on or off.
     static constexpr int kAnimToHover = 0, kAnimToNormal = 1, kAnimToPressed = 2, kAnimPressedToggle = 3;
     // What the hook spy listens to in hook-spy mode: every mouse move and button message of the thread.
-    static constexpr DWORD kHookSpyMask =
-        CVzHookSpy::kMouseMove | CVzHookSpy::kNcMouseMove | CVzHookSpy::kMouseClick | CVzHookSpy::kNcMouseClick;
+    // The fade's timers need no window-procedure hook: they come to the bar's own window procedure.
+    static constexpr DWORD kHookSpyMask = CVzHookSpy::kMouseMove | CVzHookSpy::kNcMouseMove |
+                                          CVzHookSpy::kMouseClick | CVzHookSpy::kNcMouseClick;
 
     CVzScrollBar();
     ~CVzScrollBar() override;

@@ -345,7 +345,8 @@ void CVzScrollBar::UpdateOutside(PressState& press)
     const bool bInside = MakePaintData().HitTest(press.ptCursor) == press.nPart;
     if (bInside == !(m_dwTrackState & kTrackOutside))
         return;
-    VzControlAnimation::AnimateChange(*this, m_hWnd, kAnimPressedToggle, [this] { m_dwTrackState ^= kTrackOutside; });
+    VzControlAnimation::AnimateChange(*this, m_hWnd, kAnimPressedToggle,
+                                      [this] { m_dwTrackState ^= kTrackOutside; });
     RedrawNow();
 }
 

@@ -32,7 +32,8 @@ struct LayoutCase
 
 const LayoutCase* Cases(size_t& nCount)
 {
-    static const COLORREF kBar = RGB(1, 2, 3), kBar2 = RGB(4, 5, 6), kText = RGB(7, 8, 9), kOver = RGB(10, 11, 12);
+    static const COLORREF kBar = RGB(1, 2, 3), kBar2 = RGB(4, 5, 6), kText = RGB(7, 8, 9),
+                          kOver = RGB(10, 11, 12);
     static const LayoutCase cases[] = {
         {"progress",
          [] {
@@ -215,7 +216,8 @@ TEST(VzGridCellArchiveLayouts, UnknownSchemasAndShortRawBlocksAreRefused)
         const LayoutCase& c = pCases[i];
         const std::vector<BYTE> stored = Store(*c.make());
         for (WORD wSchema : {WORD(0), WORD(3)})
-            EXPECT_EQ(CArchiveException::badSchema, LoadFailure(Joined(BaseWithSchema(stored, c.part, wSchema), c.part)))
+            EXPECT_EQ(CArchiveException::badSchema,
+                      LoadFailure(Joined(BaseWithSchema(stored, c.part, wSchema), c.part)))
                 << c.pszName << " schema " << wSchema;
         if (c.nRaw8Offset < 0)
             continue;
@@ -231,10 +233,12 @@ TEST(VzGridCellArchiveLayouts, SystemNumberValueIsClampedIntoTheLoadedRange)
     source.SetValue(7.25);
     source.Empty();
     ASSERT_TRUE(source.IsEmpty());
-    const CellBytes part = CellBytes().Double(0).Double(-5).Double(50).Dwords({9, 2}).Repeat(DWORD(-1), 6).Dword(1);
+    const CellBytes part =
+        CellBytes().Double(0).Double(-5).Double(50).Dwords({9, 2}).Repeat(DWORD(-1), 6).Dword(1);
     const std::vector<BYTE> stored = Store(source);
     ASSERT_EQ(stored, Joined(BaseWithSchema(stored, part, 2), part));
-    const CellBytes outOfRange = CellBytes().Double(70).Double(-5).Double(50).Dwords({9, 2}).Repeat(DWORD(-1), 6).Dword(1);
+    const CellBytes outOfRange =
+        CellBytes().Double(70).Double(-5).Double(50).Dwords({9, 2}).Repeat(DWORD(-1), 6).Dword(1);
     const std::unique_ptr<CVzGridCell> loaded = Load(Joined(BaseWithSchema(stored, part, 2), outOfRange));
     auto* pNumber = dynamic_cast<CVzGridCellSystemNumber*>(loaded.get());
     ASSERT_NE(nullptr, pNumber);

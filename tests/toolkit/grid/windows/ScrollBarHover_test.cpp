@@ -1,7 +1,7 @@
 // The toolkit scroll bar under the real pointer, in a look that fades its bars: the hovered part fades
 // in and out step by step with the animation's ticks (held back from the system and sent by the test),
-// a position change drops the fade, and a bar in hook-spy mode follows the pointer and takes a press while another window holds the
-// mouse capture, which it leaves where it is.
+// a position change drops the fade, and a bar in hook-spy mode follows the pointer and takes a press while
+// another window holds the mouse capture, which it leaves where it is.
 #include <gtest/gtest.h>
 
 #include "tests/TestPaths.h"
@@ -42,7 +42,9 @@ bool WaitFor(const std::function<bool()>& condition)
 // Each channel of the colour lies between those of the two ends, and it is not the end it fades to.
 bool IsBlendBetween(COLORREF colour, COLORREF from, COLORREF to)
 {
-    const auto within = [](int value, int a, int b) { return value >= std::min(a, b) && value <= std::max(a, b); };
+    const auto within = [](int value, int a, int b) {
+        return value >= std::min(a, b) && value <= std::max(a, b);
+    };
     return colour != to && within(GetRValue(colour), GetRValue(from), GetRValue(to)) &&
            within(GetGValue(colour), GetGValue(from), GetGValue(to)) &&
            within(GetBValue(colour), GetBValue(from), GetBValue(to));
@@ -90,7 +92,8 @@ protected:
         ASSERT_TRUE(m_bar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, kBarRect, CWnd::FromHandle(m_hParent), 1));
         SCROLLINFO info = {sizeof(SCROLLINFO), SIF_ALL, 0, 100, 10, 0, 0};
         m_bar.SetScrollInfo(&info, TRUE);
-        ASSERT_TRUE(WindowTest::Activate(m_hParent)) << "the bar's parent did not become the foreground window";
+        ASSERT_TRUE(WindowTest::Activate(m_hParent))
+            << "the bar's parent did not become the foreground window";
         RestPointer();
         ASSERT_TRUE(WaitFor([&] { return !(m_bar.m_dwTrackState & CVzScrollBar::kTrackHover); }))
             << "the pointer resting beside the bar still hovers it";
@@ -171,7 +174,8 @@ protected:
         RECT rc;
         m_bar.GetWindowRect(&rc);
         ASSERT_TRUE(WindowTest::CaptureScreenRect(rc, capture));
-        const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/grid/windows/" + name + ".png");
+        const std::filesystem::path path =
+            zem8test::BinaryPath("tests/toolkit/grid/windows/" + name + ".png");
         std::filesystem::create_directories(path.parent_path());
         EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring())) << name;
     }
@@ -200,7 +204,8 @@ TEST_F(ScrollBarHoverTest, TheHoveredThumbFadesInAndOutWithTheTicks)
     const WindowTest::CCapture normalLook = Look();
 
     WindowTest::SendMouse(OnScreen(ThumbCentre()));
-    ASSERT_TRUE(WaitFor([&] { return m_bar.m_nTrackedPart == Bar::PartThumb; })) << "the thumb was not hovered";
+    ASSERT_TRUE(WaitFor([&] { return m_bar.m_nTrackedPart == Bar::PartThumb; }))
+        << "the thumb was not hovered";
     EXPECT_EQ(m_bar.m_hWnd, ::GetCapture()) << "the hovered bar holds the capture to see the pointer leave";
     const WindowTest::CCapture hotLook = Look();
     const POINT thumb = MostChanged(normalLook, hotLook, m_bar.MakePaintData().m_rcThumb);
@@ -244,7 +249,8 @@ TEST_F(ScrollBarHoverTest, APositionChangeDropsTheFade)
     WindowTest::CHeldTimers held(m_bar.m_hWnd);
     ASSERT_TRUE(held.IsHeld());
     WindowTest::SendMouse(OnScreen(ThumbCentre()));
-    ASSERT_TRUE(WaitFor([&] { return m_bar.m_nTrackedPart == Bar::PartThumb; })) << "the thumb was not hovered";
+    ASSERT_TRUE(WaitFor([&] { return m_bar.m_nTrackedPart == Bar::PartThumb; }))
+        << "the thumb was not hovered";
     UINT nTimerId = 0;
     ASSERT_TRUE(m_bar.LookupAnimationTimer(&m_bar, nTimerId)) << "no fade started";
 
@@ -269,14 +275,14 @@ LRESULT CALLBACK CaptureHolderProc(HWND hWnd, UINT message, WPARAM wParam, LPARA
 TEST_F(ScrollBarHoverTest, HookSpyModeFollowsThePointerWhileAnotherWindowHoldsTheCapture)
 {
     MakeBar(CVzScrollBar::kOptionHookSpy | CVzScrollBar::kOptionNoForeground);
-    const WNDCLASSW wc = {0, CaptureHolderProc, 0, 0, ::GetModuleHandleW(nullptr), nullptr, nullptr, nullptr,
-                          nullptr, L"ScrollBarHoverCaptureHolder"};
+    const WNDCLASSW wc = {0,       CaptureHolderProc, 0,       0,       ::GetModuleHandleW(nullptr),
+                          nullptr, nullptr,           nullptr, nullptr, L"ScrollBarHoverCaptureHolder"};
     ::RegisterClassW(&wc);
     RECT rcParent;
     ::GetWindowRect(m_hParent, &rcParent);
     m_hCaptureHolder = ::CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, wc.lpszClassName, L"",
-                                         WS_POPUP | WS_VISIBLE, rcParent.left + 10, rcParent.top + 10, 100, 100,
-                                         m_hParent, nullptr, wc.hInstance, nullptr);
+                                         WS_POPUP | WS_VISIBLE, rcParent.left + 10, rcParent.top + 10, 100,
+                                         100, m_hParent, nullptr, wc.hInstance, nullptr);
     ASSERT_NE(m_hCaptureHolder, nullptr);
     ::SetCapture(m_hCaptureHolder);
     ASSERT_EQ(m_hCaptureHolder, ::GetCapture());
@@ -298,11 +304,14 @@ TEST_F(ScrollBarHoverTest, HookSpyModeFollowsThePointerWhileAnotherWindowHoldsTh
     const POINT arrow = OnScreen({(second.left + second.right) / 2, (second.top + second.bottom) / 2});
     WindowTest::QueueMouse(arrow, MOUSEEVENTF_LEFTDOWN);
     WindowTest::QueueMouse(arrow, MOUSEEVENTF_LEFTUP);
-    ASSERT_TRUE(WaitFor([&] { return m_bar.GetScrollPos() == 1 && !(m_bar.m_dwTrackState & CVzScrollBar::kTrackPressed); }))
-        << "the press on the arrow did not step the bar: position " << m_bar.GetScrollPos();
+    ASSERT_TRUE(WaitFor([&] {
+        return m_bar.GetScrollPos() == 1 && !(m_bar.m_dwTrackState & CVzScrollBar::kTrackPressed);
+    })) << "the press on the arrow did not step the bar: position "
+        << m_bar.GetScrollPos();
     EXPECT_EQ(0, g_nHolderPresses);
     EXPECT_EQ(m_hCaptureHolder, ::GetCapture());
-    EXPECT_TRUE(CVzHookSpy::stat_IsRegistered(&m_bar, CVzHookSpy::kAllBits)) << "the spy is back after the press";
+    EXPECT_TRUE(CVzHookSpy::stat_IsRegistered(&m_bar, CVzHookSpy::kAllBits))
+        << "the spy is back after the press";
 }
 
 } // namespace
