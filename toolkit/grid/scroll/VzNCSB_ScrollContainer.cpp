@@ -83,14 +83,13 @@ CVzScrollBar* CVzNCSB_ScrollContainer::CreateHostedScrollBar(bool bChild)
     if (!m_hWnd || (m_nMode != kModeHorzBar && m_nMode != kModeVertBar))
         return nullptr;
     // The control learns each step and each new position through this container, which forwards to
-    // it. A bar of a top-level control takes neither the activation nor the foreground from it.
-    // Missing: following the mouse through the hook spy (option 0x10) for a top-level control; the bar
-    // tracks with the mouse capture instead.
+    // it. A bar of a top-level control (a dropped list) takes neither the activation, nor the
+    // foreground, nor the mouse capture from it: it follows the mouse through the hook spy.
     auto* pBar = new CVzScrollBar;
     pBar->m_dwMenuFlags |= CVzScrollBar::kMenuNotifyPositions;
     if (!bChild) {
         pBar->m_nMouseActivate = MA_NOACTIVATE;
-        pBar->m_dwBarOptions |= CVzScrollBar::kOptionNoForeground;
+        pBar->m_dwBarOptions |= CVzScrollBar::kOptionHookSpy | CVzScrollBar::kOptionNoForeground;
     }
     CRect rcClient;
     GetClientRect(rcClient);

@@ -1,8 +1,10 @@
 // The toolkit scroll bar: side, metrics and layout input, its place in the parent's layout pass,
-// painting through the theme and the messages of a toolkit-drawn bar. Press tracking is in
-// VzScrollBarTracking.cpp, the part tips in VzScrollBarTips.cpp, the context menu in VzScrollBarMenu.cpp.
+// painting through the theme, the hover animation and the messages of a toolkit-drawn bar. Hover and
+// press tracking are in VzScrollBarTracking.cpp, hook-spy mode in VzScrollBarHookSpy.cpp, the part tips
+// in VzScrollBarTips.cpp, the context menu in VzScrollBarMenu.cpp.
 #include "toolkit/grid/scroll/VzScrollBar.h"
 
+#include "toolkit/controls/VzControlAnimation.h"
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
@@ -24,18 +26,15 @@ constexpr int kSystemThumbMin = 9;
 } // namespace
 
 CVzScrollBar::CVzScrollBar()
-    : m_dwBarFlags(kBarPlacesItself | kBarSkinVariant | kBarBuffered)
+    : CVzAnimationSingleton(true, 0, kAnimationStepCount, kAnimationStepTime),
+      m_dwBarFlags(kBarPlacesItself | kBarSkinVariant | kBarBuffered)
 {
     // The toolkit draws the bar only where the system's scroll bars can be replaced cleanly.
     if (g_PaintManagerHolder.m_nOsFlagsB & CVzPaintManager::CVzPaintManagerAutoPtr::kOsNt4OrLater)
         m_dwBarFlags |= kBarToolkitDraws;
-    RegisterBridge(true);
 }
 
-CVzScrollBar::~CVzScrollBar()
-{
-    UnregisterBridge();
-}
+CVzScrollBar::~CVzScrollBar() = default;
 
 int CVzScrollBar::GetBarSide() const
 {
@@ -299,8 +298,34 @@ bool CVzScrollBar::IsRedrawSuspendMessage(UINT message) const
     }
 }
 
+// ---- Hover animation ----
+
+bool CVzScrollBar::IsAnimationSiteEnabled() const
+{
+    return IsToolkitDrawn() && CVzAnimationSingleton::IsAnimationSiteEnabled();
+}
+
+bool CVzScrollBar::IsAnimationEnabled() const
+{
+    return IsToolkitDrawn() && CVzAnimationSingleton::IsAnimationEnabled();
+}
+
+void CVzScrollBar::RenderAnimationState(CDC& dc, const RECT&, bool, int)
+{
+    PaintThemed(dc);
+}
+
+CVzAnimationParameters* CVzScrollBar::GetAnimationParameters(int nType) const
+{
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    auto* pThis = const_cast<CVzScrollBar*>(this);
+    return pTheme ? pTheme->QueryAnimationParameters(nType, pThis, pThis, 0) : nullptr;
+}
+
 void CVzScrollBar::OnPaintManagerChanged(CVzPaintManager* pTheme)
 {
+    // The looks captured under the old theme fade no more.
+    CVzAnimationSingleton::OnPaintManagerChanged(pTheme);
     if (pTheme != GetBridgePaintManager() || !IsToolkitDrawn())
         return;
     MeasureMetrics();
@@ -322,6 +347,9 @@ void CVzScrollBar::PreSubclassWindow()
     if (!IsKindOf(RUNTIME_CLASS(CVzZoomScrollBar)))
         ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
     MeasureMetrics();
+    VzControlAnimation::Reset(*this, m_hWnd);
+    if (m_dwBarOptions & kOptionHookSpy)
+        RegisterSpy(kHookSpyMask);
 }
 
 void CVzScrollBar::PostNcDestroy()
@@ -329,6 +357,7 @@ void CVzScrollBar::PostNcDestroy()
     m_dwTrackState = 0;
     m_nTrackedPart = PaintData::PartNone;
     m_nTrackPos = -1;
+    UnregisterSpy();
     CScrollBar::PostNcDestroy();
     if (m_dwBarFlags & kBarDeleteOnDestroy)
         delete this;
@@ -400,6 +429,7 @@ bool CVzScrollBar::HandleToolkitMessage(UINT message, WPARAM wParam, LPARAM lPar
         [[fallthrough]];
     case WM_WINDOWPOSCHANGED:
         lResult = CScrollBar::WindowProc(message, wParam, lParam);
+        VzControlAnimation::Reset(*this, m_hWnd);
         if (IsWindowVisible())
             InvalidateBar();
         return true;
@@ -428,6 +458,8 @@ bool CVzScrollBar::HandleToolkitMessage(UINT message, WPARAM wParam, LPARAM lPar
             InvalidateBar();
         }
         return true;
+    case WM_TIMER:
+        return FilterAnimationTimerMessage(lResult, m_hWnd, message, wParam, lParam);
     case WM_CANCELMODE:
         OnCancelModeBar();
         return true;
@@ -485,10 +517,10 @@ void CVzScrollBar::OnPaintBar()
     CRect rcClient;
     GetClientRect(&rcClient);
     CVzMemoryDC dcBuffer(&dcPaint, rcClient);
-    if (IsToolkitDrawn())
-        PaintThemed(dcBuffer);
-    else
+    if (!IsToolkitDrawn())
         CScrollBar::DefWindowProc(WM_PRINTCLIENT, WPARAM(dcBuffer.GetSafeHdc()), PRF_CLIENT);
+    else if (!PaintAnimationFrame(dcBuffer))
+        PaintThemed(dcBuffer);
 }
 
 void CVzScrollBar::OnCancelModeBar()
@@ -519,8 +551,12 @@ void CVzScrollBar::InvalidateBar()
         ::UpdateWindow(m_hWnd);
 }
 
+// In hook-spy mode the capture is the flag alone: the spy brings the bar the mouse messages of
+// whichever window holds the system's capture.
 HWND CVzScrollBar::GetCaptureWnd() const
 {
+    if ((m_dwBarOptions & kOptionHookSpy) && (m_dwBarOptions & kOptionHasCapture))
+        return m_hWnd;
     return ::GetCapture();
 }
 
@@ -531,13 +567,13 @@ void CVzScrollBar::TakeCapture()
         return;
     }
     m_dwBarOptions |= kOptionHasCapture;
-    if (::GetCapture() != m_hWnd)
+    if (!(m_dwBarOptions & kOptionHookSpy) && ::GetCapture() != m_hWnd)
         ::SetCapture(m_hWnd);
 }
 
 void CVzScrollBar::ReleaseTrackingCapture()
 {
     m_dwBarOptions &= ~kOptionHasCapture;
-    if (m_hWnd && ::GetCapture() == m_hWnd)
+    if (!(m_dwBarOptions & kOptionHookSpy) && m_hWnd && ::GetCapture() == m_hWnd)
         ::ReleaseCapture();
 }

@@ -1,17 +1,19 @@
 // The toolkit's scroll bar and its zoom-slider kind: the system scroll-bar control that, when the
-// toolkit draws it, paints itself through the current theme and tracks the mouse itself (hover, press
-// with auto-repeat, thumb drag), and places itself in the parent's layout pass next to a sibling bar.
+// toolkit draws it, paints itself through the current theme and tracks the mouse itself (hover with a
+// cross-fade between the looks, press with auto-repeat, thumb drag), and places itself in the parent's
+// layout pass next to a sibling bar. A bar beside a window that keeps the mouse capture (a top-level
+// control's) can follow the mouse through the hook spy instead of taking the capture.
 #pragma once
 
 #include "framework/include/afxwin.h"
 
+#include "toolkit/core/animation/VzAnimationSingleton.h"
+#include "toolkit/core/hooks/VzHookSpy.h"
 #include "toolkit/paint/skins/VzPaintScrollBarData.h"
-#include "toolkit/paint/VzPmHolderBridge.h"
 
 class CVzPopupMenuTipWnd;
 
-// Missing: the hover animation and following the mouse through the hook spy.
-class CVzScrollBar : public CScrollBar, public CVzPmHolderBridge
+class CVzScrollBar : public CScrollBar, public CVzAnimationSingleton, public CVzHookSpy
 {
     DECLARE_DYNCREATE(CVzScrollBar)
 public:
@@ -28,6 +30,8 @@ public:
     // m_dwBarOptions bits.
     static constexpr BYTE kOptionHideStartCompanion = 0x01, kOptionHideEndCompanion = 0x02;
     static constexpr BYTE kOptionTips = 0x04, kOptionTipsWhilePressed = 0x08;
+    // The mouse is followed through the hook spy; the capture is only a flag (kOptionHasCapture).
+    static constexpr BYTE kOptionHookSpy = 0x10;
     static constexpr BYTE kOptionHasCapture = 0x20;
     static constexpr BYTE kOptionNotifySteps = 0x40;
     static constexpr BYTE kOptionNoForeground = 0x80;
@@ -43,6 +47,15 @@ public:
     // Timers of a press: the first step, the 400 ms delay and the 100 ms repeat.
     static constexpr UINT_PTR kTimerFirstStep = 401, kTimerDelay = 402, kTimerRepeat = 403;
     static constexpr UINT kDelayMs = 400, kRepeatMs = 100;
+    // The hover fade's default steps; the theme's animation parameters may replace them.
+    static constexpr int kAnimationStepCount = 5, kAnimationStepTime = 40;
+    // Kinds of look change the fade runs for: to a hovered part, out of the bar, into a press, and a
+    // pressed look turned on or off.
+    static constexpr int kAnimToHover = 0, kAnimToNormal = 1, kAnimToPressed = 2, kAnimPressedToggle = 3;
+    // What the hook spy listens to in hook-spy mode: every mouse move and button message of the thread.
+    // The fade's timers need no window-procedure hook: they come to the bar's own window procedure.
+    static constexpr DWORD kHookSpyMask = CVzHookSpy::kMouseMove | CVzHookSpy::kNcMouseMove |
+                                          CVzHookSpy::kMouseClick | CVzHookSpy::kNcMouseClick;
 
     CVzScrollBar();
     ~CVzScrollBar() override;
@@ -98,8 +111,22 @@ public:
     // The mouse buttons down now as MK_ flags, the primary button as MK_LBUTTON (after swapping).
     virtual UINT QueryMouseButtons() const;
 
-    HWND GetBridgeWindow() const override { return m_hWnd; }
+    // ---- Hover animation: the bar is its own animation site and element ----
+    HWND GetAnimationSiteWindow() const override { return m_hWnd; }
+    // Both count as enabled only while the toolkit draws the bar.
+    bool IsAnimationSiteEnabled() const override;
+    bool IsAnimationEnabled() const override;
+    // Every captured look is the themed bar.
+    void RenderAnimationState(CDC& dc, const RECT& rect, bool bStart, int nType) override;
+    // The theme is asked about the bar itself: whether and how it fades depends on the look.
+    CVzAnimationParameters* GetAnimationParameters(int nType) const override;
     void OnPaintManagerChanged(CVzPaintManager* pTheme) override;
+    // ---- Hook-spy mode (kOptionHookSpy) ----
+    // True when the bar follows the mouse through the hook spy now: the option set on a visible,
+    // enabled, toolkit-drawn bar.
+    bool IsHookSpyActive() const;
+    bool OnHookSpyMouseMoveMsg(MSG& msg) override;
+    bool OnHookSpyMouseClickMsg(MSG& msg) override;
 
     int m_nStepSize = 1;
     // A side set by the owner; -1 leaves it to the window style.

@@ -2,6 +2,7 @@
 // a page area or the thumb, with its auto-repeat timers and the parent's notifications.
 #include "toolkit/grid/scroll/VzScrollBar.h"
 
+#include "toolkit/controls/VzControlAnimation.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/grid/scroll/VzScrollItemWnd.h"
@@ -94,6 +95,8 @@ int CVzScrollBar::GetScrollPosition(bool bTrack) const
 
 void CVzScrollBar::SetScrollPosition(int nPos, bool bTrack, bool bRedraw, bool bNotify)
 {
+    // A fade between looks of the old position would show the thumb where it no longer is.
+    VzControlAnimation::Reset(*this, m_hWnd);
     m_nTrackPos = nPos;
     if (!bTrack) {
         SCROLLINFO info = {sizeof(SCROLLINFO), SIF_POS};
@@ -127,10 +130,16 @@ void CVzScrollBar::OnHover(POINT point)
     ClientToScreen(&ptScreen);
     const bool bOver = rcClient.PtInRect(point) && ::WindowFromPoint(ptScreen) == m_hWnd;
     if ((m_dwTrackState & kTrackHover) && !bOver) {
+        // The hovered look fades out; the cancel below would otherwise end it unseen.
+        const bool bAnimate = !IsAnimationBlocked() && IsWindowVisible();
+        if (bAnimate)
+            AnimationCaptureFromSiteWindow(false, kAnimToNormal);
         m_dwTrackState &= ~kTrackHover;
         m_nTrackedPart = Bar::PartNone;
         if (GetCaptureWnd() == m_hWnd)
             SendMessage(WM_CANCELMODE);
+        if (bAnimate && ::IsWindow(m_hWnd))
+            AnimationCaptureFromSiteWindow(true, kAnimToNormal);
         HideTip();
         RedrawNow();
         return;
@@ -138,7 +147,7 @@ void CVzScrollBar::OnHover(POINT point)
     const int nPart = MakePaintData().HitTest(point);
     m_dwTrackState |= kTrackHover;
     if (nPart != m_nTrackedPart) {
-        m_nTrackedPart = nPart;
+        VzControlAnimation::AnimateChange(*this, m_hWnd, kAnimToHover, [&] { m_nTrackedPart = nPart; });
         RedrawNow();
     }
     // Holding the capture lets the bar see the cursor leave it.
@@ -181,8 +190,13 @@ void CVzScrollBar::TrackPress(POINT point)
     if (!(m_dwBarOptions & kOptionNoForeground))
         if (CWnd* pTop = GetTopLevelParent())
             pTop->SetForegroundWindow();
-    m_nTrackedPart = nPart;
-    m_dwTrackState = kTrackPressed | kTrackHover;
+    // The press loop reads the mouse messages itself, wherever they go.
+    if (m_dwBarOptions & kOptionHookSpy)
+        UnregisterSpy();
+    VzControlAnimation::AnimateChange(*this, m_hWnd, kAnimToPressed, [&] {
+        m_nTrackedPart = nPart;
+        m_dwTrackState = kTrackPressed | kTrackHover;
+    });
     RedrawNow();
     UpdateTip(nPart, true);
 
@@ -331,7 +345,8 @@ void CVzScrollBar::UpdateOutside(PressState& press)
     const bool bInside = MakePaintData().HitTest(press.ptCursor) == press.nPart;
     if (bInside == !(m_dwTrackState & kTrackOutside))
         return;
-    m_dwTrackState ^= kTrackOutside;
+    VzControlAnimation::AnimateChange(*this, m_hWnd, kAnimPressedToggle,
+                                      [this] { m_dwTrackState ^= kTrackOutside; });
     RedrawNow();
 }
 
@@ -369,12 +384,16 @@ void CVzScrollBar::EndPress(PressState& press)
     // After steps the parent of a virtual axis was told by the step messages and holds the position.
     if (!(press.bVirtualAxis && press.bStepped))
         SetScrollPosition(m_nTrackPos, false, true, true);
-    m_dwTrackState &= ~(kTrackPressed | kTrackOutside | kTrackHover);
-    m_nTrackedPart = MakePaintData().HitTest(press.ptCursor);
+    VzControlAnimation::AnimateChange(*this, m_hWnd, kAnimPressedToggle, [&] {
+        m_dwTrackState &= ~(kTrackPressed | kTrackOutside | kTrackHover);
+        m_nTrackedPart = MakePaintData().HitTest(press.ptCursor);
+    });
     RedrawNow();
     m_dwTrackState &= ~kTrackThumb;
     m_nTrackPos = -1;
     ReleaseTrackingCapture();
     UpdateTip(m_nTrackedPart, false);
     NotifyParent(SB_ENDSCROLL);
+    if ((m_dwBarOptions & kOptionHookSpy) && ::IsWindow(press.hWnd))
+        RegisterSpy(kHookSpyMask);
 }

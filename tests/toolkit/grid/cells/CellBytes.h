@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -21,6 +22,18 @@ public:
     {
         for (DWORD value : values)
             Dword(value);
+        return *this;
+    }
+    CellBytes& Double(double value)
+    {
+        BYTE raw[sizeof(double)];
+        memcpy(raw, &value, sizeof(raw));
+        m_bytes.insert(m_bytes.end(), raw, raw + sizeof(raw));
+        return *this;
+    }
+    CellBytes& Bytes(const CellBytes& other)
+    {
+        m_bytes.insert(m_bytes.end(), other.m_bytes.begin(), other.m_bytes.end());
         return *this;
     }
     CellBytes& Repeat(DWORD value, int nCount)

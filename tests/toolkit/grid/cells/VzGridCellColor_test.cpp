@@ -256,17 +256,17 @@ TEST(VzGridCellColor, ArchiveBytes)
                                    .NewLayers()
                                    .Dword(0xFFFFFFFF)
                                    .Byte(0)
-                                   .Byte(1)
-                                   .Text(L"Random Color")
-                                   .Text(L"")
-                                   .Text(L"")
-                                   .Dword(0xFFFFFFFF)
                                    .Byte(0x80)
                                    .Byte(0x56)
                                    .Byte(0x34)
                                    .Byte(0x12)
                                    .Byte(0)
-                                   .Dwords({6, 16, 12});
+                                   .Dwords({16, 12})
+                                   .Byte(1)
+                                   .Text(L"Random Color")
+                                   .Text(L"")
+                                   .Text(L"")
+                                   .Dwords({0xFFFFFFFF, 6});
     EXPECT_EQ(expected.Get(), bytes);
     CVzGridCellColor loaded;
     LoadFromBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });

@@ -172,4 +172,31 @@ TEST_F(NcsbContainerTest, HostedBarForwardsScrollingToTheControl)
     EXPECT_FALSE(orphan.Create(CWnd::FromHandle(m_hParent)));
 }
 
+TEST_F(NcsbContainerTest, TheBarOfATopLevelControlFollowsTheMouseThroughTheHookSpy)
+{
+    // A dropped list is a top-level window holding the capture: its bar must take neither the
+    // activation, nor the foreground, nor the capture.
+    HWND hPopupList = ::CreateWindowExW(WS_EX_TOOLWINDOW, L"LISTBOX", L"", WS_POPUP | WS_VSCROLL, 0, 0, 120, 80,
+                                        m_hParent, nullptr, nullptr, nullptr);
+    ASSERT_NE(hPopupList, nullptr);
+    const struct
+    {
+        HWND hControl;
+        bool bHookSpy;
+        LRESULT nMouseActivate;
+    } cases[] = {{m_hList, false, MA_ACTIVATE}, {hPopupList, true, MA_NOACTIVATE}};
+    for (const auto& c : cases) {
+        auto* pContainer = new CVzNCSB_ScrollContainer(c.hControl, CVzNCSB_ScrollContainer::kModeVertBar);
+        ASSERT_TRUE(pContainer->Create(CWnd::FromHandle(m_hParent))) << c.bHookSpy;
+        CVzScrollBar* pBar = pContainer->GetHostedScrollBar();
+        ASSERT_NE(pBar, nullptr);
+        const BYTE nSpyOptions = CVzScrollBar::kOptionHookSpy | CVzScrollBar::kOptionNoForeground;
+        EXPECT_EQ(c.bHookSpy ? nSpyOptions : 0, pBar->m_dwBarOptions & nSpyOptions) << c.bHookSpy;
+        EXPECT_EQ(c.bHookSpy, CVzHookSpy::stat_IsRegistered(pBar, CVzHookSpy::kAllBits)) << c.bHookSpy;
+        EXPECT_EQ(c.nMouseActivate, pBar->SendMessage(WM_MOUSEACTIVATE, WPARAM(m_hParent), 0)) << c.bHookSpy;
+        pContainer->DestroyWindow();
+    }
+    ::DestroyWindow(hPopupList);
+}
+
 } // namespace

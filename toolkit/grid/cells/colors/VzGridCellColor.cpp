@@ -1,12 +1,13 @@
 #include "toolkit/grid/cells/colors/VzGridCellColor.h"
 
 #include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/model/VzCellArchiveSchema.h"
 #include "toolkit/grid/cells/text/VzCheckState.h"
 #include "toolkit/grid/cells/numbers/VzNumberText.h"
 
 #include <cstdlib>
 
-IMPLEMENT_SERIAL(CVzGridCellColor, CVzGridCellEx, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CVzGridCellColor, CVzGridCellEx, VERSIONABLE_SCHEMA | CVzGridCellColor::kArchiveSchema)
 
 namespace {
 
@@ -97,16 +98,47 @@ CVzGridCellColor::CVzGridCellColor(CVzGridDataProvider* pDataProvider, COLORREF 
 
 void CVzGridCellColor::Serialize(CArchive& ar)
 {
+    const UINT nSchema = ar.IsLoading() ? VzLoadedCellSchema(ar, kArchiveSchema) : kArchiveSchema;
     CVzGridCellEx::Serialize(ar);
-    VzSerializeValue(ar, m_nButtonFlags);
-    VzSerializeValue(ar, m_strRandomText);
-    VzSerializeValue(ar, m_strCustomText);
-    VzSerializeValue(ar, m_strDefaultText);
-    VzSerializeValue(ar, m_defaultColor);
+    if (ar.IsStoring())
+        StoreColorPart(ar);
+    else if (nSchema == kFirstArchiveSchema)
+        LoadFirstSchemaColorPart(ar);
+    else
+        LoadColorPart(ar);
+}
+
+void CVzGridCellColor::StoreColorPart(CArchive& ar)
+{
     m_value.Serialize(ar);
-    VzSerializeValue(ar, m_nTextForm);
-    VzSerializeValue(ar, m_nSwatchWidth);
-    VzSerializeValue(ar, m_nSwatchHeight);
+    const DWORD swatch[2] = {DWORD(m_nSwatchWidth), DWORD(m_nSwatchHeight)};
+    ar.Write(swatch, sizeof(swatch));
+    ar << BYTE(m_nButtonFlags & kButtonFlagsMask) << m_strRandomText << m_strCustomText << m_strDefaultText;
+    ar << m_defaultColor << DWORD(m_nTextForm);
+}
+
+void CVzGridCellColor::LoadColorPart(CArchive& ar)
+{
+    m_value.Serialize(ar);
+    DWORD swatch[2] = {};
+    if (ar.Read(swatch, sizeof(swatch)) != sizeof(swatch))
+        AfxThrowArchiveException(CArchiveException::endOfFile);
+    m_nSwatchWidth = int(swatch[0]);
+    m_nSwatchHeight = int(swatch[1]);
+    DWORD dwTextForm = 0;
+    ar >> m_nButtonFlags >> m_strRandomText >> m_strCustomText >> m_strDefaultText;
+    ar >> m_defaultColor >> dwTextForm;
+    m_nButtonFlags &= kButtonFlagsMask;
+    m_nTextForm = int(dwTextForm);
+}
+
+// The first layout: the button flags and texts first, the swatch size last.
+void CVzGridCellColor::LoadFirstSchemaColorPart(CArchive& ar)
+{
+    ar >> m_nButtonFlags >> m_strRandomText >> m_strCustomText >> m_strDefaultText >> m_defaultColor;
+    m_value.Serialize(ar);
+    ar >> m_nTextForm >> m_nSwatchWidth >> m_nSwatchHeight;
+    m_nButtonFlags &= kButtonFlagsMask;
 }
 
 bool CVzGridCellColor::IsEmpty() const

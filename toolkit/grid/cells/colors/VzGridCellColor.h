@@ -20,7 +20,10 @@ public:
         kButtonRandom = 0x01,
         kButtonCustom = 0x02,
         kButtonDefault = 0x04,
+        kButtonFlagsMask = 0x07,
     };
+    // Archive layouts: the first wrote the button flags and texts before the colour, the swatch last.
+    static constexpr UINT kFirstArchiveSchema = 1, kArchiveSchema = 2;
 
     // The four colour bytes and a kind; GetRaw is the COLORREF with the extra byte on top.
     class ColorValue
@@ -58,6 +61,8 @@ public:
                               int nSwatchHeight = kDefaultSwatchHeight, bool bRandomButton = false,
                               bool bCustomButton = true, bool bDefaultButton = false);
 
+    // The extended cell, then the colour record, the swatch size (raw 8), the button flags, the three
+    // texts, the default colour and the text form; cells of the first layout load too.
     void Serialize(CArchive& ar) override;
     // Extended bit 0x80 or an undefined value.
     bool IsEmpty() const override;
@@ -116,6 +121,9 @@ public:
 
 private:
     void SetDefaults();
+    void StoreColorPart(CArchive& ar);
+    void LoadColorPart(CArchive& ar);
+    void LoadFirstSchemaColorPart(CArchive& ar);
     // The colour dialog over the grid, started from the colour without its top byte; on OK the choice
     // is stored and the grid told. False when it was cancelled.
     bool ChooseInDialog(const GridCellPlace& place);

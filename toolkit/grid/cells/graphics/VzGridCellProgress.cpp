@@ -3,6 +3,7 @@
 #include "toolkit/grid/cells/graphics/VzGridCellProgress.h"
 
 #include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/model/VzCellArchiveSchema.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
@@ -12,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-IMPLEMENT_SERIAL(CVzGridCellProgress, CVzGridCellString, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CVzGridCellProgress, CVzGridCellString, VERSIONABLE_SCHEMA | CVzGridCellProgress::kArchiveSchema)
 
 namespace {
 
@@ -47,19 +48,48 @@ void CVzGridCellProgress::SetText(LPCTSTR pszText, bool bFlag)
 
 void CVzGridCellProgress::Serialize(CArchive& ar)
 {
+    const UINT nSchema = ar.IsLoading() ? VzLoadedCellSchema(ar, kArchiveSchema) : kArchiveSchema;
     CVzGridCellString::Serialize(ar);
-    VzSerializeValue(ar, m_nBarFlags);
-    VzSerializeValue(ar, m_nLower);
-    VzSerializeValue(ar, m_nUpper);
-    VzSerializeValue(ar, m_nPosition);
-    VzSerializeValue(ar, m_nStep);
-    VzSerializeValue(ar, m_clrBar);
-    VzSerializeValue(ar, m_clrBar2);
-    VzSerializeValue(ar, m_clrText);
-    VzSerializeValue(ar, m_clrTextOverBar);
-    VzSerializeValue(ar, m_bGradientAcross);
-    VzSerializeValue(ar, m_nTextPlacement);
-    VzSerializeValue(ar, m_nTextMode);
+    if (ar.IsStoring())
+        StoreBar(ar);
+    else if (nSchema == kFirstArchiveSchema)
+        LoadFirstSchemaBar(ar);
+    else
+        LoadBar(ar);
+}
+
+void CVzGridCellProgress::StoreBar(CArchive& ar) const
+{
+    ar << DWORD(m_nTextMode) << BYTE((m_nBarFlags & kBarVertical) ? 1 : 0)
+       << BYTE((m_nBarFlags & kBarReversed) ? 1 : 0);
+    ar << m_nLower << m_nUpper << m_nPosition << m_nStep;
+    ar << m_clrBar << m_clrBar2 << m_clrText << m_clrTextOverBar;
+    ar << BYTE(m_bGradientAcross ? 1 : 0) << BYTE((m_nTextPlacement & kTextInBarOnly) ? 1 : 0);
+}
+
+void CVzGridCellProgress::LoadBar(CArchive& ar)
+{
+    DWORD dwTextMode = 0;
+    BYTE bVertical = 0, bReversed = 0, bGradientAcross = 0, bInBarOnly = 0;
+    ar >> dwTextMode >> bVertical >> bReversed;
+    ar >> m_nLower >> m_nUpper >> m_nPosition >> m_nStep;
+    ar >> m_clrBar >> m_clrBar2 >> m_clrText >> m_clrTextOverBar;
+    ar >> bGradientAcross >> bInBarOnly;
+    m_nTextMode = int(dwTextMode);
+    m_nBarFlags = BYTE((bVertical ? kBarVertical : 0) | (bReversed ? kBarReversed : 0));
+    m_bGradientAcross = bGradientAcross ? 1 : 0;
+    m_nTextPlacement = bInBarOnly ? kTextInBarOnly : 0;
+}
+
+// The first layout: the bar's flags in one byte, the members in their declared order, the text mode last.
+void CVzGridCellProgress::LoadFirstSchemaBar(CArchive& ar)
+{
+    ar >> m_nBarFlags >> m_nLower >> m_nUpper >> m_nPosition >> m_nStep;
+    ar >> m_clrBar >> m_clrBar2 >> m_clrText >> m_clrTextOverBar;
+    ar >> m_bGradientAcross >> m_nTextPlacement >> m_nTextMode;
+    m_nBarFlags &= kBarVertical | kBarReversed;
+    m_bGradientAcross = m_bGradientAcross ? 1 : 0;
+    m_nTextPlacement &= kTextInBarOnly;
 }
 
 void CVzGridCellProgress::SetDefaults()

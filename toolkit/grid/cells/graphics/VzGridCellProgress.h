@@ -28,10 +28,13 @@ public:
     // Text placement bit: the text lies in the filled part only, in the over-the-bar colour.
     static constexpr BYTE kTextInBarOnly = 0x01;
     static constexpr int kDefaultLower = 0, kDefaultUpper = 100, kDefaultPosition = 0, kDefaultStep = 10;
+    // Archive layouts: the first kept the bar's flags in one byte and the text mode last.
+    static constexpr UINT kFirstArchiveSchema = 1, kArchiveSchema = 2;
 
     explicit CVzGridCellProgress(CVzGridDataProvider* pDataProvider = nullptr);
 
-    // The string cell, then the members in their declared order.
+    // The string cell, then the text mode, the two direction bytes, range, position, step, the four
+    // colours and the two option bytes; cells of the first layout load too.
     void Serialize(CArchive& ar) override;
     // The string cell; the bar's members from another progress cell, else the defaults.
     void Assign(const CVzGridCell& other) override;
@@ -104,6 +107,9 @@ public:
 
 private:
     void SetDefaults();
+    void StoreBar(CArchive& ar) const;
+    void LoadBar(CArchive& ar);
+    void LoadFirstSchemaBar(CArchive& ar);
     // The themed track and chunks; false when the classic bar is still to be painted.
     bool PaintThemedBar(CDC& dc, const GridCellPlace& place, const CRect& rcBar, const CRect& rcFilled);
     void PaintClassicBar(CDC& dc, CRect rcFilled);

@@ -434,12 +434,18 @@ CVzGridCell* CVzGridCell::stat_LoadCell(CArchive& ar, IMalloc* pMalloc, bool bTh
     CVzGridCell* pCell = nullptr;
     try {
         DWORD dwObjectTag = 0;
-        CRuntimeClass* pClass = ar.ReadClass(RUNTIME_CLASS(CVzGridCell), nullptr, &dwObjectTag);
+        UINT nSchema = 0;
+        CRuntimeClass* pClass = ar.ReadClass(RUNTIME_CLASS(CVzGridCell), &nSchema, &dwObjectTag);
         // A null cell, or a reference to an object where a class must stand.
         if (!pClass)
             AfxThrowArchiveException(CArchiveException::badClass);
         pCell = stat_InstantiateCell(pClass, pMalloc, true);
+        // The cell reads the layout its class was stored with; whoever reads on afterwards gets back
+        // the schema it had, as around an object read by the archive itself.
+        const UINT nOuterSchema = ar.GetObjectSchema();
+        ar.SetObjectSchema(nSchema);
         pCell->Serialize(ar);
+        ar.SetObjectSchema(nOuterSchema);
         return pCell;
     } catch (CException* pException) {
         stat_DestroyAndFree(pCell, pMalloc);

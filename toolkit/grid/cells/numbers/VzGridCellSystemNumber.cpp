@@ -1,14 +1,21 @@
 #include "toolkit/grid/cells/numbers/VzGridCellSystemNumber.h"
 
 #include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/model/VzCellArchiveSchema.h"
 #include "toolkit/grid/cells/numbers/VzSystemNumberText.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdlib>
 
-IMPLEMENT_SERIAL(CVzGridCellSystemNumberCurrencyBase, CVzGridCellEx, VERSIONABLE_SCHEMA | 1)
-IMPLEMENT_SERIAL(CVzGridCellSystemNumber, CVzGridCellSystemNumberCurrencyBase, VERSIONABLE_SCHEMA | 1)
-IMPLEMENT_SERIAL(CVzGridCellSystemCurrency, CVzGridCellSystemNumberCurrencyBase, VERSIONABLE_SCHEMA | 1)
+// The kinds share the base's archive part, so their class records carry its schema.
+IMPLEMENT_SERIAL(CVzGridCellSystemNumberCurrencyBase, CVzGridCellEx,
+                 VERSIONABLE_SCHEMA | CVzGridCellSystemNumberCurrencyBase::kArchiveSchema)
+IMPLEMENT_SERIAL(CVzGridCellSystemNumber, CVzGridCellSystemNumberCurrencyBase,
+                 VERSIONABLE_SCHEMA | CVzGridCellSystemNumberCurrencyBase::kArchiveSchema)
+IMPLEMENT_SERIAL(CVzGridCellSystemCurrency, CVzGridCellSystemNumberCurrencyBase,
+                 VERSIONABLE_SCHEMA | CVzGridCellSystemNumberCurrencyBase::kArchiveSchema)
 
 namespace {
 
@@ -30,17 +37,38 @@ CVzGridCellSystemNumberCurrencyBase::CVzGridCellSystemNumberCurrencyBase(CVzGrid
 
 void CVzGridCellSystemNumberCurrencyBase::Serialize(CArchive& ar)
 {
+    const UINT nSchema = ar.IsLoading() ? VzLoadedCellSchema(ar, kArchiveSchema) : kArchiveSchema;
     CVzGridCellEx::Serialize(ar);
-    VzSerializeValue(ar, m_dValue);
-    VzSerializeValue(ar, m_dMinimum);
-    VzSerializeValue(ar, m_dMaximum);
-    VzSerializeValue(ar, m_nWholeDigits);
-    VzSerializeValue(ar, m_nFractionDigits);
-    for (COLORREF& colour : m_editorColors)
-        VzSerializeValue(ar, colour);
-    BYTE nFlags = m_bNegativeAllowed ? 1 : 0;
-    VzSerializeValue(ar, nFlags);
-    m_bNegativeAllowed = (nFlags & 1) != 0;
+    if (ar.IsStoring()) {
+        ar << m_dValue << m_dMinimum << m_dMaximum << DWORD(m_nWholeDigits) << DWORD(m_nFractionDigits);
+        for (COLORREF colour : m_editorColors)
+            ar << colour;
+        ar << DWORD(m_bNegativeAllowed ? kArchiveNegativeAllowed : 0);
+        return;
+    }
+    double dValue = 0, dMinimum = 0, dMaximum = 0;
+    DWORD dwWholeDigits = 0, dwFractionDigits = 0;
+    ar >> dValue >> dMinimum >> dMaximum >> dwWholeDigits >> dwFractionDigits;
+    COLORREF colours[kEditorPartCount] = {};
+    for (COLORREF& colour : colours)
+        ar >> colour;
+    // The first layout kept the negatives flag in a byte.
+    DWORD dwFlags = 0;
+    if (nSchema == kFirstArchiveSchema) {
+        BYTE nFlags = 0;
+        ar >> nFlags;
+        dwFlags = nFlags;
+    } else {
+        ar >> dwFlags;
+    }
+    // The range first, so that the value is clamped into the stored one; the empty mark stays as the
+    // cell's style layer loaded it.
+    SetRange(dMinimum, dMaximum);
+    m_dValue = Clamped(dValue);
+    m_nWholeDigits = int(dwWholeDigits);
+    m_nFractionDigits = int(dwFractionDigits);
+    std::copy(std::begin(colours), std::end(colours), std::begin(m_editorColors));
+    m_bNegativeAllowed = (dwFlags & kArchiveNegativeAllowed) != 0;
 }
 
 double CVzGridCellSystemNumberCurrencyBase::Clamped(double dValue) const

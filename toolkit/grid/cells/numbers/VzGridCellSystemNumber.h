@@ -13,6 +13,9 @@ public:
     static constexpr int kDefaultWholeDigits = 9;
     static constexpr int kDefaultFractionDigits = 2;
     static constexpr COLORREF kEditorDefaultColor = (COLORREF)-1;
+    // Archive layouts: the first kept the negatives flag in a byte, the second in a DWORD.
+    static constexpr UINT kFirstArchiveSchema = 1, kArchiveSchema = 2;
+    static constexpr DWORD kArchiveNegativeAllowed = 0x01;
     // The editor's rich-edit parts, in the order the colours are handed over.
     enum EditorPart
     {
@@ -27,6 +30,8 @@ public:
 
     explicit CVzGridCellSystemNumberCurrencyBase(CVzGridDataProvider* pDataProvider = nullptr);
 
+    // The extended cell, then value, minimum and maximum (doubles), the digit counts, the six editor
+    // colours and the negatives flag (DWORD bit 0). Loading applies the range before the value.
     void Serialize(CArchive& ar) override;
     // 0 clamped into the range, marked empty.
     void Empty() override;

@@ -1,6 +1,7 @@
 #include "toolkit/grid/cells/updown/VzGridCellUpDownColorPart.h"
 
 #include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/model/VzCellArchiveSchema.h"
 #include "toolkit/grid/cells/model/GridCellEventInfo.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
 #include "toolkit/paint/VzPaintManager.h"
@@ -9,7 +10,8 @@
 
 #include <algorithm>
 
-IMPLEMENT_SERIAL(CVzGridCellUpDownColorPart, CVzGridCellUpDown, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CVzGridCellUpDownColorPart, CVzGridCellUpDown,
+                 VERSIONABLE_SCHEMA | CVzGridCellUpDownColorPart::kArchiveSchema)
 
 namespace {
 
@@ -28,13 +30,26 @@ CVzGridCellUpDownColorPart::CVzGridCellUpDownColorPart(CVzGridDataProvider* pDat
 
 void CVzGridCellUpDownColorPart::Serialize(CArchive& ar)
 {
+    const UINT nSchema = ar.IsLoading() ? VzLoadedCellSchema(ar, kArchiveSchema) : kArchiveSchema;
     CVzGridCellUpDown::Serialize(ar);
+    DWORD swatch[2] = {DWORD(m_nSwatchWidth), DWORD(m_nSwatchHeight)};
     BYTE nComponent = BYTE(m_nComponent);
-    VzSerializeValue(ar, nComponent);
-    VzSerializeValue(ar, m_nSwatchWidth);
-    VzSerializeValue(ar, m_nSwatchHeight);
-    if (ar.IsLoading())
-        m_nComponent = nComponent;
+    if (ar.IsStoring()) {
+        ar.Write(swatch, sizeof(swatch));
+        ar << nComponent;
+        return;
+    }
+    if (nSchema == kFirstArchiveSchema) {
+        // The first layout: the component before the swatch size.
+        ar >> nComponent >> swatch[0] >> swatch[1];
+    } else {
+        if (ar.Read(swatch, sizeof(swatch)) != sizeof(swatch))
+            AfxThrowArchiveException(CArchiveException::endOfFile);
+        ar >> nComponent;
+    }
+    m_nSwatchWidth = int(swatch[0]);
+    m_nSwatchHeight = int(swatch[1]);
+    m_nComponent = nComponent;
 }
 
 void CVzGridCellUpDownColorPart::Assign(const CVzGridCell& other)

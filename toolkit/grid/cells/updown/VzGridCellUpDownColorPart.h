@@ -16,10 +16,13 @@ public:
         kComponentBlue = 3,
     };
     static constexpr int kMinLevel = 0, kMaxLevel = 255, kDefaultSwatchExtent = 8;
+    // Archive layouts: the first wrote the component before the swatch size.
+    static constexpr UINT kFirstArchiveSchema = 1, kArchiveSchema = 2;
 
     explicit CVzGridCellUpDownColorPart(CVzGridDataProvider* pDataProvider = nullptr);
 
-    // The number cell, then the component (one byte) and the swatch size.
+    // The number cell, then the swatch size (raw 8) and the component (one byte); cells of the first
+    // layout load too.
     void Serialize(CArchive& ar) override;
     // The number cell; the component and swatch of another colour-part cell, else none and 8 x 8.
     void Assign(const CVzGridCell& other) override;
