@@ -376,3 +376,21 @@ TEST_F(CustomizeMenusTest, ADoubleClickOnATextFieldEditsItsTextInPlace)
 }
 
 } // namespace
+
+TEST_F(CustomizeMenusTest, AClickOnTheFramesCaptionClosesTheCustomizeMenuOnly)
+{
+    AddPopupButton();
+    Open();
+    ASSERT_NE(OpenPopupMenu(), nullptr) << "a click on a pop-up button opens its menu in customize mode";
+    CRect rcWindow;
+    m_pFrame->GetWindowRect(&rcWindow);
+    CPoint ptCaption(rcWindow.CenterPoint().x, rcWindow.top);
+    while (ptCaption.y < rcWindow.bottom &&
+           m_pFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptCaption.x, ptCaption.y)) != HTCAPTION)
+        ++ptCaption.y;
+    ASSERT_LT(ptCaption.y, rcWindow.bottom) << "the frame has a caption";
+    Click(ptCaption);
+    CVzPopupMenuWnd* pMenu = m_pSite->GetPopupWnd();
+    EXPECT_FALSE(pMenu && pMenu->m_hWnd && pMenu->IsWindowVisible()) << "the click closed the customize menu";
+    EXPECT_TRUE(m_pSite->IsCustomizeMode()) << "and left customize mode on";
+}
