@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "toolkit/bars/customize/VzCustomizeSite.h"
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
 #include "toolkit/bars/docking/VzDockDynBar.h"
 #include "toolkit/bars/docking/VzDynControlBar.h"
@@ -85,6 +86,8 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
         break;
     case WM_WINDOWPOSCHANGED:
         HideBarTip();
+        if (CVzCustomizeSite* pSite = CVzCustomizeSite::stat_FindForWindow(m_hWnd))
+            pSite->NotifyCustomizeForm(reinterpret_cast<LPARAM>(this));
         if (m_pDockBar || IsInFixedMode()) {
             // Shown or hidden at once inside a container: its bars share its room out again at the next
             // layout, which otherwise waits for a resize or a delayed show.

@@ -24,6 +24,8 @@ public:
     // Makes the first tool-bars page's list re-read every bar's visibility.
     virtual void RefreshToolbarsPage();
     virtual bool CanClose() { return true; }
+    // The site's news of a bar that moved, showed or hid: the tool-bars page re-reads its checks.
+    virtual void OnBarChanged(LPARAM /*lBar*/) { RefreshToolbarsPage(); }
 
     BOOL OnInitDialog() override;
 

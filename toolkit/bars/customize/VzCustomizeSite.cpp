@@ -283,7 +283,11 @@ bool CVzCustomizeSite::OnFrameMessage(LRESULT& lResult, UINT nMessage, WPARAM wP
     }
     const bool bCloseBox = (nMessage >= WM_NCMOUSEMOVE && nMessage <= WM_NCLBUTTONDBLCLK) &&
                            (wParam == HTCLOSE || wParam == HTSYSMENU);
-    if (nMessage == WM_CLOSE || (nMessage == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) || bCloseBox) {
+    // A click on the frame's caption or border closes an open customize pop-up instead of acting.
+    const bool bClickBesidePopup =
+        nMessage >= WM_NCLBUTTONDOWN && nMessage <= WM_NCLBUTTONDBLCLK && m_popupOpen.IsOpen();
+    if (nMessage == WM_CLOSE || (nMessage == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) || bCloseBox ||
+        bClickBesidePopup) {
         CloseCustomizePopup();
         return IsCustomizeMode();
     }
@@ -369,6 +373,13 @@ bool CVzCustomizeSite::SyncCustomizeForm()
         return false;
     ::SendMessage(hWndForm, g_nMsgSyncContent, 0, 0);
     return true;
+}
+
+void CVzCustomizeSite::NotifyCustomizeForm(LPARAM lValue)
+{
+    const HWND hWndForm = GetCustomizeFormWnd();
+    if (auto* pForm = hWndForm ? DYNAMIC_DOWNCAST(CVzCustomizeForm, CWnd::FromHandlePermanent(hWndForm)) : nullptr)
+        pForm->OnBarChanged(lValue);
 }
 
 HWND CVzCustomizeSite::CreateCustomizeForm()

@@ -16,6 +16,7 @@
 #include "framework/include/AfxOleDropSource.h"
 
 #include "toolkit/core/hooks/VzHookSink.h"
+#include "toolkit/core/images/VzBitmap.h"
 #include "toolkit/menus/site/VzCustomizeDragDrop.h"
 #include "toolkit/menus/site/VzMenuNodeSite.h"
 
@@ -110,6 +111,8 @@ public:
     virtual HWND GetCustomizeFormWnd() const;
     // In customize mode with a form: the form refreshes its pages.
     virtual bool SyncCustomizeForm();
+    // A bar moved, showed or hid (the value): the form's pages follow it.
+    virtual void NotifyCustomizeForm(LPARAM lValue);
     // The bars the tool-bars page offers while customizing.
     const CArray<CVzToolControlBar*, CVzToolControlBar*>& GetCustomizeBars() const { return m_arrCustomizeBars; }
     virtual void OnBeginCustomize();
@@ -204,8 +207,28 @@ public:
     virtual bool ApplyButtonCommand(UINT nCmdId, CVzCustomizeCmdTreeNode* pInitialNode,
                                     CVzCustomizeCmdTreeNode* pNode, CVzCmdItem* pCmdItem, bool& bDelete,
                                     CObject* pBar);
-    // Opens the image editor on the node's image; false while the toolkit has no image editor.
+    // Opens the image editor on the node's image; false when it is cancelled.
     virtual bool EditButtonImage(CVzCustomizeCmdTreeNode* pNode, CVzCmdItem* pCmdItem, CWnd* pParent);
+
+    // ---- Button image palette (VzCustomizeSitePalette.cpp) ----
+    // The images "Change Button Image" offers: a strip of equal images, offered in a grid of commands
+    // numbered from the first id.
+    struct ButtonImagePalette
+    {
+        UINT m_nFirstCmdId = 0;
+        const CVzBitmap* m_pStrip = nullptr;
+        SIZE m_sizeGrid = {}; // columns and rows
+        SIZE m_sizeImage = {};
+        COLORREF m_clrTransparent = 0;
+        int GetCount() const { return m_sizeGrid.cx * m_sizeGrid.cy; }
+    };
+    static constexpr UINT kBmpButtonPalette = 30400, kFirstPaletteCmd = 10000;
+    // The toolkit's 42 images (bitmap 30400, 6 x 7 of 16 x 16 on magenta), loaded on first use and kept;
+    // false when the bitmap cannot be loaded.
+    virtual bool GetButtonImagePalette(CVzCustomizeCmdTreeNode* pInitialNode, CVzCustomizeCmdTreeNode* pNode,
+                                       CVzCmdItem* pCmdItem, CObject* pBar, ButtonImagePalette& palette);
+    // The palette's image of the command, transparent where the key colour was; false outside the palette.
+    static bool GetPaletteImage(const ButtonImagePalette& palette, UINT nCmdId, CVzCmdIcon& icon);
 
     // ---- Customize pop-ups (VzCustomizeSitePopups.cpp) ----
     // The node's children as a customize-mode menu at the screen point, beside the exclude rectangle;
@@ -493,4 +516,8 @@ protected:
     CustomizePopup m_popupOpen, m_popupSaved;
     void DestroyPopup(CustomizePopup& popup);
     CVzCustomizeCmdTreeNode* m_pResizingField = nullptr;
+    // The button image palette's strip, empty until first used.
+    CVzBitmap m_bmpButtonPalette;
+    // Turns the menu's "Change Button Image" item into the palette's sub-menu of image buttons.
+    void AddImagePaletteMenu(CVzPopupMenuWnd& menu, const ButtonImagePalette& palette);
 };

@@ -1,6 +1,7 @@
 // The customize site's button editing: the button factory that turns a node into the right kind of
 // bar button, and the customize-mode context menu of a button with the commands it carries out on the
-// node (reset, delete, copy, paste and reset of the image, display styles, group start).
+// node (reset, delete, rename, copy, paste, edit, pick from the palette and reset of the image, display
+// styles, group start).
 #include "toolkit/bars/customize/VzCustomizeSite.h"
 
 #include "framework/include/afxext.h"
@@ -19,6 +20,8 @@
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 #include "toolkit/imageedit/VzIconEditDlg.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/pickers/toolfields/VzBarDateFieldButton.h"
+#include "toolkit/pickers/toolfields/VzBarTextFieldButton.h"
 
 namespace {
 
@@ -31,6 +34,8 @@ constexpr DWORD kStyleCommandImage = 0x80;
 constexpr DWORD kItemStateCommandImage = 0x200;
 // Track flags of the context menu: 0x780 (modal, every item shown, no animation, toolkit-painted).
 constexpr DWORD kContextMenuTrackFlags = 0x780;
+// The width of the context menu's name field.
+constexpr int kNameFieldWidth = 100;
 // Redraw of a docked tool bar after a style change: invalidate, erase, frame, all children, update now.
 constexpr UINT kStyleRedrawFlags = 0x785;
 
@@ -72,9 +77,21 @@ CVzBarButton* CVzCustomizeSite::CreateBarButton(CVzToolControlBar* pBar, CVzCust
     const UINT nCmdId = pNode->GetCmdID(false);
     const DWORD dwStyle = pNode->GetStyle();
     CVzBarButton* pButton = nullptr;
-    // Field buttons live with the pickers above the bars; here their nodes make ordinary buttons, which
-    // still show and deliver the command.
-    if (dwStyle & NODE::kStyleColor) {
+    const CVzCmdItem* pCmdItem = GetCmdItem(nCmdId);
+    const DWORD dwFieldKind = pCmdItem ? (pCmdItem->m_dwStateFlags & CVzCmdItem::kFieldKindMask) : 0;
+    if (dwFieldKind == CVzCmdItem::kDateField) {
+        auto* pDate = new CVzBarDateFieldButton(pNode->GetFieldWidth(), pBar, nCmdId);
+        pDate->m_nDropDownWidth = pNode->GetDropDownWidth();
+        pDate->SetReadOnly((dwStyle & NODE::kStyleReadOnly) != 0);
+        pButton = pDate;
+    } else if (dwFieldKind == CVzCmdItem::kTextField || dwFieldKind == CVzCmdItem::kTextFieldWithList) {
+        auto* pField = new CVzBarTextFieldButton(dwFieldKind == CVzCmdItem::kTextFieldWithList,
+                                                 pNode->GetFieldWidth(), pBar, nCmdId);
+        pField->m_nDropDownWidth = pNode->GetDropDownWidth();
+        pField->m_nDropDownHeight = pNode->GetDropDownHeight();
+        pField->SetReadOnly((dwStyle & NODE::kStyleReadOnly) != 0);
+        pButton = pField;
+    } else if (dwStyle & NODE::kStyleColor) {
         if (GetCmdItem(nCmdId))
             pNode->EmptyIcon();
         COLORREF clrDefault = 0, clrSelected = 0;
@@ -112,6 +129,9 @@ CVzBarButton* CVzCustomizeSite::CreateBarButton(CVzToolControlBar* pBar, CVzCust
         pColor->SetCustomColorEntryShown(true);
         pColor->RefreshIcon();
     }
+    // The field shows at the node's width, which a stored customization may have changed.
+    if (auto* pField = DYNAMIC_DOWNCAST(CVzBarTextFieldButton, pButton))
+        pField->SetFieldWidth(pNode->GetFieldWidth());
     return pButton;
 }
 
@@ -140,6 +160,7 @@ bool CVzCustomizeSite::TrackButtonContextMenu(CVzCustomizeCmdTreeNode* pInitialN
         }
     }
     const bool bImages = (m_nButtonMenuFlags & 0x01) || pNode->HasToolbarImage(pCmdItem);
+    bool bImageItems = bImages;
     if (!bImages) {
         for (UINT nId : kImageItems)
             HideItem(*pMenu, nId);
@@ -149,23 +170,49 @@ bool CVzCustomizeSite::TrackButtonContextMenu(CVzCustomizeCmdTreeNode* pInitialN
                (pCmdItem && (pCmdItem->m_dwStateFlags & kItemStateCommandImage))) {
         for (UINT nId : kImageItems)
             HideItem(*pMenu, nId);
+        bImageItems = false;
     } else {
         const int nPaste = pMenu->ItemFindByCmdID(kCmdPasteImage);
         if (nPaste >= 0)
             pMenu->ItemEnable(nPaste, CVzBitmap().CanPasteFromClipboard(m_hWndFrame));
     }
-    // The palette and the name field of the menu wait for the image editor and the in-place edit item.
-    HideItem(*pMenu, kCmdChangeImage);
-    HideItem(*pMenu, kCmdButtonName);
     if (!bAllowGroup)
         HideItem(*pMenu, kCmdBeginGroup);
     for (DWORD dwMode = 0; dwMode < 4; ++dwMode)
         CheckItem(*pMenu, kStyleItems[dwMode], pNode->GetDisplayMode() == dwMode);
     CheckItem(*pMenu, kCmdBeginGroup, (pNode->GetStyle() & NODE::kStyleGroupStart) != 0);
+    // The name field edits the text the bar shows: a tool bar's or menu bar's button its tool-bar text,
+    // a menu item its menu text. Enter keeps the typed name and closes the menu.
+    const bool bToolbarText = IsToolOrMenuBar(pBar);
+    const CString strOldName = bToolbarText ? pNode->GetToolbarText(pCmdItem, true) : pNode->GetMenuText(pCmdItem);
+    CString strName = strOldName;
+    const int nNameItem = pMenu->ItemFindByCmdID(kCmdButtonName);
+    if (nNameItem >= 0) {
+        CVzPopupMenuWnd::MENUITEMDATA& item = pMenu->ItemGetInfo(nNameItem);
+        item.m_pBoundValue = &strName;
+        item.m_nEditWidth = kNameFieldWidth;
+        item.m_nInplaceFlags = CVzPopupMenuWnd::MENUITEMDATA::kEditAllowed;
+        item.MeasureItem();
+    }
+    ButtonImagePalette palette;
+    if (bImageItems && GetButtonImagePalette(pInitialNode, pNode, pCmdItem, pBar, palette))
+        AddImagePaletteMenu(*pMenu, palette);
+    else
+        HideItem(*pMenu, kCmdChangeImage);
     UINT nChosen = 0;
     if (!pMenu->TrackPopupMenuEx(kContextMenuTrackFlags, -32768, -32768, nullptr, 0, nullptr, &nChosen))
         return false;
-    return nChosen && ApplyButtonCommand(nChosen, pInitialNode, pNode, pCmdItem, bDelete, pBar);
+    bool bChanged = false;
+    if (strName != strOldName) {
+        if (bToolbarText)
+            pNode->SetToolbarText(strName);
+        else
+            pNode->SetMenuText(strName);
+        bChanged = true;
+    }
+    if (nChosen && ApplyButtonCommand(nChosen, pInitialNode, pNode, pCmdItem, bDelete, pBar))
+        bChanged = true;
+    return bChanged;
 }
 
 bool CVzCustomizeSite::ApplyButtonCommand(UINT nCmdId, CVzCustomizeCmdTreeNode* pInitialNode,
@@ -223,6 +270,14 @@ bool CVzCustomizeSite::ApplyButtonCommand(UINT nCmdId, CVzCustomizeCmdTreeNode* 
         bStyleChanged = true;
         break;
     default: {
+        ButtonImagePalette palette;
+        CVzCmdIcon icon;
+        if (GetButtonImagePalette(pInitialNode, pNode, pCmdItem, pBar, palette) &&
+            GetPaletteImage(palette, nCmdId, icon)) {
+            pNode->GetIcon() = icon;
+            bImageChanged = true;
+            break;
+        }
         DWORD dwMode = 0;
         while (dwMode < 4 && kStyleItems[dwMode] != nCmdId)
             ++dwMode;

@@ -230,8 +230,10 @@ bool CVzCustomizeSite::DoDragCommand(ICustomizeDropSource* pSource, CVzCustomize
     pSource->OnCommandDragComplete(dropSource.m_dwLastEffect, dropSource.m_bEscape, bKeepHighlight);
     m_pDragSource = nullptr;
     m_pDraggedNode = nullptr;
-    if (!IsCustomizeMode() || dropSource.m_bEscape)
-        UpdateCustomizePopups(-2);
+    // A pop-up the drag put aside for another goes; the one open shows again while the mode lasts.
+    const bool bSaved = m_popupSaved.m_pMenu != nullptr;
+    if (!IsCustomizeMode() || dropSource.m_bEscape || bSaved)
+        UpdateCustomizePopups(bSaved && IsCustomizeMode() ? -3 : -2);
     if (!bKeepHighlight)
         SetDropHighlight(0, nullptr);
     return dropSource.m_dwLastEffect != DROPEFFECT_NONE;

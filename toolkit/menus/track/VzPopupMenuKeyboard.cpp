@@ -92,8 +92,13 @@ bool CVzPopupMenuWnd::HandleKeyboard(UINT nVirtKey, UINT nRepCnt, UINT nFlags, b
                 return true;
         }
         const ITEM& item = m_arrItems[m_nCurrentIndex];
-        if (item.IsInplaceEdit() || item.HasToggleCallback() || item.IsExecutable())
-            return ActivateItem(m_nCurrentIndex, true);
+        if (item.IsInplaceEdit() || item.HasToggleCallback() || item.IsExecutable()) {
+            if (ActivateItem(m_nCurrentIndex, true))
+                return true;
+            // An open field takes its Enter itself: it keeps the typed text and closes the menu.
+            bPassOn = item.IsInplaceEdit();
+            return false;
+        }
         bFromEnter = true;
         [[fallthrough]];
     }

@@ -218,6 +218,26 @@ TEST_F(CustomizeDialogTest, ToolbarsPageCreatesRenamesDeletesAndResetsBars)
     EXPECT_EQ(BarIds(*m_pFirst), before);
 }
 
+TEST_F(CustomizeDialogTest, ABarShownOrHiddenMeanwhileIsCheckedOnTheToolbarsPage)
+{
+    CVzCustomizeForm* pForm = OpenForm();
+    ASSERT_NE(pForm, nullptr);
+    auto* pPage = ShowPage<CVzCustomizePageToolbars>(*pForm, 0);
+    ASSERT_NE(pPage, nullptr);
+    CVzCustomizeToolbarsListBox& list = pPage->GetBarList();
+    const int nSecond = list.FindBar(m_pSecond);
+    ASSERT_GE(nSecond, 0);
+    for (const bool bShow : {false, true}) {
+        m_pFrame->ShowControlBar(m_pSecond, bShow, FALSE);
+        const DWORD dwDeadline = ::GetTickCount() + 5000;
+        while (list.GetCheck(nSecond) != int(bShow) && int(::GetTickCount() - dwDeadline) < 0) {
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            WindowTest::PumpUntilIdle();
+        }
+        EXPECT_EQ(list.GetCheck(nSecond), int(bShow)) << (bShow ? "shown" : "hidden") << " bar's check";
+    }
+}
+
 TEST_F(CustomizeDialogTest, CommandsPageListsTheCategoriesAndDescribesTheCommand)
 {
     if (CVzCmdItem* pItem = g_CmdManager->CmdGetPtr(CVzCmdManager::kDefaultProfileName, ID_BARS_OPEN))

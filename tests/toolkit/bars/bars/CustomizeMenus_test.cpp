@@ -376,3 +376,56 @@ TEST_F(CustomizeMenusTest, ADoubleClickOnATextFieldEditsItsTextInPlace)
 }
 
 } // namespace
+
+TEST_F(CustomizeMenusTest, AClickOnTheFramesCaptionClosesTheCustomizeMenuOnly)
+{
+    AddPopupButton();
+    Open();
+    ASSERT_NE(OpenPopupMenu(), nullptr) << "a click on a pop-up button opens its menu in customize mode";
+    CRect rcWindow;
+    m_pFrame->GetWindowRect(&rcWindow);
+    CPoint ptCaption(rcWindow.CenterPoint().x, rcWindow.top);
+    while (ptCaption.y < rcWindow.bottom &&
+           m_pFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptCaption.x, ptCaption.y)) != HTCAPTION)
+        ++ptCaption.y;
+    ASSERT_LT(ptCaption.y, rcWindow.bottom) << "the frame has a caption";
+    Click(ptCaption);
+    CVzPopupMenuWnd* pMenu = m_pSite->GetPopupWnd();
+    EXPECT_FALSE(pMenu && pMenu->m_hWnd && pMenu->IsWindowVisible()) << "the click closed the customize menu";
+    EXPECT_TRUE(m_pSite->IsCustomizeMode()) << "and left customize mode on";
+}
+
+TEST_F(CustomizeMenusTest, AMenuPutAsideByADragGoesWhenTheDragEnds)
+{
+    AddPopupButton();
+    Open();
+    struct Case
+    {
+        const char* pszName;
+        bool bEscape;
+    };
+    const CRect rcConnect = m_pSecond->GetButton(2)->GetRect();
+    const CPoint ptAfterConnect = ButtonPoint(*m_pSecond, 2, rcConnect.Width() / 2 - 2);
+    // Escape first: the drop moves a button in front of the pop-up button.
+    for (const Case& c : {Case{"ended with Escape", true}, Case{"dropped on a bar", false}}) {
+        CVzPopupMenuWnd* pMenu = OpenPopupMenu();
+        ASSERT_NE(pMenu, nullptr) << c.pszName << ": a click on a pop-up button opens its menu in customize mode";
+        const HWND hWndMenu = pMenu->m_hWnd;
+        // Pressing a plain button puts the open menu aside (hidden) before its drag starts.
+        bool bPutAside = false;
+        const std::function<void()> end = c.bEscape ? std::function<void()>([] {
+            INPUT keys[2] = {};
+            keys[0].type = keys[1].type = INPUT_KEYBOARD;
+            keys[0].ki.wVk = keys[1].ki.wVk = VK_ESCAPE;
+            keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+            ::SendInput(2, keys, sizeof(INPUT));
+        })
+                                                    : DropAt(ptAfterConnect);
+        Drag(ButtonPoint(*m_pFirst, 1),
+             {MoveTo(ptAfterConnect), [&] { bPutAside = ::IsWindow(hWndMenu) && !::IsWindowVisible(hWndMenu); },
+              end});
+        EXPECT_TRUE(bPutAside) << c.pszName;
+        EXPECT_FALSE(::IsWindow(hWndMenu)) << c.pszName << ": the menu put aside is gone with the drag";
+        EXPECT_EQ(m_pSite->GetPopupWnd(), nullptr) << c.pszName;
+    }
+}

@@ -145,6 +145,11 @@ void CustomizeModeTest::Open()
 
 void CustomizeModeTest::StartSteps(std::initializer_list<std::function<void()>> steps)
 {
+    StartSteps(std::vector<std::function<void()>>(steps));
+}
+
+void CustomizeModeTest::StartSteps(const std::vector<std::function<void()>>& steps)
+{
     g_steps.assign(steps.begin(), steps.end());
     // A timer still running for earlier steps would tick on through the later tests.
     if (g_nTimer)

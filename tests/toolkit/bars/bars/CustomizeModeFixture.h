@@ -65,6 +65,7 @@ protected:
     static void Drag(CPoint ptFrom, std::initializer_list<std::function<void()>> steps);
     // Runs the steps one per tick of the timer from now on, inside any modal loop the test then starts.
     static void StartSteps(std::initializer_list<std::function<void()>> steps);
+    static void StartSteps(const std::vector<std::function<void()>>& steps);
     static std::function<void()> MoveTo(CPoint pt);
     // A step that waits, one tick at a time and at most nTicks, until the condition holds.
     static std::function<void()> WaitFor(const std::function<bool()>& done, int nTicks = 300);
