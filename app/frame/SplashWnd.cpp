@@ -117,8 +117,14 @@ CPoint CSplashWnd::CenteredOn(HMONITOR hMonitor) const
 
 void CSplashWnd::RaiseAboveOwner()
 {
-    if (GetSafeHwnd() != nullptr)
-        SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (GetSafeHwnd() == nullptr)
+        return;
+    // Activating the owner raises it on the display while the system's z-order moves the splash along
+    // above it: a move to the top would then change nothing, and the unseen splash would take the clicks
+    // meant for the frame until it closes. Going below the owner first makes the move to the top real.
+    if (HWND hOwner = ::GetWindow(m_hWnd, GW_OWNER))
+        ::SetWindowPos(m_hWnd, hOwner, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
+    SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 CSplashWnd::~CSplashWnd()
