@@ -175,6 +175,9 @@ public:
     virtual void UpdateRowLengthRecord();
     // Takes the bar's length back from the visible resizable bars of its row, one pixel per turn.
     void ReserveRowExtent();
+    // Every other resizable bar of the row drops to its least length and this bar takes the room freed;
+    // the dock site lays out again.
+    void MaximizeOnRow();
     // Visible, resizable and the only such bar in its mini frame.
     bool IsSingleInFloatingFrame() const;
 
@@ -256,6 +259,8 @@ public:
     virtual bool AutoHideModeSet(bool bOn, bool bLayoutUpdate, bool bTab);
     // The tabbed container whose strip shows this bar, else null.
     virtual CVzControlBar* GetParentTabbedBar() const;
+    // The nested container (tabbed or not) whose inner dock bar holds this bar, else null.
+    virtual CVzControlBar* GetParentDynBar() const;
     virtual bool IsTabShownOnInsert() const { return true; }
     virtual bool IsTabShownOnUpdate() const { return true; }
     // The slider's remembered width (left and right edges) and height (top and bottom); -1 for none.
@@ -297,6 +302,26 @@ public:
     virtual void NcButtons_CreateDefault();
     virtual void NcButtons_Reposition();
     virtual void GetWindowTextForCaption(CString& strText) const;
+    // ---- Caption-button hooks: every operation of a caption button asks its bar first and stops when
+    // the bar answers handled (its out value then stands). pBar is the bar the button acts for (a
+    // tabbed container names its selected tab's bar); lParam is passed through. None handles here;
+    // containers pass them on to the bars they show.
+    virtual bool NcButtons_HandleClick(CVzBarNcAreaButton* pButton, CPoint point, CVzControlBar* pBar,
+                                       LPARAM lParam);
+    // After a button's click was handled by the button itself (or missed it).
+    virtual void NcButtons_PostClick(CVzBarNcAreaButton* pButton, CPoint point, CVzControlBar* pBar, LPARAM lParam);
+    virtual bool NcButtons_HandleQueryVisibility(bool& bVisible, const CVzBarNcAreaButton* pButton,
+                                                 CVzControlBar* pBar, LPARAM lParam);
+    virtual bool NcButtons_HandleDraw(CDC& dc, CVzBarNcAreaButton* pButton, CVzControlBar* pBar, LPARAM lParam);
+    virtual bool NcButtons_HandleHitTest(int& nHitCode, CPoint point, CVzBarNcAreaButton* pButton,
+                                         CVzControlBar* pBar, LPARAM lParam);
+    virtual bool NcButtons_HandleQueryCursor(HCURSOR& hCursor, CPoint point, const CVzBarNcAreaButton* pButton,
+                                             CVzControlBar* pBar, LPARAM lParam);
+    virtual bool NcButtons_HandleReposition(const CVzBarNcAreaButton* pPrevious, CVzBarNcAreaButton* pButton,
+                                            CVzControlBar* pBar, LPARAM lParam);
+    virtual bool NcButtons_HandleToolHitTest(INT_PTR& nResult, CPoint point, TOOLINFO* pTI,
+                                             const CVzBarNcAreaButton* pButton, CVzControlBar* pBar,
+                                             LPARAM lParam);
     virtual bool CanShowOptionsMenu() const { return true; }
     virtual bool CanBeAutoHiddenByUser() const { return true; }
     // The hit code of the caption button under the screen point (HTCLIENT for none), and that button.
@@ -486,6 +511,8 @@ protected:
     void PrintBar(CDC& dc, DWORD dwFlags);
     // Shows the tip of the caption button under the cursor in the bar's tip window.
     void ShowNcButtonTip();
+    // WM_SETCURSOR over a caption button: the button's cursor; false when it gives none.
+    bool SetNcButtonCursor();
     // The modal loop of a resizing mode: runs until the mode bit is clear.
     void RunResizingLoop(BYTE nModeBit);
     // The part of both resizing starts that closes menus, tips and pressed buttons.

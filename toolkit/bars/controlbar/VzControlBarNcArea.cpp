@@ -497,6 +497,44 @@ void CVzControlBar::NcButtons_CreateDefault()
     m_arrNcButtons.Add(new CVzBarNcAreaButtonMenu(this));
 }
 
+bool CVzControlBar::NcButtons_HandleClick(CVzBarNcAreaButton*, CPoint, CVzControlBar*, LPARAM)
+{
+    return false;
+}
+
+void CVzControlBar::NcButtons_PostClick(CVzBarNcAreaButton*, CPoint, CVzControlBar*, LPARAM) {}
+
+bool CVzControlBar::NcButtons_HandleQueryVisibility(bool&, const CVzBarNcAreaButton*, CVzControlBar*, LPARAM)
+{
+    return false;
+}
+
+bool CVzControlBar::NcButtons_HandleDraw(CDC&, CVzBarNcAreaButton*, CVzControlBar*, LPARAM)
+{
+    return false;
+}
+
+bool CVzControlBar::NcButtons_HandleHitTest(int&, CPoint, CVzBarNcAreaButton*, CVzControlBar*, LPARAM)
+{
+    return false;
+}
+
+bool CVzControlBar::NcButtons_HandleQueryCursor(HCURSOR&, CPoint, const CVzBarNcAreaButton*, CVzControlBar*, LPARAM)
+{
+    return false;
+}
+
+bool CVzControlBar::NcButtons_HandleReposition(const CVzBarNcAreaButton*, CVzBarNcAreaButton*, CVzControlBar*, LPARAM)
+{
+    return false;
+}
+
+bool CVzControlBar::NcButtons_HandleToolHitTest(INT_PTR&, CPoint, TOOLINFO*, const CVzBarNcAreaButton*,
+                                                CVzControlBar*, LPARAM)
+{
+    return false;
+}
+
 void CVzControlBar::NcButtons_Reposition()
 {
     const CVzBarNcAreaButton* pPrevious = nullptr;
@@ -685,6 +723,25 @@ void CVzControlBar::ShowNcButtonTip()
     CRect rcReference;
     (pReference ? pReference : this)->GetWindowRect(rcReference);
     ShowNcAreaButtonTip(*this, *pTipWnd, *pButton, rcReference, ptCursor);
+}
+
+bool CVzControlBar::SetNcButtonCursor()
+{
+    POINT ptCursor = {};
+    if (!::GetCursorPos(&ptCursor))
+        return false;
+    CVzBarNcAreaButton* pButton = nullptr;
+    HitTestNcButtons(ptCursor, &pButton);
+    if (!pButton)
+        return false;
+    CWnd* pReference = CVzMiniDockFrameWnd::stat_FindCaptionFrame(this);
+    CRect rcReference;
+    (pReference ? pReference : this)->GetWindowRect(rcReference);
+    const HCURSOR hCursor = pButton->OnNcAreaQueryCursor(CPoint(ptCursor) - rcReference.TopLeft());
+    if (!hCursor)
+        return false;
+    ::SetCursor(hCursor);
+    return true;
 }
 
 void CVzControlBar::OnPaintManagerChanged(CVzPaintManager* pTheme)

@@ -26,8 +26,32 @@ void PumpPendingMessages()
 
 void CVzControlBar::DelayShow(BOOL bShow)
 {
-    m_nDelayedShowFlags = kDelayPending | (bShow ? kDelayShow : 0);
+    // The container that lays this bar out shares its room out again at its next layout.
+    const BYTE nFlags = kDelayPending | (bShow ? kDelayShow : 0);
+    m_nDelayedShowFlags = nFlags;
+    if (CVzControlBar* pContainer = GetParentDynBar())
+        pContainer->m_nDelayedShowFlags = nFlags;
+    auto* pFloatingFrame = DYNAMIC_DOWNCAST(CMiniDockFrameWnd, GetParentFrame());
+    if (IsFloating() && !IsVisible() && !IsFixedMode()) {
+        // Floated again, the frame docks the bar where it is dropped next.
+        if (pFloatingFrame)
+            pFloatingFrame->ModifyStyle(0, FWS_SNAPTOBARS);
+        CControlBar::DelayShow(bShow);
+        return;
+    }
+    // An auto-hidden bar shows through its strip only.
+    if (IsAutoHidden())
+        bShow = FALSE;
     CControlBar::DelayShow(bShow);
+    if (!bShow || !pFloatingFrame || !m_pDockBar || !m_pDockBar->m_hWnd)
+        return;
+    // Shown in a floating frame: a container holding the bar shows with it, else the frame itself.
+    if (auto* pHolder = DYNAMIC_DOWNCAST(CVzControlBar, m_pDockBar->GetParent())) {
+        pHolder->DelayShow(TRUE);
+    } else {
+        pFloatingFrame->RecalcLayout();
+        pFloatingFrame->ShowWindow(SW_SHOWNA);
+    }
 }
 
 bool CVzControlBar::MakeVisible()

@@ -126,6 +126,10 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
             return 0;
         ShowNcButtonTip();
         break;
+    case WM_SETCURSOR:
+        if (HWND(wParam) == m_hWnd && LOWORD(lParam) != HTCLIENT && SetNcButtonCursor())
+            return TRUE;
+        break;
     case WM_PRINT:
     case WM_PRINTCLIENT: {
         CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
@@ -159,6 +163,9 @@ void CVzControlBar::OnSetFocus(CWnd* pOldWnd)
     CControlBar::OnSetFocus(pOldWnd);
     if (IsFixedMode())
         return;
+    // A bar contracted in its row opens up when the user turns to it.
+    if (IsMinimizedOnRow())
+        MaximizeOnRow();
     // A resizable bar passes the focus on to the window it shows.
     CWnd* pChild = GetWindow(GW_CHILD);
     if (pChild && QueryFocusChangingEnabled(this, pChild))

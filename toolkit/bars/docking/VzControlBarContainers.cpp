@@ -57,6 +57,13 @@ CVzControlBar* CVzControlBar::GetParentTabbedBar() const
     return pTabDockBar ? pTabDockBar->GetTabContainer() : nullptr;
 }
 
+CVzControlBar* CVzControlBar::GetParentDynBar() const
+{
+    CWnd* pParent = m_hWnd ? CWnd::FromHandlePermanent(::GetParent(m_hWnd)) : nullptr;
+    auto* pInner = pParent ? DYNAMIC_DOWNCAST(CVzDockDynBar, pParent) : nullptr;
+    return pInner ? pInner->GetContainer() : nullptr;
+}
+
 // ---- Splitting a place ----
 
 bool CVzControlBar::DockBesideInNewContainer(CVzControlBar* pOther, UINT nSide, int nPercent)

@@ -537,6 +537,85 @@ TEST_F(DockContainersTest, TheThreadHooksGiveTheSliderItsEdgeDragAndItsButtonCli
     EXPECT_EQ(m_pA->m_wndContent.GetParent(), m_pA) << "the content went back to its bar";
 }
 
+// A panel that takes the clicks of the caption buttons it is asked about while it keeps them, hides
+// the auto-hide pin when asked to, and records what the hooks named.
+class CHookedPanel : public CContentPanel
+{
+public:
+    bool NcButtons_HandleClick(CVzBarNcAreaButton* pButton, CPoint, CVzControlBar* pBar, LPARAM) override
+    {
+        ++m_nClicks;
+        m_pClickedButtonBar = pButton ? pButton->GetBar() : nullptr;
+        m_pClickedFor = pBar;
+        return m_bKeepClicks;
+    }
+    void NcButtons_PostClick(CVzBarNcAreaButton*, CPoint, CVzControlBar* pBar, LPARAM) override
+    {
+        ++m_nPostClicks;
+        m_pPostClickFor = pBar;
+    }
+    bool NcButtons_HandleQueryVisibility(bool& bVisible, const CVzBarNcAreaButton* pButton, CVzControlBar*,
+                                         LPARAM) override
+    {
+        if (!m_bHidePin || !pButton->IsKindOf(RUNTIME_CLASS(CVzBarNcAreaButtonAutoHide)))
+            return false;
+        bVisible = false;
+        return true;
+    }
+
+    bool m_bKeepClicks = true;
+    bool m_bHidePin = false;
+    int m_nClicks = 0;
+    int m_nPostClicks = 0;
+    CVzControlBar* m_pClickedButtonBar = nullptr;
+    CVzControlBar* m_pClickedFor = nullptr;
+    CVzControlBar* m_pPostClickFor = nullptr;
+};
+
+// The caption buttons a tabbed container shows ask the hooks of its bars, named for the selected tab's
+// bar: a bar that takes the close click keeps the group open; once it lets it go, the group hides and
+// the bars hear of the click afterwards.
+TEST_F(DockContainersTest, ATabbedContainersCaptionButtonsAskItsBarsHooksFirst)
+{
+    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
+    auto* pD = AddPanel<CHookedPanel>(_T("Delta"), 304);
+    ASSERT_TRUE(pC->DockControlBarInCircle(kRight, 1, nullptr, true));
+    ASSERT_TRUE(pC->DockControlBarIntoTabbedContainer(pD, -1, nullptr, true));
+    Settle();
+    auto* pTabbed = static_cast<CVzDynTabControlBar*>(pD->GetParentTabbedBar());
+    ASSERT_NE(pTabbed, nullptr);
+    CVzControlBar* pSelected = pTabbed->GetSelectedBar();
+    ASSERT_NE(pSelected, nullptr);
+
+    const auto pinShows = [&] {
+        for (INT_PTR i = 0; i < pTabbed->m_arrNcButtons.GetSize(); ++i)
+            if (pTabbed->m_arrNcButtons[i]->IsKindOf(RUNTIME_CLASS(CVzBarNcAreaButtonAutoHide)))
+                return pTabbed->m_arrNcButtons[i]->OnQueryVisibility();
+        return false;
+    };
+    EXPECT_TRUE(pinShows());
+    pD->m_bHidePin = true;
+    EXPECT_FALSE(pinShows()) << "the bar's visibility hook was not asked for its container's pin";
+    pD->m_bHidePin = false;
+
+    CRect rcTabbed;
+    pTabbed->GetWindowRect(rcTabbed);
+    ClickCloseButton(*pTabbed, rcTabbed.TopLeft());
+    ASSERT_TRUE(PumpWhileWaitingFor([&] { return pD->m_nClicks > 0; }))
+        << "the click on the group's close button never reached the bar's hook";
+    EXPECT_EQ(pD->m_pClickedButtonBar, pTabbed);
+    EXPECT_EQ(pD->m_pClickedFor, pSelected);
+    EXPECT_TRUE(pTabbed->IsWindowVisible()) << "a click the hook took still hid the group";
+    EXPECT_EQ(pD->m_nPostClicks, 0);
+
+    pD->m_bKeepClicks = false;
+    ClickCloseButton(*pTabbed, rcTabbed.TopLeft());
+    ASSERT_TRUE(PumpWhileWaitingFor([&] { return pD->m_nPostClicks > 0; }))
+        << "the bar never heard of the click its hook let go";
+    EXPECT_EQ(pD->m_pPostClickFor, pSelected);
+    EXPECT_FALSE(pTabbed->IsWindowVisible());
+}
+
 TEST_F(DockContainersTest, ARightClickOnAStripTabListsItsBarsWithoutSlidingOut)
 {
     CVzDynAutoHideArea* pArea = AutoHideAlphaAndGammaAtLeft();
