@@ -123,6 +123,39 @@ TEST_F(DockResizingTest, AHiddenBarTakesItsLengthBackWhenShown)
     EXPECT_EQ(pC->m_sizeDockedH.cx, nC - (nA - 50));
 }
 
+// A bar contracted to its least length in its row opens up when it gets the focus: the others give all
+// they have above their least lengths.
+TEST_F(DockResizingTest, AContractedBarTakesTheRowsRoomWhenFocused)
+{
+    CPanel* pA = AddBar(_T("A"), 101, CSize(120, 80), CSize(150, 200));
+    CPanel* pB = AddBar(_T("B"), 102, CSize(200, 80), CSize(150, 200));
+    CPanel* pC = AddBar(_T("C"), 103, CSize(201, 80), CSize(150, 200));
+    for (CPanel* pBar : {pA, pB, pC})
+        ASSERT_TRUE(pBar->DockControlBarInCircle(kTop, 1, nullptr, false));
+    ShowAndLayOut();
+    pA->m_sizeDockedH.cx = pA->GetMinExtentHorz();
+    m_pFrame->RecalcLayout();
+    ASSERT_TRUE(pA->IsMinimizedOnRow());
+    const LONG nTotal = pA->m_sizeDockedH.cx + pB->m_sizeDockedH.cx + pC->m_sizeDockedH.cx;
+    CRect rcBefore;
+    pA->GetWindowRect(rcBefore);
+
+    pA->SetFocus();
+    EXPECT_FALSE(pA->IsMinimizedOnRow());
+    EXPECT_EQ(pB->m_sizeDockedH.cx, pB->GetMinExtentHorz());
+    EXPECT_EQ(pC->m_sizeDockedH.cx, pC->GetMinExtentHorz());
+    EXPECT_EQ(pA->m_sizeDockedH.cx + pB->m_sizeDockedH.cx + pC->m_sizeDockedH.cx, nTotal);
+    CRect rcAfter;
+    pA->GetWindowRect(rcAfter);
+    EXPECT_GT(rcAfter.Width(), rcBefore.Width()) << "the frame did not lay the row out again";
+
+    // Focused again while open, it leaves the row alone.
+    const LONG nOpen = pA->m_sizeDockedH.cx;
+    m_pFrame->SetFocus();
+    pA->SetFocus();
+    EXPECT_EQ(pA->m_sizeDockedH.cx, nOpen);
+}
+
 TEST_F(DockResizingTest, SeparatorAfterABarMovesTheBorderToItsNeighbour)
 {
     CPanel *pA = nullptr, *pB = nullptr, *pC = nullptr;

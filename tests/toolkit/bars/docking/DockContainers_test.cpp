@@ -609,7 +609,13 @@ TEST_F(DockContainersTest, ATabbedContainersCaptionButtonsAskItsBarsHooksFirst)
     EXPECT_EQ(pD->m_nPostClicks, 0);
 
     pD->m_bKeepClicks = false;
-    ClickCloseButton(*pTabbed, rcTabbed.TopLeft());
+    // Away from the first click, so that the two make no double click.
+    const CVzBarNcAreaButton* pClose = VisibleCloseButton(*pTabbed);
+    ASSERT_NE(pClose, nullptr);
+    const CPoint ptSecond = rcTabbed.TopLeft() + pClose->GetRect().BottomRight() - CPoint(2, 2);
+    WindowTest::SendMouse(ptSecond);
+    WindowTest::QueueMouse(ptSecond, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::QueueMouse(ptSecond, MOUSEEVENTF_LEFTUP);
     ASSERT_TRUE(PumpWhileWaitingFor([&] { return pD->m_nPostClicks > 0; }))
         << "the bar never heard of the click its hook let go";
     EXPECT_EQ(pD->m_pPostClickFor, pSelected);
