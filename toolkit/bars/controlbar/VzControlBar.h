@@ -335,6 +335,9 @@ public:
     void DoPaint(CDC* pDC) override;
     void DelayShow(BOOL bShow) override;
     BOOL DestroyWindow() override;
+    // The bar's own tips, then its nested container, the OLE controls it hosts and the frames that own
+    // it without holding it.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void PreSubclassWindow() override;
     void PostNcDestroy() override;
@@ -395,6 +398,14 @@ public:
     // The bars' switch of their toolkit tips.
     static bool g_bBarTips;
     static bool QueryFocusChangingEnabled(CWnd* pBarOrWnd, CWnd* pWndToFocus);
+
+    // ---- Keyboard pre-translation ----
+    // Offers the message to each permanent toolkit bar among the parent's children; true at the first
+    // that takes it (hosts of bars call it from their own pre-translation).
+    static bool stat_PreTranslateChildBars(CWnd* pParent, MSG* pMsg);
+    // Marks every window of the tree whose subtree holds an OLE control (WF_OLECTLCONTAINER) and clears
+    // the mark elsewhere; a frame's floating frames too. True when the window's subtree holds one.
+    static bool stat_UpdateOleCtlContainerFlags(CWnd* pWnd);
 
     // ---- Visibility ----
     static bool stat_ToggleBarByCtrlId(CFrameWnd* pFrame, UINT nID, bool bHideIfVisible);
@@ -511,6 +522,8 @@ protected:
     void PrintBar(CDC& dc, DWORD dwFlags);
     // Shows the tip of the caption button under the cursor in the bar's tip window.
     void ShowNcButtonTip();
+    // A keyboard message for the OLE controls on the way from the focus up to the bar.
+    bool PreTranslateForControls(MSG* pMsg);
     // WM_SETCURSOR over a caption button: the button's cursor; false when it gives none.
     bool SetNcButtonCursor();
     // The modal loop of a resizing mode: runs until the mode bit is clear.

@@ -126,6 +126,13 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
             return 0;
         ShowNcButtonTip();
         break;
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+        // Any press activates the frame the bar belongs to; the left ones do it in their handlers.
+        ActivateOwnerFrame();
+        break;
     case WM_SETCURSOR:
         if (HWND(wParam) == m_hWnd && LOWORD(lParam) != HTCLIENT && SetNcButtonCursor())
             return TRUE;

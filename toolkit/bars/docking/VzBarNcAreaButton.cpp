@@ -49,11 +49,16 @@ void CVzBarNcAreaButton::OnNcAreaReposition(const CVzBarNcAreaButton* pPrevious)
     if (!m_pBar || (!bInFrameCaption && !m_pBar->IsBarWithGripper(&bGripperAtTop) && !bInSlider))
         return;
     bGripperAtTop = bGripperAtTop || bInFrameCaption || (bInSlider && m_pBar->GetParentTabbedBar());
-    const CRect rcCaption = CaptionRectOf(*m_pBar);
+    CRect rcCaption = CaptionRectOf(*m_pBar);
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    if (pPM) {
+        RECT rcMargins = {};
+        pPM->GetBarNcButtonsMargins(rcMargins, m_pBar, 0);
+        rcCaption.DeflateRect(rcMargins.left, rcMargins.top, rcMargins.right, rcMargins.bottom);
+    }
     if (rcCaption.IsRectEmpty())
         return;
     if (bGripperAtTop) {
-        CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
         if (pPM && pPM->LayoutNcButtonInCaption(m_rc, rcCaption, this, pPrevious, 0))
             return;
         m_rc.SetRect(rcCaption.left + kTopMarginLeft, rcCaption.top + kTopMarginTop,

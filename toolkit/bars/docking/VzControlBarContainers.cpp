@@ -143,6 +143,7 @@ bool CVzControlBar::DockBesideInNewContainer(CVzControlBar* pOther, UINT nSide, 
     pContainer->m_nTrackingModes &= ~kTrackInternalSizing;
 
     CVzDockBar::stat_OptimizeCircles(m_pDockSite);
+    stat_UpdateOleCtlContainerFlags(m_pDockSite);
     if (CFrameWnd* pFrame = pContainer->GetParentFrame())
         pFrame->RecalcLayout();
     pContainer->FitChildWindow(-1, -1, true);

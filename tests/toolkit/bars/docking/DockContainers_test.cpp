@@ -772,6 +772,13 @@ TEST_F(DockContainersTest, ATabbedContainerAutoHidesAsOneGroupAndComesBackWithIt
 
 // In the classic theme only the active tab of a group shows its text, the others shrink to their icon
 // part; the later themes keep every tab at its full size with its text.
+// A theme that asks for every strip text through the tab-style query alone.
+class CTabStyleTheme : public CVzPaintManager
+{
+public:
+    int QueryAutoHideAreaTabStyle() const override { return 1; }
+};
+
 TEST_F(DockContainersTest, StripTabsShowEveryTextWhereTheThemeSaysSo)
 {
     struct ThemeCase
@@ -784,6 +791,7 @@ TEST_F(DockContainersTest, StripTabsShowEveryTextWhereTheThemeSaysSo)
         {"classic", [] { return new CVzPaintManager; }, false},
         {"studio2005", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerStudio2005); }, true},
         {"office2007", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R2_LunaBlue); }, true},
+        {"tab-style-query", [] { return static_cast<CVzPaintManager*>(new CTabStyleTheme); }, true},
     };
     ASSERT_TRUE(m_pA->DockControlBarIntoTabbedContainer(m_pB, -1, nullptr, true));
     Settle();
