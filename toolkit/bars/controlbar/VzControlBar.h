@@ -519,7 +519,7 @@ protected:
     // The bars context menu of the right-button-up paths (event 1 client, 2 non-client).
     void ShowBarsContextMenu(int nEventType, bool bClientArea);
     // Paints the client area and the non-client area into a printing DC.
-    void PrintBar(CDC& dc, DWORD dwFlags);
+    void PrintBar(CDC& dc, UINT nMessage, DWORD dwFlags);
     // Shows the tip of the caption button under the cursor in the bar's tip window.
     void ShowNcButtonTip();
     // A keyboard message for the OLE controls on the way from the focus up to the bar.

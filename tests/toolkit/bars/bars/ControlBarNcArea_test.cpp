@@ -501,6 +501,53 @@ TEST_F(ControlBarNcAreaTest, CloseButtonTipSaysHide)
     pTipped->DestroyWindow();
 }
 
+// A window that prints itself as a red square and counts the print requests it gets.
+class CPrintedChild : public CWnd
+{
+public:
+    int m_nPrints = 0;
+
+protected:
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override
+    {
+        if (nMsg != WM_PRINT && nMsg != WM_PRINTCLIENT)
+            return CWnd::WindowProc(nMsg, wParam, lParam);
+        ++m_nPrints;
+        CRect rc;
+        GetClientRect(rc);
+        ::SetBkColor(HDC(wParam), RGB(255, 0, 0));
+        ::ExtTextOut(HDC(wParam), 0, 0, ETO_OPAQUE, rc, nullptr, 0, nullptr);
+        return 1;
+    }
+};
+
+// A printed bar shows its child windows at their places below its caption; each child prints itself
+// and what it holds, the bar does not reach the child's own children.
+TEST_F(ControlBarNcAreaTest, APrintedBarShowsItsChildrenBelowItsCaption)
+{
+    CVzControlBar* pBar = AddBar(kCaptionStyle);
+    CPrintedChild child, grandchild;
+    ASSERT_TRUE(child.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE, CRect(10, 10, 30, 30),
+                               pBar, 1));
+    ASSERT_TRUE(grandchild.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 5, 5),
+                                    &child, 1));
+    const CRect rcClient = ClientInWindow(*pBar);
+    ASSERT_GT(rcClient.top, 0) << "the bar has no caption";
+    CClientDC dcScreen(nullptr);
+    CDC dc;
+    CBitmap bitmap;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&dcScreen) && bitmap.CreateCompatibleBitmap(&dcScreen, 200, 120));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 200, 120, RGB(0, 0, 255));
+    pBar->SendMessage(WM_PRINT, WPARAM(dc.m_hDC), PRF_NONCLIENT | PRF_CLIENT | PRF_CHILDREN);
+    EXPECT_EQ(dc.GetPixel(rcClient.left + 20, rcClient.top + 20), RGB(255, 0, 0)) << "the child is not in its place";
+    EXPECT_NE(dc.GetPixel(rcClient.left + 5, rcClient.top + 5), RGB(255, 0, 0));
+    EXPECT_EQ(child.m_nPrints, 1);
+    EXPECT_EQ(grandchild.m_nPrints, 0);
+    dc.SelectObject(pOld);
+    pBar->DestroyWindow();
+}
+
 TEST_F(ControlBarNcAreaTest, AReceiverOfTheMetricsQuerySetsTheCaption)
 {
     CVzControlBar::g_bCustomNcAreaQuery = true;

@@ -648,6 +648,44 @@ TEST_F(DockContainersTest, ARightClickOnAStripTabListsItsBarsWithoutSlidingOut)
     WindowTest::PumpUntilIdle();
 }
 
+// A right click on a tab group's strip lists the group's bars in tab order, without selecting the
+// tab under the cursor; a bar that keeps out of bars menus is not listed.
+TEST_F(DockContainersTest, ARightClickOnATabGroupsStripListsItsBars)
+{
+    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
+    CContentPanel* pD = AddPanel(_T("Delta"), 304);
+    CContentPanel* pE = AddPanel(_T("Epsilon"), 305);
+    pE->m_nBarOptions &= ~CVzControlBar::kOptInBarsMenu;
+    ASSERT_TRUE(pC->DockControlBarInCircle(kRight, 1, nullptr, true));
+    ASSERT_TRUE(pC->DockControlBarIntoTabbedContainer(pD, -1, nullptr, true));
+    ASSERT_TRUE(pC->DockControlBarIntoTabbedContainer(pE, -1, nullptr, true));
+    Settle();
+    auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, pC->GetParentTabbedBar());
+    ASSERT_NE(pTabbed, nullptr);
+    CVzDynTabWnd* pStrip = pTabbed->GetTabWindow();
+    ASSERT_EQ(pStrip->GetItemCount(), 3);
+    pStrip->SelectItem(0);
+    Settle();
+    CRect rcItem = pStrip->GetItemClientRect(pStrip->GetItemAt(1));
+    pStrip->ClientToScreen(rcItem);
+    m_pFrame->m_events.clear();
+    m_pFrame->m_bEnableAllCommands = true;
+    WindowTest::SendMouse(rcItem.CenterPoint());
+    WindowTest::QueueMouse(rcItem.CenterPoint(), MOUSEEVENTF_RIGHTDOWN);
+    WindowTest::QueueMouse(rcItem.CenterPoint(), MOUSEEVENTF_RIGHTUP);
+    ASSERT_TRUE(PumpWhileWaitingFor([] { return CVzControlBar::stat_GetShownBarMenu() != nullptr; }))
+        << "the right click on the strip showed no menu";
+    CVzPopupMenuWnd* pMenu = CVzControlBar::stat_GetShownBarMenu();
+    ASSERT_EQ(pMenu->ItemGetCount(), 2);
+    EXPECT_EQ(pMenu->ItemGetCmdID(0), 303u);
+    EXPECT_EQ(pMenu->ItemGetCmdID(1), 304u);
+    EXPECT_EQ(m_pFrame->m_events, (std::vector<MenuEvent>{{9, false, 0}, {9, true, 2}}));
+    EXPECT_EQ(pStrip->GetSelectedIndex(), 0) << "the right click selected the tab";
+    Picture("tab-group-strip-menu", pMenu->m_hWnd);
+    CVzControlBar::stat_CloseBarMenu();
+    WindowTest::PumpUntilIdle();
+}
+
 TEST_F(DockContainersTest, AnExtentRememberedFromALargerFrameIsClampedToTheFrameAndKept)
 {
     ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
