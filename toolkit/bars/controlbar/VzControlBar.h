@@ -420,6 +420,8 @@ public:
     static bool stat_SaveWindowPlacement(CWnd* pWnd, LPCTSTR lpszSection, LPCTSTR lpszEntry);
 
     // ---- Context menu ----
+    // AppendToBarsMenu with the bar's command set up in the profile first, named by the bar's text.
+    bool AppendToBarsMenuAsCommand(CVzPopupMenuWnd* pPopup, LPCTSTR lpszProfile);
     // Fills the bars context menu of the frame around the two announcements; always true.
     static bool stat_FillBarsContextMenu(CFrameWnd* pFrame, CVzPopupMenuWnd* pPopup, int nEventType,
                                          CWnd* pSource, UINT nMessage, CObject* pExtra = nullptr);

@@ -9,6 +9,7 @@
 #include "toolkit/bars/docking/VzDockDynTabBar.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
 #include "toolkit/bars/tabs/VzTabStripMenu.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 IMPLEMENT_DYNCREATE(CVzDynTabWnd, CVzTabWnd)
@@ -244,10 +245,12 @@ void CVzDynTabWnd::ShowBarsMenu(CPoint ptScreen)
     CVzControlBar::POPUP_MENU_EVENT_DATA data(CVzControlBar::POPUP_MENU_EVENT_DATA::kTabbedStripMenu, pPopup, this,
                                               ptScreen, WM_CONTEXTMENU);
     // The tabbed bars, in tab order, each where it lists itself in bars menus.
-    if (!data.NotifyTarget(false))
+    if (!data.NotifyTarget(false)) {
+        LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(pDockSite->m_hWnd);
         for (int i = 0; i < GetItemCount(); ++i)
             if (CVzControlBar* pBar = GetBarAt(i))
-                pBar->AppendToBarsMenu(pPopup);
+                pBar->AppendToBarsMenuAsCommand(pPopup, lpszProfile);
+    }
     data.NotifyTarget(true);
     if (pPopup->ItemGetCount() == 0) {
         delete pPopup;
