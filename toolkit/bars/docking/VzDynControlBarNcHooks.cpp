@@ -48,6 +48,7 @@ bool CVzDynControlBar::NcButtons_HandleClick(CVzBarNcAreaButton* pButton, CPoint
     const HWND hWndSelf = m_hWnd;
     const HWND hWndInner = m_pInnerDockBar ? m_pInnerDockBar->m_hWnd : nullptr;
     CVzControlBar* pHooked = HookedBarFor(pBar);
+    const HWND hWndHooked = pHooked ? pHooked->m_hWnd : nullptr;
     const CVzControlBar* pButtonBar = pButton ? pButton->GetBar() : nullptr;
     const HWND hWndButtonBar = pButtonBar ? pButtonBar->m_hWnd : nullptr;
     bool bHandled = false;
@@ -57,8 +58,9 @@ bool CVzDynControlBar::NcButtons_HandleClick(CVzBarNcAreaButton* pButton, CPoint
             continue;
         // Once the button's bar is gone, so is the button: the rest hear of the click without it.
         const bool bButtonLives = hWndButtonBar && ::IsWindow(hWndButtonBar);
+        const bool bHookedLives = hWndHooked && ::IsWindow(hWndHooked);
         bHandled = pInner->NcButtons_HandleClick(bButtonLives ? pButton : nullptr, point,
-                                                 bButtonLives ? pHooked : nullptr, lParam) ||
+                                                 bButtonLives && bHookedLives ? pHooked : nullptr, lParam) ||
                    bHandled;
         if (!IsAliveWithInner(hWndSelf, hWndInner))
             return true;
