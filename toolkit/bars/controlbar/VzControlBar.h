@@ -104,8 +104,12 @@ public:
     virtual bool IsCaptionFlashing(bool* pbHighlighted = nullptr) const;
     virtual bool FlashCaption(int nCount, int nPeriodMs, COLORREF clrText = COLORREF(-1),
                               COLORREF clrBack = COLORREF(-1));
+    // Disable and enable the window the bar shows (GetContentWindow).
     virtual void DisableChildWindow();
     virtual void EnableChildWindow();
+    // The bar's first child, or the slider's while an auto-hidden bar is slid out; none for a nested
+    // container.
+    CWnd* GetContentWindow() const;
     virtual bool IsFixedMode() const { return m_bFixedSizeBar; }
     virtual bool IsFixedDockStyle() const { return IsFixedMode(); }
     virtual void ShowBarByFrame(bool bShow, bool bDelay);

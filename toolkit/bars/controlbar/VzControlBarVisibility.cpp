@@ -6,6 +6,7 @@
 #include "toolkit/bars/docking/VzDockDynTabBar.h"
 #include "toolkit/bars/docking/VzDynAutoHideArea.h"
 #include "toolkit/bars/docking/VzDynAutoHideSlider.h"
+#include "toolkit/bars/docking/VzDynControlBar.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
 #include "toolkit/bars/docking/VzDynTabWnd.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
@@ -141,16 +142,29 @@ void CVzControlBar::OnUpdateShowBarCmdUI(CCmdUI* pCmdUI, bool bCheck)
         pCmdUI->SetCheck(IsVisible() ? 1 : 0);
 }
 
+CWnd* CVzControlBar::GetContentWindow() const
+{
+    // A container's children are bars, which see to their own content.
+    if (!m_hWnd || IsKindOf(RUNTIME_CLASS(CVzDynControlBar)))
+        return nullptr;
+    if (CWnd* pChild = GetWindow(GW_CHILD))
+        return pChild;
+    // Slid out, an auto-hidden bar's content sits in the slider.
+    CVzDynAutoHideArea* pArea = IsAutoHidden() ? CVzDynAutoHideArea::stat_FindAreaOfBar(this) : nullptr;
+    CVzDynAutoHideSlider* pSlider = pArea ? pArea->GetSlider() : nullptr;
+    return pSlider && pSlider->m_hWnd ? pSlider->GetWindow(GW_CHILD) : nullptr;
+}
+
 void CVzControlBar::DisableChildWindow()
 {
-    if (CWnd* pChild = GetWindow(GW_CHILD))
-        pChild->EnableWindow(FALSE);
+    if (CWnd* pContent = GetContentWindow())
+        pContent->EnableWindow(FALSE);
 }
 
 void CVzControlBar::EnableChildWindow()
 {
-    if (CWnd* pChild = GetWindow(GW_CHILD))
-        pChild->EnableWindow(TRUE);
+    if (CWnd* pContent = GetContentWindow())
+        pContent->EnableWindow(TRUE);
 }
 
 CVzControlBar* CVzControlBar::stat_FindBarByCookie(CFrameWnd* pFrame, LPARAM lCookie)

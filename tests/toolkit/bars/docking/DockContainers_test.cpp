@@ -622,6 +622,36 @@ TEST_F(DockContainersTest, ATabbedContainersCaptionButtonsAskItsBarsHooksFirst)
     EXPECT_FALSE(pTabbed->IsWindowVisible());
 }
 
+// Disabling a bar's content reaches it where it is: in the bar, or in the slider while the bar is slid
+// out; a nested container leaves its bars' content alone.
+TEST_F(DockContainersTest, ABarsContentIsDisabledWhereverItShows)
+{
+    m_pA->DisableChildWindow();
+    EXPECT_FALSE(m_pA->m_wndContent.IsWindowEnabled());
+    m_pA->EnableChildWindow();
+    EXPECT_TRUE(m_pA->m_wndContent.IsWindowEnabled());
+
+    ASSERT_TRUE(m_pB->DockControlBarBeside(50, m_pA, kBottom));
+    Settle();
+    auto* pContainer = DYNAMIC_DOWNCAST(CVzDynControlBar, m_pA->GetParentDynBar());
+    ASSERT_NE(pContainer, nullptr);
+    pContainer->DisableChildWindow();
+    EXPECT_TRUE(pContainer->GetInnerDockBar()->IsWindowEnabled());
+    EXPECT_TRUE(m_pA->m_wndContent.IsWindowEnabled() && m_pB->m_wndContent.IsWindowEnabled());
+
+    ASSERT_TRUE(m_pB->AutoHideModeSet(true, true, true));
+    Settle();
+    WindowTest::PumpUntilIdle();
+    m_pSlider->SlideWindow(m_pB, true, false);
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(m_pSlider->IsShown());
+    ASSERT_EQ(m_pB->m_wndContent.GetParent(), m_pSlider) << "the slid-out bar's content is not in the slider";
+    m_pB->DisableChildWindow();
+    EXPECT_FALSE(m_pB->m_wndContent.IsWindowEnabled());
+    m_pB->EnableChildWindow();
+    EXPECT_TRUE(m_pB->m_wndContent.IsWindowEnabled());
+}
+
 TEST_F(DockContainersTest, ARightClickOnAStripTabListsItsBarsWithoutSlidingOut)
 {
     CVzDynAutoHideArea* pArea = AutoHideAlphaAndGammaAtLeft();
