@@ -621,6 +621,7 @@ public:
                                      const RECT* prcNeighbour, CObject* pButton, LPARAM lParam = 0);
     // What the caption gives up around its buttons (answered in rcMargins and returned).
     virtual RECT GetBarNcButtonsMargins(RECT& rcMargins, CObject* pBar, LPARAM lParam = 0);
+    // The bar's non-client metrics the bars ask; by default the answers of the ...For queries above.
     virtual int GetControlBarSeparatorWidth(CObject* pBar, LPARAM lParam = 0);
     virtual int GetControlBarSeparatorHeight(CObject* pBar, LPARAM lParam = 0);
     virtual int GetControlBarGripperWidth(CObject* pBar, LPARAM lParam = 0);

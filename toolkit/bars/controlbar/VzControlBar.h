@@ -104,8 +104,12 @@ public:
     virtual bool IsCaptionFlashing(bool* pbHighlighted = nullptr) const;
     virtual bool FlashCaption(int nCount, int nPeriodMs, COLORREF clrText = COLORREF(-1),
                               COLORREF clrBack = COLORREF(-1));
+    // Disable and enable the window the bar shows (GetContentWindow).
     virtual void DisableChildWindow();
     virtual void EnableChildWindow();
+    // The bar's first child, or the slider's while an auto-hidden bar is slid out; none for a nested
+    // container.
+    CWnd* GetContentWindow() const;
     virtual bool IsFixedMode() const { return m_bFixedSizeBar; }
     virtual bool IsFixedDockStyle() const { return IsFixedMode(); }
     virtual void ShowBarByFrame(bool bShow, bool bDelay);
@@ -175,6 +179,9 @@ public:
     virtual void UpdateRowLengthRecord();
     // Takes the bar's length back from the visible resizable bars of its row, one pixel per turn.
     void ReserveRowExtent();
+    // Every other resizable bar of the row drops to its least length and this bar takes the room freed;
+    // the dock site lays out again.
+    void MaximizeOnRow();
     // Visible, resizable and the only such bar in its mini frame.
     bool IsSingleInFloatingFrame() const;
 
@@ -256,6 +263,8 @@ public:
     virtual bool AutoHideModeSet(bool bOn, bool bLayoutUpdate, bool bTab);
     // The tabbed container whose strip shows this bar, else null.
     virtual CVzControlBar* GetParentTabbedBar() const;
+    // The nested container (tabbed or not) whose inner dock bar holds this bar, else null.
+    virtual CVzControlBar* GetParentDynBar() const;
     virtual bool IsTabShownOnInsert() const { return true; }
     virtual bool IsTabShownOnUpdate() const { return true; }
     // The slider's remembered width (left and right edges) and height (top and bottom); -1 for none.
@@ -297,6 +306,26 @@ public:
     virtual void NcButtons_CreateDefault();
     virtual void NcButtons_Reposition();
     virtual void GetWindowTextForCaption(CString& strText) const;
+    // ---- Caption-button hooks: every operation of a caption button asks its bar first and stops when
+    // the bar answers handled (its out value then stands). pBar is the bar the button acts for (a
+    // tabbed container names its selected tab's bar); lParam is passed through. None handles here;
+    // containers pass them on to the bars they show.
+    virtual bool NcButtons_HandleClick(CVzBarNcAreaButton* pButton, CPoint point, CVzControlBar* pBar,
+                                       LPARAM lParam);
+    // After a button's click was handled by the button itself (or missed it).
+    virtual void NcButtons_PostClick(CVzBarNcAreaButton* pButton, CPoint point, CVzControlBar* pBar, LPARAM lParam);
+    virtual bool NcButtons_HandleQueryVisibility(bool& bVisible, const CVzBarNcAreaButton* pButton,
+                                                 CVzControlBar* pBar, LPARAM lParam);
+    virtual bool NcButtons_HandleDraw(CDC& dc, CVzBarNcAreaButton* pButton, CVzControlBar* pBar, LPARAM lParam);
+    virtual bool NcButtons_HandleHitTest(int& nHitCode, CPoint point, CVzBarNcAreaButton* pButton,
+                                         CVzControlBar* pBar, LPARAM lParam);
+    virtual bool NcButtons_HandleQueryCursor(HCURSOR& hCursor, CPoint point, const CVzBarNcAreaButton* pButton,
+                                             CVzControlBar* pBar, LPARAM lParam);
+    virtual bool NcButtons_HandleReposition(const CVzBarNcAreaButton* pPrevious, CVzBarNcAreaButton* pButton,
+                                            CVzControlBar* pBar, LPARAM lParam);
+    virtual bool NcButtons_HandleToolHitTest(INT_PTR& nResult, CPoint point, TOOLINFO* pTI,
+                                             const CVzBarNcAreaButton* pButton, CVzControlBar* pBar,
+                                             LPARAM lParam);
     virtual bool CanShowOptionsMenu() const { return true; }
     virtual bool CanBeAutoHiddenByUser() const { return true; }
     // The hit code of the caption button under the screen point (HTCLIENT for none), and that button.
@@ -310,6 +339,9 @@ public:
     void DoPaint(CDC* pDC) override;
     void DelayShow(BOOL bShow) override;
     BOOL DestroyWindow() override;
+    // The bar's own tips, then its nested container, the OLE controls it hosts and the frames that own
+    // it without holding it.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void PreSubclassWindow() override;
     void PostNcDestroy() override;
@@ -371,6 +403,14 @@ public:
     static bool g_bBarTips;
     static bool QueryFocusChangingEnabled(CWnd* pBarOrWnd, CWnd* pWndToFocus);
 
+    // ---- Keyboard pre-translation ----
+    // Offers the message to each permanent toolkit bar among the parent's children; true at the first
+    // that takes it (hosts of bars call it from their own pre-translation).
+    static bool stat_PreTranslateChildBars(CWnd* pParent, MSG* pMsg);
+    // Marks every window of the tree whose subtree holds an OLE control (WF_OLECTLCONTAINER) and clears
+    // the mark elsewhere; a frame's floating frames too. True when the window's subtree holds one.
+    static bool stat_UpdateOleCtlContainerFlags(CWnd* pWnd);
+
     // ---- Visibility ----
     static bool stat_ToggleBarByCtrlId(CFrameWnd* pFrame, UINT nID, bool bHideIfVisible);
     static CVzControlBar* stat_FindBarByCookie(CFrameWnd* pFrame, LPARAM lCookie);
@@ -384,6 +424,8 @@ public:
     static bool stat_SaveWindowPlacement(CWnd* pWnd, LPCTSTR lpszSection, LPCTSTR lpszEntry);
 
     // ---- Context menu ----
+    // AppendToBarsMenu with the bar's command set up in the profile first, named by the bar's text.
+    bool AppendToBarsMenuAsCommand(CVzPopupMenuWnd* pPopup, LPCTSTR lpszProfile);
     // Fills the bars context menu of the frame around the two announcements; always true.
     static bool stat_FillBarsContextMenu(CFrameWnd* pFrame, CVzPopupMenuWnd* pPopup, int nEventType,
                                          CWnd* pSource, UINT nMessage, CObject* pExtra = nullptr);
@@ -483,9 +525,13 @@ protected:
     // The bars context menu of the right-button-up paths (event 1 client, 2 non-client).
     void ShowBarsContextMenu(int nEventType, bool bClientArea);
     // Paints the client area and the non-client area into a printing DC.
-    void PrintBar(CDC& dc, DWORD dwFlags);
+    void PrintBar(CDC& dc, UINT nMessage, DWORD dwFlags);
     // Shows the tip of the caption button under the cursor in the bar's tip window.
     void ShowNcButtonTip();
+    // A keyboard message for the OLE controls on the way from the focus up to the bar.
+    bool PreTranslateForControls(MSG* pMsg);
+    // WM_SETCURSOR over a caption button: the button's cursor; false when it gives none.
+    bool SetNcButtonCursor();
     // The modal loop of a resizing mode: runs until the mode bit is clear.
     void RunResizingLoop(BYTE nModeBit);
     // The part of both resizing starts that closes menus, tips and pressed buttons.

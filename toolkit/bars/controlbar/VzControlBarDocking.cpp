@@ -189,6 +189,7 @@ bool CVzControlBar::DockControlBarInCircle(UINT nDockBarID, int nCircle, CFrameW
     if (!m_pDockContext)
         EnableDocking(CBRS_ALIGN_ANY);
     pDockBar->DockControlBarAtEdge(this, false);
+    stat_UpdateOleCtlContainerFlags(pFrame);
     if (bRecalc)
         pFrame->RecalcLayout();
     return true;

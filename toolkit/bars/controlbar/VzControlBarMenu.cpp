@@ -119,6 +119,19 @@ bool CVzControlBar::AppendToBarsMenu(CVzPopupMenuWnd* pPopup)
     return pPopup->ItemInsert(UINT(GetDlgCtrlID()), -1);
 }
 
+bool CVzControlBar::AppendToBarsMenuAsCommand(CVzPopupMenuWnd* pPopup, LPCTSTR lpszProfile)
+{
+    CString strText;
+    GetWindowText(strText);
+    if (lpszProfile && !strText.IsEmpty()) {
+        CVzCmdItem item{UINT(GetDlgCtrlID())};
+        item.m_sMenuText = strText;
+        item.LoadTipTextsFromResource();
+        g_CmdManager->CmdSetup(lpszProfile, item, false);
+    }
+    return AppendToBarsMenu(pPopup);
+}
+
 bool CVzControlBar::stat_FillBarsContextMenu(CFrameWnd* pFrame, CVzPopupMenuWnd* pPopup, int nEventType,
                                              CWnd* pSource, UINT nMessage, CObject* pExtra)
 {
@@ -142,13 +155,7 @@ bool CVzControlBar::stat_FillBarsContextMenu(CFrameWnd* pFrame, CVzPopupMenuWnd*
             // Fixed-size and resizable bars form separate groups.
             if (pLastAdded && pLastAdded->IsFixedDockStyle() != pVzBar->IsFixedDockStyle())
                 pPopup->ItemInsert(0, -1);
-            if (lpszProfile) {
-                CVzCmdItem item(UINT(pVzBar->GetDlgCtrlID()));
-                item.m_sMenuText = strText;
-                item.LoadTipTextsFromResource();
-                g_CmdManager->CmdSetup(lpszProfile, item, false);
-            }
-            if (pVzBar->AppendToBarsMenu(pPopup))
+            if (pVzBar->AppendToBarsMenuAsCommand(pPopup, lpszProfile))
                 pLastAdded = pVzBar;
         }
         for (int i = pPopup->ItemGetCount() - 1; i > 0; --i)

@@ -6,6 +6,7 @@
 #include "toolkit/bars/controlbar/VzControlBar.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
 #include "toolkit/bars/docking/VzDockBar.h"
@@ -67,17 +68,17 @@ bool CVzControlBar::CustomNcAreaQuery::QueryMetrics()
     }
     if (m_dwFlags & kHandled)
         return true;
-    const CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
-    const auto themed = [&](int (CVzPaintManager::*pfnQuery)(const CObject*, LPARAM) const, int nDefault) {
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    const auto themed = [&](int (CVzPaintManager::*pfnQuery)(CObject*, LPARAM), int nDefault) {
         return pPM ? ThemedOrDefault((pPM->*pfnQuery)(m_pBar, 0), nDefault) : nDefault;
     };
-    m_pBar->SetSeparatorWidth(themed(&CVzPaintManager::GetSeparatorWidthFor,
+    m_pBar->SetSeparatorWidth(themed(&CVzPaintManager::GetControlBarSeparatorWidth,
                                      std::min(::GetSystemMetrics(SM_CXFRAME), kMaxDefaultSeparator)));
-    m_pBar->SetSeparatorHeight(themed(&CVzPaintManager::GetSeparatorHeightFor,
+    m_pBar->SetSeparatorHeight(themed(&CVzPaintManager::GetControlBarSeparatorHeight,
                                       std::min(::GetSystemMetrics(SM_CYFRAME), kMaxDefaultSeparator)));
     if ((m_pBar->m_dwStyle & CBRS_GRIPPER) && !m_pBar->IsFixedMode()) {
-        m_pBar->SetGripperWidthAtLeft(themed(&CVzPaintManager::GetGripperWidthFor, DefaultGripperExtent()));
-        m_pBar->SetGripperHeightAtTop(themed(&CVzPaintManager::GetGripperHeightFor, DefaultGripperExtent()));
+        m_pBar->SetGripperWidthAtLeft(themed(&CVzPaintManager::GetControlBarGripperWidth, DefaultGripperExtent()));
+        m_pBar->SetGripperHeightAtTop(themed(&CVzPaintManager::GetControlBarGripperHeight, DefaultGripperExtent()));
     }
     return false;
 }
@@ -355,6 +356,15 @@ void CVzControlBar::PaintNonClientArea(CDC& dc)
     CVzPaintManager::PAINTGRIPPERDATA frame(this, rcWindow, rcClient, IsBarActive(), bFloating,
                                             !IsFixedMode(), false);
     pPM->PaintBarFrame(dc, frame);
+    if (!bFloating) {
+        // The separator toward the client area runs along the row, the two within the row across it.
+        const bool bHorz = IsDockedHorizontally();
+        const std::pair<const CRect*, bool> separators[] = {
+            {&m_rcRowResize, bHorz}, {&m_rcRowSide, !bHorz}, {&m_rcRowRecalc, !bHorz}};
+        for (const auto& separator : separators)
+            if (!separator.first->IsRectEmpty())
+                pPM->PaintControlBarNcArea(dc, *separator.first, separator.second, this, 0);
+    }
     bool bGripperAtTop = false;
     if (bFloating || m_rcGrip.IsRectEmpty() || !IsBarWithGripper(&bGripperAtTop))
         return;
@@ -497,6 +507,44 @@ void CVzControlBar::NcButtons_CreateDefault()
     m_arrNcButtons.Add(new CVzBarNcAreaButtonMenu(this));
 }
 
+bool CVzControlBar::NcButtons_HandleClick(CVzBarNcAreaButton*, CPoint, CVzControlBar*, LPARAM)
+{
+    return false;
+}
+
+void CVzControlBar::NcButtons_PostClick(CVzBarNcAreaButton*, CPoint, CVzControlBar*, LPARAM) {}
+
+bool CVzControlBar::NcButtons_HandleQueryVisibility(bool&, const CVzBarNcAreaButton*, CVzControlBar*, LPARAM)
+{
+    return false;
+}
+
+bool CVzControlBar::NcButtons_HandleDraw(CDC&, CVzBarNcAreaButton*, CVzControlBar*, LPARAM)
+{
+    return false;
+}
+
+bool CVzControlBar::NcButtons_HandleHitTest(int&, CPoint, CVzBarNcAreaButton*, CVzControlBar*, LPARAM)
+{
+    return false;
+}
+
+bool CVzControlBar::NcButtons_HandleQueryCursor(HCURSOR&, CPoint, const CVzBarNcAreaButton*, CVzControlBar*, LPARAM)
+{
+    return false;
+}
+
+bool CVzControlBar::NcButtons_HandleReposition(const CVzBarNcAreaButton*, CVzBarNcAreaButton*, CVzControlBar*, LPARAM)
+{
+    return false;
+}
+
+bool CVzControlBar::NcButtons_HandleToolHitTest(INT_PTR&, CPoint, TOOLINFO*, const CVzBarNcAreaButton*,
+                                                CVzControlBar*, LPARAM)
+{
+    return false;
+}
+
 void CVzControlBar::NcButtons_Reposition()
 {
     const CVzBarNcAreaButton* pPrevious = nullptr;
@@ -519,6 +567,7 @@ void CVzControlBar::NcButtons_Reposition()
 
 void CVzControlBar::OnNcLButtonDown(UINT nHitTest, CPoint point)
 {
+    ActivateOwnerFrame();
     if (IsFixedMode() || IsFloating()) {
         CControlBar::OnNcLButtonDown(nHitTest, point);
         return;
@@ -685,6 +734,25 @@ void CVzControlBar::ShowNcButtonTip()
     CRect rcReference;
     (pReference ? pReference : this)->GetWindowRect(rcReference);
     ShowNcAreaButtonTip(*this, *pTipWnd, *pButton, rcReference, ptCursor);
+}
+
+bool CVzControlBar::SetNcButtonCursor()
+{
+    POINT ptCursor = {};
+    if (!::GetCursorPos(&ptCursor))
+        return false;
+    CVzBarNcAreaButton* pButton = nullptr;
+    HitTestNcButtons(ptCursor, &pButton);
+    if (!pButton)
+        return false;
+    CWnd* pReference = CVzMiniDockFrameWnd::stat_FindCaptionFrame(this);
+    CRect rcReference;
+    (pReference ? pReference : this)->GetWindowRect(rcReference);
+    const HCURSOR hCursor = pButton->OnNcAreaQueryCursor(CPoint(ptCursor) - rcReference.TopLeft());
+    if (!hCursor)
+        return false;
+    ::SetCursor(hCursor);
+    return true;
 }
 
 void CVzControlBar::OnPaintManagerChanged(CVzPaintManager* pTheme)

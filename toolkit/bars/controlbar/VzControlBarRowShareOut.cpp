@@ -1,8 +1,10 @@
 // CVzControlBar's share-out of a row's lengths: a hidden bar remembers its length, and when it shows
 // again the other resizable bars of its row give it back one pixel at a time in turn, none below its
-// least length; a bar returning from auto-hide reserves its length the same way before it shows. A
+// least length; a bar contracted in its row takes it all back when it gets the focus; a bar returning from auto-hide reserves its length the same way before it shows. A
 // nested container follows its bars' visibility.
 #include "toolkit/bars/controlbar/VzControlBar.h"
+
+#include <algorithm>
 
 #include "toolkit/bars/controlbar/VzRowExtents.h"
 #include "toolkit/bars/docking/VzDockBar.h"
@@ -130,6 +132,29 @@ void CVzControlBar::ReserveRowExtent()
     GiveInTurns(arrGivers, LengthOf(*this, bHorz), bHorz);
     if (nThickness > 0)
         ThicknessOf(*this, bHorz) = nThickness;
+}
+
+void CVzControlBar::MaximizeOnRow()
+{
+    if (!m_pDockBar || IsFixedMode() || IsFloating())
+        return;
+    const bool bHorz = IsHorizontalRow(UINT(m_pDockBar->GetDlgCtrlID()));
+    CArray<CVzControlBar*, CVzControlBar*> arrRow;
+    CollectRowToolkitBars(arrRow, true);
+    int nFreed = 0;
+    for (INT_PTR i = 0; i < arrRow.GetSize(); ++i) {
+        CVzControlBar* pBar = arrRow[i];
+        if (pBar == this || !pBar->IsVisible() || pBar->IsFixedMode())
+            continue;
+        const int nMin = MinLengthOf(*pBar, bHorz);
+        nFreed += int(std::max<LONG>(LengthOf(*pBar, bHorz) - nMin, 0));
+        LengthOf(*pBar, bHorz) = std::min<LONG>(LengthOf(*pBar, bHorz), nMin);
+    }
+    if (nFreed == 0)
+        return;
+    LengthOf(*this, bHorz) += nFreed;
+    if (m_pDockSite)
+        m_pDockSite->RecalcLayout();
 }
 
 bool CVzControlBar::IsSingleInFloatingFrame() const

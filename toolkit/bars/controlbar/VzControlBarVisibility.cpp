@@ -6,6 +6,7 @@
 #include "toolkit/bars/docking/VzDockDynTabBar.h"
 #include "toolkit/bars/docking/VzDynAutoHideArea.h"
 #include "toolkit/bars/docking/VzDynAutoHideSlider.h"
+#include "toolkit/bars/docking/VzDynControlBar.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
 #include "toolkit/bars/docking/VzDynTabWnd.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
@@ -26,8 +27,32 @@ void PumpPendingMessages()
 
 void CVzControlBar::DelayShow(BOOL bShow)
 {
-    m_nDelayedShowFlags = kDelayPending | (bShow ? kDelayShow : 0);
+    // The container that lays this bar out shares its room out again at its next layout.
+    const BYTE nFlags = kDelayPending | (bShow ? kDelayShow : 0);
+    m_nDelayedShowFlags = nFlags;
+    if (CVzControlBar* pContainer = GetParentDynBar())
+        pContainer->m_nDelayedShowFlags = nFlags;
+    auto* pFloatingFrame = DYNAMIC_DOWNCAST(CMiniDockFrameWnd, GetParentFrame());
+    if (IsFloating() && !IsVisible() && !IsFixedMode()) {
+        // Floated again, the frame docks the bar where it is dropped next.
+        if (pFloatingFrame)
+            pFloatingFrame->ModifyStyle(0, FWS_SNAPTOBARS);
+        CControlBar::DelayShow(bShow);
+        return;
+    }
+    // An auto-hidden bar shows through its strip only.
+    if (IsAutoHidden())
+        bShow = FALSE;
     CControlBar::DelayShow(bShow);
+    if (!bShow || !pFloatingFrame || !m_pDockBar || !m_pDockBar->m_hWnd)
+        return;
+    // Shown in a floating frame: a container holding the bar shows with it, else the frame itself.
+    if (auto* pHolder = DYNAMIC_DOWNCAST(CVzControlBar, m_pDockBar->GetParent())) {
+        pHolder->DelayShow(TRUE);
+    } else {
+        pFloatingFrame->RecalcLayout();
+        pFloatingFrame->ShowWindow(SW_SHOWNA);
+    }
 }
 
 bool CVzControlBar::MakeVisible()
@@ -117,16 +142,29 @@ void CVzControlBar::OnUpdateShowBarCmdUI(CCmdUI* pCmdUI, bool bCheck)
         pCmdUI->SetCheck(IsVisible() ? 1 : 0);
 }
 
+CWnd* CVzControlBar::GetContentWindow() const
+{
+    // A container's children are bars, which see to their own content.
+    if (!m_hWnd || IsKindOf(RUNTIME_CLASS(CVzDynControlBar)))
+        return nullptr;
+    if (CWnd* pChild = GetWindow(GW_CHILD))
+        return pChild;
+    // Slid out, an auto-hidden bar's content sits in the slider.
+    CVzDynAutoHideArea* pArea = IsAutoHidden() ? CVzDynAutoHideArea::stat_FindAreaOfBar(this) : nullptr;
+    CVzDynAutoHideSlider* pSlider = pArea ? pArea->GetSlider() : nullptr;
+    return pSlider && pSlider->m_hWnd ? pSlider->GetWindow(GW_CHILD) : nullptr;
+}
+
 void CVzControlBar::DisableChildWindow()
 {
-    if (CWnd* pChild = GetWindow(GW_CHILD))
-        pChild->EnableWindow(FALSE);
+    if (CWnd* pContent = GetContentWindow())
+        pContent->EnableWindow(FALSE);
 }
 
 void CVzControlBar::EnableChildWindow()
 {
-    if (CWnd* pChild = GetWindow(GW_CHILD))
-        pChild->EnableWindow(TRUE);
+    if (CWnd* pContent = GetContentWindow())
+        pContent->EnableWindow(TRUE);
 }
 
 CVzControlBar* CVzControlBar::stat_FindBarByCookie(CFrameWnd* pFrame, LPARAM lCookie)

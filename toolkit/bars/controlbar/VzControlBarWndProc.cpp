@@ -96,6 +96,11 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
                 pInner->MarkResized();
             if (!IsFixedMode())
                 RedistributeRowOnShowHide();
+            // The bar that draws the caption places its buttons again: a tab group draws its bars'.
+            CVzControlBar* pCaptionBar = GetParentTabbedBar() ? GetParentTabbedBar() : this;
+            pCaptionBar->m_nBarOptions |= kOptNcRecalcPending;
+            if (pCaptionBar != this && pCaptionBar->m_hWnd)
+                pCaptionBar->PostMessage(WM_NCPAINT);
             m_nBarOptions |= kOptNcRecalcPending;
             if (!(reinterpret_cast<WINDOWPOS*>(lParam)->flags & SWP_FRAMECHANGED))
                 RefreshNcArea();
@@ -129,11 +134,22 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
             return 0;
         ShowNcButtonTip();
         break;
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+        // Any press activates the frame the bar belongs to; the left ones do it in their handlers.
+        ActivateOwnerFrame();
+        break;
+    case WM_SETCURSOR:
+        if (HWND(wParam) == m_hWnd && LOWORD(lParam) != HTCLIENT && SetNcButtonCursor())
+            return TRUE;
+        break;
     case WM_PRINT:
     case WM_PRINTCLIENT: {
         CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
         if (pDC)
-            PrintBar(*pDC, DWORD(lParam));
+            PrintBar(*pDC, nMsg, DWORD(lParam));
         return 1;
     }
     default:
@@ -162,6 +178,9 @@ void CVzControlBar::OnSetFocus(CWnd* pOldWnd)
     CControlBar::OnSetFocus(pOldWnd);
     if (IsFixedMode())
         return;
+    // A bar contracted in its row opens up when the user turns to it.
+    if (IsMinimizedOnRow())
+        MaximizeOnRow();
     // A resizable bar passes the focus on to the window it shows.
     CWnd* pChild = GetWindow(GW_CHILD);
     if (pChild && QueryFocusChangingEnabled(this, pChild))
@@ -232,12 +251,19 @@ void CVzControlBar::DoPaint(CDC* pDC)
         pPM->NotifyAfterPaint(this, 0);
 }
 
-void CVzControlBar::PrintBar(CDC& dc, DWORD dwFlags)
+void CVzControlBar::PrintBar(CDC& dc, UINT nMessage, DWORD dwFlags)
 {
     CRect rcWindow;
     GetWindowRect(rcWindow);
     CRect rcClient;
     GetClientRect(rcClient);
+    // A floating bar larger than its frame prints what the frame shows of it.
+    if (CFrameWnd* pFrame = IsFloating() ? GetParentFrame() : nullptr) {
+        CRect rcFrameClient;
+        pFrame->GetClientRect(rcFrameClient);
+        rcClient.right = std::min(rcClient.right, rcClient.left + rcFrameClient.Width());
+        rcClient.bottom = std::min(rcClient.bottom, rcClient.top + rcFrameClient.Height());
+    }
     ClientToScreen(rcClient);
     rcClient.OffsetRect(-rcWindow.TopLeft());
     rcWindow.OffsetRect(-rcWindow.TopLeft());
@@ -264,16 +290,7 @@ void CVzControlBar::PrintBar(CDC& dc, DWORD dwFlags)
         }
         dc.SetViewportOrg(ptOldOrigin);
     }
-    if (dwFlags & PRF_CHILDREN) {
-        for (CWnd* pChild = GetWindow(GW_CHILD); pChild; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
-            if (!pChild->IsWindowVisible())
-                continue;
-            CRect rcChild;
-            pChild->GetWindowRect(rcChild);
-            ScreenToClient(rcChild);
-            const CPoint ptOld = dc.OffsetViewportOrg(rcChild.left, rcChild.top);
-            pChild->SendMessage(WM_PRINT, WPARAM(dc.GetSafeHdc()), LPARAM(dwFlags & ~PRF_CHECKVISIBLE));
-            dc.SetViewportOrg(ptOld);
-        }
-    }
+    // The children print themselves (and theirs); the bar does not descend further.
+    if (dwFlags & PRF_CHILDREN)
+        CVzPaintManager::stat_PrintChildWindows(m_hWnd, nMessage, dc.GetSafeHdc(), dwFlags, false);
 }

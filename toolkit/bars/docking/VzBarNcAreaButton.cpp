@@ -38,6 +38,8 @@ CRect CaptionRectOf(const CVzControlBar& bar)
 
 void CVzBarNcAreaButton::OnNcAreaReposition(const CVzBarNcAreaButton* pPrevious)
 {
+    if (m_pBar && m_pBar->NcButtons_HandleReposition(pPrevious, this, m_pBar, 0))
+        return;
     m_rc.SetRectEmpty();
     bool bGripperAtTop = false;
     // In the auto-hide slider a bar shows its buttons in the slider's caption, even a tabbed bar that
@@ -47,11 +49,16 @@ void CVzBarNcAreaButton::OnNcAreaReposition(const CVzBarNcAreaButton* pPrevious)
     if (!m_pBar || (!bInFrameCaption && !m_pBar->IsBarWithGripper(&bGripperAtTop) && !bInSlider))
         return;
     bGripperAtTop = bGripperAtTop || bInFrameCaption || (bInSlider && m_pBar->GetParentTabbedBar());
-    const CRect rcCaption = CaptionRectOf(*m_pBar);
+    CRect rcCaption = CaptionRectOf(*m_pBar);
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    if (pPM) {
+        RECT rcMargins = {};
+        pPM->GetBarNcButtonsMargins(rcMargins, m_pBar, 0);
+        rcCaption.DeflateRect(rcMargins.left, rcMargins.top, rcMargins.right, rcMargins.bottom);
+    }
     if (rcCaption.IsRectEmpty())
         return;
     if (bGripperAtTop) {
-        CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
         if (pPM && pPM->LayoutNcButtonInCaption(m_rc, rcCaption, this, pPrevious, 0))
             return;
         m_rc.SetRect(rcCaption.left + kTopMarginLeft, rcCaption.top + kTopMarginTop,
@@ -72,14 +79,22 @@ void CVzBarNcAreaButton::OnNcAreaReposition(const CVzBarNcAreaButton* pPrevious)
 
 bool CVzBarNcAreaButton::OnQueryVisibility() const
 {
+    bool bVisible = false;
+    if (m_pBar && m_pBar->NcButtons_HandleQueryVisibility(bVisible, this, m_pBar, 0))
+        return bVisible;
+    return QueryOwnVisibility();
+}
+
+bool CVzBarNcAreaButton::QueryOwnVisibility() const
+{
     if (!m_pBar || !m_pBar->m_hWnd || CaptionRectOf(*m_pBar).IsRectEmpty())
         return false;
     return m_pBar->IsVisible() || (m_pBar->IsAutoHidden() && CVzDynAutoHideSlider::stat_FindSliderShowing(m_pBar));
 }
 
-bool CVzBarNcAreaButtonAutoHide::OnQueryVisibility() const
+bool CVzBarNcAreaButtonAutoHide::QueryOwnVisibility() const
 {
-    if (!CVzBarNcAreaButton::OnQueryVisibility() || !m_pBar->CanBeAutoHiddenByUser() || m_pBar->IsFixedMode() ||
+    if (!CVzBarNcAreaButton::QueryOwnVisibility() || !m_pBar->CanBeAutoHiddenByUser() || m_pBar->IsFixedMode() ||
         m_pBar->IsFloating())
         return false;
     const auto* pDockBar = DYNAMIC_DOWNCAST(CVzDockBar, m_pBar->m_pDockBar);
@@ -100,9 +115,9 @@ void CVzBarNcAreaButton::MirrorIn(const CRect& rcCaption)
     m_rc.right = m_rc.left + nWidth;
 }
 
-bool CVzBarNcAreaButtonClose::OnQueryVisibility() const
+bool CVzBarNcAreaButtonClose::QueryOwnVisibility() const
 {
-    return CVzBarNcAreaButton::OnQueryVisibility() && m_pBar->CanBeClosedByUser() &&
+    return CVzBarNcAreaButton::QueryOwnVisibility() && m_pBar->CanBeClosedByUser() &&
            (!m_pBar->IsFixedMode() || m_pBar->IsFloating());
 }
 
@@ -110,8 +125,15 @@ bool CVzBarNcAreaButtonClose::OnQueryVisibility() const
 
 void CVzBarNcAreaButton::OnNcAreaDraw(CDC& dc)
 {
+    if (m_rc.IsRectEmpty() || !m_pBar || m_pBar->NcButtons_HandleDraw(dc, this, m_pBar, 0))
+        return;
+    DrawOwn(dc);
+}
+
+void CVzBarNcAreaButton::DrawOwn(CDC& dc)
+{
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
-    if (m_rc.IsRectEmpty() || !pPM || !m_pBar)
+    if (!pPM)
         return;
     const bool bMenuOpen = (m_nState & kStateMenuOpen) != 0;
     const bool bLive = !(m_nState & kStateDisabled) && !CVzPopupMenuWnd::stat_IsTopMenuOpen() && !bMenuOpen;
@@ -132,6 +154,9 @@ void CVzBarNcAreaButton::OnNcAreaDraw(CDC& dc)
 
 int CVzBarNcAreaButton::OnNcAreaHitTest(CPoint point)
 {
+    int nHitCode = HTCLIENT;
+    if (m_pBar && m_pBar->NcButtons_HandleHitTest(nHitCode, point, this, m_pBar, 0))
+        return nHitCode;
     if (!IsPointInside(point)) {
         ClearHoverAndPress();
         return HTCLIENT;
@@ -146,12 +171,28 @@ int CVzBarNcAreaButton::OnNcAreaHitTest(CPoint point)
     return GetHitCode();
 }
 
-bool CVzBarNcAreaButton::OnNcAreaClicked(CPoint point)
+HCURSOR CVzBarNcAreaButton::OnNcAreaQueryCursor(CPoint point) const
 {
-    return IsPointInside(point);
+    HCURSOR hCursor = nullptr;
+    if (m_pBar && m_pBar->NcButtons_HandleQueryCursor(hCursor, point, this, m_pBar, 0))
+        return hCursor;
+    return IsPointInside(point) ? ::LoadCursor(nullptr, IDC_ARROW) : nullptr;
 }
 
-bool CVzBarNcAreaButtonClose::OnNcAreaClicked(CPoint point)
+bool CVzBarNcAreaButton::OnNcAreaClicked(CPoint point)
+{
+    CVzControlBar* pBar = m_pBar;
+    if (!pBar || pBar->NcButtons_HandleClick(this, point, pBar, 0))
+        return pBar != nullptr;
+    // The click may hide or destroy the bar, and its buttons with it.
+    const HWND hWndBar = pBar->m_hWnd;
+    const bool bTaken = OnOwnClick(point);
+    if (hWndBar && ::IsWindow(hWndBar))
+        pBar->NcButtons_PostClick(this, point, pBar, 0);
+    return bTaken;
+}
+
+bool CVzBarNcAreaButtonClose::OnOwnClick(CPoint point)
 {
     if (!IsPointInside(point))
         return false;
@@ -159,11 +200,15 @@ bool CVzBarNcAreaButtonClose::OnNcAreaClicked(CPoint point)
     // An auto-hidden bar comes back into its row first, so that it is hidden there.
     if (!m_pBar->IsFixedMode() && m_pBar->IsAutoHidden())
         m_pBar->AutoHideModeSet(false, true, true);
+    // A floating frame closed by its bar's button no longer takes the size of its bars.
+    auto* pFloatingFrame = DYNAMIC_DOWNCAST(CMiniDockFrameWnd, m_pBar->GetParentFrame());
+    if (!m_pBar->IsFixedMode() && pFloatingFrame && (pFloatingFrame->GetStyle() & FWS_SNAPTOBARS))
+        pFloatingFrame->ModifyStyle(FWS_SNAPTOBARS, 0);
     m_pBar->ShowBarByFrame(false, false);
     return true;
 }
 
-bool CVzBarNcAreaButtonAutoHide::OnNcAreaClicked(CPoint point)
+bool CVzBarNcAreaButtonAutoHide::OnOwnClick(CPoint point)
 {
     if (!IsPointInside(point))
         return false;
@@ -173,8 +218,11 @@ bool CVzBarNcAreaButtonAutoHide::OnNcAreaClicked(CPoint point)
     return true;
 }
 
-INT_PTR CVzBarNcAreaButton::OnToolHitTest(CPoint, TOOLINFO* pTI) const
+INT_PTR CVzBarNcAreaButton::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
 {
+    INT_PTR nResult = -1;
+    if (m_pBar && m_pBar->NcButtons_HandleToolHitTest(nResult, point, pTI, this, m_pBar, 0))
+        return nResult;
     if (!pTI || !m_pBar || !m_pBar->m_hWnd)
         return -1;
     CString strTip;

@@ -21,13 +21,18 @@ public:
     // Deletes the button; the bar calls it for each of its buttons when it goes.
     virtual void Destroy() { delete this; }
     virtual bool IsBarFixedModeButton() const { return true; }
+    // Each operation below asks the bar's hook of its name first (CVzControlBar::NcButtons_Handle*) and
+    // does its own work only when the hook leaves it.
     // Places the button in the bar's caption after the previous visible one (null for the first).
     virtual void OnNcAreaReposition(const CVzBarNcAreaButton* pPrevious);
     virtual bool OnQueryVisibility() const;
     virtual void OnNcAreaDraw(CDC& dc);
     // The hit code at a point in the bar's window coordinates; HTCLIENT outside. Hover and press follow.
     virtual int OnNcAreaHitTest(CPoint point);
-    // A release at a point in the bar's window coordinates; true when the button took it.
+    // The cursor over the point (window coordinates): the arrow inside the button, none outside.
+    virtual HCURSOR OnNcAreaQueryCursor(CPoint point) const;
+    // A release at a point in the bar's window coordinates; true when the button took it. The bar is
+    // told afterwards (NcButtons_PostClick) while its window lives.
     virtual bool OnNcAreaClicked(CPoint point);
     // The bar's control id with the tip in the record (its text a heap copy the caller frees); -1
     // without a record.
@@ -41,6 +46,10 @@ public:
     void MirrorIn(const CRect& rcCaption);
 
 protected:
+    // The kind's own answers, when the bar's hooks leave them to the button.
+    virtual bool QueryOwnVisibility() const;
+    virtual void DrawOwn(CDC& dc);
+    virtual bool OnOwnClick(CPoint point) { return IsPointInside(point); }
     virtual int GetGlyphKind() const { return 0; }
     // The tip's string id and the text used when the resources lack it; none for the base.
     virtual UINT GetTipStringId() const { return 0; }
@@ -61,10 +70,10 @@ class CVzBarNcAreaButtonClose : public CVzBarNcAreaButton
     DECLARE_DYNCREATE(CVzBarNcAreaButtonClose)
 public:
     using CVzBarNcAreaButton::CVzBarNcAreaButton;
-    bool OnQueryVisibility() const override;
-    bool OnNcAreaClicked(CPoint point) override;
 
 protected:
+    bool QueryOwnVisibility() const override;
+    bool OnOwnClick(CPoint point) override;
     int GetGlyphKind() const override { return kGlyphClose; }
     int GetHitCode() const override { return HTMINBUTTON; }
     UINT GetTipStringId() const override { return 30048; }
@@ -78,10 +87,10 @@ class CVzBarNcAreaButtonAutoHide : public CVzBarNcAreaButton
     DECLARE_DYNCREATE(CVzBarNcAreaButtonAutoHide)
 public:
     using CVzBarNcAreaButton::CVzBarNcAreaButton;
-    bool OnQueryVisibility() const override;
-    bool OnNcAreaClicked(CPoint point) override;
 
 protected:
+    bool QueryOwnVisibility() const override;
+    bool OnOwnClick(CPoint point) override;
     int GetGlyphKind() const override;
     // A press on HTNOWHERE never reaches a window (the system eats it): the pin answers the code of the
     // other caption buttons so that it can be clicked.
@@ -100,14 +109,17 @@ public:
     // Track flags of the options menu: aligned to the button's centre, a bar menu.
     static constexpr DWORD kOptionsMenuTrackFlags = 0x824;
     static constexpr UINT kPanelsStringId = 30009;
-    bool OnQueryVisibility() const override;
-    bool OnNcAreaClicked(CPoint point) override;
     // Paints the button as it looks while its menu is open (the menu shows it where they join).
     void DrawForOpenMenu(CDC& dc);
 
 protected:
+    bool QueryOwnVisibility() const override;
+    // In customize mode the button is neither hovered nor pressed, and clicks open nothing.
+    void DrawOwn(CDC& dc) override;
+    bool OnOwnClick(CPoint point) override;
+    bool IsBarInCustomizeMode() const;
     int GetGlyphKind() const override { return kGlyphMenu; }
-    int GetHitCode() const override { return HTMINBUTTON; }
+    int GetHitCode() const override { return IsBarInCustomizeMode() ? HTCLIENT : HTMINBUTTON; }
     UINT GetTipStringId() const override { return 30049; }
     LPCTSTR GetDefaultTip() const override { return _T("Options"); }
 };

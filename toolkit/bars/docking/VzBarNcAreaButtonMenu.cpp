@@ -63,19 +63,32 @@ void AppendOptionsPanelsSubMenu(CVzPopupMenuWnd& popup, CFrameWnd* pFrame, CVzCo
 }
 } // namespace
 
-bool CVzBarNcAreaButtonMenu::OnQueryVisibility() const
+bool CVzBarNcAreaButtonMenu::QueryOwnVisibility() const
 {
-    return CVzBarNcAreaButton::OnQueryVisibility() && m_pBar->CanShowOptionsMenu() && m_pBar->IsFixedMode() &&
+    return CVzBarNcAreaButton::QueryOwnVisibility() && m_pBar->CanShowOptionsMenu() && m_pBar->IsFixedMode() &&
            m_pBar->IsFloating();
 }
 
-bool CVzBarNcAreaButtonMenu::OnNcAreaClicked(CPoint point)
+bool CVzBarNcAreaButtonMenu::IsBarInCustomizeMode() const
+{
+    const CVzCustomizeSite* pSite =
+        m_pBar && m_pBar->m_hWnd ? CVzCustomizeSite::stat_FindForWindow(m_pBar->m_hWnd) : nullptr;
+    return pSite && pSite->IsCustomizeMode();
+}
+
+void CVzBarNcAreaButtonMenu::DrawOwn(CDC& dc)
+{
+    if (IsBarInCustomizeMode())
+        ClearHoverAndPress();
+    CVzBarNcAreaButton::DrawOwn(dc);
+}
+
+bool CVzBarNcAreaButtonMenu::OnOwnClick(CPoint point)
 {
     ClearHoverAndPress();
     if (!m_pBar || !m_pBar->m_hWnd)
         return false;
-    const CVzCustomizeSite* pSite = CVzCustomizeSite::stat_FindForWindow(m_pBar->m_hWnd);
-    if ((pSite && pSite->IsCustomizeMode()) || CVzControlBar::stat_IsFrameInHelpMode(m_pBar))
+    if (IsBarInCustomizeMode() || CVzControlBar::stat_IsFrameInHelpMode(m_pBar))
         return true;
     CFrameWnd* pFrame = m_pBar->GetDockingFrame();
     if (!IsPointInside(point) || !pFrame)

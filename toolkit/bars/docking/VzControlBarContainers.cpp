@@ -57,6 +57,13 @@ CVzControlBar* CVzControlBar::GetParentTabbedBar() const
     return pTabDockBar ? pTabDockBar->GetTabContainer() : nullptr;
 }
 
+CVzControlBar* CVzControlBar::GetParentDynBar() const
+{
+    CWnd* pParent = m_hWnd ? CWnd::FromHandlePermanent(::GetParent(m_hWnd)) : nullptr;
+    auto* pInner = pParent ? DYNAMIC_DOWNCAST(CVzDockDynBar, pParent) : nullptr;
+    return pInner ? pInner->GetContainer() : nullptr;
+}
+
 // ---- Splitting a place ----
 
 bool CVzControlBar::DockBesideInNewContainer(CVzControlBar* pOther, UINT nSide, int nPercent)
@@ -136,6 +143,7 @@ bool CVzControlBar::DockBesideInNewContainer(CVzControlBar* pOther, UINT nSide, 
     pContainer->m_nTrackingModes &= ~kTrackInternalSizing;
 
     CVzDockBar::stat_OptimizeCircles(m_pDockSite);
+    stat_UpdateOleCtlContainerFlags(m_pDockSite);
     if (CFrameWnd* pFrame = pContainer->GetParentFrame())
         pFrame->RecalcLayout();
     pContainer->FitChildWindow(-1, -1, true);

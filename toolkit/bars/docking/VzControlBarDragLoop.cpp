@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "framework/include/frame/AfxMDIFrameWnd.h"
+
 #include "toolkit/bars/controlbar/VzModalLoop.h"
 #include "toolkit/bars/docking/VzDraggingStates.h"
 #include "toolkit/bars/docking/VzDynDockMarkerWnd.h"
@@ -118,11 +120,24 @@ void CVzControlBar::ActivateOwnerFrame()
     if (!m_hWnd)
         return;
     CWnd* pTarget = IsInFixedMode() ? GetParent() : GetDockingFrame();
-    if (!pTarget || !pTarget->m_hWnd)
+    if (pTarget && !pTarget->m_hWnd)
+        pTarget = nullptr;
+    // A bar of an MDI child brings its child to the front of the MDI frame, and no more.
+    if (auto* pChild = DYNAMIC_DOWNCAST(CMDIChildWnd, pTarget)) {
+        if (CMDIFrameWnd* pMdiFrame = pChild->GetMDIFrame()) {
+            if (pMdiFrame->MDIGetActive() != pChild)
+                pChild->MDIActivate();
+            return;
+        }
+    }
+    const HWND hFocus = ::GetFocus();
+    if (pTarget && hFocus && (hFocus == pTarget->m_hWnd || ::IsChild(pTarget->m_hWnd, hFocus)))
         return;
-    CWnd* pTopLevel = pTarget->GetTopLevelParent();
-    if (pTopLevel && ::GetActiveWindow() != pTopLevel->m_hWnd && !(pTopLevel->GetStyle() & WS_DISABLED))
-        pTopLevel->SetActiveWindow();
+    if (IsActiveWindowRelated())
+        return;
+    CWnd* pFocus = pTarget ? pTarget : this;
+    if (QueryFocusChangingEnabled(this, pFocus))
+        pFocus->SetFocus();
 }
 
 void CVzControlBar::RunDragLoop(CPoint ptStart, CPoint ptGrabOffset, int cxThreshold, int cyThreshold)

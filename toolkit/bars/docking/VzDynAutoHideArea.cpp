@@ -410,7 +410,7 @@ void CVzDynAutoHideArea::OnWindowRectChanged(bool bFromPosChanged)
 void CVzDynAutoHideArea::FollowThemeTabTexts()
 {
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
-    const bool bAllTexts = pPM && pPM->IsAutoHideTabTextShown();
+    const bool bAllTexts = pPM && pPM->QueryAutoHideAreaTabStyle() == 1;
     if (bAllTexts == ((GetTabWndStyle() & kStyleGroupFullSize) != 0))
         return;
     // Marks the layout dirty; the paint that follows lays the strip out again.

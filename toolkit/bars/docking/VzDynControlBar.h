@@ -46,6 +46,23 @@ public:
     void SetLayoutResetPending(bool bPending) override;
     LPARAM GetCookie() const override { return 0; }
     void SetCookie(LPARAM) override {}
+    // The container shows no caption buttons of its own: the hooks of the buttons it shows go to its
+    // inner bars, in array order, named for the bar HookedBarFor gives.
+    bool NcButtons_HandleClick(CVzBarNcAreaButton* pButton, CPoint point, CVzControlBar* pBar,
+                               LPARAM lParam) override;
+    void NcButtons_PostClick(CVzBarNcAreaButton* pButton, CPoint point, CVzControlBar* pBar, LPARAM lParam) override;
+    bool NcButtons_HandleQueryVisibility(bool& bVisible, const CVzBarNcAreaButton* pButton, CVzControlBar* pBar,
+                                         LPARAM lParam) override;
+    bool NcButtons_HandleDraw(CDC& dc, CVzBarNcAreaButton* pButton, CVzControlBar* pBar, LPARAM lParam) override;
+    bool NcButtons_HandleHitTest(int& nHitCode, CPoint point, CVzBarNcAreaButton* pButton, CVzControlBar* pBar,
+                                 LPARAM lParam) override;
+    bool NcButtons_HandleQueryCursor(HCURSOR& hCursor, CPoint point, const CVzBarNcAreaButton* pButton,
+                                     CVzControlBar* pBar, LPARAM lParam) override;
+    bool NcButtons_HandleReposition(const CVzBarNcAreaButton* pPrevious, CVzBarNcAreaButton* pButton,
+                                    CVzControlBar* pBar, LPARAM lParam) override;
+    bool NcButtons_HandleToolHitTest(INT_PTR& nResult, CPoint point, TOOLINFO* pTI,
+                                     const CVzBarNcAreaButton* pButton, CVzControlBar* pBar,
+                                     LPARAM lParam) override;
 
 protected:
     LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
@@ -53,6 +70,12 @@ protected:
     int CreateInner();
     // Whether every inner toolkit bar answers the query true.
     bool AllInnerBars(bool (CVzControlBar::*pfnQuery)() const) const;
+    // The bar a forwarded caption-button hook is for: the one the caller named.
+    virtual CVzControlBar* HookedBarFor(CVzControlBar* pBar) const { return pBar; }
+    // Whether the container and its inner dock bar still live (a hook may destroy them).
+    bool IsAliveWithInner(HWND hWndSelf, HWND hWndInner) const;
+    // Asks the inner bars one after the other until one answers true.
+    template <typename Ask> bool AskInnerBars(Ask ask) const;
 
     CVzDockDynBar* m_pInnerDockBar = nullptr;
 };

@@ -92,6 +92,7 @@ void CVzDynTabControlBar::InsertBar(CVzControlBar* pBar, int& nIndex)
             InsertBar(arrBars[i], nIndex);
     } else {
         pInner->DockControlBar(pBar, nullptr, false, false);
+        stat_UpdateOleCtlContainerFlags(m_pDockSite);
         if (!pInner->m_bLocked) {
             CRect rcClient;
             pInner->GetClientRect(rcClient);

@@ -64,6 +64,8 @@ public:
 
 protected:
     LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+    // The hooks of the buttons the container shows are for its selected tab's bar.
+    CVzControlBar* HookedBarFor(CVzControlBar* pBar) const override;
     // The inset of a floating container's client area.
     static constexpr int kFloatingInset = 1;
     // The strip's own height when created, before the first layout.

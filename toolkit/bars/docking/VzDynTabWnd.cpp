@@ -8,6 +8,9 @@
 #include "toolkit/bars/controlbar/VzControlBar.h"
 #include "toolkit/bars/docking/VzDockDynTabBar.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
+#include "toolkit/bars/tabs/VzTabStripMenu.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 IMPLEMENT_DYNCREATE(CVzDynTabWnd, CVzTabWnd)
 
@@ -225,6 +228,39 @@ bool CVzDynTabWnd::SwitchByKey(bool bForward)
     return true;
 }
 
+void CVzDynTabWnd::ShowBarsMenu(CPoint ptScreen)
+{
+    CVzDynTabControlBar* pContainer = GetContainer();
+    CFrameWnd* pDockSite = pContainer ? pContainer->m_pDockSite : nullptr;
+    if (!pDockSite || !pDockSite->m_hWnd || IsTabStripInCustomizeMode(m_hWnd) ||
+        CVzControlBar::stat_IsFrameInHelpMode(this))
+        return;
+    CVzPopupMenuWnd* pPopup = CVzPopupMenuWnd::stat_InstantiateForWindow(m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), 0, 0);
+    if (!pPopup)
+        return;
+    if (!pPopup->CreateRootMenu(pDockSite->m_hWnd)) {
+        delete pPopup;
+        return;
+    }
+    CVzControlBar::POPUP_MENU_EVENT_DATA data(CVzControlBar::POPUP_MENU_EVENT_DATA::kTabbedStripMenu, pPopup, this,
+                                              ptScreen, WM_CONTEXTMENU);
+    // The tabbed bars, in tab order, each where it lists itself in bars menus.
+    if (!data.NotifyTarget(false)) {
+        LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(pDockSite->m_hWnd);
+        for (int i = 0; i < GetItemCount(); ++i)
+            if (CVzControlBar* pBar = GetBarAt(i))
+                pBar->AppendToBarsMenuAsCommand(pPopup, lpszProfile);
+    }
+    data.NotifyTarget(true);
+    if (pPopup->ItemGetCount() == 0) {
+        delete pPopup;
+        return;
+    }
+    if (CVzControlBar::QueryFocusChangingEnabled(pDockSite, pDockSite))
+        pDockSite->SetFocus();
+    CVzControlBar::stat_ShowBarMenu(pPopup, kBarsMenuTrackFlags, ptScreen);
+}
+
 BOOL CVzDynTabWnd::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_PRIOR || pMsg->wParam == VK_NEXT) &&
@@ -248,6 +284,13 @@ LRESULT CVzDynTabWnd::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
         return DefWindowProc(nMsg, wParam, lParam);
+    case WM_CONTEXTMENU: {
+        CPoint ptScreen(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        if (ptScreen == CPoint(-1, -1))
+            ::GetCursorPos(&ptScreen);
+        ShowBarsMenu(ptScreen);
+        return 0;
+    }
     case WM_CREATE: {
         const LRESULT lResult = CVzTabWnd::WindowProc(nMsg, wParam, lParam);
         // Without OLE on this thread the registration fails and the strip simply takes no drags.

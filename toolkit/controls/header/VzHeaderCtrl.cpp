@@ -4,6 +4,7 @@
 #include "toolkit/controls/header/VzHeaderCtrl.h"
 
 #include "toolkit/controls/expand/VzContentExpandWnd.h"
+#include "toolkit/core/resources/VzRawCursor.h"
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintHeaderItemData.h"
 #include "toolkit/controls/VzPaintMessages.h"
@@ -29,12 +30,13 @@ constexpr int kDragThreshold = 3;
 constexpr UINT kAllItemFields =
     HDI_WIDTH | HDI_TEXT | HDI_FORMAT | HDI_LPARAM | HDI_BITMAP | HDI_IMAGE | HDI_ORDER;
 
-// A toolkit cursor from the program's resources, else the system one.
-HCURSOR LoadToolkitCursor(UINT nId, LPCTSTR lpszFallback)
+// A toolkit cursor from the program's resources, recorded as owned; else the system's shared one.
+HCURSOR LoadToolkitCursor(UINT nId, LPCTSTR lpszFallback, std::vector<HCURSOR>& owned)
 {
-    // Cursors loaded by LoadCursor are shared: nothing to destroy.
-    if (HCURSOR hCursor = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(nId)))
+    if (HCURSOR hCursor = LoadRawCursorResource(nId)) {
+        owned.push_back(hCursor);
         return hCursor;
+    }
     return ::LoadCursor(nullptr, lpszFallback);
 }
 
@@ -57,10 +59,10 @@ RECT CentredVertically(const RECT& area, int nHeight)
 
 CVzHeaderCtrl::CVzHeaderCtrl()
     : m_hCursorNormal(::LoadCursor(nullptr, IDC_ARROW)),
-      m_hCursorDivider(LoadToolkitCursor(kCursorDivider, IDC_SIZEWE)),
-      m_hCursorDividerZeroWidth(LoadToolkitCursor(kCursorDividerZeroWidth, IDC_SIZEWE)),
+      m_hCursorDivider(LoadToolkitCursor(kCursorDivider, IDC_SIZEWE, m_ownedCursors)),
+      m_hCursorDividerZeroWidth(LoadToolkitCursor(kCursorDividerZeroWidth, IDC_SIZEWE, m_ownedCursors)),
       m_hCursorDrag(::LoadCursor(nullptr, IDC_ARROW)),
-      m_hCursorNoDrop(LoadToolkitCursor(kCursorNoDrop, IDC_NO))
+      m_hCursorNoDrop(LoadToolkitCursor(kCursorNoDrop, IDC_NO, m_ownedCursors))
 {
     RegisterBridge(true);
 }
@@ -68,6 +70,8 @@ CVzHeaderCtrl::CVzHeaderCtrl()
 CVzHeaderCtrl::~CVzHeaderCtrl()
 {
     UnregisterBridge();
+    for (HCURSOR hCursor : m_ownedCursors)
+        ::DestroyCursor(hCursor);
 }
 
 void CVzHeaderCtrl::SyncItemData()

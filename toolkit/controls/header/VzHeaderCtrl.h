@@ -131,6 +131,10 @@ protected:
     BYTE m_nTrackingFlags = 0;
     // The item a drag image shows, -1 outside a drag.
     int m_nDragItem = -1;
+    // The toolkit's own cursors among those below, made for this header and destroyed with it; the
+    // system's shared cursors that stand in for a missing picture are not. Declared first: the cursors'
+    // loading fills it.
+    std::vector<HCURSOR> m_ownedCursors;
     HCURSOR m_hCursorNormal, m_hCursorDivider, m_hCursorDividerZeroWidth, m_hCursorDrag, m_hCursorNoDrop;
 
 private:

@@ -332,6 +332,8 @@ void CVzLabel::PaintLabel(CDC& dc, const RECT& rect)
         if (!text.IsEmpty())
             DrawLabelText(buffer, rect, text, TextFormatForStyle(style, text), IsWindowEnabled() != FALSE);
     }
+    // The theme may draw over the finished label before the buffer reaches the screen.
+    pTheme->NotifyAfterPaint(this, 0);
 }
 
 void CVzLabel::PaintImage(CDC& dc, const RECT& rect)

@@ -100,22 +100,22 @@ RECT CVzPaintManager::GetBarNcButtonsMargins(RECT& rcMargins, CObject* pBar, LPA
 
 int CVzPaintManager::GetControlBarSeparatorWidth(CObject* pBar, LPARAM lParam)
 {
-    return kCallerDefault;
+    return GetSeparatorWidthFor(pBar, lParam);
 }
 
 int CVzPaintManager::GetControlBarSeparatorHeight(CObject* pBar, LPARAM lParam)
 {
-    return kCallerDefault;
+    return GetSeparatorHeightFor(pBar, lParam);
 }
 
 int CVzPaintManager::GetControlBarGripperWidth(CObject* pBar, LPARAM lParam)
 {
-    return kCallerDefault;
+    return GetGripperWidthFor(pBar, lParam);
 }
 
 int CVzPaintManager::GetControlBarGripperHeight(CObject* pBar, LPARAM lParam)
 {
-    return kCallerDefault;
+    return GetGripperHeightFor(pBar, lParam);
 }
 
 int CVzPaintManager::NcReservedQuery(LPARAM lValue1, LPARAM lValue2, LPARAM lValue3)

@@ -242,7 +242,7 @@ int CVzPaintManager::QueryDockMarkerType() const
 
 int CVzPaintManager::QueryAutoHideAreaTabStyle() const
 {
-    return 0;
+    return IsAutoHideTabTextShown() ? 1 : 0;
 }
 
 int CVzPaintManagerStudio2005::QueryDockMarkerType() const

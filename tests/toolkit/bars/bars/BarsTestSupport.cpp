@@ -26,6 +26,20 @@ CRect RectInParent(HWND hWnd)
     return rect;
 }
 
+bool PumpWhileWaitingFor(const std::function<bool()>& done, DWORD dwBoundMs)
+{
+    const ULONGLONG nEnd = ::GetTickCount64() + dwBoundMs;
+    for (;;) {
+        WindowTest::PumpUntilIdle();
+        if (done())
+            return true;
+        const ULONGLONG nNow = ::GetTickCount64();
+        if (nNow >= nEnd)
+            return false;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, DWORD(nEnd - nNow), QS_ALLINPUT);
+    }
+}
+
 bool WritePictureWithPopups(HWND hWnd, const std::vector<HWND>& popups, const std::filesystem::path& path)
 {
     constexpr int kMargin = 4;

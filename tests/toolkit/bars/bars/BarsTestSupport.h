@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -22,6 +23,9 @@ inline void PrintTo(const CRect& rect, std::ostream* pStream)
 
 // The window's rectangle in its parent's client coordinates.
 CRect RectInParent(HWND hWnd);
+
+// Handles messages until the condition holds or the time is up; answers the condition.
+bool PumpWhileWaitingFor(const std::function<bool()>& done, DWORD dwBoundMs = 10000);
 
 // A picture of the window with the pop-ups (tips, key tips) laid over it at their screen places, each
 // painted through WM_PRINT, on a margin of the window's colour.

@@ -1,8 +1,13 @@
 // Control bars in a frame: the array of all bars, creation texts, dock-position queries, bars placed by
 // the frame's layout through WM_SIZEPARENT after resizes, hidden and opted-out bars, delayed showing,
-// caption flashing, and the bars context menu with its two announcements.
+// caption flashing, the bars context menu with its two announcements, and the OLE control-container marks.
 #include "tests/toolkit/bars/bars/BarsTestSupport.h"
 
+#include <string>
+#include <vector>
+
+#include "framework/include/afxole.h"
+#include "framework/include/ole/AfxOleControlSite.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
@@ -242,6 +247,32 @@ TEST_F(ControlBarFrameTest, WindowsInsideABarFindTheProfileOfItsFrame)
     g_CmdManager->ProfileWndRemove(pBar->m_hWnd);
     g_CmdManager->ProfileDestroy(_T("bar's own"));
     child.DestroyWindow();
+}
+
+// The windows above an OLE control carry the framework's control-container mark, the others do not;
+// the marks follow the control when it goes.
+TEST_F(ControlBarFrameTest, TheWindowsAboveAnOleControlAreMarkedAsItsContainers)
+{
+    CWnd host, inner, plain, control;
+    const auto create = [](CWnd& wnd, CWnd* pParent) {
+        return wnd.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 20, 20), pParent,
+                            0) != FALSE;
+    };
+    ASSERT_TRUE(create(host, m_pFrame) && create(inner, &host) && create(plain, &host) && create(control, &inner));
+    COleControlSite site(nullptr);
+    control.m_pCtrlSite = &site;
+    const auto marks = [&] {
+        std::string text;
+        for (CWnd* pWnd : {static_cast<CWnd*>(m_pFrame), &host, &inner, &plain, &control})
+            text += (pWnd->m_nFlags & WF_OLECTLCONTAINER) ? '1' : '0';
+        return text;
+    };
+    EXPECT_TRUE(CVzControlBar::stat_UpdateOleCtlContainerFlags(m_pFrame));
+    EXPECT_EQ(marks(), "11101");
+    control.m_pCtrlSite = nullptr;
+    EXPECT_FALSE(CVzControlBar::stat_UpdateOleCtlContainerFlags(m_pFrame));
+    EXPECT_EQ(marks(), "00000");
+    host.DestroyWindow();
 }
 
 TEST_F(ControlBarFrameTest, FindsTheMdiClientAmongTheChildren)

@@ -5,6 +5,7 @@
 #include "tests/toolkit/bars/bars/BarsTestSupport.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -306,6 +307,159 @@ TEST_F(ControlBarNcAreaTest, CloseButtonClickHidesTheBar)
     EXPECT_FALSE(pBar->IsWindowVisible());
 }
 
+// A bar whose caption-button hook of one kind answers for its buttons; the other hooks leave them alone.
+class CHookingBar : public CPanelBar
+{
+public:
+    enum Hook
+    {
+        kNone,
+        kVisibility,
+        kDraw,
+        kHitTest,
+        kCursor,
+        kReposition,
+        kToolHitTest,
+        kClick
+    };
+    static constexpr INT_PTR kHookToolId = 77;
+
+    bool NcButtons_HandleClick(CVzBarNcAreaButton*, CPoint, CVzControlBar*, LPARAM) override
+    {
+        return m_hook == kClick;
+    }
+    void NcButtons_PostClick(CVzBarNcAreaButton*, CPoint, CVzControlBar*, LPARAM) override { ++m_nPostClicks; }
+    bool NcButtons_HandleQueryVisibility(bool& bVisible, const CVzBarNcAreaButton*, CVzControlBar*, LPARAM) override
+    {
+        bVisible = false;
+        return m_hook == kVisibility;
+    }
+    bool NcButtons_HandleDraw(CDC&, CVzBarNcAreaButton*, CVzControlBar*, LPARAM) override { return m_hook == kDraw; }
+    bool NcButtons_HandleHitTest(int& nHitCode, CPoint, CVzBarNcAreaButton*, CVzControlBar*, LPARAM) override
+    {
+        nHitCode = HTCAPTION;
+        return m_hook == kHitTest;
+    }
+    bool NcButtons_HandleQueryCursor(HCURSOR& hCursor, CPoint, const CVzBarNcAreaButton*, CVzControlBar*,
+                                     LPARAM) override
+    {
+        hCursor = ::LoadCursor(nullptr, IDC_HAND);
+        return m_hook == kCursor;
+    }
+    bool NcButtons_HandleReposition(const CVzBarNcAreaButton*, CVzBarNcAreaButton*, CVzControlBar*, LPARAM) override
+    {
+        return m_hook == kReposition;
+    }
+    bool NcButtons_HandleToolHitTest(INT_PTR& nResult, CPoint, TOOLINFO*, const CVzBarNcAreaButton*, CVzControlBar*,
+                                     LPARAM) override
+    {
+        nResult = kHookToolId;
+        return m_hook == kToolHitTest;
+    }
+
+    Hook m_hook = kNone;
+    int m_nPostClicks = 0;
+};
+
+// Every caption-button operation asks the bar's hook of its name first: the hook's answer stands and the
+// button does nothing of its own; a hook that leaves it changes nothing. Each row observes one
+// operation on the close button, first with the hook quiet, then with it answering.
+TEST_F(ControlBarNcAreaTest, TheBarsHooksAnswerForItsCaptionButtonsFirst)
+{
+    m_host.ShowWindow(SW_SHOWNOACTIVATE);
+    using Observe = std::function<std::string(CHookingBar&, CVzBarNcAreaButton&)>;
+    const auto centreOf = [](const CVzBarNcAreaButton& button) { return button.GetRect().CenterPoint(); };
+    struct Case
+    {
+        const char* pszName;
+        CHookingBar::Hook hook;
+        Observe observe;
+        std::string own;
+        std::string hooked;
+    };
+    const Case cases[] = {
+        {"visibility", CHookingBar::kVisibility,
+         [](CHookingBar&, CVzBarNcAreaButton& button) { return button.OnQueryVisibility() ? "shown" : "hidden"; },
+         "shown", "hidden"},
+        {"hit test", CHookingBar::kHitTest,
+         [&](CHookingBar&, CVzBarNcAreaButton& button) {
+             const int nHit = button.OnNcAreaHitTest(centreOf(button));
+             return std::to_string(nHit) + ((button.GetState() & CVzBarNcAreaButton::kStateHover) ? " hovered" : "");
+         },
+         std::to_string(HTMINBUTTON) + " hovered", std::to_string(HTCAPTION)},
+        {"cursor", CHookingBar::kCursor,
+         [&](CHookingBar&, CVzBarNcAreaButton& button) {
+             const HCURSOR hCursor = button.OnNcAreaQueryCursor(centreOf(button));
+             return hCursor == ::LoadCursor(nullptr, IDC_ARROW)  ? "arrow"
+                    : hCursor == ::LoadCursor(nullptr, IDC_HAND) ? "hand"
+                                                                 : "none";
+         },
+         "arrow", "hand"},
+        {"tool hit test", CHookingBar::kToolHitTest,
+         [&](CHookingBar&, CVzBarNcAreaButton& button) {
+             TOOLINFO info = {};
+             info.cbSize = sizeof(info);
+             const INT_PTR nId = button.OnToolHitTest(centreOf(button), &info);
+             const bool bText = info.lpszText != nullptr;
+             free(info.lpszText);
+             return std::to_string(nId) + (bText ? " with text" : "");
+         },
+         std::to_string(kBarId) + " with text", std::to_string(CHookingBar::kHookToolId)},
+        {"draw", CHookingBar::kDraw,
+         [](CHookingBar& bar, CVzBarNcAreaButton& button) {
+             CRect rcWindow;
+             bar.GetWindowRect(rcWindow);
+             CClientDC dcScreen(nullptr);
+             CDC dc;
+             CBitmap bitmap;
+             if (!dc.CreateCompatibleDC(&dcScreen) ||
+                 !bitmap.CreateCompatibleBitmap(&dcScreen, rcWindow.Width(), rcWindow.Height()))
+                 return std::string("no memory DC");
+             CBitmap* pOld = dc.SelectObject(&bitmap);
+             const COLORREF clrBlank = RGB(1, 2, 3);
+             dc.FillSolidRect(0, 0, rcWindow.Width(), rcWindow.Height(), clrBlank);
+             button.OnNcAreaDraw(dc);
+             int nPainted = 0;
+             const CRect rc = button.GetRect();
+             for (int y = rc.top; y < rc.bottom; ++y)
+                 for (int x = rc.left; x < rc.right; ++x)
+                     nPainted += dc.GetPixel(x, y) != clrBlank;
+             dc.SelectObject(pOld);
+             return std::string(nPainted > 0 ? "drawn" : "blank");
+         },
+         "drawn", "blank"},
+        // A narrower bar places its buttons again in its new caption, unless the hook places them.
+        {"reposition", CHookingBar::kReposition,
+         [](CHookingBar& bar, CVzBarNcAreaButton& button) {
+             bar.SetWindowPos(nullptr, 0, 0, 150, 120, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+             return std::to_string(button.GetRect().right);
+         },
+         "147", "197"},
+        {"click", CHookingBar::kClick,
+         [&](CHookingBar& bar, CVzBarNcAreaButton& button) {
+             const bool bTaken = button.OnNcAreaClicked(centreOf(button));
+             const bool bShown = (bar.GetStyle() & WS_VISIBLE) != 0;
+             return std::string(bTaken ? "taken, " : "missed, ") + (bShown ? "shown" : "hidden") + ", told " +
+                    std::to_string(bar.m_nPostClicks);
+         },
+         "taken, hidden, told 1", "taken, shown, told 0"},
+    };
+    for (const Case& c : cases) {
+        for (const bool bHooked : {false, true}) {
+            auto* pBar = new CHookingBar;
+            ASSERT_TRUE(pBar->CreateBar(_T("Sensors"), &m_host, kBarId, kCaptionStyle));
+            pBar->MoveWindow(10, 10, 200, 120);
+            CVzBarNcAreaButton* pClose = CloseButton(*pBar);
+            ASSERT_TRUE(pClose && pClose->OnQueryVisibility()) << c.pszName;
+            if (bHooked)
+                pBar->m_hook = c.hook;
+            EXPECT_EQ(c.observe(*pBar, *pClose), bHooked ? c.hooked : c.own)
+                << c.pszName << (bHooked ? ", hooked" : ", own");
+            pBar->DestroyWindow();
+        }
+    }
+}
+
 // Without a tip window of its own (no CBRS_TOOLTIPS) the bar answers the framework's tips for its
 // caption buttons; with one it shows the tip there as the mouse moves over the button.
 TEST_F(ControlBarNcAreaTest, CloseButtonTipSaysHide)
@@ -345,6 +499,53 @@ TEST_F(ControlBarNcAreaTest, CloseButtonTipSaysHide)
     rcButton.OffsetRect(rcWindow.TopLeft());
     EXPECT_EQ(CRect(pTipWnd->GetTarget()), rcButton);
     pTipped->DestroyWindow();
+}
+
+// A window that prints itself as a red square and counts the print requests it gets.
+class CPrintedChild : public CWnd
+{
+public:
+    int m_nPrints = 0;
+
+protected:
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override
+    {
+        if (nMsg != WM_PRINT && nMsg != WM_PRINTCLIENT)
+            return CWnd::WindowProc(nMsg, wParam, lParam);
+        ++m_nPrints;
+        CRect rc;
+        GetClientRect(rc);
+        ::SetBkColor(HDC(wParam), RGB(255, 0, 0));
+        ::ExtTextOut(HDC(wParam), 0, 0, ETO_OPAQUE, rc, nullptr, 0, nullptr);
+        return 1;
+    }
+};
+
+// A printed bar shows its child windows at their places below its caption; each child prints itself
+// and what it holds, the bar does not reach the child's own children.
+TEST_F(ControlBarNcAreaTest, APrintedBarShowsItsChildrenBelowItsCaption)
+{
+    CVzControlBar* pBar = AddBar(kCaptionStyle);
+    CPrintedChild child, grandchild;
+    ASSERT_TRUE(child.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE, CRect(10, 10, 30, 30),
+                               pBar, 1));
+    ASSERT_TRUE(grandchild.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 5, 5),
+                                    &child, 1));
+    const CRect rcClient = ClientInWindow(*pBar);
+    ASSERT_GT(rcClient.top, 0) << "the bar has no caption";
+    CClientDC dcScreen(nullptr);
+    CDC dc;
+    CBitmap bitmap;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&dcScreen) && bitmap.CreateCompatibleBitmap(&dcScreen, 200, 120));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 200, 120, RGB(0, 0, 255));
+    pBar->SendMessage(WM_PRINT, WPARAM(dc.m_hDC), PRF_NONCLIENT | PRF_CLIENT | PRF_CHILDREN);
+    EXPECT_EQ(dc.GetPixel(rcClient.left + 20, rcClient.top + 20), RGB(255, 0, 0)) << "the child is not in its place";
+    EXPECT_NE(dc.GetPixel(rcClient.left + 5, rcClient.top + 5), RGB(255, 0, 0));
+    EXPECT_EQ(child.m_nPrints, 1);
+    EXPECT_EQ(grandchild.m_nPrints, 0);
+    dc.SelectObject(pOld);
+    pBar->DestroyWindow();
 }
 
 TEST_F(ControlBarNcAreaTest, AReceiverOfTheMetricsQuerySetsTheCaption)

@@ -6,6 +6,11 @@
 
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"
+#include "toolkit/bars/docking/VzBarNcAreaButton.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -121,6 +126,101 @@ TEST_F(DockResizingTest, AHiddenBarTakesItsLengthBackWhenShown)
     // One pixel from each in turn: 50 from each while B can give, the rest from C.
     EXPECT_EQ(pB->m_sizeDockedH.cx, pB->GetMinExtentHorz());
     EXPECT_EQ(pC->m_sizeDockedH.cx, nC - (nA - 50));
+}
+
+// A theme that gives the bars' separator and gripper sizes and the room its caption buttons leave
+// through the catalogue's operations, and records the separators it is asked to paint.
+class CCatalogueBarTheme : public CVzPaintManager
+{
+public:
+    static constexpr int kSeparatorWidth = 7, kSeparatorHeight = 5, kGripper = 21, kButtonsRightMargin = 10;
+
+    int GetControlBarSeparatorWidth(CObject*, LPARAM) override { return kSeparatorWidth; }
+    int GetControlBarSeparatorHeight(CObject*, LPARAM) override { return kSeparatorHeight; }
+    int GetControlBarGripperWidth(CObject*, LPARAM) override { return kGripper; }
+    int GetControlBarGripperHeight(CObject*, LPARAM) override { return kGripper; }
+    RECT GetBarNcButtonsMargins(RECT& rcMargins, CObject*, LPARAM) override
+    {
+        rcMargins = {0, 0, kButtonsRightMargin, 0};
+        return rcMargins;
+    }
+    void PaintControlBarNcArea(CDC&, const RECT& rect, bool bHorz, CObject* pBar, LPARAM) override
+    {
+        m_painted.push_back({pBar, CRect(rect), bHorz});
+    }
+
+    struct Painted
+    {
+        CObject* pBar;
+        CRect rc;
+        bool bHorz;
+    };
+    std::vector<Painted> m_painted;
+};
+
+// The bars take their non-client metrics from the theme's catalogue operations, leave the theme's
+// margin beside their caption buttons, and have the theme paint each of their separators, the one
+// toward the client area along the row and the one beside the next bar across it.
+TEST_F(DockResizingTest, TheThemeSizesAndPaintsTheBarsSeparatorsAndCaption)
+{
+    auto* pTheme = new CCatalogueBarTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    CPanel *pA = nullptr, *pB = nullptr, *pC = nullptr;
+    DockTopRows(pA, pB, pC);
+    EXPECT_EQ(pA->GetSeparatorWidth(), CCatalogueBarTheme::kSeparatorWidth);
+    EXPECT_EQ(pA->GetSeparatorHeight(), CCatalogueBarTheme::kSeparatorHeight);
+    EXPECT_EQ(pA->GetGripRect().Height(), CCatalogueBarTheme::kGripper);
+    const CRect rcResize = pA->GetRowResizeRect(), rcSide = pA->GetRowSideRect();
+    ASSERT_FALSE(rcResize.IsRectEmpty());
+    ASSERT_FALSE(rcSide.IsRectEmpty());
+    EXPECT_EQ(rcResize.Height(), CCatalogueBarTheme::kSeparatorHeight);
+    EXPECT_EQ(rcSide.Width(), CCatalogueBarTheme::kSeparatorWidth);
+    const CVzBarNcAreaButton* pClose = VisibleCloseButton(*pA);
+    ASSERT_NE(pClose, nullptr);
+    EXPECT_EQ(pClose->GetRect().right, pA->GetGripRect().right - CCatalogueBarTheme::kButtonsRightMargin - 3);
+
+    pTheme->m_painted.clear();
+    pA->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    std::vector<std::pair<CRect, bool>> painted;
+    for (const auto& p : pTheme->m_painted)
+        if (p.pBar == pA)
+            painted.emplace_back(p.rc, p.bHorz);
+    const std::vector<std::pair<CRect, bool>> expected = {{rcResize, true}, {rcSide, false}};
+    EXPECT_EQ(painted, expected);
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(nullptr));
+}
+
+// A bar contracted to its least length in its row opens up when it gets the focus: the others give all
+// they have above their least lengths.
+TEST_F(DockResizingTest, AContractedBarTakesTheRowsRoomWhenFocused)
+{
+    CPanel* pA = AddBar(_T("A"), 101, CSize(120, 80), CSize(150, 200));
+    CPanel* pB = AddBar(_T("B"), 102, CSize(200, 80), CSize(150, 200));
+    CPanel* pC = AddBar(_T("C"), 103, CSize(201, 80), CSize(150, 200));
+    for (CPanel* pBar : {pA, pB, pC})
+        ASSERT_TRUE(pBar->DockControlBarInCircle(kTop, 1, nullptr, false));
+    ShowAndLayOut();
+    pA->m_sizeDockedH.cx = pA->GetMinExtentHorz();
+    m_pFrame->RecalcLayout();
+    ASSERT_TRUE(pA->IsMinimizedOnRow());
+    const LONG nTotal = pA->m_sizeDockedH.cx + pB->m_sizeDockedH.cx + pC->m_sizeDockedH.cx;
+    CRect rcBefore;
+    pA->GetWindowRect(rcBefore);
+
+    pA->SetFocus();
+    EXPECT_FALSE(pA->IsMinimizedOnRow());
+    EXPECT_EQ(pB->m_sizeDockedH.cx, pB->GetMinExtentHorz());
+    EXPECT_EQ(pC->m_sizeDockedH.cx, pC->GetMinExtentHorz());
+    EXPECT_EQ(pA->m_sizeDockedH.cx + pB->m_sizeDockedH.cx + pC->m_sizeDockedH.cx, nTotal);
+    CRect rcAfter;
+    pA->GetWindowRect(rcAfter);
+    EXPECT_GT(rcAfter.Width(), rcBefore.Width()) << "the frame did not lay the row out again";
+
+    // Focused again while open, it leaves the row alone.
+    const LONG nOpen = pA->m_sizeDockedH.cx;
+    m_pFrame->SetFocus();
+    pA->SetFocus();
+    EXPECT_EQ(pA->m_sizeDockedH.cx, nOpen);
 }
 
 TEST_F(DockResizingTest, SeparatorAfterABarMovesTheBorderToItsNeighbour)

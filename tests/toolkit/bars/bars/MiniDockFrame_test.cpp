@@ -4,6 +4,8 @@
 // frame's timers whatever the bar's control id, and a picture of the floating bar.
 #include "tests/toolkit/bars/bars/DockingFrameTest.h"
 
+#include <vector>
+
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
@@ -229,6 +231,25 @@ TEST_F(MiniDockFrameTest, AThemeMayComputeTheClientArea)
     const CRect rcWindow = WindowRect(pFrame);
     EXPECT_EQ(rcClient.Width(), rcWindow.Width() - 2 * RingTheme::kRing);
     EXPECT_EQ(rcClient.Height(), rcWindow.Height() - 2 * RingTheme::kRing);
+}
+
+// A key pressed in a floating bar reaches the accelerators of the frame the bar floats for, which is
+// no parent of the bar's and so is not asked by the framework's walk up the parents.
+TEST_F(MiniDockFrameTest, AFloatingBarPassesKeysToTheAcceleratorsOfItsFrame)
+{
+    constexpr UINT kCommand = 0x8123;
+    ASSERT_NE(Float(0xE830, CPoint(300, 200)), nullptr);
+    ACCEL accel = {FVIRTKEY, VK_F7, kCommand};
+    m_pFrame->m_hAccelTable = ::CreateAcceleratorTable(&accel, 1);
+    ASSERT_NE(m_pFrame->m_hAccelTable, nullptr);
+    m_pFrame->m_commands.clear();
+    MSG msg = {m_pBar->m_hWnd, WM_KEYDOWN, VK_F7, 0x00410001};
+    EXPECT_TRUE(m_pBar->PreTranslateMessage(&msg));
+    EXPECT_EQ(m_pFrame->m_commands, std::vector<UINT>{kCommand});
+    msg.wParam = VK_F8;
+    EXPECT_FALSE(m_pBar->PreTranslateMessage(&msg));
+    ::DestroyAcceleratorTable(m_pFrame->m_hAccelTable);
+    m_pFrame->m_hAccelTable = nullptr;
 }
 
 TEST_F(MiniDockFrameTest, PictureOfAFloatingBar)

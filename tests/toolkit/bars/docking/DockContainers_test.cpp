@@ -527,6 +527,121 @@ TEST_F(DockContainersTest, TheThreadHooksGiveTheSliderItsEdgeDragAndItsButtonCli
     EXPECT_EQ(m_pA->m_wndContent.GetParent(), m_pA) << "the content went back to its bar";
 }
 
+// A panel that takes the clicks of the caption buttons it is asked about while it keeps them, hides
+// the auto-hide pin when asked to, and records what the hooks named.
+class CHookedPanel : public CContentPanel
+{
+public:
+    bool NcButtons_HandleClick(CVzBarNcAreaButton* pButton, CPoint, CVzControlBar* pBar, LPARAM) override
+    {
+        ++m_nClicks;
+        m_pClickedButtonBar = pButton ? pButton->GetBar() : nullptr;
+        m_pClickedFor = pBar;
+        return m_bKeepClicks;
+    }
+    void NcButtons_PostClick(CVzBarNcAreaButton*, CPoint, CVzControlBar* pBar, LPARAM) override
+    {
+        ++m_nPostClicks;
+        m_pPostClickFor = pBar;
+    }
+    bool NcButtons_HandleQueryVisibility(bool& bVisible, const CVzBarNcAreaButton* pButton, CVzControlBar*,
+                                         LPARAM) override
+    {
+        if (!m_bHidePin || !pButton->IsKindOf(RUNTIME_CLASS(CVzBarNcAreaButtonAutoHide)))
+            return false;
+        bVisible = false;
+        return true;
+    }
+
+    bool m_bKeepClicks = true;
+    bool m_bHidePin = false;
+    int m_nClicks = 0;
+    int m_nPostClicks = 0;
+    CVzControlBar* m_pClickedButtonBar = nullptr;
+    CVzControlBar* m_pClickedFor = nullptr;
+    CVzControlBar* m_pPostClickFor = nullptr;
+};
+
+// The caption buttons a tabbed container shows ask the hooks of its bars, named for the selected tab's
+// bar: a bar that takes the close click keeps the group open; once it lets it go, the group hides and
+// the bars hear of the click afterwards.
+TEST_F(DockContainersTest, ATabbedContainersCaptionButtonsAskItsBarsHooksFirst)
+{
+    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
+    auto* pD = AddPanel<CHookedPanel>(_T("Delta"), 304);
+    ASSERT_TRUE(pC->DockControlBarInCircle(kRight, 1, nullptr, true));
+    ASSERT_TRUE(pC->DockControlBarIntoTabbedContainer(pD, -1, nullptr, true));
+    Settle();
+    auto* pTabbed = static_cast<CVzDynTabControlBar*>(pD->GetParentTabbedBar());
+    ASSERT_NE(pTabbed, nullptr);
+    CVzControlBar* pSelected = pTabbed->GetSelectedBar();
+    ASSERT_NE(pSelected, nullptr);
+
+    const auto pinShows = [&] {
+        for (INT_PTR i = 0; i < pTabbed->m_arrNcButtons.GetSize(); ++i)
+            if (pTabbed->m_arrNcButtons[i]->IsKindOf(RUNTIME_CLASS(CVzBarNcAreaButtonAutoHide)))
+                return pTabbed->m_arrNcButtons[i]->OnQueryVisibility();
+        return false;
+    };
+    EXPECT_TRUE(pinShows());
+    pD->m_bHidePin = true;
+    EXPECT_FALSE(pinShows()) << "the bar's visibility hook was not asked for its container's pin";
+    pD->m_bHidePin = false;
+
+    CRect rcTabbed;
+    pTabbed->GetWindowRect(rcTabbed);
+    ClickCloseButton(*pTabbed, rcTabbed.TopLeft());
+    ASSERT_TRUE(PumpWhileWaitingFor([&] { return pD->m_nClicks > 0; }))
+        << "the click on the group's close button never reached the bar's hook";
+    EXPECT_EQ(pD->m_pClickedButtonBar, pTabbed);
+    EXPECT_EQ(pD->m_pClickedFor, pSelected);
+    EXPECT_TRUE(pTabbed->IsWindowVisible()) << "a click the hook took still hid the group";
+    EXPECT_EQ(pD->m_nPostClicks, 0);
+
+    pD->m_bKeepClicks = false;
+    // Away from the first click, so that the two make no double click.
+    const CVzBarNcAreaButton* pClose = VisibleCloseButton(*pTabbed);
+    ASSERT_NE(pClose, nullptr);
+    const CPoint ptSecond = rcTabbed.TopLeft() + pClose->GetRect().BottomRight() - CPoint(2, 2);
+    WindowTest::SendMouse(ptSecond);
+    WindowTest::QueueMouse(ptSecond, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::QueueMouse(ptSecond, MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(PumpWhileWaitingFor([&] { return pD->m_nPostClicks > 0; }))
+        << "the bar never heard of the click its hook let go";
+    EXPECT_EQ(pD->m_pPostClickFor, pSelected);
+    EXPECT_FALSE(pTabbed->IsWindowVisible());
+}
+
+// Disabling a bar's content reaches it where it is: in the bar, or in the slider while the bar is slid
+// out; a nested container leaves its bars' content alone.
+TEST_F(DockContainersTest, ABarsContentIsDisabledWhereverItShows)
+{
+    m_pA->DisableChildWindow();
+    EXPECT_FALSE(m_pA->m_wndContent.IsWindowEnabled());
+    m_pA->EnableChildWindow();
+    EXPECT_TRUE(m_pA->m_wndContent.IsWindowEnabled());
+
+    ASSERT_TRUE(m_pB->DockControlBarBeside(50, m_pA, kBottom));
+    Settle();
+    auto* pContainer = DYNAMIC_DOWNCAST(CVzDynControlBar, m_pA->GetParentDynBar());
+    ASSERT_NE(pContainer, nullptr);
+    pContainer->DisableChildWindow();
+    EXPECT_TRUE(pContainer->GetInnerDockBar()->IsWindowEnabled());
+    EXPECT_TRUE(m_pA->m_wndContent.IsWindowEnabled() && m_pB->m_wndContent.IsWindowEnabled());
+
+    ASSERT_TRUE(m_pB->AutoHideModeSet(true, true, true));
+    Settle();
+    WindowTest::PumpUntilIdle();
+    m_pSlider->SlideWindow(m_pB, true, false);
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(m_pSlider->IsShown());
+    ASSERT_EQ(m_pB->m_wndContent.GetParent(), m_pSlider) << "the slid-out bar's content is not in the slider";
+    m_pB->DisableChildWindow();
+    EXPECT_FALSE(m_pB->m_wndContent.IsWindowEnabled());
+    m_pB->EnableChildWindow();
+    EXPECT_TRUE(m_pB->m_wndContent.IsWindowEnabled());
+}
+
 TEST_F(DockContainersTest, ARightClickOnAStripTabListsItsBarsWithoutSlidingOut)
 {
     CVzDynAutoHideArea* pArea = AutoHideAlphaAndGammaAtLeft();
@@ -549,6 +664,44 @@ TEST_F(DockContainersTest, ARightClickOnAStripTabListsItsBarsWithoutSlidingOut)
     EXPECT_FALSE(m_pSlider->IsShown());
     EXPECT_EQ(pArea->GetSelectedIndex(), -1);
     Picture("strip-context-menu", pMenu->m_hWnd);
+    CVzControlBar::stat_CloseBarMenu();
+    WindowTest::PumpUntilIdle();
+}
+
+// A right click on a tab group's strip lists the group's bars in tab order, without selecting the
+// tab under the cursor; a bar that keeps out of bars menus is not listed.
+TEST_F(DockContainersTest, ARightClickOnATabGroupsStripListsItsBars)
+{
+    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
+    CContentPanel* pD = AddPanel(_T("Delta"), 304);
+    CContentPanel* pE = AddPanel(_T("Epsilon"), 305);
+    pE->m_nBarOptions &= ~CVzControlBar::kOptInBarsMenu;
+    ASSERT_TRUE(pC->DockControlBarInCircle(kRight, 1, nullptr, true));
+    ASSERT_TRUE(pC->DockControlBarIntoTabbedContainer(pD, -1, nullptr, true));
+    ASSERT_TRUE(pC->DockControlBarIntoTabbedContainer(pE, -1, nullptr, true));
+    Settle();
+    auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, pC->GetParentTabbedBar());
+    ASSERT_NE(pTabbed, nullptr);
+    CVzDynTabWnd* pStrip = pTabbed->GetTabWindow();
+    ASSERT_EQ(pStrip->GetItemCount(), 3);
+    pStrip->SelectItem(0);
+    Settle();
+    CRect rcItem = pStrip->GetItemClientRect(pStrip->GetItemAt(1));
+    pStrip->ClientToScreen(rcItem);
+    m_pFrame->m_events.clear();
+    m_pFrame->m_bEnableAllCommands = true;
+    WindowTest::SendMouse(rcItem.CenterPoint());
+    WindowTest::QueueMouse(rcItem.CenterPoint(), MOUSEEVENTF_RIGHTDOWN);
+    WindowTest::QueueMouse(rcItem.CenterPoint(), MOUSEEVENTF_RIGHTUP);
+    ASSERT_TRUE(PumpWhileWaitingFor([] { return CVzControlBar::stat_GetShownBarMenu() != nullptr; }))
+        << "the right click on the strip showed no menu";
+    CVzPopupMenuWnd* pMenu = CVzControlBar::stat_GetShownBarMenu();
+    ASSERT_EQ(pMenu->ItemGetCount(), 2);
+    EXPECT_EQ(pMenu->ItemGetCmdID(0), 303u);
+    EXPECT_EQ(pMenu->ItemGetCmdID(1), 304u);
+    EXPECT_EQ(m_pFrame->m_events, (std::vector<MenuEvent>{{9, false, 0}, {9, true, 2}}));
+    EXPECT_EQ(pStrip->GetSelectedIndex(), 0) << "the right click selected the tab";
+    Picture("tab-group-strip-menu", pMenu->m_hWnd);
     CVzControlBar::stat_CloseBarMenu();
     WindowTest::PumpUntilIdle();
 }
@@ -677,6 +830,13 @@ TEST_F(DockContainersTest, ATabbedContainerAutoHidesAsOneGroupAndComesBackWithIt
 
 // In the classic theme only the active tab of a group shows its text, the others shrink to their icon
 // part; the later themes keep every tab at its full size with its text.
+// A theme that asks for every strip text through the tab-style query alone.
+class CTabStyleTheme : public CVzPaintManager
+{
+public:
+    int QueryAutoHideAreaTabStyle() const override { return 1; }
+};
+
 TEST_F(DockContainersTest, StripTabsShowEveryTextWhereTheThemeSaysSo)
 {
     struct ThemeCase
@@ -689,6 +849,7 @@ TEST_F(DockContainersTest, StripTabsShowEveryTextWhereTheThemeSaysSo)
         {"classic", [] { return new CVzPaintManager; }, false},
         {"studio2005", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerStudio2005); }, true},
         {"office2007", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R2_LunaBlue); }, true},
+        {"tab-style-query", [] { return static_cast<CVzPaintManager*>(new CTabStyleTheme); }, true},
     };
     ASSERT_TRUE(m_pA->DockControlBarIntoTabbedContainer(m_pB, -1, nullptr, true));
     Settle();

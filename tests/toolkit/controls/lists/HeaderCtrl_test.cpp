@@ -174,6 +174,35 @@ TEST_F(HeaderCtrlTest, DraggingADividerResizesWithinLimitsAndReportsTheWidthSet)
     EXPECT_NE(::GetCapture(), header.m_hWnd);
 }
 
+// The header's own cursor pictures, not the system's that stand in when they are missing: over a
+// divider, over the divider of a hidden item (a picture of its own), and for a drag with no place to
+// drop.
+TEST_F(HeaderCtrlTest, DividersAndDragsShowTheToolkitsOwnCursors)
+{
+    struct CCursors : CVzHeaderCtrl
+    {
+        using CVzHeaderCtrl::m_hCursorDivider;
+        using CVzHeaderCtrl::m_hCursorDividerZeroWidth;
+        using CVzHeaderCtrl::m_hCursorNoDrop;
+    };
+    const CCursors& cursors = static_cast<const CCursors&>(header);
+    const struct
+    {
+        const char* pszName;
+        HCURSOR hCursor;
+        LPCTSTR lpszSystem;
+    } cases[] = {
+        {"divider", cursors.m_hCursorDivider, IDC_SIZEWE},
+        {"divider of a hidden item", cursors.m_hCursorDividerZeroWidth, IDC_SIZEWE},
+        {"no drop", cursors.m_hCursorNoDrop, IDC_NO},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NE(c.hCursor, nullptr) << c.pszName;
+        EXPECT_NE(c.hCursor, ::LoadCursor(nullptr, c.lpszSystem)) << c.pszName;
+    }
+    EXPECT_NE(cursors.m_hCursorDivider, cursors.m_hCursorDividerZeroWidth);
+}
+
 TEST_F(HeaderCtrlTest, DraggingTheDividerBeforeAHiddenColumnWidensTheHiddenColumn)
 {
     SendMouse(header, WM_LBUTTONDOWN, 99, 10, MK_LBUTTON);

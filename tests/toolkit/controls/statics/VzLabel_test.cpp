@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using WindowTest::CDialogTemplateBuilder;
@@ -71,6 +74,35 @@ TEST(LabelFormat, EachStaticKindDrawsWithItsFlags)
     };
     for (const auto& row : rows)
         EXPECT_EQ(CVzLabel::TextFormatForStyle(row.style, row.text), row.format) << row.name;
+}
+
+// A theme that records the objects whose painting it hears the end of.
+class CAfterPaintTheme : public CVzPaintManager
+{
+public:
+    void NotifyAfterPaint(CObject* pObject, LPARAM) override { m_painted.push_back(pObject); }
+    std::vector<CObject*> m_painted;
+};
+
+// Each kind of label painting ends with the theme's notice, text and icon kinds alike.
+TEST_F(LabelTest, TheThemeHearsTheEndOfEveryLabelPainting)
+{
+    auto* pTheme = new CAfterPaintTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    CClientDC dcScreen(nullptr);
+    CDC dc;
+    CBitmap bitmap;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&dcScreen) && bitmap.CreateCompatibleBitmap(&dcScreen, 200, 40));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    for (const DWORD dwKind : {DWORD(SS_LEFT), DWORD(SS_CENTER), DWORD(SS_ICON)}) {
+        m_label.ModifyStyle(SS_TYPEMASK, dwKind);
+        pTheme->m_painted.clear();
+        m_label.SendMessage(WM_PRINTCLIENT, WPARAM(dc.m_hDC), PRF_CLIENT);
+        EXPECT_EQ(std::count(pTheme->m_painted.begin(), pTheme->m_painted.end(), &m_label), 1)
+            << "style " << dwKind;
+    }
+    dc.SelectObject(pOld);
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(nullptr));
 }
 
 TEST_F(LabelTest, DisabledLabelWithoutColoursTakesTheThemesDisabledText)

@@ -2,7 +2,6 @@
 // bars record, and the menu button with the state menu.
 #include "toolkit/bars/docking/dynamic/VzDynamicBarNcAreaButtons.h"
 
-#include "toolkit/bars/customize/VzCustomizeSite.h"
 #include "toolkit/bars/docking/VzDynAutoHideSlider.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
 #include "toolkit/bars/docking/VzDynTabWnd.h"
@@ -34,11 +33,11 @@ void ForEachDynamicBar(CVzControlBar* pBar, Fn fn)
 }
 } // namespace
 
-bool CVzDynamicBarNcAreaButtonClose::OnNcAreaClicked(CPoint point)
+bool CVzDynamicBarNcAreaButtonClose::OnOwnClick(CPoint point)
 {
     CVzControlBar* pBar = m_pBar;
     const HWND hWndBar = pBar ? pBar->m_hWnd : nullptr;
-    if (!CVzBarNcAreaButtonClose::OnNcAreaClicked(point))
+    if (!CVzBarNcAreaButtonClose::OnOwnClick(point))
         return false;
     // The bars hidden by the click stay hidden in their state.
     if (::IsWindow(hWndBar))
@@ -51,10 +50,10 @@ bool CVzDynamicBarNcAreaButtonClose::OnNcAreaClicked(CPoint point)
     return true;
 }
 
-bool CVzDynamicBarNcAreaButtonAutoHide::OnNcAreaClicked(CPoint point)
+bool CVzDynamicBarNcAreaButtonAutoHide::OnOwnClick(CPoint point)
 {
     CVzControlBar* pBar = m_pBar;
-    if (!CVzBarNcAreaButtonAutoHide::OnNcAreaClicked(point))
+    if (!CVzBarNcAreaButtonAutoHide::OnOwnClick(point))
         return false;
     CVzControlBar* pTarget = pBar->GetParentTabbedBar() ? pBar->GetParentTabbedBar() : pBar;
     const int nState = pTarget->IsAutoHidden() ? CVzDynamicControlBar::kStateAutoHidden
@@ -76,19 +75,18 @@ CVzDynamicControlBar* CVzDynamicBarNcAreaButtonMenu::GetMenuBar() const
     return pTabbed ? DYNAMIC_DOWNCAST(CVzDynamicControlBar, pTabbed->GetSelectedBar()) : nullptr;
 }
 
-bool CVzDynamicBarNcAreaButtonMenu::OnQueryVisibility() const
+bool CVzDynamicBarNcAreaButtonMenu::QueryOwnVisibility() const
 {
-    return CVzBarNcAreaButton::OnQueryVisibility() && GetMenuBar() && m_pBar->CanShowOptionsMenu() &&
+    return CVzBarNcAreaButton::QueryOwnVisibility() && GetMenuBar() && m_pBar->CanShowOptionsMenu() &&
            !m_pBar->IsFixedMode();
 }
 
-bool CVzDynamicBarNcAreaButtonMenu::OnNcAreaClicked(CPoint point)
+bool CVzDynamicBarNcAreaButtonMenu::OnOwnClick(CPoint point)
 {
     ClearHoverAndPress();
     if (!m_pBar)
         return false;
-    const CVzCustomizeSite* pSite = CVzCustomizeSite::stat_FindForWindow(m_pBar->m_hWnd);
-    if ((pSite && pSite->IsCustomizeMode()) || CVzControlBar::stat_IsFrameInHelpMode(m_pBar))
+    if (IsBarInCustomizeMode() || CVzControlBar::stat_IsFrameInHelpMode(m_pBar))
         return true;
     if (!IsPointInside(point))
         return false;

@@ -12,7 +12,9 @@ class CVzDynamicBarNcAreaButtonClose : public CVzBarNcAreaButtonClose
     DECLARE_DYNCREATE(CVzDynamicBarNcAreaButtonClose)
 public:
     using CVzBarNcAreaButtonClose::CVzBarNcAreaButtonClose;
-    bool OnNcAreaClicked(CPoint point) override;
+
+protected:
+    bool OnOwnClick(CPoint point) override;
 };
 
 class CVzDynamicBarNcAreaButtonAutoHide : public CVzBarNcAreaButtonAutoHide
@@ -20,7 +22,9 @@ class CVzDynamicBarNcAreaButtonAutoHide : public CVzBarNcAreaButtonAutoHide
     DECLARE_DYNCREATE(CVzDynamicBarNcAreaButtonAutoHide)
 public:
     using CVzBarNcAreaButtonAutoHide::CVzBarNcAreaButtonAutoHide;
-    bool OnNcAreaClicked(CPoint point) override;
+
+protected:
+    bool OnOwnClick(CPoint point) override;
 };
 
 class CVzDynamicBarNcAreaButtonMenu : public CVzBarNcAreaButtonMenu
@@ -30,9 +34,11 @@ public:
     using CVzBarNcAreaButtonMenu::CVzBarNcAreaButtonMenu;
     // Its menu opens with the auto-hide slider still shown.
     bool IsBarFixedModeButton() const override { return false; }
-    bool OnQueryVisibility() const override;
-    bool OnNcAreaClicked(CPoint point) override;
 
     // The dynamic bar whose menu the button opens: the bar, or the selected tab's of a tabbed container.
     CVzDynamicControlBar* GetMenuBar() const;
+
+protected:
+    bool QueryOwnVisibility() const override;
+    bool OnOwnClick(CPoint point) override;
 };
