@@ -20,6 +20,22 @@ CVzControlBar* LiveInnerBar(HWND hWnd)
 {
     return ::IsWindow(hWnd) ? DYNAMIC_DOWNCAST(CVzControlBar, CWnd::FromHandlePermanent(hWnd)) : nullptr;
 }
+
+// Calls each bar that still lives, by the windows collected before the first call; false once the
+// container is gone (then the rest are not called).
+template <typename Alive, typename Call>
+bool CallLiveInnerBars(const CArray<CVzControlBar*, CVzControlBar*>& arrBars, Alive alive, Call call)
+{
+    CArray<HWND, HWND> arrWnds;
+    CollectInnerBarWindows(arrBars, arrWnds);
+    for (INT_PTR i = 0; i < arrWnds.GetSize(); ++i) {
+        if (CVzControlBar* pInner = LiveInnerBar(arrWnds[i]))
+            call(*pInner);
+        if (!alive())
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 bool CVzDynControlBar::IsAliveWithInner(HWND hWndSelf, HWND hWndInner) const
@@ -43,8 +59,6 @@ bool CVzDynControlBar::NcButtons_HandleClick(CVzBarNcAreaButton* pButton, CPoint
 {
     CArray<CVzControlBar*, CVzControlBar*> arrBars;
     CollectInnerBars(arrBars);
-    CArray<HWND, HWND> arrWnds;
-    CollectInnerBarWindows(arrBars, arrWnds);
     const HWND hWndSelf = m_hWnd;
     const HWND hWndInner = m_pInnerDockBar ? m_pInnerDockBar->m_hWnd : nullptr;
     CVzControlBar* pHooked = HookedBarFor(pBar);
@@ -52,19 +66,18 @@ bool CVzDynControlBar::NcButtons_HandleClick(CVzBarNcAreaButton* pButton, CPoint
     const CVzControlBar* pButtonBar = pButton ? pButton->GetBar() : nullptr;
     const HWND hWndButtonBar = pButtonBar ? pButtonBar->m_hWnd : nullptr;
     bool bHandled = false;
-    for (INT_PTR i = 0; i < arrWnds.GetSize(); ++i) {
-        CVzControlBar* pInner = LiveInnerBar(arrWnds[i]);
-        if (!pInner)
-            continue;
-        // Once the button's bar is gone, so is the button: the rest hear of the click without it.
-        const bool bButtonLives = hWndButtonBar && ::IsWindow(hWndButtonBar);
-        const bool bHookedLives = hWndHooked && ::IsWindow(hWndHooked);
-        bHandled = pInner->NcButtons_HandleClick(bButtonLives ? pButton : nullptr, point,
-                                                 bButtonLives && bHookedLives ? pHooked : nullptr, lParam) ||
-                   bHandled;
-        if (!IsAliveWithInner(hWndSelf, hWndInner))
-            return true;
-    }
+    const bool bAlive = CallLiveInnerBars(
+        arrBars, [&] { return IsAliveWithInner(hWndSelf, hWndInner); },
+        [&](CVzControlBar& inner) {
+            // Once the button's bar is gone, so is the button: the rest hear of the click without it.
+            const bool bButtonLives = hWndButtonBar && ::IsWindow(hWndButtonBar);
+            const bool bHookedLives = hWndHooked && ::IsWindow(hWndHooked);
+            bHandled = inner.NcButtons_HandleClick(bButtonLives ? pButton : nullptr, point,
+                                                   bButtonLives && bHookedLives ? pHooked : nullptr, lParam) ||
+                       bHandled;
+        });
+    if (!bAlive)
+        return true;
     return bHandled || CVzControlBar::NcButtons_HandleClick(pButton, point, pBar, lParam);
 }
 
@@ -73,17 +86,13 @@ void CVzDynControlBar::NcButtons_PostClick(CVzBarNcAreaButton* pButton, CPoint p
 {
     CArray<CVzControlBar*, CVzControlBar*> arrBars;
     CollectInnerBars(arrBars);
-    CArray<HWND, HWND> arrWnds;
-    CollectInnerBarWindows(arrBars, arrWnds);
     const HWND hWndSelf = m_hWnd;
     const HWND hWndInner = m_pInnerDockBar ? m_pInnerDockBar->m_hWnd : nullptr;
     CVzControlBar* pHooked = HookedBarFor(pBar);
-    for (INT_PTR i = 0; i < arrWnds.GetSize(); ++i) {
-        if (CVzControlBar* pInner = LiveInnerBar(arrWnds[i]))
-            pInner->NcButtons_PostClick(pButton, point, pHooked, lParam);
-        if (!IsAliveWithInner(hWndSelf, hWndInner))
-            return;
-    }
+    if (!CallLiveInnerBars(
+            arrBars, [&] { return IsAliveWithInner(hWndSelf, hWndInner); },
+            [&](CVzControlBar& inner) { inner.NcButtons_PostClick(pButton, point, pHooked, lParam); }))
+        return;
     CVzControlBar::NcButtons_PostClick(pButton, point, pBar, lParam);
 }
 

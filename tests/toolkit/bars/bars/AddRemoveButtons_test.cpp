@@ -3,6 +3,7 @@
 // once the menus are closed, "Reset Toolbar" brings the bar's buttons back, and a floating bar's
 // options button offers the panels and the bar's own list.
 #include "tests/toolkit/bars/bars/CustomizeModeFixture.h"
+#include "tests/toolkit/bars/bars/BarsTestSupport.h"
 
 #include <functional>
 #include <string>
@@ -20,22 +21,6 @@
 namespace {
 
 using ITEM = CVzPopupMenuWnd::MENUITEMDATA;
-constexpr DWORD kWaitMs = 5000;
-
-// Handles messages until the condition holds or the time is up; answers the condition.
-bool PumpUntil(const std::function<bool()>& done, DWORD dwBoundMs = kWaitMs)
-{
-    const ULONGLONG nEnd = ::GetTickCount64() + dwBoundMs;
-    for (;;) {
-        WindowTest::PumpUntilIdle();
-        if (done())
-            return true;
-        const ULONGLONG nNow = ::GetTickCount64();
-        if (nNow >= nEnd)
-            return false;
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, DWORD(nEnd - nNow), QS_ALLINPUT);
-    }
-}
 
 void ClickOn(CPoint ptScreen)
 {
@@ -75,7 +60,7 @@ CVzPopupMenuWnd* OpenSubMenu(CVzPopupMenuWnd& menu, int nIndex)
 {
     ClickOn(ItemPoint(menu, nIndex));
     CVzPopupMenuWnd* pSubMenu = menu.ItemGetSubMenu(nIndex);
-    const bool bShown = PumpUntil([pSubMenu] { return pSubMenu && pSubMenu->GetSafeHwnd() && pSubMenu->IsWindowVisible(); });
+    const bool bShown = PumpWhileWaitingFor([pSubMenu] { return pSubMenu && pSubMenu->GetSafeHwnd() && pSubMenu->IsWindowVisible(); });
     return bShown ? pSubMenu : nullptr;
 }
 
@@ -162,8 +147,8 @@ TEST_F(AddRemoveButtonsTest, UncheckingAButtonHidesItAndTheFrameLaysOutOnceTheMe
     CRect rcFrame;
     m_pFrame->GetWindowRect(rcFrame);
     ClickOn(CPoint(rcFrame.left + 40, rcFrame.bottom - 40));
-    ASSERT_TRUE(PumpUntil([] { return !CVzPopupMenuWnd::stat_IsTopMenuOpen(); })) << "the click left a menu open";
-    EXPECT_TRUE(PumpUntil([&] { return WindowWidth(*m_pFirst) < nWidthBefore; }))
+    ASSERT_TRUE(PumpWhileWaitingFor([] { return !CVzPopupMenuWnd::stat_IsTopMenuOpen(); })) << "the click left a menu open";
+    EXPECT_TRUE(PumpWhileWaitingFor([&] { return WindowWidth(*m_pFirst) < nWidthBefore; }))
         << "the frame did not lay the narrower bar out after the menus closed";
 
     // The hidden button stays hidden in the bar's tree, and the list offers it unchecked next time.
@@ -187,7 +172,7 @@ TEST_F(AddRemoveButtonsTest, ResetToolbarShowsTheHiddenButtonsAgain)
     {
         WindowTest::CMessageBoxCloser closer(IDYES);
         ClickOn(ItemPoint(*pList, 3));
-        ASSERT_TRUE(PumpUntil([&] { return !closer.Texts().empty(); })) << "no question before the reset";
+        ASSERT_TRUE(PumpWhileWaitingFor([&] { return !closer.Texts().empty(); })) << "no question before the reset";
         EXPECT_NE(closer.Texts().front().Find(_T("'Second'")), -1) << CStringA(closer.Texts().front()).GetString();
     }
     EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
@@ -223,7 +208,7 @@ TEST_F(AddRemoveButtonsTest, AFloatingBarsOptionsButtonOffersThePanelsAndItsOwnL
     CRect rcFloating;
     pFloating->GetWindowRect(rcFloating);
     ClickOn(rcFloating.TopLeft() + pOptions->GetRect().CenterPoint());
-    ASSERT_TRUE(PumpUntil([] { return CVzControlBar::stat_GetShownBarMenu() != nullptr; }))
+    ASSERT_TRUE(PumpWhileWaitingFor([] { return CVzControlBar::stat_GetShownBarMenu() != nullptr; }))
         << "the options button opened no menu";
     CVzPopupMenuWnd* pMenu = CVzControlBar::stat_GetShownBarMenu();
     EXPECT_EQ(ItemTexts(*pMenu), (std::vector<std::string>{"&Show/hide panels", "&Add or Remove Buttons"}));
@@ -245,8 +230,8 @@ TEST_F(AddRemoveButtonsTest, AFloatingBarsOptionsButtonOffersThePanelsAndItsOwnL
     const int nWidthBefore = WindowWidth(*pFloating);
     ClickOn(ItemPoint(*pList, 1));
     ClickOn(CPoint(rcFloating.left - 60, rcFloating.top - 20));
-    ASSERT_TRUE(PumpUntil([] { return !CVzPopupMenuWnd::stat_IsTopMenuOpen(); })) << "the click left a menu open";
-    EXPECT_TRUE(PumpUntil([&] { return WindowWidth(*pFloating) < nWidthBefore; }))
+    ASSERT_TRUE(PumpWhileWaitingFor([] { return !CVzPopupMenuWnd::stat_IsTopMenuOpen(); })) << "the click left a menu open";
+    EXPECT_TRUE(PumpWhileWaitingFor([&] { return WindowWidth(*pFloating) < nWidthBefore; }))
         << "the floating frame did not shrink to the bar's remaining buttons";
 }
 

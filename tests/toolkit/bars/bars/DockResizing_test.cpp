@@ -28,6 +28,16 @@ protected:
         DockTwoRows(kTop, pA, pB, pC);
         ShowAndLayOut();
     }
+    // A, B and C (120, 200 and 201 long) in one row at the top, shown and laid out.
+    void DockOneTopRow(CPanel*& pA, CPanel*& pB, CPanel*& pC)
+    {
+        pA = AddBar(_T("A"), 101, CSize(120, 80), CSize(150, 200));
+        pB = AddBar(_T("B"), 102, CSize(200, 80), CSize(150, 200));
+        pC = AddBar(_T("C"), 103, CSize(201, 80), CSize(150, 200));
+        for (CPanel* pBar : {pA, pB, pC})
+            ASSERT_TRUE(pBar->DockControlBarInCircle(kTop, 1, nullptr, false));
+        ShowAndLayOut();
+    }
 };
 
 TEST_F(DockResizingTest, RowSeparatorMovesTheBorderBetweenTwoRows)
@@ -109,12 +119,8 @@ TEST_F(DockResizingTest, LiveRowResizingFollowsTheMouseAtOnce)
 
 TEST_F(DockResizingTest, AHiddenBarTakesItsLengthBackWhenShown)
 {
-    CPanel* pA = AddBar(_T("A"), 101, CSize(120, 80), CSize(150, 200));
-    CPanel* pB = AddBar(_T("B"), 102, CSize(200, 80), CSize(150, 200));
-    CPanel* pC = AddBar(_T("C"), 103, CSize(201, 80), CSize(150, 200));
-    for (CPanel* pBar : {pA, pB, pC})
-        ASSERT_TRUE(pBar->DockControlBarInCircle(kTop, 1, nullptr, false));
-    ShowAndLayOut();
+    CPanel *pA = nullptr, *pB = nullptr, *pC = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DockOneTopRow(pA, pB, pC));
     const LONG nA = pA->m_sizeDockedH.cx, nC = pC->m_sizeDockedH.cx;
     pA->ShowWindow(SW_HIDE);
     EXPECT_EQ(pA->m_nSavedRowLength, nA);
@@ -194,12 +200,8 @@ TEST_F(DockResizingTest, TheThemeSizesAndPaintsTheBarsSeparatorsAndCaption)
 // they have above their least lengths.
 TEST_F(DockResizingTest, AContractedBarTakesTheRowsRoomWhenFocused)
 {
-    CPanel* pA = AddBar(_T("A"), 101, CSize(120, 80), CSize(150, 200));
-    CPanel* pB = AddBar(_T("B"), 102, CSize(200, 80), CSize(150, 200));
-    CPanel* pC = AddBar(_T("C"), 103, CSize(201, 80), CSize(150, 200));
-    for (CPanel* pBar : {pA, pB, pC})
-        ASSERT_TRUE(pBar->DockControlBarInCircle(kTop, 1, nullptr, false));
-    ShowAndLayOut();
+    CPanel *pA = nullptr, *pB = nullptr, *pC = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DockOneTopRow(pA, pB, pC));
     pA->m_sizeDockedH.cx = pA->GetMinExtentHorz();
     m_pFrame->RecalcLayout();
     ASSERT_TRUE(pA->IsMinimizedOnRow());

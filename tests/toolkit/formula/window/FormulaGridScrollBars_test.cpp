@@ -20,6 +20,16 @@ protected:
         Grid().ClientToScreen(&pt);
         return pt;
     }
+    // Cell (1, 1) alone selected and focused, the grid with the keyboard focus in the foreground.
+    void SelectAndFocusCellOneOne()
+    {
+        Grid().ClearSelection(false, false);
+        Grid().AddToSelection(CRect(1, 1, 1, 1), true, false, false);
+        Grid().SetFocusCell(nullptr, CPoint(1, 1), false, false, false, true);
+        ASSERT_TRUE(WindowTest::Activate(m_hParent)) << "the sheet's parent did not become the foreground window";
+        Grid().SetFocus();
+        WindowTest::PumpUntilIdle();
+    }
 };
 
 } // namespace
@@ -121,12 +131,7 @@ TEST_F(FormulaGridScrollBars, DrawnCursorsShowOverTheCellsAndTheFillHandle)
 
     // The pointer over a cell shows the cell cursor, over the selection's fill handle the fill cursor.
     ASSERT_NE(Grid().GetCellCursor(), nullptr);
-    Grid().ClearSelection(false, false);
-    Grid().AddToSelection(CRect(1, 1, 1, 1), true, false, false);
-    Grid().SetFocusCell(nullptr, CPoint(1, 1), false, false, false, true);
-    ASSERT_TRUE(WindowTest::Activate(m_hParent)) << "the sheet's parent did not become the foreground window";
-    Grid().SetFocus();
-    WindowTest::PumpUntilIdle();
+    ASSERT_NO_FATAL_FAILURE(SelectAndFocusCellOneOne());
     // Each move is looked at once the display has delivered it; the grid holds the capture while a
     // cell is hovered, so the cursor follows the moves without the system's WM_SETCURSOR.
     WindowTest::SendMouse(Screen(CellCenter(3, 3)));
@@ -145,12 +150,7 @@ TEST_F(FormulaGridScrollBars, AShiftFillDragShowsTheGridsResizeCursorOfItsAxis)
     const HCURSOR hAlongColumns = Grid().GridCursor(CTestFormulaGrid::kCursorResizeColumnCollapsed);
     ASSERT_NE(hAlongRows, ::LoadCursor(nullptr, IDC_SIZENS)) << "the grid's own picture, not the system's";
     ASSERT_NE(hAlongColumns, ::LoadCursor(nullptr, IDC_SIZEWE)) << "the grid's own picture, not the system's";
-    Grid().ClearSelection(false, false);
-    Grid().AddToSelection(CRect(1, 1, 1, 1), true, false, false);
-    Grid().SetFocusCell(nullptr, CPoint(1, 1), false, false, false, true);
-    ASSERT_TRUE(WindowTest::Activate(m_hParent)) << "the sheet's parent did not become the foreground window";
-    Grid().SetFocus();
-    WindowTest::PumpUntilIdle();
+    ASSERT_NO_FATAL_FAILURE(SelectAndFocusCellOneOne());
     CRect rcCell;
     Grid().GetCellRects(1, 1, 0, 0, &rcCell);
     const CPoint ptHandle = Screen(CPoint(rcCell.right - 4, rcCell.bottom - 4));
