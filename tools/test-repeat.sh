@@ -5,7 +5,10 @@
 #               (GoogleTest's GTEST_SHUFFLE and GTEST_RANDOM_SEED, which reach the programs under Wine)
 #   --busy      every core is kept busy by stress-ng for the whole of each run (installed if missing)
 # JOBS and the other make variables pass through. The clone and the logs go to a new folder under
-# ZEM8_REPEAT_DIR (default /tmp); the clone is removed at the end, the logs are kept.
+# ZEM8_REPEAT_DIR (default /tmp); the clone is removed at the end, the logs are kept. The clone is built
+# once, at the machine's full parallelism, before the runs (so that JOBS=2 times the tests, not an hour of
+# building). ZEM8_REPEAT_CLONE names a clone to use and keep instead, so that several series (another
+# JOBS, --shuffle) run on one commit and one build; it is made when missing.
 # Usage: tools/test-repeat.sh N [--shuffle] [--busy]   exit code 0 when every run was green
 set -uo pipefail
 runs=${1:?usage: test-repeat.sh N [--shuffle] [--busy]}
@@ -20,9 +23,11 @@ for option in "$@"; do
 done
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d "${ZEM8_REPEAT_DIR:-/tmp}/zem8-repeat.XXXXXX") || exit 1
-clone=$work/clone
-git clone --quiet --no-hardlinks "$root" "$clone" || exit 1
-git -C "$clone" checkout --quiet "$(git -C "$root" rev-parse HEAD)" || exit 1
+clone=${ZEM8_REPEAT_CLONE:-$work/clone}
+if [ ! -d "$clone/.git" ]; then
+    git clone --quiet --no-hardlinks "$root" "$clone" || exit 1
+    git -C "$clone" checkout --quiet "$(git -C "$root" rev-parse HEAD)" || exit 1
+fi
 echo "test-repeat: $runs runs of $(git -C "$clone" rev-parse --short HEAD) in $clone, logs in $work"
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -31,11 +36,17 @@ stop_load() {
     [ -n "$load_pid" ] && kill "$load_pid" 2>/dev/null && wait "$load_pid" 2>/dev/null
     load_pid=""
 }
-trap 'stop_load; rm -rf "$clone"' EXIT
+if [ -n "${ZEM8_REPEAT_CLONE:-}" ]; then trap stop_load EXIT; else trap 'stop_load; rm -rf "$clone"' EXIT; fi
 if [ $busy -eq 1 ] && ! command -v stress-ng >/dev/null; then
     as_root apt-get install -y -qq stress-ng >/dev/null || exit 1
 fi
 
+start=$(date +%s)
+if ! make -C "$clone" --no-print-directory build JOBS="$(nproc)" >"$work/build.log" 2>&1; then
+    echo "test-repeat: the build failed; see $work/build.log"
+    exit 1
+fi
+echo "test-repeat: built in $(($(date +%s) - start)) s"
 green=0
 for ((run = 1; run <= runs; run++)); do
     log=$work/run-$run.log
