@@ -25,15 +25,48 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
     add_compile_options(-msse2 -mfpmath=sse)
 endif()
 
-# zem8_add_test(NAME SOURCES... LIBS ...): one test executable and one ctest entry run under Wine.
+# zem8_add_test(NAME [SHARDS N] SOURCES... LIBS ...): one test executable run under Wine, as one ctest
+# entry or, with SHARDS, as N entries NAME_1ofN... that each run a share of its tests (GoogleTest's
+# sharding), side by side: a long window-test program then neither holds up the end of the run nor
+# comes near its time limit on a loaded machine. The functions below take NAME for all its entries.
 function(zem8_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} zem8_gtest_main zem8_options)
     zem8_reuse_precompiled_headers(zem8_gtest_main ${name})
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 600)
-    zem8_test_environment(${name})
+    if(ARG_SHARDS)
+        set(entries)
+        foreach(shard RANGE 1 ${ARG_SHARDS})
+            set(entry ${name}_${shard}of${ARG_SHARDS})
+            add_test(NAME ${entry} COMMAND ${name})
+            math(EXPR index "${shard} - 1")
+            set_property(TEST ${entry} APPEND PROPERTY ENVIRONMENT
+                GTEST_TOTAL_SHARDS=${ARG_SHARDS} GTEST_SHARD_INDEX=${index})
+            list(APPEND entries ${entry})
+        endforeach()
+        set_property(GLOBAL PROPERTY zem8_entries_of_${name} ${entries})
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+        set(entries ${name})
+    endif()
+    set_tests_properties(${entries} PROPERTIES TIMEOUT 600)
+    foreach(entry ${entries})
+        zem8_test_environment(${entry})
+    endforeach()
+endfunction()
+
+# zem8_test_entries(OUT NAMES...): the ctest entries of test programs and script tests.
+function(zem8_test_entries out)
+    set(entries)
+    foreach(name ${ARGN})
+        get_property(shards GLOBAL PROPERTY zem8_entries_of_${name})
+        if(shards)
+            list(APPEND entries ${shards})
+        else()
+            list(APPEND entries ${name})
+        endif()
+    endforeach()
+    set(${out} ${entries} PARENT_SCOPE)
 endfunction()
 
 # Tests find the trees through the environment (tests/TestPaths.h), never through compiled-in paths,
@@ -49,8 +82,9 @@ endfunction()
 # stealing each other's focus. A script test must start through tools/desktop-run.sh itself; test
 # programs do through the emulator.
 function(zem8_desktop_tests)
-    set_tests_properties(${ARGN} PROPERTIES RESOURCE_GROUPS desktops:1)
-    foreach(name ${ARGN})
+    zem8_test_entries(entries ${ARGN})
+    set_tests_properties(${entries} PROPERTIES RESOURCE_GROUPS desktops:1)
+    foreach(name ${entries})
         set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ZEM8_DESKTOP_TEST=1)
     endforeach()
 endfunction()
@@ -70,9 +104,10 @@ function(zem8_twin_without_visual_styles name)
     endif()
 endfunction()
 
-# zem8_long_test(NAME SECONDS): a test that takes about SECONDS here. CTest starts the longest tests
+# zem8_long_test(NAME SECONDS): a test (each entry of a sharded one) that takes about SECONDS here. CTest starts the longest tests
 # first only when it knows their times, which a fresh tree doesn't yet: without this they could start
 # last and hold up the end of the whole run.
 function(zem8_long_test name seconds)
-    set_tests_properties(${name} PROPERTIES COST ${seconds})
+    zem8_test_entries(entries ${name})
+    set_tests_properties(${entries} PROPERTIES COST ${seconds})
 endfunction()

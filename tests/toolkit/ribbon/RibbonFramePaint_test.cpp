@@ -121,52 +121,57 @@ TEST_F(RibbonFramePaint, AMinimisedRibbonsBottomLinesTakeTheThemesPageColours)
 }
 
 // The skinned releases put the round button into the caption, a frame high; the first release and the
-// classic themes leave a text button in the tab row.
-TEST_F(RibbonFramePaint, EachThemeDrawsItsRibbonNormalAndMaximised)
+// classic themes leave a text button in the tab row. One test per theme, so that they run side by side.
+struct FrameTheme
 {
-    const struct
-    {
-        const char* name;
-        MakeTheme make;
-        bool bRoundButton;
-    } rows[] = {
-        {"classic", Maker<CVzPaintManagerXP>(), false},
-        {"2007_first_release", Maker<CVzPaintManagerOffice2007_R1>(), false},
-        {"2007_luna_blue", Maker<CVzPaintManagerOffice2007_R2_LunaBlue>(), true},
-        {"2007_obsidian", Maker<CVzPaintManagerOffice2007_R2_Obsidian>(), true},
-        {"2007_silver", Maker<CVzPaintManagerOffice2007_R2_Silver>(), true},
-        {"2007_third_luna_blue", Maker<CVzPaintManagerOffice2007_R3_LunaBlue>(), true},
-        {"2007_third_obsidian", Maker<CVzPaintManagerOffice2007_R3_Obsidian>(), true},
-        {"2007_third_silver", Maker<CVzPaintManagerOffice2007_R3_Silver>(), true},
-        {"2010_blue", Maker<CVzPaintManagerOffice2010_R2_Blue>(), false},
-        {"2010_silver", Maker<CVzPaintManagerOffice2010_R2_Silver>(), false},
-        {"2010_black", Maker<CVzPaintManagerOffice2010_R2_Black>(), false},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        OpenIn(row.make());
-        CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
-        const bool bRound = row.bRoundButton && Skinned();
-        CVzRibbonButtonFile* pFile = Bar().GetFileButton();
-        ASSERT_NE(pFile, nullptr);
-        EXPECT_EQ(pFile->IsPlacedInCaption(), bRound);
-        if (bRound) {
-            EXPECT_EQ(pFile->GetRect().Height(), pTheme->ScaleForDpi(45, 1));
-        }
-        CheckBothPlacements(row.name, pFile->GetRect());
-        m_pFrame->ShowWindow(SW_MAXIMIZE);
-        WindowTest::PumpUntilIdle();
-        ASSERT_TRUE(::IsZoomed(m_pFrame->m_hWnd)) << "the frame did not maximise";
-        Relayout();
-        EXPECT_EQ(pFile->IsPlacedInCaption(), bRound);
-        if (bRound) {
-            CRect rcScreen = pFile->GetRect();
-            Bar().ClientToScreen(&rcScreen);
-            EXPECT_GE(rcScreen.bottom, 0) << "the round button stays on the screen";
-        }
-        CheckBothPlacements(row.name + std::string("_maximised"), pFile->GetRect());
-        Close();
+    const char* name;
+    MakeTheme make;
+    bool bRoundButton;
+};
+
+class RibbonFramePaintInTheme : public RibbonFramePaint, public testing::WithParamInterface<FrameTheme>
+{
+};
+
+TEST_P(RibbonFramePaintInTheme, DrawsItsRibbonNormalAndMaximised)
+{
+    const FrameTheme& row = GetParam();
+    OpenIn(row.make());
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    const bool bRound = row.bRoundButton && Skinned();
+    CVzRibbonButtonFile* pFile = Bar().GetFileButton();
+    ASSERT_NE(pFile, nullptr);
+    EXPECT_EQ(pFile->IsPlacedInCaption(), bRound);
+    if (bRound) {
+        EXPECT_EQ(pFile->GetRect().Height(), pTheme->ScaleForDpi(45, 1));
     }
+    CheckBothPlacements(row.name, pFile->GetRect());
+    m_pFrame->ShowWindow(SW_MAXIMIZE);
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(::IsZoomed(m_pFrame->m_hWnd)) << "the frame did not maximise";
+    Relayout();
+    EXPECT_EQ(pFile->IsPlacedInCaption(), bRound);
+    if (bRound) {
+        CRect rcScreen = pFile->GetRect();
+        Bar().ClientToScreen(&rcScreen);
+        EXPECT_GE(rcScreen.bottom, 0) << "the round button stays on the screen";
+    }
+    CheckBothPlacements(row.name + std::string("_maximised"), pFile->GetRect());
+    Close();
 }
+
+INSTANTIATE_TEST_SUITE_P(EachTheme, RibbonFramePaintInTheme,
+                         testing::Values(FrameTheme{"classic", Maker<CVzPaintManagerXP>(), false},
+                                         FrameTheme{"2007_first_release", Maker<CVzPaintManagerOffice2007_R1>(), false},
+                                         FrameTheme{"2007_luna_blue", Maker<CVzPaintManagerOffice2007_R2_LunaBlue>(), true},
+                                         FrameTheme{"2007_obsidian", Maker<CVzPaintManagerOffice2007_R2_Obsidian>(), true},
+                                         FrameTheme{"2007_silver", Maker<CVzPaintManagerOffice2007_R2_Silver>(), true},
+                                         FrameTheme{"2007_third_luna_blue", Maker<CVzPaintManagerOffice2007_R3_LunaBlue>(), true},
+                                         FrameTheme{"2007_third_obsidian", Maker<CVzPaintManagerOffice2007_R3_Obsidian>(), true},
+                                         FrameTheme{"2007_third_silver", Maker<CVzPaintManagerOffice2007_R3_Silver>(), true},
+                                         FrameTheme{"2010_blue", Maker<CVzPaintManagerOffice2010_R2_Blue>(), false},
+                                         FrameTheme{"2010_silver", Maker<CVzPaintManagerOffice2010_R2_Silver>(), false},
+                                         FrameTheme{"2010_black", Maker<CVzPaintManagerOffice2010_R2_Black>(), false}),
+                         [](const testing::TestParamInfo<FrameTheme>& info) { return std::string(info.param.name); });
 
 } // namespace
