@@ -5,6 +5,7 @@
 // themes.
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/WindowTestHarness.h"
 #include "tests/toolkit/controls/msgbox/MsgBoxDriver.h"
 #include "tests/toolkit/ribbon/RibbonFrameFixture.h"
@@ -37,6 +38,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
+#include <cwctype>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -251,14 +254,18 @@ protected:
     // still is.
     static bool WaitForMenusToLeaveTheScreen()
     {
-        const auto anyShown = [] {
+        return WaitUntil([] {
             for (CVzPopupMenuWnd* pMenu : VzPopupMenuLiveList::All())
                 if (pMenu->GetSafeHwnd() && pMenu->IsWindowVisible())
-                    return true;
-            return false;
-        };
+                    return false;
+            return true;
+        });
+    }
+    // Waits up to five seconds, with messages handled, until the condition holds; false when it never did.
+    static bool WaitUntil(const std::function<bool()>& condition)
+    {
         const DWORD dwStart = ::GetTickCount();
-        while (anyShown()) {
+        while (!condition()) {
             if (::GetTickCount() - dwStart > 5000)
                 return false;
             ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
@@ -1567,6 +1574,104 @@ TEST_F(RibbonBar, TheFramesSystemMenuOpensBelowTheCaptionRow)
     EXPECT_GE(rcMenu.top, ptCaptionBottom.y) << "the menu covers the caption row";
     WritePicture("system_menu");
     CloseMenus();
+}
+
+// The mnemonic of the window's system-menu item, upper case; 0 without one.
+WORD SystemMenuMnemonic(HWND hWnd, UINT nCommand)
+{
+    WCHAR szText[64] = {};
+    ::GetMenuStringW(::GetSystemMenu(hWnd, FALSE), nCommand, szText, 64, MF_BYCOMMAND);
+    const WCHAR* pAmpersand = std::wcschr(szText, L'&');
+    return pAmpersand && pAmpersand[1] ? WORD(std::towupper(pAmpersand[1])) : 0;
+}
+
+// The frame's system menu as a user opens it: a click on the frame's icon in the caption, Alt+Space, a
+// right click on the caption. From the icon and the keyboard it opens below the caption's first square;
+// from the right click at the pointer. It never animates; Escape closes it leaving no menu, capture or
+// pressed button behind, and an item's key sends the frame its command.
+TEST_F(RibbonBar, TheFramesSystemMenuOpensFromTheIconTheKeysAndTheCaptionAndSendsTheFrameItsCommand)
+{
+    // The theme that shows the frame's icon in the caption, left of the quick access buttons.
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2010_R2_Blue));
+    Open();
+    ASSERT_TRUE(Bar().IsCaptionIntegrated());
+    ASSERT_TRUE(Bar().IsCaptionIconShown());
+    const HWND hWndFrame = m_pFrame->m_hWnd;
+    const int nCaption = Bar().GetCaptionHeight(nullptr);
+    CRect rcSquare(0, 0, nCaption, nCaption);
+    Bar().ClientToScreen(&rcSquare);
+
+    CRect rcIcon;
+    Bar().GetNcFrameImpl()->GetFramePartRect(rcIcon, HTSYSMENU);
+    CRect rcWindow;
+    m_pFrame->GetWindowRect(&rcWindow);
+    const CPoint ptIcon = rcIcon.CenterPoint() + rcWindow.TopLeft();
+    ASSERT_EQ(m_pFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptIcon.x, ptIcon.y)), HTSYSMENU)
+        << "the frame's icon is not at " << ptIcon.x << "," << ptIcon.y;
+    // In the caption, right of the quick access buttons, where the title is.
+    CPoint ptCaption(Bar().GetCaptionQuickAccessRect().right + 40, nCaption / 2);
+    Bar().ClientToScreen(&ptCaption);
+    ASSERT_EQ(m_pFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptCaption.x, ptCaption.y)), HTCAPTION);
+    const WORD nCloseKey = SystemMenuMnemonic(hWndFrame, SC_CLOSE);
+    ASSERT_NE(nCloseKey, 0) << "the system menu's Close has no mnemonic";
+
+    const auto click = [](CPoint pt, DWORD dwDown, DWORD dwUp) {
+        WindowTest::SendMouse(pt);
+        WindowTest::SendMouse(pt, dwDown);
+        WindowTest::SendMouse(pt, dwUp);
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void()> open;
+        bool bBelowTheSquare;
+    } ways[] = {
+        {"icon", [&] { click(ptIcon, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP); }, true},
+        {"alt_space", [] { WindowTest::SendChord({VK_MENU, VK_SPACE}); }, true},
+        {"caption_right_click", [&] { click(ptCaption, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP); }, false},
+    };
+    // An animation every other menu would run.
+    WindowTest::CScopedValue<int> animation(CVzPopupMenuWnd::g_DefaultAnimation, CVzPopupBaseWnd::kAnimationSlide);
+    for (const auto& way : ways) {
+        for (const bool bChoose : {false, true}) {
+            SCOPED_TRACE(std::string(way.name) + (bChoose ? ", Close chosen" : ", Escape"));
+            ASSERT_TRUE(WindowTest::Activate(hWndFrame)) << "the ribbon frame did not become the foreground window";
+            m_pFrame->m_nCloseRequests = 0;
+            way.open();
+            CVzPopupMenuWnd* pMenu = nullptr;
+            ASSERT_TRUE(WaitUntil([&] {
+                pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+                return pMenu && pMenu->GetSafeHwnd() && pMenu->IsWindowVisible();
+            })) << "no system menu opened";
+            EXPECT_TRUE(Bar().IsSystemMenuTracked());
+            EXPECT_EQ(pMenu->GetAnimationKind(), CVzPopupBaseWnd::kAnimationNone);
+            CRect rcMenu;
+            pMenu->GetWindowRect(&rcMenu);
+            if (way.bBelowTheSquare) {
+                EXPECT_GE(rcMenu.top, rcSquare.bottom) << "the menu covers the caption's first square";
+                EXPECT_LT(rcMenu.left, rcSquare.right) << "the menu left the square's column";
+            } else {
+                CPoint ptCursor;
+                ::GetCursorPos(&ptCursor);
+                EXPECT_TRUE(rcMenu.PtInRect(ptCursor + CSize(2, 2))) << "the menu is not at the pointer";
+            }
+            if (!bChoose)
+                WritePicture("system_menu_" + std::string(way.name));
+            WindowTest::SendChord({bChoose ? nCloseKey : WORD(VK_ESCAPE)});
+            EXPECT_TRUE(WaitForMenusToLeaveTheScreen()) << "the system menu stayed on the screen";
+            if (bChoose) {
+                EXPECT_TRUE(WaitUntil([&] { return m_pFrame->m_nCloseRequests == 1; }))
+                    << "the frame got no SC_CLOSE";
+            }
+            WindowTest::PumpUntilIdle();
+            EXPECT_EQ(m_pFrame->m_nCloseRequests, bChoose ? 1 : 0);
+            EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+            EXPECT_FALSE(Bar().IsSystemMenuTracked());
+            EXPECT_EQ(::GetCapture(), nullptr);
+            EXPECT_LT(Bar().GetPressedButton(), 0);
+            EXPECT_FALSE(Bar().IsKeyboardMode());
+        }
+    }
 }
 
 TEST_F(RibbonBar, TheBarsNonClientMouseMessagesGoToTheFrame)

@@ -89,9 +89,11 @@ bool CVzMenuControlBar::TrackSystemMenu(CWnd* pWnd, const POINT* pptScreen, bool
         pWnd->ClientToScreen(&ptClient);
         point.y = ptClient.y;
     }
-    DWORD dwFlags = DWORD(nAlignment);
-    if (nAlignment == -1 || (nAlignment & CVzPopupMenuWnd::TPMX_ALIGN_MASK) == 0)
-        dwFlags = bRightToLeft ? CVzPopupMenuWnd::kAlignLeft : CVzPopupMenuWnd::kAlignBelow;
+    // -1 asks for the default alignment; a value without alignment bits keeps its other track flags
+    // (a caller may add behaviours) and takes the default alignment too.
+    DWORD dwFlags = nAlignment == -1 ? 0 : DWORD(nAlignment);
+    if ((dwFlags & CVzPopupMenuWnd::TPMX_ALIGN_MASK) == 0)
+        dwFlags |= bRightToLeft ? CVzPopupMenuWnd::kAlignLeft : CVzPopupMenuWnd::kAlignBelow;
     if (bSelectFirst)
         dwFlags |= CVzPopupMenuWnd::TPMX_SELECT_FIRST;
     if (bWasTracking)

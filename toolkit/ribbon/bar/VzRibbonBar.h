@@ -186,7 +186,8 @@ public:
     // Hands a client mouse message in the caption strip to the frame as its non-client twin.
     virtual bool ForwardCaptionMouseMessage(UINT nMessage, UINT nFlags, CPoint point);
     // A top-level window's system menu keeps clear of the caption's first square, where the file button
-    // stands, unless the menu is asked for at a point outside it.
+    // or the frame's icon stands, unless the menu is asked for at a point outside it; it opens without
+    // animation and closes without fading.
     bool TrackSystemMenu(CWnd* pWnd, const POINT* pptScreen, bool bSelectFirst, const RECT* prcExclude,
                          int nAlignment, bool bCombine) override;
 

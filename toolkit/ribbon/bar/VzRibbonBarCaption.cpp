@@ -5,6 +5,7 @@
 // frame, or in a theme that keeps the ribbon out of the caption, the bar is a plain page.
 #include "toolkit/ribbon/bar/VzRibbonBar.h"
 
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
@@ -46,6 +47,9 @@ UINT NonClientMessage(UINT nMessage)
         return 0;
     }
 }
+
+// The ribbon's system menu opens without animation and closes without fading.
+constexpr DWORD kSystemMenuTrackFlags = CVzPopupMenuWnd::TPMX_CLOSING | CVzPopupMenuWnd::TPMX_NO_ANIMATION;
 
 bool IsSizingCode(LRESULT nHit)
 {
@@ -475,7 +479,8 @@ bool CVzRibbonBar::TrackSystemMenu(CWnd* pWnd, const POINT* pptScreen, bool bSel
         if (!pptScreen || rcSquare.PtInRect(*pptScreen))
             prcExclude = &rcSquare;
     }
-    return CVzRibbonPage::TrackSystemMenu(pWnd, pptScreen, bSelectFirst, prcExclude, nAlignment, bCombine);
+    const int nFlags = (nAlignment == -1 ? 0 : nAlignment) | int(kSystemMenuTrackFlags);
+    return CVzRibbonPage::TrackSystemMenu(pWnd, pptScreen, bSelectFirst, prcExclude, nFlags, bCombine);
 }
 
 LRESULT CVzRibbonBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
