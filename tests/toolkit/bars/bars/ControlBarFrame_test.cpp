@@ -1,6 +1,7 @@
 // Control bars in a frame: the array of all bars, creation texts, dock-position queries, bars placed by
 // the frame's layout through WM_SIZEPARENT after resizes, hidden and opted-out bars, delayed showing,
-// caption flashing, the bars context menu with its two announcements, and the OLE control-container marks.
+// caption flashing, the bars context menu with its two announcements, the OLE control-container marks,
+// and the toolkit docking a resizable bar sets up on its frame.
 #include "tests/toolkit/bars/bars/BarsTestSupport.h"
 
 #include <string>
@@ -8,6 +9,8 @@
 
 #include "framework/include/afxole.h"
 #include "framework/include/ole/AfxOleControlSite.h"
+#include "toolkit/bars/docking/VzDockBar.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
@@ -87,6 +90,48 @@ TEST(ControlBarTest, DockQueriesWithoutDockSiteFollowTheStyle)
         EXPECT_EQ(bar.IsDockedAtRight(), c.bRight) << c.pszName;
         EXPECT_EQ(bar.IsDockedHorizontally(), c.bHorz) << c.pszName;
         EXPECT_EQ(bar.IsDockedVertically(), c.bVert) << c.pszName;
+    }
+}
+
+// A resizable bar docks only on the toolkit's dock bars: creating one gives its frame those dock bars on
+// every side that lacks them and the toolkit's floating frames; a fixed-size bar leaves the frame alone.
+TEST(ControlBarTest, CreatingAResizableBarSetsUpToolkitDockingOnItsFrame)
+{
+    struct Case
+    {
+        const char* pszName;
+        bool bFixedSize;
+        DWORD dwDockingBefore;
+        const char* pszSides; // top, bottom, left, right: 'T' toolkit dock bar, 'F' framework one, '-' none
+    };
+    const Case cases[] = {
+        {"fixed-size bar", true, 0, "----"},
+        {"resizable bar", false, 0, "TTTT"},
+        {"resizable bar, frame docking at the top", false, CBRS_ALIGN_TOP, "TTTT"},
+    };
+    const UINT sides[] = {CVzControlBar::kDockBarTop, CVzControlBar::kDockBarBottom, CVzControlBar::kDockBarLeft,
+                          CVzControlBar::kDockBarRight};
+    for (const Case& c : cases) {
+        auto* pFrame = new CFrameWnd;
+        ASSERT_TRUE(pFrame->Create(nullptr, _T("Docking"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200))) << c.pszName;
+        if (c.dwDockingBefore)
+            ASSERT_TRUE(CVzControlBar::stat_FrameEnableDocking(pFrame, c.dwDockingBefore, true)) << c.pszName;
+        CControlBar* pTopBefore = pFrame->GetControlBar(CVzControlBar::kDockBarTop);
+        auto* pBar = new CStripBar(20);
+        pBar->m_bFixedSizeBar = c.bFixedSize;
+        EXPECT_TRUE(pBar->CreateBar(_T("Bar"), pFrame, 0xE820, WS_CHILD | WS_VISIBLE | CBRS_TOP)) << c.pszName;
+        std::string kinds;
+        for (UINT nSide : sides) {
+            CControlBar* pDockBar = pFrame->GetControlBar(nSide);
+            kinds += !pDockBar ? '-' : pDockBar->IsKindOf(RUNTIME_CLASS(CVzDockBar)) ? 'T' : 'F';
+        }
+        EXPECT_EQ(kinds, c.pszSides) << c.pszName;
+        if (pTopBefore)
+            EXPECT_EQ(pFrame->GetControlBar(CVzControlBar::kDockBarTop), pTopBefore)
+                << c.pszName << ": the dock bar the frame had was replaced";
+        EXPECT_EQ(pFrame->m_pFloatingFrameClass, c.bFixedSize ? nullptr : RUNTIME_CLASS(CVzMiniDockFrameWnd))
+            << c.pszName;
+        pFrame->DestroyWindow();
     }
 }
 
