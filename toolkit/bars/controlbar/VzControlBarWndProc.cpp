@@ -85,6 +85,8 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND:
         if (!(m_nBarOptions & kOptEraseThroughTheme))
             return 1;
+        // The children paint their own areas: erasing under them first would make them flicker.
+        CVzPaintManager::stat_ExcludeChildAreas(reinterpret_cast<HDC>(wParam), m_hWnd);
         break;
     case WM_WINDOWPOSCHANGING:
         m_nBarOptions |= kOptNcRecalcPending;
