@@ -13,6 +13,7 @@
 #include "toolkit/core/animation/VzAnimationSite.h"
 
 class CVzBarNcAreaButton;
+class CVzCustomizeSite;
 class CVzMiniDockFrameWnd;
 class CVzPopupBaseWnd;
 class CVzPopupMenuTipWnd;
@@ -168,7 +169,9 @@ public:
     virtual bool IsAutoHidden() const { return (m_nNcButtonStates & kNcAutoHidden) != 0; }
     virtual bool IsActiveWindowRelated() const;
     virtual int GetHelpContextId(int x, int y);
-    virtual bool IsCustomizeMode() const { return false; }
+    // The customize site serving the bar's frame; none when the bar is not customizable.
+    CVzCustomizeSite* GetCustomizeSite() const;
+    virtual bool IsCustomizeMode() const;
     virtual bool IsLayoutResetPending() const { return m_bLayoutResetPending; }
     virtual void SetLayoutResetPending(bool bPending) { m_bLayoutResetPending = bPending; }
     // The mouse moves of the tracking modes; true when a mode took the move.
@@ -407,6 +410,9 @@ public:
     // Offers the message to each permanent toolkit bar among the parent's children; true at the first
     // that takes it (hosts of bars call it from their own pre-translation).
     static bool stat_PreTranslateChildBars(CWnd* pParent, MSG* pMsg);
+    // A keyboard message for the OLE controls on the way from the focus up to the host, when the host
+    // holds controls (its OLE-control-container flag) and the focus lies inside it.
+    static bool stat_PreTranslateForControls(CWnd* pHost, MSG* pMsg);
     // Marks every window of the tree whose subtree holds an OLE control (WF_OLECTLCONTAINER) and clears
     // the mark elsewhere; a frame's floating frames too. True when the window's subtree holds one.
     static bool stat_UpdateOleCtlContainerFlags(CWnd* pWnd);
@@ -528,8 +534,7 @@ protected:
     void PrintBar(CDC& dc, UINT nMessage, DWORD dwFlags);
     // Shows the tip of the caption button under the cursor in the bar's tip window.
     void ShowNcButtonTip();
-    // A keyboard message for the OLE controls on the way from the focus up to the bar.
-    bool PreTranslateForControls(MSG* pMsg);
+    void NotifyCustomizeSite();
     // WM_SETCURSOR over a caption button: the button's cursor; false when it gives none.
     bool SetNcButtonCursor();
     // The modal loop of a resizing mode: runs until the mode bit is clear.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "toolkit/bars/customize/VzCustomizeSite.h"
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
 #include "toolkit/bars/docking/VzDockBar.h"
 #include "toolkit/bars/docking/VzDockDynTabBar.h"
@@ -568,6 +569,9 @@ void CVzControlBar::NcButtons_Reposition()
 void CVzControlBar::OnNcLButtonDown(UINT nHitTest, CPoint point)
 {
     ActivateOwnerFrame();
+    // Taking hold of a bar's caption is working with the frame again: customizing ends.
+    if (CVzCustomizeSite* pSite = GetCustomizeSite(); pSite && pSite->IsCustomizeMode())
+        pSite->CancelCustomizeMode();
     if (IsFixedMode() || IsFloating()) {
         CControlBar::OnNcLButtonDown(nHitTest, point);
         return;

@@ -36,7 +36,7 @@ BOOL CVzControlBar::PreTranslateMessage(MSG* pMsg)
         return TRUE;
     if (CVzControlBar* pContainer = GetParentDynBar(); pContainer && pContainer->PreTranslateMessage(pMsg))
         return TRUE;
-    if ((m_nFlags & WF_OLECTLCONTAINER) && IsKeyboardMessage(pMsg->message) && PreTranslateForControls(pMsg))
+    if (stat_PreTranslateForControls(this, pMsg))
         return TRUE;
     if (IsInFixedMode() || stat_IsFrameInHelpMode(this))
         return FALSE;
@@ -51,12 +51,15 @@ BOOL CVzControlBar::PreTranslateMessage(MSG* pMsg)
     return FALSE;
 }
 
-bool CVzControlBar::PreTranslateForControls(MSG* pMsg)
+bool CVzControlBar::stat_PreTranslateForControls(CWnd* pHost, MSG* pMsg)
 {
-    const HWND hFocus = ::GetFocus();
-    if (!hFocus || (hFocus != m_hWnd && !::IsChild(m_hWnd, hFocus)))
+    if (!pHost || !pHost->m_hWnd || !(pHost->m_nFlags & WF_OLECTLCONTAINER) || !IsKeyboardMessage(pMsg->message))
         return false;
-    for (HWND hWnd = hFocus; hWnd && hWnd != m_hWnd; hWnd = ::GetParent(hWnd)) {
+    const HWND hHost = pHost->m_hWnd;
+    const HWND hFocus = ::GetFocus();
+    if (!hFocus || (hFocus != hHost && !::IsChild(hHost, hFocus)))
+        return false;
+    for (HWND hWnd = hFocus; hWnd && hWnd != hHost; hWnd = ::GetParent(hWnd)) {
         CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
         if (!pWnd || !pWnd->m_pCtrlSite)
             continue;

@@ -52,6 +52,11 @@ END_MESSAGE_MAP()
 LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
     switch (nMsg) {
+    case WM_CREATE:
+        // A resizable bar docks only on the toolkit's dock bars: its frame gets them as the bar appears.
+        if (!IsInFixedMode() && !IsFixedMode())
+            stat_FrameEnableDocking(GetDockingFrame(), CBRS_ALIGN_ANY, true);
+        break;
     case WM_DESTROY:
         RemoveAnimationClients(0, -1, false);
         m_nBarOptions |= kOptClosing;
@@ -59,8 +64,10 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
         break;
     case WM_SIZE:
     case WM_SHOWWINDOW:
-        if (nMsg == WM_SHOWWINDOW)
+        if (nMsg == WM_SHOWWINDOW) {
             HideBarTip();
+            NotifyCustomizeSite();
+        }
         m_nBarOptions |= kOptNcRecalcPending;
         OnBarChangeNotify(this, kChangeOwnGeometry, true, true);
         break;
@@ -78,6 +85,8 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND:
         if (!(m_nBarOptions & kOptEraseThroughTheme))
             return 1;
+        // The children paint their own areas: erasing under them first would make them flicker.
+        CVzPaintManager::stat_ExcludeChildAreas(reinterpret_cast<HDC>(wParam), m_hWnd);
         break;
     case WM_WINDOWPOSCHANGING:
         m_nBarOptions |= kOptNcRecalcPending;
@@ -86,8 +95,7 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
         break;
     case WM_WINDOWPOSCHANGED:
         HideBarTip();
-        if (CVzCustomizeSite* pSite = CVzCustomizeSite::stat_FindForWindow(m_hWnd))
-            pSite->NotifyCustomizeForm(reinterpret_cast<LPARAM>(this));
+        NotifyCustomizeSite();
         if (m_pDockBar || IsInFixedMode()) {
             // Shown or hidden at once inside a container: its bars share its room out again at the next
             // layout, which otherwise waits for a resize or a delayed show.
@@ -156,6 +164,24 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
         break;
     }
     return CControlBar::WindowProc(nMsg, wParam, lParam);
+}
+
+CVzCustomizeSite* CVzControlBar::GetCustomizeSite() const
+{
+    return m_hWnd ? CVzCustomizeSite::stat_FindForWindow(m_hWnd) : nullptr;
+}
+
+bool CVzControlBar::IsCustomizeMode() const
+{
+    const CVzCustomizeSite* pSite = GetCustomizeSite();
+    return pSite && pSite->IsCustomizeMode();
+}
+
+void CVzControlBar::NotifyCustomizeSite()
+{
+    // The customize form's tool-bars page checks the bars shown: it follows a bar shown or hidden.
+    if (CVzCustomizeSite* pSite = GetCustomizeSite())
+        pSite->NotifyCustomizeForm(reinterpret_cast<LPARAM>(this));
 }
 
 void CVzControlBar::StopAllAnimations()

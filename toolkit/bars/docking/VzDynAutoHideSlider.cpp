@@ -228,6 +228,7 @@ void CVzDynAutoHideSlider::SlideWindow(CVzControlBar* pBar, bool bShow, bool bAn
         const bool bFocusInside = hFocus && (hFocus == m_hWnd || ::IsChild(m_hWnd, hFocus));
         if (hContent && pShown && ::IsWindow(pShown->m_hWnd)) {
             ::SetParent(hContent, pShown->m_hWnd);
+            CVzControlBar::stat_UpdateOleCtlContainerFlags(CVzControlBar::stat_GetDockingFrame(pShown));
             CRect rcClient;
             pShown->GetClientRect(rcClient);
             ::SetWindowPos(hContent, HWND_BOTTOM, 0, 0, rcClient.Width(), rcClient.Height(),
@@ -296,6 +297,8 @@ void CVzDynAutoHideSlider::SlideWindow(CVzControlBar* pBar, bool bShow, bool bAn
     m_sizeContent = CSize(std::max(0, m_rcFull.Width() - nLeft - nRight), std::max(0, m_rcFull.Height() - nTop - nBottom));
     if (HWND hContent = ::GetWindow(pBar->m_hWnd, GW_CHILD)) {
         ::SetParent(hContent, m_hWnd);
+        // The slider now hosts the content's controls: their accelerators pass through it.
+        CVzControlBar::stat_UpdateOleCtlContainerFlags(CVzControlBar::stat_GetDockingFrame(pBar));
         ::SetWindowPos(hContent, nullptr, 0, 0, 0, 0, kShowContent);
     }
     ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -707,6 +710,8 @@ BOOL CVzDynAutoHideSlider::PreTranslateMessage(MSG* pMsg)
         return TRUE;
     if (GetBar() && !GetTipWindow() && m_wndToolTip.m_hWnd)
         m_wndToolTip.RelayEvent(pMsg);
+    if (CVzControlBar::stat_PreTranslateForControls(this, pMsg))
+        return TRUE;
     return CWnd::PreTranslateMessage(pMsg);
 }
 

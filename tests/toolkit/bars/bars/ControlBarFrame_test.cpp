@@ -1,6 +1,7 @@
 // Control bars in a frame: the array of all bars, creation texts, dock-position queries, bars placed by
 // the frame's layout through WM_SIZEPARENT after resizes, hidden and opted-out bars, delayed showing,
-// caption flashing, the bars context menu with its two announcements, and the OLE control-container marks.
+// caption flashing, the bars context menu with its two announcements, the OLE control-container marks,
+// and the toolkit docking a resizable bar sets up on its frame.
 #include "tests/toolkit/bars/bars/BarsTestSupport.h"
 
 #include <string>
@@ -8,6 +9,8 @@
 
 #include "framework/include/afxole.h"
 #include "framework/include/ole/AfxOleControlSite.h"
+#include "toolkit/bars/docking/VzDockBar.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
@@ -87,6 +90,50 @@ TEST(ControlBarTest, DockQueriesWithoutDockSiteFollowTheStyle)
         EXPECT_EQ(bar.IsDockedAtRight(), c.bRight) << c.pszName;
         EXPECT_EQ(bar.IsDockedHorizontally(), c.bHorz) << c.pszName;
         EXPECT_EQ(bar.IsDockedVertically(), c.bVert) << c.pszName;
+    }
+}
+
+// A resizable bar docks only on the toolkit's dock bars: creating one gives its frame those dock bars on
+// every side that lacks them and the toolkit's floating frames; a fixed-size bar leaves the frame alone.
+TEST(ControlBarTest, CreatingAResizableBarSetsUpToolkitDockingOnItsFrame)
+{
+    struct Case
+    {
+        const char* pszName;
+        bool bFixedSize;
+        DWORD dwDockingBefore;
+        const char* pszSides; // top, bottom, left, right: 'T' toolkit dock bar, 'F' framework one, '-' none
+    };
+    const Case cases[] = {
+        {"fixed-size bar", true, 0, "----"},
+        {"resizable bar", false, 0, "TTTT"},
+        {"resizable bar, frame docking at the top", false, CBRS_ALIGN_TOP, "TTTT"},
+    };
+    const UINT sides[] = {CVzControlBar::kDockBarTop, CVzControlBar::kDockBarBottom, CVzControlBar::kDockBarLeft,
+                          CVzControlBar::kDockBarRight};
+    for (const Case& c : cases) {
+        auto* pFrame = new CFrameWnd;
+        ASSERT_TRUE(pFrame->Create(nullptr, _T("Docking"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200))) << c.pszName;
+        if (c.dwDockingBefore) {
+            ASSERT_TRUE(CVzControlBar::stat_FrameEnableDocking(pFrame, c.dwDockingBefore, true)) << c.pszName;
+        }
+        CControlBar* pTopBefore = pFrame->GetControlBar(CVzControlBar::kDockBarTop);
+        auto* pBar = new CStripBar(20);
+        pBar->m_bFixedSizeBar = c.bFixedSize;
+        EXPECT_TRUE(pBar->CreateBar(_T("Bar"), pFrame, 0xE820, WS_CHILD | WS_VISIBLE | CBRS_TOP)) << c.pszName;
+        std::string kinds;
+        for (UINT nSide : sides) {
+            CControlBar* pDockBar = pFrame->GetControlBar(nSide);
+            kinds += !pDockBar ? '-' : pDockBar->IsKindOf(RUNTIME_CLASS(CVzDockBar)) ? 'T' : 'F';
+        }
+        EXPECT_EQ(kinds, c.pszSides) << c.pszName;
+        if (pTopBefore) {
+            EXPECT_EQ(pFrame->GetControlBar(CVzControlBar::kDockBarTop), pTopBefore)
+                << c.pszName << ": the dock bar the frame had was replaced";
+        }
+        EXPECT_EQ(pFrame->m_pFloatingFrameClass, c.bFixedSize ? nullptr : RUNTIME_CLASS(CVzMiniDockFrameWnd))
+            << c.pszName;
+        pFrame->DestroyWindow();
     }
 }
 
@@ -295,6 +342,42 @@ TEST_F(ControlBarFrameTest, WmCloseNeverDestroysABar)
     CStripBar* pBar = AddBar(0xE820, CBRS_TOP, 20, _T("Stays"));
     EXPECT_EQ(pBar->SendMessage(WM_CLOSE), 0);
     EXPECT_TRUE(::IsWindow(pBar->m_hWnd));
+}
+
+// A bar that erases through the theme erases around its children, not under them.
+TEST_F(ControlBarFrameTest, ErasingLeavesTheChildrenAlone)
+{
+    CStripBar* pBar = AddBar(0xE820, CBRS_TOP, 40, _T("Erasing"));
+    pBar->SetWindowPos(nullptr, 0, 0, 200, 40, SWP_NOZORDER | SWP_NOACTIVATE);
+    // Only children on the screen are clipped out.
+    m_pFrame->ShowWindow(SW_SHOWNOACTIVATE);
+    CWnd child;
+    ASSERT_TRUE(child.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE, CRect(10, 10, 30, 30),
+                               pBar, 1));
+    struct Case
+    {
+        const char* pszName;
+        bool bThroughTheme;
+        bool bChildAreaVisible;
+    };
+    const Case cases[] = {
+        {"plain bar", false, true},
+        {"bar erasing through the theme", true, false},
+    };
+    for (const Case& c : cases) {
+        pBar->m_nBarOptions = BYTE(c.bThroughTheme ? (pBar->m_nBarOptions | CVzControlBar::kOptEraseThroughTheme)
+                                                   : (pBar->m_nBarOptions & ~CVzControlBar::kOptEraseThroughTheme));
+        CClientDC dcScreen(nullptr);
+        CDC dc;
+        CBitmap bitmap;
+        ASSERT_TRUE(dc.CreateCompatibleDC(&dcScreen) && bitmap.CreateCompatibleBitmap(&dcScreen, 200, 40));
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        pBar->SendMessage(WM_ERASEBKGND, WPARAM(dc.GetSafeHdc()));
+        EXPECT_EQ(dc.PtVisible(20, 20) != FALSE, c.bChildAreaVisible) << c.pszName << ": the child's area";
+        EXPECT_TRUE(dc.PtVisible(100, 20)) << c.pszName << ": the bar's own area";
+        dc.SelectObject(pOld);
+    }
+    child.DestroyWindow();
 }
 
 TEST_F(ControlBarFrameTest, BarsMenuListsNamedBarsBetweenTwoAnnouncements)

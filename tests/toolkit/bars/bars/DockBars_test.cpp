@@ -242,14 +242,19 @@ TEST_F(DockBarsTest, BadRequestsAreRefusedAndMoveNothing)
 
 TEST_F(BarsFrameTest, DockingToASideDockingWasNotEnabledForIsRefused)
 {
+    // The bar comes from a frame of its own: creating a resizable bar enables docking on every side of
+    // its frame.
     ASSERT_TRUE(CVzControlBar::stat_FrameEnableDocking(m_pFrame, CBRS_ALIGN_TOP, true));
+    auto* pHome = new CFrameWnd;
+    ASSERT_TRUE(pHome->Create(nullptr, _T("Home"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
     auto* pBar = new CPanel;
-    ASSERT_TRUE(pBar->CreateBar(_T("A"), m_pFrame, 401));
-    EXPECT_FALSE(pBar->DockControlBarInCircle(kLeft, 1, nullptr, true));
-    EXPECT_FALSE(pBar->DockControlBarInnerOuter(kRight, false, nullptr, true));
+    EXPECT_TRUE(pBar->CreateBar(_T("A"), pHome, 401));
+    EXPECT_FALSE(pBar->DockControlBarInCircle(kLeft, 1, m_pFrame, true));
+    EXPECT_FALSE(pBar->DockControlBarInnerOuter(kRight, false, m_pFrame, true));
     EXPECT_EQ(pBar->m_pDockBar, nullptr);
     EXPECT_EQ(m_pFrame->GetControlBar(kLeft), nullptr);
     EXPECT_TRUE(pBar->DockControlBarInCircle(kTop, 1, nullptr, true));
+    pHome->DestroyWindow();
 }
 
 // Refuses the creation of every dock bar window while it lives.

@@ -1,6 +1,6 @@
-// The bars context menu where a right click meets no bar of its own: the free part of a dock bar, the
-// caption of a floating frame and the caption of the auto-hide slider. Each announces its own event
-// type to the frame around the filling and lists the frame's bars.
+// The bars context menu where a right click meets no bar of its own (the free part of a dock bar, the
+// caption of a floating frame, the caption of the auto-hide slider) and on a docked bar's caption. Each
+// announces its own event type to the frame around the filling and lists the frame's bars.
 #include "tests/toolkit/bars/docking/DockContainersFixture.h"
 
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
@@ -96,6 +96,28 @@ TEST_F(BarsContextMenusTest, ARightPressOnAFloatingCaptionListsTheBars)
                    "floating-caption-context-menu");
     // The floating bar keeps its place: the press opened a menu, it started no drag.
     EXPECT_TRUE(m_pB->IsFloating());
+}
+
+// A right click on a docked bar's caption lists the bars; before the menu opens the bar's content takes
+// the focus and the bar shows itself active, so the command the menu sends finds the bar at work.
+TEST_F(BarsContextMenusTest, ARightClickOnADockedCaptionFocusesTheContentAndListsTheBars)
+{
+    const CVzBarNcAreaButton* pClose = VisibleCloseButton(*m_pA);
+    ASSERT_NE(pClose, nullptr);
+    CRect rcBar, rcClient;
+    m_pA->GetWindowRect(rcBar);
+    m_pA->GetClientRect(rcClient);
+    m_pA->ClientToScreen(rcClient);
+    const CPoint ptCaption(rcBar.left + 16, rcBar.top + pClose->GetRect().CenterPoint().y);
+    ASSERT_FALSE(rcClient.PtInRect(ptCaption)) << "the point lies in the content, not on the caption";
+    m_pFrame->SetFocus();
+    m_pA->m_nNcButtonStates &= ~CVzControlBar::kNcActive;
+    ASSERT_NE(::GetFocus(), m_pA->m_wndContent.m_hWnd);
+
+    RightClick(ptCaption);
+    ExpectBarsMenu(CVzControlBar::POPUP_MENU_EVENT_DATA::kBarMenu, {301}, "docked-caption-context-menu");
+    EXPECT_EQ(::GetFocus(), m_pA->m_wndContent.m_hWnd) << "the bar's content did not take the focus";
+    EXPECT_TRUE(m_pA->IsBarActive());
 }
 
 TEST_F(BarsContextMenusTest, ARightClickOnTheSlidersCaptionListsTheBarsAndKeepsTheSliderOut)

@@ -1,0 +1,69 @@
+// Real presses on a docked resizable bar's caption area while customize mode runs.
+#include "tests/toolkit/bars/bars/CustomizeModeFixture.h"
+
+#include "toolkit/bars/docking/VzBarNcAreaButton.h"
+
+namespace {
+
+class BarCaptionCustomizeModeTest : public CustomizeModeTest
+{
+protected:
+    void SetUp() override
+    {
+        CustomizeModeTest::SetUp();
+        m_pPanel = AddBar(_T("Panel"), 0xE870, CSize(200, 100), CSize(150, 200));
+        ASSERT_TRUE(m_pPanel->DockControlBarInCircle(kLeft, 1, nullptr, true));
+        WindowTest::PumpUntilIdle();
+    }
+    CDockPanel* m_pPanel = nullptr;
+};
+
+// The presses a user makes on a docked bar's caption area while customizing: the left button on the
+// caption's buttons or the bar's separators takes up work with the frame again and ends the mode (the
+// button still does its work); the right button opens no bar menu and leaves the mode on.
+TEST_F(BarCaptionCustomizeModeTest, LeftPressesOnTheCaptionAreaEndTheModeRightClicksDoNothing)
+{
+    enum Target { kCaption, kSeparator, kCloseButton };
+    struct Case
+    {
+        const char* pszName;
+        Target target;
+        DWORD dwDown, dwUp;
+        bool bModeAfter, bVisibleAfter;
+    };
+    // The close button hides the bar: it comes last.
+    const Case cases[] = {
+        {"right click on the caption", kCaption, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, true, true},
+        {"press on the separator", kSeparator, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, false, true},
+        {"click on the close button", kCloseButton, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, false, false},
+    };
+    for (const Case& c : cases) {
+        const CVzBarNcAreaButton* pClose = VisibleCloseButton(*m_pPanel);
+        ASSERT_NE(pClose, nullptr) << c.pszName;
+        const CRect rcTarget = c.target == kCaption     ? CRect(CPoint(16, pClose->GetRect().top), pClose->GetRect().Size())
+                               : c.target == kSeparator ? m_pPanel->GetRowResizeRect()
+                                                        : pClose->GetRect();
+        ASSERT_FALSE(rcTarget.IsRectEmpty()) << c.pszName;
+        const CPoint pt = ScreenCentre(m_pPanel, rcTarget);
+        ASSERT_EQ(::WindowFromPoint(pt), m_pPanel->m_hWnd) << c.pszName << ": the point is covered";
+        Open();
+        ASSERT_TRUE(m_pSite->IsCustomizeMode()) << c.pszName;
+
+        WindowTest::SendMouse(pt);
+        WindowTest::QueueMouse(pt, c.dwDown);
+        WindowTest::QueueMouse(pt, c.dwUp);
+        EXPECT_TRUE(PumpWhileWaitingFor(
+            [&] { return m_pSite->IsCustomizeMode() == c.bModeAfter && ::GetCapture() == nullptr; }, 5000))
+            << c.pszName << (c.bModeAfter ? " ended customize mode" : " left customize mode on");
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ(m_pSite->IsCustomizeMode(), c.bModeAfter) << c.pszName;
+        EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu(), nullptr) << c.pszName << " opened a bar menu";
+        EXPECT_EQ(m_pPanel->IsWindowVisible() != FALSE, c.bVisibleAfter) << c.pszName;
+        CVzControlBar::stat_CloseBarMenu();
+        // The test's site ends the mode without closing its dialog: that is closed here.
+        m_pSite->CloseCustomizeMode();
+        WindowTest::PumpUntilIdle();
+    }
+}
+
+} // namespace
