@@ -40,24 +40,32 @@ cleanup() {
 trap cleanup EXIT
 
 # Starts Xvfb on the first free display number and sets started_display to it. Another session may
-# take the same number at the same moment: then ours ends at once and the next number is tried.
+# take the same number at the same moment: the display is ours only when the server that holds its lock
+# file is ours (the lock is taken atomically; the socket alone may be the other server's, which our
+# session would then use and see killed when the other ends). A server that lost ends by itself and the
+# next number is tried.
 started_display=""
 start_display() {
-    local display=90 pid
+    local display=90 pid owner
     while [ $display -lt 190 ]; do
         if [ ! -e "/tmp/.X${display}-lock" ] && [ ! -e "/tmp/.X11-unix/X${display}" ]; then
             Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
             pid=$!
-            for _ in $(seq 1 50); do
-                [ -e "/tmp/.X11-unix/X${display}" ] && break
+            # A loaded machine may take long to start it; the wait ends as soon as it is ready or gone.
+            for _ in $(seq 1 600); do
                 kill -0 "$pid" 2>/dev/null || break
+                owner=$(cat "/tmp/.X${display}-lock" 2>/dev/null | tr -d ' \n')
+                if [ -n "$owner" ] && [ "$owner" != "$pid" ]; then
+                    break
+                fi
+                if [ "$owner" = "$pid" ] && [ -e "/tmp/.X11-unix/X${display}" ]; then
+                    xvfb_pids+=("$pid")
+                    started_display=":$display"
+                    return 0
+                fi
                 sleep 0.1
             done
-            if kill -0 "$pid" 2>/dev/null; then
-                xvfb_pids+=("$pid")
-                started_display=":$display"
-                return 0
-            fi
+            kill "$pid" 2>/dev/null
             wait "$pid" 2>/dev/null
         fi
         display=$((display + 1))
