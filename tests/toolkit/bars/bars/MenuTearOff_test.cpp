@@ -13,6 +13,8 @@
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/menus/track/VzPopupMenuTearOff.h"
 
+#include <chrono>
+
 namespace {
 
 constexpr DWORD kBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_SIZE_DYNAMIC;
@@ -29,7 +31,9 @@ struct StepState
 };
 
 // The menus' command target: names the bar at the start and walks the cursor along a script, one real
-// move each time a step has dealt with the last one, then releases the button.
+// move each time a step has dealt with the last one, then releases the button. The drag is a modal loop
+// that only the release ends: should a scripted move never arrive, the release comes at a deadline (a
+// timer wakes the loop for the check) and the test says so instead of hanging.
 class CTearOffOwner : public CWnd
 {
 public:
@@ -43,10 +47,14 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
+        if (message == WM_TIMER && wParam == kWakeTimer)
+            return 0;
         if (message != CVzPopupMenuWnd::g_nMsgTearOff)
             return CWnd::WindowProc(message, wParam, lParam);
         auto* pTearOff = reinterpret_cast<CVzPopupMenuWnd::TEAROFFNOTIFICATON*>(wParam);
         m_stages.push_back(pTearOff->m_nStage);
+        if (pTearOff->m_nStage == CVzPopupMenuWnd::TEAROFFNOTIFICATON::kStageEnd)
+            KillTimer(kWakeTimer);
         if (pTearOff->m_nStage == CVzPopupMenuWnd::TEAROFFNOTIFICATON::kStageStart)
             pTearOff->m_hWndTarget = m_hWndBar;
         if (pTearOff->m_nStage == CVzPopupMenuWnd::TEAROFFNOTIFICATON::kStageTracking)
@@ -61,7 +69,14 @@ private:
     {
         CPoint pt;
         ::GetCursorPos(&pt);
-        if (pt != m_ptPending || m_bReleased)
+        if (m_bReleased)
+            return;
+        if (std::chrono::steady_clock::now() > m_deadline) {
+            m_bTimedOut = true;
+            Release(pt);
+            return;
+        }
+        if (pt != m_ptPending)
             return;
         if (!m_bSeenPending) {
             m_bSeenPending = true;
@@ -78,9 +93,14 @@ private:
             m_ptPending = m_script[m_nNext++];
             WindowTest::QueueMouse(m_ptPending);
         } else {
-            m_bReleased = true;
-            WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP);
+            Release(pt);
         }
+    }
+    void Release(CPoint pt)
+    {
+        m_bReleased = true;
+        KillTimer(kWakeTimer);
+        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP);
     }
 
 public:
@@ -91,11 +111,18 @@ public:
         m_nNext = 0;
         m_bSeenPending = true;
         m_bReleased = false;
+        m_bTimedOut = false;
         m_states.clear();
         m_stages.clear();
+        m_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        SetTimer(kWakeTimer, 250, nullptr);
     }
 
+    bool m_bTimedOut = false;
+
 private:
+    static constexpr UINT_PTR kWakeTimer = 1;
+    std::chrono::steady_clock::time_point m_deadline;
     CPoint m_ptPending;
     size_t m_nNext = 0;
     bool m_bSeenPending = false;
@@ -176,6 +203,8 @@ TEST_F(MenuTearOffTest, TheBarFollowsTheCursorAwayFromTheMenuAndStaysWhereDroppe
         {"back near the tear-off bar", ptNearBar, true, false, true},
         {"away again", ptFurther, false, true, true},
     };
+    ASSERT_FALSE(m_owner.m_bTimedOut) << "the cursor did not reach scripted point " << m_owner.m_states.size()
+                                      << " within a minute; the drag was released there";
     ASSERT_EQ(m_owner.m_states.size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
         const Expected& e = expected[i];
