@@ -209,6 +209,12 @@ public:
                                     CObject* pBar);
     // Opens the image editor on the node's image; false when it is cancelled.
     virtual bool EditButtonImage(CVzCustomizeCmdTreeNode* pNode, CVzCmdItem* pCmdItem, CWnd* pParent);
+    // The form's timer while a button context menu is tracked, every 50 ms.
+    static constexpr UINT_PTR kTimerButtonContextMenu = 2048;
+    static constexpr UINT kButtonContextMenuTickMs = 50;
+    // While a context menu of something other than a tool bar is tracked: the form stays the
+    // foreground window, which it was made when the menu opened.
+    bool IsFormKeptInFront() const { return m_bKeepFormInFront; }
 
     // ---- Button image palette (VzCustomizeSitePalette.cpp) ----
     // The images "Change Button Image" offers: a strip of equal images, offered in a grid of commands
@@ -520,4 +526,12 @@ protected:
     CVzBitmap m_bmpButtonPalette;
     // Turns the menu's "Change Button Image" item into the palette's sub-menu of image buttons.
     void AddImagePaletteMenu(CVzPopupMenuWnd& menu, const ButtonImagePalette& palette);
+    bool m_bKeepFormInFront = false;
+    // Whether the context menu's Paste item can take an image from the clipboard.
+    bool CanPasteButtonImage(CVzCustomizeCmdTreeNode* pNode, CVzCmdItem* pCmdItem) const;
+    // The context menu tracked at the cursor with the form's timer running; the chosen command or 0.
+    bool TrackContextMenuWithForm(CVzPopupMenuWnd& menu, CObject* pBar, UINT& nChosen);
+    // The image editor over the menu of a menu item, with the customize pop-ups hidden and the form
+    // disabled meanwhile.
+    bool EditMenuItemImage(CVzCustomizeCmdTreeNode* pNode, CVzCmdItem* pCmdItem, CVzPopupMenuWnd& menu);
 };
