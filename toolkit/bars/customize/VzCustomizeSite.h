@@ -508,7 +508,8 @@ protected:
     LPARAM m_lLockOwner = 0;
     LPARAM m_lDropHighlight = 0;
     HWND m_hWndDropHighlight = nullptr;
-    // Bit 0: the image items of the button context menu are offered even without an image.
+    // kButtonMenuAlwaysImages: the image items of the button context menu are offered even without an image.
+    static constexpr BYTE kButtonMenuAlwaysImages = 0x01;
     BYTE m_nButtonMenuFlags = 0;
     // The open and the saved customize pop-up with their nodes; the windows are checked before use, as a
     // menu may close itself.

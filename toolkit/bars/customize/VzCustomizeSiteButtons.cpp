@@ -159,7 +159,7 @@ bool CVzCustomizeSite::TrackButtonContextMenu(CVzCustomizeCmdTreeNode* pInitialN
             return false;
         }
     }
-    const bool bImages = (m_nButtonMenuFlags & 0x01) || pNode->HasToolbarImage(pCmdItem);
+    const bool bImages = (m_nButtonMenuFlags & kButtonMenuAlwaysImages) || pNode->HasToolbarImage(pCmdItem);
     bool bImageItems = bImages;
     if (!bImages) {
         for (UINT nId : kImageItems)
@@ -218,7 +218,7 @@ bool CVzCustomizeSite::TrackButtonContextMenu(CVzCustomizeCmdTreeNode* pInitialN
 bool CVzCustomizeSite::CanPasteButtonImage(CVzCustomizeCmdTreeNode* pNode, CVzCmdItem* pCmdItem) const
 {
     const CVzCmdIcon* pIcon = pNode->GetToolbarIcon(pCmdItem);
-    if (!(m_nButtonMenuFlags & 0x01) && (!pIcon || pIcon->IsEmpty()))
+    if (!(m_nButtonMenuFlags & kButtonMenuAlwaysImages) && (!pIcon || pIcon->IsEmpty()))
         return false;
     // The format alone does not prove the data readable: the image is taken once to be sure.
     CVzBitmap probe;
