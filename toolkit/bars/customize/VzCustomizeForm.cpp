@@ -90,7 +90,8 @@ void CVzCustomizeForm::OnButtonContextMenuTick()
         ::GetWindowThreadProcessId(hWndForeground, nullptr) != ::GetCurrentThreadId())
         return;
     const HWND hWndRoot = ::GetAncestor(hWndForeground, GA_ROOT);
-    if (CWnd* pRoot = CWnd::FromHandlePermanent(hWndRoot); pRoot && pRoot->IsKindOf(RUNTIME_CLASS(CVzPopupMenuWnd)))
+    if (CWnd* pRoot = CWnd::FromHandlePermanent(hWndRoot);
+        pRoot && pRoot->IsKindOf(RUNTIME_CLASS(CVzPopupMenuWnd)))
         return;
     SetForegroundWindow();
 }

@@ -235,7 +235,8 @@ bool CVzCustomizeSite::TrackContextMenuWithForm(CVzPopupMenuWnd& menu, CObject* 
     const bool bFormInFront = hWndForm && ::IsWindowVisible(hWndForm) && !IsToolOrMenuBar(pBar);
     if (bFormInFront)
         ::SetForegroundWindow(hWndForm);
-    const bool bTimer = hWndForm && ::SetTimer(hWndForm, kTimerButtonContextMenu, kButtonContextMenuTickMs, nullptr);
+    const bool bTimer =
+        hWndForm && ::SetTimer(hWndForm, kTimerButtonContextMenu, kButtonContextMenuTickMs, nullptr);
     m_bKeepFormInFront = bFormInFront;
     const bool bTracked =
         menu.TrackPopupMenuEx(kContextMenuTrackFlags, -32768, -32768, nullptr, 0, nullptr, &nChosen) != FALSE;
@@ -243,7 +244,8 @@ bool CVzCustomizeSite::TrackContextMenuWithForm(CVzPopupMenuWnd& menu, CObject* 
     if (bTimer && ::IsWindow(hWndForm))
         ::KillTimer(hWndForm, kTimerButtonContextMenu);
     // The closing menu may hand the activation to its owner, the frame.
-    if (bFormInFront && ::IsWindow(hWndForm) && ::IsWindowEnabled(hWndForm) && ::GetForegroundWindow() != hWndForm)
+    if (bFormInFront && ::IsWindow(hWndForm) && ::IsWindowEnabled(hWndForm) &&
+        ::GetForegroundWindow() != hWndForm)
         ::SetForegroundWindow(hWndForm);
     return bTracked;
 }
@@ -345,7 +347,8 @@ bool CVzCustomizeSite::ApplyButtonCommand(UINT nCmdId, CVzCustomizeCmdTreeNode* 
 // The editor belongs to the menu, so that it closes with it; the customize pop-ups, which stay above
 // other windows, step aside meanwhile. The form, not the editor's owner, is disabled by hand: closing it
 // would end customize mode, and the node with it, under the running editor.
-bool CVzCustomizeSite::EditMenuItemImage(CVzCustomizeCmdTreeNode* pNode, CVzCmdItem* pCmdItem, CVzPopupMenuWnd& menu)
+bool CVzCustomizeSite::EditMenuItemImage(CVzCustomizeCmdTreeNode* pNode, CVzCmdItem* pCmdItem,
+                                         CVzPopupMenuWnd& menu)
 {
     if (m_popupOpen.IsOpen())
         m_popupOpen.m_pMenu->ShowSubMenuChain(SW_HIDE);

@@ -491,7 +491,7 @@ TEST_F(CustomizeMenusTest, AMenuItemsContextMenuKeepsTheDialogInFront)
     };
     const Case cases[] = {{"a menu item", true, hWndForm}, {"a tool bar button", false, m_hWndFrame}};
     for (const Case& c : cases) {
-        ASSERT_TRUE(WindowTest::Activate(m_hWndFrame)) << c.pszName << ": the frame did not become the foreground";
+        ASSERT_TRUE(WindowTest::Activate(m_hWndFrame)) << c.pszName << ": the frame is not in front";
         NODE* pNode = nullptr;
         CPoint ptItem;
         if (c.bMenuItem) {
@@ -545,7 +545,7 @@ TEST_F(CustomizeMenusTest, TheButtonEditorBelongsToTheDialogOrTheMenuAndEscapeLe
     ASSERT_NE(hWndForm, nullptr);
     for (const bool bMenuItem : {false, true}) {
         const char* pszName = bMenuItem ? "a menu item" : "a tool bar button";
-        ASSERT_TRUE(WindowTest::Activate(m_hWndFrame)) << pszName << ": the frame did not become the foreground";
+        ASSERT_TRUE(WindowTest::Activate(m_hWndFrame)) << pszName << ": the frame did not come to the front";
         CVzPopupMenuWnd* pMenu = nullptr;
         NODE* pNode = nullptr;
         CPoint ptItem;
@@ -565,7 +565,8 @@ TEST_F(CustomizeMenusTest, TheButtonEditorBelongsToTheDialogOrTheMenuAndEscapeLe
         bool bMenuHidden = false, bFormDisabled = false;
         StartSteps({WaitFor([] { return TrackedContextMenu() != nullptr; }),
                     [] { ClickContextMenuItem(CVzCustomizeSite::kCmdEditImage); },
-                    WaitFor([] { return FindImageEditor() && ::GetForegroundWindow() == FindImageEditor(); }, 1000),
+                    WaitFor([] { return FindImageEditor() && ::GetForegroundWindow() == FindImageEditor(); },
+                            1000),
                     [&] {
                         hWndEditor = FindImageEditor();
                         hWndOwner = ::GetWindow(hWndEditor, GW_OWNER);
@@ -587,7 +588,7 @@ TEST_F(CustomizeMenusTest, TheButtonEditorBelongsToTheDialogOrTheMenuAndEscapeLe
         EXPECT_TRUE(::IsWindowEnabled(hWndForm)) << pszName;
         EXPECT_TRUE(::IsWindowEnabled(m_hWndFrame)) << pszName;
         if (bMenuItem) {
-            EXPECT_TRUE(::IsWindow(hWndMenu) && ::IsWindowVisible(hWndMenu)) << pszName << ": the menu is back";
+            EXPECT_TRUE(::IsWindow(hWndMenu) && ::IsWindowVisible(hWndMenu)) << pszName << ": the menu shows";
             EXPECT_EQ(::GetForegroundWindow(), hWndForm) << pszName << ": the dialog is in front again";
             m_pSite->UpdateCustomizePopups(-2);
         }
