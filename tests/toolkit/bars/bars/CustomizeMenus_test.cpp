@@ -4,7 +4,7 @@
 // keeps its selection frame, a combo field on a bar is widened by dragging its edge and a text field's
 // text is edited in place after a double click, an item's context menu keeps the dialog in front and
 // its button editor belongs to the menu. Pictures of the open menu with its mark, the selected slider,
-// the widened field and the field's editor.
+// the widened field, the field's editor and the button editor.
 #include "tests/toolkit/bars/bars/CustomizeModeFixture.h"
 
 #include "tests/support/PngWriter.h"
@@ -572,6 +572,15 @@ TEST_F(CustomizeMenusTest, TheButtonEditorBelongsToTheDialogOrTheMenuAndEscapeLe
                         hWndOwner = ::GetWindow(hWndEditor, GW_OWNER);
                         bMenuHidden = hWndMenu && !::IsWindowVisible(hWndMenu);
                         bFormDisabled = !::IsWindowEnabled(hWndForm);
+                        CRect rcPicture, rcEditor;
+                        m_pFrame->GetWindowRect(&rcPicture);
+                        ::GetWindowRect(hWndEditor, &rcEditor);
+                        rcPicture.UnionRect(&rcPicture, &rcEditor);
+                        WindowTest::CCapture capture;
+                        if (WindowTest::CaptureScreenRect(rcPicture, capture))
+                            WindowTest::WritePng(capture, PicturePath(bMenuItem ? "button_editor_over_menu_item.png"
+                                                                                : "button_editor_over_bar.png")
+                                                              .wstring());
                         WindowTest::SendKeys({{VK_ESCAPE, true}, {VK_ESCAPE, false}});
                     },
                     WaitFor([] { return FindImageEditor() == nullptr; }, 1000)});
