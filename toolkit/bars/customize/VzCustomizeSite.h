@@ -508,7 +508,7 @@ protected:
     LPARAM m_lLockOwner = 0;
     LPARAM m_lDropHighlight = 0;
     HWND m_hWndDropHighlight = nullptr;
-    // kButtonMenuAlwaysImages: the image items of the button context menu are offered even without an image.
+    // kButtonMenuAlwaysImages: the button context menu offers its image items also without an image.
     static constexpr BYTE kButtonMenuAlwaysImages = 0x01;
     BYTE m_nButtonMenuFlags = 0;
     // The open and the saved customize pop-up with their nodes; the windows are checked before use, as a
@@ -527,10 +527,12 @@ protected:
     CVzBitmap m_bmpButtonPalette;
     // Turns the menu's "Change Button Image" item into the palette's sub-menu of image buttons.
     void AddImagePaletteMenu(CVzPopupMenuWnd& menu, const ButtonImagePalette& palette);
+    // Set while a context menu is tracked for which the form was brought to the front.
     bool m_bKeepFormInFront = false;
     // Whether the context menu's Paste item can take an image from the clipboard.
     bool CanPasteButtonImage(CVzCustomizeCmdTreeNode* pNode, CVzCmdItem* pCmdItem) const;
-    // The context menu tracked at the cursor with the form's timer running; the chosen command or 0.
+    // The context menu tracked at the cursor with the form's timer running; false when it could not be
+    // tracked, else the chosen command in nChosen (0 for none).
     bool TrackContextMenuWithForm(CVzPopupMenuWnd& menu, CObject* pBar, UINT& nChosen);
     // The image editor over the menu of a menu item, with the customize pop-ups hidden and the form
     // disabled meanwhile.
