@@ -576,11 +576,11 @@ TEST_F(CustomizeMenusTest, TheButtonEditorBelongsToTheDialogOrTheMenuAndEscapeLe
                         m_pFrame->GetWindowRect(&rcPicture);
                         ::GetWindowRect(hWndEditor, &rcEditor);
                         rcPicture.UnionRect(&rcPicture, &rcEditor);
+                        const char* pszPicture =
+                            bMenuItem ? "button_editor_over_menu_item.png" : "button_editor_over_bar.png";
                         WindowTest::CCapture capture;
                         if (WindowTest::CaptureScreenRect(rcPicture, capture))
-                            WindowTest::WritePng(capture, PicturePath(bMenuItem ? "button_editor_over_menu_item.png"
-                                                                                : "button_editor_over_bar.png")
-                                                              .wstring());
+                            WindowTest::WritePng(capture, PicturePath(pszPicture).wstring());
                         WindowTest::SendKeys({{VK_ESCAPE, true}, {VK_ESCAPE, false}});
                     },
                     WaitFor([] { return FindImageEditor() == nullptr; }, 1000)});
