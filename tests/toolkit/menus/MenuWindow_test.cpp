@@ -1,8 +1,10 @@
-// The menu window: built from a menu resource, placed, created and painted in several themes. The
-// pictures go under the build tree (tests/toolkit/menus/) for a person to look at.
+// The menu window: built from a menu resource, placed, created and painted in several themes, and the
+// button layout's background. The pictures go under the build tree (tests/toolkit/menus/) for a person
+// to look at.
 #include "tests/toolkit/menus/MenuTestSupport.h"
 #include "tests/support/PngWriter.h"
 #include "tests/TestPaths.h"
+#include "tests/support/ScopedValue.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
@@ -100,6 +102,94 @@ TEST_P(MenuWindowTest, MenuFromAResourceIsPlacedCreatedAndPainted)
     const POINT ptPlain = {rcItem[7].right - 30, Centre(rcItem[7]).y};
     EXPECT_NE(Pixel(capture, ptSelected), Pixel(capture, ptPlain));
     menu.DestroyWindow();
+}
+
+namespace {
+
+// A theme that paints every window's background in one colour.
+class CWindowPaintingTheme : public CVzPaintManagerXP
+{
+public:
+    static constexpr COLORREF kColor = RGB(0, 160, 160);
+    bool PaintWindowBackground(bool bClientArea, CDC& dc, CWnd* pWnd, LPARAM) override
+    {
+        RECT rc = {};
+        if (bClientArea)
+            pWnd->GetClientRect(&rc);
+        dc.FillSolidRect(&rc, kColor);
+        return true;
+    }
+};
+
+} // namespace
+
+// In the button layout, track flag 0x20000 puts the buttons on the theme's window background (the 3D
+// face where the theme paints none) instead of the menu's background colour.
+TEST(MenuBackgroundTest, TheButtonLayoutFlagTakesTheThemesWindowBackground)
+{
+    WindowTest::CScopedValue<bool> noShadows(CVzPopupMenuWnd::g_OptShadows, false);
+    struct CDefaultThemeAfter
+    {
+        ~CDefaultThemeAfter() { g_PaintManagerHolder.SetGlobalTheme(nullptr); }
+    } defaultThemeAfter;
+    enum class Expected
+    {
+        MenuColor,
+        Face,
+        Painted
+    };
+    constexpr DWORD kButtons = CVzPopupMenuWnd::TPMX_BUTTON_LAYOUT;
+    constexpr DWORD kButtonsOnBackground = kButtons | CVzPopupMenuWnd::TPMX_BUTTON_LAYOUT_BACKGROUND;
+    const struct
+    {
+        const char* name;
+        std::function<CVzPaintManager*()> create;
+        DWORD dwFlags;
+        Expected expected;
+    } rows[] = {
+        {"xp-menu-colour", [] { return new CVzPaintManagerXP; }, kButtons, Expected::MenuColor},
+        {"xp-window-background", [] { return new CVzPaintManagerXP; }, kButtonsOnBackground, Expected::Face},
+        {"painting-theme", [] { return new CWindowPaintingTheme; }, kButtonsOnBackground, Expected::Painted},
+    };
+    CVzCmdIcon icon;
+    ASSERT_TRUE(MenuTest::MakeSolidIcon(icon, kIconColor, 16));
+    for (const auto& row : rows) {
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(row.create())) << row.name;
+        CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+        CProfileWindow window;
+        CVzPopupMenuWnd menu;
+        MenuTest::MakeRoot(menu, window.Get());
+        // Three image buttons, then a row of one wide button: the first row leaves background beside it.
+        for (UINT nId : {10, 11, 12})
+            ASSERT_TRUE(menu.ItemInsertSpecial(nId, -1, L"", L"", &icon)) << row.name;
+        ASSERT_TRUE(menu.ItemInsertSpecial(13, -1, L"A button as wide as four", L"", &icon)) << row.name;
+        menu.ItemSetRowBreak(2, true);
+        menu.SetTrackFlags(row.dwFlags);
+        menu.PrepareItems();
+        menu.SetTrackPoint({40, 40});
+        menu.CalcTrackPosition(false);
+        ASSERT_TRUE(menu.CreatePopupWindow(window.Get())) << row.name;
+        menu.ShowWindow(SW_SHOWNA);
+        const COLORREF clrMenu = pTheme->GetMenuBackgroundColor(&menu);
+        const COLORREF clrFace = pTheme->ColorByIndex(1000, &menu);
+        ASSERT_NE(clrMenu, clrFace) << row.name << ": the theme tells the two apart";
+        RECT rcThird, rcWide;
+        ASSERT_TRUE(menu.GetItemRect(2, rcThird, true)) << row.name;
+        ASSERT_TRUE(menu.GetItemRect(3, rcWide, true)) << row.name;
+        ASSERT_GT(rcWide.right, rcThird.right + 8) << row.name << ": room beside the first row";
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureWindow(menu.GetSafeHwnd(), capture, TRUE)) << row.name;
+        const std::filesystem::path path =
+            zem8test::BinaryPath(std::string("tests/toolkit/menus/menu-background-") + row.name + ".png");
+        std::filesystem::create_directories(path.parent_path());
+        EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring())) << row.name;
+        const COLORREF clrExpected = row.expected == Expected::MenuColor ? clrMenu
+                                     : row.expected == Expected::Face    ? clrFace
+                                                                         : CWindowPaintingTheme::kColor;
+        const POINT ptBeside = {(rcThird.right + rcWide.right) / 2, Centre(rcThird).y};
+        EXPECT_EQ(Pixel(capture, ptBeside), clrExpected) << row.name << ": beside the first row";
+        menu.DestroyWindow();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,7 @@
 #include "toolkit/bars/customize/VzCustomizeSite.h"
 #include "toolkit/bars/customize/VzCustomizeTexts.h"
 #include "toolkit/bars/customize/VzCustomizeToolbarsListBox.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 IMPLEMENT_DYNCREATE(CVzCustomizeForm, CVzResPS)
 
@@ -79,8 +80,28 @@ void CVzCustomizeForm::CloseForm()
     PostMessage(WM_CLOSE);
 }
 
+void CVzCustomizeForm::OnButtonContextMenuTick()
+{
+    CVzCustomizeSite* pSite = CVzCustomizeSite::stat_FindForWindow(m_hWnd);
+    if (!pSite || !pSite->IsFormKeptInFront() || !IsWindowVisible() || !IsWindowEnabled())
+        return;
+    const HWND hWndForeground = ::GetForegroundWindow();
+    if (!hWndForeground || hWndForeground == m_hWnd ||
+        ::GetWindowThreadProcessId(hWndForeground, nullptr) != ::GetCurrentThreadId())
+        return;
+    const HWND hWndRoot = ::GetAncestor(hWndForeground, GA_ROOT);
+    if (CWnd* pRoot = CWnd::FromHandlePermanent(hWndRoot);
+        pRoot && pRoot->IsKindOf(RUNTIME_CLASS(CVzPopupMenuWnd)))
+        return;
+    SetForegroundWindow();
+}
+
 LRESULT CVzCustomizeForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_TIMER && wParam == CVzCustomizeSite::kTimerButtonContextMenu) {
+        OnButtonContextMenuTick();
+        return 0;
+    }
     if ((message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) ||
         (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE)) {
         CloseForm();

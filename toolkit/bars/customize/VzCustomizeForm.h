@@ -36,6 +36,9 @@ protected:
     void PostNcDestroy() override;
     // Ends customize mode and closes the sheet, when it may close.
     void CloseForm();
+    // A tick of the site's timer while a button context menu is tracked: a form the site keeps in front
+    // takes the activation back from another window of the application; the menu's own windows keep it.
+    void OnButtonContextMenuTick();
 
     CTypedPtrList<CPtrList, CPropertyPage*> m_listPages;
 };

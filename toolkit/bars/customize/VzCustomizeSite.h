@@ -209,6 +209,12 @@ public:
                                     CObject* pBar);
     // Opens the image editor on the node's image; false when it is cancelled.
     virtual bool EditButtonImage(CVzCustomizeCmdTreeNode* pNode, CVzCmdItem* pCmdItem, CWnd* pParent);
+    // The form's timer while a button context menu is tracked, every 50 ms.
+    static constexpr UINT_PTR kTimerButtonContextMenu = 2048;
+    static constexpr UINT kButtonContextMenuTickMs = 50;
+    // While a context menu of something other than a tool bar is tracked: the form stays the
+    // foreground window, which it was made when the menu opened.
+    bool IsFormKeptInFront() const { return m_bKeepFormInFront; }
 
     // ---- Button image palette (VzCustomizeSitePalette.cpp) ----
     // The images "Change Button Image" offers: a strip of equal images, offered in a grid of commands
@@ -502,7 +508,8 @@ protected:
     LPARAM m_lLockOwner = 0;
     LPARAM m_lDropHighlight = 0;
     HWND m_hWndDropHighlight = nullptr;
-    // Bit 0: the image items of the button context menu are offered even without an image.
+    // kButtonMenuAlwaysImages: the button context menu offers its image items also without an image.
+    static constexpr BYTE kButtonMenuAlwaysImages = 0x01;
     BYTE m_nButtonMenuFlags = 0;
     // The open and the saved customize pop-up with their nodes; the windows are checked before use, as a
     // menu may close itself.
@@ -520,4 +527,14 @@ protected:
     CVzBitmap m_bmpButtonPalette;
     // Turns the menu's "Change Button Image" item into the palette's sub-menu of image buttons.
     void AddImagePaletteMenu(CVzPopupMenuWnd& menu, const ButtonImagePalette& palette);
+    // Set while a context menu is tracked for which the form was brought to the front.
+    bool m_bKeepFormInFront = false;
+    // Whether the context menu's Paste item can take an image from the clipboard.
+    bool CanPasteButtonImage(CVzCustomizeCmdTreeNode* pNode, CVzCmdItem* pCmdItem) const;
+    // The context menu tracked at the cursor with the form's timer running; false when it could not be
+    // tracked, else the chosen command in nChosen (0 for none).
+    bool TrackContextMenuWithForm(CVzPopupMenuWnd& menu, CObject* pBar, UINT& nChosen);
+    // The image editor over the menu of a menu item, with the customize pop-ups hidden and the form
+    // disabled meanwhile.
+    bool EditMenuItemImage(CVzCustomizeCmdTreeNode* pNode, CVzCmdItem* pCmdItem, CVzPopupMenuWnd& menu);
 };

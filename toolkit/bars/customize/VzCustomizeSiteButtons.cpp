@@ -159,7 +159,7 @@ bool CVzCustomizeSite::TrackButtonContextMenu(CVzCustomizeCmdTreeNode* pInitialN
             return false;
         }
     }
-    const bool bImages = (m_nButtonMenuFlags & 0x01) || pNode->HasToolbarImage(pCmdItem);
+    const bool bImages = (m_nButtonMenuFlags & kButtonMenuAlwaysImages) || pNode->HasToolbarImage(pCmdItem);
     bool bImageItems = bImages;
     if (!bImages) {
         for (UINT nId : kImageItems)
@@ -174,7 +174,7 @@ bool CVzCustomizeSite::TrackButtonContextMenu(CVzCustomizeCmdTreeNode* pInitialN
     } else {
         const int nPaste = pMenu->ItemFindByCmdID(kCmdPasteImage);
         if (nPaste >= 0)
-            pMenu->ItemEnable(nPaste, CVzBitmap().CanPasteFromClipboard(m_hWndFrame));
+            pMenu->ItemEnable(nPaste, CanPasteButtonImage(pNode, pCmdItem));
     }
     if (!bAllowGroup)
         HideItem(*pMenu, kCmdBeginGroup);
@@ -200,7 +200,7 @@ bool CVzCustomizeSite::TrackButtonContextMenu(CVzCustomizeCmdTreeNode* pInitialN
     else
         HideItem(*pMenu, kCmdChangeImage);
     UINT nChosen = 0;
-    if (!pMenu->TrackPopupMenuEx(kContextMenuTrackFlags, -32768, -32768, nullptr, 0, nullptr, &nChosen))
+    if (!TrackContextMenuWithForm(*pMenu, pBar, nChosen))
         return false;
     bool bChanged = false;
     if (strName != strOldName) {
@@ -213,6 +213,41 @@ bool CVzCustomizeSite::TrackButtonContextMenu(CVzCustomizeCmdTreeNode* pInitialN
     if (nChosen && ApplyButtonCommand(nChosen, pInitialNode, pNode, pCmdItem, bDelete, pBar))
         bChanged = true;
     return bChanged;
+}
+
+bool CVzCustomizeSite::CanPasteButtonImage(CVzCustomizeCmdTreeNode* pNode, CVzCmdItem* pCmdItem) const
+{
+    const CVzCmdIcon* pIcon = pNode->GetToolbarIcon(pCmdItem);
+    if (!(m_nButtonMenuFlags & kButtonMenuAlwaysImages) && (!pIcon || pIcon->IsEmpty()))
+        return false;
+    // The format alone does not prove the data readable: the image is taken once to be sure.
+    CVzBitmap probe;
+    return probe.CanPasteFromClipboard(m_hWndFrame) && probe.PasteFromClipboard(m_hWndFrame);
+}
+
+// A menu item's context menu shows over a customize pop-up, which does not activate: the form is made
+// the foreground window first, so that the menu's keys and name field work with the window the user
+// customizes from, and the form's timer keeps it there while the menu is tracked. A tool bar's menu
+// leaves the activation with the frame the bar lives in.
+bool CVzCustomizeSite::TrackContextMenuWithForm(CVzPopupMenuWnd& menu, CObject* pBar, UINT& nChosen)
+{
+    const HWND hWndForm = GetCustomizeFormWnd();
+    const bool bFormInFront = hWndForm && ::IsWindowVisible(hWndForm) && !IsToolOrMenuBar(pBar);
+    if (bFormInFront)
+        ::SetForegroundWindow(hWndForm);
+    const bool bTimer =
+        hWndForm && ::SetTimer(hWndForm, kTimerButtonContextMenu, kButtonContextMenuTickMs, nullptr);
+    m_bKeepFormInFront = bFormInFront;
+    const bool bTracked =
+        menu.TrackPopupMenuEx(kContextMenuTrackFlags, -32768, -32768, nullptr, 0, nullptr, &nChosen) != FALSE;
+    m_bKeepFormInFront = false;
+    if (bTimer && ::IsWindow(hWndForm))
+        ::KillTimer(hWndForm, kTimerButtonContextMenu);
+    // The closing menu may hand the activation to its owner, the frame.
+    if (bFormInFront && ::IsWindow(hWndForm) && ::IsWindowEnabled(hWndForm) &&
+        ::GetForegroundWindow() != hWndForm)
+        ::SetForegroundWindow(hWndForm);
+    return bTracked;
 }
 
 bool CVzCustomizeSite::ApplyButtonCommand(UINT nCmdId, CVzCustomizeCmdTreeNode* pInitialNode,
@@ -259,11 +294,18 @@ bool CVzCustomizeSite::ApplyButtonCommand(UINT nCmdId, CVzCustomizeCmdTreeNode* 
         pNode->EmptyIcon();
         bImageChanged = true;
         break;
-    case kCmdEditImage:
-        if (!EditButtonImage(pNode, pCmdItem, GetCustomizeFormWnd() ? CWnd::FromHandle(GetCustomizeFormWnd()) : m_pFrame))
+    case kCmdEditImage: {
+        auto* pMenu = DYNAMIC_DOWNCAST(CVzPopupMenuWnd, pBar);
+        const bool bEdited =
+            pMenu && pMenu->m_hWnd
+                ? EditMenuItemImage(pNode, pCmdItem, *pMenu)
+                : EditButtonImage(pNode, pCmdItem,
+                                  GetCustomizeFormWnd() ? CWnd::FromHandle(GetCustomizeFormWnd()) : m_pFrame);
+        if (!bEdited)
             return false;
         bImageChanged = true;
         break;
+    }
     case kCmdBeginGroup:
         pNode->ModifyStyle((pNode->GetStyle() & NODE::kStyleGroupStart) ? 0 : NODE::kStyleGroupStart,
                            (pNode->GetStyle() & NODE::kStyleGroupStart) ? NODE::kStyleGroupStart : 0);
@@ -300,6 +342,30 @@ bool CVzCustomizeSite::ApplyButtonCommand(UINT nCmdId, CVzCustomizeCmdTreeNode* 
         }
     }
     return true;
+}
+
+// The editor belongs to the menu, so that it closes with it; the customize pop-ups, which stay above
+// other windows, step aside meanwhile. The form, not the editor's owner, is disabled by hand: closing it
+// would end customize mode, and the node with it, under the running editor.
+bool CVzCustomizeSite::EditMenuItemImage(CVzCustomizeCmdTreeNode* pNode, CVzCmdItem* pCmdItem,
+                                         CVzPopupMenuWnd& menu)
+{
+    if (m_popupOpen.IsOpen())
+        m_popupOpen.m_pMenu->ShowSubMenuChain(SW_HIDE);
+    const HWND hWndForm = GetCustomizeFormWnd();
+    const bool bFormInFront = hWndForm && ::GetForegroundWindow() == hWndForm;
+    const bool bDisableForm = hWndForm && ::IsWindowEnabled(hWndForm);
+    if (bDisableForm)
+        ::EnableWindow(hWndForm, FALSE);
+    const bool bEdited = EditButtonImage(pNode, pCmdItem, &menu);
+    if (bDisableForm && ::IsWindow(hWndForm))
+        ::EnableWindow(hWndForm, TRUE);
+    if (m_popupOpen.IsOpen())
+        m_popupOpen.m_pMenu->ShowSubMenuChain(SW_SHOWNA);
+    // The editor hands the activation back to its hidden owner.
+    if (bFormInFront && ::IsWindow(hWndForm))
+        ::SetForegroundWindow(hWndForm);
+    return bEdited;
 }
 
 // The icon editor on the node's own icon, else its tool-bar icon, else a white 16 x 16 image; OK gives

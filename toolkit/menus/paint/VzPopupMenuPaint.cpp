@@ -23,6 +23,8 @@ using VISIBLE = CVzPopupMenuWnd::VisibleItemDefinition_t;
 constexpr BYTE kPaintOwnerDraw = 0x01, kPaintSubMenu = 0x02, kPaintRarelyUsed = 0x04,
                kPaintPreviousRarelyUsed = 0x08, kPaintNextRarelyUsed = 0x10, kPaintNoIcon = 0x20,
                kPaintNoText = 0x40;
+// The button layout's background where the theme paints none: the 3D face.
+constexpr int kColorButtonLayoutBackground = 1000;
 // Tool-button items: text centred both ways (horizontal bit 1, middle bit 8 of the push-button record).
 constexpr int kToolButtonTextAlignment = 0x1 | 0x8;
 
@@ -59,9 +61,18 @@ void CVzPopupMenuWnd::PaintContent(CDC& dcTarget, bool bUseMemoryDC)
     DrawBackgroundData background{&dc, q, this};
     background.Notify();
     if (!(background.m_nFlags & DrawBackgroundData::kBackgroundDone)) {
-        const COLORREF clrBackground = pPM->GetMenuBackgroundColor(this);
-        if (clrBackground != COLORREF(-1))
-            dc.FillSolidRect(&q, clrBackground);
+        if (IsButtonLayout() && (m_dwTrackFlags & TPMX_BUTTON_LAYOUT_BACKGROUND)) {
+            // Buttons in rows stand on the theme's window background, as on a tool bar.
+            const int nSaved = dc.SaveDC();
+            dc.IntersectClipRect(&q);
+            if (!pPM->PaintWindowBackground(true, dc, this))
+                dc.FillSolidRect(&q, pPM->ColorByIndex(kColorButtonLayoutBackground, this));
+            dc.RestoreDC(nSaved);
+        } else {
+            const COLORREF clrBackground = pPM->GetMenuBackgroundColor(this);
+            if (clrBackground != COLORREF(-1))
+                dc.FillSolidRect(&q, clrBackground);
+        }
     }
     if (!(background.m_nFlags & DrawBackgroundData::kBorderDone))
         pPM->PaintMenuBorder(dc, q, this);

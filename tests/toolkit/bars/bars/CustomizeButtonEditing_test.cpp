@@ -1,9 +1,9 @@
 // Editing single buttons in customize mode. The context menu, driven as a user does it with the customize
 // dialog open: a right click on a tool bar button opens the menu, "Change Button Image" opens the palette
 // of images and a click on one gives the button that image; the name field takes a typed name, which
-// Enter keeps and Escape drops. Pictures of the menu with its open palette and of the bar with the picked
-// image. The site's button factory makes text, combo and date fields for field commands, also when a bar
-// is reset.
+// Enter keeps and Escape drops; Paste is offered for an image on the clipboard over a button with an
+// image. Pictures of the menu with its open palette and of the bar with the picked image. The site's
+// button factory makes text, combo and date fields for field commands, also when a bar is reset.
 #include "tests/toolkit/bars/bars/CustomizeModeFixture.h"
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdProfile.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/pickers/toolfields/VzBarDateFieldButton.h"
 #include "toolkit/pickers/toolfields/VzBarTextFieldButton.h"
@@ -262,3 +263,96 @@ TEST_F(CustomizeButtonMenuTest, FieldCommandsMakeFieldButtonsAlsoWhenTheBarIsRes
 }
 
 } // namespace
+
+namespace {
+
+// The clipboard holding a 16 x 16 image, or a text; emptied when the test is done with it.
+class CClipboardContent
+{
+public:
+    ~CClipboardContent() { Put(nullptr); }
+    bool PutImage()
+    {
+        CVzBitmap image;
+        return image.CreateFilled(RGB(0, 0, 255), CSize(16, 16)) && image.CopyToClipboard(nullptr);
+    }
+    bool PutText() { return Put(L"not an image"); }
+
+private:
+    bool Put(LPCWSTR lpszText)
+    {
+        if (!::OpenClipboard(nullptr))
+            return false;
+        bool bPut = ::EmptyClipboard() != FALSE;
+        if (bPut && lpszText) {
+            const size_t nBytes = (wcslen(lpszText) + 1) * sizeof(WCHAR);
+            HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE, nBytes);
+            bPut = hText != nullptr;
+            if (bPut) {
+                memcpy(::GlobalLock(hText), lpszText, nBytes);
+                ::GlobalUnlock(hText);
+                bPut = ::SetClipboardData(CF_UNICODETEXT, hText) != nullptr;
+                if (!bPut)
+                    ::GlobalFree(hText);
+            }
+        }
+        ::CloseClipboard();
+        return bPut;
+    }
+};
+
+} // namespace
+
+// Paste is offered when the clipboard holds an image and the button shows an image of its own, or the
+// site offers the image items to every button.
+TEST_F(CustomizeButtonMenuTest, PasteIsOfferedForAnImageOnTheClipboardOverAButtonWithAnImage)
+{
+    struct Case
+    {
+        const char* pszName;
+        bool bImageOnClipboard, bEmptyImage, bAlwaysImages, bPasteEnabled;
+    };
+    const Case cases[] = {
+        {"an image on the clipboard", true, false, false, true},
+        {"a text on the clipboard", false, false, false, false},
+        {"a button whose image is empty", true, true, false, false},
+        {"image items offered to every button", true, true, true, true},
+    };
+    Open();
+    CVzBarButton* pButton = m_pFirst->GetButton(0);
+    CVzCmdIcon* pCommandIcon = m_pSite->GetFrameProfile()->CmdGetIconPtr(pButton->GetCmdID());
+    ASSERT_TRUE(pCommandIcon && !pCommandIcon->IsEmpty()) << "the button shows its command's image";
+    // The profile outlives the test: the command's image comes back.
+    CVzCmdIcon savedIcon;
+    savedIcon.AssignFromOther(*pCommandIcon);
+    struct CRestore
+    {
+        CVzCmdIcon& icon;
+        const CVzCmdIcon& saved;
+        CTestCustomizeSite& site;
+        ~CRestore()
+        {
+            icon.AssignFromOther(saved);
+            site.OfferImagesAlways(false);
+        }
+    } restore{*pCommandIcon, savedIcon, *m_pSite};
+    CClipboardContent clipboard;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.bImageOnClipboard ? clipboard.PutImage() : clipboard.PutText()) << c.pszName;
+        if (c.bEmptyImage)
+            pCommandIcon->Empty();
+        m_pSite->OfferImagesAlways(c.bAlwaysImages);
+        bool bShown = false, bEnabled = false;
+        const bool bOpened = RightClickFirstButton({[&] {
+            CVzPopupMenuWnd* pMenu = ContextMenu();
+            const int nPaste = pMenu ? pMenu->ItemFindByCmdID(CVzCustomizeSite::kCmdPasteImage) : -1;
+            bShown = nPaste >= 0 && pMenu->ItemIsDisplayed(nPaste);
+            bEnabled = bShown && pMenu->ItemIsEnabled(nPaste);
+            if (pMenu)
+                pMenu->PostMessage(WM_CANCELMODE);
+        }});
+        ASSERT_TRUE(bOpened) << c.pszName;
+        EXPECT_TRUE(bShown) << c.pszName << ": the image items are offered";
+        EXPECT_EQ(bEnabled, c.bPasteEnabled) << c.pszName;
+    }
+}

@@ -2,8 +2,9 @@
 // on a bar's pop-up button opens its menu in customize mode, commands are dragged into the menu (with
 // the drop mark) and out of it, an item's context menu deletes it, a clicked button (a slider too)
 // keeps its selection frame, a combo field on a bar is widened by dragging its edge and a text field's
-// text is edited in place after a double click. Pictures of the open menu with its mark, the selected
-// slider, the widened field and the field's editor.
+// text is edited in place after a double click, an item's context menu keeps the dialog in front and
+// its button editor belongs to the menu. Pictures of the open menu with its mark, the selected slider,
+// the widened field, the field's editor and the button editor.
 #include "tests/toolkit/bars/bars/CustomizeModeFixture.h"
 
 #include "tests/support/PngWriter.h"
@@ -15,6 +16,7 @@
 #include "toolkit/bars/commandbars/buttons/VzBarSliderButton.h"
 #include "toolkit/bars/commandbars/buttons/VzBarUndoRedoButton.h"
 #include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/imageedit/VzIconEditDlg.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
@@ -427,5 +429,177 @@ TEST_F(CustomizeMenusTest, AMenuPutAsideByADragGoesWhenTheDragEnds)
         EXPECT_TRUE(bPutAside) << c.pszName;
         EXPECT_FALSE(::IsWindow(hWndMenu)) << c.pszName << ": the menu put aside is gone with the drag";
         EXPECT_EQ(m_pSite->GetPopupWnd(), nullptr) << c.pszName;
+    }
+}
+
+namespace {
+
+// The image editor's window while it is open, null otherwise.
+HWND FindImageEditor()
+{
+    HWND hWndFound = nullptr;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM lParam) {
+            if (::IsWindowVisible(hWnd) && dynamic_cast<CVzIconEditDlg*>(CWnd::FromHandlePermanent(hWnd))) {
+                *reinterpret_cast<HWND*>(lParam) = hWnd;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        LPARAM(&hWndFound));
+    return hWndFound;
+}
+
+CVzPopupMenuWnd* TrackedContextMenu()
+{
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+    return pMenu && pMenu->m_hWnd && pMenu->IsWindowVisible() ? pMenu : nullptr;
+}
+
+// A click on the tracked context menu's item of the command.
+void ClickContextMenuItem(UINT nCmdId)
+{
+    CVzPopupMenuWnd* pMenu = TrackedContextMenu();
+    const int nItem = pMenu ? pMenu->ItemFindByCmdID(nCmdId) : -1;
+    RECT rc = {};
+    ASSERT_TRUE(nItem >= 0 && pMenu->ItemIsDisplayed(nItem) && pMenu->GetItemRect(nItem, rc))
+        << "the context menu shows command " << nCmdId;
+    CPoint pt((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    pMenu->ClientToScreen(&pt);
+    WindowTest::QueueMouse(pt, 0);
+    WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP);
+}
+
+} // namespace
+
+// The dialog comes to the front for a menu item's context menu (a customize menu does not activate)
+// and keeps its place while the menu is open, also when the frame takes the activation meanwhile; a
+// tool bar button's menu leaves the activation with the frame.
+TEST_F(CustomizeMenusTest, AMenuItemsContextMenuKeepsTheDialogInFront)
+{
+    AddPopupButton();
+    Open();
+    const HWND hWndForm = m_pSite->GetCustomizeFormWnd();
+    ASSERT_NE(hWndForm, nullptr);
+    struct Case
+    {
+        const char* pszName;
+        bool bMenuItem;
+        HWND hWndInFront;
+    };
+    const Case cases[] = {{"a menu item", true, hWndForm}, {"a tool bar button", false, m_hWndFrame}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WindowTest::Activate(m_hWndFrame)) << c.pszName << ": the frame is not in front";
+        NODE* pNode = nullptr;
+        CPoint ptItem;
+        if (c.bMenuItem) {
+            CVzPopupMenuWnd* pMenu = OpenPopupMenu();
+            ASSERT_NE(pMenu, nullptr) << c.pszName << ": a click on a pop-up button opens its menu";
+            ptItem = ItemPoint(*pMenu, 1, false);
+            pNode = m_pPopupNode->GetNodeAt(1);
+        } else {
+            ptItem = ButtonPoint(*m_pFirst, 0);
+            pNode = m_pFirst->GetButton(0)->GetCmdNode();
+        }
+        ASSERT_NE(pNode, nullptr) << c.pszName;
+        ASSERT_NE(pNode->GetDisplayMode(), 3u) << c.pszName;
+        HWND hWndAtOpen = nullptr;
+        bool bShown = false, bBack = false;
+        StartSteps({WaitFor([] { return TrackedContextMenu() != nullptr; }),
+                    [&] {
+                        bShown = TrackedContextMenu() != nullptr;
+                        hWndAtOpen = ::GetForegroundWindow();
+                        if (c.bMenuItem)
+                            ::SetForegroundWindow(m_hWndFrame);
+                    },
+                    WaitFor([&] { return !c.bMenuItem || ::GetForegroundWindow() == hWndForm; }),
+                    [&] {
+                        bBack = ::GetForegroundWindow() == c.hWndInFront;
+                        ClickContextMenuItem(CVzCustomizeSite::kCmdStyleImageAndText);
+                    },
+                    WaitFor([] { return TrackedContextMenu() == nullptr; })});
+        WindowTest::QueueMouse(ptItem, 0);
+        WindowTest::QueueMouse(ptItem, MOUSEEVENTF_RIGHTDOWN);
+        WindowTest::QueueMouse(ptItem, MOUSEEVENTF_RIGHTUP);
+        WindowTest::PumpUntilIdle();
+        ASSERT_TRUE(bShown) << c.pszName << ": a right click opens the context menu";
+        EXPECT_EQ(hWndAtOpen, c.hWndInFront) << c.pszName << ": the foreground window as the menu opens";
+        EXPECT_TRUE(bBack) << c.pszName << ": the foreground window while the menu is open";
+        EXPECT_EQ(pNode->GetDisplayMode(), 3u) << c.pszName << ": the chosen style";
+        EXPECT_EQ(::GetForegroundWindow(), c.hWndInFront) << c.pszName << ": the foreground window after";
+        if (c.bMenuItem)
+            m_pSite->UpdateCustomizePopups(-2);
+    }
+}
+
+// "Edit Button Image" over a tool bar button opens the editor owned by the dialog; over a menu item
+// owned by the menu, with the customize menu hidden and the dialog disabled while it runs. Escape
+// cancels it: the image stays, the menu shows again, the dialog is enabled and in front again.
+TEST_F(CustomizeMenusTest, TheButtonEditorBelongsToTheDialogOrTheMenuAndEscapeLeavesNothing)
+{
+    AddPopupButton();
+    Open();
+    const HWND hWndForm = m_pSite->GetCustomizeFormWnd();
+    ASSERT_NE(hWndForm, nullptr);
+    for (const bool bMenuItem : {false, true}) {
+        const char* pszName = bMenuItem ? "a menu item" : "a tool bar button";
+        ASSERT_TRUE(WindowTest::Activate(m_hWndFrame)) << pszName << ": the frame did not come to the front";
+        CVzPopupMenuWnd* pMenu = nullptr;
+        NODE* pNode = nullptr;
+        CPoint ptItem;
+        if (bMenuItem) {
+            pMenu = OpenPopupMenu();
+            ASSERT_NE(pMenu, nullptr) << pszName << ": a click on a pop-up button opens its menu";
+            ptItem = ItemPoint(*pMenu, 0, false);
+            pNode = m_pPopupNode->GetNodeAt(0);
+        } else {
+            ptItem = ButtonPoint(*m_pFirst, 0);
+            pNode = m_pFirst->GetButton(0)->GetCmdNode();
+        }
+        ASSERT_NE(pNode, nullptr) << pszName;
+        ASSERT_TRUE(pNode->GetIcon().IsEmpty()) << pszName << ": the node shows its command's image";
+        const HWND hWndMenu = pMenu ? pMenu->m_hWnd : nullptr;
+        HWND hWndEditor = nullptr, hWndOwner = nullptr;
+        bool bMenuHidden = false, bFormDisabled = false;
+        StartSteps({WaitFor([] { return TrackedContextMenu() != nullptr; }),
+                    [] { ClickContextMenuItem(CVzCustomizeSite::kCmdEditImage); },
+                    WaitFor([] { return FindImageEditor() && ::GetForegroundWindow() == FindImageEditor(); },
+                            1000),
+                    [&] {
+                        hWndEditor = FindImageEditor();
+                        hWndOwner = ::GetWindow(hWndEditor, GW_OWNER);
+                        bMenuHidden = hWndMenu && !::IsWindowVisible(hWndMenu);
+                        bFormDisabled = !::IsWindowEnabled(hWndForm);
+                        CRect rcPicture, rcEditor;
+                        m_pFrame->GetWindowRect(&rcPicture);
+                        ::GetWindowRect(hWndEditor, &rcEditor);
+                        rcPicture.UnionRect(&rcPicture, &rcEditor);
+                        const char* pszPicture =
+                            bMenuItem ? "button_editor_over_menu_item.png" : "button_editor_over_bar.png";
+                        WindowTest::CCapture capture;
+                        if (WindowTest::CaptureScreenRect(rcPicture, capture))
+                            WindowTest::WritePng(capture, PicturePath(pszPicture).wstring());
+                        WindowTest::SendKeys({{VK_ESCAPE, true}, {VK_ESCAPE, false}});
+                    },
+                    WaitFor([] { return FindImageEditor() == nullptr; }, 1000)});
+        WindowTest::QueueMouse(ptItem, 0);
+        WindowTest::QueueMouse(ptItem, MOUSEEVENTF_RIGHTDOWN);
+        WindowTest::QueueMouse(ptItem, MOUSEEVENTF_RIGHTUP);
+        WindowTest::PumpUntilIdle();
+        ASSERT_NE(hWndEditor, nullptr) << pszName << ": the editor opened and took the foreground";
+        EXPECT_EQ(hWndOwner, bMenuItem ? hWndMenu : hWndForm) << pszName << ": the editor's owner";
+        EXPECT_EQ(bMenuHidden, bMenuItem) << pszName << ": the customize menu steps aside";
+        EXPECT_TRUE(bFormDisabled) << pszName << ": the dialog is disabled under the editor";
+        EXPECT_FALSE(::IsWindow(hWndEditor)) << pszName << ": Escape closed the editor";
+        EXPECT_TRUE(pNode->GetIcon().IsEmpty()) << pszName << ": a cancelled edit keeps the image";
+        EXPECT_TRUE(::IsWindowEnabled(hWndForm)) << pszName;
+        EXPECT_TRUE(::IsWindowEnabled(m_hWndFrame)) << pszName;
+        if (bMenuItem) {
+            EXPECT_TRUE(::IsWindow(hWndMenu) && ::IsWindowVisible(hWndMenu)) << pszName << ": the menu shows";
+            EXPECT_EQ(::GetForegroundWindow(), hWndForm) << pszName << ": the dialog is in front again";
+            m_pSite->UpdateCustomizePopups(-2);
+        }
     }
 }

@@ -27,6 +27,8 @@ public:
         size = m_sizeDropDownList;
     }
     SIZE m_sizeDropDownList = {0, 0};
+    // The button context menu offers its image items also for buttons without an image.
+    void OfferImagesAlways(bool bAlways) { m_nButtonMenuFlags = bAlways ? kButtonMenuAlwaysImages : 0; }
     // When set, requests to enter customize mode are noted here (delayed or not) instead of running the
     // mode's loop.
     std::vector<bool>* m_pEnterRequests = nullptr;
