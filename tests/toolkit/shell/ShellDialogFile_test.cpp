@@ -441,6 +441,33 @@ TEST_F(ShellDialogFileTest, EnterOnTheStartingNameOpensIt)
     EXPECT_EQ(dialog.m_arrResultPaths[0].CompareNoCase(folder.PathOf(_T("b.txt"))), 0);
 }
 
+// A file written into the folder while the dialog shows fills the list anew; Open stays enabled beside
+// the starting name, which still names a file.
+TEST_F(ShellDialogFileTest, AFileWrittenBesideKeepsOpenEnabledForTheStartingName)
+{
+    CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
+    Prepare(dialog);
+    dialog.m_strInitialFileName = _T("b.txt");
+    dialog.m_bPathMustExist = true;
+    dialog.m_bFileMustExist = true;
+    dialog.m_script = [&](CScriptedDialog& d) {
+        WindowTest::WaitForQuietDisplay();
+        ASSERT_TRUE(d.OkEnabled()) << "the starting name is an existing file";
+        ASSERT_TRUE(folder.MakeFile(_T("d.txt"), 5));
+        LVFINDINFOW find{};
+        find.flags = LVFI_STRING;
+        find.psz = _T("d.txt");
+        const DWORD dwStart = ::GetTickCount();
+        while (d.m_wndList.FindItem(&find) < 0 && ::GetTickCount() - dwStart < 60000) {
+            if (::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT) != WAIT_TIMEOUT)
+                WindowTest::PumpUntilIdle();
+        }
+        ASSERT_GE(d.m_wndList.FindItem(&find), 0) << "the list did not show the file written beside";
+        EXPECT_TRUE(d.OkEnabled()) << "the list filled anew left Open disabled";
+    };
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
 // Without a placement kept from an earlier run, the dialog opens centred over the window that opened it.
 TEST_F(ShellDialogFileTest, OpensCentredOverItsParent)
 {

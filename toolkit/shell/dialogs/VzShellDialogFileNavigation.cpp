@@ -34,6 +34,9 @@ void CVzShellDialogFile::OnListLocationChanged()
     const BYTE nGuards = m_nGuards;
     m_nGuards |= kGuardList;
     const CVzPIDL pidl(m_wndList.GetCurrentFolder());
+    // The folder shown again: its content changed (a file written there), the list was filled anew.
+    const CVzPIDL* pShown = m_nHistoryPos >= 0 ? m_arrHistory.GetAt(m_nHistoryPos) : nullptr;
+    const bool bSameFolder = pShown != nullptr && pShown->IsEqual(pidl);
     m_btnDelete.EnableWindow(FALSE);
     if (!(nGuards & kGuardTree))
         m_wndTree.SelectPidl(pidl);
@@ -57,7 +60,11 @@ void CVzShellDialogFile::OnListLocationChanged()
             m_wndName.SetWindowText(_T(""));
     }
     FollowCurrentDirectory(pidl);
-    if (m_bFileMustExist)
+    // Another folder starts with no file chosen; in the same one the names kept are checked again (a
+    // change elsewhere in the folder left Open disabled beside a name that still names a file).
+    if (bSameFolder)
+        UpdateOkFromNames(false);
+    else if (m_bFileMustExist)
         m_wndOk.EnableWindow(FALSE);
     m_nGuards &= ~kGuardList;
 }
