@@ -1606,8 +1606,13 @@ TEST_F(RibbonBar, TheFramesSystemMenuOpensFromTheIconTheKeysAndTheCaptionAndSend
     CRect rcWindow;
     m_pFrame->GetWindowRect(&rcWindow);
     const CPoint ptIcon = rcIcon.CenterPoint() + rcWindow.TopLeft();
-    ASSERT_EQ(m_pFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptIcon.x, ptIcon.y)), HTSYSMENU)
-        << "the frame's icon is not at " << ptIcon.x << "," << ptIcon.y;
+    // Two clicks in a row on one spot of the icon are a double click, which closes the frame: the next
+    // click lands beside the first, outside the double-click square.
+    const CPoint ptIconAgain = ptIcon + CSize(::GetSystemMetrics(SM_CXDOUBLECLK), 0);
+    for (const CPoint& pt : {ptIcon, ptIconAgain}) {
+        ASSERT_EQ(m_pFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)), HTSYSMENU)
+            << "the frame's icon is not at " << pt.x << "," << pt.y;
+    }
     // In the caption, right of the quick access buttons, where the title is.
     CPoint ptCaption(Bar().GetCaptionQuickAccessRect().right + 40, nCaption / 2);
     Bar().ClientToScreen(&ptCaption);
@@ -1623,12 +1628,13 @@ TEST_F(RibbonBar, TheFramesSystemMenuOpensFromTheIconTheKeysAndTheCaptionAndSend
     const struct
     {
         const char* name;
-        std::function<void()> open;
+        std::function<void(bool)> open; // whether it is the way's second time
         bool bBelowTheSquare;
     } ways[] = {
-        {"icon", [&] { click(ptIcon, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP); }, true},
-        {"alt_space", [] { WindowTest::SendChord({VK_MENU, VK_SPACE}); }, true},
-        {"caption_right_click", [&] { click(ptCaption, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP); }, false},
+        {"icon", [&](bool bAgain) { click(bAgain ? ptIconAgain : ptIcon, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP); },
+         true},
+        {"alt_space", [](bool) { WindowTest::SendChord({VK_MENU, VK_SPACE}); }, true},
+        {"caption_right_click", [&](bool) { click(ptCaption, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP); }, false},
     };
     // An animation every other menu would run.
     WindowTest::CScopedValue<int> animation(CVzPopupMenuWnd::g_DefaultAnimation, CVzPopupBaseWnd::kAnimationSlide);
@@ -1637,7 +1643,7 @@ TEST_F(RibbonBar, TheFramesSystemMenuOpensFromTheIconTheKeysAndTheCaptionAndSend
             SCOPED_TRACE(std::string(way.name) + (bChoose ? ", Close chosen" : ", Escape"));
             ASSERT_TRUE(WindowTest::Activate(hWndFrame)) << "the ribbon frame did not become the foreground window";
             m_pFrame->m_nCloseRequests = 0;
-            way.open();
+            way.open(bChoose);
             CVzPopupMenuWnd* pMenu = nullptr;
             ASSERT_TRUE(WaitUntil([&] {
                 pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
