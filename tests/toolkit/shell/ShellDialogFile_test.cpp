@@ -40,6 +40,15 @@ protected:
         dialog.m_bFollowCurrentDirectory = false;
     }
 
+    // An Open dialog for existing files only, starting with the name.
+    void PrepareToOpenAnExistingFile(CScriptedDialog& dialog, LPCTSTR lpszStartName)
+    {
+        Prepare(dialog);
+        dialog.m_strInitialFileName = lpszStartName;
+        dialog.m_bPathMustExist = true;
+        dialog.m_bFileMustExist = true;
+    }
+
     ShellTest::CTempFolder folder;
 };
 
@@ -425,10 +434,7 @@ TEST_F(ShellDialogFileTest, SaveInMyComputerTakesAFullPathTypedByTheUser)
 TEST_F(ShellDialogFileTest, EnterOnTheStartingNameOpensIt)
 {
     CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
-    Prepare(dialog);
-    dialog.m_strInitialFileName = _T("b.txt");
-    dialog.m_bPathMustExist = true;
-    dialog.m_bFileMustExist = true;
+    PrepareToOpenAnExistingFile(dialog, _T("b.txt"));
     dialog.m_script = [&](CScriptedDialog& d) {
         WindowTest::WaitForQuietDisplay();
         ASSERT_EQ(::GetFocus(), d.m_wndName.m_hWnd) << "the name takes the focus";
@@ -446,10 +452,7 @@ TEST_F(ShellDialogFileTest, EnterOnTheStartingNameOpensIt)
 TEST_F(ShellDialogFileTest, AFileWrittenBesideKeepsOpenEnabledForTheStartingName)
 {
     CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
-    Prepare(dialog);
-    dialog.m_strInitialFileName = _T("b.txt");
-    dialog.m_bPathMustExist = true;
-    dialog.m_bFileMustExist = true;
+    PrepareToOpenAnExistingFile(dialog, _T("b.txt"));
     dialog.m_script = [&](CScriptedDialog& d) {
         WindowTest::WaitForQuietDisplay();
         ASSERT_TRUE(d.OkEnabled()) << "the starting name is an existing file";

@@ -270,35 +270,19 @@ namespace {
 class CClipboardContent
 {
 public:
-    ~CClipboardContent() { Put(nullptr); }
+    ~CClipboardContent()
+    {
+        if (::OpenClipboard(nullptr)) {
+            ::EmptyClipboard();
+            ::CloseClipboard();
+        }
+    }
     bool PutImage()
     {
         CVzBitmap image;
         return image.CreateFilled(RGB(0, 0, 255), CSize(16, 16)) && image.CopyToClipboard(nullptr);
     }
-    bool PutText() { return Put(L"not an image"); }
-
-private:
-    bool Put(LPCWSTR lpszText)
-    {
-        if (!::OpenClipboard(nullptr))
-            return false;
-        bool bPut = ::EmptyClipboard() != FALSE;
-        if (bPut && lpszText) {
-            const size_t nBytes = (wcslen(lpszText) + 1) * sizeof(WCHAR);
-            HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE, nBytes);
-            bPut = hText != nullptr;
-            if (bPut) {
-                memcpy(::GlobalLock(hText), lpszText, nBytes);
-                ::GlobalUnlock(hText);
-                bPut = ::SetClipboardData(CF_UNICODETEXT, hText) != nullptr;
-                if (!bPut)
-                    ::GlobalFree(hText);
-            }
-        }
-        ::CloseClipboard();
-        return bPut;
-    }
+    bool PutText() { return WindowTest::SetClipboardText(L"not an image"); }
 };
 
 } // namespace
