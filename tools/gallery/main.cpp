@@ -100,22 +100,12 @@ bool RenderTheme(const Theme& theme, int dpi, const std::wstring& folder)
     return sheet.WritePng(folder + L"\\" + static_cast<LPCWSTR>(name));
 }
 
-// "K/N": the sheets whose place in the theme-by-DPI order is K modulo N, counted from 1, so that the
-// sheets are drawn by N processes side by side.
-bool ParseShare(const wchar_t* text, int& share, int& shares)
-{
-    wchar_t rest = 0;
-    return swscanf(text, L"%d/%d%lc", &share, &shares, &rest) == 2 && shares >= 1 && share >= 1 &&
-           share <= shares;
-}
-
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
-    int share = 1, shares = 1;
-    if ((argc != 2 && argc != 3) || (argc == 3 && !ParseShare(argv[2], share, shares))) {
-        fwprintf(stderr, L"usage: theme_gallery <output folder> [K/N: the K-th of N shares of the sheets]\n");
+    if (argc != 2) {
+        fwprintf(stderr, L"usage: theme_gallery <output folder>\n");
         return 2;
     }
     const std::wstring folder = ToWindowsPath(argv[1]);
@@ -124,11 +114,8 @@ int wmain(int argc, wchar_t** argv)
         return 1;
     }
     int failures = 0;
-    int sheet = 0;
     for (const Theme& theme : kThemes) {
         for (int dpi : kDpis) {
-            if (sheet++ % shares != share - 1)
-                continue;
             if (!RenderTheme(theme, dpi, folder)) {
                 fwprintf(stderr, L"sheet of %ls at %d DPI not written\n", theme.name, dpi);
                 ++failures;
