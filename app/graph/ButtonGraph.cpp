@@ -441,13 +441,46 @@ void CButtonGraph::DeleteGdiObjects()
 
 // ---- Painting ----
 
+HDC CButtonGraph::AcquireBuffer(HDC target, int cx, int cy)
+{
+    if (m_buffer != nullptr && m_sizeBuffer.cx == cx && m_sizeBuffer.cy == cy)
+        return m_buffer->GetDc();
+    m_buffer.reset();
+    m_pBufferPixels = nullptr;
+    m_sizeBuffer = CSize(0, 0);
+    void* bits = nullptr;
+    const HBITMAP section = CreateDibSection32(target, cx, cy, &bits, true);
+    if (section == nullptr)
+        return nullptr;
+    auto buffer = std::make_unique<CVzScopedMemoryDc>(target);
+    if (!buffer->SelectOwnedBitmap(section))
+        return nullptr;
+    m_buffer = std::move(buffer);
+    m_pBufferPixels = static_cast<uint32_t*>(bits);
+    m_sizeBuffer = CSize(cx, cy);
+    return m_buffer->GetDc();
+}
+
 void CButtonGraph::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
-    CDC* pDC = CDC::FromHandle(lpDrawItemStruct->hDC);
-    if (pDC == nullptr)
+    CDC* pTarget = CDC::FromHandle(lpDrawItemStruct->hDC);
+    if (pTarget == nullptr)
         return;
-    CDC& dc = *pDC;
     const CRect client(lpDrawItemStruct->rcItem);
+    // A mirrored target is drawn on directly: the buffer's copy would mirror the picture.
+    const HDC buffer =
+        client.right > 0 && client.bottom > 0 && (::GetLayout(pTarget->GetSafeHdc()) & LAYOUT_RTL) == 0
+            ? AcquireBuffer(pTarget->GetSafeHdc(), client.right, client.bottom)
+            : nullptr;
+    CDC& dc = buffer != nullptr ? *CDC::FromHandle(buffer) : *pTarget;
+    DrawPicture(dc, client);
+    if (buffer != nullptr)
+        pTarget->BitBlt(client.left, client.top, client.Width(), client.Height(), &dc, client.left,
+                        client.top, SRCCOPY);
+}
+
+void CButtonGraph::DrawPicture(CDC& dc, const CRect& client)
+{
     if (m_bLayoutNeeded) {
         if (Layout(dc, client.Width(), client.Height(), true))
             UpdateTimeWindow(false, true, false);
@@ -616,6 +649,13 @@ void CButtonGraph::DrawBands(CDC& dc)
         m_bands.FlushColumns(false);
     }
     m_bands.Finish();
+    if (m_buffer != nullptr && dc.GetSafeHdc() == m_buffer->GetDc()) {
+        // The pixels are touched once GDI has drawn everything asked so far.
+        ::GdiFlush();
+        if (m_bands.BlendInto(m_pBufferPixels, m_sizeBuffer.cx, m_sizeBuffer.cy, m_rcPlotInclusive.left,
+                              m_rcPlotInclusive.top))
+            return;
+    }
     m_bands.AlphaBlendTo(dc.GetSafeHdc(), m_rcPlotInclusive.left, m_rcPlotInclusive.top, m_nPlotWidth,
                          m_nPlotHeight, 0, 0, m_nPlotWidth, m_nPlotHeight, 255);
 }

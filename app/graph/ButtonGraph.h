@@ -10,9 +10,11 @@
 #include "app/graph/GraphSettings.h"
 #include "meter/MeasHistory.h"
 #include "toolkit/core/images/VzBitmapCache.h"
+#include "toolkit/core/images/VzGdiSupport.h"
 #include "toolkit/controls/buttons/VzButton.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -126,6 +128,11 @@ private:
     // The first count points of a series without markers.
     void DrawLine(CDC& dc, const GraphAxis& axis, const std::vector<HistoryAggregate>& points, size_t count);
     void DeleteGdiObjects();
+    // The kept picture buffer of cx by cy pixels, made compatible with the target; null when none can
+    // be made.
+    HDC AcquireBuffer(HDC target, int cx, int cy);
+    // The whole picture on dc, the client rectangle given.
+    void DrawPicture(CDC& dc, const CRect& client);
 
     CMeterFunctions* m_pFunctions = nullptr;
 
@@ -170,6 +177,11 @@ private:
     CPen m_penSeries[kSlotCount];
     CBrush m_brushSeries[kSlotCount];
     CGrVzBitmap m_bands;
+    // The picture is drawn in this 32-bit section, kept while the size stays, and copied out whole: the
+    // bands blend straight into its pixels, where GDI's blend of the whole band image took half a redraw.
+    std::unique_ptr<CVzScopedMemoryDc> m_buffer;
+    uint32_t* m_pBufferPixels = nullptr;
+    CSize m_sizeBuffer = {0, 0};
     CVzBitmapCache m_modeIcons[3];
     bool m_bGdiCreated = false;
 

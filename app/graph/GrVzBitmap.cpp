@@ -2,53 +2,45 @@
 #include "app/graph/GrVzBitmap.h"
 
 #include "toolkit/core/images/VzImageBlock.h"
-#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 
 // ---- Image ----
 
-int CGrVzBitmap::AlphaBlendTo(HDC dc, int x, int y, int cx, int cy, int sx, int sy, int scx, int scy,
-                              BYTE constantAlpha)
+namespace {
+
+// A premultiplied pixel over another: each destination channel scaled by the remaining alpha and
+// rounded as GDI rounds it ((x + 127) / 255, here exactly as ((x + 128) + ((x + 128) >> 8)) >> 8), two
+// channels a multiplication. A transparent source leaves the destination as it is, so no pixel needs a
+// test (the test's mispredictions cost more than the arithmetic).
+inline uint32_t BlendPixel(uint32_t destination, uint32_t source)
 {
-    const auto alphaBlend = g_PaintManagerHolder.m_pfnAlphaBlend;
-    if (dc != nullptr && alphaBlend != nullptr && IsPreMultiplied() && (::GetLayout(dc) & LAYOUT_RTL) == 0 &&
-        UpdateSection(dc)) {
-        BLENDFUNCTION blend{AC_SRC_OVER, 0, constantAlpha, AC_SRC_ALPHA};
-        if (alphaBlend(dc, x, y, cx, cy, m_sectionDc->GetDc(), sx, sy, scx, scy, blend))
-            return 0;
-    }
-    return CVzBitmap::AlphaBlendTo(dc, x, y, cx, cy, sx, sy, scx, scy, constantAlpha);
+    const uint32_t inverse = 255 - (source >> 24);
+    uint32_t blueRed = (destination & 0x00FF00FFu) * inverse + 0x00800080u;
+    blueRed = ((blueRed + ((blueRed >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t greenAlpha = ((destination >> 8) & 0x00FF00FFu) * inverse + 0x00800080u;
+    greenAlpha = (greenAlpha + ((greenAlpha >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    return source + (blueRed | greenAlpha);
 }
 
-bool CGrVzBitmap::UpdateSection(HDC dc)
+} // namespace
+
+bool CGrVzBitmap::BlendInto(uint32_t* pixels, int width, int height, int x, int y) const
 {
-    const BITMAPINFOHEADER* image = ImageBlock();
-    if (image == nullptr || image->biBitCount != 32)
+    const BITMAPINFOHEADER* image = GetImageBlock();
+    if (pixels == nullptr || image == nullptr || image->biBitCount != 32 || !IsPreMultiplied())
         return false;
-    if (m_sectionDc != nullptr) {
-        // GDI may still be drawing from the section.
-        ::GdiFlush();
-        std::memcpy(m_sectionBits, ImagePixels(image),
-                    size_t(ImageRowStride(image)) * size_t(std::abs(image->biHeight)));
-        return true;
+    const SIZE size = GetSize();
+    const int left = std::max(x, 0);
+    const int right = std::min(x + static_cast<int>(size.cx), width);
+    const int top = std::max(y, 0);
+    const int bottom = std::min(y + static_cast<int>(size.cy), height);
+    for (int row = top; row < bottom; ++row) {
+        const auto* source = reinterpret_cast<const uint32_t*>(ImageRowPointer(image, row - y));
+        uint32_t* destination = pixels + static_cast<size_t>(row) * static_cast<size_t>(width);
+        for (int column = left; column < right; ++column)
+            destination[column] = BlendPixel(destination[column], source[column - x]);
     }
-    // The section is made with the image's pixels in it.
-    const HBITMAP section = CreateDibSectionOnDc(dc, false);
-    DIBSECTION description{};
-    if (section == nullptr ||
-        ::GetObject(section, sizeof(description), &description) != sizeof(description)) {
-        if (section != nullptr)
-            ::DeleteObject(section);
-        return false;
-    }
-    auto sectionDc = std::make_unique<CVzScopedMemoryDc>(dc);
-    if (!sectionDc->SelectOwnedBitmap(section))
-        return false;
-    m_sectionDc = std::move(sectionDc);
-    m_sectionBits = description.dsBm.bmBits;
     return true;
 }
 
@@ -59,8 +51,6 @@ void CGrVzBitmap::Create(int width, int height)
     const SIZE size = GetSize();
     if (!IsEmpty() && size.cx == width && size.cy == height)
         return;
-    m_sectionDc.reset();
-    m_sectionBits = nullptr;
     if (!CreateFilled(RGB(0, 0, 0), SIZE{width, height}, 0))
         return;
     SetPreMultipliedFlag(true);

@@ -4,10 +4,8 @@
 #pragma once
 
 #include "toolkit/core/images/VzBitmap.h"
-#include "toolkit/core/images/VzGdiSupport.h"
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 class CGrVzBitmap : public CVzBitmap
@@ -16,10 +14,10 @@ public:
     static constexpr int kMaxSeries = 8;
     static constexpr int kColumnsPerFlush = 8;
 
-    // Blends from a DIB section kept while the size stays (a section made for each draw cost as much
-    // fresh memory as the image, every time); other DCs and systems are drawn as any image is.
-    int AlphaBlendTo(HDC dc, int x, int y, int cx, int cy, int sx, int sy, int scx, int scy,
-                     BYTE constantAlpha = 255) override;
+    // Blends the image over 32-bit top-down pixels (width by height, a row every `width` pixels) with
+    // its top left at x, y, clipped to them, with the same results as GDI's blend of a premultiplied
+    // image. false when the image is not a premultiplied 32-bit one.
+    bool BlendInto(uint32_t* pixels, int width, int height, int x, int y) const;
 
     // A new transparent image when the size changed and is positive.
     void Create(int width, int height);
@@ -37,9 +35,6 @@ public:
     uint32_t GetTableEntry(int index, bool premultiplied) const;
 
 private:
-    // The kept section with the image's pixels copied in; false when none can be made.
-    bool UpdateSection(HDC dc);
-
     std::vector<uint32_t> m_colors;
     std::vector<uint32_t> m_premultiplied;
     // One 8-byte group per row: byte c is pending column c, bit s series slot s.
@@ -48,6 +43,4 @@ private:
     int m_nPending = 0;
     BYTE m_nAlpha = 0;
     int m_nHeight = 0;
-    std::unique_ptr<CVzScopedMemoryDc> m_sectionDc;
-    void* m_sectionBits = nullptr;
 };

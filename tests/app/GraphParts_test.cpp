@@ -2,6 +2,10 @@
 // table and column writing.
 #include "app/graph/GrVzBitmap.h"
 #include "app/graph/GraphAxis.h"
+#include "toolkit/core/images/VzGdiSupport.h"
+
+#include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +124,53 @@ TEST(GrVzBitmapTest, ColumnsAreWrittenEightAtATimeAndTheRestStaysClear)
     EXPECT_EQ(alphaAt(7, 1), 0);
     for (int x = 8; x < 12; ++x)
         EXPECT_EQ(alphaAt(x, 5), 0) << "the rest is clear, column " << x;
+}
+
+// The graph blends its bands into its own buffer: the pixels must be those the system's blend gives.
+TEST(GrVzBitmapTest, BlendIntoGivesTheSystemsPixelsAndClipsToTheBuffer)
+{
+    CGrVzBitmap bands;
+    const COLORREF colours[] = {kBlue, kRed, RGB(255, 255, 255)};
+    bands.SetColors(3, 127, colours);
+    bands.Create(24, 16);
+    bands.Reset();
+    for (int column = 0; column < 24; ++column) {
+        for (int slot = 0; slot < 3; ++slot)
+            bands.MarkRows(slot, (column + slot * 5) % 16, (column + slot * 5) % 16 + 6);
+        bands.FlushColumns(false);
+    }
+    bands.Finish();
+
+    constexpr int kWidth = 32, kHeight = 20;
+    // Every destination byte value, in each channel, alpha included.
+    std::vector<uint32_t> ours(kWidth * kHeight);
+    for (size_t i = 0; i < ours.size(); ++i)
+        ours[i] = static_cast<uint32_t>(i * 0x01030507u + 0x00FF0080u);
+    void* bits = nullptr;
+    const HDC memory = ::CreateCompatibleDC(nullptr);
+    const HBITMAP section = CreateDibSection32(memory, kWidth, kHeight, &bits, true);
+    ASSERT_NE(section, nullptr);
+    const HGDIOBJ old = ::SelectObject(memory, section);
+    auto* system = static_cast<uint32_t*>(bits);
+    std::copy(ours.begin(), ours.end(), system);
+
+    struct Place
+    {
+        int x, y;
+    };
+    // Inside, and over each edge of the buffer.
+    for (const Place place : {Place{4, 2}, Place{-5, -3}, Place{20, 10}}) {
+        ASSERT_TRUE(bands.BlendInto(ours.data(), kWidth, kHeight, place.x, place.y));
+        bands.AlphaBlendTo(memory, place.x, place.y, 24, 16, 0, 0, 24, 16, 255);
+        ::GdiFlush();
+        for (int i = 0; i < kWidth * kHeight; ++i)
+            ASSERT_EQ(ours[static_cast<size_t>(i)], system[i])
+                << "at " << i % kWidth << "," << i / kWidth << ", image placed at " << place.x << ","
+                << place.y;
+    }
+    ::SelectObject(memory, old);
+    ::DeleteObject(section);
+    ::DeleteDC(memory);
 }
 
 } // namespace
