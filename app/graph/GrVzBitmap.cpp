@@ -4,6 +4,9 @@
 #include "toolkit/core/images/VzImageBlock.h"
 
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // ---- Image ----
 
@@ -12,7 +15,8 @@ namespace {
 // A premultiplied pixel over another: each destination channel scaled by the remaining alpha and
 // rounded as GDI rounds it ((x + 127) / 255, here exactly as ((x + 128) + ((x + 128) >> 8)) >> 8), two
 // channels a multiplication. A transparent source leaves the destination as it is, so no pixel needs a
-// test (the test's mispredictions cost more than the arithmetic).
+// test (the test's mispredictions cost more than the arithmetic). Rows are blended four pixels at a
+// time where the processor has SSE2 (both builds have), the rest of a row one at a time.
 inline uint32_t BlendPixel(uint32_t destination, uint32_t source)
 {
     const uint32_t inverse = 255 - (source >> 24);
@@ -22,6 +26,29 @@ inline uint32_t BlendPixel(uint32_t destination, uint32_t source)
     greenAlpha = (greenAlpha + ((greenAlpha >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
     return source + (blueRed | greenAlpha);
 }
+
+#if defined(__SSE2__)
+// Each channel of eight 16-bit lanes scaled as BlendPixel scales it.
+inline __m128i ScaleChannels(__m128i channels, __m128i inverse)
+{
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(channels, inverse), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Four pixels at a time, as BlendPixel blends one.
+inline __m128i BlendFour(__m128i destination, __m128i source)
+{
+    const __m128i inverse32 = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(source, 24));
+    __m128i inverse16 = _mm_packs_epi32(inverse32, inverse32);
+    inverse16 = _mm_unpacklo_epi16(inverse16, inverse16);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low =
+        ScaleChannels(_mm_unpacklo_epi8(destination, zero), _mm_unpacklo_epi32(inverse16, inverse16));
+    const __m128i high =
+        ScaleChannels(_mm_unpackhi_epi8(destination, zero), _mm_unpackhi_epi32(inverse16, inverse16));
+    return _mm_add_epi8(source, _mm_packus_epi16(low, high));
+}
+#endif
 
 } // namespace
 
@@ -38,7 +65,16 @@ bool CGrVzBitmap::BlendInto(uint32_t* pixels, int width, int height, int x, int 
     for (int row = top; row < bottom; ++row) {
         const auto* source = reinterpret_cast<const uint32_t*>(ImageRowPointer(image, row - y));
         uint32_t* destination = pixels + static_cast<size_t>(row) * static_cast<size_t>(width);
-        for (int column = left; column < right; ++column)
+        int column = left;
+#if defined(__SSE2__)
+        for (; column + 4 <= right; column += 4) {
+            auto* four = reinterpret_cast<__m128i*>(destination + column);
+            _mm_storeu_si128(
+                four, BlendFour(_mm_loadu_si128(four),
+                                _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + column - x))));
+        }
+#endif
+        for (; column < right; ++column)
             destination[column] = BlendPixel(destination[column], source[column - x]);
     }
     return true;
