@@ -142,14 +142,17 @@ TEST(GrVzBitmapTest, BlendIntoGivesTheSystemsPixelsAndClipsToTheBuffer)
     bands.Finish();
 
     constexpr int kWidth = 32, kHeight = 20;
-    // Every destination byte value, in each channel, alpha included.
+    // Destination channels running through every byte value, alpha included.
     std::vector<uint32_t> ours(kWidth * kHeight);
     for (size_t i = 0; i < ours.size(); ++i)
         ours[i] = static_cast<uint32_t>(i * 0x01030507u + 0x00FF0080u);
     void* bits = nullptr;
     const HDC memory = ::CreateCompatibleDC(nullptr);
     const HBITMAP section = CreateDibSection32(memory, kWidth, kHeight, &bits, true);
-    ASSERT_NE(section, nullptr);
+    if (section == nullptr) {
+        ::DeleteDC(memory);
+        FAIL() << "no section for the system's blend";
+    }
     const HGDIOBJ old = ::SelectObject(memory, section);
     auto* system = static_cast<uint32_t*>(bits);
     std::copy(ours.begin(), ours.end(), system);
