@@ -147,13 +147,8 @@ TEST(GrVzBitmapTest, BlendIntoGivesTheSystemsPixelsAndClipsToTheBuffer)
     for (size_t i = 0; i < ours.size(); ++i)
         ours[i] = static_cast<uint32_t>(i * 0x01030507u + 0x00FF0080u);
     void* bits = nullptr;
-    const HDC memory = ::CreateCompatibleDC(nullptr);
-    const HBITMAP section = CreateDibSection32(memory, kWidth, kHeight, &bits, true);
-    if (section == nullptr) {
-        ::DeleteDC(memory);
-        FAIL() << "no section for the system's blend";
-    }
-    const HGDIOBJ old = ::SelectObject(memory, section);
+    CVzScopedMemoryDc memory(nullptr);
+    ASSERT_TRUE(memory.SelectOwnedBitmap(CreateDibSection32(memory.GetDc(), kWidth, kHeight, &bits, true)));
     auto* system = static_cast<uint32_t*>(bits);
     std::copy(ours.begin(), ours.end(), system);
 
@@ -164,16 +159,13 @@ TEST(GrVzBitmapTest, BlendIntoGivesTheSystemsPixelsAndClipsToTheBuffer)
     // Inside, and over each edge of the buffer.
     for (const Place place : {Place{4, 2}, Place{-5, -3}, Place{20, 10}}) {
         ASSERT_TRUE(bands.BlendInto(ours.data(), kWidth, kHeight, place.x, place.y));
-        bands.AlphaBlendTo(memory, place.x, place.y, 24, 16, 0, 0, 24, 16, 255);
+        bands.AlphaBlendTo(memory.GetDc(), place.x, place.y, 24, 16, 0, 0, 24, 16, 255);
         ::GdiFlush();
         for (int i = 0; i < kWidth * kHeight; ++i)
             ASSERT_EQ(ours[static_cast<size_t>(i)], system[i])
                 << "at " << i % kWidth << "," << i / kWidth << ", image placed at " << place.x << ","
                 << place.y;
     }
-    ::SelectObject(memory, old);
-    ::DeleteObject(section);
-    ::DeleteDC(memory);
 }
 
 } // namespace
