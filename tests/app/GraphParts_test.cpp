@@ -126,45 +126,56 @@ TEST(GrVzBitmapTest, ColumnsAreWrittenEightAtATimeAndTheRestStaysClear)
         EXPECT_EQ(alphaAt(x, 5), 0) << "the rest is clear, column " << x;
 }
 
-// The graph blends its bands into its own buffer: the pixels must be those the system's blend gives.
+// The graph blends its bands into its own buffer: the pixels must be those the system's blend gives,
+// four pixels at a time and one at a time (a row's rest), and clipped to the buffer.
 TEST(GrVzBitmapTest, BlendIntoGivesTheSystemsPixelsAndClipsToTheBuffer)
 {
+    constexpr int kImageWidth = 24, kWidth = 32, kHeight = 256;
+    // Column c covers every row with the series of c's three low bits: every colour, and none.
     CGrVzBitmap bands;
     const COLORREF colours[] = {kBlue, kRed, RGB(255, 255, 255)};
     bands.SetColors(3, 127, colours);
-    bands.Create(24, 16);
+    bands.Create(kImageWidth, kHeight);
     bands.Reset();
-    for (int column = 0; column < 24; ++column) {
-        for (int slot = 0; slot < 3; ++slot)
-            bands.MarkRows(slot, (column + slot * 5) % 16, (column + slot * 5) % 16 + 6);
+    for (int column = 0; column < kImageWidth; ++column) {
+        for (int slot = 0; slot < 3; ++slot) {
+            if ((column >> slot & 1) != 0)
+                bands.MarkRows(slot, 0, kHeight - 1);
+        }
         bands.FlushColumns(false);
     }
     bands.Finish();
 
-    constexpr int kWidth = 32, kHeight = 20;
-    // Destination channels running through every byte value, alpha included.
-    std::vector<uint32_t> ours(kWidth * kHeight);
-    for (size_t i = 0; i < ours.size(); ++i)
-        ours[i] = static_cast<uint32_t>(i * 0x01030507u + 0x00FF0080u);
+    // Down each column, every channel (alpha too) runs through every byte value.
+    std::vector<uint32_t> start(kWidth * kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const auto channel = [&](int step, int shift) { return uint32_t((y * step + x * shift) & 0xFF); };
+            start[size_t(y * kWidth + x)] =
+                channel(1, 3) | channel(5, 1) << 8 | channel(3, 7) << 16 | channel(7, 11) << 24;
+        }
+    }
     void* bits = nullptr;
     CVzScopedMemoryDc memory(nullptr);
     ASSERT_TRUE(memory.SelectOwnedBitmap(CreateDibSection32(memory.GetDc(), kWidth, kHeight, &bits, true)));
     auto* system = static_cast<uint32_t*>(bits);
-    std::copy(ours.begin(), ours.end(), system);
 
     struct Place
     {
         int x, y;
     };
-    // Inside, and over each edge of the buffer.
-    for (const Place place : {Place{4, 2}, Place{-5, -3}, Place{20, 10}}) {
+    // Inside (rows of six fours), over the top left (rows of four fours and three more) and over the
+    // bottom right (three pixels a row).
+    for (const Place place : {Place{4, 0}, Place{-5, -3}, Place{29, 10}}) {
+        std::vector<uint32_t> ours = start;
+        std::copy(start.begin(), start.end(), system);
         ASSERT_TRUE(bands.BlendInto(ours.data(), kWidth, kHeight, place.x, place.y));
-        bands.AlphaBlendTo(memory.GetDc(), place.x, place.y, 24, 16, 0, 0, 24, 16, 255);
+        bands.AlphaBlendTo(memory.GetDc(), place.x, place.y, kImageWidth, kHeight, 0, 0, kImageWidth, kHeight,
+                           255);
         ::GdiFlush();
         for (int i = 0; i < kWidth * kHeight; ++i)
-            ASSERT_EQ(ours[static_cast<size_t>(i)], system[i])
-                << "at " << i % kWidth << "," << i / kWidth << ", image placed at " << place.x << ","
-                << place.y;
+            ASSERT_EQ(ours[size_t(i)], system[i]) << "at " << i % kWidth << "," << i / kWidth
+                                                  << ", image placed at " << place.x << "," << place.y;
     }
 }
 
