@@ -5,7 +5,8 @@
 #               (GoogleTest's GTEST_SHUFFLE and GTEST_RANDOM_SEED, which reach the programs under Wine)
 #   --busy      every core is kept busy by stress-ng for the whole of each run (installed if missing)
 # JOBS and the other make variables pass through. The clone and the logs go to a new folder under
-# ZEM8_REPEAT_DIR (default /tmp); the clone is removed at the end, the logs are kept. The clone is built
+# ZEM8_REPEAT_DIR (default /tmp); the clone is removed at the end unless a run was red (its build tree
+# and Wine prefixes then show what went wrong), the logs are kept. The clone is built
 # once, at the machine's full parallelism, before the runs (so that JOBS=2 times the tests, not an hour of
 # building). ZEM8_REPEAT_CLONE names a clone to use and keep instead, so that several series (another
 # JOBS, --shuffle) run on one commit and one build; it is made when missing.
@@ -36,7 +37,12 @@ stop_load() {
     [ -n "$load_pid" ] && kill "$load_pid" 2>/dev/null && wait "$load_pid" 2>/dev/null
     load_pid=""
 }
-if [ -n "${ZEM8_REPEAT_CLONE:-}" ]; then trap stop_load EXIT; else trap 'stop_load; rm -rf "$clone"' EXIT; fi
+keep_clone=${ZEM8_REPEAT_CLONE:+1}
+end() {
+    stop_load
+    [ -z "$keep_clone" ] && rm -rf "$clone"
+}
+trap end EXIT
 if [ $busy -eq 1 ] && ! command -v stress-ng >/dev/null; then
     as_root apt-get install -y -qq stress-ng >/dev/null || exit 1
 fi
@@ -81,4 +87,8 @@ for ((run = 1; run <= runs; run++)); do
     fi
 done
 echo "test-repeat: $green of $runs runs green"
+if [ $green -ne "$runs" ] && [ -z "$keep_clone" ]; then
+    keep_clone=1
+    echo "test-repeat: the clone is kept: $clone"
+fi
 [ $green -eq "$runs" ]

@@ -85,12 +85,24 @@ fi
 # The printer first: Wine takes its printers from the print server when the prefix starts.
 printer_start
 
-# Starts the prefix's server and boots it (on the first run, makes it).
+# Starts the prefix's server and boots it (on the first run, makes it). A prefix in which no program
+# starts (seen once in a fresh clone: every test on one desktop failed with "could not load
+# kernel32.dll", which booting again does not mend) is made anew, once; false when that fails too.
 boot_prefix() {
-    "$wine_server" -p >/dev/null 2>&1
-    "$WINELOADER" wineboot -i >/dev/null 2>&1
-    # wineboot returns before the prefix's services settle; a trivial program waits for them.
-    "$WINELOADER" cmd /c exit >/dev/null 2>&1
+    local attempt
+    for attempt in 1 2; do
+        "$wine_server" -p >/dev/null 2>&1
+        "$WINELOADER" wineboot -i >/dev/null 2>&1
+        # wineboot returns before the prefix's services settle; a trivial program waits for them.
+        "$WINELOADER" cmd /c exit >/dev/null 2>&1 && break
+        "$wine_server" -k >/dev/null 2>&1
+        if [ $attempt -eq 2 ]; then
+            echo "wine-session.sh: no program starts in the Wine prefix $WINEPREFIX" >&2
+            return 1
+        fi
+        echo "wine-session.sh: no program started in the Wine prefix $WINEPREFIX; making it anew" >&2
+        rm -rf "$WINEPREFIX"
+    done
     # No window manager runs on this display: Wine would wait two seconds for one to withdraw every
     # top-level window it hides or destroys. Unmanaged windows skip that wait.
     "$WINELOADER" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
@@ -106,9 +118,9 @@ for ((k = 1; k <= desktops; k++)); do
     WINEPREFIX="$WINEPREFIX-desktop$k" DISPLAY=$started_display boot_prefix &
     boots+=($!)
 done
-boot_prefix
+boot_prefix || exit 1
 for pid in "${boots[@]}"; do
-    wait "$pid"
+    wait "$pid" || exit 1
 done
 export ZEM8_DESKTOP_DISPLAYS="${displays[*]}"
 {
