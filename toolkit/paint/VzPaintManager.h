@@ -657,8 +657,12 @@ public:
     int InstallColor(COLORREF color, int nIndex = -1);
     int GetColorTableSize() const { return int(colorTable.GetSize()); }
 
-    // The screen's bits per pixel times its planes.
+    // The screen's bits per pixel times its planes, asked of the system once until the display changes:
+    // the system answers it through its display configuration, which costs far more than a paint's
+    // other calls, and themes ask it many times per paint.
     static int stat_GetScreenBitsPerPixel();
+    // The display changed: the next stat_GetScreenBitsPerPixel asks the system again.
+    static void stat_ForgetScreenBitsPerPixel();
     // A system DLL's version: major in the high word, minor in the low word; 0 when the DLL is missing,
     // has no DllGetVersion or reports failure.
     static DWORD stat_GetDllVersion(LPCWSTR lpszDllName);

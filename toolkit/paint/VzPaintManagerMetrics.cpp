@@ -3,6 +3,16 @@
 
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
+#include <atomic>
+
+namespace {
+
+constexpr int kScreenBitsUnknown = -1;
+// Constant-initialized: static constructors of other files may ask before this file's run.
+std::atomic<int> g_nScreenBitsPerPixel{kScreenBitsUnknown};
+
+} // namespace
+
 bool CVzPaintManager::IsDpiScalingEnabled(int nAxis) const
 {
     if (nAxis < 0 || nAxis > 2)
@@ -22,12 +32,21 @@ int CVzPaintManager::ScaleForDpi(int nValue, int nAxis) const
 
 int CVzPaintManager::stat_GetScreenBitsPerPixel()
 {
+    const int cached = g_nScreenBitsPerPixel.load(std::memory_order_relaxed);
+    if (cached != kScreenBitsUnknown)
+        return cached;
     HDC hScreen = ::GetDC(nullptr);
     if (!hScreen)
         return 0;
     const int bits = ::GetDeviceCaps(hScreen, BITSPIXEL) * ::GetDeviceCaps(hScreen, PLANES);
     ::ReleaseDC(nullptr, hScreen);
+    g_nScreenBitsPerPixel.store(bits, std::memory_order_relaxed);
     return bits;
+}
+
+void CVzPaintManager::stat_ForgetScreenBitsPerPixel()
+{
+    g_nScreenBitsPerPixel.store(kScreenBitsUnknown, std::memory_order_relaxed);
 }
 
 void CVzPaintManager::RebuildAfterSystemChange()
