@@ -589,8 +589,8 @@ WNDPROC AFXAPI AfxGetAfxWndProc();
 LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam = 0, LPARAM lParam = 0);
 
 // The creation hook: the next window created on this thread becomes pWnd (attached and subclassed
-// before its first message). AfxUnhookWindowCreate answers FALSE when the hook was never taken,
-// i.e. no window was created.
+// before its first message); the hook is removed as soon as it has taken that window.
+// AfxUnhookWindowCreate answers FALSE when the hook was never taken, i.e. no window was created.
 void AFXAPI AfxHookWindowCreate(CWnd* pWnd);
 BOOL AFXAPI AfxUnhookWindowCreate();
 

@@ -127,6 +127,14 @@ LRESULT CALLBACK CbtFilterHook(int code, WPARAM wParam, LPARAM lParam)
                 if (oldWndProc != afxWndProc)
                     *pWndInit->GetSuperWndProcAddr() = oldWndProc;
             }
+            // The hook has done its work: left in place, it would be called for every window the new
+            // one makes while it is being created (a dialog's controls), each call a round trip to the
+            // window system.
+            const HHOOK hHook = pThreadState->m_hHookOldCbtFilter;
+            const LRESULT lResult = ::CallNextHookEx(hHook, code, wParam, lParam);
+            ::UnhookWindowsHookEx(hHook);
+            pThreadState->m_hHookOldCbtFilter = NULL;
+            return lResult;
         }
     }
     return ::CallNextHookEx(pThreadState->m_hHookOldCbtFilter, code, wParam, lParam);

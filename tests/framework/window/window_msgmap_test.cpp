@@ -252,6 +252,40 @@ TEST(CreationHook, ObjectSeesEveryMessageFromTheFirst)
     EXPECT_EQ(wnd.m_hWnd, nullptr);
 }
 
+// While the new window's own creation runs (a dialog making its controls), the hook is already gone,
+// and a window made then by a window object is still taken by its object.
+class CParentMakingChildWnd : public CWnd
+{
+public:
+    HHOOK m_hHookDuringCreate = HHOOK(1);
+    CRecordingWnd m_child;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT)
+    {
+        m_hHookDuringCreate = AfxGetThreadState()->m_hHookOldCbtFilter;
+        return m_child.CreateEx(0, AfxRegisterWndClass(0), _T("child"), WS_CHILD, 0, 0, 10, 10, m_hWnd, NULL)
+                   ? 0
+                   : -1;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CParentMakingChildWnd, CWnd)
+ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+TEST(CreationHook, GoesOnceItHasTakenTheWindow)
+{
+    CParentMakingChildWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), _T("parent"), WS_POPUP, 0, 0, 50, 50, NULL, NULL));
+    EXPECT_EQ(wnd.m_hHookDuringCreate, nullptr);
+    EXPECT_TRUE(wnd.m_child.m_bAttachedAtFirstMessage);
+    EXPECT_EQ(AfxGetThreadState()->m_hHookOldCbtFilter, nullptr);
+    wnd.DestroyWindow();
+    EXPECT_EQ(wnd.m_child.m_hWnd, nullptr);
+}
+
 class CFailingCreateWnd : public CWnd
 {
 public:
