@@ -35,6 +35,19 @@ HDC SetUpKeptDC(CDC* pDC, CVzBackBuffer& buffer, RECT& rect)
     return hKept;
 }
 
+// Paints on windows of the first thread that paints one share a kept buffer, when it is free: a
+// bitmap made and freed for each paint costs requests to the window system and a fresh page of
+// memory for every thousand pixels. Memory DCs, printers and metafiles keep a bitmap of their own
+// format, and other threads their own bitmaps.
+CVzBackBuffer* SharedBufferFor(const CDC& target, int nFlags)
+{
+    if (nFlags != CVzMemoryDC::MDCOPT_DEFAULT || ::WindowFromDC(target.m_hDC) == nullptr)
+        return nullptr;
+    static CVzBackBuffer s_buffer;
+    static const DWORD s_dwThreadId = ::GetCurrentThreadId();
+    return ::GetCurrentThreadId() == s_dwThreadId ? &s_buffer : nullptr;
+}
+
 } // namespace
 
 CVzMemoryDC::CVzMemoryDC(CDC* pDC, const RECT* pRect, int nFlags)
@@ -72,7 +85,10 @@ void CVzMemoryDC::SetUp(CDC* pDC, const RECT* pRect, int nFlags)
     else
         pDC->GetClipBox(&m_rect);
 
-    // The kept buffer serves paints with the default flags; failing, the paint makes its own.
+    // The kept buffer serves paints with the default flags; failing (in use by an enclosing paint),
+    // the paint makes its own.
+    if (m_bBuffering && !m_pKeptBuffer)
+        m_pKeptBuffer = SharedBufferFor(*pDC, nFlags);
     if (m_bBuffering && m_pKeptBuffer) {
         if (const HDC hKept = SetUpKeptDC(pDC, *m_pKeptBuffer, m_rect))
             m_hDC = m_hAttribDC = hKept;

@@ -92,4 +92,59 @@ TEST(PaintMemoryDcTest, SecondFlushAndMissingTargetDoNothing)
     EXPECT_EQ(empty.FlushToTarget(true), 0);
 }
 
+// Paints on a window share one kept buffer, larger than most of them: each paint still reaches the
+// window only inside its rectangle, starts from the window's background colour, never from an
+// earlier paint, and a paint inside another gets a buffer of its own.
+TEST(PaintMemoryDcTest, WindowPaintsInTurnAndNestedShowOnlyTheirOwnDrawing)
+{
+    const HWND hWnd = ::CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE, L"STATIC", L"", WS_POPUP, 40, 40,
+                                        kWidth, kHeight, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hWnd, nullptr);
+    ::ShowWindow(hWnd, SW_SHOWNOACTIVATE);
+    ::ValidateRect(hWnd, nullptr);
+    CClientDC target(CWnd::FromHandle(hWnd));
+    target.FillSolidRect(0, 0, kWidth, kHeight, kSentinel);
+    target.SetBkColor(RGB(250, 250, 250));
+    const auto expectArea = [&](const RECT& rect, COLORREF color) {
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                ASSERT_EQ(::GetPixel(target.m_hDC, x, y), color) << "pixel " << x << "," << y;
+    };
+
+    const RECT first = {10, 7, 41, 30};
+    {
+        CVzMemoryDC dc(&target, &first);
+        ASSERT_TRUE(dc.IsBuffering());
+        dc.FillSolidRect(0, 0, kWidth, kHeight, kPaint);
+    }
+    expectArea(first, kPaint);
+    expectArea({0, 0, kWidth, first.top}, kSentinel);
+    expectArea({first.right, first.top, kWidth, first.bottom}, kSentinel);
+
+    const RECT second = {30, 20, 60, 44};
+    {
+        CVzMemoryDC dc(&target, &second);
+        ASSERT_TRUE(dc.IsBuffering());
+    }
+    expectArea(second, RGB(250, 250, 250));
+    expectArea({first.left, first.top, second.left, first.bottom}, kPaint);
+
+    const RECT outerRect = {0, 0, 32, kHeight}, innerRect = {40, 0, kWidth, kHeight};
+    {
+        CVzMemoryDC outer(&target, &outerRect);
+        outer.FillSolidRect(&outerRect, RGB(0, 0, 200));
+        {
+            CVzMemoryDC inner(&target, &innerRect);
+            ASSERT_TRUE(inner.IsBuffering());
+            EXPECT_NE(inner.GetSafeHdc(), outer.GetSafeHdc());
+            inner.FillSolidRect(&innerRect, RGB(0, 160, 0));
+        }
+        expectArea(innerRect, RGB(0, 160, 0));
+        EXPECT_EQ(::GetPixel(target.m_hDC, 0, 0), kSentinel) << "the outer paint shows only when it ends";
+    }
+    expectArea(outerRect, RGB(0, 0, 200));
+    expectArea(innerRect, RGB(0, 160, 0));
+    ::DestroyWindow(hWnd);
+}
+
 } // namespace
