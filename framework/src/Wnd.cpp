@@ -5,6 +5,8 @@
 #include "framework/include/afxpriv.h"
 #include "framework/src/DialogTemplateExHeader.h"
 
+#include <vector>
+
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
 // Signed client coordinates of a mouse message.
@@ -891,29 +893,39 @@ BOOL CWnd::IsDialogMessage(LPMSG lpMsg)
 }
 
 namespace {
-// The children from hWndFirst on, each before its own children. Each step asks the window manager
-// once, so a child's first child is asked for once only.
-void SendMessageToChildren(HWND hWndFirst, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep,
-                           BOOL bOnlyPerm)
+void SendMessageToOne(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL bOnlyPerm)
 {
-    for (HWND hWndChild = hWndFirst; hWndChild != NULL; hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
-        if (bOnlyPerm) {
-            if (CWnd* pWnd = CWnd::FromHandlePermanent(hWndChild))
-                AfxCallWndProc(pWnd, pWnd->m_hWnd, message, wParam, lParam);
-        } else {
-            ::SendMessage(hWndChild, message, wParam, lParam);
-        }
-        if (bDeep) {
-            if (HWND hWndGrandChild = ::GetTopWindow(hWndChild))
-                SendMessageToChildren(hWndGrandChild, message, wParam, lParam, bDeep, bOnlyPerm);
-        }
+    if (bOnlyPerm) {
+        if (CWnd* pWnd = CWnd::FromHandlePermanent(hWnd))
+            AfxCallWndProc(pWnd, pWnd->m_hWnd, message, wParam, lParam);
+    } else {
+        ::SendMessage(hWnd, message, wParam, lParam);
     }
+}
+
+BOOL CALLBACK CollectDescendant(HWND hWnd, LPARAM lParam)
+{
+    reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hWnd);
+    return TRUE;
 }
 } // namespace
 
 void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep, BOOL bOnlyPerm)
 {
-    SendMessageToChildren(::GetTopWindow(m_hWnd), message, wParam, lParam, bDeep, bOnlyPerm);
+    if (!bDeep) {
+        for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != NULL;
+             hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT))
+            SendMessageToOne(hWndChild, message, wParam, lParam, bOnlyPerm);
+        return;
+    }
+    // Every descendant, each before its own children, listed first: walked by GetWindow, each window
+    // cost two requests to the window system, listed it costs one. The idle update walks them all
+    // after every burst of input.
+    std::vector<HWND> descendants;
+    ::EnumChildWindows(m_hWnd, &CollectDescendant, reinterpret_cast<LPARAM>(&descendants));
+    for (HWND hWnd : descendants)
+        if (::IsWindow(hWnd))
+            SendMessageToOne(hWnd, message, wParam, lParam, bOnlyPerm);
 }
 
 void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)

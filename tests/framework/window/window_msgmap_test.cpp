@@ -286,6 +286,64 @@ TEST(CreationHook, GoesOnceItHasTakenTheWindow)
     EXPECT_EQ(wnd.m_child.m_hWnd, nullptr);
 }
 
+// ---- messages to descendants ----
+
+const UINT kDescendantsMessage = ::RegisterWindowMessageW(L"WindowTests.Descendants");
+std::vector<HWND> g_reached;
+
+LRESULT CALLBACK ReachedClassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == kDescendantsMessage)
+        g_reached.push_back(hWnd);
+    return ::DefWindowProc(hWnd, message, wParam, lParam);
+}
+
+// The windows below hWnd as a walk child by child meets them, each before its own children.
+void WalkDescendants(HWND hWnd, bool bDeep, bool bOnlyPerm, std::vector<HWND>& order)
+{
+    for (HWND hChild = ::GetWindow(hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        if (!bOnlyPerm || CWnd::FromHandlePermanent(hChild) != nullptr)
+            order.push_back(hChild);
+        if (bDeep)
+            WalkDescendants(hChild, bDeep, bOnlyPerm, order);
+    }
+}
+
+// Each descendant hears the message once, each before its own children and in the order of the
+// system's window list, only window objects' windows when asked, and only children unless deep.
+TEST(SendMessageToDescendants, ReachesEachWindowOnceInTreeOrder)
+{
+    WNDCLASS wndcls = {};
+    wndcls.lpfnWndProc = &ReachedClassProc;
+    wndcls.hInstance = AfxGetInstanceHandle();
+    wndcls.lpszClassName = _T("WindowTests.Reached");
+    ASSERT_TRUE(AfxRegisterClass(&wndcls));
+    CWnd parent, first, firstChild, last;
+    ASSERT_TRUE(parent.CreateEx(0, wndcls.lpszClassName, _T(""), WS_POPUP, 0, 0, 100, 100, NULL, NULL));
+    ASSERT_TRUE(first.CreateEx(0, wndcls.lpszClassName, _T(""), WS_CHILD, 0, 0, 10, 10, parent.m_hWnd, NULL));
+    ASSERT_TRUE(
+        firstChild.CreateEx(0, wndcls.lpszClassName, _T(""), WS_CHILD, 0, 0, 5, 5, first.m_hWnd, NULL));
+    const HWND hPlain = ::CreateWindowEx(0, wndcls.lpszClassName, _T(""), WS_CHILD, 0, 0, 10, 10, parent.m_hWnd,
+                                        NULL, AfxGetInstanceHandle(), NULL);
+    ASSERT_NE(hPlain, nullptr);
+    const HWND hPlainChild = ::CreateWindowEx(0, wndcls.lpszClassName, _T(""), WS_CHILD, 0, 0, 5, 5, hPlain, NULL,
+                                             AfxGetInstanceHandle(), NULL);
+    ASSERT_NE(hPlainChild, nullptr);
+    ASSERT_TRUE(last.CreateEx(0, wndcls.lpszClassName, _T(""), WS_CHILD, 0, 0, 10, 10, parent.m_hWnd, NULL));
+
+    for (const bool bDeep : {true, false})
+        for (const bool bOnlyPerm : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "deep " << bDeep << ", only window objects " << bOnlyPerm);
+            std::vector<HWND> expected;
+            WalkDescendants(parent.m_hWnd, bDeep, bOnlyPerm, expected);
+            g_reached.clear();
+            parent.SendMessageToDescendants(kDescendantsMessage, 0, 0, bDeep, bOnlyPerm);
+            EXPECT_EQ(g_reached, expected);
+            EXPECT_EQ(g_reached.size(), size_t(bDeep ? (bOnlyPerm ? 3 : 5) : (bOnlyPerm ? 2 : 3)));
+        }
+    parent.DestroyWindow();
+}
+
 class CFailingCreateWnd : public CWnd
 {
 public:
