@@ -15,6 +15,12 @@ constexpr int kFocusMargin = 4;
 
 void CFuncChildView::RecalcLayout()
 {
+    // Made at no size, the view has no room until the frame's first layout: the pages inserted and
+    // hidden meanwhile would each lay out the first page and its controls for nothing.
+    CRect client;
+    GetClientRect(&client);
+    if (client.IsRectEmpty())
+        return;
     CVzTabPageContainerWnd::RecalcLayout();
     FitSelectedPage();
 }
