@@ -39,6 +39,15 @@ bool PaintsStripAtOnce(const CWnd& container, const CVzTabWnd& strip, int nIndex
     return nIndex < 0 || nIndex >= strip.GetItemCount() || (container.GetStyle() & WS_VISIBLE) == 0;
 }
 
+// The page's control id for its tab index. Set only when it changes: setting it is a request to the
+// window system even then, and every insertion renumbers all pages.
+void SetPageId(HWND hWndPage, int nIndex)
+{
+    const LONG_PTR id = LONG_PTR(CVzTabPageContainerWnd::kFirstPageId + UINT(nIndex));
+    if (::GetWindowLongPtr(hWndPage, GWLP_ID) != id)
+        ::SetWindowLongPtr(hWndPage, GWLP_ID, id);
+}
+
 } // namespace
 
 // ---- Window class and creation ----
@@ -281,7 +290,7 @@ void CVzTabPageContainerWnd::RenumberPages()
         return;
     for (int i = 0; i < m_pWndStrip->GetItemCount(); ++i)
         if (HWND hWndPage = GetPageHwnd(i))
-            ::SetWindowLongPtr(hWndPage, GWLP_ID, LONG_PTR(kFirstPageId + UINT(i)));
+            SetPageId(hWndPage, i);
 }
 
 // ---- Pages ----
@@ -341,7 +350,7 @@ bool CVzTabPageContainerWnd::InsertPageWithTab(HWND hWndPage, int nPos, bool bSe
     fnInsertTab(nPos);
     for (int i = nPos; i < m_pWndStrip->GetItemCount(); ++i)
         if (HWND hWnd = GetPageHwnd(i))
-            ::SetWindowLongPtr(hWnd, GWLP_ID, LONG_PTR(kFirstPageId + UINT(i)));
+            SetPageId(hWnd, i);
     if (!bSelect && nCount > 0)
         m_pWndStrip->UpdateTabWnd(true);
     else
@@ -398,7 +407,7 @@ HWND CVzTabPageContainerWnd::EnsurePageHwnd(int nIndex)
         ::SetParent(hWndPage, m_hWnd);
     if (::IsWindowVisible(hWndPage))
         ::ShowWindow(hWndPage, SW_HIDE);
-    ::SetWindowLongPtr(hWndPage, GWLP_ID, LONG_PTR(kFirstPageId + UINT(nIndex)));
+    SetPageId(hWndPage, nIndex);
     return hWndPage;
 }
 
