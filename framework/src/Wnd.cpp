@@ -132,10 +132,8 @@ LRESULT CALLBACK CbtFilterHook(int code, WPARAM wParam, LPARAM lParam)
             // The hook has done its work: left in place, it would be called for every window the new
             // one makes while it is being created (a dialog's controls), each call a round trip to the
             // window system.
-            const HHOOK hHook = pThreadState->m_hHookOldCbtFilter;
-            const LRESULT lResult = ::CallNextHookEx(hHook, code, wParam, lParam);
-            ::UnhookWindowsHookEx(hHook);
-            pThreadState->m_hHookOldCbtFilter = NULL;
+            const LRESULT lResult = ::CallNextHookEx(pThreadState->m_hHookOldCbtFilter, code, wParam, lParam);
+            AfxUnhookWindowCreate();
             return lResult;
         }
     }
