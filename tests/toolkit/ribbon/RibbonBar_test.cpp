@@ -754,6 +754,8 @@ TEST_F(RibbonBar, TheFileMenusBottomButtonsShowTheirKeyTipsAndTheKeysChooseThem)
         auto* pMenu = DYNAMIC_DOWNCAST(CVzRibbonGalleryPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
         ASSERT_NE(pMenu, nullptr);
         ASSERT_TRUE(pMenu->IsKeyTipModeInChain());
+        // The display's late focus and keyboard notices about the menu shown would land among the keys.
+        WindowTest::WaitForQuietDisplay();
         // Each tip at the bottom centre of its button.
         for (int nArea : {CVzPopupMenuWnd::kAreaFileButton1, CVzPopupMenuWnd::kAreaFileButton2}) {
             CWnd* pTip = Tips::GetShownWnd(*pMenu, nArea);
