@@ -133,20 +133,33 @@ void GridRangeSet::AppendPiecesOutside(const CRect& outer, const CRect& inner)
 {
     const int nLeft = std::max(outer.left, inner.left), nRight = std::min(outer.right, inner.right);
     const int nTop = std::max(outer.top, inner.top), nBottom = std::min(outer.bottom, inner.bottom);
-    const CRect pieces[] = {
-        CRect(outer.left, outer.top, inner.left - 1, inner.top - 1),         // top-left corner
-        CRect(inner.right + 1, outer.top, outer.right, inner.top - 1),       // top-right corner
-        CRect(outer.left, inner.bottom + 1, inner.left - 1, outer.bottom),   // bottom-left corner
-        CRect(inner.right + 1, inner.bottom + 1, outer.right, outer.bottom), // bottom-right corner
-        CRect(nLeft, outer.top, nRight, inner.top - 1),                      // top band
-        CRect(outer.left, nTop, inner.left - 1, nBottom),                    // left band
-        CRect(nLeft, inner.bottom + 1, nRight, outer.bottom),                // bottom band
-        CRect(inner.right + 1, nTop, outer.right, nBottom),                  // right band
-    };
-    for (const CRect& piece : pieces) {
+    // A side has pieces only where the outer rectangle reaches past the inner one, which is asked before
+    // the row or column beside the inner one is formed: at the ends of the int range it would wrap.
+    const bool bAbove = outer.top < inner.top;
+    const bool bBelow = outer.bottom > inner.bottom;
+    const bool bLeft = outer.left < inner.left;
+    const bool bRight = outer.right > inner.right;
+    auto add = [this](const CRect& piece) {
         if (IsValidRangeRect(piece))
             Add(piece);
-    }
+    };
+    if (bAbove && bLeft)
+        add(CRect(outer.left, outer.top, inner.left - 1, inner.top - 1));
+    if (bAbove && bRight)
+        add(CRect(inner.right + 1, outer.top, outer.right, inner.top - 1));
+    if (bBelow && bLeft)
+        add(CRect(outer.left, inner.bottom + 1, inner.left - 1, outer.bottom));
+    if (bBelow && bRight)
+        add(CRect(inner.right + 1, inner.bottom + 1, outer.right, outer.bottom));
+    // The bands beside the common part: top, left, bottom, right.
+    if (bAbove)
+        add(CRect(nLeft, outer.top, nRight, inner.top - 1));
+    if (bLeft)
+        add(CRect(outer.left, nTop, inner.left - 1, nBottom));
+    if (bBelow)
+        add(CRect(nLeft, inner.bottom + 1, nRight, outer.bottom));
+    if (bRight)
+        add(CRect(inner.right + 1, nTop, outer.right, nBottom));
 }
 
 int GridRangeSet::DifferenceOfRects(const CRect& first, const CRect& second)

@@ -4,6 +4,7 @@
 
 #include "toolkit/grid/data/GridRangeSet.h"
 
+#include <climits>
 #include <random>
 #include <set>
 #include <string>
@@ -106,6 +107,11 @@ TEST(GridRangeSet, UnionAddsPiecesInCornerThenBandOrder)
     EXPECT_EQ("(0,0,3,3)(4,4,4,4)(2,4,3,4)(4,2,4,3)", Text(Ranges(set)));
     set.AddRangeUnion(CRect(1, 1, 2, 2));
     EXPECT_EQ(4, set.GetRangeCount());
+
+    // Whole columns from a pasted block: the range beside them is added once.
+    GridRangeSet columns(CRect(0, 0, 1, INT_MAX));
+    columns.AddRangeUnion(CRect(0, 1698915433, 1917286913, 1951624300));
+    EXPECT_EQ("(0,0,1,2147483647)(2,1698915433,1917286913,1951624300)", Text(Ranges(columns)));
 }
 
 TEST(GridRangeSet, DifferenceOfRectsAnswers)
@@ -123,6 +129,13 @@ TEST(GridRangeSet, DifferenceOfRectsAnswers)
          "(1,1,1,1)(3,1,3,1)(1,3,1,3)(3,3,3,3)(2,1,2,1)(1,2,1,2)(2,3,2,3)(3,2,3,2)"},
         {"sticks out right", CRect(0, 0, 2, 2), CRect(1, 1, 4, 1), 1, "(3,1,4,1)"},
         {"unnormalised second", CRect(0, 0, 2, 2), CRect(4, 1, 1, 1), 1, "(3,1,4,1)"},
+        // Nothing lies beyond a first range that reaches an end of the int range.
+        {"first to the last row", CRect(0, 0, 1, INT_MAX), CRect(0, 5, 3, 9), 1, "(2,5,3,9)"},
+        {"first from the first row", CRect(0, INT_MIN, 1, 5), CRect(0, 3, 3, 9), 1,
+         "(2,6,3,9)(0,6,1,9)(2,3,3,5)"},
+        {"first to the last column", CRect(0, 0, INT_MAX, 1), CRect(5, 0, 9, 3), 1, "(5,2,9,3)"},
+        {"first from the first column", CRect(INT_MIN, 0, 5, 1), CRect(3, 0, 9, 3), 1,
+         "(6,2,9,3)(3,2,5,3)(6,0,9,1)"},
     };
     for (const Row& row : rows) {
         GridRangeSet pieces;
