@@ -243,6 +243,9 @@ void CVzEditSystemNumberCurrencyBase::OnTextChanged()
 {
     if (m_bCorrecting || GetSafeHwnd() == NULL || IsValueInRange())
         return;
+    // The number edit leaves its text alone while the rich set-up or the colouring changes it.
+    if (!IsCurrencyKind() && IsColorizing())
+        return;
     CString strText;
     TextGetTrimmed(strText);
     // An empty field stays empty: correcting it would change the text, whose change comes back here.
@@ -256,7 +259,8 @@ void CVzEditSystemNumberCurrencyBase::OnTextChanged()
     else if (dValue > m_dMax)
         SetValue(m_dMax, true);
     m_bCorrecting = false;
-    TextColorize();
+    if (!IsCurrencyKind())
+        TextColorize();
     if (IsColorizing())
         return;
     TextGet(strText);

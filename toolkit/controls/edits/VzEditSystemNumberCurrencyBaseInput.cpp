@@ -118,16 +118,14 @@ void CVzEditSystemNumberCurrencyBase::TypeWholeDigit(WCHAR ch, CString strText, 
     if (nWholeDigits >= m_nMaxWhole && nStart == nFullEnd) {
         if ((m_dwFlags & kContinueInFraction) == 0 || m_nMaxFraction <= 0)
             return;
-        // The digit starts (or overwrites the start of) the fraction.
-        CString strRemoved;
-        if (!strSuffix.IsEmpty()) {
-            strRemoved = strText.Mid(nStart);
+        // The digit starts (or overwrites the start of) the fraction. Behind a suffix the whole tail
+        // goes and only the suffix comes back, so the digit is the fraction's first and only one.
+        if (!strSuffix.IsEmpty())
             strText = strText.Left(nStart);
-        }
         if (nEnd - nStart <= 1)
             nEnd = nStart + m_strDecimal.GetLength() + 1;
         nEnd = std::min(nEnd, strText.GetLength());
-        strText = strText.Left(nStart) + m_strDecimal + CString(ch) + strText.Mid(nEnd) + strRemoved;
+        strText = strText.Left(nStart) + m_strDecimal + CString(ch) + strText.Mid(nEnd) + strSuffix;
         const int nCaret = nStart + m_strDecimal.GetLength() + 1;
         ShowFormatted(strText, nCaret, nCaret, bNegative);
         return;
@@ -209,11 +207,12 @@ bool CVzEditSystemNumberCurrencyBase::DeleteText(CString& strText, int& nStart, 
     const int nGroupLength = m_strGroup.GetLength();
     const int nDecimalAt = m_strDecimal.IsEmpty() ? -1 : strText.Find(m_strDecimal);
 
-    // Stepping over a separator instead of deleting it.
+    // Stepping over a separator instead of deleting it: also when the selection covers no more than
+    // the separator, which general deletion would shrink to the digit next to it.
     const int nGroupAt = bBackspace ? FindGroupSeparatorAround(strText, nStart, true)
                                     : FindGroupSeparatorAround(strText, nStart, false);
     const bool bGroupSelected = bBackspace && nStart != nEnd && TextStartsAt(strText, nStart, m_strGroup);
-    if ((nGroupAt >= 0 && nStart == nEnd) || bGroupSelected) {
+    if (nGroupAt >= 0 || bGroupSelected) {
         const int nAt = bGroupSelected ? nStart : nGroupAt;
         if (nEnd <= nAt + nGroupLength) {
             nStart = nEnd = bBackspace ? nAt : nAt + nGroupLength;
@@ -284,6 +283,18 @@ bool CVzEditSystemNumberCurrencyBase::DeleteText(CString& strText, int& nStart, 
 
     const int nGroupsBehindBefore = CountGroupSeparators(strText.Mid(nStart));
     StripToDigits(strText, nStart, nEnd, false);
+    if (!bSignRemoved && !bBackspace && nDecimalLength > 1) {
+        // Delete never leaves part of a multi-character decimal separator behind.
+        const int nStrippedDecimalAt = strText.Find(m_strDecimal);
+        const auto inside = [&](int nPosition) {
+            return nStrippedDecimalAt >= 0 && nPosition > nStrippedDecimalAt &&
+                   nPosition < nStrippedDecimalAt + nDecimalLength;
+        };
+        if (inside(nStart) || inside(nEnd)) {
+            nStart = std::min(nStart, nStrippedDecimalAt);
+            nEnd = std::max(nEnd, nStrippedDecimalAt + nDecimalLength);
+        }
+    }
     if (!bSignRemoved) {
         if (nStart != nEnd) {
             strText.Delete(nStart, nEnd - nStart);
@@ -297,6 +308,8 @@ bool CVzEditSystemNumberCurrencyBase::DeleteText(CString& strText, int& nStart, 
     }
     if (bBackspace)
         m_nState |= kStateSwallowChar;
+    // A deletion inside a multi-character decimal separator leaves a remnant that is no separator.
+    StripToDigits(strText, nStart, nEnd, false);
     FormatDigits(strText, nStart, nEnd, bNegative);
 
     // Backspace that took the digit behind a separator: the caret stays in front of that separator.

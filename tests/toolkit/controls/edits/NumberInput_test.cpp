@@ -204,4 +204,103 @@ TEST_F(NumberInputTest, RealKeysTypeIntoTheFocusedEdit)
     EXPECT_EQ(TextOf(edit), CString(_T("1,234")));
 }
 
+TEST_F(NumberInputTest, DeleteOnASelectedGroupSeparatorOnlyStepsOverIt)
+{
+    CVzEditSystemNumber& edit = AddNumber();
+    edit.SetWindowText(_T("1,234"));
+    EditTest::FocusForInput(edit);
+    ASSERT_EQ(::GetFocus(), edit.m_hWnd);
+    edit.SendMessage(EM_SETSEL, 1, 2);
+    WindowTest::SendChord({VK_DELETE});
+    EXPECT_EQ(TextOf(edit), CString(_T("1,234"))) << "no digit may go with a selected separator";
+    EXPECT_EQ(SelectionOf(edit), std::make_pair(2, 2));
+    WindowTest::SendChord({VK_DELETE});
+    EXPECT_EQ(TextOf(edit), CString(_T("134")));
+}
+
+TEST_F(NumberInputTest, DigitAtAFullWholePartOfASuffixedCurrencyStartsTheFractionAfresh)
+{
+    EditTest::CScopedLocale german(0x0407);
+    CVzEditSystemCurrency currency(9, 2);
+    ASSERT_TRUE(m_host.Add(currency, 5));
+    currency.ModifyFlags(CVzEditSystemNumberCurrencyBase::kContinueInFraction, 0);
+    currency.SetValue(123456789.5, true);
+    const CString strText = TextOf(currency);
+    CString strPrefix, strSuffix;
+    currency.GetAffixes(false, strPrefix, strSuffix);
+    ASSERT_TRUE(strPrefix.IsEmpty() && !strSuffix.IsEmpty()) << "de-DE writes the symbol behind";
+    ASSERT_EQ(strText, CString(_T("123.456.789,5")) + strSuffix);
+
+    EditTest::FocusForInput(currency);
+    currency.SendMessage(EM_SETSEL, 11, 11);
+    WindowTest::SendChord({'7'});
+    EXPECT_EQ(TextOf(currency), CString(_T("123.456.789,7")) + strSuffix)
+        << "the typed digit replaces the old fraction, it is not put in front of it";
+}
+
+// A locale whose decimal separator is two characters long.
+class CTwoCharacterSeparatorNumber : public CVzEditSystemNumber
+{
+public:
+    CTwoCharacterSeparatorNumber() : CVzEditSystemNumber(9, 2) { m_strDecimal = _T("::"); }
+};
+
+TEST_F(NumberInputTest, DeletingInsideAMultiCharacterSeparatorLeavesNoPartOfIt)
+{
+    struct DeleteRow
+    {
+        int nCaret;
+        bool bBackspace;
+        LPCTSTR lpszExpected;
+        int nCaretAfter;
+    };
+    const DeleteRow rows[] = {
+        {2, false, _T("15"), 1},
+        {2, true, _T("15"), 1},
+    };
+    CTwoCharacterSeparatorNumber edit;
+    for (const DeleteRow& row : rows) {
+        CString strText = _T("1::5");
+        int nStart = row.nCaret, nEnd = row.nCaret;
+        EXPECT_TRUE(edit.DeleteText(strText, nStart, nEnd, row.bBackspace));
+        EXPECT_EQ(strText, CString(row.lpszExpected)) << (row.bBackspace ? "Backspace" : "Delete");
+        EXPECT_EQ(nStart, row.nCaretAfter) << (row.bBackspace ? "Backspace" : "Delete");
+    }
+}
+
+// An edit whose colouring bit a test can hold, as the rich set-up and the colouring do.
+template <class TEdit> class CColorizingEdit : public TEdit
+{
+public:
+    CColorizingEdit() : TEdit(9, 2) {}
+    void HoldColorizing(bool bHold)
+    {
+        if (bHold)
+            this->m_nBehaviorState |= CVzEditWithBehavior::kStateColorizing;
+        else
+            this->m_nBehaviorState &= ~CVzEditWithBehavior::kStateColorizing;
+    }
+};
+
+TEST_F(NumberInputTest, RangeCorrectionWhileColouringIsSkippedByTheNumberEditOnly)
+{
+    CColorizingEdit<CVzEditSystemNumber> number;
+    CColorizingEdit<CVzEditSystemCurrency> currency;
+    ASSERT_TRUE(m_host.Add(number, 5));
+    ASSERT_TRUE(m_host.Add(currency, 6));
+    number.SetWindowText(_T("250"));
+    currency.SetWindowText(_T("$250"));
+
+    number.HoldColorizing(true);
+    currency.HoldColorizing(true);
+    number.SetRange(0, 100);
+    currency.SetRange(0, 100);
+    EXPECT_EQ(TextOf(number), CString(_T("250"))) << "the number edit waits for the colouring to end";
+    EXPECT_EQ(TextOf(currency), CString(_T("$100")));
+
+    number.HoldColorizing(false);
+    number.SetRange(0, 100);
+    EXPECT_EQ(TextOf(number), CString(_T("100")));
+}
+
 } // namespace
