@@ -44,8 +44,6 @@ void J58BlockCtrl::Refresh(bool full)
         return;
     m_statusText.Empty();
     m_blocks.clear();
-    // Rebuilt with the blocks, so a configuration export never lists an earlier meter's registers.
-    m_paramRegisterNames.clear();
     try {
         DecodeSlots();
     } catch (const CString& text) {

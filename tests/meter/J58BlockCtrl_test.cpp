@@ -360,7 +360,7 @@ TEST_F(J58BlockCtrlTest, EditsAreWrittenAsReadModifyWrite)
     EXPECT_EQ((std::vector<std::pair<CString, int32_t>>{{L"RegPar0_1", 0x8007}}), m_link.m_writes);
 }
 
-TEST_F(J58BlockCtrlTest, ConfigurationListsOnlyTheCurrentMetersWritableRegisters)
+TEST_F(J58BlockCtrlTest, ConfigurationListsEveryDecodedRegisterTheMeterHoldsWritable)
 {
     SetSlots({0x1A21});
     m_link.m_registers[L"CountPar_2"] = 40;
@@ -374,18 +374,30 @@ TEST_F(J58BlockCtrlTest, ConfigurationListsOnlyTheCurrentMetersWritableRegisters
     EXPECT_EQ(CString(L"CountPar_2"), model.m_blocks[0].m_values[0].m_devData[0].m_name);
     EXPECT_EQ(40, model.m_blocks[0].m_values[0].m_devData[0].m_data);
 
-    // Another meter: a comparator on register 3. The filter's register must not be exported again.
+    // The chain is rebuilt as a comparator on register 3. The filter's register stays listed and is
+    // exported with the meter's current value while the meter holds it writable; the read-only
+    // register of the comparator is not.
     m_link.m_registers.clear();
     SetSlots({0x3B36});
-    m_link.m_registers[L"CountPar_2"] = 40;
+    m_link.m_registers[L"CountPar_2"] = 41;
     m_ctrl.OnMeterState(CAnyCalib::kEventRefresh);
-    EXPECT_EQ(0u, m_ctrl.m_paramRegisterNames.count(L"CountPar_2"));
     m_link.m_registers[L"RegPar0_3"] = -5;
     m_link.m_readOnly.insert(L"RegPar1_3");
     m_link.m_registers[L"RegPar1_3"] = 0;
     model = ConfigFileModel();
     m_ctrl.AddToConfig(model);
     ASSERT_EQ(1u, model.m_blocks.size());
+    const std::vector<ConfigDevData>& data = model.m_blocks[0].m_values[0].m_devData;
+    ASSERT_EQ(2u, data.size());
+    EXPECT_EQ(CString(L"CountPar_2"), data[0].m_name);
+    EXPECT_EQ(41, data[0].m_data);
+    EXPECT_EQ(CString(L"RegPar0_3"), data[1].m_name);
+    EXPECT_EQ(-5, data[1].m_data);
+
+    // A meter without the filter's register: only what it holds is exported.
+    m_link.m_registers.erase(L"CountPar_2");
+    model = ConfigFileModel();
+    m_ctrl.AddToConfig(model);
     ASSERT_EQ(1u, model.m_blocks[0].m_values[0].m_devData.size());
     EXPECT_EQ(CString(L"RegPar0_3"), model.m_blocks[0].m_values[0].m_devData[0].m_name);
 }
