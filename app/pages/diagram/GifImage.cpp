@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -238,18 +239,27 @@ bool CGifImage::Load(const std::vector<BYTE>& data)
             }
             break;
         case kBlockImage: {
+            // A later image that cannot be decoded must not leave its blank canvas in place of the
+            // picture already read.
+            std::optional<CGifImage> earlier;
+            if (images > 0)
+                earlier.emplace(*this);
             m_error.Empty();
             const bool decoded = LoadImageBlock(data, pos, globalTable, globalBits);
             const CString blockError = m_error;
+            if (!blockError.IsEmpty())
+                error = blockError;
             if (decoded) {
                 ++images;
-                if (!blockError.IsEmpty())
-                    error = blockError;
-            } else if (blockError == kErrorUnexpectedEnd) {
-                error = blockError;
-                done = true;
-            } else {
-                error = blockError;
+                break;
+            }
+            if (earlier)
+                *this = std::move(*earlier);
+            if (blockError == kErrorUnexpectedEnd) {
+                // The stream was cut: whatever came before it is not the whole answer.
+                m_error = error;
+                m_loaded = false;
+                return false;
             }
             break;
         }

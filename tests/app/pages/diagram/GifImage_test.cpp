@@ -176,6 +176,40 @@ TEST(GifImage, DecodesTheCornerCasesOfTheStreamAndTheCodes)
     EXPECT_FALSE(image.IsLoaded());
 }
 
+TEST(GifImage, ALaterImageThatFailsKeepsTheFirstPicture)
+{
+    // A 1 x 1 picture of colour 1 (white), then a 2 x 1 image descriptor cut at the given point.
+    std::vector<BYTE> first = SmallGif(1, 1, 0, PackCodes({{4, 3}, {1, 3}, {5, 3}}));
+    first.pop_back();
+    const std::vector<BYTE> descriptor = {0x2C, 0, 0, 0, 0, 2, 0, 1, 0, 0};
+    struct Case
+    {
+        const char* name;
+        std::vector<BYTE> rest;
+        bool loaded;
+        const char* error;
+    } cases[] = {
+        {"no code size byte", {}, false, "Unexpected end of GIF data"},
+        {"sub-block longer than the data", {2, 5, 0x04}, false, "Unexpected end of GIF data"},
+        {"no block terminator", {2, 2, 0x04, 0x00}, false, "Unexpected end of GIF data"},
+        // Nothing to decode: the image does not count, and the first picture stays the answer.
+        {"no codes", {9, 1, 0xFF, 0, 0x3B}, true, "GIF File Corrupt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<BYTE> data = first;
+        data.insert(data.end(), descriptor.begin(), descriptor.end());
+        data.insert(data.end(), c.rest.begin(), c.rest.end());
+        CGifImage image;
+        EXPECT_EQ(image.Load(data), c.loaded);
+        EXPECT_EQ(image.IsLoaded(), c.loaded);
+        EXPECT_EQ(TextToAnsi(image.GetError()), c.error);
+        ASSERT_EQ(image.GetWidth(), 1);
+        EXPECT_EQ(image.GetPixel(0, 0), 1);
+        EXPECT_EQ(image.GetTableColor(1), RGB(255, 255, 255));
+    }
+}
+
 TEST(GifImage, TrimsWhiteBordersAndDrawsTheRest)
 {
     CGifImage image;
