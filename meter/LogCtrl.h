@@ -15,12 +15,13 @@
 using LogRecord = std::vector<BYTE>;
 
 // How an export ended: a file that could not be created is told apart from a failed write, which
-// leaves a partial file behind.
+// leaves a partial file behind, and from a text the one-byte file cannot carry.
 enum class LogExportResult
 {
     Written,
     NotCreated,
     NotWritten,
+    NotEncoded,
 };
 
 class LogCtrl : public CAnyCalib

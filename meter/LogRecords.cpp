@@ -189,7 +189,7 @@ LogExportResult LogCtrl::ExportLog(const CString& path, const CString& meterId, 
         const wchar_t c = text[i];
         // One byte per character: a code above 255 cannot be written.
         if (c > 0xFF)
-            return LogExportResult::NotWritten;
+            return LogExportResult::NotEncoded;
         if (c == L'\n')
             bytes += '\r';
         bytes += static_cast<char>(c);

@@ -320,7 +320,8 @@ bool CDlg_Logger::ExportTo(const CString& path, bool bComplete, bool bDataOnly)
     size_t end = log.m_records.size();
     if (!bComplete && GetSelectedPartStart(first))
         end = log.GetSelectedPartEnd(first);
-    switch (log.ExportLog(path, m_pFunctions->m_MeterID.m_meterId, first, end, bDataOnly)) {
+    const LogExportResult result = log.ExportLog(path, m_pFunctions->m_MeterID.m_meterId, first, end, bDataOnly);
+    switch (result) {
     case LogExportResult::Written:
         ShowMessageBox(m_hWnd, L"Log written to file " + path, L"Save done", MB_OK | MB_ICONINFORMATION);
         return true;
@@ -329,11 +330,12 @@ bool CDlg_Logger::ExportTo(const CString& path, bool bComplete, bool bDataOnly)
         Fail(L"Could not create file.");
         return false;
     case LogExportResult::NotWritten:
+    case LogExportResult::NotEncoded:
         break;
     }
     // No partial file is left behind.
     ::DeleteFileW(path);
-    Fail(L"Save log failed: Could not write data.");
+    Fail(result == LogExportResult::NotWritten ? L"Save log failed: Could not write data." : L"Write failed.");
     return false;
 }
 

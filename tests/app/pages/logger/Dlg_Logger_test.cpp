@@ -115,8 +115,8 @@ TEST_F(LoggerPageTest, GroupsTheRecordsByMeasurementAndExportsTheSelectedPart)
     ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_EQ(messages.Texts()[0].rfind("Log written to file ", 0), 0u);
 
-    // A file that cannot be created, and one whose text cannot be written (a meter id beyond 8 bits),
-    // are told apart; neither leaves a file behind.
+    // A file that cannot be created, and a text the file cannot carry (a meter id beyond 8 bits), are
+    // told apart; neither leaves a file behind.
     const CString meterId = GetMeterFunctions().m_MeterID.m_meterId;
     const struct
     {
@@ -125,7 +125,7 @@ TEST_F(LoggerPageTest, GroupsTheRecordsByMeasurementAndExportsTheSelectedPart)
         const char* message;
     } failures[] = {
         {L"Z:\\no\\such\\folder\\x.log", L"", "Could not create file."},
-        {path, L"QV-\x0416", "Save log failed: Could not write data."},
+        {path, L"QV-\x0416", "Write failed."},
     };
     for (const auto& failure : failures) {
         messages.Texts().clear();
