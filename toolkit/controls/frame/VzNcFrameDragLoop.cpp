@@ -101,7 +101,7 @@ private:
 
 } // namespace
 
-void CVzNcFrameImpl::RunDragLoop(UINT nHitTest, POINT ptStart)
+bool CVzNcFrameImpl::RunDragLoop(UINT nHitTest, POINT ptStart)
 {
     const HWND hWnd = GetFrameHwnd();
     const bool bSizing = nHitTest != HTCAPTION;
@@ -116,6 +116,7 @@ void CVzNcFrameImpl::RunDragLoop(UINT nHitTest, POINT ptStart)
         GetMinMaxInfo(limits);
     bool bDragStarted = bSizing;
     bool bEnd = false;
+    bool bApplied = false;
     {
         CDragPriority priority;
         while (!bEnd && ::IsWindow(hWnd)) {
@@ -134,6 +135,7 @@ void CVzNcFrameImpl::RunDragLoop(UINT nHitTest, POINT ptStart)
                         bEnd = true;
                         break;
                     }
+                    ClampToParentWindow(pt);
                     const SIZE offset = {pt.x - ptStart.x, pt.y - ptStart.y};
                     if (!bDragStarted && std::abs(offset.cx) < kDragThreshold &&
                         std::abs(offset.cy) < kDragThreshold)
@@ -150,11 +152,12 @@ void CVzNcFrameImpl::RunDragLoop(UINT nHitTest, POINT ptStart)
                                     MovesTop(nHitTest), MovesBottom(nHitTest), limits.ptMinTrackSize.y,
                                     limits.ptMaxTrackSize.y);
                     }
-                    ApplyDragRect(rc, bSizing, bSizing ? SizingEdgeOf(nHitTest) : 0);
+                    bApplied |= ApplyDragRect(rc, bSizing, bSizing ? SizingEdgeOf(nHitTest) : 0);
                     continue;
                 }
                 if (!AfxGetThread()->PumpMessage()) {
-                    ::PostQuitMessage(0);
+                    // The application's loop must still see the end, with its exit code.
+                    ::PostQuitMessage(static_cast<int>(AfxGetThreadState()->m_msgCur.wParam));
                     bEnd = true;
                 }
             }
@@ -172,6 +175,7 @@ void CVzNcFrameImpl::RunDragLoop(UINT nHitTest, POINT ptStart)
             ::ReleaseCapture();
         ::SendMessageW(hWnd, WM_EXITSIZEMOVE, 0, 0);
     }
+    return bApplied;
 }
 
 bool CVzNcFrameImpl::ApplyDragRect(const RECT& rcWindowScreen, bool bSizing, UINT nSizingEdge)
@@ -186,7 +190,10 @@ bool CVzNcFrameImpl::ApplyDragRect(const RECT& rcWindowScreen, bool bSizing, UIN
         LayoutChildrenForSize(rc);
         ::SendMessageW(hWnd, WM_SIZING, nSizingEdge, reinterpret_cast<LPARAM>(&rc));
     } else {
-        ::SendMessageW(hWnd, WM_MOVING, 0, reinterpret_cast<LPARAM>(&rc));
+        // Only a window that answers WM_MOVING has changed the rectangle on purpose.
+        RECT rcOffered = rc;
+        if (::SendMessageW(hWnd, WM_MOVING, 0, reinterpret_cast<LPARAM>(&rcOffered)) != 0)
+            rc = rcOffered;
     }
     const HWND hParent = ::GetParent(hWnd);
     if (hParent != nullptr && (::GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD) != 0)
@@ -194,7 +201,22 @@ bool CVzNcFrameImpl::ApplyDragRect(const RECT& rcWindowScreen, bool bSizing, UIN
     ::MoveWindow(hWnd, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, TRUE);
     RepaintFrame();
     CVzPaintManager::stat_PassPaintMessagesAll();
+    // Leaves the other threads and processes a share of the processor the loop's priority takes.
+    ::Sleep(1);
     return true;
+}
+
+void CVzNcFrameImpl::ClampToParentWindow(POINT& ptScreen) const
+{
+    const HWND hWnd = GetFrameHwnd();
+    const HWND hParent = ::GetParent(hWnd);
+    RECT rcParent = {};
+    if (hParent == nullptr || (::GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD) == 0 ||
+        !::GetWindowRect(hParent, &rcParent))
+        return;
+    // A child dragged by its caption stays reachable inside its parent.
+    ptScreen.x = std::clamp(ptScreen.x, rcParent.left, rcParent.right - 1);
+    ptScreen.y = std::clamp(ptScreen.y, rcParent.top, rcParent.bottom - 1);
 }
 
 void CVzNcFrameImpl::LayoutChildrenForSize(const RECT& rcWindowScreen)

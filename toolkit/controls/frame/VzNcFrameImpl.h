@@ -129,6 +129,9 @@ private:
     bool OnSysCommand(LRESULT& lResult, WPARAM wParam, LPARAM lParam);
     bool OnCaptionButtonHover(UINT message);
     bool OnCaptionButtonRelease();
+    // A press activates the window (an MDI child through its client), lays the buttons out anew and
+    // presses the button under the cursor, which then holds the mouse.
+    void PressCaptionButton();
     void OnActivate(WPARAM wParam, LPARAM lParam);
     // Sends a system command of the frame's own (a caption button, a double click) to its window; false
     // when the command deleted the frame object, which must then not be touched again: a close deletes a
@@ -179,6 +182,7 @@ private:
     // The active-caption bit of an MDI child follows the MDI client's active child.
     void TakeMdiActiveState();
     LRESULT MdiChildNcActivate(WPARAM wParam, LPARAM lParam);
+    void ActivateMdiChild();
     void OnMdiActivation(UINT message, WPARAM wParam, LPARAM lParam);
     // Minimise, maximise and restore of a child carried out through its placement.
     bool RunPlacementSysCommand(UINT nCommand);
@@ -187,8 +191,11 @@ private:
     void AfterMdiChildSysCommand();
 
     // The own move and size loops (VzNcFrameDragLoop.cpp).
-    void RunDragLoop(UINT nHitTest, POINT ptStart);
+    // Answers whether the window was moved or sized.
+    bool RunDragLoop(UINT nHitTest, POINT ptStart);
     bool ApplyDragRect(const RECT& rcWindowScreen, bool bSizing, UINT nSizingEdge);
+    // A cursor point in screen coordinates kept inside the parent's window rectangle (child windows).
+    void ClampToParentWindow(POINT& ptScreen) const;
     void LayoutChildrenForSize(const RECT& rcWindowScreen);
 
     // Frames the window anew for the theme now installed: region, caption bits, non-client size, and a

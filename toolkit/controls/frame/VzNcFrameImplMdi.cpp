@@ -67,6 +67,15 @@ void CVzNcFrameImpl::TakeMdiActiveState()
     m_bActiveCaption = hActive == hWnd;
 }
 
+void CVzNcFrameImpl::ActivateMdiChild()
+{
+    // SetActiveWindow does nothing for a child window: the MDI client activates its children.
+    const HWND hWnd = GetFrameHwnd();
+    const HWND hClient = ::GetParent(hWnd);
+    if (hClient != nullptr && reinterpret_cast<HWND>(::SendMessageW(hClient, WM_MDIGETACTIVE, 0, 0)) != hWnd)
+        ::SendMessageW(hClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hWnd), 0);
+}
+
 LRESULT CVzNcFrameImpl::MdiChildNcActivate(WPARAM wParam, LPARAM lParam)
 {
     // The system draws a child's caption while it activates it: nothing of that may reach the screen.
@@ -137,7 +146,6 @@ bool CVzNcFrameImpl::MinimiseMdiChildBehindCover(LRESULT& lResult, WPARAM wParam
     const HWND hClient = ::GetParent(hWnd);
     if (hClient == nullptr || FindOtherShownChild(hWnd) == nullptr)
         return false;
-    const bool bWasMaximised = ::IsZoomed(hWnd) != FALSE;
     RECT rcClient = {};
     ::GetClientRect(hClient, &rcClient);
     const HWND hCover = ::CreateWindowExW(0, kCoverClass, L"", WS_CHILD | WS_DISABLED, 0, 0, rcClient.right,
@@ -147,11 +155,10 @@ bool CVzNcFrameImpl::MinimiseMdiChildBehindCover(LRESULT& lResult, WPARAM wParam
     }
     ::SendMessageW(hClient, WM_MDINEXT, reinterpret_cast<WPARAM>(hWnd), 0);
     lResult = DefaultFrameProc(WM_SYSCOMMAND, wParam, lParam);
-    // The next child takes over the maximised look the minimised one had; a restored one stays restored.
+    // The next child takes over the client area the minimised one leaves.
     const HWND hActive = reinterpret_cast<HWND>(::SendMessageW(hClient, WM_MDIGETACTIVE, 0, 0));
     if (hActive != nullptr && hActive != hWnd) {
-        if (bWasMaximised)
-            ::SendMessageW(hClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(hActive), 0);
+        ::SendMessageW(hClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(hActive), 0);
         ::SendMessageW(hClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hActive), 0);
     }
     if (hCover != nullptr)

@@ -74,6 +74,12 @@ UINT CVzNcFrameImpl::CaptionButtonAt(POINT ptWindow)
 bool CVzNcFrameImpl::OnCaptionButtonHover(UINT message)
 {
     const HWND hWnd = GetFrameHwnd();
+    if (::IsRectEmpty(&m_rcClose))
+        RecalcCaptionLayout();
+    // The system sets the cursor from a hit test at the cursor; the buttons' capture keeps it from asking.
+    POINT ptScreen = {};
+    if (::GetCursorPos(&ptScreen))
+        ::PostMessageW(hWnd, WM_NCHITTEST, 0, MAKELPARAM(ptScreen.x, ptScreen.y));
     POINT pt = {};
     const UINT nHovered = GetCursorInWindow(pt) ? CaptionButtonAt(pt) : 0;
     if (nHovered != m_nHoveredButton) {
@@ -262,9 +268,7 @@ bool CVzNcFrameImpl::PreHandleMessage(LRESULT& lResult, UINT message, WPARAM wPa
             return false;
         if (IsMdiChild()) {
             m_bActiveCaption = wParam != FALSE;
-            lResult = MdiChildNcActivate(wParam, lParam);
-            RepaintFrame();
-            return true;
+            MdiChildNcActivate(wParam, lParam);
         }
         RepaintFrame();
         // The first activation goes to the system; later ones would draw its caption over ours.
@@ -281,11 +285,8 @@ bool CVzNcFrameImpl::PreHandleMessage(LRESULT& lResult, UINT message, WPARAM wPa
     case WM_NCLBUTTONDOWN:
         return !bDwm && OnNcLButtonDown(lResult, wParam, lParam);
     case WM_LBUTTONDOWN:
-        if (!bDwm && ::GetCapture() == hWnd && m_nHoveredButton != 0) {
-            POINT pt = {};
-            m_nPressedButton = GetCursorInWindow(pt) ? CaptionButtonAt(pt) : 0;
-            RepaintFrame();
-        }
+        if (!bDwm && ::GetCapture() == hWnd && m_nHoveredButton != 0)
+            PressCaptionButton();
         return false;
     case WM_LBUTTONUP:
         return !bDwm && m_nPressedButton != 0 && OnCaptionButtonRelease();
@@ -450,17 +451,7 @@ bool CVzNcFrameImpl::OnNcLButtonDown(LRESULT& lResult, WPARAM wParam, LPARAM lPa
     const HWND hWnd = GetFrameHwnd();
     if ((m_nOptions & (kOptionOwnSizing | kOptionOwnMoving)) == 0)
         m_nOptions |= kOptionOwnSizing | kOptionOwnMoving;
-    if (::GetActiveWindow() != hWnd)
-        ::SetActiveWindow(hWnd);
-    m_rcHelp = m_rcClose = m_rcMaximize = m_rcMinimize = {};
-    POINT pt = {};
-    m_nPressedButton = GetCursorInWindow(pt) ? CaptionButtonAt(pt) : 0;
-    if (m_nPressedButton != 0) {
-        RepaintFrame();
-        ::SetCapture(hWnd);
-        lResult = 0;
-        return true;
-    }
+    PressCaptionButton();
     const UINT nHit = static_cast<UINT>(wParam);
     if (nHit == HTSYSMENU) {
         lResult = 0;
@@ -469,7 +460,12 @@ bool CVzNcFrameImpl::OnNcLButtonDown(LRESULT& lResult, WPARAM wParam, LPARAM lPa
     const bool bUsable = ::IsWindowVisible(hWnd) && ::IsWindowEnabled(hWnd) && !::IsZoomed(hWnd);
     const POINT ptStart = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     if (nHit == HTCAPTION && (m_nOptions & kOptionOwnMoving) != 0 && bUsable) {
-        RunDragLoop(nHit, ptStart);
+        // A caption button is a handle too. Once the window followed the mouse, the release ends the
+        // move and is no click: the button moved along under the cursor and would carry out its command.
+        if (RunDragLoop(nHit, ptStart) && m_nPressedButton != 0)
+            ForgetCaptionButtons(false);
+    } else if (m_nPressedButton != 0) {
+        lResult = 0;
     } else if (IsSizingHit(nHit) && (m_nOptions & kOptionOwnSizing) != 0 && bUsable && !::IsIconic(hWnd)) {
         RunDragLoop(nHit, ptStart);
     } else if (nHit == HTCAPTION || IsSizingHit(nHit)) {
@@ -479,6 +475,23 @@ bool CVzNcFrameImpl::OnNcLButtonDown(LRESULT& lResult, WPARAM wParam, LPARAM lPa
         lResult = DefaultFrameProc(WM_NCLBUTTONDOWN, wParam, lParam);
     }
     return true;
+}
+
+void CVzNcFrameImpl::PressCaptionButton()
+{
+    const HWND hWnd = GetFrameHwnd();
+    if (IsMdiChild())
+        ActivateMdiChild();
+    else if (::GetActiveWindow() != hWnd)
+        ::SetActiveWindow(hWnd);
+    // The buttons are laid out again for the window as it is now.
+    m_rcHelp = m_rcClose = m_rcMaximize = m_rcMinimize = {};
+    POINT pt = {};
+    m_nPressedButton = GetCursorInWindow(pt) ? CaptionButtonAt(pt) : 0;
+    if (m_nPressedButton != 0) {
+        RepaintFrame();
+        ::SetCapture(hWnd);
+    }
 }
 
 bool CVzNcFrameImpl::OnNcLButtonDblClk(WPARAM wParam)
@@ -629,6 +642,9 @@ void CVzNcFrameImpl::PostHandleMessage(LRESULT& lResult, UINT message, WPARAM wP
             dc.RestoreDC(nSaved);
             dc.Detach();
         }
+        if ((lParam & PRF_CHILDREN) != 0 && wParam != 0)
+            CVzPaintManager::stat_PrintChildWindows(hWnd, message, reinterpret_cast<HDC>(wParam),
+                                                    static_cast<UINT>(lParam), false);
         break;
     case WM_DWMCOMPOSITIONCHANGED: {
         // The system draws the caption now, or stops drawing it: the frame changes hands.

@@ -182,8 +182,10 @@ TEST_F(ThemedFrameBridgeTest, BarSuppliesButtonAndFramePartRectangles)
     const RECT rcWindowBefore = kStartRect;
     const POINT ptClose = ToScreen(Centre(rcBarClose));
     ASSERT_TRUE(::SetCursorPos(ptClose.x, ptClose.y));
+    // The press runs the moving loop, which the release ends.
+    ::PostMessageW(s_pFrame->m_hWnd, WM_LBUTTONUP, 0, 0);
     ::SendMessageW(s_pFrame->m_hWnd, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(ptClose.x, ptClose.y));
-    ::SendMessageW(s_pFrame->m_hWnd, WM_LBUTTONUP, 0, 0);
+    WindowTest::PumpUntilIdle();
     EXPECT_EQ(s_pFrame->m_sysCommands, (std::vector<UINT>{SC_CLOSE})) << "the bar's close button closes";
     RECT rcWindow = {};
     ::GetWindowRect(s_pFrame->m_hWnd, &rcWindow);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/toolkit/controls/frame/FrameTestSupport.h"
+#include "framework/include/AfxWindowsX.h"
 #include "tests/support/PngWriter.h"
 #include "tests/TestPaths.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
@@ -109,6 +110,8 @@ TEST_F(ThemedFrameTest, CalcWindowRectInvertsTheClientArea)
     EXPECT_TRUE(::EqualRect(&rcClient, &rcWindow));
 }
 
+void HoverAt(POINT ptWindow);
+
 void ClickCaptionButton(UINT nSysCommand, bool bReleaseInside)
 {
     CRecordingFrame* const s_pFrame = ThemedFrameTest::s_pFrame;
@@ -119,11 +122,14 @@ void ClickCaptionButton(UINT nSysCommand, bool bReleaseInside)
     const POINT pt = {rcWindow.left + (rcButton.left + rcButton.right) / 2,
                       rcWindow.top + (rcButton.top + rcButton.bottom) / 2};
     ASSERT_TRUE(::SetCursorPos(pt.x, pt.y));
-    ::SendMessageW(s_pFrame->m_hWnd, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(pt.x, pt.y));
+    // A button is a handle of the moving loop too: moving away drags the window along.
     if (!bReleaseInside) {
         ASSERT_TRUE(::SetCursorPos(pt.x - 60, pt.y + 80));
+        ::PostMessageW(s_pFrame->m_hWnd, WM_MOUSEMOVE, 0, 0);
     }
-    ::SendMessageW(s_pFrame->m_hWnd, WM_LBUTTONUP, 0, 0);
+    ::PostMessageW(s_pFrame->m_hWnd, WM_LBUTTONUP, 0, 0);
+    ::SendMessageW(s_pFrame->m_hWnd, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(pt.x, pt.y));
+    WindowTest::PumpUntilIdle();
 }
 
 TEST_F(ThemedFrameTest, CaptionButtonsSendTheirCommandWhenReleasedOverThem)
@@ -143,6 +149,8 @@ TEST_F(ThemedFrameTest, CaptionButtonsSendTheirCommandWhenReleasedOverThem)
         ClickCaptionButton(row.nButton, row.bReleaseInside);
         EXPECT_EQ(s_pFrame->m_sysCommands, row.expected)
             << "button " << row.nButton << " inside " << row.bReleaseInside;
+        // The button under the cursor may light again; away from it, nothing holds the mouse.
+        HoverAt({200, 150});
         EXPECT_NE(::GetCapture(), s_pFrame->m_hWnd) << "the capture is released";
     }
 }
@@ -263,6 +271,115 @@ TEST_F(ThemedFrameTest, HoveredCaptionButtonShowsItsTipBelowIt)
     HoverAt({(rcWindow.right - rcWindow.left) / 3, 150});
     EXPECT_FALSE(IsTipUp(FrameTip())) << "leaving the buttons hides the tip";
     EXPECT_NE(::GetCapture(), hWnd);
+}
+
+void Drag(UINT nHitTest, POINT ptFrom, POINT ptTo);
+
+TEST_F(ThemedFrameTest, HoverAsksTheWindowForAHitTestAtTheCursor)
+{
+    const HWND hWnd = s_pFrame->m_hWnd;
+    MSG msg = {};
+    while (::PeekMessageW(&msg, hWnd, WM_NCHITTEST, WM_NCHITTEST, PM_REMOVE)) {
+    }
+    HoverAt(Centre(ButtonRect(SC_MINIMIZE)));
+    POINT ptCursor = {};
+    ASSERT_TRUE(::GetCursorPos(&ptCursor));
+    ASSERT_TRUE(::PeekMessageW(&msg, hWnd, WM_NCHITTEST, WM_NCHITTEST, PM_REMOVE))
+        << "the hover posts a hit test, so the system sets the cursor for the point";
+    EXPECT_EQ(GET_X_LPARAM(msg.lParam), ptCursor.x);
+    EXPECT_EQ(GET_Y_LPARAM(msg.lParam), ptCursor.y);
+    ::SendMessageW(hWnd, WM_NCMOUSEMOVE, HTNOWHERE, 0);
+}
+
+// Moves the cursor once the frame's loop runs, then moves and lets go: the press must find the cursor
+// where it pressed.
+class CDragAfterPress : public CWnd
+{
+public:
+    static constexpr UINT kMsgMove = WM_APP + 1;
+    POINT m_ptTo = {};
+    HWND m_hWndTarget = nullptr;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == kMsgMove) {
+            ::SetCursorPos(m_ptTo.x, m_ptTo.y);
+            ::PostMessageW(m_hWndTarget, WM_MOUSEMOVE, 0, 0);
+            ::PostMessageW(m_hWndTarget, WM_LBUTTONUP, 0, 0);
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(ThemedFrameTest, DraggingFromACaptionButtonMovesTheWindowAndSendsNoCommand)
+{
+    const HWND hWnd = s_pFrame->m_hWnd;
+    CDragAfterPress mover;
+    ASSERT_TRUE(mover.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    mover.m_hWndTarget = hWnd;
+    for (const UINT nButton : {UINT(SC_CLOSE), UINT(SC_MINIMIZE)}) {
+        Reset(0, 0, 0);
+        s_pFrame->m_sysCommands.clear();
+        const POINT ptButton = ToScreen(Centre(ButtonRect(nButton)));
+        mover.m_ptTo = {ptButton.x - 40, ptButton.y + 30};
+        ASSERT_TRUE(::SetCursorPos(ptButton.x, ptButton.y));
+        mover.PostMessage(CDragAfterPress::kMsgMove);
+        ::SendMessageW(hWnd, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(ptButton.x, ptButton.y));
+        WindowTest::PumpUntilIdle();
+        RECT rc = {}, expected = kStartRect;
+        ::GetWindowRect(hWnd, &rc);
+        ::OffsetRect(&expected, -40, 30);
+        EXPECT_TRUE(::EqualRect(&rc, &expected)) << nButton << ": the button is a handle of the window";
+        EXPECT_TRUE(s_pFrame->m_sysCommands.empty()) << nButton << ": a drag is no click";
+        HoverAt({200, 150});
+        EXPECT_NE(::GetCapture(), hWnd);
+    }
+    mover.DestroyWindow();
+}
+
+// A child that prints itself black.
+class CBlackChild : public CWnd
+{
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_PRINTCLIENT) {
+            RECT rc = {};
+            ::GetClientRect(m_hWnd, &rc);
+            ::FillRect(reinterpret_cast<HDC>(wParam), &rc, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(ThemedFrameTest, PrintingWithChildrenPrintsThem)
+{
+    const HWND hWnd = s_pFrame->m_hWnd;
+    CBlackChild child;
+    ASSERT_TRUE(child.Create(AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(20, 20, 60, 60), s_pFrame,
+                             1));
+    RECT rcWindow = {}, rcClient = {};
+    ::GetWindowRect(hWnd, &rcWindow);
+    ::GetClientRect(hWnd, &rcClient);
+    ::MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&rcClient), 2);
+    CDC dcScreen;
+    dcScreen.Attach(::GetDC(nullptr));
+    CDC dc;
+    dc.CreateCompatibleDC(&dcScreen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&dcScreen, rcWindow.right - rcWindow.left, rcWindow.bottom - rcWindow.top);
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, rcWindow.right - rcWindow.left, rcWindow.bottom - rcWindow.top, RGB(255, 0, 255));
+    ::SendMessageW(hWnd, WM_PRINT, reinterpret_cast<WPARAM>(dc.m_hDC),
+                   PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
+    const POINT ptChild = {rcClient.left - rcWindow.left + 40, rcClient.top - rcWindow.top + 40};
+    EXPECT_EQ(dc.GetPixel(ptChild), RGB(0, 0, 0)) << "the child is printed in its place";
+    dc.SelectObject(pOld);
+    ::ReleaseDC(nullptr, dcScreen.Detach());
+    child.DestroyWindow();
 }
 
 TEST_F(ThemedFrameTest, SystemCommandClosesMenusAndTips)

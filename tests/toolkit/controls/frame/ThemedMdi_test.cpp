@@ -23,6 +23,17 @@ class CThemedMdiFrame : public CVzNCW<CMDIFrameWnd>
 
 class CThemedMdiChild : public CVzNCW<CMDIChildWnd>
 {
+public:
+    // WM_NCACTIVATE messages that reached the system's default processing.
+    int m_nSystemNcActivates = 0;
+
+protected:
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_NCACTIVATE)
+            ++m_nSystemNcActivates;
+        return CVzNCW<CMDIChildWnd>::DefWindowProc(message, wParam, lParam);
+    }
 };
 
 class ThemedMdiTest : public ::testing::Test
@@ -102,6 +113,34 @@ TEST_F(ThemedMdiTest, CaptionsFollowTheMdiActivation)
     }
 }
 
+TEST_F(ThemedMdiTest, OnlyAChildsFirstActivationReachesTheSystem)
+{
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(m_pChildren[i]->m_nSystemNcActivates, 1);
+        EXPECT_EQ(::SendMessageW(Child(i), WM_NCACTIVATE, FALSE, 0), TRUE);
+        EXPECT_EQ(::SendMessageW(Child(i), WM_NCACTIVATE, TRUE, 0), TRUE);
+        EXPECT_EQ(m_pChildren[i]->m_nSystemNcActivates, 1) << "the system never paints its caption again";
+    }
+}
+
+TEST_F(ThemedMdiTest, PressingAnInactiveChildsFrameActivatesIt)
+{
+    for (const int nPressed : {0, 1}) {
+        SCOPED_TRACE(nPressed);
+        m_pChildren[1 - nPressed]->MDIActivate();
+        WindowTest::PumpUntilIdle();
+        RECT rcChild = {};
+        ::GetWindowRect(Child(nPressed), &rcChild);
+        // On the frame's edge, away from the caption buttons.
+        const POINT pt = {rcChild.left + 1, (rcChild.top + rcChild.bottom) / 2};
+        ASSERT_TRUE(::SetCursorPos(pt.x, pt.y));
+        ::SendMessageW(Child(nPressed), WM_NCLBUTTONDOWN, HTBORDER, MAKELPARAM(pt.x, pt.y));
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ(reinterpret_cast<HWND>(::SendMessageW(Client(), WM_MDIGETACTIVE, 0, 0)), Child(nPressed));
+    }
+}
+
 TEST_F(ThemedMdiTest, SystemCommandsOfAChildGoThroughItsPlacement)
 {
     enum State
@@ -146,7 +185,7 @@ HRESULT WINAPI CompositionOn(BOOL* pEnabled)
 }
 
 // Without placement mode (desktop composition on) a minimised child hands the activation to the next one,
-// which takes over a maximised look but not a restored one, and no cover stays behind.
+// which takes over the client area maximised, and no cover stays behind.
 TEST_F(ThemedMdiTest, AMinimisedChildHandsTheActivationOn)
 {
     CVzDWM& dwm = g_PaintManagerHolder.m_dwm;
@@ -170,7 +209,7 @@ TEST_F(ThemedMdiTest, AMinimisedChildHandsTheActivationOn)
         WindowTest::PumpUntilIdle();
         EXPECT_TRUE(::IsIconic(Child(0)));
         EXPECT_EQ(reinterpret_cast<HWND>(::SendMessageW(Client(), WM_MDIGETACTIVE, 0, 0)), Child(1));
-        EXPECT_EQ(::IsZoomed(Child(1)) != FALSE, bMaximised);
+        EXPECT_TRUE(::IsZoomed(Child(1)));
         int nChildren = 0;
         for (HWND hWnd = ::GetWindow(Client(), GW_CHILD); hWnd != nullptr; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT))
             ++nChildren;
