@@ -121,19 +121,27 @@ bool CVzFormulaGridCell::OnClipboardCommand(DWORD dwCommand)
     case kVzClipboardDragPaste:
         m_strFormula.Empty();
         ResetFormula();
-        ClearValue();
+        // The value keeps a type: an emptied value would leave the cell, and every formula reading
+        // it, without an in-place editor.
+        ResetValue();
         return true;
     default:
         return CVzGridCellVariant::OnClipboardCommand(dwCommand);
     }
 }
 
-HWND CVzFormulaGridCell::CreateInplaceEdit(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
-                                           int nPrevColumn, int nPrevRow)
+HWND CVzFormulaGridCell::CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
+                                             int nPrevColumn, int nPrevRow)
 {
     // The variant editor refuses an empty value; a formula cell starts with an empty text instead.
     if (GetValue().vt == VT_EMPTY)
         AssignString(_T(""));
+    return CVzGridCellVariant::CreateInplaceEditor(place, hWndParent, rcEditor, nPrevColumn, nPrevRow);
+}
+
+HWND CVzFormulaGridCell::CreateInplaceEdit(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
+                                           int nPrevColumn, int nPrevRow)
+{
     if (!dynamic_cast<CVzFormulaGridWnd*>(place.pGrid))
         return CVzGridCellVariant::CreateInplaceEdit(place, hWndParent, rcEditor, nPrevColumn, nPrevRow);
     return VzNewCellEditor<CVzFormulaInplaceEdit>(this, place, hWndParent, rcEditor, nPrevColumn, nPrevRow);
@@ -222,6 +230,12 @@ bool CVzFormulaGridCell::ApplyEditedText(CVzFormulaDataManager& manager, int nCo
 }
 
 // ---- Formula text and errors ----
+
+bool CVzFormulaGridCell::QueryReferenceHook(CVzFormulaItem& item, CVzFormulaInplaceEdit& editor)
+{
+    CVzFormulaGridWnd* pGrid = editor.GetFormulaGrid();
+    return pGrid && pGrid->QueryReferenceHook(item, editor);
+}
 
 bool CVzFormulaGridCell::AccessFormulaText(CString& strText, bool bGet)
 {

@@ -7,6 +7,7 @@
 #include "toolkit/grid/data/VzHashMapT.h"
 
 class CVzFormulaDataManager;
+class CVzFormulaInplaceEdit;
 class CVzFormulaItem;
 class CVzFormulaValue;
 class GridRangeSet;
@@ -36,6 +37,9 @@ public:
     // Pasted or dropped formulas register at their new place and their references move with them;
     // cut and cleared ones are no longer registered.
     LRESULT QueryClipboardHook(CVzGridWnd& grid, const GridClipboardHookInfo& info) override;
+    // A cell without a value starts editing with an empty text.
+    HWND CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor, int nPrevColumn,
+                             int nPrevRow) override;
     // In a spreadsheet grid the editor is the formula editor, always left-aligned, and an inner cell
     // shows the grid's cell cursor.
     HWND CreateInplaceEdit(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor, int nPrevColumn,
@@ -51,6 +55,8 @@ public:
     bool ApplyEditedText(CVzFormulaDataManager& manager, int nColumn, int nRow, LPCTSTR pszText);
 
     virtual void SerializeFormula(CArchive& ar);
+    // Whether the editor's grid takes the reference over before the editor colours it.
+    virtual bool QueryReferenceHook(CVzFormulaItem& item, CVzFormulaInplaceEdit& editor);
     // Rewrites every reference inside pLimit (all when null) moved by the deltas.
     virtual bool ShiftReferences(CVzFormulaDataManager* pManager, int nColumnDelta, int nRowDelta,
                                  const GridRangeSet* pLimit);

@@ -39,26 +39,6 @@ bool IsVariantOfType(const VARIANT& value, VARTYPE vt)
     return value.vt == vt;
 }
 
-// The value keeps its type and becomes zero (a text becomes empty).
-void ResetValue(CVzGridCellVariant& cell)
-{
-    const VARTYPE vt = cell.GetValue().vt;
-    if (vt == VT_BSTR || vt == VT_EMPTY) {
-        cell.AssignString(_T(""));
-        return;
-    }
-    VARIANT zero, converted;
-    VariantInit(&zero);
-    VariantInit(&converted);
-    zero.vt = VT_I4;
-    zero.lVal = 0;
-    if (SUCCEEDED(VariantChangeType(&converted, &zero, 0, vt)))
-        cell.AssignVariant(converted);
-    else
-        cell.AssignString(_T(""));
-    VariantClear(&converted);
-}
-
 // The first of the types the value converts to, tried on a copy: a refused conversion leaves it.
 void ConvertTypedValue(CVzGridCellVariant& cell)
 {
@@ -319,7 +299,7 @@ int CVzFormulaGridWnd::EraseRange(const GridRangeSet* pRanges, bool bEraseValues
             ++nRemoved;
         } else if (bEraseValues) {
             if (auto* pVariant = DYNAMIC_DOWNCAST(CVzGridCellVariant, pGridCell))
-                ResetValue(*pVariant);
+                pVariant->ResetValue();
         }
         return true;
     });

@@ -13,6 +13,7 @@
 #include "toolkit/formula/VzFormulaItem.h"
 #include "toolkit/formula/VzFormulaParser.h"
 #include "toolkit/formula/data/VzFormulaDataManager.h"
+#include "toolkit/formula/data/VzFormulaGridCell.h"
 #include "toolkit/formula/window/VzFormulaGridWnd.h"
 #include "toolkit/formula/window/VzFormulaInplaceListBox.h"
 #include "toolkit/formula/window/VzFormulaInplaceTipWnd.h"
@@ -168,8 +169,8 @@ void CVzFormulaInplaceEdit::FormatTextRange(int nStart, int nEnd, bool bBold, bo
 
 bool CVzFormulaInplaceEdit::QueryReferenceHook(CVzFormulaItem& item)
 {
-    auto* pGrid = dynamic_cast<CVzFormulaGridWnd*>(m_pGrid);
-    return pGrid && pGrid->QueryReferenceHook(item, *this);
+    auto* pCell = DYNAMIC_DOWNCAST(CVzFormulaGridCell, m_pCell);
+    return pCell && dynamic_cast<CVzFormulaGridWnd*>(m_pGrid) && pCell->QueryReferenceHook(item, *this);
 }
 
 std::unique_ptr<CVzFormulaItem> CVzFormulaInplaceEdit::ParseForHighlighting(const CString& strText)

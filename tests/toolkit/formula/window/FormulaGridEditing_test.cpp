@@ -452,3 +452,36 @@ TEST_F(FormulaGridEditing, RealTypingShowsTheParameterTipInTheThemesTipFont)
     RunWithRealInput();
     EXPECT_EQ(Editor(), nullptr) << "Escape ended the edit";
 }
+
+TEST_F(FormulaGridEditing, CutAndDeletedCellsAndTheFormulasReadingThemStayEditable)
+{
+    const struct
+    {
+        DWORD dwOperation;
+        const char* pszName;
+    } operations[] = {{CVzGridBaseWnd::kEditCut, "cut"}, {CVzGridBaseWnd::kEditClear, "delete"}};
+    Grid().SetEditOperationsMask(Grid().GetEditOperationsMask() | CVzGridBaseWnd::kEditCut |
+                                 CVzGridBaseWnd::kEditClear);
+    for (const auto& operation : operations) {
+        SCOPED_TRACE(operation.pszName);
+        SetNumber(0, 0, 7);
+        ASSERT_TRUE(Grid().SetFormula(1, 0, L"=A1", true, true, false));
+        ASSERT_EQ(Number(1, 0), 7.0);
+        Grid().ClearSelection(false, false);
+        Grid().AddToSelection(CRect(0, 0, 0, 0), true, false, false);
+        Grid().SetFocusCell(nullptr, CPoint(0, 0), false, false, false, true);
+        ASSERT_TRUE(Grid().DoEditOperation(operation.dwOperation, nullptr, true));
+        EXPECT_EQ(Number(1, 0), 0.0) << "the formula reads the emptied cell";
+
+        for (const int nColumn : {0, 1}) {
+            DoubleClick(nColumn, 0);
+            Step([&, nColumn] {
+                EXPECT_NE(Editor(), nullptr) << "no editor on column " << nColumn;
+                EXPECT_EQ(EditorText(), nColumn == 0 ? L"0" : L"=A1");
+                PostKey(VK_ESCAPE);
+            });
+            Run();
+        }
+        EXPECT_EQ(Editor(), nullptr);
+    }
+}

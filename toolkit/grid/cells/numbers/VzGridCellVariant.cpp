@@ -133,6 +133,25 @@ void CVzGridCellVariant::ClearValue()
     ClearAny(m_value);
 }
 
+void CVzGridCellVariant::ResetValue()
+{
+    const VARTYPE vt = m_value.vt;
+    if (vt == VT_BSTR || vt == VT_EMPTY) {
+        AssignString(_T(""));
+        return;
+    }
+    VARIANT zero, converted;
+    VariantInit(&zero);
+    VariantInit(&converted);
+    zero.vt = VT_I4;
+    zero.lVal = 0;
+    if (SUCCEEDED(VariantChangeType(&converted, &zero, 0, vt)))
+        AssignVariant(converted);
+    else
+        AssignString(_T(""));
+    VariantClear(&converted);
+}
+
 void CVzGridCellVariant::Empty()
 {
     // Numbers, Booleans, dates and errors keep their type with a zero value; a reference keeps

@@ -76,6 +76,9 @@ public:
     // blank text converted to a number type becomes VT_I4 0 first.
     bool ChangeType(VARTYPE vt);
     void ClearValue();
+    // The value keeps its type and becomes zero; a text, and a cell without a value, become an
+    // empty text.
+    void ResetValue();
 
 private:
     // VT_ERROR with the failure in place of the value.
