@@ -67,6 +67,9 @@ TEST_F(ShellDialogFileTest, OpenResolvesTypedNamesAgainstTheFolderAndType)
         {"full name in another case", CVzShellDialogFile::OpenSingle, _T("A.TXT"), IDOK, {_T("a.txt")}},
         {"two names in one-file mode", CVzShellDialogFile::OpenSingle, _T("\"a.txt\" \"b.txt\""), IDCANCEL, {}},
         {"two names", CVzShellDialogFile::OpenMultiple, _T("\"a.txt\" b.txt"), IDOK, {_T("a.txt"), _T("b.txt")}},
+        // Names are kept in a string map and come back in its order, not as typed.
+        {"names in the map's order", CVzShellDialogFile::OpenMultiple, _T("b.txt c.csv A.txt"), IDOK,
+         {_T("c.csv"), _T("a.txt"), _T("b.txt")}},
         {"a wildcard is no result", CVzShellDialogFile::OpenSingle, _T("*.txt"), IDCANCEL, {}},
     };
     for (const auto& row : rows) {
@@ -89,6 +92,7 @@ TEST_F(ShellDialogFileTest, OpenResolvesTypedNamesAgainstTheFolderAndType)
             ++i;
         }
         EXPECT_EQ(dialog.m_arrSelectedPidls.GetCount(), dialog.m_arrResultPaths.GetSize());
+        EXPECT_EQ(dialog.m_strResultText, CString(row.typed)) << "existing files come back as named";
     }
 }
 
@@ -101,6 +105,9 @@ TEST_F(ShellDialogFileTest, TypedFolderOpensInsteadOfClosing)
         ASSERT_TRUE(ShellTest::WriteWindowPng(d.m_hWnd, "file-dialog-save", true));
         d.Type(_T("sub"));
         d.PressOk();
+        ShellTest::PumpUntil([&] {
+            return d.m_wndList.GetCurrentFolder().GetFileSystemPath().CompareNoCase(folder.PathOf(_T("sub"))) == 0;
+        });
         strFolderAfter = d.m_wndList.GetCurrentFolder().GetFileSystemPath();
     };
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
@@ -232,6 +239,7 @@ TEST_F(ShellDialogFileTest, BackAndForwardFollowTheFoldersVisited)
         EXPECT_EQ(d.GetHistoryPosition(), 2);
         EXPECT_FALSE(enabled(CVzShellDialogFile::kIdForward));
         click(CVzShellDialogFile::kIdUp);
+        WindowTest::PumpUntilIdle();
         EXPECT_TRUE(at(_T("sub")));
         EXPECT_EQ(d.GetHistoryCount(), 4);
         // The tree and the location combo follow the moves.
@@ -398,10 +406,9 @@ TEST_F(ShellDialogFileTest, APathTypedIntoTheLocationFieldMovesTheListAndTheTree
     EXPECT_TRUE(dialog.m_bLeftOpen);
 }
 
-// Saving from a place without a file-system path (the dialog's last resort, My Computer): a bare name
-// has no folder to go to and leaves Save disabled, a full path typed by the user enables it, and Enter
-// saves there.
-TEST_F(ShellDialogFileTest, SaveInMyComputerTakesAFullPathTypedByTheUser)
+// Saving from a place without a file-system path (the dialog's last resort, My Computer): Save stays
+// disabled whatever is typed, a full path too; Enter checks the names anew and saves at a full path.
+TEST_F(ShellDialogFileTest, SaveInMyComputerKeepsSaveDisabledButEnterTakesAFullPath)
 {
     CScriptedDialog dialog(CVzShellDialogFile::Save);
     Prepare(dialog);
@@ -420,7 +427,7 @@ TEST_F(ShellDialogFileTest, SaveInMyComputerTakesAFullPathTypedByTheUser)
         d.TypeKeys(strTarget);
         ASSERT_EQ(d.Typed(), strTarget);
         d.SettleTyping();
-        EXPECT_TRUE(d.OkEnabled()) << "a full path needs no folder";
+        EXPECT_FALSE(d.OkEnabled()) << "a folder without a path disables Save";
         ASSERT_TRUE(ShellTest::WriteWindowPng(d.m_hWnd, "file-dialog-save-full-path", true));
         WindowTest::SendChord({VK_RETURN});
     };
@@ -486,4 +493,44 @@ TEST_F(ShellDialogFileTest, OpensCentredOverItsParent)
     parent.DestroyWindow();
     EXPECT_LE(std::abs(rcDialog.CenterPoint().x - rcParent.CenterPoint().x), 1);
     EXPECT_LE(std::abs(rcDialog.CenterPoint().y - rcParent.CenterPoint().y), 1);
+}
+
+// Up One Level goes to the tree's parent item, so a dialog rooted in a folder never leaves it; a typed
+// name is cleared when the list moves on, the name the dialog was given is not; with the path-must-exist
+// option a new name is taken only in a folder that exists.
+TEST_F(ShellDialogFileTest, UpStaysBelowTheRootAndTheNameClearsOnEveryMove)
+{
+    CScriptedDialog dialog(CVzShellDialogFile::Save);
+    Prepare(dialog);
+    dialog.m_pidlRoot = CVzPIDL(folder.GetPath(), NULL);
+    dialog.m_bPathMustExist = true;
+    ASSERT_TRUE(folder.MakeFolder(_T("sub\\inner")));
+    dialog.m_script = [&](CScriptedDialog& d) {
+        const auto at = [&d, this](LPCTSTR lpszRelative) {
+            const CString strWanted = lpszRelative[0] == 0 ? folder.GetPath() : folder.PathOf(lpszRelative);
+            return d.m_wndList.GetCurrentFolder().GetFileSystemPath().CompareNoCase(strWanted) == 0;
+        };
+        ASSERT_TRUE(at(_T("")));
+        d.Click(CVzShellDialogFile::kIdUp);
+        WindowTest::PumpUntilIdle();
+        EXPECT_TRUE(at(_T(""))) << "Up left the root folder";
+
+        d.Type(_T("report"));
+        d.m_wndList.NavigateTo(CVzPIDL(folder.PathOf(_T("sub\\inner")), NULL), true);
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ(d.Typed(), CString()) << "the typed name survived the move";
+        d.Click(CVzShellDialogFile::kIdUp);
+        WindowTest::PumpUntilIdle();
+        EXPECT_TRUE(at(_T("sub")));
+
+        d.Type(_T("nosuch\\new.txt"));
+        d.PressOk();
+        ASSERT_TRUE(d.ContinueModal()) << "a name in a missing folder was taken";
+        d.Type(_T("inner\\new.txt"));
+        d.PressOk();
+    };
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    ASSERT_EQ(dialog.m_arrResultPaths.GetSize(), 1);
+    EXPECT_EQ(dialog.m_arrResultPaths[0].CompareNoCase(folder.PathOf(_T("sub\\inner\\new.txt"))), 0)
+        << CStringA(dialog.m_arrResultPaths[0]).GetString();
 }

@@ -331,3 +331,24 @@ TEST_F(ShellListTest, EnterUnderAnOpenToolkitMenuOpensNothing)
     list.SendMessage(WM_KEYDOWN, VK_RETURN, 0);
     EXPECT_TRUE(list.GetCurrentFolder().IsEqual(CVzPIDL(folder.PathOf(_T("adir")), NULL)));
 }
+
+TEST_F(ShellListTest, RowsAreFoundByTheirNames)
+{
+    EXPECT_EQ(list.FindItemByName(_T("a.TXT"), -1, true), -1) << "no rows yet";
+    ASSERT_TRUE(list.NavigateTo(pidlFolder, true));
+    ASSERT_EQ(Column(0), "adir zdir a.TXT b.txt c.log");
+    const struct {
+        LPCTSTR name;
+        int nStart;
+        bool bCaseInsensitive;
+        int nRow;
+    } rows[] = {
+        {_T("b.txt"), -1, true, 3},   {_T("A.txt"), -1, true, 2},  {_T("A.txt"), -1, false, -1},
+        {_T("a.TXT"), -1, false, 2},  {_T("adir"), -1, true, 0},   {_T("adir"), 0, true, -1},
+        {_T("c.log"), 3, true, 4},    {_T("missing"), -1, true, -1}, {_T(""), -1, true, -1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(CStringA(row.name).GetString());
+        EXPECT_EQ(list.FindItemByName(row.name, row.nStart, row.bCaseInsensitive), row.nRow);
+    }
+}

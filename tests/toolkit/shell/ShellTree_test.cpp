@@ -485,3 +485,38 @@ TEST_F(ShellTreeTest, ACaretWhoseFolderGoesOnDiskMovesToItsParent)
     EXPECT_EQ(Children(deep), "");
     EXPECT_FALSE(HasButton(deep));
 }
+
+TEST_F(ShellTreeTest, DelayedFocusEndsAtTheLastLocationAskedEvenWhenThatIsTheCaret)
+{
+    const HTREEITEM adir = tree.SelectPath(folder.PathOf(_T("adir")));
+    ASSERT_NE(adir, nullptr);
+    const CVzPIDL pidlZdir(folder.PathOf(_T("zdir")), NULL), pidlAdir(folder.PathOf(_T("adir")), NULL);
+    ASSERT_TRUE(tree.DelayFocusPIDL(pidlZdir));
+    EXPECT_FALSE(tree.DelayFocusPIDL(pidlAdir)) << "the caret's own location posts nothing";
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(tree.GetSelectedItem(), adir) << "the burst ends at the caret";
+    // The withdrawn location may be asked for again.
+    ASSERT_TRUE(tree.DelayFocusPIDL(pidlZdir));
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(tree.GetSelectedItem(), Child(root, _T("zdir")));
+}
+
+TEST_F(ShellTreeTest, DeleteAndEnterWithNothingSelected)
+{
+    tree.m_dwOptions &= ~CVzShellTreeCtrl::kWatching;
+    const HTREEITEM zdir = Child(root, _T("zdir"));
+    ASSERT_NE(zdir, nullptr);
+    // The caret stands on zdir, but nothing is selected (as after a Ctrl-click).
+    tree.FocusItem(zdir, false, true, false);
+    tree.MarkItemSelected(zdir, false);
+    ASSERT_EQ(tree.GetSelectedItem(), zdir);
+    ASSERT_FALSE(tree.IsItemSelected(zdir));
+    tree.SendMessage(WM_KEYDOWN, VK_DELETE, 0);
+    EXPECT_NE(::GetFileAttributesW(folder.PathOf(_T("zdir"))), INVALID_FILE_ATTRIBUTES)
+        << "the unselected caret's folder was deleted";
+    EXPECT_EQ(Child(root, _T("zdir")), zdir);
+    // Enter is the tree's key with or without a selection: a dialog's default button never gets it.
+    tree.SetFocus();
+    ASSERT_EQ(::GetFocus(), tree.m_hWnd);
+    EXPECT_TRUE(tree.OnHookKeyDown(VK_RETURN));
+}

@@ -406,14 +406,18 @@ void CVzShellDialogFile::OnOK()
     if (IsSaveMode() && m_bPromptOverwrite && m_arrSelectedPidls.GetCount() == 1 &&
         ShowVzMsgBoxByIds(m_hWnd, IDS_VZ_SHELL_OVERWRITE, 0, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    if (m_bFileMustExist && m_arrSelectedPidls.GetCount() == 0) {
-        m_wndOk.EnableWindow(FALSE);
-        return;
-    }
+    // Existing files are handed back as they were named; new ones as the quoted paths built for them.
     CString strPathList;
-    for (INT_PTR i = 0; i < m_arrResultPaths.GetSize(); ++i)
-        strPathList += _T(" \"") + m_arrResultPaths[i] + _T("\"");
-    strPathList.TrimLeft(_T(' '));
+    if (m_bFileMustExist) {
+        if (m_arrSelectedPidls.GetCount() == 0) {
+            m_wndOk.EnableWindow(FALSE);
+            return;
+        }
+    } else {
+        for (INT_PTR i = 0; i < m_arrResultPaths.GetSize(); ++i)
+            strPathList += _T(" \"") + m_arrResultPaths[i] + _T("\"");
+        strPathList.TrimLeft(_T(' '));
+    }
     if (m_bResolveShortcuts)
         ResolveShortcutResults();
     CString strNameText;

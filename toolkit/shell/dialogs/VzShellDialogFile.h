@@ -148,8 +148,9 @@ public:
     // True when the name edit names a folder, which is then opened.
     virtual bool NavigateToTypedFolder();
     virtual void ResolveShortcutResults();
-    // Splits the edit text into names (quoted parts keep their blanks).
-    static void SplitNames(const CString& strText, CStringArray& names);
+    // Splits the edit text into names (quoted parts keep their blanks), keyed by their lower-case form;
+    // a name typed twice is kept once.
+    static void SplitNames(const CString& strText, CMapStringToString& names);
     static bool stat_IsFolderOrAllFilesMask(LPCTSTR lpszPath);
     // The target of a shortcut file; false when the path is no shortcut or cannot be resolved.
     bool ResolveShortcut(const CString& strPath, CString& strTarget) const;
@@ -242,8 +243,8 @@ private:
     bool OnEnterInNameEdit();
     // The name edit's text, one name where several are not allowed (a blank does not split it).
     CString TypedNameText() const;
-    // True when the edit holds names and each is a full path, which needs no folder to be placed in.
-    bool TypedNamesAreFullPaths() const;
+    static bool IsResultRow(const CVzShellItemData* pData);
+    bool TypedTextNamesExistingFolder(const CString& strTyped) const;
     CString ListFolderPath() const;
     void MoveChildren(const std::vector<HWND>& windows, int dy, bool bCollapsing);
 

@@ -32,11 +32,6 @@ bool IsAbsolutePath(const CString& strName)
            (strName.GetLength() >= 2 && _istalpha(strName[0]) && strName[1] == _T(':'));
 }
 
-CString FileNameOf(const CString& strPath)
-{
-    return strPath.Mid(strPath.ReverseFind(_T('\\')) + 1);
-}
-
 // A drive alone ("c:") is never taken as a folder relative to the list's.
 bool IsDriveAlone(const CString& strText)
 {
@@ -72,18 +67,20 @@ bool CVzShellDialogFile::stat_IsFolderOrAllFilesMask(LPCTSTR lpszPath)
 
 // ---- Typed names ----
 
-void CVzShellDialogFile::SplitNames(const CString& strText, CStringArray& names)
+void CVzShellDialogFile::SplitNames(const CString& strText, CMapStringToString& names)
 {
     names.RemoveAll();
     CString strName;
     bool bQuoted = false;
     auto flush = [&]() {
         strName.Trim(_T(" \r\n\t\""));
-        bool bKnown = false;
-        for (INT_PTR i = 0; i < names.GetSize() && !bKnown; ++i)
-            bKnown = names[i].CompareNoCase(strName) == 0;
-        if (!strName.IsEmpty() && !bKnown)
-            names.Add(strName);
+        if (!strName.IsEmpty()) {
+            CString strKey = strName;
+            strKey.MakeLower();
+            CString strKnown;
+            if (!names.Lookup(strKey, strKnown))
+                names.SetAt(strKey, strName);
+        }
         strName.Empty();
     };
     for (int i = 0; i < strText.GetLength(); ++i) {
@@ -124,17 +121,6 @@ CString CVzShellDialogFile::TypedNameText() const
     return strText;
 }
 
-bool CVzShellDialogFile::TypedNamesAreFullPaths() const
-{
-    CStringArray names;
-    SplitNames(TypedNameText(), names);
-    for (INT_PTR i = 0; i < names.GetSize(); ++i) {
-        if (!IsAbsolutePath(names[i]))
-            return false;
-    }
-    return names.GetSize() > 0;
-}
-
 bool CVzShellDialogFile::ResolveTypedNames(bool bSelectRows)
 {
     if (m_nBusy != 0)
@@ -148,41 +134,49 @@ bool CVzShellDialogFile::ResolveTypedNames(bool bSelectRows)
     m_arrSelectedPidls.RemoveAll();
     m_arrResultPaths.RemoveAll();
     bool bAllResolved = true;
-    CStringArray names;
+    CMapStringToString names;
     SplitNames(strText, names);
 
     // Selected rows first: a row whose name was typed is taken as it is.
     for (int nRow = m_wndList.GetNextItem(-1, LVNI_SELECTED); nRow >= 0;
          nRow = m_wndList.GetNextItem(nRow, LVNI_SELECTED)) {
         const CVzShellItemData* pData = m_wndList.GetItemRecord(nRow);
-        const DWORD dw = pData != nullptr ? pData->m_pidl.GetAttributes(CVzShellItemData::kAttributeMask) : 0;
-        const CString strPath = pData != nullptr ? pData->m_pidl.GetFileSystemPath() : CString();
-        INT_PTR nName = -1;
-        for (INT_PTR i = 0; i < names.GetSize() && nName < 0 && !strPath.IsEmpty(); ++i) {
-            if (names[i].CompareNoCase(FileNameOf(strPath)) == 0 ||
-                names[i].CompareNoCase(m_wndList.GetItemText(nRow, 0)) == 0)
-                nName = i;
+        CString strKey, strTyped;
+        if (pData != nullptr) {
+            strKey = pData->m_pidl.GetDisplayName(nullptr, SHGDN_NORMAL);
+            strKey.MakeLower();
         }
-        if (!(dw & SFGAO_FILESYSTEM) || (dw & SFGAO_FOLDER) || nName < 0) {
+        if (!IsResultRow(pData) || strKey.IsEmpty() || !names.Lookup(strKey, strTyped)) {
             if (bSelectRows)
                 m_wndList.SetItemState(nRow, 0, LVIS_SELECTED);
             continue;
         }
-        names.RemoveAt(nName);
+        names.RemoveKey(strKey);
         m_arrSelectedPidls.InsertAt(-1, pData->m_pidl);
-        m_arrResultPaths.Add(strPath);
+        m_arrResultPaths.Add(pData->m_pidl.GetFileSystemPath());
     }
 
     CStringList patterns;
     m_wndTypes.GetFilterPatterns(nullptr, patterns);
     const CString strFolder = ListFolderPath();
-    for (INT_PTR i = 0; i < names.GetSize(); ++i) {
-        const CString& strName = names[i];
-        const CString strPath = IsAbsolutePath(strName) ? strName : strFolder + _T("\\") + strName;
-        if (IsFolderPath(strPath)) {
-            bAllResolved = false;
+    for (POSITION posName = names.GetStartPosition(); posName != nullptr;) {
+        CString strKey, strName;
+        names.GetNextAssoc(posName, strKey, strName);
+        // A row shown under the name, also one whose extension is hidden.
+        const int nRow = m_wndList.FindItemByName(strName, -1, true);
+        if (nRow >= 0) {
+            const CVzShellItemData* pData = m_wndList.GetItemRecord(nRow);
+            if (!IsResultRow(pData)) {
+                bAllResolved = false;
+                continue;
+            }
+            m_arrSelectedPidls.InsertAt(-1, pData->m_pidl);
+            m_arrResultPaths.Add(pData->m_pidl.GetFileSystemPath());
+            if (bSelectRows)
+                m_wndList.SetItemState(nRow, LVIS_SELECTED, LVIS_SELECTED);
             continue;
         }
+        const CString strPath = IsAbsolutePath(strName) ? strName : strFolder + _T("\\") + strName;
         bool bFound = AddExistingResult(strPath);
         for (POSITION pos = patterns.GetHeadPosition(); pos != nullptr && !bFound;) {
             const CString strExtension = ShellPatternExtension(patterns.GetNext(pos));
@@ -191,10 +185,10 @@ bool CVzShellDialogFile::ResolveTypedNames(bool bSelectRows)
         }
         if (bFound) {
             if (bSelectRows) {
-                const int nRow = m_wndList.FindItemByPidl(
+                const int nFound = m_wndList.FindItemByPidl(
                     *m_arrSelectedPidls.GetAt(m_arrSelectedPidls.GetCount() - 1), false, -1);
-                if (nRow >= 0)
-                    m_wndList.SetItemState(nRow, LVIS_SELECTED, LVIS_SELECTED);
+                if (nFound >= 0)
+                    m_wndList.SetItemState(nFound, LVIS_SELECTED, LVIS_SELECTED);
             }
             continue;
         }
@@ -214,14 +208,44 @@ bool CVzShellDialogFile::ResolveTypedNames(bool bSelectRows)
         // Several results only where several are asked for.
         bAccepted = m_eMode == OpenMultiple ? m_arrResultPaths.GetSize() >= 1 : m_arrResultPaths.GetSize() == 1;
     } else {
-        for (INT_PTR i = 0; i < m_arrResultPaths.GetSize() && bAccepted; ++i) {
-            const CString& strPath = m_arrResultPaths[i];
-            bAccepted = IsFolderPath(strPath.Left(strPath.ReverseFind(_T('\\')) + 1));
-        }
-        bAccepted = bAccepted && m_arrResultPaths.GetSize() > 0;
+        bAccepted = TypedTextNamesExistingFolder(strText);
     }
     m_nBusy &= ~kBusyResolving;
     return bAccepted;
+}
+
+// A row that can be a result: a file of the file system, not a folder and not the desktop.
+bool CVzShellDialogFile::IsResultRow(const CVzShellItemData* pData)
+{
+    if (pData == nullptr || pData->m_pidl.IsEmpty() || pData->m_pidl.IsDesktop())
+        return false;
+    const DWORD dw = pData->m_pidl.GetAttributes(CVzShellItemData::kAttributeMask);
+    return (dw & SFGAO_FILESYSTEM) && !(dw & SFGAO_FOLDER);
+}
+
+// Whether unresolved names may still go: the text is a folder or a "*.*" mask that finds something, or
+// its folder part is empty or such a folder (also as "<folder>\*.*"). The quotes that keep a name with
+// blanks whole are no part of its path, and a relative folder part lies in the list's folder.
+bool CVzShellDialogFile::TypedTextNamesExistingFolder(const CString& strTyped) const
+{
+    CString strText = strTyped;
+    strText.Remove(_T('"'));
+    const auto InListFolder = [this](const CString& strPath) {
+        return IsAbsolutePath(strPath) ? strPath : ListFolderPath() + _T("\\") + strPath;
+    };
+    if (stat_IsFolderOrAllFilesMask(InListFolder(strText)))
+        return true;
+    WCHAR szDrive[_MAX_DRIVE] = {}, szDirectory[_MAX_DIR] = {};
+    if (_wsplitpath_s(strText, szDrive, _MAX_DRIVE, szDirectory, _MAX_DIR, nullptr, 0, nullptr, 0) != 0)
+        return false;
+    const CString strFolder = CString(szDrive) + szDirectory;
+    if (strFolder.IsEmpty())
+        return true;
+    if (stat_IsFolderOrAllFilesMask(InListFolder(strFolder)))
+        return true;
+    CString strBare = strFolder;
+    strBare.TrimRight(_T("\\/"));
+    return stat_IsFolderOrAllFilesMask(InListFolder(strBare + _T("\\*.*")));
 }
 
 // ---- Name from the selection ----
@@ -297,13 +321,12 @@ bool CVzShellDialogFile::NavigateToTypedFolder()
         pidl = pData->m_pidl;
     } else {
         const CString strPath = IsAbsolutePath(strText) ? strText : ListFolderPath() + _T("\\") + strText;
-        if (IsFolderPath(strPath))
-            pidl.ParseFromPath(strPath, m_hWnd);
+        pidl.ParseFromPath(strPath, m_hWnd);
     }
     if (pidl.IsEmpty() || !pidl.IsFolder())
         return false;
-    m_wndList.NavigateTo(pidl, true);
-    m_wndName.SetWindowText(_T(""));
+    // The tree leads; the list and the combo follow it, and the list's move clears the name.
+    m_wndTree.DelayFocusPIDL(pidl);
     return true;
 }
 

@@ -53,11 +53,15 @@ void CVzShellDialogFile::OnListLocationChanged()
     }
     m_btnUp.EnableWindow(!pidl.IsEmpty() && !pidl.IsDesktop());
     m_arrSelectedPidls.RemoveAll();
-    if (nGuards & kGuardFilling) {
-        CString strText;
-        m_wndName.GetWindowText(strText);
-        if (m_strInitialFileName.IsEmpty() || strText.CompareNoCase(m_strInitialFileName) != 0)
-            m_wndName.SetWindowText(_T(""));
+    // Another folder starts with no name typed, bar the one the dialog was given; clearing it is no
+    // typing, so the name timer is not started. The same folder filled anew (a file written there, a
+    // file type chosen) keeps what the user is typing.
+    CString strText;
+    m_wndName.GetWindowText(strText);
+    if (!bSameFolder && (m_strInitialFileName.IsEmpty() || strText.CompareNoCase(m_strInitialFileName) != 0)) {
+        m_nGuards |= kGuardFilling;
+        m_wndName.SetWindowText(_T(""));
+        m_nGuards = (m_nGuards & ~kGuardFilling) | (nGuards & kGuardFilling);
     }
     FollowCurrentDirectory(pidl);
     // Another folder starts with no file chosen; in the same one the names kept are checked again (a
@@ -91,7 +95,7 @@ void CVzShellDialogFile::OnTreeItemDelayedFocus()
     if (!m_wndTree.GetItemPidl(m_wndTree.GetSelectedItem(), pidl) || m_wndList.GetCurrentFolder().IsEqual(pidl))
         return;
     m_nGuards |= kGuardTree;
-    if (IsSaveMode() && pidl.GetFileSystemPath().IsEmpty() && !TypedNamesAreFullPaths())
+    if (IsSaveMode() && pidl.GetFileSystemPath().IsEmpty())
         m_wndOk.EnableWindow(FALSE);
     m_wndList.NavigateTo(pidl, true);
     if (::GetFocus() == m_wndList.m_hWnd && m_wndList.GetNextItem(-1, LVNI_FOCUSED) < 0)
@@ -179,15 +183,17 @@ void CVzShellDialogFile::NavigateForward()
 
 // ---- Buttons ----
 
+// The tree's parent item, so that a dialog rooted in a folder never goes above it.
 void CVzShellDialogFile::NavigateUp()
 {
-    const CVzPIDL& pidl = m_wndList.GetCurrentFolder();
-    if (pidl.IsEmpty() || pidl.IsDesktop())
-        return;
+    const HTREEITEM hCaret = m_wndTree.GetSelectedItem();
+    const HTREEITEM hParent = hCaret != NULL ? m_wndTree.GetParentItem(hCaret) : NULL;
     CVzPIDL parent;
-    parent.Attach(CVzPIDL::stat_CopyParent(pidl));
-    if (!parent.IsEmpty())
-        m_wndList.NavigateTo(parent, true);
+    if (hParent == NULL || hParent == TVI_ROOT || !m_wndTree.GetItemPidl(hParent, parent))
+        return;
+    m_wndTree.DelayFocusPIDL(parent);
+    m_wndList.DelayFocusPIDL(parent);
+    m_wndLocation.DelayFocusPIDL(parent);
 }
 
 void CVzShellDialogFile::OnCreateNewFolder()
@@ -327,13 +333,12 @@ void CVzShellDialogFile::OnFileNameChanged()
 }
 
 // A save dialog places a typed name in the shown folder, so a folder without a file-system path (My
-// Computer) leaves OK disabled, unless every name is typed as a full path of its own. Otherwise OK
-// follows the typed names.
+// Computer) leaves OK disabled. Otherwise OK follows the typed names.
 void CVzShellDialogFile::UpdateOkFromNames(bool bSelectRows)
 {
     CVzPIDL pidlCaret;
     m_wndTree.GetItemPidl(m_wndTree.GetSelectedItem(), pidlCaret);
-    if (IsSaveMode() && pidlCaret.GetFileSystemPath().IsEmpty() && !TypedNamesAreFullPaths())
+    if (IsSaveMode() && pidlCaret.GetFileSystemPath().IsEmpty())
         m_wndOk.EnableWindow(FALSE);
     else
         m_wndOk.EnableWindow(ResolveTypedNames(bSelectRows));

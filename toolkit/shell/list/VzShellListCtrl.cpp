@@ -315,6 +315,25 @@ int CVzShellListCtrl::FindItemByPidl(LPCITEMIDLIST pidl, bool bRelative, int nSt
     return -1;
 }
 
+int CVzShellListCtrl::FindItemByName(LPCTSTR lpszName, int nStart, bool bCaseInsensitive)
+{
+    if (lpszName == nullptr || *lpszName == 0 || m_hWnd == NULL || GetItemCount() == 0)
+        return -1;
+    const auto Equal = [&](const CString& strText) {
+        return (bCaseInsensitive ? _wcsicmp(strText, lpszName) : wcscmp(strText, lpszName)) == 0;
+    };
+    for (int i = nStart < 0 ? 0 : nStart + 1; i < GetItemCount(); ++i) {
+        const CVzShellItemData* pData = GetItemRecord(i);
+        if (pData == nullptr || pData->m_pidl.IsEmpty())
+            continue;
+        const CString strPath = pData->m_pidl.GetFileSystemPath();
+        if (Equal(pData->m_pidl.GetDisplayName(nullptr, SHGDN_NORMAL)) ||
+            (!strPath.IsEmpty() && Equal(strPath.Mid(strPath.ReverseFind(_T('\\')) + 1))))
+            return i;
+    }
+    return -1;
+}
+
 CVzShellItemData* CVzShellListCtrl::GetItemRecord(int nItem) const
 {
     if (nItem < 0 || nItem >= GetItemCount())

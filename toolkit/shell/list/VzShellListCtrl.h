@@ -43,6 +43,9 @@ public:
     const CVzPIDL& GetCurrentFolder() const { return m_pidlCurrent; }
     // The row showing the list (relative to the current folder with bRelative) after nStart; -1 when none.
     int FindItemByPidl(LPCITEMIDLIST pidl, bool bRelative, int nStart);
+    // The first row after nStart (-1: from the first) whose display name, or its file-system path's last
+    // part, is the name; -1 when none. Rows whose extension is hidden are found by their file name too.
+    int FindItemByName(LPCTSTR lpszName, int nStart, bool bCaseInsensitive);
     CVzShellItemData* GetItemRecord(int nItem) const;
 
     // ---- Columns and filter ----

@@ -19,6 +19,12 @@ bool CVzShellDelayFocus::Take(CVzPIDL& pidlTarget)
     return true;
 }
 
+void CVzShellDelayFocus::Withdraw(HWND hWnd)
+{
+    RemovePendingPosts(hWnd);
+    m_pidlPending.Empty();
+}
+
 void CVzShellDelayFocus::RemovePendingPosts(HWND hWnd)
 {
     MSG msg;

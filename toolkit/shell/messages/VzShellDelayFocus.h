@@ -14,6 +14,9 @@ public:
     // request for the same location is honoured after the controls have drifted apart.
     bool Take(CVzPIDL& pidlTarget);
     const CVzPIDL& GetPending() const { return m_pidlPending; }
+    // Drops the posts to hWnd and the pending location with them: a location whose post is gone must
+    // not stay pending, or a later request for it would be ignored as already asked for.
+    void Withdraw(HWND hWnd);
 
     // Removes every posted g_nMsgDelayFocusPIDL addressed to hWnd from the calling thread's queue.
     static void RemovePendingPosts(HWND hWnd);

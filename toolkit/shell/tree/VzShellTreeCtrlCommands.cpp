@@ -81,10 +81,15 @@ HTREEITEM CVzShellTreeCtrl::SelectPath(LPCTSTR lpszPath, bool bFocus, bool bSele
 
 bool CVzShellTreeCtrl::DelayFocusPIDL(LPCITEMIDLIST pidl)
 {
+    if (m_delayFocus.GetPending().IsEqual(pidl) || m_hWnd == NULL || !::IsWindow(m_hWnd))
+        return false;
+    // A request for the caret's own location still ends the burst before it: the tree stays put.
     CVzPIDL caret;
     GetItemPidl(GetSelectedItem(), caret);
-    if ((caret.IsEmpty() && pidl == nullptr) || (!caret.IsEmpty() && caret.IsEqual(pidl)))
+    if ((caret.IsEmpty() && pidl == nullptr) || (!caret.IsEmpty() && caret.IsEqual(pidl))) {
+        m_delayFocus.Withdraw(m_hWnd);
         return false;
+    }
     return m_delayFocus.Request(m_hWnd, pidl);
 }
 
@@ -154,11 +159,12 @@ bool CVzShellTreeCtrl::ExecuteItem(HTREEITEM hItem, UINT nParameter)
 
 bool CVzShellTreeCtrl::DeleteSelectedItems()
 {
+    // Only what the user selected goes: an unselected caret (after a Ctrl-click) is no choice.
     std::list<HTREEITEM> selected;
     CollectSelectedItems(selected, nullptr, true);
-    HTREEITEM hCaret = GetSelectedItem();
-    if (selected.empty() && hCaret != NULL)
-        selected.push_back(hCaret);
+    if (selected.empty())
+        return false;
+    const HTREEITEM hCaret = GetSelectedItem();
     // The root item is the tree's own folder, and special places and volume roots never go.
     std::vector<HTREEITEM> items;
     CStringArray paths;
@@ -254,7 +260,9 @@ bool CVzShellTreeCtrl::RunKeyCommand(UINT nKey)
 {
     switch (nKey) {
     case VK_RETURN:
-        return ExecuteItem(NULL, WM_KEYDOWN);
+        // Taken even with nothing selected: Enter on the tree must not reach a dialog's default button.
+        ExecuteItem(NULL, WM_KEYDOWN);
+        return true;
     case VK_DELETE:
         DeleteSelectedItems();
         return true;
