@@ -386,8 +386,13 @@ LRESULT CVzPropertyGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
     if (message == WM_GETDLGCODE)
         return CVzTreeGridWnd::WindowProc(message, wParam, lParam) | DLGC_WANTARROWS;
     if (message == WM_PRINT && (lParam & PRF_NONCLIENT)) {
-        const LRESULT lResult = CVzTreeGridWnd::WindowProc(message, wParam, lParam);
-        if (CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam)))
+        // The client content stands inside the border, as on the screen.
+        const HDC hDC = reinterpret_cast<HDC>(wParam);
+        POINT ptOrigin{};
+        ::OffsetViewportOrgEx(hDC, kFrameWidth, kFrameWidth, &ptOrigin);
+        const LRESULT lResult = CVzTreeGridWnd::WindowProc(message, wParam, lParam & ~PRF_NONCLIENT);
+        ::SetViewportOrgEx(hDC, ptOrigin.x, ptOrigin.y, nullptr);
+        if (CDC* pDC = CDC::FromHandle(hDC))
             PaintBorder(*pDC);
         return lResult;
     }

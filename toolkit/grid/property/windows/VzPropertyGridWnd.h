@@ -150,6 +150,7 @@ protected:
     void PaintCategoryFocus(CDC& dc, int nRow, const CRect& rcText);
     // Moves the focus one row for Tab; starts editing a value row unless an edit just failed.
     void TabToRow(bool bBack, bool bFromEditor);
+    void DropPendingClickMessages();
     bool MoveDivider(bool bRight);
     // Sets the same cell into the item's row in every view of the control, this one included.
     void AssignRowCellEverywhere(CVzPropertyItem* pItem, const CVzGridCell* pCell, bool bMixedHides);

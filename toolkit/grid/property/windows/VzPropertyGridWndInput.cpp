@@ -131,7 +131,7 @@ bool CVzPropertyGridWnd::OnBaseGridKey(bool bDown, UINT nChar, UINT nRepeat, UIN
                 TabToRow(true, false);
                 return true;
             }
-            if (!bShift && pNode->GetChildCount() > 0 && !pNode->IsExpanded()) {
+            if (pNode->GetChildCount() > 0 && !pNode->IsExpanded()) {
                 ExpandNode(pNode, CVzTreeGridDataProvider::kExpand, true);
                 return true;
             }
@@ -157,8 +157,10 @@ bool CVzPropertyGridWnd::OnBaseGridKey(bool bDown, UINT nChar, UINT nRepeat, UIN
         if (IsValue(pItem)) {
             CVzGridCell* pCell = GetRowCell(pNode, kValueColumn);
             // A check box toggles with the typed character instead (Space always, Enter when it has no
-            // editor): the cell's own key handling reports the change, which applies it at once.
-            if (pCell && (pCell->GetStyle() & kVzCellStyleCheckKindMask))
+            // editor): the cell's own key handling reports the change, which applies it at once. Enter
+            // on a check box with an editor opens the editor.
+            if (pCell && (pCell->GetStyle() & kVzCellStyleCheckKindMask) &&
+                (nChar == VK_SPACE || (pCell->GetStyle() & kVzCellStyleNoEditor)))
                 return true;
             EditCellAt(kValueColumn, GetNodeRowIndex(pNode), 0, 0, nullptr);
             return true;
@@ -187,10 +189,27 @@ bool CVzPropertyGridWnd::OnEditorMessageHook(CVzGridCell* pCell, const GridCellP
 
 // ---- Mouse ----
 
+// The mouse and focus messages a double click leaves behind; they would reach the editor about to open
+// and close it again.
+void CVzPropertyGridWnd::DropPendingClickMessages()
+{
+    static constexpr UINT kRanges[][2] = {{WM_MOUSEFIRST, WM_MOUSELAST},  {WM_SETFOCUS, WM_KILLFOCUS},
+                                         {WM_MOUSEACTIVATE, WM_MOUSEACTIVATE}, {WM_NCACTIVATE, WM_NCACTIVATE},
+                                         {WM_NCHITTEST, WM_NCHITTEST}};
+    MSG msg;
+    for (const auto& range : kRanges) {
+        while (::PeekMessage(&msg, m_hWnd, range[0], range[1], PM_REMOVE)) {
+        }
+    }
+}
+
 bool CVzPropertyGridWnd::OnBaseGridMouseClick(int nButton, int nEvent, UINT nFlags, CPoint point)
 {
     GridHitInfo hit(point);
     HitTest(hit, false, false, false);
+    const bool bHandled = CVzTreeGridWnd::OnBaseGridMouseClick(nButton, nEvent, nFlags, point);
+    if (!::IsWindow(m_hWnd))
+        return true;
     CVzTreeGridCellNode* pHitNode = hit.IsInnerCell() ? GetNodeAtRow(hit.m_nCellRow) : nullptr;
     if (nButton == 2 && nEvent == 1 && pHitNode && pHitNode != GetFocusedNode()) {
         if (::GetFocus() != m_hWnd)
@@ -200,14 +219,15 @@ bool CVzPropertyGridWnd::OnBaseGridMouseClick(int nButton, int nEvent, UINT nFla
     }
     if (nButton == 1 && nEvent == 2 && pHitNode && hit.m_nCellColumn == kNameColumn &&
         IsValue(FindItemOfNode(pHitNode)) && !(hit.m_dwWhereFlags & (kHitIndentArea | kHitExpandButton))) {
-        // The second press must not reach the editor that is about to open.
-        MSG msg;
-        while (::PeekMessage(&msg, m_hWnd, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
-        }
+        // Once more after a pause of a third of the double-click time: the system may still deliver
+        // what the second click brings.
+        DropPendingClickMessages();
+        ::Sleep(::GetDoubleClickTime() / 3);
+        DropPendingClickMessages();
         EditCellAt(kValueColumn, hit.m_nCellRow, 0, 0, nullptr);
         return true;
     }
-    return CVzTreeGridWnd::OnBaseGridMouseClick(nButton, nEvent, nFlags, point);
+    return bHandled;
 }
 
 bool CVzPropertyGridWnd::OnBaseGridBeginEdit(int nShownColumn, int nShownRow, int nColumn, int nRow,

@@ -352,3 +352,90 @@ TEST_F(PropertyGridFixture, ShiftTabOnTheFirstRowMovesToThePreviousDialogControl
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PropertyGridFixture, ShiftTabOnACollapsedCompoundExpandsItInsteadOfMovingUp)
+{
+    CVzPropertyGridWnd& grid = Categorized();
+    ASSERT_FALSE(grid.IsNodeExpanded(grid.FindNodeOfItem(m_demo.pRange)));
+    Focus(grid, m_demo.pRange);
+    PostKey(VK_TAB, true);
+    EXPECT_TRUE(grid.IsNodeExpanded(grid.FindNodeOfItem(m_demo.pRange)));
+    EXPECT_EQ(m_demo.pRange, grid.GetFocusedItem());
+}
+
+TEST_F(PropertyGridFixture, EnterOnACheckBoxWithAnEditorOpensTheEditor)
+{
+    CVzGridCell* pCell = Categorized().GetRowCell(Categorized().FindNodeOfItem(m_demo.pEnabled),
+                                                  CVzPropertyGridWnd::kValueColumn);
+    ASSERT_NE(nullptr, pCell);
+    pCell->ModifyStyle(0, kVzCellStyleNoEditor);
+    Focus(Categorized(), m_demo.pEnabled);
+    bool bEditing = false;
+    PostKeyWithProbes(VK_RETURN, {[&]() {
+                          HWND hEditor = Categorized().GetActiveEditorWindow();
+                          bEditing = hEditor != nullptr;
+                          if (hEditor)
+                              ::PostMessage(hEditor, WM_KEYDOWN, VK_ESCAPE, 1);
+                      }});
+    EXPECT_TRUE(bEditing);
+    EXPECT_EQ(0, m_demo.pEnabled->m_nApplied) << "Enter toggled a check box that has an editor";
+}
+
+// A double click on a compound's name runs the tree's handling first, which opens or closes it.
+TEST_F(PropertyGridFixture, DoubleClickOnACompoundNameTogglesIt)
+{
+    CVzPropertyGridWnd& grid = Categorized();
+    const int nRow = grid.GetNodeRowIndex(grid.FindNodeOfItem(m_demo.pRange));
+    CRect rcName;
+    ASSERT_TRUE(grid.GetCellRects(CVzPropertyGridWnd::kNameColumn, nRow, 0, 0, &rcName));
+    const CPoint pt = rcName.CenterPoint();
+    grid.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    grid.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    grid.PostMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    grid.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    m_ctrl.m_probes.push_back([&]() {
+        if (HWND hEditor = grid.GetActiveEditorWindow())
+            ::PostMessage(hEditor, WM_KEYDOWN, VK_ESCAPE, 1);
+    });
+    m_ctrl.PostMessage(CDemoPropertyGridCtrl::kProbeMessage);
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(grid.IsNodeExpanded(grid.FindNodeOfItem(m_demo.pRange)));
+}
+
+// Printed with its border, the client content stands inside the border, where the screen shows it.
+TEST_F(PropertyGridFixture, PrintingWithTheBorderShiftsTheClientByTheBorder)
+{
+    CVzPropertyGridWnd& grid = Categorized();
+    CRect rcWindow;
+    grid.GetWindowRect(&rcWindow);
+    const CSize size = rcWindow.Size();
+    const auto Print = [&](LPARAM lFlags) {
+        CClientDC dcScreen(&grid);
+        CDC dc;
+        dc.CreateCompatibleDC(&dcScreen);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&dcScreen, size.cx, size.cy);
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        dc.FillSolidRect(0, 0, size.cx, size.cy, RGB(255, 0, 255));
+        grid.SendMessage(WM_PRINT, WPARAM(dc.GetSafeHdc()), lFlags);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < size.cy; ++y)
+            for (int x = 0; x < size.cx; ++x)
+                pixels.push_back(dc.GetPixel(x, y));
+        dc.SelectObject(pOld);
+        return pixels;
+    };
+    const std::vector<COLORREF> client = Print(PRF_CLIENT | PRF_ERASEBKGND);
+    const std::vector<COLORREF> whole = Print(PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
+    // The row lines and texts of the client: each row of the client's picture one pixel lower and right.
+    int nDiffering = 0;
+    for (int y = 0; y + 2 < size.cy; ++y)
+        for (int x = 0; x + 2 < size.cx; ++x)
+            nDiffering += client[y * size.cx + x] != whole[(y + 1) * size.cx + x + 1];
+    EXPECT_EQ(0, nDiffering);
+    EXPECT_NE(RGB(255, 0, 255), whole[0]) << "no border";
+}
+
+} // namespace
