@@ -133,8 +133,6 @@ uint32_t CComWorker::StepIdle()
     if (!m_connectPending)
         return 2 * kPassSleepMs;
     m_connectPending = false;
-    m_deferredOpenErrors = 0;
-    m_busOpened = false;
     CSingleLock lock(&m_link.m_linkLock, TRUE);
     m_link.m_state = _NEXT_INTERFACE;
     m_link.m_connectRequest = false;
@@ -179,12 +177,6 @@ uint32_t CComWorker::StepNextInterface()
         return kPassSleepMs;
     }
     SetState(_IDLE);
-    if (!m_busOpened) {
-        for (int code = kComErrorDriver; code <= kComErrorWriteProtection; ++code) {
-            if (m_deferredOpenErrors & (1u << code))
-                m_link.m_status.SetError(code);
-        }
-    }
     m_link.m_status.SetError(kComErrorNoMeter);
     if (m_link.m_status.HasUnknownDeviceTexts())
         m_link.PostMeterState(kEventUnknownMeter);
@@ -212,7 +204,7 @@ uint32_t CComWorker::StepTryConnect()
     if (bit != 1 && bit != 2 && bit != 4)
         throw CLinkError("Invalid interface mask detected in _TRY_CONNECT");
     if (RowOf(static_cast<uint32_t>(bit)).usesComPort && m_port <= 0) {
-        DeferOpenError(kComErrorHardwareMissing);
+        m_link.m_status.SetError(kComErrorHardwareMissing);
         SetState(_NEXT_INTERFACE);
         return kPassSleepMs;
     }
@@ -230,13 +222,11 @@ uint32_t CComWorker::StepTryConnect()
     request.parity = m_parity;
     m_device = m_link.m_deviceFactory(request);
     if (!m_device || m_device->IsClosed()) {
-        DeferOpenError(kComErrorOpeningHardware);
+        m_link.m_status.SetError(kComErrorOpeningHardware);
         m_device.reset();
         SetState(_NEXT_INTERFACE);
         return kPassSleepMs;
     }
-    m_busOpened = true;
-    m_unknownMeterBefore = UnknownMeterAnswered();
     SetState(_WAIT_CONNECT);
     return kPassSleepMs;
 }
@@ -271,33 +261,10 @@ uint32_t CComWorker::StepWaitConnect()
     }
     if (state == CDeviceIfAny::kStatusFailed) {
         m_device.reset();
-        SkipOtherSerialBusesAfterAnswer();
         SetState(_NEXT_ADDRESS);
         return 0;
     }
     return SleepForWait(wait);
-}
-
-void CComWorker::DeferOpenError(int code)
-{
-    m_deferredOpenErrors |= 1u << code;
-}
-
-bool CComWorker::UnknownMeterAnswered()
-{
-    return m_link.m_status.IsErrorSet(kComErrorUnknownProductCode) ||
-           m_link.m_status.IsErrorSet(kComErrorUnknownMapType);
-}
-
-void CComWorker::SkipOtherSerialBusesAfterAnswer()
-{
-    if (!RowOf(static_cast<uint32_t>(m_interfaceBit.load())).usesComPort || m_unknownMeterBefore ||
-        !UnknownMeterAnswered())
-        return;
-    for (uint32_t bit = 1; bit != 0 && bit <= m_interfacesLeft; bit <<= 1) {
-        if ((m_interfacesLeft & bit) && RowOf(bit).usesComPort)
-            m_interfacesLeft &= ~bit;
-    }
 }
 
 uint32_t CComWorker::StepInitialRead()
@@ -313,11 +280,12 @@ uint32_t CComWorker::StepInitialRead()
     const int32_t state = m_device->GetState();
     if (state == CDeviceIfAny::kStatusReady) {
         {
+            // Every result is the meter's memory: an extra chunk left outstanding by the last
+            // connection is answered by nothing read here.
             CSingleLock lock(&m_link.m_linkLock, TRUE);
-            CollectResults(*m_link.m_map);
+            CollectResults(*m_link.m_map, false);
         }
-        if (!SetUpConnection())
-            AbandonMeter();
+        SetUpConnection();
         return 0;
     }
     if (state == CDeviceIfAny::kStatusFailed) {
@@ -337,25 +305,17 @@ void CComWorker::AbandonMeter()
 
 // ---- Connection set-up ----
 
-bool CComWorker::SetUpConnection()
+int32_t CComWorker::GetSensorKind() const
+{
+    const auto* lowPower = dynamic_cast<const CDeviceIfModBusVQBase*>(m_device.get());
+    return (m_interfaceBit == kInterfaceModBus && lowPower != nullptr) ? lowPower->GetSensorKind()
+                                                                       : CDeviceIfModBusVQBase::kOrdinarySensor;
+}
+
+void CComWorker::SetUpConnection()
 {
     m_poll.StartConnection(TheLinkClock().Now());
-    const auto* lowPower = dynamic_cast<CDeviceIfModBusVQBase*>(m_device.get());
-    const int32_t sensorKind = (m_interfaceBit == kInterfaceModBus && lowPower != nullptr)
-                                   ? lowPower->GetSensorKind()
-                                   : CDeviceIfModBusVQBase::kOrdinarySensor;
-    // A low-power sensor that did not answer the wake-up probe cannot be read; it is never shown
-    // as connected.
-    if (sensorKind == CDeviceIfModBusVQBase::kProbeFailed) {
-        m_link.m_status.SetError(kComErrorDriver);
-        return false;
-    }
-    // A low-power sensor whose map lacks a usable "Syncro" or period limits is never woken, so it
-    // would stay connected without ever being polled.
-    if (sensorKind == CDeviceIfModBusVQBase::kLowPowerSensor && !lowPower->IsLowPower()) {
-        m_link.m_status.SetError(kComErrorDeviceDefinition);
-        return false;
-    }
+    const int32_t sensorKind = GetSensorKind();
     int32_t mode = CComPoll::kModeNone;
     uint32_t pollRate = 0;
     CRange counterRange;
@@ -383,8 +343,7 @@ bool CComWorker::SetUpConnection()
         m_poll.SetFollowing(counterRange, counter);
         break;
     case CComPoll::kModeSensorReady:
-        if (!SetUpSensorReady())
-            return false;
+        SetUpSensorReady();
         break;
     default:
         SetUpOwnPeriod();
@@ -402,27 +361,17 @@ bool CComWorker::SetUpConnection()
     m_link.m_deviceStatus = CDeviceIfAny::kStatusReady;
     m_link.m_status.SetError(kClearConnectedList);
     m_link.PostMeterState(kEventConnected);
-    return true;
 }
 
-bool CComWorker::SetUpSensorReady()
+void CComWorker::SetUpSensorReady()
 {
     auto& lowPower = dynamic_cast<CDeviceIfModBusVQBase&>(*m_device);
     const int32_t ownPeriod = m_link.m_ownMeasPeriod;
     if (ownPeriod != 0 && !lowPower.SetPeriod(static_cast<uint32_t>(ownPeriod))) {
         ShowMessageBox(nullptr, kSensorPeriodWarning, kWarningCaption, MB_ICONWARNING | MB_OK);
-        // Without a period the sensor accepts it would never be woken and never polled.
-        if (!lowPower.SetPeriod(lowPower.GetMinPeriod())) {
-            m_link.m_status.SetError(kComErrorDriver);
-            return false;
-        }
-    }
-    if (lowPower.GetPeriod() == 0) {
-        m_link.m_status.SetError(kComErrorDriver);
-        return false;
+        lowPower.SetPeriod(lowPower.GetMinPeriod());
     }
     m_poll.SetSensorReady(lowPower.GetPeriod());
-    return true;
 }
 
 void CComWorker::SetUpOwnPeriod()
@@ -448,7 +397,12 @@ uint32_t CComWorker::StepConnected()
             throw CLinkError("Map pointer NULL in _CONNECTED");
     }
     int32_t wait = CDeviceIfAny::kWaitIdle;
-    if (m_abort) {
+    if (GetSensorKind() == CDeviceIfModBusVQBase::kProbeFailed) {
+        // A low-power sensor that did not answer its wake-up probe cannot be read.
+        m_link.m_status.SetError(kComErrorDriver);
+        m_abort = true;
+        m_device->SetFailed();
+    } else if (m_abort) {
         wait = FinishWrites();
     } else {
         QueuePendingWrites();
@@ -460,7 +414,7 @@ uint32_t CComWorker::StepConnected()
     if (!m_abort && m_device->HasReadResults()) {
         CSingleLock lock(&m_link.m_linkLock, TRUE);
         CDeviceMmAny& map = *m_link.m_map;
-        CollectResults(map);
+        CollectResults(map, true);
         if (map.GetVariableInt(kMeterIdName) != m_meterId) {
             m_device->SetFailed();
             m_link.m_status.SetError(kComErrorIdChanged);
@@ -508,14 +462,12 @@ int32_t CComWorker::FinishWrites()
     return CDeviceIfAny::kWaitIdle;
 }
 
-bool CComWorker::CollectResults(CDeviceMmAny& map)
+void CComWorker::CollectResults(CDeviceMmAny& map, bool takeExtraReads)
 {
-    if (!m_device->HasReadResults())
-        return false;
     CRange collected;
     while (m_device->HasReadResults()) {
         const CRange result = m_device->TakeReadResult();
-        if (m_poll.TakeExtraResult(result))
+        if (takeExtraReads && m_poll.TakeExtraResult(result))
             continue;
         map.GetInitialReadRange().CopyDataFrom(result);
         CRange blocks = result;
@@ -523,7 +475,6 @@ bool CComWorker::CollectResults(CDeviceMmAny& map)
         collected.Add(blocks);
     }
     map.ApplyReadData(collected);
-    return true;
 }
 
 // The connection ends: the object goes, the map stays for the last meter's values.

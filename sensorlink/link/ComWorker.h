@@ -64,13 +64,6 @@ private:
     uint32_t StepConnected();
 
     uint32_t AbortToIdle();
-    // A bus that could not be opened: its error is raised at the search's end, and only when no bus
-    // of the search was opened, so that what the reached buses found is what the user reads.
-    void DeferOpenError(int code);
-    // After an identification failed on a serial bus: a meter that answered there but is unknown
-    // speaks that bus, so the other serial buses are not probed on its line.
-    void SkipOtherSerialBusesAfterAnswer();
-    bool UnknownMeterAnswered();
     void SetState(int state);
     int32_t StepDevice();
     // Hands the map's pending writes to the object, in order; a write into the write-protected
@@ -79,17 +72,18 @@ private:
     // After a disconnect or connect command: steps the object until the writes already made are
     // done, then fails it to end the connection. The wait of the step.
     int32_t FinishWrites();
-    // Moves the completed read results into the map (and the extra read); the caller holds the link
-    // lock. True when there were any.
-    bool CollectResults(CDeviceMmAny& map);
-    // Chooses the poll mode after the initial read and posts event 1; false (with a link error) when
-    // the meter cannot be polled.
-    bool SetUpConnection();
-    bool SetUpSensorReady();
+    // Moves the completed read results into the map, or, with extra reads taken, those answering the
+    // outstanding extra chunk into the extra read; the caller holds the link lock.
+    void CollectResults(CDeviceMmAny& map, bool takeExtraReads);
+    // The low-power sensor kind of a Modbus object; an ordinary sensor for every other object.
+    int32_t GetSensorKind() const;
+    // Chooses the poll mode after the initial read and posts event 1.
+    void SetUpConnection();
+    void SetUpSensorReady();
     void SetUpOwnPeriod();
     // A connection ends: event 2, the map stays for the last meter's values.
     void DropDevice();
-    // Identification or the initial read failed, or the meter cannot be polled: object and map go.
+    // The initial read failed: object and map go.
     void AbandonMeter();
     static uint32_t SleepForWait(int32_t wait);
 
@@ -107,12 +101,6 @@ private:
     std::atomic<int32_t> m_interfaceBit{0};
     std::atomic<uint32_t> m_currentAddress{0};
     uint32_t m_lastAddress = 0;
-    // The search so far: errors of buses that could not be opened (bit per code), and whether any
-    // bus was opened.
-    uint32_t m_deferredOpenErrors = 0;
-    bool m_busOpened = false;
-    // An unknown meter had already answered before the object being identified was opened.
-    bool m_unknownMeterBefore = false;
     bool m_abort = false;
     bool m_connectPending = false;
     // Writes were handed to the object since it was last idle.

@@ -113,9 +113,9 @@ UINT CLink::RunWorker()
     try {
         while (m_worker.RunPass()) {
         }
-    } catch (const std::exception& error) {
-        // The link's own texts, the map's and the expression engine's are all plain 8-bit texts.
-        fatal = AnsiToText(error.what());
+    } catch (const CLinkError& error) {
+        // The link's own texts and those thrown by the map and the sensor expressions.
+        fatal = error.GetText();
     } catch (CException* exception) {
         exception->Delete();
         fatal = L"Unknown exception";

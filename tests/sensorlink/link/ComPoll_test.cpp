@@ -208,30 +208,26 @@ TEST_F(LowPowerTest, RefusedPeriodFallsBackToTheMinimum)
     EXPECT_EQ(harness.link.GetWorker().GetPoll().GetPeriod(), 15000u);
 }
 
-// A sensor that did not answer its wake-up probe, or whose map gives no way to wake it, cannot be
-// read: it is never shown as connected.
-TEST_F(LowPowerTest, SensorThatCannotBeWokenIsNotConnected)
+// A sensor that did not answer its wake-up probe cannot be read: it is dropped once connected, with
+// the driver error, and its map stays.
+TEST_F(LowPowerTest, SensorThatDidNotAnswerTheProbeIsDropped)
 {
-    struct Row
-    {
-        const char* name;
-        int32_t kind;
-        bool usable;
-        int error;
-    } rows[] = {
-        {"no answer to the wake-up probe", CDeviceIfModBusVQBase::kProbeFailed, true, 1},
-        {"no Syncro or period limits", CDeviceIfModBusVQBase::kLowPowerSensor, false, 11},
-    };
-    for (const Row& row : rows) {
-        kind = row.kind;
-        usable = row.usable;
-        harness.link.ComConnect(2, 0, 0, 0);
-        harness.RunFor(2000);
-        EXPECT_TRUE(harness.TakeEvents().empty()) << row.name;
-        EXPECT_EQ(harness.link.ComGetLinkState(), 4) << row.name;
-        EXPECT_EQ(harness.link.ComGetPendingError(), row.error) << row.name;
-        EXPECT_FALSE(harness.link.ComHasVariable(L"CO2")) << row.name;
-    }
+    kind = CDeviceIfModBusVQBase::kProbeFailed;
+    harness.link.ComConnect(2, 0, 0, 0);
+    ASSERT_TRUE(harness.RunUntil([&] { return harness.Saw(kEventLost); }, 200));
+    EXPECT_EQ(harness.TakeEvents(), (std::vector<int>{kEventConnected, kEventLost}));
+    EXPECT_EQ(harness.link.ComGetLinkState(), 4);
+    EXPECT_EQ(harness.link.ComGetPendingError(), 1);
+    EXPECT_TRUE(harness.link.ComHasVariable(L"CO2"));
+}
+
+// A low-power sensor whose map gives no way to wake it is still connected in the sensor-ready mode.
+TEST_F(LowPowerTest, SensorWithoutWakeUpMeansConnectsInSensorReadyMode)
+{
+    usable = false;
+    ASSERT_TRUE(harness.Connect());
+    EXPECT_EQ(harness.link.GetWorker().GetPoll().GetMode(), CComPoll::kModeSensorReady);
+    EXPECT_EQ(harness.link.ComGetPendingError(), 0);
 }
 
 } // namespace

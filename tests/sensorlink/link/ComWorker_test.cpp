@@ -128,6 +128,14 @@ TEST(ComWorker, UnknownProductCode)
     harness.link.ComConnect(2, 0, 0, 0);
     EXPECT_EQ(harness.link.ComGetUnknownDeviceText(1), CString())
         << "a connect forgets the last unknown meter";
+
+    // Every bus of the mask is tried, also after an unknown meter answered on a serial bus.
+    harness.requests.clear();
+    harness.link.ComConnect(6, 0, 0, 0);
+    ASSERT_TRUE(harness.RunUntil([&] { return harness.link.GetStatus().IsErrorSet(4); }));
+    ASSERT_EQ(harness.requests.size(), 2u);
+    EXPECT_EQ(harness.requests[1].interfaceBit, 4);
+    EXPECT_EQ(harness.link.ComGetPendingError(), 10);
 }
 
 TEST(ComWorker, AddressScanAndInterfaceOrder)
@@ -233,13 +241,72 @@ TEST(ComWorker, OwnPeriodWithoutPollRateOrSyncro)
 
 TEST(ComWorker, FatalTextEndsTheWorker)
 {
+    struct Row
+    {
+        const char* text;
+        bool allocationFault;
+        const wchar_t* fatal;
+    } rows[] = {
+        {"Expression went wrong", false, L"Expression went wrong"},
+        // Only texts are shown as they are; an allocation failure is no text of the link.
+        {"", true, L"Unknown exception"},
+    };
+    for (const Row& row : rows) {
+        CLinkHarness harness;
+        ASSERT_TRUE(harness.Connect());
+        harness.meter.fault = row.text;
+        harness.meter.allocationFault = row.allocationFault;
+        EXPECT_EQ(harness.link.RunWorker(), 1u);
+        EXPECT_EQ(harness.link.GetFatalText(), CString(row.fatal));
+        EXPECT_EQ(harness.link.GetWorker().GetDevice(), nullptr);
+        EXPECT_FALSE(harness.link.ComHasVariable(L"CO2")) << "the map went with the worker";
+    }
+}
+
+// A serial bus without a port (error 2) and a bus that cannot be opened (error 3) are told when the
+// bus is tried, whatever the rest of the search finds.
+TEST(ComWorker, OpenErrorsAreRaisedWhenTheBusIsTried)
+{
+    {
+        CLinkHarness harness;
+        harness.link.ComSetComPort(7);
+        harness.link.ComConnect(6, 0, 0, 0);
+        ASSERT_TRUE(harness.RunUntil([&] { return harness.link.GetStatus().IsErrorSet(2); }));
+        EXPECT_FALSE(harness.link.GetStatus().IsErrorSet(4)) << "raised before the search ended";
+        EXPECT_TRUE(harness.requests.empty());
+    }
+    {
+        CLinkHarness harness;
+        harness.link.SetDeviceFactory([&](const CDeviceRequest& request) -> std::unique_ptr<CDeviceIfAny> {
+            harness.requests.push_back(request);
+            if (request.interfaceBit == 1)
+                return nullptr;
+            return std::make_unique<CFakeMeterDevice>(request.address, harness.meter);
+        });
+        harness.link.ComConnect(3, 0, 0, 0);
+        ASSERT_TRUE(harness.RunUntil([&] { return harness.link.GetStatus().IsErrorSet(3); }));
+        ASSERT_TRUE(harness.RunUntil([&] { return harness.Saw(kEventConnected); }))
+            << "the next bus is tried";
+        EXPECT_EQ(harness.requests.size(), 2u);
+    }
+}
+
+// A leftover extra-read chunk of an ended connection takes no result of the next initial read.
+TEST(ComWorker, InitialReadFillsTheMapWhateverExtraReadWasLeft)
+{
     CLinkHarness harness;
     ASSERT_TRUE(harness.Connect());
-    harness.meter.fault = "Expression went wrong";
-    EXPECT_EQ(harness.link.RunWorker(), 1u);
-    EXPECT_EQ(harness.link.GetFatalText(), CString(L"Expression went wrong"));
-    EXPECT_EQ(harness.link.GetWorker().GetDevice(), nullptr);
-    EXPECT_FALSE(harness.link.ComHasVariable(L"CO2")) << "the map went with the worker";
+    harness.meter.silent = true;
+    harness.link.ComRequestExtraRead(CRange(0, 16));
+    harness.RunFor(100);
+    ASSERT_FALSE(harness.link.ComIsExtraReadComplete());
+    harness.link.ComDisconnect();
+    ASSERT_TRUE(harness.RunUntil([&] { return harness.Saw(kEventLost); }));
+    harness.TakeEvents();
+    harness.meter.silent = false;
+    harness.meter.SetWord(kCo2Address, 777);
+    ASSERT_TRUE(harness.Connect());
+    EXPECT_EQ(harness.Value(L"CO2_Value"), 777);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,10 @@ struct CFakeMeter
     uint32_t transactionMs = 20;
     uint32_t alignment = 16;
     uint32_t maxBlock = 16;
-    // Thrown from the object's step once connected, to end the worker.
+    // Thrown from the object's step once connected, to end the worker: a link error with this text,
+    // or, when set, an allocation failure.
     std::string fault;
+    bool allocationFault = false;
     int reads = 0;
     std::vector<CRange> writes;
     std::vector<CRange> readPieces;
@@ -82,6 +85,8 @@ public:
             return Identify();
         if (!m_meter.fault.empty())
             throw CLinkError(m_meter.fault);
+        if (m_meter.allocationFault)
+            throw std::bad_alloc();
         return CDeviceIfAny::Cyclic();
     }
 
