@@ -97,7 +97,7 @@ bool RegistryArchiveStore(CMemFile& file, LPCTSTR lpszKeyPath, HKEY hRoot, bool 
 
     file.SeekToBegin();
     const ULONGLONG nLength = file.GetLength();
-    if (nLength > kRegistryArchiveMaxBytes)
+    if (nLength > MAXDWORD)
         return Fail(bThrow);
 
     CVzRegistry key;
@@ -144,8 +144,6 @@ bool RegistryArchiveLoad(CMemFile& file, LPCTSTR lpszKeyPath, HKEY hRoot, bool b
         return Fail(bThrow);
     if (nSize == 0)
         return true;
-    if (nSize > kRegistryArchiveMaxBytes)
-        return Fail(bThrow);
 
     CVzIntegrityCheckSum checksum;
     BYTE line[kLineSize];

@@ -7,17 +7,12 @@
 
 #include <functional>
 
-// The most bytes one archive holds. Every line costs registry calls, so a size recorded past this
-// (damaged or hostile) is refused before any line is read; the state kept this way is a few KiB.
-constexpr DWORD kRegistryArchiveMaxBytes = 64 * 1024;
-
-// Replaces whatever the key held; a file past the size bound fails and leaves the key as it was.
-// With bThrow a failure raises the framework's user exception, except a key that cannot be created,
+// Replaces whatever the key held; a file longer than its DWORD size value can record fails and leaves
+// the key as it was. With bThrow a failure raises the framework's user exception, except a key that cannot be created,
 // which always gives false.
 bool RegistryArchiveStore(CMemFile& file, LPCTSTR lpszKeyPath, HKEY hRoot, bool bThrow);
 // Writes the stored bytes at the file's position and rewinds it on success. A failure (missing or
-// damaged lines, a size past the bound, a size or checksum mismatch) gives false or, with bThrow,
-// the user exception.
+// damaged lines, a size or checksum mismatch) gives false or, with bThrow, the user exception.
 bool RegistryArchiveLoad(CMemFile& file, LPCTSTR lpszKeyPath, HKEY hRoot, bool bThrow);
 // Runs serialize on an archive that stores into the key (bStore) or loads from it. serialize answers
 // false for a failure it has already dealt with; any failure, thrown or answered, gives false.

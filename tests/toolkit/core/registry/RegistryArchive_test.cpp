@@ -324,33 +324,25 @@ TEST_F(RegistryArchiveTest, DamagedArchivesAreRefused)
     EXPECT_EQ(loaded, std::vector<BYTE>(original.begin(), original.begin() + 32));
 }
 
-TEST_F(RegistryArchiveTest, SizesPastTheBoundAreRefused)
+TEST_F(RegistryArchiveTest, ArchivesOfAnySizeRoundTrip)
 {
-    const std::vector<BYTE> full = Pattern(kRegistryArchiveMaxBytes);
-    ASSERT_TRUE(Store(full));
-    EXPECT_FALSE(Store(Pattern(kRegistryArchiveMaxBytes + 1)));
-    CMemFile over;
-    const std::vector<BYTE> overBytes = Pattern(kRegistryArchiveMaxBytes + 1);
-    over.Write(overBytes.data(), UINT(overBytes.size()));
-    EXPECT_TRUE(ThrowsUserException([&] { RegistryArchiveStore(over, kTestKey, HKEY_CURRENT_USER, true); }));
+    // Past 64 KiB and across many blocks of 128 lines, with a last line of one byte.
+    const std::vector<BYTE> large = Pattern(80 * 1024 + 1);
+    ASSERT_TRUE(Store(large));
     std::vector<BYTE> loaded;
-    EXPECT_TRUE(Load(loaded)) << "a refused store leaves the archive it would replace";
-    EXPECT_EQ(loaded, full);
+    ASSERT_TRUE(Load(loaded));
+    EXPECT_EQ(loaded, large);
 
-    // An archive one byte past the bound that is otherwise whole: line, size and checksum agree.
-    const DWORD nLine = kRegistryArchiveMaxBytes / 16;
+    // A recorded size beyond the stored lines is read line by line until one falls short: here the
+    // last, one byte long.
     {
-        CVzRegistry key, block;
+        CVzRegistry key;
         ASSERT_TRUE(key.Open(HKEY_CURRENT_USER, kTestKey, KEY_ALL_ACCESS));
-        ASSERT_TRUE(block.Create(HKEY_CURRENT_USER, Block(nLine / 128), KEY_ALL_ACCESS));
-        CString strLine;
-        strLine.Format(_T("data_0x%08lX"), static_cast<unsigned long>(nLine));
-        ASSERT_TRUE(block.WriteBinary(strLine, overBytes.data() + kRegistryArchiveMaxBytes, 1));
-        ASSERT_TRUE(key.WriteDword(_T("data_size"), kRegistryArchiveMaxBytes + 1));
-        ASSERT_TRUE(key.WriteString(_T("data_integrity"), Checksum(overBytes)));
+        ASSERT_TRUE(key.WriteDword(_T("data_size"), 0xFFFFFFF0));
     }
+    loaded.clear();
     EXPECT_FALSE(Load(loaded));
-    EXPECT_TRUE(loaded.empty()) << "refused before any line is read";
+    EXPECT_EQ(loaded, std::vector<BYTE>(large.begin(), large.end() - 1));
 }
 
 TEST_F(RegistryArchiveTest, NullPathAndMissingKeyFail)
