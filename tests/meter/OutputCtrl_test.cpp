@@ -92,6 +92,39 @@ TEST(OutputCtrl, SettersWriteTheChannelsValues)
     EXPECT_EQ(link.m_writes[4].y, 45.0);
 }
 
+// A pair whose first level lies above its second would leave the meter a characteristic it cannot
+// use (and the page's diagram blank): it is refused with its reason and nothing is written.
+TEST(OutputCtrl, APairWhoseFirstLevelLiesAboveTheSecondIsNotWritten)
+{
+    MapLink link(MakeQv210());
+    OutputCtrl outputs;
+    outputs.OnMeterState(CAnyCalib::kEventConnected);
+    const struct
+    {
+        const char* name;
+        bool lowHigh;
+        double first;
+        double second;
+        const char* refusal;
+    } rows[] = {
+        {"min above max", false, 9, 1, "Min must not lie above Max."},
+        {"low above high", true, 2000, 400, "Low must not lie above High."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_FALSE(row.lowHigh ? outputs.CheckLowHigh(0, row.first, row.second, 1)
+                                 : outputs.CheckMinMax(0, row.first, row.second, 1));
+        EXPECT_FALSE(row.lowHigh ? outputs.SetLowHigh(0, row.first, row.second, 1)
+                                 : outputs.SetMinMax(0, row.first, row.second, 1));
+        EXPECT_EQ(TextToAnsi(outputs.m_refusalText).rfind(row.refusal, 0), 0u) << TextToAnsi(outputs.m_refusalText);
+        EXPECT_TRUE(link.m_writes.empty());
+        EXPECT_TRUE(row.lowHigh ? outputs.SetLowHigh(0, row.second, row.first, 1)
+                                : outputs.SetMinMax(0, row.second, row.first, 1))
+            << "the same pair in order is written";
+        link.m_writes.clear();
+    }
+}
+
 TEST(OutputCtrl, ModeMustBeOneAllowedBit)
 {
     struct Row
