@@ -2,7 +2,7 @@
 
 #include "framework/include/AfxArchive.h"
 
-IMPLEMENT_DYNAMIC(CVzGridDataSortOrder, CObject)
+IMPLEMENT_DYNCREATE(CVzGridDataSortOrder, CObject)
 
 CVzGridDataSortOrder::CVzGridDataSortOrder(const CVzGridDataSortOrder& other) : CObject()
 {

@@ -23,7 +23,7 @@ struct VzGridSortItem
 
 class CVzGridDataSortOrder : public CObject
 {
-    DECLARE_DYNAMIC(CVzGridDataSortOrder)
+    DECLARE_DYNCREATE(CVzGridDataSortOrder)
 public:
     CVzGridDataSortOrder() = default;
     CVzGridDataSortOrder(const CVzGridDataSortOrder& other);

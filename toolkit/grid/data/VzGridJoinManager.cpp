@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-IMPLEMENT_DYNAMIC(CVzGridJoinManager, CObject)
+IMPLEMENT_DYNCREATE(CVzGridJoinManager, CObject)
 
 namespace {
 

@@ -11,7 +11,7 @@ class CVzGridDataProvider;
 
 class CVzGridJoinManager : public CObject
 {
-    DECLARE_DYNAMIC(CVzGridJoinManager)
+    DECLARE_DYNCREATE(CVzGridJoinManager)
 public:
     CVzGridJoinManager() = default;
 

@@ -111,8 +111,8 @@ void CVzGridInplaceEditIPAddress::EndEdit(bool bApply, UINT nKey)
             m_dwAccepted = dwAddress;
     }
     FinishEdit(nKey, [&](HWND hWnd) {
-        if (auto* pAddress = dynamic_cast<CVzGridCellIPAddress*>(m_pCell))
-            pAddress->OnIPAddressEditComplete(m_place, hWnd, bApply, m_dwAccepted);
+        if (m_pCell)
+            m_pCell->OnIPAddressEditComplete(m_place, hWnd, m_dwAccepted, bApply);
     });
 }
 

@@ -20,20 +20,24 @@ void VzHandCellNumberToEdit(CVzEditSystemNumberCurrencyBase& edit, const CVzGrid
     const auto* pNumber = dynamic_cast<const CVzGridCellSystemNumberCurrencyBase*>(pCell);
     if (!pNumber)
         return;
+    // The whole digits first: setting them also sets the edit's negative flag, which the cell's own
+    // flag then decides.
+    edit.SetMaxWholeDigits(pNumber->GetWholeDigits());
+    edit.SetMaxFractionDigits(pNumber->GetFractionDigits());
+    edit.AllowNegative(pNumber->IsNegativeAllowed());
+    if (pNumber->GetStyleEx() & kVzCellStyleExRichNumberEditor) {
+        using Cell = CVzGridCellSystemNumberCurrencyBase;
+        edit.SetWholePartColor(pNumber->GetEditorColor(Cell::kWholePart));
+        edit.SetFractionPartColor(pNumber->GetEditorColor(Cell::kFractionPart));
+        edit.SetGroupSeparatorColor(pNumber->GetEditorColor(Cell::kGroupSeparator));
+        edit.SetDecimalSeparatorColor(pNumber->GetEditorColor(Cell::kDecimalSeparator));
+        edit.SetSignColor(pNumber->GetEditorColor(Cell::kSign));
+        edit.SetBracketsColor(pNumber->GetEditorColor(Cell::kBrackets));
+    }
     double dMinimum = 0.0, dMaximum = 0.0;
     pNumber->GetRange(&dMinimum, &dMaximum);
     edit.SetRange(dMinimum, dMaximum);
-    edit.AllowNegative(pNumber->IsNegativeAllowed());
     edit.SetValue(pNumber->GetValue());
-    edit.SetMaxWholeDigits(pNumber->GetWholeDigits());
-    edit.SetMaxFractionDigits(pNumber->GetFractionDigits());
-    using Cell = CVzGridCellSystemNumberCurrencyBase;
-    edit.SetWholePartColor(pNumber->GetEditorColor(Cell::kWholePart));
-    edit.SetFractionPartColor(pNumber->GetEditorColor(Cell::kFractionPart));
-    edit.SetGroupSeparatorColor(pNumber->GetEditorColor(Cell::kGroupSeparator));
-    edit.SetDecimalSeparatorColor(pNumber->GetEditorColor(Cell::kDecimalSeparator));
-    edit.SetSignColor(pNumber->GetEditorColor(Cell::kSign));
-    edit.SetBracketsColor(pNumber->GetEditorColor(Cell::kBrackets));
 }
 
 LPCTSTR VzNumberEditorWindowClass(const CVzGridCell* pCell)

@@ -8,8 +8,8 @@
 
 class CVzEditSystemNumberCurrencyBase;
 
-// Hands a system number or currency cell's range, sign rule, value, digit counts and part colours to
-// the edit; a cell of another kind leaves the edit its own defaults.
+// Hands a system number or currency cell's digit counts, sign rule, part colours (to a rich editor
+// only), range and value to the edit; a cell of another kind leaves the edit its own defaults.
 void VzHandCellNumberToEdit(CVzEditSystemNumberCurrencyBase& edit, const CVzGridCell* pCell);
 // The window class of a number editor: a rich edit, which shows the part colours, when the cell asks
 // for one (and the library loads), else a plain edit.

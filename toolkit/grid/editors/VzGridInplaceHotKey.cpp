@@ -101,8 +101,8 @@ void CVzGridInplaceHotKey::EndEdit(bool bApply, UINT nKey)
             return;
     }
     FinishEdit(nKey, [&](HWND hWnd) {
-        if (auto* pHotKey = dynamic_cast<CVzGridCellHotKey*>(m_pCell))
-            pHotKey->OnHotKeyEditComplete(m_place, hWnd, bApply, m_dwAccepted);
+        if (m_pCell)
+            m_pCell->OnHotKeyEditComplete(m_place, hWnd, m_dwAccepted, bApply);
     });
 }
 

@@ -75,8 +75,8 @@ void CVzGridInplaceSlider::EndEdit(bool bApply, UINT nKey)
             return;
     }
     FinishEdit(nKey, [&](HWND hWnd) {
-        if (auto* pSlider = dynamic_cast<CVzGridCellSlider*>(m_pCell))
-            pSlider->OnSliderEditComplete(m_place, hWnd, bApply, m_nAccepted);
+        if (m_pCell)
+            m_pCell->OnSliderEditComplete(m_place, hWnd, m_nAccepted, bApply);
     });
 }
 

@@ -234,6 +234,11 @@ public:
                               CRect* prcInner = nullptr, CPoint* pptShown = nullptr);
     // The cached rectangle of an area code; empty when absent.
     CRect GetAreaRect(DWORD dwArea);
+    // The resize tracker's line over the inner area: one pixel at the tracker, [x, x+1) (or [y, y+1)
+    // for a row), one pixel before it for a non-zero offset, moved on by the offset.
+    CRect& GetTrackingClipRect(CRect& rc, int nOffset);
+    // Inverts the rectangle with the halftone brush; inverting it again restores the screen.
+    void InvertTrackerRect(const CRect& rc);
 
     // ---- walker and painting ----
     virtual bool WalkAreasPaintOrHitTest(CDC* pDC, bool bFocused, GridHitInfo* pHit);
@@ -434,7 +439,8 @@ protected:
     void BeginTracking(int nMode, CPoint point);
     void ResolvePendingClick(UINT nFlags, CPoint point);
     int ResizeEdgeStart() const;
-    void DrawResizeLine(int nAt);
+    // The tracker's line at the resize position, drawn or taken away.
+    void InvertResizeLine();
     // The slot's cursor: the toolkit's picture, else the system's stand-in.
     HCURSOR CursorOf(CursorSlot slot);
     void DestroyOwnedCursors();

@@ -943,17 +943,35 @@ int CVzGridBaseWnd::ResizeEdgeStart() const
     return m_nTrackingMode == kTrackResizeColumn ? m_hitResize.m_rcCellOuter.left : m_hitResize.m_rcCellOuter.top;
 }
 
-void CVzGridBaseWnd::DrawResizeLine(int nAt)
+CRect& CVzGridBaseWnd::GetTrackingClipRect(CRect& rc, int nOffset)
 {
-    CRect rcClient;
-    GetClientRect(rcClient);
-    CDC* pDC = GetDC();
+    const CRect rcInner = GetAreaRect(kAreaInner);
+    // An offset line stands before the tracker, as the line of the edge it is drawn against.
+    const int nFirst = nOffset != 0 ? m_nResizeLineAt - 1 : m_nResizeLineAt;
+    if (m_nTrackingMode == kTrackResizeColumn)
+        rc.SetRect(nFirst + nOffset, rcInner.top, nFirst + 1 + nOffset, rcInner.bottom);
+    else
+        rc.SetRect(rcInner.left, nFirst + nOffset, rcInner.right, nFirst + 1 + nOffset);
+    return rc;
+}
+
+void CVzGridBaseWnd::InvertTrackerRect(const CRect& rc)
+{
+    // A cache DC that draws over child windows' siblings as the window shows them, also while a drag
+    // locks the window's updates.
+    CDC* pDC = GetDCEx(nullptr, DCX_CACHE | DCX_CLIPCHILDREN | DCX_CLIPSIBLINGS | DCX_LOCKWINDOWUPDATE);
     if (!pDC)
         return;
-    const CRect rcLine = m_nTrackingMode == kTrackResizeColumn ? CRect(nAt - 1, rcClient.top, nAt + 1, rcClient.bottom)
-                                                               : CRect(rcClient.left, nAt - 1, rcClient.right, nAt + 1);
-    pDC->InvertRect(rcLine);
+    CBrush* pOldBrush = pDC->SelectObject(CDC::GetHalftoneBrush());
+    pDC->PatBlt(rc.left, rc.top, rc.Width(), rc.Height(), PATINVERT);
+    pDC->SelectObject(pOldBrush);
     ReleaseDC(pDC);
+}
+
+void CVzGridBaseWnd::InvertResizeLine()
+{
+    CRect rc;
+    InvertTrackerRect(GetTrackingClipRect(rc, 0));
 }
 
 void CVzGridBaseWnd::ResizeTrack(bool bStart, bool bFinish, const CPoint* pPoint)
@@ -966,7 +984,7 @@ void CVzGridBaseWnd::ResizeTrack(bool bStart, bool bFinish, const CPoint* pPoint
     const int nCurrent = bColumns ? m_hitResize.m_rcCellOuter.Width() : m_hitResize.m_rcCellOuter.Height();
     if (bFinish) {
         if (m_nResizeLineAt >= 0)
-            DrawResizeLine(m_nResizeLineAt);
+            InvertResizeLine();
         m_nResizeLineAt = -1;
         if (m_nResizeExtent != nCurrent)
             OnBaseGridSetExtent(bColumns, nIndex, m_nResizeExtent);
@@ -999,7 +1017,7 @@ void CVzGridBaseWnd::ResizeTrack(bool bStart, bool bFinish, const CPoint* pPoint
     if (nLineAt == m_nResizeLineAt)
         return;
     if (m_nResizeLineAt >= 0)
-        DrawResizeLine(m_nResizeLineAt);
-    DrawResizeLine(nLineAt);
+        InvertResizeLine();
     m_nResizeLineAt = nLineAt;
+    InvertResizeLine();
 }

@@ -1,6 +1,6 @@
 // The archive parts of the colour, progress, colour-part and system-number cells: the bytes each class
-// appends after its base, cells stored in the first layout loading as the same cells, and archives
-// refused whole when their schema is unknown or a raw block is cut short.
+// appends after its base under schema 1, and archives refused whole when their schema is unknown (the
+// schema 2 of earlier builds among them) or a raw block is cut short.
 #include "tests/toolkit/grid/cells/CellBytes.h"
 #include "tests/toolkit/grid/data/ArchiveBytes.h"
 #include "toolkit/grid/cells/colors/VzGridCellColor.h"
@@ -23,9 +23,8 @@ struct LayoutCase
 {
     const char* pszName;
     std::function<std::unique_ptr<CVzGridCell>()> make;
-    // What the class appends after its base's complete archive, now and in the first layout.
+    // What the class appends after its base's complete archive.
     CellBytes part;
-    CellBytes firstPart;
     // Where a raw 8 block starts in the part, -1 without one.
     int nRaw8Offset;
 };
@@ -57,12 +56,6 @@ const LayoutCase* Cases(size_t& nCount)
              .Dwords({DWORD(-5), 95, 45, 3, kBar, kBar2, kText, kOver})
              .Byte(1)
              .Byte(1),
-         CellBytes()
-             .Byte(CVzGridCellProgress::kBarReversed)
-             .Dwords({DWORD(-5), 95, 45, 3, kBar, kBar2, kText, kOver})
-             .Byte(1)
-             .Byte(1)
-             .Dword(CVzGridCellProgress::kTextOwnAndPosition),
          -1},
         {"colour",
          [] {
@@ -83,18 +76,6 @@ const LayoutCase* Cases(size_t& nCount)
              .Text(L"")
              .Text(L"")
              .Dwords({0x00112233, 6}),
-         CellBytes()
-             .Byte(CVzGridCellColor::kButtonRandom)
-             .Text(L"Random Color")
-             .Text(L"")
-             .Text(L"")
-             .Dword(0x00112233)
-             .Byte(0x80)
-             .Byte(0x56)
-             .Byte(0x34)
-             .Byte(0x12)
-             .Byte(0)
-             .Dwords({6, 16, 12}),
          5},
         {"colour part",
          [] {
@@ -103,8 +84,7 @@ const LayoutCase* Cases(size_t& nCount)
              pCell->SetSwatchSize(10, 7);
              return std::unique_ptr<CVzGridCell>(std::move(pCell));
          },
-         CellBytes().Dwords({10, 7}).Byte(CVzGridCellUpDownColorPart::kComponentGreen),
-         CellBytes().Byte(CVzGridCellUpDownColorPart::kComponentGreen).Dwords({10, 7}), 0},
+         CellBytes().Dwords({10, 7}).Byte(CVzGridCellUpDownColorPart::kComponentGreen), 0},
         {"system currency",
          [] {
              auto pCell = std::make_unique<CVzGridCellSystemCurrency>();
@@ -122,13 +102,6 @@ const LayoutCase* Cases(size_t& nCount)
              .Dwords({4, 3})
              .Dwords({DWORD(-1), DWORD(-1), DWORD(-1), DWORD(-1), kBar, DWORD(-1)})
              .Dword(1),
-         CellBytes()
-             .Double(7.25)
-             .Double(-5)
-             .Double(50)
-             .Dwords({4, 3})
-             .Dwords({DWORD(-1), DWORD(-1), DWORD(-1), DWORD(-1), kBar, DWORD(-1)})
-             .Byte(1),
          -1},
     };
     nCount = std::size(cases);
@@ -184,27 +157,13 @@ TEST(VzGridCellArchiveLayouts, EachClassAppendsItsPartAndLoadsItBack)
         const std::unique_ptr<CVzGridCell> source = c.make();
         const std::vector<BYTE> stored = Store(*source);
         ASSERT_GT(stored.size(), c.part.Get().size()) << c.pszName;
-        EXPECT_EQ(2, stored[kSchemaOffset] | stored[kSchemaOffset + 1] << 8) << c.pszName;
+        EXPECT_EQ(1, stored[kSchemaOffset] | stored[kSchemaOffset + 1] << 8) << c.pszName;
         const std::vector<BYTE> tail(stored.end() - c.part.Get().size(), stored.end());
         EXPECT_EQ(c.part.Get(), tail) << c.pszName;
         const std::unique_ptr<CVzGridCell> loaded = Load(stored);
         ASSERT_TRUE(loaded) << c.pszName;
         EXPECT_EQ(source->GetRuntimeClass(), loaded->GetRuntimeClass()) << c.pszName;
         EXPECT_EQ(stored, Store(*loaded)) << c.pszName << ": a member was lost or moved";
-    }
-}
-
-TEST(VzGridCellArchiveLayouts, CellsOfTheFirstLayoutStillLoadWhole)
-{
-    size_t nCount = 0;
-    const LayoutCase* pCases = Cases(nCount);
-    for (size_t i = 0; i < nCount; ++i) {
-        const LayoutCase& c = pCases[i];
-        const std::vector<BYTE> stored = Store(*c.make());
-        const std::vector<BYTE> first = Joined(BaseWithSchema(stored, c.part, 1), c.firstPart);
-        const std::unique_ptr<CVzGridCell> loaded = Load(first);
-        ASSERT_TRUE(loaded) << c.pszName;
-        EXPECT_EQ(stored, Store(*loaded)) << c.pszName << ": the first layout was misread";
     }
 }
 
@@ -215,7 +174,7 @@ TEST(VzGridCellArchiveLayouts, UnknownSchemasAndShortRawBlocksAreRefused)
     for (size_t i = 0; i < nCount; ++i) {
         const LayoutCase& c = pCases[i];
         const std::vector<BYTE> stored = Store(*c.make());
-        for (WORD wSchema : {WORD(0), WORD(3)})
+        for (WORD wSchema : {WORD(0), WORD(2)})
             EXPECT_EQ(CArchiveException::badSchema,
                       LoadFailure(Joined(BaseWithSchema(stored, c.part, wSchema), c.part)))
                 << c.pszName << " schema " << wSchema;
@@ -236,10 +195,10 @@ TEST(VzGridCellArchiveLayouts, SystemNumberValueIsClampedIntoTheLoadedRange)
     const CellBytes part =
         CellBytes().Double(0).Double(-5).Double(50).Dwords({9, 2}).Repeat(DWORD(-1), 6).Dword(1);
     const std::vector<BYTE> stored = Store(source);
-    ASSERT_EQ(stored, Joined(BaseWithSchema(stored, part, 2), part));
+    ASSERT_EQ(stored, Joined(BaseWithSchema(stored, part, 1), part));
     const CellBytes outOfRange =
         CellBytes().Double(70).Double(-5).Double(50).Dwords({9, 2}).Repeat(DWORD(-1), 6).Dword(1);
-    const std::unique_ptr<CVzGridCell> loaded = Load(Joined(BaseWithSchema(stored, part, 2), outOfRange));
+    const std::unique_ptr<CVzGridCell> loaded = Load(Joined(BaseWithSchema(stored, part, 1), outOfRange));
     auto* pNumber = dynamic_cast<CVzGridCellSystemNumber*>(loaded.get());
     ASSERT_NE(nullptr, pNumber);
     EXPECT_EQ(50.0, pNumber->GetValue());

@@ -49,15 +49,24 @@ TEST(VzGridCellComboBox, ItemAccessorsAnswerBadIndexesQuietly)
     CVzGridCellComboBox cell;
     Fill(cell, {_T("Alpha"), _T("beta")});
     cell.GetItemInfo(1)->nIndent = 2;
+    cell.GetItemInfo(1)->textColor = RGB(1, 2, 3);
+    cell.GetItemInfo(1)->bkColor = RGB(4, 5, 6);
+    ASSERT_TRUE(cell.SetItemCheck(1, 2));
     struct Row
     {
         int nIndex;
         const wchar_t* pszText; // null: no item
         DWORD dwValue;
         int nIndent;
+        COLORREF textColor, bkColor;
+        int nCheck;
     };
-    for (const Row& row :
-         {Row{0, L"Alpha", 1, 0}, Row{1, L"beta", 2, 20}, Row{2, nullptr, 0, 0}, Row{-1, nullptr, 0, 0}}) {
+    const COLORREF kNone = COLORREF(-1);
+    for (const Row& row : {Row{0, L"Alpha", 1, 0, kNone, kNone, 0}, Row{1, L"beta", 2, 20, RGB(1, 2, 3), RGB(4, 5, 6), 2},
+                           Row{2, nullptr, 0, 0, kNone, kNone, 0}, Row{-1, nullptr, 0, 0, kNone, kNone, 0}}) {
+        EXPECT_EQ(row.textColor, cell.GetItemTextColor(row.nIndex)) << row.nIndex;
+        EXPECT_EQ(row.bkColor, cell.GetItemBkColor(row.nIndex)) << row.nIndex;
+        EXPECT_EQ(row.nCheck, cell.GetItemCheck(row.nIndex)) << row.nIndex;
         if (row.pszText)
             EXPECT_STREQ(row.pszText, cell.GetItemText(row.nIndex)) << row.nIndex;
         else
@@ -219,7 +228,9 @@ TEST(VzGridCellComboBox, SortingOrdersTheItemsAndTheSelectionFollows)
     cell.AddItem(_T("a"), 3);
     cell.AddItem(_T("B"), 1);
     ASSERT_TRUE(cell.SetCurSel(0, true));
+    EXPECT_EQ(CVzGridCellComboBox::kItemsAscending, cell.GetItemsFlags()) << "not sorted yet";
     ASSERT_TRUE(cell.SortItems(true));
+    EXPECT_EQ(CVzGridCellComboBox::kItemsSorted | CVzGridCellComboBox::kItemsAscending, cell.GetItemsFlags());
     struct Row
     {
         LPCTSTR pszText;
@@ -233,10 +244,54 @@ TEST(VzGridCellComboBox, SortingOrdersTheItemsAndTheSelectionFollows)
     EXPECT_EQ(3, cell.GetCurSel()) << "the selection follows its item";
     EXPECT_EQ(_T("b"), TextOf(cell));
     ASSERT_TRUE(cell.SortItems(false));
+    EXPECT_EQ(CVzGridCellComboBox::kItemsSorted, cell.GetItemsFlags());
     EXPECT_STREQ(_T("b"), cell.GetItemText(0));
     EXPECT_EQ(0, cell.GetCurSel());
     EXPECT_EQ(2, cell.FindItemIndex(cell.GetItemInfo(2)));
     EXPECT_EQ(-1, cell.FindItemIndex(nullptr));
+}
+
+namespace {
+
+// Orders by value, and refuses to order the value 0.
+class CRefusingCombo : public CVzGridCellComboBox
+{
+public:
+    int CompareItems(const ITEM_INFO& left, const ITEM_INFO& right) const override
+    {
+        if (left.dwValue == 0 || right.dwValue == 0)
+            AfxThrowInvalidArgException();
+        return left.dwValue < right.dwValue ? -1 : left.dwValue > right.dwValue ? 1 : 0;
+    }
+};
+
+} // namespace
+
+// A compare that raises ends the sort with the error, unmarked; a longer list sorts whole in both
+// directions, its equal items kept.
+TEST(VzGridCellComboBox, SortingReportsAFailedCompare)
+{
+    CRefusingCombo cell;
+    for (DWORD dwValue : {5u, 0u, 3u})
+        cell.AddItem(_T("x"), dwValue);
+    ::SetLastError(0);
+    EXPECT_FALSE(cell.SortItems(false));
+    EXPECT_EQ(DWORD(ERROR_INVALID_PARAMETER), ::GetLastError());
+    EXPECT_EQ(0, cell.GetItemsFlags() & CVzGridCellComboBox::kItemsSorted);
+    EXPECT_EQ(3, cell.GetCount());
+
+    CRefusingCombo many;
+    const DWORD values[] = {9, 2, 7, 2, 8, 1, 1, 6, 3, 9, 4, 5};
+    for (DWORD dwValue : values)
+        many.AddItem(_T("x"), dwValue);
+    for (bool bAscending : {true, false}) {
+        ASSERT_TRUE(many.SortItems(bAscending));
+        for (int i = 1; i < many.GetCount(); ++i) {
+            const DWORD dwBefore = many.GetItemLParam(i - 1), dwAfter = many.GetItemLParam(i);
+            EXPECT_TRUE(bAscending ? dwBefore <= dwAfter : dwBefore >= dwAfter) << i << " " << bAscending;
+        }
+        EXPECT_EQ(int(std::size(values)), many.GetCount());
+    }
 }
 
 TEST(VzGridCellComboBox, TheSelectedItemColoursTheCell)

@@ -157,10 +157,11 @@ TEST(VzGridCellDates, DurationTextsAndValues)
         double dSeconds;
     };
     const Row rows[] = {
-        {1 + (2 * 3600 + 3 * 60 + 4) / 86400.0, L"1 Days 02:03:04", 93784},
-        {0.5, L"0 Days 12:00:00", 43200},
-        {1.99999, L"1 Days 23:59:59", 172799},
-        {1.5 / 86400, L"0 Days 00:00:02", 2},
+        // The unit is the string table's " Days ", so two spaces stand before the hours.
+        {1 + (2 * 3600 + 3 * 60 + 4) / 86400.0, L"1 Days  02:03:04", 93784},
+        {0.5, L"0 Days  12:00:00", 43200},
+        {1.99999, L"1 Days  23:59:59", 172799},
+        {1.5 / 86400, L"0 Days  00:00:02", 2},
     };
     for (const Row& row : rows) {
         CVzGridCellDuration cell;

@@ -276,3 +276,24 @@ TEST(VzGridCellHeaderFilter, WholeCellRoundTrip)
 }
 
 } // namespace
+
+// The menu's texts come from the string table; a text the table lacks is the literal given.
+TEST(VzGridCellHeaderFilter, MenuTextsFromTheStringTable)
+{
+    struct Row
+    {
+        UINT nId;
+        const wchar_t* pszText;
+    };
+    const Row rows[] = {
+        {Filter::kCmdSortAscending, L"&Sort A to Z"},     {Filter::kCmdSortDescending, L"S&ort Z to A"},
+        {Filter::kCmdClearFilter, L"&Clear Filter From %s"}, {Filter::kTextTextFilters, L"Text &Filters"},
+        {Filter::kTextValueFilters, L"&Value Filters"},   {Filter::kTextShowAll, L"(Show All)"},
+        {Filter::kCmdFirstCondition, L"%s is equal to:"}, {Filter::kCmdFirstCondition + 7, L"%s does not end with:"},
+        {Filter::kTextCellValue, L"Cell value"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(CString(row.pszText), Filter::stat_LoadFilterText(row.nId, _T("literal"))) << row.nId;
+    EXPECT_EQ(CString(_T("literal")), Filter::stat_LoadFilterText(30606, _T("literal")));
+    EXPECT_EQ(CString(_T("Cell value")), Filter().GetFilterCaption());
+}

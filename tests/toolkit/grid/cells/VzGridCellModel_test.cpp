@@ -298,3 +298,31 @@ TEST(VzGridCellModel, AFailedLoadLeavesNoCellBehind)
 }
 
 } // namespace
+
+namespace {
+
+// Names itself as the cell whose drop-down list is open, as a kind with its own pop-up does.
+class CDropDownOpenCell : public CVzGridCell
+{
+public:
+    void OpenList() { stat_SetDropDownCell(this); }
+    static void CloseList() { stat_SetDropDownCell(nullptr); }
+};
+
+} // namespace
+
+TEST(VzGridCellModel, ACellDestroyedWithItsListOpenIsNoLongerTheDropDownCell)
+{
+    CDropDownOpenCell other;
+    {
+        CDropDownOpenCell dying;
+        dying.OpenList();
+        ASSERT_EQ(&dying, CVzGridCell::stat_GetDropDownCell());
+    }
+    EXPECT_EQ(nullptr, CVzGridCell::stat_GetDropDownCell());
+
+    other.OpenList();
+    { CDropDownOpenCell unrelated; }
+    EXPECT_EQ(&other, CVzGridCell::stat_GetDropDownCell()) << "another cell's death leaves the list's cell";
+    CDropDownOpenCell::CloseList();
+}

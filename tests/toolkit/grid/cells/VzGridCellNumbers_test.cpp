@@ -66,6 +66,18 @@ TEST(VzGridCellNumbers, TextsInTwoLocales)
              n.SetThousandSeparator(_T("'"));
          },
          Make<CVzGridCellNumber>(), DoubleVariant(98765.4321), L"98'765.432", L"98'765,432"},
+        {"own digits win over automatic digits",
+         [](CVzGridCellVariant& c) {
+             auto& n = static_cast<CVzGridCellNumber&>(c);
+             n.SetFormatFlagBit1(true);
+             EXPECT_EQ(-1, n.SetNumDigits(1));
+             EXPECT_EQ(1, n.SetNumDigits(1)) << "the previous count is answered";
+             EXPECT_EQ(-1, n.SetNumDigits(10)) << "a count beyond nine is refused";
+         },
+         Make<CVzGridCellNumber>(), DoubleVariant(0.123456), L"0.1", L"0,1"},
+        {"automatic currency digits",
+         [](CVzGridCellVariant& c) { static_cast<CVzGridCellCurrency&>(c).SetFormatFlagBit1(true); },
+         Make<CVzGridCellCurrency>(), DoubleVariant(1.2345), L"$1.2345", L"1,2345 \x20AC"},
         {"percentage", Nothing, Make<CVzGridCellPercentage>(), DoubleVariant(0.125), L"12.50%", L"12,50%"},
         {"whole percentage", Nothing, Make<CVzGridCellPercentage>(), DoubleVariant(0.5), L"50%", L"50%"},
         {"sign first", [](CVzGridCellVariant& c) { static_cast<CVzGridCellPercentage&>(c).SetSignPosition(1); },
@@ -97,6 +109,44 @@ TEST(VzGridCellNumbers, TextsInTwoLocales)
                 << row.pszName << " in " << std::hex << locale.wLanguage;
         }
     }
+}
+
+// A per-cent value whose product overflows is shown as nothing, not as the unscaled number.
+TEST(VzGridCellNumbers, PercentagesScaleOrShowNothing)
+{
+    LocaleScope scope(LocaleScope::kEnglishUs);
+    CVzGridCellPercentage percentage;
+    percentage.AssignVariant(DoubleVariant(0.25));
+    EXPECT_EQ(0, percentage.GetNumDigits(nullptr)) << "25 per cent is whole";
+    const VARIANT eighth = DoubleVariant(0.125);
+    EXPECT_EQ(2, percentage.GetNumDigits(&eighth));
+
+    VARIANT largest;
+    VariantInit(&largest);
+    largest.vt = VT_CY;
+    largest.cyVal.int64 = LLONG_MAX;
+    percentage.AssignVariant(largest);
+    EXPECT_EQ(_T(""), TextOf(percentage));
+    EXPECT_EQ(0, percentage.GetNumDigits(nullptr)) << "a failed scaling answers no digits";
+    VARIANT copy = largest;
+    EXPECT_FALSE(percentage.AdjustValue(copy));
+}
+
+// With currency input the editor starts from the currency text; with number input from the number.
+TEST(VzGridCellNumbers, CurrencyEditorText)
+{
+    LocaleScope scope(LocaleScope::kEnglishUs);
+    CVzGridCellCurrency currency;
+    currency.AssignVariant(DoubleVariant(1234.5));
+    CString strEditor;
+    currency.GetShownText(strEditor);
+    EXPECT_EQ(_T("1234.5"), strEditor);
+    currency.SetNumberInput(false);
+    currency.GetShownText(strEditor);
+    EXPECT_EQ(_T("$1,234.50"), strEditor);
+    currency.ModifyStyleEx(kVzCellStyleExValueHidden, 0);
+    currency.GetShownText(strEditor);
+    EXPECT_EQ(_T(""), strEditor);
 }
 
 TEST(VzGridCellNumbers, ValuesThatAreNoNumbersShowNothing)
@@ -138,10 +188,11 @@ TEST(VzGridCellNumbers, Fractions)
         {6, 0.3, L"1/4"},
         {9, 0.35, L"4/10"},
         {10, 1.005, L"1  1/100"},
-        // A numerator that reaches its fixed denominator carries into the whole part.
-        {5, 0.9, L"1"},
-        {5, 1.9, L"2"},
-        {5, -0.9, L"-1"},
+        // A numerator that reaches its fixed denominator stays a fraction, never carried into the whole.
+        {5, 0.9, L"2/2"},
+        {5, 1.9, L"1  2/2"},
+        {5, -0.9, L"-2/2"},
+        {7, 2.99, L"2  8/8"},
         {42, 0.5, L"1/2"},
     };
     for (const Row& row : rows) {
@@ -179,6 +230,21 @@ TEST(VzGridCellNumbers, ScientificTextsHaveThreeExponentDigits)
     }
 }
 
+// The editor starts from the value's plain number: ending it unchanged keeps the value, where the
+// rounded exponent form would store 12300.
+TEST(VzGridCellNumbers, AnUnchangedScientificEditKeepsTheValue)
+{
+    LocaleScope scope(LocaleScope::kEnglishUs);
+    CVzGridCellScientific cell;
+    cell.AssignVariant(DoubleVariant(12345.678));
+    CString strEditor;
+    cell.GetShownText(strEditor);
+    EXPECT_EQ(_T("12345.678"), strEditor);
+    cell.OnEditComplete(GridCellPlace(), nullptr, strEditor, true);
+    EXPECT_EQ(VT_R8, cell.GetValue().vt);
+    EXPECT_DOUBLE_EQ(12345.678, cell.GetValue().dblVal);
+}
+
 TEST(VzGridCellNumbers, EveryCurrencyNegativeOrder)
 {
     LocaleScope scope(LocaleScope::kEnglishUs);
@@ -209,11 +275,20 @@ TEST(VzGridCellNumbers, TypedText)
         const wchar_t* pszText;
         bool bValid;
     };
-    for (const Row& row : {Row{L"1,234.5", true}, Row{L"-", true}, Row{L".", true}, Row{L"12abc", false},
+    for (const Row& row : {Row{L"1,234.5", false}, Row{L"-", true}, Row{L".", true}, Row{L"12abc", false},
                            Row{L"", false}}) {
         EXPECT_EQ(row.bValid, number.IsTextValid(row.pszText)) << row.pszText;
     }
-    number.SetText(_T("2,500.25"), false);
+    // "." and "," both stand for the decimal point, whatever the locale groups with.
+    for (WORD wLanguage : {LocaleScope::kEnglishUs, LocaleScope::kGerman}) {
+        LocaleScope language(wLanguage);
+        for (LPCTSTR pszTyped : {_T("1.5"), _T("1,5"), _T(" 1.5 ")}) {
+            number.SetText(_T("7"), false);
+            number.SetText(pszTyped, false);
+            EXPECT_DOUBLE_EQ(1.5, number.GetValue().dblVal) << pszTyped << " in " << wLanguage;
+        }
+    }
+    number.SetText(_T("2500.25"), false);
     EXPECT_EQ(VT_R8, number.GetValue().vt);
     EXPECT_DOUBLE_EQ(2500.25, number.GetValue().dblVal);
     CString strShown;

@@ -6,6 +6,7 @@
 #include "toolkit/grid/cells/text/VzGridCellString.h"
 #include "toolkit/grid/cells/numbers/VzGridCellSystemNumber.h"
 #include "toolkit/grid/cells/numbers/VzSystemNumberText.h"
+#include "toolkit/grid/editors/VzGridInplaceEditSystemNumber.h"
 #include "tests/toolkit/grid/data/ArchiveBytes.h"
 
 #include <cmath>
@@ -242,3 +243,28 @@ TEST(VzGridCellSystemNumber, AssignAndArchive)
 }
 
 } // namespace
+
+// The editor gets the cell's settings so that none undoes another: a cell that forbids negatives
+// opens an editor that forbids them, and part colours go to a rich editor only.
+TEST(VzGridCellSystemNumber, TheEditorTakesTheCellsSettings)
+{
+    using Cell = CVzGridCellSystemNumberCurrencyBase;
+    CVzGridCellSystemNumber cell;
+    cell.SetWholeDigits(6);
+    cell.SetFractionDigits(3);
+    cell.SetNegativeAllowed(false);
+    cell.SetEditorColor(Cell::kSign, RGB(1, 2, 3));
+    CVzEditSystemNumber plain;
+    VzHandCellNumberToEdit(plain, &cell);
+    EXPECT_FALSE(plain.IsNegativeAllowed());
+    EXPECT_EQ(6, plain.GetMaxWholeDigits());
+    EXPECT_EQ(3, plain.GetMaxFractionDigits());
+    EXPECT_NE(RGB(1, 2, 3), plain.GetSignColor()) << "a plain edit shows no part colours";
+
+    cell.ModifyStyleEx(kVzCellStyleExRichNumberEditor, 0);
+    cell.SetNegativeAllowed(true);
+    CVzEditSystemNumber rich(-9, 2);
+    VzHandCellNumberToEdit(rich, &cell);
+    EXPECT_TRUE(rich.IsNegativeAllowed());
+    EXPECT_EQ(RGB(1, 2, 3), rich.GetSignColor());
+}

@@ -9,6 +9,7 @@
 #include "toolkit/grid/cells/numbers/VzGridCellVariant.h"
 #include "tests/toolkit/grid/data/ArchiveBytes.h"
 #include "tests/support/PeakMemory.h"
+#include "toolkit/grid/cells/model/VzVariantCompare.h"
 
 namespace {
 
@@ -141,6 +142,34 @@ TEST(VzGridCellVariant, BlankTextConvertsToZeroNumbers)
             EXPECT_EQ(row.pszText[1] == L'7' ? 7.0 : 0.0, number.dblVal) << row.pszText;
         }
     }
+}
+
+// A conversion from another VARIANT replaces the value; a failed one is recorded only when asked.
+TEST(VzGridCellVariant, ChangeTypeFromASourceAndTheRecordFlag)
+{
+    CVzGridCellVariant cell(VariantOf(VT_I4, 5));
+    const VARIANT source = DoubleVariant(2.0);
+    EXPECT_TRUE(cell.ChangeType(VT_I2, &source, true));
+    EXPECT_EQ(VT_I2, cell.GetValue().vt);
+    EXPECT_EQ(2, cell.GetValue().iVal);
+
+    VARIANT blank;
+    VariantInit(&blank);
+    blank.vt = VT_BSTR;
+    blank.bstrVal = SysAllocString(L"  ");
+    EXPECT_FALSE(cell.ChangeType(VT_I4, &blank, false)) << "only the cell's own blank text reads as zero";
+    EXPECT_EQ(VT_I2, cell.GetValue().vt) << "an unrecorded failure keeps the value";
+    EXPECT_EQ(2, cell.GetValue().iVal);
+    EXPECT_FALSE(cell.ChangeType(VT_I4, &blank, true));
+    EXPECT_EQ(VT_ERROR, cell.GetValue().vt);
+    VariantClear(&blank);
+
+    cell.AssignString(_T("x"));
+    EXPECT_FALSE(cell.ChangeType(VT_R8, nullptr, false));
+    EXPECT_EQ(VT_BSTR, cell.GetValue().vt);
+    EXPECT_TRUE(cell.ClearValue(true));
+    EXPECT_EQ(VT_EMPTY, cell.GetValue().vt);
+    EXPECT_FALSE(cell.IsEmpty()) << "clearing the value leaves the no-value bit alone";
 }
 
 TEST(VzGridCellVariant, TypedText)
@@ -371,3 +400,79 @@ TEST(VzGridCellVariant, TextCountsAreTakenOnlyAsFarAsTheArchiveGoes)
 }
 
 } // namespace
+
+namespace {
+
+// An object that answers its identity through a second interface pointer of the same object.
+class CIdentity : public IUnknown
+{
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppObject) override
+    {
+        if (iid != IID_IUnknown)
+            return E_NOINTERFACE;
+        *ppObject = static_cast<IUnknown*>(this);
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+};
+
+VARIANT TextVariant(const wchar_t* pszText)
+{
+    VARIANT value;
+    VariantInit(&value);
+    value.vt = VT_BSTR;
+    value.bstrVal = pszText ? SysAllocString(pszText) : nullptr;
+    return value;
+}
+
+} // namespace
+
+// Same-type values are ordered directly: texts null before empty before the rest, Booleans with true
+// greater, objects equal by identity; mixed types go to VarCmp.
+TEST(VzGridCellVariant, ComparisonByType)
+{
+    CIdentity object;
+    VARIANT unknown;
+    VariantInit(&unknown);
+    unknown.vt = VT_UNKNOWN;
+    unknown.punkVal = &object;
+    VARIANT byRef;
+    VariantInit(&byRef);
+    byRef.vt = VT_VARIANT | VT_BYREF;
+    VARIANT seven = VariantOf(VT_I4, 7);
+    byRef.pvarVal = &seven;
+    VARIANT nullText = TextVariant(nullptr), emptyText = TextVariant(L""), text = TextVariant(L"a"),
+            emptyText2 = TextVariant(L"");
+    struct Row
+    {
+        const char* pszName;
+        VARIANT left, right;
+        int nOrder;
+    };
+    const Row rows[] = {
+        {"null text before empty text", nullText, emptyText, -1},
+        {"empty text before a text", emptyText, text, -1},
+        {"two empty texts", emptyText, emptyText2, 0},
+        {"two null texts", nullText, nullText, 0},
+        {"true is greater", VariantOf(VT_BOOL, VARIANT_TRUE), VariantOf(VT_BOOL, 0), 1},
+        {"any non-zero Boolean is true", VariantOf(VT_BOOL, 1), VariantOf(VT_BOOL, VARIANT_TRUE), 0},
+        {"null equals null", VariantOf(VT_NULL, 0), VariantOf(VT_NULL, 0), 0},
+        {"unsigned", VariantOf(VT_UI4, 0x80000000), VariantOf(VT_UI4, 1), 1},
+        {"signed", VariantOf(VT_I4, LONG(0x80000000)), VariantOf(VT_I4, 1), -1},
+        {"through references", byRef, VariantOf(VT_I4, 8), -1},
+        {"mixed types by VarCmp", VariantOf(VT_I4, 2), DoubleVariant(1.5), 1},
+        {"the same object", unknown, unknown, 0},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.nOrder, VzCompareVariants(row.left, row.right)) << row.pszName;
+        EXPECT_EQ(-row.nOrder, VzCompareVariants(row.right, row.left)) << row.pszName << ", turned round";
+    }
+    EXPECT_EQ(VARCMP_NULL, VzVariantCompareEx(VariantOf(VT_NULL, 0), VariantOf(VT_I4, 1), LOCALE_USER_DEFAULT, 0,
+                                              false));
+    EXPECT_EQ(VARCMP_EQ, VzVariantCompareEx(VariantOf(VT_NULL, 0), VariantOf(VT_I4, 1), LOCALE_USER_DEFAULT, 0,
+                                            true));
+    for (VARIANT* pText : {&emptyText, &text, &emptyText2})
+        VariantClear(pText);
+}

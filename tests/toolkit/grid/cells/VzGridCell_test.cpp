@@ -1,9 +1,14 @@
 // Cell creation and release through an allocator: clones keep their class, owner and content,
-// blocks go back to the allocator they came from, and only cell classes are made.
+// blocks go back to the allocator they came from, and only cell classes are made; run-time classes.
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/grid/cells/TestValueCell.h"
+#include "toolkit/grid/cells/updown/VzGridCellUpDown.h"
 #include "toolkit/grid/data/VzAlloc.h"
+#include "toolkit/grid/data/VzGridDataSortOrder.h"
+#include "toolkit/grid/data/VzGridJoinManager.h"
+
+#include <memory>
 
 namespace {
 
@@ -67,3 +72,18 @@ TEST(VzGridCell, BlocksOnlyGoBackToTheirOwnAllocator)
 }
 
 } // namespace
+
+// Class tests see the recorded run-time bases; the sort order and the join manager are made by class.
+TEST(VzGridCell, RunTimeClassesAndDynamicCreation)
+{
+    CVzGridCellUpDown upDown;
+    EXPECT_TRUE(upDown.IsKindOf(RUNTIME_CLASS(CVzGridCellVariant)));
+    EXPECT_FALSE(upDown.IsKindOf(RUNTIME_CLASS(CVzGridCellNumber)));
+    EXPECT_FALSE(upDown.IsKindOf(RUNTIME_CLASS(CVzGridCellNumberBase)));
+
+    for (CRuntimeClass* pClass : {RUNTIME_CLASS(CVzGridDataSortOrder), RUNTIME_CLASS(CVzGridJoinManager)}) {
+        std::unique_ptr<CObject> pObject(pClass->CreateObject());
+        ASSERT_NE(nullptr, pObject) << pClass->m_lpszClassName;
+        EXPECT_EQ(pClass, pObject->GetRuntimeClass());
+    }
+}

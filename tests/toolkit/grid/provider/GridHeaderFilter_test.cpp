@@ -335,8 +335,10 @@ TEST_F(GridHeaderFilter, SortAndClearCommandsOfTheMenu)
     EXPECT_EQ(grid.GetRowCount(), kRows);
     EXPECT_FALSE(FilterOf(1).IsFilterActive());
 
-    // Sorting from the top rows needs its style bit: without it the menu offers no sort items.
-    grid.ModifyGridStyle(0, CVzGridWnd::kSortByTopRows, false);
+    // The menu sorts from the top rows only with the bit it shares with the bottom rows: the top rows'
+    // own bit alone offers no sort items.
+    ASSERT_TRUE(grid.GetGridStyle() & CVzGridWnd::kSortByTopRows);
+    grid.ModifyGridStyle(0, CVzGridWnd::kSortByBottomRows, false);
     int nSortItems = -1;
     RunMenu(1, {[&] {
                 CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();

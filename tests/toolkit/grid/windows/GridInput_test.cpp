@@ -269,6 +269,37 @@ TEST_F(GridInputTest, DividerDragResizesTheColumnBefore)
     EXPECT_EQ(grid.GetDefaultColumnWidth() - 20, grid.m_columnWidths[1]);
 }
 
+// While a column is resized without the live style, the tracker is a one-pixel line over the inner
+// area at the new edge; inverting it twice restores the screen.
+TEST_F(GridInputTest, TheResizeTrackerIsALineOverTheInnerArea)
+{
+    CTestGridWnd& grid = MakeCellsGrid(Grid::kStyleResizeInnerColumns);
+    CRect rcCell;
+    ASSERT_TRUE(grid.GetCellRects(1, 2, 0, 0, &rcCell));
+    const CRect rcInner = grid.GetAreaRect(Grid::kAreaInner);
+    const int nLineAt = rcCell.right - 20;
+    m_pGrid->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rcCell.right - 1, rcCell.top + 5));
+    m_pGrid->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(rcCell.right - 21, rcCell.top + 5));
+    WindowTest::PumpUntilIdle();
+    ASSERT_EQ(Grid::kTrackResizeColumn, grid.GetTrackingMode());
+    CRect rc;
+    EXPECT_EQ(CRect(nLineAt, rcInner.top, nLineAt + 1, rcInner.bottom), grid.GetTrackingClipRect(rc, 0));
+    EXPECT_EQ(CRect(nLineAt + 1, rcInner.top, nLineAt + 2, rcInner.bottom), grid.GetTrackingClipRect(rc, 2))
+        << "an offset line starts one pixel before the tracker";
+    // The halftone brush inverts every other pixel of the line.
+    const auto Probes = [&] {
+        CClientDC dc(&grid);
+        return std::make_pair(dc.GetPixel(nLineAt, rcInner.bottom - 3), dc.GetPixel(nLineAt, rcInner.bottom - 2));
+    };
+    const auto shown = Probes();
+    grid.InvertTrackerRect(grid.GetTrackingClipRect(rc, 0));
+    EXPECT_NE(shown, Probes()) << "the line is inverted";
+    grid.InvertTrackerRect(grid.GetTrackingClipRect(rc, 0));
+    EXPECT_EQ(shown, Probes()) << "inverting again restores it";
+    PressKey(VK_ESCAPE);
+    EXPECT_EQ(Grid::kTrackNone, grid.GetTrackingMode());
+}
+
 TEST_F(GridInputTest, EditKeysRunOnlyEnabledOperations)
 {
     CTestGridWnd& grid = MakeCellsGrid(Grid::kStyleMultipleRanges);

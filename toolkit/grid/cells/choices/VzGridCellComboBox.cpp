@@ -69,6 +69,24 @@ DWORD CVzGridCellComboBox::GetItemLParam(int nIndex) const
     return pItem ? pItem->dwValue : 0;
 }
 
+COLORREF CVzGridCellComboBox::GetItemTextColor(int nIndex) const
+{
+    const ITEM_INFO* pItem = GetItemInfo(nIndex);
+    return pItem ? pItem->textColor : COLORREF(-1);
+}
+
+COLORREF CVzGridCellComboBox::GetItemBkColor(int nIndex) const
+{
+    const ITEM_INFO* pItem = GetItemInfo(nIndex);
+    return pItem ? pItem->bkColor : COLORREF(-1);
+}
+
+int CVzGridCellComboBox::GetItemCheck(int nIndex) const
+{
+    const ITEM_INFO* pItem = GetItemInfo(nIndex);
+    return pItem ? pItem->nCheck : 0;
+}
+
 int CVzGridCellComboBox::GetItemIndent(int nIndex) const
 {
     const ITEM_INFO* pItem = GetItemInfo(nIndex);

@@ -31,6 +31,8 @@ public:
 
     // Pixels of one indent level in the drop-down list.
     static constexpr int kIndentStep = 10;
+    // The item list's flags: sorted, and the direction of the last sort.
+    static constexpr BYTE kItemsSorted = 0x1, kItemsAscending = 0x2;
 
     explicit CVzGridCellComboBox(CVzGridDataProvider* pDataProvider = nullptr);
     ~CVzGridCellComboBox() override;
@@ -58,6 +60,10 @@ public:
     // An item's text (null for a bad index) and its value (0 for a bad index).
     LPCTSTR GetItemText(int nIndex) const;
     DWORD GetItemLParam(int nIndex) const;
+    // An item's own colours, and its check state (0 for a bad index); -1 colours for a bad index.
+    COLORREF GetItemTextColor(int nIndex) const;
+    COLORREF GetItemBkColor(int nIndex) const;
+    int GetItemCheck(int nIndex) const;
     // An item's indent in the list in pixels: its indent level times one step.
     virtual int GetItemIndent(int nIndex) const;
     virtual int GetIndentStep() const { return kIndentStep; }
@@ -119,8 +125,11 @@ public:
     ITEM_INFO* SetItemEnabled(int nIndex, bool bEnabled);
     // By text (ordinal), check state, enabled bit, colours, indent, icons, value: -1, 0 or 1.
     virtual int CompareItems(const ITEM_INFO& left, const ITEM_INFO& right) const;
-    // Orders the items; the selection follows its item.
+    // Orders the items; the selection follows its item. A compare that raises leaves the order
+    // unfinished and unmarked: false, with the last error ERROR_INVALID_PARAMETER.
     bool SortItems(bool bAscending);
+    // kItemsSorted once a sort finished, kItemsAscending when the last sort was ascending.
+    BYTE GetItemsFlags() const { return m_nItemsFlags; }
 
 protected:
     // The first item after the selected one, wrapping, whose text starts with the character; -1 none.
@@ -129,8 +138,13 @@ protected:
     void ShowSelectionIn(HWND hWndEditor) const;
 
 private:
+    // Quicksort of the items in [nLeft, nRight] around the middle one, swapping only unequal items.
+    void QuickSortItems(int nLeft, int nRight, bool bAscending);
+
+private:
     std::vector<std::unique_ptr<ITEM_INFO>> m_items;
     int m_nSelected = -1;
     bool m_bRestricted = false;
+    BYTE m_nItemsFlags = kItemsAscending;
     std::unique_ptr<CImageList> m_pImageList;
 };

@@ -108,12 +108,56 @@ int CVzGridCellComboBox::CompareItems(const ITEM_INFO& left, const ITEM_INFO& ri
 
 bool CVzGridCellComboBox::SortItems(bool bAscending)
 {
+    m_nItemsFlags = BYTE(bAscending ? m_nItemsFlags | kItemsAscending : m_nItemsFlags & ~kItemsAscending);
     const ITEM_INFO* pSelected = GetItemInfo(GetCurSel());
-    std::stable_sort(m_items.begin(), m_items.end(), [&](const auto& pLeft, const auto& pRight) {
-        const int nOrder = CompareItems(*pLeft, *pRight);
-        return bAscending ? nOrder < 0 : nOrder > 0;
-    });
+    bool bSorted = true;
+    try {
+        QuickSortItems(0, GetCount() - 1, bAscending);
+    } catch (CException* pException) {
+        pException->Delete();
+        bSorted = false;
+    } catch (const std::exception&) {
+        bSorted = false;
+    }
+    // The swaps made before a failure stand; the selection follows its item either way.
     if (pSelected)
         m_nSelected = FindItemIndex(pSelected);
+    if (!bSorted) {
+        ::SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    m_nItemsFlags |= kItemsSorted;
     return true;
+}
+
+void CVzGridCellComboBox::QuickSortItems(int nLeft, int nRight, bool bAscending)
+{
+    const auto order = [&](int nFirst, int nSecond) {
+        const int nOrder = CompareItems(*m_items[nFirst], *m_items[nSecond]);
+        return bAscending ? nOrder : -nOrder;
+    };
+    while (nLeft < nRight) {
+        int i = nLeft, j = nRight, nPivot = nLeft + (nRight - nLeft) / 2;
+        while (i <= j) {
+            while (order(i, nPivot) < 0)
+                ++i;
+            while (order(j, nPivot) > 0)
+                --j;
+            if (i > j)
+                break;
+            if (order(i, j) != 0) {
+                std::swap(m_items[i], m_items[j]);
+                // The pivot is an item, not a place: follow it.
+                if (nPivot == i)
+                    nPivot = j;
+                else if (nPivot == j)
+                    nPivot = i;
+            }
+            ++i;
+            --j;
+        }
+        if (nLeft < j)
+            QuickSortItems(nLeft, j, bAscending);
+        nLeft = i;
+    }
 }

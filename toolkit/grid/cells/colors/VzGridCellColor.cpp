@@ -98,12 +98,11 @@ CVzGridCellColor::CVzGridCellColor(CVzGridDataProvider* pDataProvider, COLORREF 
 
 void CVzGridCellColor::Serialize(CArchive& ar)
 {
-    const UINT nSchema = ar.IsLoading() ? VzLoadedCellSchema(ar, kArchiveSchema) : kArchiveSchema;
+    if (ar.IsLoading())
+        VzLoadedCellSchema(ar, kArchiveSchema);
     CVzGridCellEx::Serialize(ar);
     if (ar.IsStoring())
         StoreColorPart(ar);
-    else if (nSchema == kFirstArchiveSchema)
-        LoadFirstSchemaColorPart(ar);
     else
         LoadColorPart(ar);
 }
@@ -130,15 +129,6 @@ void CVzGridCellColor::LoadColorPart(CArchive& ar)
     ar >> m_defaultColor >> dwTextForm;
     m_nButtonFlags &= kButtonFlagsMask;
     m_nTextForm = int(dwTextForm);
-}
-
-// The first layout: the button flags and texts first, the swatch size last.
-void CVzGridCellColor::LoadFirstSchemaColorPart(CArchive& ar)
-{
-    ar >> m_nButtonFlags >> m_strRandomText >> m_strCustomText >> m_strDefaultText >> m_defaultColor;
-    m_value.Serialize(ar);
-    ar >> m_nTextForm >> m_nSwatchWidth >> m_nSwatchHeight;
-    m_nButtonFlags &= kButtonFlagsMask;
 }
 
 bool CVzGridCellColor::IsEmpty() const

@@ -22,8 +22,8 @@ public:
         kButtonDefault = 0x04,
         kButtonFlagsMask = 0x07,
     };
-    // Archive layouts: the first wrote the button flags and texts before the colour, the swatch last.
-    static constexpr UINT kFirstArchiveSchema = 1, kArchiveSchema = 2;
+    // The archive layout; a newer one is refused rather than misread.
+    static constexpr UINT kArchiveSchema = 1;
 
     // The four colour bytes and a kind; GetRaw is the COLORREF with the extra byte on top.
     class ColorValue
@@ -123,7 +123,6 @@ private:
     void SetDefaults();
     void StoreColorPart(CArchive& ar);
     void LoadColorPart(CArchive& ar);
-    void LoadFirstSchemaColorPart(CArchive& ar);
     // The colour dialog over the grid, started from the colour without its top byte; on OK the choice
     // is stored and the grid told. False when it was cancelled.
     bool ChooseInDialog(const GridCellPlace& place);

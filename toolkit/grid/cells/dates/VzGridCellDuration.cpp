@@ -3,6 +3,7 @@
 #include "framework/include/AfxArchive.h"
 #include "framework/include/AfxOleDateTime.h"
 #include "toolkit/grid/cells/text/VzCheckState.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 #include "toolkit/grid/cells/model/VzGridCellOwnEditor.h"
 #include "toolkit/grid/editors/VzGridInplaceDuration.h"
 
@@ -12,7 +13,8 @@ IMPLEMENT_SERIAL(CVzGridCellDuration, CVzGridCellEx, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 
-// The unit after the day count.
+// The unit after the day count: the string table's text, else this one.
+constexpr UINT kDaysStringId = 30465;
 const LPCTSTR kDaysText = _T(" Days");
 constexpr LONGLONG kSecondsPerHour = 3600;
 constexpr LONGLONG kSecondsPerMinute = 60;
@@ -130,7 +132,10 @@ void CVzGridCellDuration::GetText(CString& strText) const
     LONGLONG nSeconds = VzSpanSeconds(m_dDays);
     CString strDays;
     if (IsPartVisible(kDays)) {
-        strDays.Format(_T("%lld%s"), nSeconds / (LONGLONG)kVzSecondsPerDay, kDaysText);
+        CString strUnit;
+        if (!g_ResourceManager->LoadString(strUnit, kDaysStringId))
+            strUnit = kDaysText;
+        strDays.Format(_T("%lld%s"), nSeconds / (LONGLONG)kVzSecondsPerDay, LPCTSTR(strUnit));
         nSeconds %= (LONGLONG)kVzSecondsPerDay;
     }
     CString strHours;

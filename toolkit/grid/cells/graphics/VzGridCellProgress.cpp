@@ -48,12 +48,11 @@ void CVzGridCellProgress::SetText(LPCTSTR pszText, bool bFlag)
 
 void CVzGridCellProgress::Serialize(CArchive& ar)
 {
-    const UINT nSchema = ar.IsLoading() ? VzLoadedCellSchema(ar, kArchiveSchema) : kArchiveSchema;
+    if (ar.IsLoading())
+        VzLoadedCellSchema(ar, kArchiveSchema);
     CVzGridCellString::Serialize(ar);
     if (ar.IsStoring())
         StoreBar(ar);
-    else if (nSchema == kFirstArchiveSchema)
-        LoadFirstSchemaBar(ar);
     else
         LoadBar(ar);
 }
@@ -79,17 +78,6 @@ void CVzGridCellProgress::LoadBar(CArchive& ar)
     m_nBarFlags = BYTE((bVertical ? kBarVertical : 0) | (bReversed ? kBarReversed : 0));
     m_bGradientAcross = bGradientAcross ? 1 : 0;
     m_nTextPlacement = bInBarOnly ? kTextInBarOnly : 0;
-}
-
-// The first layout: the bar's flags in one byte, the members in their declared order, the text mode last.
-void CVzGridCellProgress::LoadFirstSchemaBar(CArchive& ar)
-{
-    ar >> m_nBarFlags >> m_nLower >> m_nUpper >> m_nPosition >> m_nStep;
-    ar >> m_clrBar >> m_clrBar2 >> m_clrText >> m_clrTextOverBar;
-    ar >> m_bGradientAcross >> m_nTextPlacement >> m_nTextMode;
-    m_nBarFlags &= kBarVertical | kBarReversed;
-    m_bGradientAcross = m_bGradientAcross ? 1 : 0;
-    m_nTextPlacement &= kTextInBarOnly;
 }
 
 void CVzGridCellProgress::SetDefaults()

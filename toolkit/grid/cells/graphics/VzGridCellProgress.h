@@ -28,8 +28,8 @@ public:
     // Text placement bit: the text lies in the filled part only, in the over-the-bar colour.
     static constexpr BYTE kTextInBarOnly = 0x01;
     static constexpr int kDefaultLower = 0, kDefaultUpper = 100, kDefaultPosition = 0, kDefaultStep = 10;
-    // Archive layouts: the first kept the bar's flags in one byte and the text mode last.
-    static constexpr UINT kFirstArchiveSchema = 1, kArchiveSchema = 2;
+    // The archive layout; a newer one is refused rather than misread.
+    static constexpr UINT kArchiveSchema = 1;
 
     explicit CVzGridCellProgress(CVzGridDataProvider* pDataProvider = nullptr);
 
@@ -109,7 +109,6 @@ private:
     void SetDefaults();
     void StoreBar(CArchive& ar) const;
     void LoadBar(CArchive& ar);
-    void LoadFirstSchemaBar(CArchive& ar);
     // The themed track and chunks; false when the classic bar is still to be painted.
     bool PaintThemedBar(CDC& dc, const GridCellPlace& place, const CRect& rcBar, const CRect& rcFilled);
     void PaintClassicBar(CDC& dc, CRect rcFilled);

@@ -22,18 +22,6 @@ void VzSetVariantText(VARIANT& value, LPCTSTR pszText, int nLength)
     value.bstrVal = bstrText;
 }
 
-int VzCompareVariants(const VARIANT& left, const VARIANT& right)
-{
-    switch (VarCmp(const_cast<VARIANT*>(&left), const_cast<VARIANT*>(&right), LOCALE_USER_DEFAULT, 0)) {
-    case VARCMP_LT:
-        return -1;
-    case VARCMP_GT:
-        return 1;
-    default:
-        return 0;
-    }
-}
-
 HRESULT VzConvertTextTo(LPCTSTR pszText, VARTYPE vt)
 {
     VARIANT text;

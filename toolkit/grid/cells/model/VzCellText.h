@@ -10,8 +10,6 @@ int VzCompareCodeUnits(LPCTSTR pszLeft, LPCTSTR pszRight);
 // Clears the VARIANT and stores a BSTR copy of the text; a copy that cannot be allocated leaves it
 // VT_EMPTY, as callers of a cell's value expect no error from it.
 void VzSetVariantText(VARIANT& value, LPCTSTR pszText, int nLength);
-// VarCmp's less, equal, greater and null as -1, 0, 1 and 0.
-int VzCompareVariants(const VARIANT& left, const VARIANT& right);
 // Whether a text converts to the type (LCID 0, no flags): the conversion's HRESULT, E_OUTOFMEMORY
 // when the text cannot be copied.
 HRESULT VzConvertTextTo(LPCTSTR pszText, VARTYPE vt);

@@ -4,6 +4,7 @@
 
 #include "framework/include/AfxArchive.h"
 #include "toolkit/grid/cells/model/VzCellText.h"
+#include "toolkit/grid/cells/model/VzVariantCompare.h"
 
 #include <memory>
 
@@ -29,6 +30,12 @@ int CompareSigned(LONG nLeft, LONG nRight)
 // ---- Construction and base members ----
 
 CVzGridCell::CVzGridCell(CVzGridDataProvider* pDataProvider) : m_pDataProvider(pDataProvider) {}
+
+CVzGridCell::~CVzGridCell()
+{
+    if (g_pDropDownCell == this)
+        g_pDropDownCell = nullptr;
+}
 
 void CVzGridCell::InitBaseMembers()
 {

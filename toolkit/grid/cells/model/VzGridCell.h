@@ -146,7 +146,8 @@ public:
     static constexpr UINT kStepRepeatPeriod = 300;
 
     explicit CVzGridCell(CVzGridDataProvider* pDataProvider = nullptr);
-    ~CVzGridCell() override = default;
+    // A cell that dies while its drop-down list is open no longer names itself as the list's cell.
+    ~CVzGridCell() override;
 
     // Five base members, the owner not among them.
     void Serialize(CArchive& ar) override;
@@ -471,6 +472,13 @@ public:
                                         const COleDateTime& value, bool bApply);
     virtual void OnDurationEditComplete(const GridCellPlace& place, HWND hWndEditor,
                                         const COleDateTimeSpan& span, bool bApply);
+    // The key (code in the low word, accelerator flags in the third byte) as the hot-key edit names it.
+    virtual void OnHotKeyEditComplete(const GridCellPlace& place, HWND hWndEditor, DWORD dwKey, bool bApply);
+    // The position as decimal text.
+    virtual void OnSliderEditComplete(const GridCellPlace& place, HWND hWndEditor, int nPosition, bool bApply);
+    // The address as dotted text, highest byte first.
+    virtual void OnIPAddressEditComplete(const GridCellPlace& place, HWND hWndEditor, DWORD dwAddress,
+                                         bool bApply);
     virtual void QueryEditorOptions(const GridCellPlace& place, HWND hWndEditor, bool& bReadOnly, bool& bPassword,
                                     COLORREF& clrBack, COLORREF& clrText);
 

@@ -4,6 +4,7 @@
 
 #include "toolkit/grid/cells/dates/VzDateParts.h"
 #include "toolkit/controls/edits/VzEditBase.h"
+#include "toolkit/controls/edits/VzEditHotKeyBase.h"
 #include "toolkit/grid/cells/model/VzGridCellOwnEditor.h"
 #include "toolkit/grid/editors/VzGridInplaceEdit.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
@@ -161,6 +162,42 @@ void CVzGridCell::OnDurationEditComplete(const GridCellPlace& place, HWND hWndEd
     }
     if (place.pGrid)
         place.pGrid->OnDurationEditCompleteHook(this, place, hWndEditor, span, bApply);
+}
+
+void CVzGridCell::OnHotKeyEditComplete(const GridCellPlace& place, HWND hWndEditor, DWORD dwKey, bool bApply)
+{
+    if (bApply) {
+        ACCEL accel = {};
+        accel.key = WORD(dwKey);
+        accel.fVirt = BYTE(dwKey >> 16);
+        SetText(CVzEditHotKeyBase::stat_FormatAccelText(accel), false);
+    }
+    if (place.pGrid)
+        place.pGrid->OnHotKeyEditCompleteHook(this, place, hWndEditor, dwKey, bApply);
+}
+
+void CVzGridCell::OnSliderEditComplete(const GridCellPlace& place, HWND hWndEditor, int nPosition, bool bApply)
+{
+    if (bApply) {
+        CString strPosition;
+        strPosition.Format(_T("%d"), nPosition);
+        SetText(strPosition, false);
+    }
+    if (place.pGrid)
+        place.pGrid->OnSliderEditCompleteHook(this, place, hWndEditor, nPosition, bApply);
+}
+
+void CVzGridCell::OnIPAddressEditComplete(const GridCellPlace& place, HWND hWndEditor, DWORD dwAddress,
+                                          bool bApply)
+{
+    if (bApply) {
+        CString strAddress;
+        strAddress.Format(_T("%d.%d.%d.%d"), int(BYTE(dwAddress >> 24)), int(BYTE(dwAddress >> 16)),
+                          int(BYTE(dwAddress >> 8)), int(BYTE(dwAddress)));
+        SetText(strAddress, false);
+    }
+    if (place.pGrid)
+        place.pGrid->OnIPAddressEditCompleteHook(this, place, hWndEditor, dwAddress, bApply);
 }
 
 void CVzGridCell::OnEditComplete(const GridCellPlace& place, HWND hWndEditor, LPCTSTR pszText, bool bApply)

@@ -63,9 +63,22 @@ void CVzGridCellCurrency::NormalizeInputText(CString& strText) const
         CVzGridCellNumberBase::NormalizeInputText(strText);
 }
 
-int CVzGridCellCurrency::GetNumDigits(const VARIANT*) const
+void CVzGridCellCurrency::GetShownText(CString& strText) const
 {
-    return VzNumberSettings::Choose(m_settings.nDigits, VzLocaleNumber(LOCALE_ICURRDIGITS));
+    if (IsNumberInput()) {
+        CVzGridCellNumberBase::GetShownText(strText);
+        return;
+    }
+    strText.Empty();
+    if (!IsDisabled() && !IsValueHidden() && !IsEmpty())
+        GetText(strText);
+}
+
+int CVzGridCellCurrency::GetNumDigits(const VARIANT* pValue) const
+{
+    if (m_settings.nDigits >= 0)
+        return m_settings.nDigits;
+    return AutoDigits(pValue, VzLocaleNumber(LOCALE_ICURRDIGITS), m_settings.flags);
 }
 
 int CVzGridCellCurrency::GetLeadingZero() const

@@ -17,7 +17,10 @@ public:
     // With number input (or no text) as a number; otherwise the conversion of a currency text.
     HRESULT ParseText(LPCTSTR pszText) const override;
     void FormatValueText(CString& strText, const VARIANT* pValue) const override;
-    // The cell's count, else the locale's currency digits for every type of value.
+    // With number input the plain number; otherwise the currency text as shown.
+    void GetShownText(CString& strText) const override;
+    // The cell's count, else the locale's currency digits for every type of value, raised by the
+    // auto-digits flag.
     int GetNumDigits(const VARIANT* pValue) const override;
     int GetLeadingZero() const override;
     bool IsFixedDigits() const override { return (m_settings.flags & VzNumberSettings::kFixedDigits) != 0; }
@@ -34,6 +37,13 @@ public:
 
     void SetNumDigits(int nDigits) { m_settings.nDigits = nDigits; }
     void SetFixedDigits(bool bFixed) { m_settings.SetFlag(VzNumberSettings::kFixedDigits, bFixed); }
+    // The auto-digits flag, as the number cell's; answers its previous state.
+    bool SetFormatFlagBit1(bool bAuto)
+    {
+        const bool bWas = (m_settings.flags & VzNumberSettings::kAutoDigits) != 0;
+        m_settings.SetFlag(VzNumberSettings::kAutoDigits, bAuto);
+        return bWas;
+    }
     void SetNegativeOrder(int nOrder) { m_settings.nNegativeOrder = nOrder; }
     void SetPositiveOrder(int nOrder) { m_nPositiveOrder = nOrder; }
     void SetCurrencySymbol(LPCTSTR pszSymbol) { m_strCurrencySymbol = pszSymbol; }

@@ -30,27 +30,27 @@ void CVzGridCellNumber::Assign(const CVzGridCell& other)
     CVzGridCellNumberBase::Assign(other);
     if (&other == this)
         return;
-    if (other.IsKindOf(RUNTIME_CLASS(CVzGridCellNumber)))
-        m_settings = static_cast<const CVzGridCellNumber&>(other).m_settings;
+    // By the class itself: the up-down cells are numbers whose run-time class names the variant cell.
+    if (const auto* pNumber = dynamic_cast<const CVzGridCellNumber*>(&other))
+        m_settings = pNumber->m_settings;
     else
         m_settings.Clear();
 }
 
-bool CVzGridCellNumber::SetNumDigits(int nDigits)
+int CVzGridCellNumber::SetNumDigits(int nDigits)
 {
     if (nDigits < -1 || nDigits > kVzMaxNumberDigits)
-        return false;
+        return -1;
+    const int nPrevious = m_settings.nDigits;
     m_settings.nDigits = nDigits;
-    return true;
+    return nPrevious;
 }
 
 int CVzGridCellNumber::GetNumDigits(const VARIANT* pValue) const
 {
-    int nDigits = HasOwnDigits() ? m_settings.nDigits : CVzGridCellNumberBase::GetNumDigits(pValue);
-    CString strPlain;
-    if ((m_settings.flags & VzNumberSettings::kAutoDigits) && GetPlainText(pValue ? *pValue : GetValue(), strPlain))
-        nDigits = std::max(nDigits, std::min(VzDigitsAfterPoint(strPlain), kVzMaxNumberDigits));
-    return nDigits;
+    if (HasOwnDigits())
+        return m_settings.nDigits;
+    return AutoDigits(pValue, CVzGridCellNumberBase::GetNumDigits(pValue), m_settings.flags);
 }
 
 int CVzGridCellNumber::GetLeadingZero() const

@@ -23,8 +23,9 @@ public:
     void GetThousandSeparator(CString& strSeparator) const override;
     int GetNegativeOrder() const override;
 
-    // 0 to 9 digits after the point, or -1 for the locale's.
-    bool SetNumDigits(int nDigits);
+    // 0 to 9 digits after the point, or -1 for the locale's; answers the previous count, or -1 (and
+    // changes nothing) for any other count.
+    int SetNumDigits(int nDigits);
     void SetFixedDigits(bool bFixed) { m_settings.SetFlag(VzNumberSettings::kFixedDigits, bFixed); }
     // Format flag bit 1: the digit count grows to the digits the value has (at most nine). Answers the
     // flag's previous state.

@@ -1,11 +1,15 @@
 #include "toolkit/grid/cells/numbers/VzGridCellNumberBase.h"
 
+#include "toolkit/grid/cells/numbers/VzNumberSettings.h"
 #include "toolkit/grid/cells/numbers/VzNumberText.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 IMPLEMENT_SERIAL(CVzGridCellNumberBase, CVzGridCellVariant, VERSIONABLE_SCHEMA | 1)
 
 namespace {
+
+// A decimal separator is at most four characters.
+constexpr int kDecimalSeparatorMax = 5;
 
 bool IsFractionalType(VARTYPE vt)
 {
@@ -63,21 +67,27 @@ int CVzGridCellNumberBase::GetNegativeOrder() const
 
 void CVzGridCellNumberBase::NormalizeInputText(CString& strText) const
 {
-    CString strThousand;
-    GetThousandSeparator(strThousand);
-    if (!strThousand.IsEmpty())
-        strText.Replace(strThousand, _T(""));
-    // A no-break space is the thousands separator of several comma-decimal locales.
-    strText.Remove(_T(' '));
-    strText.Remove(_T('\x00A0'));
-    CString strDecimal;
-    GetDecimalSeparator(strDecimal);
-    const CString strSystemDecimal = VzLocaleText(LOCALE_SDECIMAL);
-    if (!strDecimal.IsEmpty() && strDecimal != strSystemDecimal)
-        strText.Replace(strDecimal, strSystemDecimal);
+    strText.Trim();
     // An emptied number is zero, not a text the value refuses.
-    if (CString(strText).Trim().IsEmpty())
+    if (strText.IsEmpty()) {
         strText = _T("0");
+        return;
+    }
+    // Either mark is typed as the decimal point. The value conversion reads the user's locale, so the
+    // point becomes that locale's separator; the cell's own one would be read as grouping where they
+    // differ.
+    TCHAR szDecimal[kDecimalSeparatorMax] = {};
+    if (!::GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, szDecimal, kDecimalSeparatorMax))
+        lstrcpyW(szDecimal, L".");
+    CString strNormal;
+    for (int i = 0; i < strText.GetLength(); ++i) {
+        const TCHAR ch = strText[i];
+        if (ch == _T('.') || ch == _T(','))
+            strNormal += szDecimal;
+        else
+            strNormal += ch;
+    }
+    strText = strNormal;
 }
 
 HRESULT CVzGridCellNumberBase::ParseText(LPCTSTR pszText) const
@@ -115,6 +125,14 @@ void CVzGridCellNumberBase::GetShownText(CString& strText) const
     strText = strPlain;
 }
 
+int CVzGridCellNumberBase::AutoDigits(const VARIANT* pValue, int nLocaleDigits, BYTE flags) const
+{
+    CString strPlain;
+    if (!(flags & VzNumberSettings::kAutoDigits) || !GetPlainText(pValue ? *pValue : GetValue(), strPlain))
+        return nLocaleDigits;
+    return std::max(nLocaleDigits, std::min(VzDigitsAfterPoint(strPlain), kVzMaxNumberDigits));
+}
+
 bool CVzGridCellNumberBase::PrepareNumber(const VARIANT* pValue, CString& strPlain, int& nDigits) const
 {
     VARIANT value;
@@ -126,7 +144,8 @@ bool CVzGridCellNumberBase::PrepareNumber(const VARIANT* pValue, CString& strPla
         return false;
     bool bReady = AdjustValue(value) && GetPlainText(value, strPlain);
     if (bReady) {
-        nDigits = GetNumDigits(&value);
+        // The digits are the unadjusted value's; a kind that scales decides on the scaled value itself.
+        nDigits = GetNumDigits(&source);
         if (!IsFixedDigits())
             nDigits = std::min(std::min(nDigits, VzDigitsAfterPoint(strPlain)), kVzMaxNumberDigits);
     }

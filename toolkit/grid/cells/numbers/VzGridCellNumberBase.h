@@ -31,8 +31,8 @@ public:
     virtual void GetDecimalSeparator(CString& strSeparator) const;
     virtual void GetThousandSeparator(CString& strSeparator) const;
     virtual int GetNegativeOrder() const;
-    // Typed text as the value conversion reads it: the locale's decimal separator becomes the
-    // system's, grouping separators and spaces go.
+    // Typed text as the value conversion reads it: trimmed, "0" when blank, and "." and "," both taken
+    // as the decimal point.
     virtual void NormalizeInputText(CString& strText) const;
 
 protected:
@@ -43,6 +43,9 @@ protected:
         CString strDecimal;
         CString strThousand;
     };
+    // The locale's count, raised with the auto-digits flag to the digits the value's plain text has
+    // (at most nine).
+    int AutoDigits(const VARIANT* pValue, int nLocaleDigits, BYTE flags) const;
     // Steps shared by the number and currency texts: the prepared value, its plain text and digits.
     bool PrepareNumber(const VARIANT* pValue, CString& strPlain, int& nDigits) const;
     // The members NUMBERFMT and CURRENCYFMT share, from this cell's getters.

@@ -32,19 +32,31 @@ bool CVzGridCellPercentage::AdjustValue(VARIANT& value) const
     factor.bVal = kPerCent;
     VARIANT product;
     VariantInit(&product);
-    // A product that fails leaves the value unscaled.
-    if (SUCCEEDED(VarMul(&value, &factor, &product))) {
-        VariantClear(&value);
-        value = product;
-    }
+    // A product that fails is no per-cent value: nothing is shown rather than the unscaled number.
+    if (FAILED(VarMul(&value, &factor, &product)))
+        return false;
+    VariantClear(&value);
+    value = product;
     return true;
 }
 
 int CVzGridCellPercentage::GetNumDigits(const VARIANT* pValue) const
 {
-    if (!HasOwnDigits() && VzIsWholeNumber(pValue ? *pValue : GetValue()))
+    if (HasOwnDigits())
+        return CVzGridCellNumber::GetNumDigits(pValue);
+    const VARIANT& value = pValue ? *pValue : GetValue();
+    VARIANT scaled;
+    VariantInit(&scaled);
+    if (value.vt == VT_DECIMAL)
+        scaled = value;
+    else if (FAILED(VariantCopy(&scaled, const_cast<VARIANT*>(&value))))
         return 0;
-    return CVzGridCellNumber::GetNumDigits(pValue);
+    const bool bAdjusted = AdjustValue(scaled);
+    const bool bWhole = bAdjusted && VzIsWholeNumber(scaled);
+    VariantClear(&scaled);
+    if (!bAdjusted)
+        return 0;
+    return bWhole ? 0 : CVzGridCellNumber::GetNumDigits(pValue);
 }
 
 void CVzGridCellPercentage::FormatValueText(CString& strText, const VARIANT* pValue) const

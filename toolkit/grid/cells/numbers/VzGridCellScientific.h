@@ -1,5 +1,6 @@
 // CVzGridCellScientific: a number in exponent notation with the cell's digits after the point
-// ("1.23e+004").
+// ("1.23e+004"). The editor starts from the plain number, not the rounded exponent form: an edit
+// ended unchanged stores the value it began with.
 #pragma once
 
 #include "toolkit/grid/cells/numbers/VzGridCellNumberBase.h"
@@ -15,8 +16,6 @@ public:
     void Serialize(CArchive& ar) override;
     void Assign(const CVzGridCell& other) override;
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
-    // The text as shown, as any cell gives it: the editor works on the exponent form.
-    void GetShownText(CString& strText) const override { CVzGridCell::GetShownText(strText); }
     void FormatValueText(CString& strText, const VARIANT* pValue) const override;
 
     int GetDigits() const { return m_nDigits; }

@@ -60,8 +60,8 @@ HWND CVzGridCellSlider::CreateInplaceEditor(const GridCellPlace& place, HWND hWn
                                                        nPrevRow);
 }
 
-void CVzGridCellSlider::OnSliderEditComplete(const GridCellPlace& place, HWND hWndEditor, bool bApply,
-                                             int nPosition)
+void CVzGridCellSlider::OnSliderEditComplete(const GridCellPlace& place, HWND hWndEditor, int nPosition,
+                                             bool bApply)
 {
     if (bApply)
         SetPosition(nPosition);

@@ -22,8 +22,7 @@ public:
     HWND CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
                              int nPrevColumn, int nPrevRow) override;
     // The editor ended: applying stores the position; then the grid hears of it as of any edit.
-    virtual void OnSliderEditComplete(const GridCellPlace& place, HWND hWndEditor, bool bApply,
-                                      int nPosition);
+    void OnSliderEditComplete(const GridCellPlace& place, HWND hWndEditor, int nPosition, bool bApply) override;
 
     // The value as a VT_I4; 0 for a value of another type.
     int GetPosition() const;

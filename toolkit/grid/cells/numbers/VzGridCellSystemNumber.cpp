@@ -37,7 +37,8 @@ CVzGridCellSystemNumberCurrencyBase::CVzGridCellSystemNumberCurrencyBase(CVzGrid
 
 void CVzGridCellSystemNumberCurrencyBase::Serialize(CArchive& ar)
 {
-    const UINT nSchema = ar.IsLoading() ? VzLoadedCellSchema(ar, kArchiveSchema) : kArchiveSchema;
+    if (ar.IsLoading())
+        VzLoadedCellSchema(ar, kArchiveSchema);
     CVzGridCellEx::Serialize(ar);
     if (ar.IsStoring()) {
         ar << m_dValue << m_dMinimum << m_dMaximum << DWORD(m_nWholeDigits) << DWORD(m_nFractionDigits);
@@ -52,15 +53,8 @@ void CVzGridCellSystemNumberCurrencyBase::Serialize(CArchive& ar)
     COLORREF colours[kEditorPartCount] = {};
     for (COLORREF& colour : colours)
         ar >> colour;
-    // The first layout kept the negatives flag in a byte.
     DWORD dwFlags = 0;
-    if (nSchema == kFirstArchiveSchema) {
-        BYTE nFlags = 0;
-        ar >> nFlags;
-        dwFlags = nFlags;
-    } else {
-        ar >> dwFlags;
-    }
+    ar >> dwFlags;
     // The range first, so that the value is clamped into the stored one; the empty mark stays as the
     // cell's style layer loaded it.
     SetRange(dMinimum, dMaximum);

@@ -13,8 +13,8 @@ public:
     static constexpr int kDefaultWholeDigits = 9;
     static constexpr int kDefaultFractionDigits = 2;
     static constexpr COLORREF kEditorDefaultColor = (COLORREF)-1;
-    // Archive layouts: the first kept the negatives flag in a byte, the second in a DWORD.
-    static constexpr UINT kFirstArchiveSchema = 1, kArchiveSchema = 2;
+    // The archive layout; a newer one is refused rather than misread.
+    static constexpr UINT kArchiveSchema = 1;
     static constexpr DWORD kArchiveNegativeAllowed = 0x01;
     // The editor's rich-edit parts, in the order the colours are handed over.
     enum EditorPart

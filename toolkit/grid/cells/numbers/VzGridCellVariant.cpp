@@ -4,6 +4,7 @@
 
 #include "framework/include/AfxArchive.h"
 #include "toolkit/grid/cells/model/VzCellText.h"
+#include "toolkit/grid/cells/model/VzVariantCompare.h"
 #include "toolkit/grid/cells/numbers/VzVariantArchive.h"
 
 #include <cfloat>
@@ -112,25 +113,41 @@ bool CVzGridCellVariant::AssignString(LPCTSTR pszText)
     return true;
 }
 
-bool CVzGridCellVariant::ChangeType(VARTYPE vt)
+bool CVzGridCellVariant::ChangeType(VARTYPE vt, const VARIANT* pSource, bool bRecord)
 {
-    // A blank text becomes a zero number instead of a conversion error.
-    if (IsNumericTarget(vt) && IsBlankText(m_value)) {
+    if (pSource == &m_value)
+        pSource = nullptr;
+    // A blank text of the cell's own becomes a zero number instead of a conversion error.
+    if (!pSource && IsNumericTarget(vt) && IsBlankText(m_value)) {
         ClearAny(m_value);
         m_value.vt = VT_I4;
         m_value.lVal = 0;
     }
-    const HRESULT hr = VariantChangeType(&m_value, &m_value, 0, vt);
+    const HRESULT hr = VariantChangeType(&m_value, const_cast<VARIANT*>(pSource ? pSource : &m_value), 0, vt);
     if (FAILED(hr)) {
-        RecordError(hr);
+        if (bRecord)
+            RecordError(hr);
         return false;
     }
     return true;
 }
 
-void CVzGridCellVariant::ClearValue()
+bool CVzGridCellVariant::ClearValue(bool bRecord)
 {
-    ClearAny(m_value);
+    if (m_value.vt == VT_DECIMAL) {
+        VariantInit(&m_value);
+        return true;
+    }
+    const HRESULT hr = VariantClear(&m_value);
+    if (SUCCEEDED(hr))
+        return true;
+    // Never a half-released value: empty, or the failure when it is to be recorded.
+    VariantInit(&m_value);
+    if (bRecord) {
+        m_value.vt = VT_ERROR;
+        m_value.scode = hr;
+    }
+    return false;
 }
 
 void CVzGridCellVariant::ResetValue()

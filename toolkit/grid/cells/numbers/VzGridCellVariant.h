@@ -72,10 +72,12 @@ public:
     // Stores a copy of the value and leaves the empty state; false when the copy failed.
     bool AssignVariant(const VARIANT& value);
     bool AssignString(LPCTSTR pszText);
-    // Converts the value in place; false (and VT_ERROR with the failure) when it does not convert. A
-    // blank text converted to a number type becomes VT_I4 0 first.
-    bool ChangeType(VARTYPE vt);
-    void ClearValue();
+    // Converts the source (the cell's own value when null) into the cell's value; false when it does
+    // not convert, recorded as VT_ERROR with the failure when asked, else the cell keeps its value.
+    // The cell's own blank text converted to a number type becomes VT_I4 0 first.
+    bool ChangeType(VARTYPE vt, const VARIANT* pSource = nullptr, bool bRecord = true);
+    // Releases the value; a failed release leaves VT_ERROR with the failure when recording, else VT_EMPTY.
+    bool ClearValue(bool bRecord = true);
     // The value keeps its type and becomes zero; a text, and a cell without a value, become an
     // empty text.
     void ResetValue();

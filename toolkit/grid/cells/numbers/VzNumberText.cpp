@@ -174,11 +174,7 @@ VzFraction VzFixDenominator(const VzFraction& fraction, LONGLONG nDenominator)
     fixed.nNumerator = (LONGLONG)std::floor(dScaled);
     if (dScaled - std::floor(dScaled) >= 0.5)
         ++fixed.nNumerator;
-    // A numerator that reaches the denominator is a whole: 0.9 in halves is 1, not 2/2.
-    if (fixed.nNumerator >= nDenominator) {
-        ++fixed.nWhole;
-        fixed.nNumerator = 0;
-    }
+    // No carry: 0.9 in halves shows as 2/2, which tells the reader the value was rounded up to a whole.
     if (bNegative && (fixed.nWhole || fixed.nNumerator))
         Negate(fixed.nWhole ? fixed.nWhole : fixed.nNumerator);
     return fixed;

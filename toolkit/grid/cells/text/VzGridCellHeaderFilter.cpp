@@ -3,6 +3,7 @@
 // VzGridCellHeaderFilterMenu.cpp.
 #include "toolkit/grid/cells/text/VzGridCellHeaderFilter.h"
 
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
 #include "toolkit/paint/VzPaintManager.h"
 
@@ -144,7 +145,15 @@ CString CVzGridCellHeaderFilter::GetFilterCaption() const
 {
     CString strCaption;
     GetText(strCaption);
-    return strCaption.IsEmpty() ? CString(_T("Cell value")) : strCaption;
+    return strCaption.IsEmpty() ? stat_LoadFilterText(kTextCellValue, _T("Cell value")) : strCaption;
+}
+
+CString CVzGridCellHeaderFilter::stat_LoadFilterText(UINT nStringId, LPCTSTR pszLiteral)
+{
+    CString strText;
+    if (!g_ResourceManager->LoadString(strText, nStringId) || strText.IsEmpty())
+        strText = pszLiteral;
+    return strText;
 }
 
 // ---- Filtering ----

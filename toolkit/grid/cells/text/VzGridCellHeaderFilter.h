@@ -121,6 +121,8 @@ public:
     void TakeFilterState(const CVzGridCellHeaderFilter& other);
     // The caption the menu texts name: the cell's text, else "Cell value".
     CString GetFilterCaption() const;
+    // A text of the menu from the string table; the literal when the table lacks it.
+    static CString stat_LoadFilterText(UINT nStringId, LPCTSTR pszLiteral);
 
 protected:
     // The values of the list: collected from the grid's line, else the offered ones; false when

@@ -20,7 +20,8 @@
 
 namespace {
 
-// Texts of the menu; the condition texts follow in condition order.
+// Texts of the menu, each standing in for its string of the string table; the condition texts follow
+// in condition order.
 constexpr LPCTSTR kSortAscendingText = _T("&Sort A to Z");
 constexpr LPCTSTR kSortDescendingText = _T("S&ort Z to A");
 constexpr LPCTSTR kClearFilterText = _T("&Clear Filter From %s");
@@ -39,8 +40,10 @@ constexpr int kCheckGap = 4, kCheckInset = 2;
 // The text fields' width is given at this DPI.
 constexpr int kFieldWidthDpi = 96;
 
-CString Formatted(LPCTSTR pszPattern, const CString& strCaption)
+CString Formatted(UINT nStringId, LPCTSTR pszLiteral, const CString& strCaption)
 {
+    const CString strPattern = CVzGridCellHeaderFilter::stat_LoadFilterText(nStringId, pszLiteral);
+    const LPCTSTR pszPattern = strPattern;
     CString strText;
     strText.Format(pszPattern, LPCTSTR(strCaption));
     return strText;
@@ -85,13 +88,12 @@ bool InsertCommand(CVzPopupMenuWnd& menu, UINT nCmdId, LPCTSTR pszText, int nChe
                                   nCheckKind);
 }
 
-// Whether the grid style lets the cell's place sort; the top and bottom rows share one bit each.
+// Whether the grid style lets the cell's place sort from its menu: one bit for the top and bottom rows
+// alike, one for each side's columns.
 bool PlaceMaySort(const CVzGridWnd& grid, const GridCellEventInfo& info)
 {
     const DWORD dwStyle = grid.GetGridStyle();
-    if (info.nRowType < 0)
-        return (dwStyle & CVzGridWnd::kSortByTopRows) != 0;
-    if (info.nRowType > 0)
+    if (info.nRowType != 0)
         return (dwStyle & CVzGridWnd::kSortByBottomRows) != 0;
     if (info.nColumnType < 0)
         return (dwStyle & CVzGridWnd::kSortByLeftColumns) != 0;
@@ -194,22 +196,22 @@ bool CVzGridCellHeaderFilter::BuildFilterMenu(CVzPopupMenuWnd& menu, GridCellEve
     const bool bDescending = (dwStyle & kVzCellStyleSortDescending) != 0;
     if ((m_nFilterFlags & kOfferSort) && !(GetStyleEx() & kVzCellStyleExNoSortClick) &&
         PlaceMaySort(*info.pGrid, info)) {
-        if (!InsertCommand(menu, kCmdSortAscending, kSortAscendingText,
+        if (!InsertCommand(menu, kCmdSortAscending, stat_LoadFilterText(kCmdSortAscending, kSortAscendingText),
                            bSortKey && !bDescending ? CVzPopupMenuWnd::kCheckChecked
                                                     : CVzPopupMenuWnd::kCheckNone) ||
-            !InsertCommand(menu, kCmdSortDescending, kSortDescendingText,
+            !InsertCommand(menu, kCmdSortDescending, stat_LoadFilterText(kCmdSortDescending, kSortDescendingText),
                            bSortKey && bDescending ? CVzPopupMenuWnd::kCheckChecked
                                                    : CVzPopupMenuWnd::kCheckNone) ||
             !menu.ItemInsertSpecial(CVzPopupMenuWnd::MENUITEMDATA::kCmdSeparator))
             return false;
     }
     if ((m_nFilterFlags & (kOfferTextConditions | kOfferValueList)) &&
-        !InsertCommand(menu, kCmdClearFilter, Formatted(kClearFilterText, strCaption),
+        !InsertCommand(menu, kCmdClearFilter, Formatted(kCmdClearFilter, kClearFilterText, strCaption),
                        CVzPopupMenuWnd::kCheckNone))
         return false;
     if (m_nFilterFlags & kOfferTextConditions) {
         auto* pTextMenu = new CVzPopupMenuWnd;
-        if (!menu.ItemInsertSubMenu(pTextMenu, -1, kTextFiltersText)) {
+        if (!menu.ItemInsertSubMenu(pTextMenu, -1, stat_LoadFilterText(kTextTextFilters, kTextFiltersText))) {
             delete pTextMenu;
             return false;
         }
@@ -218,7 +220,7 @@ bool CVzGridCellHeaderFilter::BuildFilterMenu(CVzPopupMenuWnd& menu, GridCellEve
                                     nDpi > 0 ? nDpi : kFieldWidthDpi, kFieldWidthDpi);
         for (int i = 0; i < kConditionCount; ++i) {
             if (!pTextMenu->ItemInsertSpecial(int(kCmdFirstCondition) + i, -1,
-                                              Formatted(kConditionTexts[i], strCaption)))
+                                              Formatted(kCmdFirstCondition + UINT(i), kConditionTexts[i], strCaption)))
                 return false;
             CVzPopupMenuWnd::MENUITEMDATA& item = pTextMenu->ItemGetInfo(pTextMenu->ItemGetCount() - 1);
             item.m_pBoundValue = &m_conditions[i];
@@ -248,7 +250,7 @@ bool CVzGridCellHeaderFilter::BuildFilterMenu(CVzPopupMenuWnd& menu, GridCellEve
         pListMenu->m_sizeControl = {
             std::max<LONG>(sizeDefault.cx, info.rcCell.Width() - rcBorders.left - rcBorders.right),
             sizeDefault.cy};
-        if (!menu.ItemInsertSubMenu(pListMenu, -1, kValueFiltersText)) {
+        if (!menu.ItemInsertSubMenu(pListMenu, -1, stat_LoadFilterText(kTextValueFilters, kValueFiltersText))) {
             delete pListMenu;
             return false;
         }
@@ -313,7 +315,7 @@ bool CVzGridCellHeaderFilter::OnListInit(CVzPopupInplaceListBox& list, GridCellE
 {
     if (info.pGrid && info.pGrid->OnListInitHook(this, info, list))
         return true;
-    list.SetItemData(list.AddString(kShowAllText), 1);
+    list.SetItemData(list.AddString(stat_LoadFilterText(kTextShowAll, kShowAllText)), 1);
     CVzSortedStringArray values;
     if (!ListValues(info, values))
         return false;

@@ -87,8 +87,8 @@ HWND CVzGridCellHotKey::CreateInplaceEditor(const GridCellPlace& place, HWND hWn
                                                        nPrevRow);
 }
 
-void CVzGridCellHotKey::OnHotKeyEditComplete(const GridCellPlace& place, HWND hWndEditor, bool bApply,
-                                             DWORD dwValue)
+void CVzGridCellHotKey::OnHotKeyEditComplete(const GridCellPlace& place, HWND hWndEditor, DWORD dwValue,
+                                             bool bApply)
 {
     if (bApply)
         SetValue(dwValue);

@@ -30,8 +30,7 @@ public:
     HWND CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
                              int nPrevColumn, int nPrevRow) override;
     // The editor ended: applying stores the key; then the grid hears of it as of any edit.
-    virtual void OnHotKeyEditComplete(const GridCellPlace& place, HWND hWndEditor, bool bApply,
-                                      DWORD dwValue);
+    void OnHotKeyEditComplete(const GridCellPlace& place, HWND hWndEditor, DWORD dwValue, bool bApply) override;
 
     DWORD GetValue() const { return m_dwValue; }
     // Stores the value and clears the empty mark.

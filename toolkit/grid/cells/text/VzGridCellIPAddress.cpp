@@ -129,8 +129,8 @@ HWND CVzGridCellIPAddress::CreateInplaceEditor(const GridCellPlace& place, HWND 
                                                               nPrevRow);
 }
 
-void CVzGridCellIPAddress::OnIPAddressEditComplete(const GridCellPlace& place, HWND hWndEditor, bool bApply,
-                                                   DWORD dwAddress)
+void CVzGridCellIPAddress::OnIPAddressEditComplete(const GridCellPlace& place, HWND hWndEditor, DWORD dwAddress,
+                                                   bool bApply)
 {
     if (bApply)
         SetValue(dwAddress);

@@ -35,8 +35,8 @@ public:
     HWND CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
                              int nPrevColumn, int nPrevRow) override;
     // The editor ended: applying stores the address; then the grid hears of it as of any edit.
-    virtual void OnIPAddressEditComplete(const GridCellPlace& place, HWND hWndEditor, bool bApply,
-                                         DWORD dwAddress);
+    void OnIPAddressEditComplete(const GridCellPlace& place, HWND hWndEditor, DWORD dwAddress,
+                                 bool bApply) override;
 
     // "%d.%d.%d.%d" of the four bytes, the top byte first.
     virtual void FormatAddress(CString& strText, DWORD dwAddress) const;

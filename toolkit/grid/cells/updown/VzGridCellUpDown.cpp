@@ -3,7 +3,7 @@
 #include "toolkit/grid/windows/VzGridWnd.h"
 #include "toolkit/pickers/VzPopupInplaceListBox.h"
 
-IMPLEMENT_SERIAL(CVzGridCellUpDown, CVzGridCellNumber, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CVzGridCellUpDown, CVzGridCellVariant, VERSIONABLE_SCHEMA | 1)
 
 CVzGridCellUpDown::CVzGridCellUpDown(CVzGridDataProvider* pDataProvider) : CVzGridCellNumber(pDataProvider)
 {

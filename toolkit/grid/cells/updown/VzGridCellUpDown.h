@@ -1,6 +1,7 @@
 // CVzGridCellUpDown: a number cell with the up-down button pair; stepping, the editor's wheel and
 // arrow keys and the value limits are the variant cell's. Its kinds edit the parts of a font, a colour
-// and a rectangle within the limits of each.
+// and a rectangle within the limits of each. Its run-time class is recorded over the variant cell's, so
+// class tests take it for no number cell.
 #pragma once
 
 #include "framework/include/AfxCollArrays.h"

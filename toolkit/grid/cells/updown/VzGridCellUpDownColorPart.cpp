@@ -30,7 +30,8 @@ CVzGridCellUpDownColorPart::CVzGridCellUpDownColorPart(CVzGridDataProvider* pDat
 
 void CVzGridCellUpDownColorPart::Serialize(CArchive& ar)
 {
-    const UINT nSchema = ar.IsLoading() ? VzLoadedCellSchema(ar, kArchiveSchema) : kArchiveSchema;
+    if (ar.IsLoading())
+        VzLoadedCellSchema(ar, kArchiveSchema);
     CVzGridCellUpDown::Serialize(ar);
     DWORD swatch[2] = {DWORD(m_nSwatchWidth), DWORD(m_nSwatchHeight)};
     BYTE nComponent = BYTE(m_nComponent);
@@ -39,14 +40,9 @@ void CVzGridCellUpDownColorPart::Serialize(CArchive& ar)
         ar << nComponent;
         return;
     }
-    if (nSchema == kFirstArchiveSchema) {
-        // The first layout: the component before the swatch size.
-        ar >> nComponent >> swatch[0] >> swatch[1];
-    } else {
-        if (ar.Read(swatch, sizeof(swatch)) != sizeof(swatch))
-            AfxThrowArchiveException(CArchiveException::endOfFile);
-        ar >> nComponent;
-    }
+    if (ar.Read(swatch, sizeof(swatch)) != sizeof(swatch))
+        AfxThrowArchiveException(CArchiveException::endOfFile);
+    ar >> nComponent;
     m_nSwatchWidth = int(swatch[0]);
     m_nSwatchHeight = int(swatch[1]);
     m_nComponent = nComponent;

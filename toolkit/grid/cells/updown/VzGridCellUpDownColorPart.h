@@ -16,8 +16,8 @@ public:
         kComponentBlue = 3,
     };
     static constexpr int kMinLevel = 0, kMaxLevel = 255, kDefaultSwatchExtent = 8;
-    // Archive layouts: the first wrote the component before the swatch size.
-    static constexpr UINT kFirstArchiveSchema = 1, kArchiveSchema = 2;
+    // The archive layout; a newer one is refused rather than misread.
+    static constexpr UINT kArchiveSchema = 1;
 
     explicit CVzGridCellUpDownColorPart(CVzGridDataProvider* pDataProvider = nullptr);
 
