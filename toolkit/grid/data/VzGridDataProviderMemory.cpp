@@ -148,7 +148,11 @@ bool CVzGridDataProviderMemory::InsertRows(ULONG nPosition, ULONG nCount)
 {
     if (nCount == 0)
         return true;
-    if (nPosition > m_nRows || nCount > ULONG(-1) / sizeof(CVzGridCell*) - m_nRows)
+    if (nCount > ULONG(-1) / sizeof(CVzGridCell*) - m_nRows)
+        return false;
+    // Without columns no cell, order entry or join names a row: only the count grows.
+    const bool bNoColumns = m_nColumns == 0;
+    if (!bNoColumns && nPosition > m_nRows)
         return false;
     const ULONG nOldRows = m_nRows, nNewRows = m_nRows + nCount;
     // Row arrays grow by half their capacity at least, so that rows added one by one cost no copy of
@@ -169,7 +173,8 @@ bool CVzGridDataProviderMemory::InsertRows(ULONG nPosition, ULONG nCount)
         std::memset(pCells + nPosition, 0, nCount * sizeof(CVzGridCell*));
     }
     m_nRows = nNewRows;
-    AfterSeriesInserted(false, nPosition, nCount);
+    if (!bNoColumns)
+        AfterSeriesInserted(false, nPosition, nCount);
     return true;
 }
 
@@ -319,15 +324,7 @@ bool CVzGridDataProviderMemory::FillCellBlock(ULONG nColumn, ULONG nRow, ULONG n
     return bDone;
 }
 
-// ---- Sort keys, swapping and moving ----
-
-const CVzGridCell* CVzGridDataProviderMemory::KeyCell(ULONG nSeries, ULONG nItemIndex, bool bColumns) const
-{
-    const ULONG nColumn = bColumns ? nSeries : nItemIndex;
-    const ULONG nRow = bColumns ? nItemIndex : nSeries;
-    const CVzGridCell* pCell = m_pColumns && m_pColumns[nColumn] ? m_pColumns[nColumn][nRow] : nullptr;
-    return pCell ? pCell : DefaultAt(true, nColumn);
-}
+// ---- Swapping and moving ----
 
 void CVzGridDataProviderMemory::SwapStored(bool bColumns, ULONG nFirst, ULONG nSecond)
 {
@@ -369,13 +366,11 @@ bool CVzGridDataProviderMemory::MoveRowBlock(ULONG nFirst, ULONG nCount, ULONG n
         else
             std::rotate(pCells + nFirst, pCells + nFirst + nCount, pCells + nTarget);
     }
-    if (MovesStoredSeries(false)) {
-        for (ULONG k = 0; k < nCount; ++k) {
-            if (nTarget < nFirst)
-                NamingOrder(false).UpdateOnMove(int(nFirst + k), int(nTarget + k));
-            else
-                NamingOrder(false).UpdateOnMove(int(nFirst), int(nTarget));
-        }
+    for (ULONG k = 0; k < nCount; ++k) {
+        if (nTarget < nFirst)
+            NamingOrder(false).UpdateOnMove(int(nFirst + k), int(nTarget + k));
+        else
+            NamingOrder(false).UpdateOnMove(int(nFirst), int(nTarget));
     }
     return true;
 }
@@ -400,7 +395,6 @@ bool CVzGridDataProviderMemory::ReorderRows(ULONG nFirst, const std::vector<ULON
             reordered[i] = pCells[nFirst + newOrder[i]];
         std::copy(reordered.begin(), reordered.end(), pCells + nFirst);
     }
-    if (MovesStoredSeries(false))
-        NamingOrder(false).UpdateOnReorder(int(nFirst), newPlaces);
+    NamingOrder(false).UpdateOnReorder(int(nFirst), newPlaces);
     return true;
 }

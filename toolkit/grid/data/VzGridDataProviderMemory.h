@@ -39,9 +39,9 @@ public:
     bool ReorderRows(ULONG nFirst, const std::vector<ULONG>& newOrder);
 
 protected:
-    const CVzGridCell* KeyCell(ULONG nSeries, ULONG nItemIndex, bool bColumns) const override;
     void SwapStored(bool bColumns, ULONG nFirst, ULONG nSecond) override;
     void MoveStored(bool bColumns, ULONG nFrom, ULONG nTo) override;
+    bool HasStoredSeries() const override { return m_pColumns != nullptr; }
 
 private:
     using CellArray = CVzGridCell**;

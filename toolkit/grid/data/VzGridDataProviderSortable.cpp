@@ -133,8 +133,7 @@ bool CVzGridDataProviderSortable::ExchangeSeries(ULONG nFirst, ULONG nSecond, UL
     if (pEvents)
         pEvents->OnSeriesSwap(bColumns, nFirst, nSecond, nSwapCounter);
     SwapStored(bColumns, nFirst, nSecond);
-    if (MovesStoredSeries(bColumns))
-        NamingOrder(bColumns).SwapIndices(nFirst, nSecond);
+    NamingOrder(bColumns).SwapIndices(nFirst, nSecond);
     nSwapCounter++;
     return true;
 }
@@ -145,11 +144,10 @@ bool CVzGridDataProviderSortable::SeriesMove(bool bColumns, ULONG nFrom, ULONG n
     const ULONG nTotal = bColumns ? GetColumnTotal() : GetRowTotal();
     if (nFrom >= nTotal || nTo > nTotal)
         return false;
-    if (nFrom == nTo || nFrom + 1 == nTo)
+    if (nFrom == nTo || nFrom + 1 == nTo || !HasStoredSeries())
         return true;
     MoveStored(bColumns, nFrom, nTo);
-    if (MovesStoredSeries(bColumns))
-        NamingOrder(bColumns).UpdateOnMove(nFrom, nTo);
+    NamingOrder(bColumns).UpdateOnMove(nFrom, nTo);
     if (pEvents)
         pEvents->OnSeriesMove(bColumns, nFrom, nTo);
     return true;
@@ -221,6 +219,7 @@ int CVzGridDataProviderSortable::CompareSeries(ULONG nFirst, ULONG nSecond, bool
 {
     if (nFirst == nSecond)
         return 0;
+    int nTieBreak = 0;
     for (int i = 0; i < order.GetCount(); i++) {
         const VzGridSortItem& item = order.GetAt(i);
         const CVzGridCell* pFirst = KeyCell(nFirst, item.m_nIndex, bColumns);
@@ -229,8 +228,20 @@ int CVzGridDataProviderSortable::CompareSeries(ULONG nFirst, ULONG nSecond, bool
             item.IsAscending() ? CompareCells(pFirst, pSecond) : CompareCells(pSecond, pFirst);
         if (nResult != 0)
             return nResult;
+        // Series equal on every key keep the order in which their first key cells lie in memory.
+        if (i == 0) {
+            const INT_PTR nFirstAt = reinterpret_cast<INT_PTR>(pFirst);
+            const INT_PTR nSecondAt = reinterpret_cast<INT_PTR>(pSecond);
+            nTieBreak = nFirstAt < nSecondAt ? -1 : nFirstAt > nSecondAt ? 1 : 0;
+        }
     }
-    return 0;
+    return nTieBreak;
+}
+
+const CVzGridCell* CVzGridDataProviderSortable::KeyCell(ULONG nSeries, ULONG nItemIndex, bool bColumns)
+{
+    return bColumns ? LookupCellWithDefaults(nSeries, nItemIndex, true)
+                    : LookupCellWithDefaults(nItemIndex, nSeries, false);
 }
 
 bool CVzGridDataProviderSortable::QuickSort(bool bColumns, IDataProviderEvents* pEvents,

@@ -37,8 +37,9 @@ public:
     virtual bool ValidateSortOrder(const CVzGridDataSortOrder& order, bool bColumns) const;
     // -1, 0 or 1; a missing cell sorts before a present one.
     virtual int CompareCells(const CVzGridCell* pFirst, const CVzGridCell* pSecond) const;
-    // Compares two columns (bColumns) or rows by the order's items, first item first. Series whose
-    // keys are all equal compare equal: the sort keeps no address-dependent order.
+    // Compares two columns (bColumns) or rows by the order's items, first item first. A missing key
+    // cell of a column with a default is made from it. Series whose keys are all equal are ordered by
+    // where their first key cells lie in memory.
     virtual int CompareSeries(ULONG nFirst, ULONG nSecond, bool bColumns, const CVzGridDataSortOrder& order);
     virtual bool QuickSort(bool bColumns, IDataProviderEvents* pEvents, const CVzGridDataSortOrder& order,
                            ULONG& nSwapCounter, LONG nFirst, LONG nLast);
@@ -56,15 +57,14 @@ protected:
     CVzGridDataProviderSortable(IMalloc* pTextAllocator, IMalloc* pCellAllocator, ULONG nBlockSize);
     ~CVzGridDataProviderSortable() override;
 
-    // The key cell of a series for an order item, without making one: the stored cell, else the
-    // column's default; null when there is neither.
-    virtual const CVzGridCell* KeyCell(ULONG nSeries, ULONG nItemIndex, bool bColumns) const = 0;
+    // The key cell of a series for an order item: the stored cell, else one made from the column's
+    // default; null when there is neither.
+    const CVzGridCell* KeyCell(ULONG nSeries, ULONG nItemIndex, bool bColumns);
     // The storage's part of a swap and a move of checked series.
     virtual void SwapStored(bool bColumns, ULONG nFirst, ULONG nSecond) = 0;
     virtual void MoveStored(bool bColumns, ULONG nFrom, ULONG nTo) = 0;
-    // False where a swap or move only changes how series are shown, not where they are stored: the
-    // orders, which name stored series, then stay as they are.
-    virtual bool MovesStoredSeries(bool bColumns) const { return true; }
+    // False while there is no storage for a move to change (a table without columns).
+    virtual bool HasStoredSeries() const { return true; }
     // The order that sorts columns names rows, the one that sorts rows names columns.
     CVzGridDataSortOrder& SortOrder(bool bColumns) { return bColumns ? m_columnSortOrder : m_rowSortOrder; }
     // The order whose items name the series of this dimension (the one the other dimension sorts by).

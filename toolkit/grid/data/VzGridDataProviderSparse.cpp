@@ -217,14 +217,6 @@ CVzGridCell* CVzGridDataProviderSparse::LookupCell(ULONG nColumn, ULONG nRow, CR
     return pCell;
 }
 
-const CVzGridCell* CVzGridDataProviderSparse::KeyCell(ULONG nSeries, ULONG nItemIndex, bool bColumns) const
-{
-    const ULONG nColumn = bColumns ? nSeries : nItemIndex;
-    const ULONG nRow = bColumns ? nItemIndex : nSeries;
-    const CVzGridCell* pCell = Find(nColumn + 1, nRow + 1);
-    return pCell ? pCell : GetColumnDefaultCell(nColumn);
-}
-
 bool CVzGridDataProviderSparse::FillCellBlock(ULONG nColumn, ULONG nRow, ULONG nColumns, ULONG nRows,
                                               const CVzGridCell* pCell, bool bReplace, CRuntimeClass*, bool,
                                               bool, ULONG* pnChanged)

@@ -53,7 +53,6 @@ public:
     INT_PTR GetStoredCellCount() const { return m_mapPositions.GetCount(); }
 
 protected:
-    const CVzGridCell* KeyCell(ULONG nSeries, ULONG nItemIndex, bool bColumns) const override;
     void SwapStored(bool bColumns, ULONG nFirst, ULONG nSecond) override;
     void MoveStored(bool bColumns, ULONG nFrom, ULONG nTo) override;
 

@@ -289,36 +289,50 @@ bool CVzMDP::ValidateSortOrder(const CVzGridDataSortOrder& order, bool bColumns)
     return true;
 }
 
-int CVzMDP::CompareSeries(ULONG nFirst, ULONG nSecond, bool bColumns, const CVzGridDataSortOrder& order)
+bool CVzMDP::ExchangeSeries(ULONG nFirst, ULONG nSecond, ULONG& nSwapCounter, IDataProviderEvents* pEvents,
+                            bool bColumns)
 {
-    return CVzGridDataProviderMemory::CompareSeries(Shown(bColumns, nFirst), Shown(bColumns, nSecond),
-                                                    bColumns, order);
+    if (!Axis(bColumns).bOn)
+        return CVzGridDataProviderMemory::ExchangeSeries(nFirst, nSecond, nSwapCounter, pEvents, bColumns);
+    const LONG nDataFirst = Shown(bColumns, nFirst), nDataSecond = Shown(bColumns, nSecond);
+    if (nDataFirst < 0 || nDataSecond < 0)
+        return false;
+    if (pEvents)
+        pEvents->OnSeriesSwap(bColumns, nFirst, nSecond, nSwapCounter);
+    // The view positions keep their data indexes, whose contents change places.
+    SwapStored(bColumns, nDataFirst, nDataSecond);
+    NamingOrder(bColumns).SwapIndices((int)nDataFirst, (int)nDataSecond);
+    nSwapCounter++;
+    return true;
 }
 
-bool CVzMDP::MovesStoredSeries(bool bColumns) const
-{
-    return !Axis(bColumns).bOn;
-}
-
-void CVzMDP::SwapStored(bool bColumns, ULONG nFirst, ULONG nSecond)
+bool CVzMDP::SeriesMove(bool bColumns, ULONG nFrom, ULONG nTo, IDataProviderEvents* pEvents)
 {
     Mapping& mapping = Axis(bColumns);
-    if (!mapping.bOn) {
-        CVzGridDataProviderMemory::SwapStored(bColumns, nFirst, nSecond);
-        return;
+    if (!mapping.bOn)
+        return CVzGridDataProviderMemory::SeriesMove(bColumns, nFrom, nTo, pEvents);
+    const ULONG nShown = (ULONG)mapping.viewToData.size();
+    if (nFrom >= nShown || nTo > nShown)
+        return false;
+    if (nFrom == nTo || nFrom + 1 == nTo)
+        return true;
+    const ULONG nDataFrom = (ULONG)mapping.viewToData[nFrom];
+    const ULONG nDataTo = (ULONG)ViewToData(bColumns, nTo);
+    // The shown series stay in data order, so the moved one lands before the data series of nTo and
+    // the hidden ones keep their places among the rest.
+    std::vector<char> shown(DataTotal(bColumns), 0);
+    for (LONG nData : mapping.viewToData)
+        shown[nData] = 1;
+    MoveStored(bColumns, nDataFrom, nDataTo);
+    VzMoveSeries(shown.begin(), nDataFrom, nDataTo);
+    NamingOrder(bColumns).UpdateOnMove((int)nDataFrom, (int)nDataTo);
+    mapping.viewToData.clear();
+    for (size_t nData = 0; nData < shown.size(); nData++) {
+        if (shown[nData])
+            mapping.viewToData.push_back((LONG)nData);
     }
-    std::swap(mapping.viewToData[nFirst], mapping.viewToData[nSecond]);
-    mapping.dataToView[mapping.viewToData[nFirst]] = (LONG)nFirst;
-    mapping.dataToView[mapping.viewToData[nSecond]] = (LONG)nSecond;
-}
-
-void CVzMDP::MoveStored(bool bColumns, ULONG nFrom, ULONG nTo)
-{
-    Mapping& mapping = Axis(bColumns);
-    if (!mapping.bOn) {
-        CVzGridDataProviderMemory::MoveStored(bColumns, nFrom, nTo);
-        return;
-    }
-    VzMoveSeries(mapping.viewToData.begin(), nFrom, nTo);
     RebuildDataToView(mapping, DataTotal(bColumns));
+    if (pEvents)
+        pEvents->OnSeriesMove(bColumns, nFrom, nTo);
+    return true;
 }

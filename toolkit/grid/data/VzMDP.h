@@ -60,18 +60,16 @@ public:
         return CVzGridDataProviderMemory::LookupCell(nDataColumn, nDataRow, nullptr, bUseDefault, true);
     }
 
-    // ---- Sorting, swapping and moving: in a mapped dimension only the mapping changes ----
+    // ---- Sorting, swapping and moving: the stored series move, so the order outlives the mapping ----
     bool ApplySortOrder(const CVzGridDataSortOrder& order, bool bColumns,
                         IDataProviderEvents* pEvents) override;
     // False when the stored order names a hidden series.
     bool CopySortOrder(CVzGridDataSortOrder& order, bool bColumns) const override;
     bool ValidateSortOrder(const CVzGridDataSortOrder& order, bool bColumns) const override;
-    int CompareSeries(ULONG nFirst, ULONG nSecond, bool bColumns, const CVzGridDataSortOrder& order) override;
-
-protected:
-    bool MovesStoredSeries(bool bColumns) const override;
-    void SwapStored(bool bColumns, ULONG nFirst, ULONG nSecond) override;
-    void MoveStored(bool bColumns, ULONG nFrom, ULONG nTo) override;
+    // View indexes in and to the events; the data series behind them are swapped or moved.
+    bool ExchangeSeries(ULONG nFirst, ULONG nSecond, ULONG& nSwapCounter, IDataProviderEvents* pEvents,
+                        bool bColumns) override;
+    bool SeriesMove(bool bColumns, ULONG nFrom, ULONG nTo, IDataProviderEvents* pEvents) override;
 
 private:
     struct Mapping

@@ -159,7 +159,9 @@ TEST(VzGridDataProviderMemory, ShapeRules)
     EXPECT_TRUE(provider.InsertRows(0, 6));
     EXPECT_EQ(0u, provider.GetColumnTotal());
     EXPECT_EQ(6u, provider.GetRowTotal());
-    EXPECT_FALSE(provider.InsertRows(7, 1));
+    EXPECT_TRUE(provider.InsertRows(7, 1)) << "without columns only the count grows";
+    EXPECT_EQ(7u, provider.GetRowTotal());
+    EXPECT_TRUE(provider.RemoveRows(6, 1));
     EXPECT_TRUE(provider.InsertColumns(0, 2));
     EXPECT_NE(nullptr, provider.LookupCell(1, 5, RUNTIME_CLASS(CTestValueCell), false, false));
     EXPECT_EQ(nullptr, provider.LookupCell(2, 0, RUNTIME_CLASS(CTestValueCell), false, false));
@@ -203,6 +205,18 @@ TEST(VzGridDataProviderMemory, MovesLandBeforeTheTarget)
     provider.InsertRows(0, 3);
     EXPECT_FALSE(provider.SeriesMove(false, 3, 0, nullptr));
     EXPECT_FALSE(provider.SeriesMove(false, 0, 4, nullptr));
+
+    // Without a table a move changes nothing, not even the order naming rows.
+    CVzGridDataSortOrder order;
+    order.Add(0, true);
+    ASSERT_TRUE(provider.ApplySortOrder(order, true, nullptr));
+    Model model;
+    CFollowingEvents events(model);
+    EXPECT_TRUE(provider.SeriesMove(false, 0, 3, &events));
+    CVzGridDataSortOrder kept;
+    provider.CopySortOrder(kept, true);
+    EXPECT_EQ(0, kept.GetAt(0).m_nIndex);
+    EXPECT_EQ("", events.m_log);
 }
 
 TEST(VzGridDataProviderMemory, SortPlacesMissingKeysFirstAndKeepsOuterRows)
@@ -233,7 +247,7 @@ TEST(VzGridDataProviderMemory, SortPlacesMissingKeysFirstAndKeepsOuterRows)
     EXPECT_EQ((std::vector<int>{100, -1, -1, 3, 5, 9}), sortedKeys) << "row 0 is an outer row";
     EXPECT_EQ("enter leave ", events.m_log);
 
-    // A default fills a missing key for comparing without being stored.
+    // A missing key is filled in with a clone of the column's default.
     CTestValueCell fallback(4);
     provider.SetColumnDefaultCell(0, &fallback);
     order.RemoveAll();
@@ -242,7 +256,7 @@ TEST(VzGridDataProviderMemory, SortPlacesMissingKeysFirstAndKeepsOuterRows)
     sortedKeys.clear();
     for (ULONG r = 0; r < 6; r++)
         sortedKeys.push_back(ValueOf(provider.LookupCell(0, r, nullptr, false, false)));
-    EXPECT_EQ((std::vector<int>{100, 9, 5, -1, -1, 3}), sortedKeys);
+    EXPECT_EQ((std::vector<int>{100, 9, 5, 4, 4, 3}), sortedKeys);
 
     CVzGridDataSortOrder invalid;
     invalid.Add(5, true);
@@ -253,6 +267,29 @@ TEST(VzGridDataProviderMemory, SortPlacesMissingKeysFirstAndKeepsOuterRows)
     EXPECT_FALSE(provider.ApplySortOrder(invalid, false, nullptr));
     provider.SetSortPermissions(CVzGridDataProviderSortable::kSortColumns);
     EXPECT_TRUE(provider.ResortBySortOrder(false, nullptr)) << "not permitted: nothing to do";
+}
+
+// Rows equal on every key end ordered by where their first key cells lie in memory.
+TEST(VzGridDataProviderMemory, EqualKeysAreOrderedByTheirFirstKeyCells)
+{
+    CVzGridDataProviderMemory provider;
+    provider.InsertColumns(0, 2);
+    provider.InsertRows(0, 6);
+    // Made last row first, so that the cells' places in memory run against the rows.
+    for (ULONG r = 6; r-- > 0;) {
+        provider.LookupCell(0, r, RUNTIME_CLASS(CTestValueCell), false, false);
+        static_cast<CTestValueCell*>(provider.LookupCell(1, r, RUNTIME_CLASS(CTestValueCell), false, false))
+            ->m_nValue = r == 2 ? 1 : 0;
+    }
+    CVzGridDataSortOrder order;
+    order.Add(0, true);
+    order.Add(1, false);
+    ASSERT_TRUE(provider.ApplySortOrder(order, false, nullptr));
+    EXPECT_EQ(1, ValueOf(provider.LookupCell(1, 0, nullptr, false, false))) << "a later key still decides";
+    for (ULONG r = 2; r < 6; r++)
+        EXPECT_LT(reinterpret_cast<INT_PTR>(provider.LookupCell(0, r - 1, nullptr, false, false)),
+                  reinterpret_cast<INT_PTR>(provider.LookupCell(0, r, nullptr, false, false)))
+            << "row " << r;
 }
 
 TEST(VzGridDataProviderMemory, DefaultCells)

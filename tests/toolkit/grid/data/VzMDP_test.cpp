@@ -109,7 +109,8 @@ TEST(VzMDP, DefaultsAndSortOrdersGoThroughTheMapping)
     EXPECT_FALSE(provider.ApplySortOrder(order, false, nullptr)) << "no view column 1 any more";
 }
 
-TEST(VzMDP, SortingAMappedDimensionPermutesTheMapping)
+// A sort or a move made while lines are hidden moves the data, so showing every line keeps it.
+TEST(VzMDP, ASortOrMoveMadeWhileLinesAreHiddenOutlivesShowingThem)
 {
     CVzMDP provider;
     provider.InsertColumns(0, 5);
@@ -122,12 +123,30 @@ TEST(VzMDP, SortingAMappedDimensionPermutesTheMapping)
     CVzGridDataSortOrder order;
     order.Add(1, true);
     ASSERT_TRUE(provider.ApplySortOrder(order, true, nullptr));
-    std::vector<int> shown;
-    for (ULONG c = 0; c < provider.GetColumnTotal(); c++)
-        shown.push_back(ValueOf(provider.LookupCell(c, 1, nullptr, false, false)));
-    EXPECT_EQ((std::vector<int>{1, 1, 3, 5}), shown);
+    const auto values = [&provider] {
+        std::vector<int> shown;
+        for (ULONG c = 0; c < provider.GetColumnTotal(); c++)
+            shown.push_back(ValueOf(provider.LookupCell(c, 1, nullptr, false, false)));
+        return shown;
+    };
+    EXPECT_EQ((std::vector<int>{1, 1, 3, 5}), values());
+    EXPECT_EQ(3, provider.ColumnViewToData(2)) << "the mapping keeps its data indexes";
     provider.SetColumnMapping(false);
-    EXPECT_EQ(4, ValueOf(provider.LookupCell(2, 1, nullptr, false, false))) << "the data stayed in place";
+    EXPECT_EQ((std::vector<int>{1, 1, 4, 3, 5}), values()) << "the hidden column kept its place";
+
+    // Moving the last shown column to the front past a hidden one; the order naming rows is not
+    // touched, the one naming columns follows the data.
+    CVzGridDataSortOrder byColumn;
+    byColumn.Add(4, true);
+    ASSERT_TRUE(provider.ApplySortOrder(byColumn, false, nullptr));
+    provider.HideColumns(1, 1);
+    ASSERT_TRUE(provider.SeriesMove(true, 3, 0, nullptr));
+    EXPECT_EQ((std::vector<int>{5, 1, 4, 3}), values());
+    CVzGridDataSortOrder followed;
+    ASSERT_TRUE(provider.CopySortOrder(followed, false));
+    EXPECT_EQ(0, followed.GetAt(0).m_nIndex) << "the order names the moved column where it is shown";
+    provider.SetColumnMapping(false);
+    EXPECT_EQ((std::vector<int>{5, 1, 1, 4, 3}), values());
 }
 
 } // namespace
