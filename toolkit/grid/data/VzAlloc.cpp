@@ -205,12 +205,13 @@ STDMETHODIMP_(void*) CVzAlloc::Realloc(void* pBlock, SIZE_T nBytes)
 
 STDMETHODIMP_(SIZE_T) CVzAlloc::GetSize(void* pBlock)
 {
+    // Paged, a block that is not one of ours has no size (0); direct, none has -1.
+    if (IsPaged()) {
+        const Page* pPage = pBlock ? FindPage(pBlock) : nullptr;
+        return pPage ? pPage->nBlockSize : 0;
+    }
     if (!pBlock)
         return SIZE_T(-1);
-    if (IsPaged()) {
-        const Page* pPage = FindPage(pBlock);
-        return pPage ? pPage->nBlockSize : SIZE_T(-1);
-    }
     auto found = m_directBlocks.find(pBlock);
     return found != m_directBlocks.end() ? found->second : SIZE_T(-1);
 }

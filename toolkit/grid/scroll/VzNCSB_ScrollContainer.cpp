@@ -82,10 +82,12 @@ CVzScrollBar* CVzNCSB_ScrollContainer::CreateHostedScrollBar(bool bChild)
 {
     if (!m_hWnd || (m_nMode != kModeHorzBar && m_nMode != kModeVertBar))
         return nullptr;
-    // The control learns each step and each new position through this container, which forwards to
-    // it. A bar of a top-level control (a dropped list) takes neither the activation, nor the
-    // foreground, nor the mouse capture from it: it follows the mouse through the hook spy.
+    // The control learns each new position, not the steps that led there, through this container,
+    // which forwards to it. A bar of a top-level control (a dropped list) takes neither the
+    // activation, nor the foreground, nor the mouse capture from it: it follows the mouse through the
+    // hook spy.
     auto* pBar = new CVzScrollBar;
+    pBar->m_dwBarOptions &= ~CVzScrollBar::kOptionNotifySteps;
     pBar->m_dwMenuFlags |= CVzScrollBar::kMenuNotifyPositions;
     if (!bChild) {
         pBar->m_nMouseActivate = MA_NOACTIVATE;

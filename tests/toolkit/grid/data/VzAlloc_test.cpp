@@ -126,7 +126,10 @@ TEST(VzAlloc, ForeignAndRepeatedFreesAreIgnored)
         EXPECT_EQ(0, allocator->DidAlloc(pForeign)) << nSlots;
         EXPECT_EQ(0, allocator->DidAlloc(p + 8)) << nSlots;
         EXPECT_EQ(-1, allocator->DidAlloc(nullptr)) << nSlots;
-        EXPECT_EQ(SIZE_T(-1), allocator->GetSize(&nLocal)) << nSlots;
+        // A paged allocator answers no size for a foreign block, a direct one -1.
+        const SIZE_T nNoSize = nSlots > 1 ? 0 : SIZE_T(-1);
+        EXPECT_EQ(nNoSize, allocator->GetSize(&nLocal)) << nSlots;
+        EXPECT_EQ(nNoSize, allocator->GetSize(pForeign)) << nSlots;
         EXPECT_EQ(nullptr, allocator->Realloc(pForeign, 80)) << nSlots;
         EXPECT_EQ(1, other->DidAlloc(pForeign)) << nSlots;
 

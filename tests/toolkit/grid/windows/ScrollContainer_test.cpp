@@ -192,6 +192,8 @@ TEST_F(NcsbContainerTest, TheBarOfATopLevelControlFollowsTheMouseThroughTheHookS
         ASSERT_NE(pBar, nullptr);
         const BYTE nSpyOptions = CVzScrollBar::kOptionHookSpy | CVzScrollBar::kOptionNoForeground;
         EXPECT_EQ(c.bHookSpy ? nSpyOptions : 0, pBar->m_dwBarOptions & nSpyOptions) << c.bHookSpy;
+        // Positions reach the control, steps do not: a step and then its position would be news twice.
+        EXPECT_EQ(0, pBar->m_dwBarOptions & CVzScrollBar::kOptionNotifySteps) << c.bHookSpy;
         EXPECT_EQ(c.bHookSpy, CVzHookSpy::stat_IsRegistered(pBar, CVzHookSpy::kAllBits)) << c.bHookSpy;
         EXPECT_EQ(c.nMouseActivate, pBar->SendMessage(WM_MOUSEACTIVATE, WPARAM(m_hParent), 0)) << c.bHookSpy;
         pContainer->DestroyWindow();
