@@ -112,7 +112,10 @@ public:
     static constexpr DWORD kEditCopy = 0x1, kEditCut = 0x2, kEditPaste = 0x4, kEditUndo = 0x8, kEditRedo = 0x10,
                            kEditFind = 0x20, kEditReplace = 0x40, kEditDerived = 0x80, kEditSelectAll = 0x100,
                            kEditClear = 0x200, kEditRefresh = 0x400, kEditNextColumn = 0x800,
-                           kEditPrevColumn = 0x1000, kEditNextRow = 0x2000, kEditPrevRow = 0x4000;
+                           kEditPrevColumn = 0x1000, kEditNextRow = 0x2000, kEditPrevRow = 0x4000,
+                           kEditDragCopy = 0x8000, kEditDragPaste = 0x10000;
+    // Mask bit: a focus move leaves a running in-place edit closed instead of editing the new cell.
+    static constexpr DWORD kEditMaskNoEditRestart = 0x80000000;
 
     // Timer ids.
     static constexpr UINT_PTR kTimerHover = 654, kTimerExpandDelay = 653, kTimerExpandWatch = 652,
@@ -292,7 +295,8 @@ public:
     virtual bool OnBaseGridSysKey(bool bDown, UINT nChar, UINT nRepeat, UINT nFlags);
     virtual bool OnBaseGridKey(bool bDown, UINT nChar, UINT nRepeat, UINT nFlags);
     virtual DWORD GetEditOperationsMask() const { return m_dwEditOperations; }
-    virtual bool DoEditOperation(DWORD dwCode, CCmdUI* pCmdUI, bool bDo);
+    // Performs an edit operation, or with pCmdUI only enables its command where it would act.
+    virtual bool DoEditOperation(DWORD dwCode, CCmdUI* pCmdUI, bool bRedraw);
     // Starts in-place editing of a cell; the base has no cells to edit.
     virtual bool OnBaseGridBeginEdit(int nShownColumn, int nShownRow, int nColumn, int nRow, int nColumnType,
                                      int nRowType, const CRect& rcExtra, const CRect& rcCell, const CRect& rcEditor,
@@ -310,6 +314,8 @@ public:
     // ---- tips and content expansion (VzGridBaseWndTips.cpp) ----
     // The shared tip window of the pop-up menus while the tip shape is not 0; null otherwise.
     CVzPopupMenuTipWnd* GetTipWindow() const;
+    // Shows the tip window for a target rectangle in screen coordinates, with the grid as its owner.
+    bool ShowTipWindow(CVzPopupMenuTipWnd& tip, const CRect& rcTarget);
     int GetTipShape() const { return m_nTipShape; }
     void SetTipShape(int nShape) { m_nTipShape = nShape; }
     // The window that shows a clipped cell in full; null before the first expansion.
@@ -363,6 +369,12 @@ public:
     CRect m_rcEdgeMargins;
 
 protected:
+    // A focus move of the Tab edit operations; an editor that had the keyboard focus edits the new cell.
+    bool MoveFocusByEditOperation(DWORD dwCode, CCmdUI* pCmdUI, bool bRedraw);
+    // Ends any tracking, editing, tip or hover (WM_CANCELMODE).
+    void CancelAnyMode();
+    // Whether the grid's top-level window is the active one, which hover and expansion need.
+    bool IsTopLevelActive();
     // Cursor slots.
     enum CursorSlot
     {

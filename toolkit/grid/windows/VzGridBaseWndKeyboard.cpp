@@ -3,6 +3,7 @@
 // commands become numbered edit operations; Tab moves between columns or rows when enabled.
 #include "toolkit/grid/windows/VzGridBaseWnd.h"
 
+#include "toolkit/grid/editors/VzGridInplaceEdit.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include "framework/include/afxres.h"
@@ -82,47 +83,88 @@ bool CVzGridBaseWnd::OnBaseGridSysKey(bool, UINT, UINT, UINT)
     return false;
 }
 
-bool CVzGridBaseWnd::DoEditOperation(DWORD dwCode, CCmdUI* pCmdUI, bool bDo)
+bool CVzGridBaseWnd::DoEditOperation(DWORD dwCode, CCmdUI* pCmdUI, bool bRedraw)
 {
-    // The base has no data: it knows select all, refresh and the four Tab moves; the grid with data
-    // adds the clipboard and the rest.
-    if (!(GetEditOperationsMask() & dwCode))
-        return false;
-    if (pCmdUI) {
-        pCmdUI->Enable(dwCode == kEditSelectAll ? GetSelectionKind() != kSelectNone : TRUE);
-        return true;
-    }
-    if (!bDo)
-        return true;
-    const CPoint ptFocus = GetFocusCell();
+    // The base has no data: it knows select all, refresh and the four focus moves; the grid with
+    // data adds the clipboard. Undo, redo, find and replace have no behaviour here.
     switch (dwCode) {
-    case kEditSelectAll:
-        if (GetSelectionKind() == kSelectNone || m_nColumnCount <= 0 || m_nRowCount <= 0)
+    case kEditSelectAll: {
+        const bool bEnabled = GetHorzScrollMode() != kModeVirtual && GetVertScrollMode() != kModeVirtual &&
+                              m_nColumnCount > 0 && m_nRowCount > 0;
+        if (pCmdUI) {
+            pCmdUI->Enable(bEnabled);
+            return true;
+        }
+        if (!bEnabled)
             return false;
-        return AddToSelection(CRect(0, 0, m_nColumnCount - 1, m_nRowCount - 1), true, false, true);
+        CancelAnyMode();
+        return AddToSelection(CRect(0, 0, m_nColumnCount - 1, m_nRowCount - 1), true, false, bRedraw);
+    }
     case kEditRefresh:
+        if (pCmdUI) {
+            pCmdUI->Enable(TRUE);
+            return true;
+        }
+        CancelAnyMode();
         SetScrollPositions(-1, -1, true);
-        Invalidate(FALSE);
         return true;
     case kEditNextColumn:
-    case kEditPrevColumn: {
-        const int nColumn = ptFocus.x + (dwCode == kEditNextColumn ? 1 : -1);
-        if (nColumn < 0 || nColumn >= m_nColumnCount)
-            return false;
-        SetFocusCell(nullptr, CPoint(nColumn, ptFocus.y < 0 ? 0 : ptFocus.y), true, true, true, true);
-        return true;
-    }
+    case kEditPrevColumn:
     case kEditNextRow:
-    case kEditPrevRow: {
-        const int nRow = ptFocus.y + (dwCode == kEditNextRow ? 1 : -1);
-        if (nRow < 0 || nRow >= m_nRowCount)
-            return false;
-        SetFocusCell(nullptr, CPoint(ptFocus.x < 0 ? 0 : ptFocus.x, nRow), true, true, true, true);
+    case kEditPrevRow:
+        return MoveFocusByEditOperation(dwCode, pCmdUI, bRedraw);
+    case kEditCopy:
+    case kEditCut:
+    case kEditPaste:
+    case kEditUndo:
+    case kEditRedo:
+    case kEditFind:
+    case kEditReplace:
+    case kEditDerived:
+    case kEditClear:
+    case kEditDragCopy:
+    case kEditDragPaste:
+        if (pCmdUI)
+            pCmdUI->Enable(FALSE);
+        return pCmdUI != nullptr;
+    default:
+        if (pCmdUI)
+            pCmdUI->Enable(FALSE);
         return true;
     }
-    default:
-        return false;
+}
+
+bool CVzGridBaseWnd::MoveFocusByEditOperation(DWORD dwCode, CCmdUI* pCmdUI, bool bRedraw)
+{
+    const bool bColumns = dwCode == kEditNextColumn || dwCode == kEditPrevColumn;
+    const int nStep = dwCode == kEditNextColumn || dwCode == kEditNextRow ? 1 : -1;
+    const CPoint ptFocus = GetFocusCell();
+    const bool bEnabled =
+        (bColumns ? m_nColumnCount : m_nRowCount) >= 2 && ptFocus.x >= 0 && ptFocus.y >= 0;
+    if (pCmdUI) {
+        pCmdUI->Enable(bEnabled);
+        return true;
     }
+    // Answered true even at the edge: Tab stays in the grid instead of moving to the next control.
+    if (!bEnabled)
+        return true;
+    CPoint ptTarget = ptFocus;
+    (bColumns ? ptTarget.x : ptTarget.y) += nStep;
+    if (ptTarget.x < 0 || ptTarget.y < 0 || ptTarget.x >= m_nColumnCount || ptTarget.y >= m_nRowCount)
+        return true;
+    const CWnd* pFocused = CWnd::FromHandlePermanent(::GetFocus());
+    const bool bWasEditing = pFocused && dynamic_cast<const CVzGridInplaceEdit*>(pFocused) != nullptr;
+    CancelAnyMode();
+    SetFocusCell(nullptr, ptTarget, true, true, true, bRedraw);
+    if (bWasEditing && !(GetEditOperationsMask() & kEditMaskNoEditRestart))
+        EditCellAt(-1, -1, 0, 0, nullptr);
+    return true;
+}
+
+void CVzGridBaseWnd::CancelAnyMode()
+{
+    if (m_hWnd)
+        SendMessage(WM_CANCELMODE);
 }
 
 BOOL CVzGridBaseWnd::PreTranslateMessage(MSG* pMsg)

@@ -3,6 +3,7 @@
 // track the hovered cell; WM_CANCELMODE ends any tracking. Also the window events that end tracking.
 #include "toolkit/grid/windows/VzGridBaseWnd.h"
 
+#include "toolkit/controls/expand/VzContentExpandWnd.h"
 #include "toolkit/core/resources/VzRawCursor.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
@@ -125,6 +126,8 @@ void CVzGridBaseWnd::OnSize(UINT nType, int cx, int cy)
     InvalidateLayout();
     if (!IsWindowVisible())
         SendMessage(WM_CANCELMODE);
+    else if (m_pContentExpandWnd && m_pContentExpandWnd->GetSafeHwnd() && m_pContentExpandWnd->IsShown())
+        HideTips();
     RefreshAfterResize(true);
 }
 
@@ -259,6 +262,16 @@ bool CVzGridBaseWnd::IsUnderOpenMenu() const
     return !pMenu || !::IsChild(pMenu->m_hWnd, m_hWnd);
 }
 
+bool CVzGridBaseWnd::IsTopLevelActive()
+{
+    CWnd* pTop = GetTopLevelParent();
+    if (!pTop || ::GetActiveWindow() == pTop->GetSafeHwnd())
+        return true;
+    // Pop-up menus never become active: a grid in the open menu hovers while the menu is tracked.
+    const CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+    return pMenu && ::IsChild(pMenu->m_hWnd, m_hWnd);
+}
+
 bool CVzGridBaseWnd::UpdateHover(const CPoint* pPoint)
 {
     if (!m_hWnd || OnBaseGridIsHoverSuspended())
@@ -266,6 +279,10 @@ bool CVzGridBaseWnd::UpdateHover(const CPoint* pPoint)
     // Under an open menu the hover waits, looking again shortly, until the menu has closed.
     if (IsUnderOpenMenu()) {
         StartGridTimer(kTimerHover, kHoverRecheckPeriod);
+        return false;
+    }
+    if (!IsTopLevelActive()) {
+        CancelHover(true);
         return false;
     }
     const CPoint pt = PointOrCursor(pPoint);

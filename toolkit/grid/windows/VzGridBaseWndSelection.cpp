@@ -122,19 +122,20 @@ void CVzGridBaseWnd::NormalizeSelectionRange(CRect& rcRange) const
 {
     if (rcRange.left == rcRange.right && rcRange.top == rcRange.bottom)
         return;
-    // Grows the edges of one axis over the joined cells at either end, keeping the stored direction.
+    // The joins of the first corner and of the end corner grow the edges they stand at, keeping the
+    // stored direction.
+    const CSize spanFirst = GetCellJoinSpan(rcRange.left, rcRange.top, 0, 0);
+    const CSize spanEnd = GetCellJoinSpan(rcRange.right, rcRange.bottom, 0, 0);
     const auto Grow = [&](bool bColumns) {
         LONG& nFirst = bColumns ? rcRange.left : rcRange.top;
         LONG& nLast = bColumns ? rcRange.right : rcRange.bottom;
+        const int nSpanFirst = bColumns ? spanFirst.cx : spanFirst.cy;
+        const int nSpanEnd = bColumns ? spanEnd.cx : spanEnd.cy;
         const bool bForward = nFirst <= nLast;
         LONG& nLow = bForward ? nFirst : nLast;
         LONG& nHigh = bForward ? nLast : nFirst;
-        const CSize spanLow = bColumns ? GetCellJoinSpan(nLow, rcRange.top, 0, 0)
-                                       : GetCellJoinSpan(rcRange.left, nLow, 0, 0);
-        const CSize spanHigh = bColumns ? GetCellJoinSpan(nHigh, rcRange.top, 0, 0)
-                                        : GetCellJoinSpan(rcRange.left, nHigh, 0, 0);
-        const int nSpanLow = bColumns ? spanLow.cx : spanLow.cy;
-        const int nSpanHigh = bColumns ? spanHigh.cx : spanHigh.cy;
+        const int nSpanLow = bForward ? nSpanFirst : nSpanEnd;
+        const int nSpanHigh = bForward ? nSpanEnd : nSpanFirst;
         if (nSpanHigh > 1)
             nHigh += nSpanHigh - 1;
         if (nSpanLow < 0)

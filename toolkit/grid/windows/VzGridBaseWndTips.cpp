@@ -53,6 +53,11 @@ CVzPopupMenuTipWnd* CVzGridBaseWnd::GetTipWindow() const
     return m_nTipShape != 0 ? CVzPopupMenuWnd::GetSite().GetTipWnd() : nullptr;
 }
 
+bool CVzGridBaseWnd::ShowTipWindow(CVzPopupMenuTipWnd& tip, const CRect& rcTarget)
+{
+    return tip.ShowForRect(m_hWnd, rcTarget);
+}
+
 CVzContentExpandWnd& CVzGridBaseWnd::ContentExpandWnd()
 {
     if (!m_pContentExpandWnd)
@@ -162,11 +167,9 @@ void CVzGridBaseWnd::OnExpandDelayElapsed()
     StopGridTimer(kTimerExpandDelay);
     StopGridTimer(kTimerExpandWatch);
     // Only for a pointer at rest over the same cell of an active window, with no key or button down.
-    CWnd* pTop = GetTopLevelParent();
     const bool bMayExpand = (m_dwScrollItemExStyle & kExTipsAndExpand) && m_nTrackingMode == kTrackNone &&
                             !AnyKeyOrButtonDown() && !OnBaseGridIsHoverSuspended() &&
-                            !CVzPopupMenuWnd::stat_IsTopMenuOpen() &&
-                            (!pTop || ::GetActiveWindow() == pTop->GetSafeHwnd());
+                            !CVzPopupMenuWnd::stat_IsTopMenuOpen() && IsTopLevelActive();
     if (!bMayExpand) {
         CancelHover(true);
         return;

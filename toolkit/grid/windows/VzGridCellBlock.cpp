@@ -10,10 +10,6 @@ namespace {
 // Sizes the reader checks counts against: a range is four numbers, a cell at least its position and
 // a class reference.
 constexpr ULONGLONG kRangeBytes = 16, kMinCellBytes = 10;
-// The most ranges a block may carry: each is joined to the others as it is read, and ranges that
-// overlap fragment each other, so that 255 hostile ones already take seconds; a selection rarely has
-// more than a few separate areas.
-constexpr INT32 kMaxBlockRanges = 64;
 // The words before and between the parts of a clipboard or drag block.
 constexpr int kHeaderWords = 3;
 
@@ -94,10 +90,15 @@ void VzReadCellBlock(CArchive& ar, size_t nBlockSize, GridRangeSet& ranges, std:
 {
     INT32 nRanges = 0;
     ar >> nRanges;
-    if (nRanges < 0 || nRanges > kMaxBlockRanges || ULONGLONG(nRanges) * kRangeBytes > nBlockSize)
+    if (nRanges < 0 || ULONGLONG(nRanges) * kRangeBytes > nBlockSize)
         AfxThrowArchiveException(CArchiveException::badIndex);
-    for (int i = 0; i < nRanges; ++i)
-        ranges.AddRangeUnion(VzReadRect(ar));
+    // Taken as written, not joined to each other: a selection's ranges do not overlap, and joining
+    // overlapping ones from elsewhere would fragment them without end.
+    for (int i = 0; i < nRanges; ++i) {
+        CRect rc = VzReadRect(ar);
+        NormalizedRect(rc);
+        ranges.Add(rc);
+    }
     INT32 nCells = 0;
     ar >> nCells;
     if (nCells < 0 || ULONGLONG(nCells) * kMinCellBytes > nBlockSize)

@@ -4,6 +4,7 @@
 #include "toolkit/grid/windows/VzGridWnd.h"
 
 #include "toolkit/controls/expand/VzContentExpandWnd.h"
+#include "toolkit/core/resources/VzRawCursor.h"
 #include "framework/include/afxole.h"
 #include "toolkit/grid/windows/VzGridOleDropTarget.h"
 #include "toolkit/grid/cells/model/VzGridCell.h"
@@ -22,10 +23,20 @@ CVzGridCell* CVzGridWnd::g_pPressedButtonCell = nullptr;
 
 // ---- Construction ----
 
-CVzGridWnd::CVzGridWnd() = default;
+CVzGridWnd::CVzGridWnd()
+    : m_hCursorHeaderDrag(::LoadCursor(nullptr, IDC_ARROW)), m_hCursorHeaderRemove(LoadRawCursorResource(kCursorHeaderRemove))
+{
+    // Without the toolkit's resources the system's shared cursor stands in; it is not ours to destroy.
+    m_bOwnsHeaderRemoveCursor = m_hCursorHeaderRemove != nullptr;
+    if (!m_hCursorHeaderRemove)
+        m_hCursorHeaderRemove = ::LoadCursor(nullptr, IDC_NO);
+}
 
 CVzGridWnd::~CVzGridWnd()
 {
+    if (m_bOwnsHeaderRemoveCursor)
+        ::DestroyCursor(m_hCursorHeaderRemove);
+    FreeDragData();
     delete m_pDataProvider;
 }
 

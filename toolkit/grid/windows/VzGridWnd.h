@@ -54,7 +54,7 @@ public:
     // ---- grid style 2 ----
     static constexpr DWORD kPressedInnerColumn = 0x1, kPressedOuterColumn = 0x2, kPressedInnerRow = 0x4,
                            kPressedOuterRow = 0x8, kNoPressedLookRows = 0x10, kNoPressedLookColumns = 0x20, kDragHeaderRows = 0x40, kDragHeaderColumns = 0x100,
-                           kRemoveColumnOnDrop = 0x400, kRemoveRowOnDrop = 0x800,
+                           kPressedLines = 0xF, kRemoveColumnOnDrop = 0x400, kRemoveRowOnDrop = 0x800,
                            kFitColumns = 0x1000, kFitRows = 0x2000, kFitColumnFromOuter = 0x4000,
                            kFitColumnFromInner = 0x8000, kFitRowFromOuter = 0x10000,
                            kFitRowFromInner = 0x20000, kFitColumnInView = 0x40000, kFitRowInView = 0x80000,
@@ -240,6 +240,8 @@ public:
     // The header being dragged and the marked drop place; each names no cell outside a drag.
     const GridHitInfo& GetHeaderDropHit() const { return m_hitHeaderDrop; }
     static CVzGridCell* stat_GetDraggedHeaderCell() { return g_pDraggedHeaderCell; }
+    static CVzGridCell* stat_GetTrackedHeaderCell() { return g_pTrackedHeaderCell; }
+    HCURSOR GetHeaderRemoveCursor() const { return m_hCursorHeaderRemove; }
 
     // ---- cell paint, extents and fitting ----
     void PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
@@ -331,7 +333,7 @@ public:
 
     // ---- clipboard ----
     // Copy, cut, clear and paste; other codes go to the base.
-    bool DoEditOperation(DWORD dwCode, CCmdUI* pCmdUI, bool bDo) override;
+    bool DoEditOperation(DWORD dwCode, CCmdUI* pCmdUI, bool bRedraw) override;
     // The private format's id, registered on first use; 0 with no name.
     UINT GridClipboardFormat();
     const CString& GetClipboardFormatName() const { return m_strClipboardFormatName; }
@@ -607,10 +609,13 @@ protected:
     void PlaceLoadedCells(std::vector<VzLoadedCell>& loaded, CSize offset, DWORD dwOperation,
                           const GridRangeSet& placed);
     bool CopyOrClearCells(DWORD dwCode, CCmdUI* pCmdUI);
-    bool PasteCells(CCmdUI* pCmdUI, bool bDo);
+    // Puts the private block and the text on the clipboard; the block is the clipboard's or freed.
+    bool PlaceOnClipboard(HGLOBAL hPrivate, const CString& strText);
+    void FreeDragData();
+    bool PasteCells(DWORD dwCode, CCmdUI* pCmdUI, bool bRedraw);
     // Both read the open clipboard and answer the pasted area.
     bool PasteText(CPoint ptOrigin, GridRangeSet& pasted);
-    bool PastePrivate(HANDLE hData, CPoint ptOrigin, GridRangeSet& pasted);
+    bool PastePrivate(HANDLE hData, CPoint ptOrigin, DWORD dwCode, GridRangeSet& pasted);
 
     // The header drag's loop, and where the marker goes for a drop hit.
     enum class HeaderDragEnd { kDropped, kCancelled };
@@ -632,7 +637,19 @@ protected:
     // Whether the drop place leaves the dragged line where it is.
     static bool IsDropInPlace(const GridHitInfo& hitDragged, const GridHitInfo& hitDrop);
     // Ends a header press or drag: which messages take the gesture away.
+    // The dragged header's image rectangle, widened to the cell's measured width when that is larger.
+    void WidenToMeasuredCell(CVzGridCell& cell, const GridHitInfo& hit, CRect& rcImage);
     static bool IsGestureEndingMessage(const MSG& msg, HWND hWnd);
+    // The next message of a gesture's loop, after idle work while none waits; false on WM_QUIT,
+    // which is posted again.
+    static bool NextGestureMessage(MSG& msg);
+    enum class PressEnd
+    {
+        kEnded,
+        kGridGone
+    };
+    PressEnd RunHeaderPressLoop(CVzGridCell* pCell, const GridHitInfo& hit, UINT nKeyFlags, bool bDragAllowed,
+                                bool bPressedLook, bool& bReleasedInside, bool& bDragStarted);
 
     afx_msg void OnDestroy();
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
@@ -650,11 +667,20 @@ protected:
     GridHitInfo m_hitPressedHeader;
     CString m_strClipboardFormatName = _T("Vara-ZER-CVzGridWnd-clipboard-format");
     UINT m_nClipboardFormat = 0;
+    // The cursors over a header drag: a valid place, and a drop that would remove the line.
+    static constexpr UINT kCursorHeaderRemove = 30290;
+    HCURSOR m_hCursorHeaderDrag = nullptr;
+    HCURSOR m_hCursorHeaderRemove = nullptr;
+    bool m_bOwnsHeaderRemoveCursor = false;
+    // The private block of the last copy for dragging, which a paste from the drag data reads.
+    HGLOBAL m_hDragData = nullptr;
     // Editing loops running in this grid; a new editor started inside one joins it.
     int m_nEditLoopDepth = 0;
 
     static CVzGridCell* g_pEditedCell;
     static CVzGridCell* g_pPressedButtonCell;
+    // The header whose press is tracked and the one being dragged: one of each at a time.
+    static CVzGridCell* g_pTrackedHeaderCell;
     static CVzGridCell* g_pDraggedHeaderCell;
     // Cell drag and drop state.
     std::unique_ptr<CVzGridOleDropTarget> m_pDropTarget;

@@ -76,27 +76,32 @@ UINT CVzGridWnd::GridClipboardFormat()
 
 // ---- Edit operations ----
 
-bool CVzGridWnd::DoEditOperation(DWORD dwCode, CCmdUI* pCmdUI, bool bDo)
+bool CVzGridWnd::DoEditOperation(DWORD dwCode, CCmdUI* pCmdUI, bool bRedraw)
 {
     switch (dwCode) {
     case kEditCopy:
     case kEditCut:
     case kEditClear:
-        if (!(GetEditOperationsMask() & dwCode))
-            return false;
+    case kEditDragCopy:
         return CopyOrClearCells(dwCode, pCmdUI);
     case kEditPaste:
-        if (!(GetEditOperationsMask() & dwCode))
-            return false;
-        return PasteCells(pCmdUI, bDo);
+    case kEditDragPaste:
+        return PasteCells(dwCode, pCmdUI, bRedraw);
     default:
-        return CVzGridBaseWnd::DoEditOperation(dwCode, pCmdUI, bDo);
+        return CVzGridBaseWnd::DoEditOperation(dwCode, pCmdUI, bRedraw);
     }
+}
+
+void CVzGridWnd::FreeDragData()
+{
+    if (m_hDragData)
+        ::GlobalFree(m_hDragData);
+    m_hDragData = nullptr;
 }
 
 bool CVzGridWnd::CopyOrClearCells(DWORD dwCode, CCmdUI* pCmdUI)
 {
-    const bool bToClipboard = dwCode != kEditClear;
+    const bool bToClipboard = dwCode == kEditCopy || dwCode == kEditCut;
     const bool bEnabled = !IsSelectionEmpty() && (!bToClipboard || GridClipboardFormat() != 0);
     if (pCmdUI) {
         pCmdUI->Enable(bEnabled);
@@ -105,16 +110,22 @@ bool CVzGridWnd::CopyOrClearCells(DWORD dwCode, CCmdUI* pCmdUI)
     CVzGridDataProvider* pProvider = GetDataProvider();
     if (!bEnabled || !pProvider)
         return false;
-    if (m_hWnd)
-        SendMessage(WM_CANCELMODE);
+    CancelAnyMode();
+    FreeDragData();
     GridRangeSet selection;
     GetSelectionRangeSet(selection);
     VzCollectedCells collected;
     if (!CollectCells(selection, collected))
         return false;
+    // A cell may refuse to be copied; cut and clear ask as they empty the cells.
+    if (dwCode == kEditCopy || dwCode == kEditDragCopy) {
+        for (const auto& [pos, pCell] : collected.cells)
+            if (!pCell->OnClipboardCommand(dwCode))
+                return false;
+    }
 
-    if (bToClipboard) {
-        // The data goes on the clipboard first: a cut empties the cells only once it is there.
+    if (dwCode != kEditClear) {
+        // The data is placed first: a cut empties the cells only once it is there.
         HGLOBAL hPrivate = nullptr;
         try {
             CSharedFile file(GMEM_MOVEABLE | GMEM_DDESHARE, kVzCellBlockGrowBy);
@@ -128,27 +139,15 @@ bool CVzGridWnd::CopyOrClearCells(DWORD dwCode, CCmdUI* pCmdUI)
             e->Delete();
             return false;
         }
-        HGLOBAL hText = TextBlock(TextOfCells(collected));
-        const bool bOpened = hText && ::OpenClipboard(m_hWnd);
-        const bool bPlaced =
-            bOpened && ::EmptyClipboard() && ::SetClipboardData(GridClipboardFormat(), hPrivate) != nullptr;
-        if (bPlaced)
-            hPrivate = nullptr;
-        const bool bTextPlaced = bPlaced && ::SetClipboardData(CF_UNICODETEXT, hText) != nullptr;
-        if (bTextPlaced)
-            hText = nullptr;
-        if (bOpened)
-            ::CloseClipboard();
-        // Blocks the clipboard did not take are still ours.
-        if (hPrivate)
-            ::GlobalFree(hPrivate);
-        if (hText)
-            ::GlobalFree(hText);
-        if (!bTextPlaced)
+        if (dwCode == kEditDragCopy)
+            m_hDragData = hPrivate;
+        else if (!PlaceOnClipboard(hPrivate, TextOfCells(collected)))
             return false;
     }
-    if (dwCode != kEditCopy && !ClearCells(selection, collected, dwCode))
-        return false;
+    if (dwCode == kEditCut || dwCode == kEditClear) {
+        if (!ClearCells(selection, collected, dwCode))
+            return false;
+    }
     // Each cell taken is offered the operation once it is done.
     GridClipboardHookInfo info;
     info.dwOperation = dwCode;
@@ -160,6 +159,27 @@ bool CVzGridWnd::CopyOrClearCells(DWORD dwCode, CCmdUI* pCmdUI)
         ++info.nCounter;
     }
     return true;
+}
+
+bool CVzGridWnd::PlaceOnClipboard(HGLOBAL hPrivate, const CString& strText)
+{
+    HGLOBAL hText = TextBlock(strText);
+    const bool bOpened = hText && ::OpenClipboard(m_hWnd);
+    const bool bPlaced =
+        bOpened && ::EmptyClipboard() && ::SetClipboardData(GridClipboardFormat(), hPrivate) != nullptr;
+    if (bPlaced)
+        hPrivate = nullptr;
+    const bool bTextPlaced = bPlaced && ::SetClipboardData(CF_UNICODETEXT, hText) != nullptr;
+    if (bTextPlaced)
+        hText = nullptr;
+    if (bOpened)
+        ::CloseClipboard();
+    // Blocks the clipboard did not take are still ours.
+    if (hPrivate)
+        ::GlobalFree(hPrivate);
+    if (hText)
+        ::GlobalFree(hText);
+    return bTextPlaced;
 }
 
 bool CVzGridWnd::CollectCells(const GridRangeSet& ranges, VzCollectedCells& collected)
@@ -191,7 +211,7 @@ bool CVzGridWnd::ClearCells(const GridRangeSet& ranges, const VzCollectedCells& 
     return true;
 }
 
-bool CVzGridWnd::PasteCells(CCmdUI* pCmdUI, bool bDo)
+bool CVzGridWnd::PasteCells(DWORD dwCode, CCmdUI* pCmdUI, bool bRedraw)
 {
     const int nColumns = GetColumnCount(), nRows = GetRowCount();
     const CPoint ptFocus = GetFocusCell();
@@ -204,24 +224,33 @@ bool CVzGridWnd::PasteCells(CCmdUI* pCmdUI, bool bDo)
         NormalizeRangeRect(rc);
         ptOrigin = rc.TopLeft();
     }
+    // A drag pastes the block the grid keeps; the clipboard's private form is preferred to its text.
+    const bool bFromDrag = dwCode == kEditDragPaste;
     const UINT nPrivate = GridClipboardFormat();
-    const bool bPrivate = nPrivate && ::IsClipboardFormatAvailable(nPrivate);
-    const bool bText = ::IsClipboardFormatAvailable(CF_UNICODETEXT) || ::IsClipboardFormatAvailable(CF_TEXT);
+    const bool bPrivate = bFromDrag ? m_hDragData != nullptr : nPrivate && ::IsClipboardFormatAvailable(nPrivate);
+    const bool bText = !bFromDrag && (::IsClipboardFormatAvailable(CF_UNICODETEXT) ||
+                                      ::IsClipboardFormatAvailable(CF_TEXT));
     const bool bEnabled =
         nColumns >= 0 && nRows >= 0 && ptOrigin.x >= 0 && ptOrigin.y >= 0 && (bPrivate || bText);
     if (pCmdUI) {
         pCmdUI->Enable(bEnabled);
         return true;
     }
-    if (!bEnabled || !bDo || !::OpenClipboard(m_hWnd))
+    if (!bEnabled)
         return false;
     GridRangeSet pasted;
     bool bDone;
-    if (bPrivate)
-        bDone = PastePrivate(::GetClipboardData(nPrivate), ptOrigin, pasted);
-    else
-        bDone = PasteText(ptOrigin, pasted);
-    ::CloseClipboard();
+    if (bFromDrag) {
+        bDone = PastePrivate(m_hDragData, ptOrigin, dwCode, pasted);
+    } else {
+        if (!::OpenClipboard(m_hWnd))
+            return false;
+        if (bPrivate)
+            bDone = PastePrivate(::GetClipboardData(nPrivate), ptOrigin, dwCode, pasted);
+        else
+            bDone = PasteText(ptOrigin, pasted);
+        ::CloseClipboard();
+    }
     if (!bDone)
         return false;
     if (!pasted.IsEmpty()) {
@@ -235,7 +264,8 @@ bool CVzGridWnd::PasteCells(CCmdUI* pCmdUI, bool bDo)
             SetFocusCell(nullptr, ptNew, false, false, false, false);
         }
     }
-    RedrawAfterChange(true);
+    if (bRedraw)
+        RedrawAfterChange(true);
     return true;
 }
 
@@ -306,10 +336,11 @@ bool CVzGridWnd::PasteText(CPoint ptOrigin, GridRangeSet& pasted)
     return true;
 }
 
-bool CVzGridWnd::PastePrivate(HANDLE hData, CPoint ptOrigin, GridRangeSet& pasted)
+bool CVzGridWnd::PastePrivate(HANDLE hData, CPoint ptOrigin, DWORD dwCode, GridRangeSet& pasted)
 {
     if (!hData)
         return false;
+    CancelAnyMode();
     const SIZE_T nBlock = ::GlobalSize(hData);
     BYTE* pBytes = static_cast<BYTE*>(::GlobalLock(hData));
     if (!pBytes)
@@ -325,7 +356,7 @@ bool CVzGridWnd::PastePrivate(HANDLE hData, CPoint ptOrigin, GridRangeSet& paste
     const CSize offset(ptOrigin.x - rcBounds.left, ptOrigin.y - rcBounds.top);
     pasted = ranges;
     pasted.Offset(offset.cx, offset.cy);
-    PlaceLoadedCells(loaded, offset, kVzClipboardPaste, pasted);
+    PlaceLoadedCells(loaded, offset, dwCode, pasted);
     return true;
 }
 

@@ -121,9 +121,12 @@ bool CVzGridWnd::OnBaseGridMouseClick(int nButton, int nEvent, UINT nFlags, CPoi
 
 bool CVzGridWnd::IsOnDivider(bool bColumns, const GridHitInfo& hit) const
 {
-    // The divider of an inner line whose extent the grid keeps per line.
+    // The divider between two headers of inner lines whose extent the grid keeps per line: a column
+    // header stands in an outer row, a row header in an outer column.
     const bool bUniform = (m_dwScrollItemStyle & (bColumns ? kStyleUniformColumns : kStyleUniformRows)) != 0;
-    return !bUniform && (bColumns ? hit.GetColumnType() : hit.GetRowType()) == 0;
+    const int nLineType = bColumns ? hit.GetColumnType() : hit.GetRowType();
+    const int nAcrossType = bColumns ? hit.GetRowType() : hit.GetColumnType();
+    return !bUniform && nLineType == 0 && nAcrossType != 0;
 }
 
 bool CVzGridWnd::FitByDivider(const GridHitInfo& hitIn)

@@ -47,6 +47,7 @@ void CVzGridWnd::DoHeaderCellDrag(CVzGridCell* pCell, const GridHitInfo& hit, UI
     const HWND hWnd = m_hWnd;
     m_hitPressedHeader = hit;
     CRect rcImage = hit.m_rcCellOuter;
+    WidenToMeasuredCell(*pCell, hit, rcImage);
     if (IsHeaderDragImageOffset())
         rcImage.OffsetRect(ptStart.x - rcImage.CenterPoint().x,
                            ptStart.y + kImageBelowCursor - rcImage.bottom);
@@ -61,14 +62,15 @@ void CVzGridWnd::DoHeaderCellDrag(CVzGridCell* pCell, const GridHitInfo& hit, UI
     m_hitHeaderDrop.Reset();
     g_pDraggedHeaderCell = pCell;
     SetCapture();
-    ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+    ::SetCursor(m_hCursorHeaderDrag);
     bool bValidDrop = false, bRemoveOnDrop = false;
     int nOutsideTarget = -1;
     const HeaderDragEnd end =
         RunHeaderDragLoop(pCell, hit, ptStart, bValidDrop, bRemoveOnDrop, nOutsideTarget);
+    // Cleared before anything else: a grid destroyed during the drag must not block every later one.
+    g_pDraggedHeaderCell = nullptr;
     if (!::IsWindow(hWnd))
         return;
-    g_pDraggedHeaderCell = nullptr;
     m_hitPressedHeader.Reset();
     const GridHitInfo hitDrop = m_hitHeaderDrop;
     m_hitHeaderDrop.Reset();
@@ -105,10 +107,8 @@ CVzGridWnd::HeaderDragEnd CVzGridWnd::RunHeaderDragLoop(CVzGridCell* pCell, cons
     CPoint ptLastOffset(0, 0);
     for (;;) {
         MSG msg;
-        if (!::GetMessage(&msg, nullptr, 0, 0)) {
-            ::PostQuitMessage(int(msg.wParam));
+        if (!NextGestureMessage(msg))
             return HeaderDragEnd::kCancelled;
-        }
         if (!::IsWindow(hWnd) || g_pDraggedHeaderCell != pCell)
             return HeaderDragEnd::kCancelled;
         const UINT m = msg.message;
@@ -202,8 +202,25 @@ void CVzGridWnd::TrackHeaderDrop(CVzGridCell* pCell, const GridHitInfo& hit, CPo
                                                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         }
     }
-    const bool bRemoveCursor = bRemoveOnDrop && nOutsideTarget < 0;
-    ::SetCursor(::LoadCursor(nullptr, bRemoveCursor ? IDC_NO : IDC_ARROW));
+    // The remove cursor only where the drop would remove: the grid style allows it for this header.
+    const bool bMayRemove = (m_dwGridStyle2 & (InOuterRows(hit) ? kRemoveColumnOnDrop : kRemoveRowOnDrop)) != 0;
+    const bool bRemoveCursor = bRemoveOnDrop && nOutsideTarget < 0 && bMayRemove;
+    ::SetCursor(bRemoveCursor ? m_hCursorHeaderRemove : m_hCursorHeaderDrag);
+}
+
+void CVzGridWnd::WidenToMeasuredCell(CVzGridCell& cell, const GridHitInfo& hit, CRect& rcImage)
+{
+    // A header whose text is cut off floats whole.
+    GridCellPlace place;
+    if (!MakeCellPlace(hit.m_nCellColumn, hit.m_nCellRow, hit.GetColumnType(), hit.GetRowType(), place))
+        return;
+    CClientDC dc(this);
+    const HGDIOBJ hOldFont = GetItemFont() ? ::SelectObject(dc.GetSafeHdc(), GetItemFont()) : nullptr;
+    const CSize measured = cell.MeasureCellFull(dc, place);
+    if (hOldFont)
+        ::SelectObject(dc.GetSafeHdc(), hOldFont);
+    if (measured.cx > rcImage.Width())
+        rcImage.right = rcImage.left + measured.cx;
 }
 
 bool CVzGridWnd::IsDropInPlace(const GridHitInfo& hitDragged, const GridHitInfo& hitDrop)

@@ -48,13 +48,26 @@ bool CVzGridWnd::HideLines(bool bColumns, int nPos, int nCount, bool bRedraw)
         else
             m_arrSelection[i] = rc;
     }
-    // The focus stays on its line, or the block's start when its line was hidden.
-    int& nFocus = bColumns ? m_nFocusColumn : m_nFocusRow;
-    if (nFocus >= 0) {
-        nFocus = int(Renumber(nFocus));
-        if (nFocus >= nNewCount)
-            nFocus = -1;
+    // A focus past the new end steps back one line, one after the block's start goes to the start;
+    // still past the end, the focus keeps only its other index, or goes when it has none.
+    const CPoint ptFocus = GetFocusCell();
+    int nFocus = bColumns ? ptFocus.x : ptFocus.y;
+    if (nFocus >= nNewCount)
+        --nFocus;
+    else if (nFocus > nPos)
+        nFocus = nPos;
+    if (nFocus >= nNewCount) {
+        if ((bColumns ? ptFocus.y : ptFocus.x) < 0) {
+            ResetFocus(false);
+            RedrawAfterChange(bRedraw);
+            return true;
+        }
+        nFocus = -1;
     }
+    CPoint ptNew = ptFocus;
+    (bColumns ? ptNew.x : ptNew.y) = nFocus;
+    if (ptNew != ptFocus)
+        SetFocusCell(nullptr, ptNew, false, false, false, false);
     RedrawAfterChange(bRedraw);
     return true;
 }

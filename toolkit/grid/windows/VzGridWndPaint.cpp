@@ -144,9 +144,10 @@ void CVzGridWnd::PaintCellOf(CDC& dc, int nColumn, int nRow, int nColumnType, in
 DWORD CVzGridWnd::PressedHeaderFlags(int nColumn, int nRow, int nColumnType, int nRowType) const
 {
     const GridHitInfo& pressed = m_hitPressedHeader;
-    if (!(m_dwGridStyle2 &
-          (kPressedInnerColumn | kPressedOuterColumn | kPressedInnerRow | kPressedOuterRow)) ||
-        pressed.m_nCellColumn < 0 || pressed.m_nCellRow < 0)
+    if (!(m_dwGridStyle2 & kPressedLines) || pressed.m_nCellColumn < 0 || pressed.m_nCellRow < 0)
+        return 0;
+    // The record names the header of a gesture even where its pressed look is suppressed.
+    if (m_dwGridStyle2 & (pressed.GetRowType() != 0 ? kNoPressedLookRows : kNoPressedLookColumns))
         return 0;
     const bool bInner = nColumnType == 0 && nRowType == 0;
     DWORD dwFlags = 0;

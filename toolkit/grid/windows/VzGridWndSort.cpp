@@ -89,8 +89,11 @@ bool CVzGridWnd::SortData(bool bColumns, const CVzGridDataSortOrder& order, bool
         OnSortOrderChanged(bColumns, merged, true);
     }
     if (bRedraw && m_hWnd) {
-        if (bAdd)
+        // A tip or an expanded cell would show a cell that is no longer there.
+        if (bAdd) {
+            HideTips();
             CWnd::CancelToolTips(FALSE);
+        }
         UpdateScrollBars();
         Invalidate(FALSE);
         UpdateWindow();
@@ -123,74 +126,124 @@ void CVzGridWnd::OnSortOrderChanged(bool bColumns, const CVzGridDataSortOrder& o
 
 // ---- A header press that sorts ----
 
+CVzGridCell* CVzGridWnd::g_pTrackedHeaderCell = nullptr;
+
 bool CVzGridWnd::TrackHeaderCellClick(CVzGridCell* pCell, const GridHitInfo& hit, UINT nKeyFlags,
                                       const CVzGridDataSortOrder& order, bool bAdd, bool bColumns)
 {
     const bool bDragAllowed = pCell && IsHeaderDragAllowed(*pCell, hit);
     if (!pCell || !m_hWnd || (order.IsEmpty() && !bDragAllowed))
         return false;
-    if (pCell->OnHeaderPressBegin(*this, hit, kLeftButton, nKeyFlags))
+    // One press at a time in the process: a press inside a press's loop is ignored.
+    if (g_pTrackedHeaderCell)
         return true;
+    g_pTrackedHeaderCell = pCell;
+    if (pCell->OnHeaderPressBegin(*this, hit, kLeftButton, nKeyFlags)) {
+        g_pTrackedHeaderCell = nullptr;
+        return true;
+    }
     const HWND hWnd = m_hWnd;
     const bool bInOuterRows = hit.GetRowType() != 0;
     const bool bPressedLook = !(m_dwGridStyle2 & (bInOuterRows ? kNoPressedLookRows : kNoPressedLookColumns));
-    if (bPressedLook) {
-        m_hitPressedHeader = hit;
+    m_hitPressedHeader = hit;
+    if (m_dwGridStyle2 & kPressedLines)
         Invalidate(FALSE);
-    }
     SetCapture();
     const CPoint ptStart = hit.m_ptWhere;
-    bool bReleasedInside = false, bInside = true, bDragStarted = false;
-    for (;;) {
-        MSG msg;
-        if (!::GetMessage(&msg, nullptr, 0, 0)) {
-            ::PostQuitMessage(int(msg.wParam));
-            break;
-        }
-        if (!::IsWindow(hWnd))
-            return true;
-        if (msg.message == WM_LBUTTONUP && msg.hwnd == hWnd) {
-            bReleasedInside =
-                hit.m_rcCellOuter.PtInRect(CPoint(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)));
-            break;
-        }
-        if (msg.message == WM_MOUSEMOVE && msg.hwnd == hWnd) {
-            const CPoint pt(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
-            if (bDragAllowed &&
-                (std::abs(pt.x - ptStart.x) >= kDragStartDistance || std::abs(pt.y - ptStart.y) >= kDragStartDistance)) {
-                bDragStarted = true;
-                break;
-            }
-            const bool bNowInside = hit.m_rcCellOuter.PtInRect(pt) != FALSE;
-            if (bNowInside != bInside && bPressedLook) {
-                if (bNowInside)
-                    m_hitPressedHeader = hit;
-                else
-                    m_hitPressedHeader.Reset();
-                Invalidate(FALSE);
-            }
-            if (bNowInside != bInside)
-                pCell->OnHeaderPressChanged(*this, hit, kLeftButton, nKeyFlags, bNowInside);
-            bInside = bNowInside;
-        }
-        const bool bEnds = IsGestureEndingMessage(msg, hWnd);
-        ::TranslateMessage(&msg);
-        ::DispatchMessage(&msg);
-        if (bEnds || ::GetCapture() != hWnd)
-            break;
-    }
+    bool bReleasedInside = false, bDragStarted = false;
+    const PressEnd end = RunHeaderPressLoop(pCell, hit, nKeyFlags, bDragAllowed, bPressedLook, bReleasedInside,
+                                            bDragStarted);
+    g_pTrackedHeaderCell = nullptr;
+    if (end == PressEnd::kGridGone)
+        return true;
     if (::GetCapture() == hWnd)
         ::ReleaseCapture();
-    if (m_hitPressedHeader.m_nCellColumn >= 0) {
+    if (!pCell->OnHeaderPressEnd(*this, hit, kLeftButton, nKeyFlags, bReleasedInside, bDragStarted)) {
+        if (bDragStarted)
+            DoHeaderCellDrag(pCell, hit, nKeyFlags, ptStart);
+        else if (bReleasedInside && !order.IsEmpty())
+            SortData(bColumns, order, bAdd, true, true);
+    }
+    if (::IsWindow(hWnd) && m_hitPressedHeader.m_nCellColumn >= 0) {
         m_hitPressedHeader.Reset();
         Invalidate(FALSE);
     }
-    if (pCell->OnHeaderPressEnd(*this, hit, kLeftButton, nKeyFlags, bReleasedInside, bDragStarted))
-        return true;
-    if (bDragStarted)
-        DoHeaderCellDrag(pCell, hit, nKeyFlags, ptStart);
-    else if (bReleasedInside && !order.IsEmpty())
-        SortData(bColumns, order, bAdd, true, true);
+    return true;
+}
+
+CVzGridWnd::PressEnd CVzGridWnd::RunHeaderPressLoop(CVzGridCell* pCell, const GridHitInfo& hit, UINT nKeyFlags,
+                                                    bool bDragAllowed, bool bPressedLook, bool& bReleasedInside,
+                                                    bool& bDragStarted)
+{
+    const HWND hWnd = m_hWnd;
+    const CPoint ptStart = hit.m_ptWhere;
+    const bool bShiftHeld = ::GetKeyState(VK_SHIFT) < 0, bControlHeld = ::GetKeyState(VK_CONTROL) < 0;
+    bool bInside = true;
+    for (;;) {
+        MSG msg;
+        if (!NextGestureMessage(msg))
+            return PressEnd::kEnded;
+        if (!::IsWindow(hWnd) || g_pTrackedHeaderCell != pCell)
+            return ::IsWindow(hWnd) ? PressEnd::kEnded : PressEnd::kGridGone;
+        const UINT m = msg.message;
+        if (m == WM_LBUTTONUP && msg.hwnd == hWnd) {
+            bReleasedInside =
+                hit.m_rcCellOuter.PtInRect(CPoint(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam))) != FALSE;
+            return PressEnd::kEnded;
+        }
+        if (m == WM_MOUSEMOVE && msg.hwnd == hWnd) {
+            const CPoint pt(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
+            const bool bNowInside = hit.m_rcCellOuter.PtInRect(pt) != FALSE;
+            if (bNowInside != bInside) {
+                if (bPressedLook) {
+                    if (bNowInside) {
+                        m_hitPressedHeader = hit;
+                        m_hitPressedHeader.m_ptWhere = pt;
+                    } else {
+                        m_hitPressedHeader.Reset();
+                    }
+                }
+                pCell->OnHeaderPressChanged(*this, hit, kLeftButton, nKeyFlags, bNowInside);
+                if (!::IsWindow(hWnd))
+                    return PressEnd::kGridGone;
+                Invalidate(FALSE);
+                UpdateWindow();
+                bInside = bNowInside;
+            }
+            if (bDragAllowed && (std::abs(pt.x - ptStart.x) >= kDragStartDistance ||
+                                 std::abs(pt.y - ptStart.y) >= kDragStartDistance)) {
+                bDragStarted = true;
+                return PressEnd::kEnded;
+            }
+            continue;
+        }
+        if (m == WM_MOUSEWHEEL || m == WM_MOUSEHWHEEL)
+            continue;
+        // An auto-repeating modifier held for a Shift+click sort must not end the press.
+        if (m == WM_KEYDOWN && ((msg.wParam == VK_SHIFT && bShiftHeld) || (msg.wParam == VK_CONTROL && bControlHeld)))
+            continue;
+        const bool bEnds = IsGestureEndingMessage(msg, hWnd);
+        ::TranslateMessage(&msg);
+        ::DispatchMessage(&msg);
+        if (!::IsWindow(hWnd))
+            return PressEnd::kGridGone;
+        if (bEnds || ::GetCapture() != hWnd)
+            return PressEnd::kEnded;
+    }
+}
+
+bool CVzGridWnd::NextGestureMessage(MSG& msg)
+{
+    // Command states and other idle work stay current while a button is held.
+    if (!::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+        if (CWinThread* pThread = AfxGetThread())
+            for (LONG nIdle = 0; pThread->OnIdle(nIdle); ++nIdle) {
+            }
+    }
+    if (!::GetMessage(&msg, nullptr, 0, 0)) {
+        ::PostQuitMessage(int(msg.wParam));
+        return false;
+    }
     return true;
 }
 
@@ -201,8 +254,8 @@ bool CVzGridWnd::IsGestureEndingMessage(const MSG& msg, HWND hWnd)
            m == WM_ACTIVATEAPP || m == WM_CANCELMODE || m == WM_CONTEXTMENU ||
            (m >= WM_NCMOUSEMOVE && m <= WM_NCMBUTTONDBLCLK) || m == WM_SYSCOMMAND ||
            (m >= WM_KEYFIRST && m <= WM_KEYLAST) || m == WM_RBUTTONDOWN || m == WM_MBUTTONDOWN ||
-           m == WM_LBUTTONDBLCLK || (m == WM_COMMAND && HIWORD(msg.wParam) <= 1) ||
-           (m == WM_CAPTURECHANGED && HWND(msg.lParam) != hWnd);
+           m == WM_LBUTTONDBLCLK || m == WM_RBUTTONDBLCLK || m == WM_MBUTTONDBLCLK ||
+           (m == WM_COMMAND && HIWORD(msg.wParam) <= 1) || (m == WM_CAPTURECHANGED && HWND(msg.lParam) != hWnd);
 }
 
 // ---- Lines the provider moves ----

@@ -223,7 +223,9 @@ TEST_F(GridCellPaint, ADividerDoubleClickFitsTheColumnToItsWidestCell)
     grid.GetCell(1, 3)->SetText(_T("a much longer text than the others"), false);
     CRect rcHeader;
     ASSERT_TRUE(grid.GetCellRects(1, 0, 0, -1, &rcHeader));
-    const CPoint ptDivider(rcHeader.right - 1, rcHeader.CenterPoint().y);
+    CRect rcInner;
+    ASSERT_TRUE(grid.GetCellRects(1, 2, 0, 0, &rcInner));
+    CPoint ptDivider(rcHeader.right - 1, rcHeader.CenterPoint().y);
     const auto DoubleClickDivider = [&] {
         for (int i = 0; i < 2; ++i) {
             grid.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptDivider.x, ptDivider.y));
@@ -234,6 +236,13 @@ TEST_F(GridCellPaint, ADividerDoubleClickFitsTheColumnToItsWidestCell)
     // Without the style bits the gesture does nothing.
     DoubleClickDivider();
     EXPECT_EQ(Width(1), 90);
+    // Between inner cells there is no divider of two headers: the grid fits nothing there.
+    grid.ModifyGridStyle2(CVzGridWnd::kFitColumnFromInner | CVzGridWnd::kFitColumnMeasuresInner, 0, false);
+    ptDivider = CPoint(rcInner.right - 1, rcInner.CenterPoint().y);
+    DoubleClickDivider();
+    EXPECT_EQ(Width(1), 90);
+    grid.ModifyGridStyle2(0, CVzGridWnd::kFitColumnFromInner | CVzGridWnd::kFitColumnMeasuresInner, false);
+    ptDivider = CPoint(rcHeader.right - 1, rcHeader.CenterPoint().y);
     grid.ModifyGridStyle2(CVzGridWnd::kFitColumnFromOuter | CVzGridWnd::kFitColumnMeasuresOuter |
                               CVzGridWnd::kFitColumnMeasuresInner,
                           0, false);

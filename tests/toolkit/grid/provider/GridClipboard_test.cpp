@@ -196,3 +196,70 @@ TEST_F(GridClipboard, AJoinedBlockIsJoinedAgainWhereItIsPasted)
 }
 
 } // namespace
+
+namespace {
+
+// A cell that refuses every clipboard command.
+class CRefusingCell : public CScriptedCell
+{
+    DECLARE_DYNCREATE(CRefusingCell)
+public:
+    bool OnClipboardCommand(DWORD) override { return false; }
+    CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
+};
+IMPLEMENT_DYNCREATE(CRefusingCell, CScriptedCell)
+
+class CRecordingCmdUI : public CCmdUI
+{
+public:
+    void Enable(BOOL bOn) override { m_nEnabled = bOn ? 1 : 0; }
+    int m_nEnabled = -1;
+};
+
+// A copy for dragging keeps the private block in the grid, not on the clipboard, and a paste from the
+// drag data reads it back at the focus.
+TEST_F(GridClipboard, ACopyForDraggingIsKeptInTheGridAndPastedFromIt)
+{
+    CTestProviderGrid& grid = MakeClipboardGrid();
+    const wchar_t before[] = L"before";
+    SetClipboard(CF_UNICODETEXT, before, sizeof(before));
+    CRecordingCmdUI cmdUI;
+    ASSERT_TRUE(grid.DoEditOperation(CVzGridBaseWnd::kEditDragPaste, &cmdUI, true));
+    EXPECT_EQ(cmdUI.m_nEnabled, 0) << "no drag data yet";
+
+    Select(CRect(0, 0, 1, 0), CPoint(0, 0));
+    ASSERT_TRUE(grid.DoEditOperation(CVzGridBaseWnd::kEditDragCopy, nullptr, true));
+    EXPECT_EQ(ClipboardText(), L"before") << "the clipboard is not touched";
+    EXPECT_EQ(Text(0, 0), L"r0c0");
+    ASSERT_TRUE(grid.DoEditOperation(CVzGridBaseWnd::kEditDragPaste, &cmdUI, true));
+    EXPECT_EQ(cmdUI.m_nEnabled, 1);
+    CScriptedCell::g_hooks.clear();
+
+    Select(CRect(2, 5, 2, 5), CPoint(2, 5));
+    ASSERT_TRUE(grid.DoEditOperation(CVzGridBaseWnd::kEditDragPaste, nullptr, true));
+    EXPECT_EQ(Text(2, 5), L"r0c0");
+    EXPECT_EQ(Text(3, 5), L"r0c1");
+    ASSERT_EQ(CScriptedCell::g_hooks.size(), 2u);
+    EXPECT_EQ(CScriptedCell::g_hooks[0].dwOperation, DWORD(kVzClipboardDragPaste));
+    // A second paste reads the same block again.
+    Select(CRect(0, 7, 0, 7), CPoint(0, 7));
+    ASSERT_TRUE(grid.DoEditOperation(CVzGridBaseWnd::kEditDragPaste, nullptr, true));
+    EXPECT_EQ(Text(1, 7), L"r0c1");
+}
+
+// A cell may refuse to be copied: the copy stops and the clipboard keeps what it had.
+TEST_F(GridClipboard, ACellThatRefusesTheCopyStopsIt)
+{
+    CTestProviderGrid& grid = MakeClipboardGrid();
+    const wchar_t before[] = L"before";
+    SetClipboard(CF_UNICODETEXT, before, sizeof(before));
+    CRefusingCell refusing;
+    ASSERT_TRUE(grid.RangeAssignCells(1, 1, &refusing, 1, 1, 0, 0, true));
+    ASSERT_TRUE(grid.GetCell(1, 1)->IsKindOf(RUNTIME_CLASS(CRefusingCell)));
+    Select(CRect(0, 0, 2, 2), CPoint(0, 0));
+    EXPECT_FALSE(grid.DoEditOperation(CVzGridBaseWnd::kEditCopy, nullptr, true));
+    EXPECT_EQ(ClipboardText(), L"before");
+    EXPECT_TRUE(CScriptedCell::g_hooks.empty());
+}
+
+} // namespace

@@ -149,11 +149,17 @@ TEST_F(GridHeaderDrag, ADropOffTheHeaderRowRemovesOnlyWhenAllowed)
 {
     CTestProviderGrid& grid = MakeDragGrid(CVzGridWnd::kDragHeaderRows);
     const CPoint ptInner = CellCenter(1, 4);
-    Drag(1, ptInner);
+    // The grid's remove cursor shows only while the drop would remove.
+    HCURSOR hCursorAtDrop = nullptr;
+    grid.m_onProbe = [&] { hCursorAtDrop = ::GetCursor(); };
+    Drag(1, ptInner, {CTestProviderGrid::kProbeMessage});
     EXPECT_EQ(Order(), L"0123") << "without the remove bit nothing happens";
+    EXPECT_NE(hCursorAtDrop, nullptr);
+    EXPECT_NE(hCursorAtDrop, grid.GetHeaderRemoveCursor());
 
     grid.ModifyGridStyle2(CVzGridWnd::kRemoveColumnOnDrop, 0, false);
-    Drag(1, ptInner);
+    Drag(1, ptInner, {CTestProviderGrid::kProbeMessage});
+    EXPECT_EQ(hCursorAtDrop, grid.GetHeaderRemoveCursor());
     EXPECT_EQ(Order(), L"023");
     EXPECT_EQ(grid.GetColumnCount(), kColumns - 1);
 }
@@ -168,6 +174,20 @@ TEST_F(GridHeaderDrag, EscapeAndCancelledModesDropNothing)
     EXPECT_EQ(Order(), L"0123");
     Drag(0, CellCenter(1, 4), {WM_ACTIVATEAPP});
     EXPECT_EQ(grid.GetColumnCount(), kColumns);
+}
+
+// A grid destroyed in the middle of a header drag leaves no dragged header behind to block the next
+// grid's drags.
+TEST_F(GridHeaderDrag, AGridDestroyedDuringADragLeavesNoDragBehind)
+{
+    CTestProviderGrid& grid = MakeDragGrid(CVzGridWnd::kDragHeaderRows);
+    const HWND hGrid = grid.m_hWnd;
+    Drag(0, HeaderPoint(2, true), {WM_CLOSE});
+    EXPECT_FALSE(::IsWindow(hGrid));
+    EXPECT_EQ(CVzGridWnd::stat_GetDraggedHeaderCell(), nullptr);
+    MakeDragGrid(CVzGridWnd::kDragHeaderRows);
+    Drag(0, HeaderPoint(2, true));
+    EXPECT_EQ(Order(), L"1203");
 }
 
 TEST_F(GridHeaderDrag, NoDragWithoutTheStyleOrWithTheCellsNoDragBit)

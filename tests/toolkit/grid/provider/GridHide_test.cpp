@@ -8,7 +8,7 @@ class GridHide : public ProviderGridFixture
 {
 };
 
-TEST_F(GridHide, HiddenColumnsKeepTheirDataAndTheFocusItsLine)
+TEST_F(GridHide, HiddenColumnsKeepTheirDataAndTheFocusGoesToTheBlocksStart)
 {
     CTestProviderGrid& grid = MakeGrid();
     ASSERT_TRUE(grid.InsertColumns(-1, 10 - kColumns, false));
@@ -17,8 +17,9 @@ TEST_F(GridHide, HiddenColumnsKeepTheirDataAndTheFocusItsLine)
         int nFocus;
         int nExpected;
     };
-    // Hiding columns 2 and 3 of 10: a focus after them moves back by two, one inside goes to 2.
-    const Case cases[] = {{1, 1}, {2, 2}, {3, 2}, {7, 5}, {9, 7}};
+    // Hiding columns 2 and 3 of 10: a focus after the block's start goes to it, one past the new end
+    // steps back one line, and one still past the end keeps only its row.
+    const Case cases[] = {{1, 1}, {2, 2}, {3, 2}, {7, 2}, {8, 7}, {9, -1}};
     for (const Case& c : cases) {
         ASSERT_TRUE(grid.ShowAllColumns(false));
         grid.SetFocusCell(nullptr, CPoint(c.nFocus, 4), false, false, true, false);
@@ -30,11 +31,16 @@ TEST_F(GridHide, HiddenColumnsKeepTheirDataAndTheFocusItsLine)
     EXPECT_EQ(Text(1, 0), L"r0c1");
     EXPECT_EQ(Text(2, 0, 0, -1), L"") << "its header moved with it";
 
-    // A focus on a hidden last column has no line left.
+    // A focus on a hidden last column has no line left; without a row it goes altogether.
     ASSERT_TRUE(grid.ShowAllColumns(false));
     grid.SetFocusCell(nullptr, CPoint(9, 1), false, false, true, false);
     ASSERT_TRUE(grid.HideColumns(8, 2, false));
-    EXPECT_EQ(grid.GetFocusCell().x, -1);
+    EXPECT_EQ(grid.GetFocusCell(), CPoint(-1, 1));
+    ASSERT_TRUE(grid.ShowAllColumns(false));
+    grid.SetFocusCell(nullptr, CPoint(9, -1), false, false, false, false);
+    ASSERT_EQ(grid.GetFocusCell(), CPoint(9, -1));
+    ASSERT_TRUE(grid.HideColumns(8, 2, false));
+    EXPECT_EQ(grid.GetFocusCell(), CPoint(-1, -1));
 
     ASSERT_TRUE(grid.ShowAllColumns(false));
     EXPECT_EQ(grid.GetColumnCount(), 10);

@@ -75,6 +75,31 @@ TEST_F(GridJoin, JoinsMayContainOthersButNeverCutThrough)
     EXPECT_EQ(rcAnchor.BottomRight(), rcCovered.BottomRight());
 }
 
+// A range grows over the joins at its first corner and at its end corner, in the direction it was
+// made; a join touching another corner does not take part.
+TEST_F(GridJoin, ARangeGrowsOverTheJoinsAtItsTwoCorners)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    grid.ModifyStyle(CVzGridBaseWnd::kStyleMultiRowRange | CVzGridBaseWnd::kStyleMultiColumnRange, 0, false);
+    ASSERT_TRUE(grid.JoinCells(2, 2, 2, 3, 0, 0, true, false, false));
+    ASSERT_TRUE(grid.JoinCells(2, 1, 0, 0, 0, 0, true, false, false));
+    struct Case
+    {
+        const char* pszName;
+        CRect rcGiven, rcStored;
+    };
+    const Case cases[] = {
+        {"a join at the end corner", CRect(1, 1, 2, 3), CRect(1, 1, 3, 4)},
+        {"the same range made backwards", CRect(2, 3, 1, 1), CRect(3, 4, 1, 1)},
+        {"a join at the first corner's far side", CRect(1, 0, 2, 1), CRect(0, 0, 2, 1)},
+        {"a join at the top-right corner only", CRect(1, 3, 2, 5), CRect(1, 3, 2, 5)},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(grid.AddToSelection(c.rcGiven, true, false, false)) << c.pszName;
+        EXPECT_EQ(grid.GetSelectionRange(false, 0), c.rcStored) << c.pszName;
+    }
+}
+
 TEST_F(GridJoin, SplittingLeavesEveryCellOfTheOldBlockOrdinary)
 {
     CTestProviderGrid& grid = MakeGrid();

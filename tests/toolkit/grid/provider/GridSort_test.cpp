@@ -191,3 +191,91 @@ TEST_F(GridSort, APressedHeaderPressesItsColumnWhileItIsHeld)
 }
 
 } // namespace
+
+namespace {
+
+// While a header is pressed: a Shift key-down repeating from the press and the wheel leave the press
+// alone; a double click of another button ends it, so the release sorts nothing.
+TEST_F(GridSort, APressOutlivesRepeatedModifiersAndTheWheelButNotOtherDoubleClicks)
+{
+    struct Case
+    {
+        const char* pszName;
+        UINT nMessage;
+        WPARAM wParam;
+        bool bSorts;
+    };
+    const Case cases[] = {
+        {"Shift repeating", WM_KEYDOWN, VK_SHIFT, true},
+        {"the wheel", WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), true},
+        {"a right double click", WM_RBUTTONDBLCLK, 0, false},
+        {"a middle double click", WM_MBUTTONDBLCLK, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CTestProviderGrid& grid = MakeSortableGrid();
+        ClickHeader(1);
+        const std::wstring strBefore = Column(0);
+        const CPoint pt = CellCenter(0, 0, 0, -1);
+        BYTE state[256];
+        ::GetKeyboardState(state);
+        state[VK_SHIFT] = 0x80;
+        ::SetKeyboardState(state);
+        grid.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(pt.x, pt.y));
+        grid.PostMessage(c.nMessage, c.wParam, c.nMessage == WM_KEYDOWN ? 0x40000001 : MAKELPARAM(pt.x, pt.y));
+        grid.PostMessage(WM_LBUTTONUP, MK_SHIFT, MAKELPARAM(pt.x, pt.y));
+        WindowTest::PumpUntilIdle();
+        state[VK_SHIFT] = 0;
+        ::SetKeyboardState(state);
+        EXPECT_EQ(Column(0), c.bSorts ? L"ghefcdab" : strBefore);
+        EXPECT_EQ(CVzGridWnd::stat_GetTrackedHeaderCell(), nullptr);
+        grid.DestroyWindow();
+    }
+}
+
+// With the pressed look suppressed the grid still knows which header is pressed, and paints nothing
+// pressed for it.
+TEST_F(GridSort, ASuppressedPressedLookStillNamesThePressedHeader)
+{
+    CTestProviderGrid& grid = MakeSortableGrid();
+    grid.ModifyGridStyle2(CVzGridWnd::kPressedInnerColumn | CVzGridWnd::kPressedOuterColumn |
+                              CVzGridWnd::kNoPressedLookRows,
+                          0, false);
+    bool bProbed = false;
+    grid.m_onProbe = [&] {
+        bProbed = true;
+        EXPECT_EQ(grid.GetHoverHitInfo().m_nCellColumn, 2);
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureWindow(grid.m_hWnd, capture, TRUE));
+        CRect rcPressed, rcOther;
+        ASSERT_TRUE(grid.GetCellRects(2, 4, 0, 0, &rcPressed));
+        ASSERT_TRUE(grid.GetCellRects(1, 4, 0, 0, &rcOther));
+        EXPECT_EQ(capture.Pixel(rcPressed.left + 3, rcPressed.top + 3),
+                  capture.Pixel(rcOther.left + 3, rcOther.top + 3))
+            << "nothing looks pressed";
+    };
+    const CPoint pt = CellCenter(2, 0, 0, -1);
+    grid.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    grid.PostMessage(CTestProviderGrid::kProbeMessage);
+    grid.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(bProbed);
+    EXPECT_LT(grid.GetHoverHitInfo().m_nCellColumn, 0);
+}
+
+// A grid destroyed while one of its headers is pressed leaves no press behind to block the next one.
+TEST_F(GridSort, AGridDestroyedDuringAHeaderPressLeavesNoPressBehind)
+{
+    CTestProviderGrid& grid = MakeSortableGrid();
+    const CPoint pt = CellCenter(0, 0, 0, -1);
+    grid.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    grid.PostMessage(WM_CLOSE);
+    WindowTest::PumpUntilIdle();
+    EXPECT_FALSE(::IsWindow(grid.m_hWnd));
+    EXPECT_EQ(CVzGridWnd::stat_GetTrackedHeaderCell(), nullptr);
+    MakeSortableGrid();
+    ClickHeader(0);
+    EXPECT_EQ(Column(0), L"abcdefgh") << "the next grid's header sorts";
+}
+
+} // namespace

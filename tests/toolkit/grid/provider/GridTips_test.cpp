@@ -97,6 +97,30 @@ TEST_F(GridTips, AClippedCellIsExpandedAfterTheDelayAndHiddenWhenLeft)
     EXPECT_LT(grid.GetToolTipHit().m_nCellColumn, 0);
 }
 
+// An expanded cell goes when the grid changes size and when a sort adds a key: it would show a cell
+// that is no longer where it stands.
+TEST_F(GridTips, AnExpansionGoesWithASizeChangeAndWithASortThatAddsAKey)
+{
+    CTestProviderGrid& grid = MakeTipGrid(CVzGridBaseWnd::kExExpandInner);
+    CRect rcGrid;
+    grid.GetWindowRect(rcGrid);
+    const auto Expand = [&] {
+        HoverOver(2, 2);
+        HoverOver(1, 1);
+        ElapseTimer(CVzGridBaseWnd::kTimerExpandDelay);
+        return IsExpanded();
+    };
+    ASSERT_TRUE(Expand());
+    grid.SetWindowPos(nullptr, 0, 0, rcGrid.Width() - 10, rcGrid.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_FALSE(IsExpanded()) << "a size change";
+
+    ASSERT_TRUE(Expand());
+    CVzGridDataSortOrder order;
+    order.Add(2, true);
+    ASSERT_TRUE(grid.SortData(false, order, true, false, true));
+    EXPECT_FALSE(IsExpanded()) << "a sort that adds a key";
+}
+
 TEST_F(GridTips, CancellingTheHoverStopsTheExpansionTimers)
 {
     CTestProviderGrid& grid = MakeTipGrid(CVzGridBaseWnd::kExExpandInner);
@@ -152,6 +176,21 @@ TEST_F(GridTips, ATipCellHandsItsTextToTheSharedTipWindow)
     HoverOver(2, 2);
     HoverOver(1, 1);
     EXPECT_EQ(pTip->GetText(), CString(_T("from the grid")));
+    pTip->Hide();
+}
+
+// The grid shows the shared tip window for a rectangle and owns it while it shows.
+TEST_F(GridTips, TheGridShowsTheTipWindowForARectangleAsItsOwner)
+{
+    CTestProviderGrid& grid = MakeTipGrid(CVzGridBaseWnd::kExTipInner);
+    CVzPopupMenuTipWnd* pTip = grid.GetTipWindow();
+    ASSERT_NE(pTip, nullptr);
+    pTip->SetText(_T("shown by the grid"));
+    CRect rcTarget(20, 30, 120, 50);
+    grid.ClientToScreen(rcTarget);
+    ASSERT_TRUE(grid.ShowTipWindow(*pTip, rcTarget));
+    EXPECT_EQ(CRect(pTip->GetTarget()), rcTarget);
+    EXPECT_EQ(pTip->GetOwnerWnd(), grid.GetSafeHwnd());
     pTip->Hide();
 }
 

@@ -1,5 +1,5 @@
-// The grid's clipboard and drag blocks: written and read back whole, and blocks from elsewhere refused
-// when they cannot be the grid's own (garbage, more ranges than a block may carry).
+// The grid's clipboard and drag blocks: written and read back whole with any number of ranges, and
+// blocks from elsewhere refused when they cannot be the grid's own.
 #include <gtest/gtest.h>
 
 #include "tests/support/PeakMemory.h"
@@ -50,24 +50,29 @@ TEST(GridCellBlock, ClipboardAndDragBlocksComeBackAsWritten)
     VzFreeLoadedCells(loaded);
 }
 
-TEST(GridCellBlock, BlocksThatCannotBeTheGridsOwnAreRefused)
+// A selection of many separate areas copies and pastes whole; overlapping ranges from elsewhere are
+// taken as written instead of being cut into pieces against each other.
+TEST(GridCellBlock, BlocksCarryAnyNumberOfRanges)
 {
-    // Disjoint one-cell ranges along a row: 64 are taken, 65 are more than a block may carry.
-    for (const int count : {64, 65}) {
+    for (const bool bOverlapping : {false, true}) {
         GridRangeSet ranges;
-        for (int i = 0; i < count; ++i)
-            ranges.AddRangeUnion(CRect(2 * i, 0, 2 * i, 0));
+        for (int i = 0; i < 1000; ++i)
+            ranges.Add(bOverlapping ? CRect(i, 999 - i, i + 500, 1499 - i) : CRect(2 * i, 0, 2 * i, 0));
         const VzCollectedCells none;
         std::vector<VzLoadedCell> loaded;
         GridRangeSet read;
         CRect bounds;
-        EXPECT_EQ(
+        ASSERT_TRUE(
             VzReadClipboardBlock(StoredBytes([&](CArchive& ar) { VzWriteClipboardBlock(ar, ranges, none); }),
-                                 bounds, read, loaded),
-            count == 64)
-            << count;
-        EXPECT_TRUE(loaded.empty()) << count;
+                                 bounds, read, loaded))
+            << bOverlapping;
+        ASSERT_EQ(read.GetRangeCount(), 1000) << bOverlapping;
+        EXPECT_EQ(read.GetRangeAt(999), ranges.GetRangeAt(999)) << bOverlapping;
     }
+}
+
+TEST(GridCellBlock, BlocksThatCannotBeTheGridsOwnAreRefused)
+{
     std::vector<VzLoadedCell> loaded;
     GridRangeSet read;
     CRect bounds;

@@ -318,6 +318,75 @@ TEST_F(GridInputTest, EditKeysRunOnlyEnabledOperations)
     EXPECT_EQ(CPoint(1, 1), grid.GetFocusCell());
 }
 
+// Records what an edit operation asks of its command.
+class CRecordingCmdUI : public CCmdUI
+{
+public:
+    void Enable(BOOL bOn) override { m_nEnabled = bOn ? 1 : 0; }
+    int m_nEnabled = -1;
+};
+
+// With a command-update object each operation only says whether it would act: the base knows select
+// all, refresh and the focus moves; the clipboard codes are the data grid's, the rest no one's.
+TEST_F(GridInputTest, EditCommandsAreEnabledExactlyWhereTheyWouldAct)
+{
+    CTestGridWnd& grid = MakeCellsGrid();
+    const auto Enabled = [&grid](DWORD dwCode, bool* pAnswer = nullptr) {
+        CRecordingCmdUI cmdUI;
+        const bool bAnswer = grid.DoEditOperation(dwCode, &cmdUI, true);
+        if (pAnswer)
+            *pAnswer = bAnswer;
+        return cmdUI.m_nEnabled;
+    };
+    struct Row
+    {
+        DWORD dwCode;
+        int nWithFocus, nWithoutFocus;
+    };
+    const Row rows[] = {
+        {Grid::kEditSelectAll, 1, 1}, {Grid::kEditRefresh, 1, 1},   {Grid::kEditNextColumn, 1, 0},
+        {Grid::kEditPrevRow, 1, 0},   {Grid::kEditCopy, 0, 0},      {Grid::kEditUndo, 0, 0},
+        {Grid::kEditFind, 0, 0},      {Grid::kEditDerived, 0, 0},   {Grid::kEditDragCopy, 0, 0},
+        {Grid::kEditDragPaste, 0, 0}, {0x20000, 0, 0},
+    };
+    for (const Row& row : rows) {
+        bool bAnswer = false;
+        EXPECT_EQ(row.nWithoutFocus, Enabled(row.dwCode, &bAnswer)) << std::hex << row.dwCode;
+        EXPECT_TRUE(bAnswer) << std::hex << row.dwCode;
+    }
+    Click(CellCenter(1, 1));
+    for (const Row& row : rows)
+        EXPECT_EQ(row.nWithFocus, Enabled(row.dwCode)) << std::hex << row.dwCode;
+    EXPECT_TRUE(grid.DoEditOperation(0x20000, nullptr, true)) << "an unknown code is answered";
+    EXPECT_FALSE(grid.DoEditOperation(Grid::kEditUndo, nullptr, true));
+
+    // Select all needs rows; a single column has no column to move to.
+    grid.SetRowCount(0, false);
+    EXPECT_EQ(0, Enabled(Grid::kEditSelectAll));
+    EXPECT_FALSE(grid.DoEditOperation(Grid::kEditSelectAll, nullptr, true));
+    grid.SetRowCount(40, false);
+    grid.SetColumnCount(1, false);
+    EXPECT_EQ(0, Enabled(Grid::kEditNextColumn));
+    EXPECT_EQ(1, Enabled(Grid::kEditNextRow));
+}
+
+// Tab at the last column keeps the keyboard focus in the grid; a move with no focus cell puts none.
+TEST_F(GridInputTest, FocusMovesStayInTheGridAtItsEdge)
+{
+    CTestGridWnd& grid = MakeCellsGrid();
+    grid.SetEditOperationsMask(Grid::kEditNextColumn | Grid::kEditPrevColumn);
+    EXPECT_TRUE(grid.DoEditOperation(Grid::kEditNextColumn, nullptr, true));
+    EXPECT_EQ(CPoint(-1, -1), grid.GetFocusCell()) << "no focus cell to move from";
+    grid.SetFocusCell(nullptr, CPoint(10, 2), true, true, true, true);
+    grid.SetFocus();
+    PressKey(VK_TAB);
+    EXPECT_EQ(CPoint(11, 2), grid.GetFocusCell());
+    EXPECT_TRUE(grid.DoEditOperation(Grid::kEditNextColumn, nullptr, true)) << "answered at the edge too";
+    PressKey(VK_TAB);
+    EXPECT_EQ(CPoint(11, 2), grid.GetFocusCell());
+    EXPECT_EQ(grid.GetSafeHwnd(), ::GetFocus()) << "Tab at the last column stays in the grid";
+}
+
 TEST_F(GridInputTest, HoverFollowsTheMouseOverInnerCells)
 {
     CTestGridWnd& grid = MakeCellsGrid();
@@ -329,6 +398,29 @@ TEST_F(GridInputTest, HoverFollowsTheMouseOverInnerCells)
     EXPECT_EQ(3, grid.GetHoverHit().m_nCellRow);
     grid.SendMessage(WM_CANCELMODE);
     EXPECT_EQ(-1, grid.GetHoverHit().m_nCellColumn);
+}
+
+// While another window is the active one the grid shows no hover: a move over it ends the hover.
+TEST_F(GridInputTest, HoverEndsWhileTheGridsWindowIsNotActive)
+{
+    CTestGridWnd& grid = MakeCellsGrid();
+    grid.ModifyExStyle(Grid::kExHoverInner, 0, false);
+    const CPoint pt = CellCenter(2, 3);
+    grid.PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    WindowTest::PumpUntilIdle();
+    ASSERT_EQ(2, grid.GetHoverHit().m_nCellColumn);
+    // Beside the grid's window, so that the grid stays the window under the point.
+    CRect rcParent;
+    ::GetWindowRect(m_hParent, rcParent);
+    HWND hOther = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, rcParent.right + 10,
+                                    rcParent.top, 40, 40, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hOther, nullptr);
+    ASSERT_TRUE(WindowTest::Activate(hOther));
+    grid.PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(-1, grid.GetHoverHit().m_nCellColumn);
+    ::DestroyWindow(hOther);
+    EXPECT_TRUE(WindowTest::Activate(m_hParent));
 }
 
 TEST_F(GridInputTest, PictureOfAPopulatedGrid)

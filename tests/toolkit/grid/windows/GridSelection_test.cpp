@@ -158,9 +158,12 @@ TEST_F(GridSelectionTest, FocusHookMayRefuse)
 
 TEST_F(GridSelectionTest, JoinedCellsWidenRanges)
 {
+    // The joins at the range's first and end corners widen it; one at another corner does not.
     m_grid.Join(4, 2, 3, 1);
-    m_grid.AddToSelection(CRect(2, 2, 4, 3), false, false, false);
-    EXPECT_EQ(CRect(2, 2, 6, 3), m_grid.GetSelectionRange(true, 0));
+    m_grid.AddToSelection(CRect(2, 1, 4, 2), false, false, false);
+    EXPECT_EQ(CRect(2, 1, 6, 2), m_grid.GetSelectionRange(true, 0));
+    m_grid.AddToSelection(CRect(2, 2, 4, 3), true, false, false);
+    EXPECT_EQ(CRect(2, 2, 4, 3), m_grid.GetSelectionRange(true, 0));
     m_grid.AddToSelection(CRect(6, 2, 7, 2), true, false, false);
     EXPECT_EQ(CRect(4, 2, 7, 2), m_grid.GetSelectionRange(true, 0));
 }

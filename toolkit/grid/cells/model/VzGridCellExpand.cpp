@@ -65,7 +65,7 @@ bool CVzGridCell::OnShowHoverTip(CVzGridWnd& grid, const GridHitInfo& hit, CVzPo
     pTip->SetShapeKind(grid.GetTipShape());
     CRect rcTarget = hit.m_rcCellOuter;
     grid.ClientToScreen(rcTarget);
-    return pTip->ShowForRect(grid.GetSafeHwnd(), rcTarget);
+    return grid.ShowTipWindow(*pTip, rcTarget);
 }
 
 bool CVzGridCell::OnQueryToolTip(CVzGridWnd& grid, const GridHitInfo& hit, CToolTipCtrl& toolTip)
