@@ -639,6 +639,7 @@ void CVzNcFrameImpl::ReapplyTheme()
         if (bPlacement)
             ::SetWindowPlacement(hWnd, &placement);
     } else {
+        RecalcFrame();
         if (bVisible && bTopLevel && IsNormalState(hWnd))
             NudgeWidth(hWnd);
         // The system's frame takes in the bar's part of the caption only after a second framing.
@@ -659,9 +660,42 @@ void CVzNcFrameImpl::ReapplyTheme()
         ::DestroyWindow(hCover);
     CVzPaintManager::stat_PassPaintMessagesAll();
     if (::IsWindow(hWnd) && !bThemed && !IsDwmCaptionMode() && ::IsZoomed(hWnd))
-        RefitMaximisedToWorkArea();
+        RemaximiseWithoutThemedFrame();
     OnPaintManagerChangeStep(pTheme, 1);
     m_bReapplying = false;
+}
+
+void CVzNcFrameImpl::RemaximiseWithoutThemedFrame()
+{
+    const HWND hWnd = GetFrameHwnd();
+    ::SendMessageW(hWnd, WM_SETREDRAW, FALSE, 0);
+    CVzPaintManager::MONITORINFODATA monitor;
+    CVzPaintManager::stat_QueryMonitorInfoForHwnd(monitor, hWnd);
+    const RECT& rcWork = monitor.m_rcWorkArea;
+    MINMAXINFO info = {};
+    info.ptMaxSize = {rcWork.right - rcWork.left, rcWork.bottom - rcWork.top};
+    info.ptMaxPosition = {rcWork.left - monitor.m_rcMonitor.left, rcWork.top - monitor.m_rcMonitor.top};
+    info.ptMinTrackSize = {::GetSystemMetrics(SM_CXMINTRACK), ::GetSystemMetrics(SM_CYMINTRACK)};
+    info.ptMaxTrackSize = info.ptMaxSize;
+    ::SendMessageW(hWnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    RefitMaximisedToWorkArea();
+    ::SendMessageW(hWnd, WM_SETREDRAW, TRUE, 0);
+    // Nothing was drawn while redrawing was off.
+    ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+}
+
+void CVzNcFrameImpl::CBridge::OnPaintManagerChanged(CVzPaintManager* pTheme)
+{
+    const HWND hWnd = m_owner.GetFrameHwnd();
+    // The bridges heard later must know the new theme before the frame is built from it.
+    if (g_PaintManagerHolder.IsInstalling() && hWnd != nullptr)
+        ::PostMessageW(hWnd, g_PaintManagerHolder.m_nMsgPaintManagerChanged, 0, 0);
+    else
+        m_owner.ReapplyTheme();
+    if (pTheme != GetBridgePaintManager() || hWnd == nullptr || !::IsWindow(hWnd))
+        return;
+    m_owner.RecalcFrame();
+    ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 }
 
 void CVzNcFrameImpl::OnDisplayChanged()

@@ -171,6 +171,9 @@ private:
     void HideCaptionButtonTip(bool bDestroy);
     // A maximised window refits a work area that changed under it.
     void RefitMaximisedToWorkArea();
+    // A maximised window that lost its themed frame is maximised again over its monitor's work area,
+    // out of sight, with the window told the work area's limits.
+    void RemaximiseWithoutThemedFrame();
 
     // MDI frames and children (VzNcFrameImplMdi.cpp).
     bool IsMdiChild() const;
@@ -209,11 +212,7 @@ private:
     public:
         explicit CBridge(CVzNcFrameImpl& owner) : m_owner(owner) {}
         HWND GetBridgeWindow() const override { return m_owner.GetFrameHwnd(); }
-        void OnPaintManagerChanged(CVzPaintManager* pTheme) override
-        {
-            if (pTheme == GetBridgePaintManager())
-                m_owner.ReapplyTheme();
-        }
+        void OnPaintManagerChanged(CVzPaintManager* pTheme) override;
         void OnDisplayChange(CVzPaintManager*, CWnd*, int, int, int) override { m_owner.OnDisplayChanged(); }
 
     private:

@@ -26,6 +26,11 @@ public:
     std::vector<int> m_changeSteps;
     int m_nCoveredCalcSizes = 0;
     int m_nUncoveredCalcSizes = 0;
+    // The size limits the window was asked to fill in, and how often its redrawing was switched off.
+    std::vector<MINMAXINFO> m_minMaxRequests;
+    // Client sizes computed under a cover before the first size change under it (-1: none yet).
+    int m_nCalcSizesBeforeCoveredResize = -1;
+    int m_nRedrawOffs = 0;
 
     bool GetMinMaxInfo(MINMAXINFO& info) override
     {
@@ -59,6 +64,13 @@ protected:
             if (!m_bRunSysCommands)
                 return 0;
         }
+        if (message == WM_WINDOWPOSCHANGING && m_nCalcSizesBeforeCoveredResize < 0 &&
+            (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_NOSIZE) == 0 && FindCover(m_hWnd) != nullptr)
+            m_nCalcSizesBeforeCoveredResize = m_nCoveredCalcSizes;
+        if (message == WM_GETMINMAXINFO)
+            m_minMaxRequests.push_back(*reinterpret_cast<const MINMAXINFO*>(lParam));
+        if (message == WM_SETREDRAW && wParam == FALSE)
+            ++m_nRedrawOffs;
         if (message == WM_SETCURSOR)
             m_setCursorHits.push_back(LOWORD(lParam));
         if (message == WM_NCCALCSIZE && wParam != FALSE)

@@ -16,6 +16,7 @@ TEST_F(ThemedFrameTest, ANewThemeFramesTheWindowUnderACover)
         SCOPED_TRACE(bThemed ? "to a themed frame" : "to the system's frame");
         s_pFrame->m_changeSteps.clear();
         s_pFrame->m_nCoveredCalcSizes = s_pFrame->m_nUncoveredCalcSizes = 0;
+        s_pFrame->m_nCalcSizesBeforeCoveredResize = -1;
         ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(bThemed ? static_cast<CVzPaintManager*>(
                                                                       new CVzPaintManagerOffice2007_R2_LunaBlue)
                                                                 : new CVzPaintManagerXP));
@@ -23,10 +24,61 @@ TEST_F(ThemedFrameTest, ANewThemeFramesTheWindowUnderACover)
         EXPECT_EQ(s_pFrame->IsThemedFrameEnabled(), bThemed);
         EXPECT_EQ(s_pFrame->m_changeSteps, (std::vector<int>{0, 1}));
         EXPECT_GT(s_pFrame->m_nCoveredCalcSizes, 0) << "the new frame is computed while a cover hides it";
-        EXPECT_EQ(s_pFrame->m_nUncoveredCalcSizes, 0);
+        // Once after the theme's notice and once after the re-apply, both with the cover gone.
+        EXPECT_EQ(s_pFrame->m_nUncoveredCalcSizes, 2);
+        if (!bThemed) {
+            // Taking the region off, the first framing and the framing again before the window is widened
+            // a pixel and back.
+            EXPECT_EQ(s_pFrame->m_nCalcSizesBeforeCoveredResize, 3);
+        }
         EXPECT_EQ(CRecordingFrame::FindCover(hWnd), nullptr) << "and the cover goes afterwards";
         EXPECT_EQ(HasRegion(), bThemed);
     }
+}
+
+TEST_F(ThemedFrameTest, AThemeBeingInstalledFramesTheWindowOnlyAfterwards)
+{
+    const HWND hWnd = s_pFrame->m_hWnd;
+    for (const bool bThemed : {false, true}) {
+        SCOPED_TRACE(bThemed ? "to a themed frame" : "to the system's frame");
+        s_pFrame->m_changeSteps.clear();
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(bThemed ? static_cast<CVzPaintManager*>(
+                                                                      new CVzPaintManagerOffice2007_R2_LunaBlue)
+                                                                : new CVzPaintManagerXP));
+        EXPECT_TRUE(s_pFrame->m_changeSteps.empty()) << "nothing is framed while the theme is installed";
+        MSG msg = {};
+        EXPECT_TRUE(::PeekMessageW(&msg, hWnd, g_PaintManagerHolder.m_nMsgPaintManagerChanged,
+                                   g_PaintManagerHolder.m_nMsgPaintManagerChanged, PM_NOREMOVE));
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ(s_pFrame->m_changeSteps, (std::vector<int>{0, 1}));
+        EXPECT_EQ(s_pFrame->IsThemedFrameEnabled(), bThemed);
+    }
+}
+
+TEST_F(ThemedFrameTest, AMaximisedFrameLosingItsThemeIsMaximisedAgainOverTheWorkArea)
+{
+    const HWND hWnd = s_pFrame->m_hWnd;
+    s_pFrame->m_bRunSysCommands = true;
+    ::SendMessageW(hWnd, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(::IsZoomed(hWnd));
+    s_pFrame->m_minMaxRequests.clear();
+    s_pFrame->m_nRedrawOffs = 0;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerXP));
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(::IsZoomed(hWnd));
+    EXPECT_GT(s_pFrame->m_nRedrawOffs, 0) << "the steps happen out of sight";
+    RECT rcWork = {};
+    ASSERT_TRUE(::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rcWork, 0));
+    bool bWorkAreaAsked = false;
+    for (const MINMAXINFO& info : s_pFrame->m_minMaxRequests)
+        bWorkAreaAsked |= info.ptMaxSize.x == rcWork.right - rcWork.left &&
+                          info.ptMaxSize.y == rcWork.bottom - rcWork.top &&
+                          info.ptMinTrackSize.x == ::GetSystemMetrics(SM_CXMINTRACK) &&
+                          info.ptMinTrackSize.y == ::GetSystemMetrics(SM_CYMINTRACK);
+    EXPECT_TRUE(bWorkAreaAsked) << "the window is told the work area's limits";
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));
+    WindowTest::PumpUntilIdle();
 }
 
 TEST_F(ThemedFrameTest, ADisplayChangeFramesATopLevelWindowAnew)
