@@ -210,7 +210,7 @@ TEST_F(RibbonCustomizeState, OddAndDamagedArchivesTakeOnlyWhatFits)
 
 // The page's keyboard table "Default" is the site's first table and travels in the site's part: a key
 // given to a command comes back on a fresh ribbon, which keeps its buttons while the site reads its
-// menu trees; an archive written while the page had no table still loads and keeps the keys.
+// menu trees; an archive written while the page had no table does not fit it: the load fails.
 TEST_F(RibbonCustomizeState, TheDefaultKeyboardTableTravelsWithTheSitePart)
 {
     Open();
@@ -241,7 +241,8 @@ TEST_F(RibbonCustomizeState, TheDefaultKeyboardTableTravelsWithTheSitePart)
     EXPECT_EQ(Bar().GetGroupCount(), nGroups) << "the page keeps its buttons";
     EXPECT_EQ(QuickAccessState(Bar()), (std::vector<int>{900, -901, 902, 102}));
 
-    // The same state as it was written before the page had a table.
+    // The same state as it was written before the page had a table does not fit the page's one table:
+    // the load fails and changes nothing.
     Bar().GetCustomizeSite().RemoveAccelTables(0);
     const Bytes before = Store();
     Close();
@@ -250,8 +251,9 @@ TEST_F(RibbonCustomizeState, TheDefaultKeyboardTableTravelsWithTheSitePart)
     own.m_bCtrl = true;
     own.m_nKey = 'J';
     Bar().GetCustomizeSite().GetFirstAccelTableIfActive()->AssignKey(900, own);
-    ASSERT_TRUE(Load(before));
-    EXPECT_EQ(QuickAccessState(Bar()), (std::vector<int>{900, -901, 902, 102}));
+    const std::vector<int> quickAccessBefore = QuickAccessState(Bar());
+    EXPECT_FALSE(Load(before));
+    EXPECT_EQ(QuickAccessState(Bar()), quickAccessBefore);
     EXPECT_EQ(Bar().GetGroupCount(), nGroups);
     EXPECT_EQ(Bar().GetCustomizeSite().GetFirstAccelTableIfActive()->GetCommandForKey(own), 900u)
         << "the keys stay as they were";

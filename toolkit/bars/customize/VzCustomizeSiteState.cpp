@@ -4,7 +4,8 @@
 //
 // Reading parses the whole archive into temporaries first and checks it against the site (the number
 // of tables, user bars that can be made), so that a truncated, foreign or mismatching archive changes
-// nothing; only a whole, valid archive is applied.
+// nothing; only a whole, valid archive is applied. A user bar that cannot be made while applying fails
+// the read, with what was applied before it kept.
 #include "toolkit/bars/customize/VzCustomizeSite.h"
 
 #include <deque>
@@ -163,8 +164,7 @@ void CVzCustomizeSite::ReadState(CArchive& ar)
     }
     DWORD dwTables = 0;
     ar >> dwTables;
-    // An archive without tables, written while the site had none, leaves the keys as they are.
-    if (dwTables != 0 && dwTables != DWORD(GetAccelTableCount()))
+    if (dwTables != DWORD(GetAccelTableCount()))
         AfxThrowArchiveException(CArchiveException::genericException);
     auto readTree = [this, &ar]() {
         NodePtr pTree(CreateCmdTreeNode());
@@ -214,16 +214,13 @@ void CVzCustomizeSite::ReadState(CArchive& ar)
 void CVzCustomizeSite::ApplyState(StateArchive& state)
 {
     DeleteAllUserToolbars();
-    // The menu bar is rebuilt from the tables' menu trees; a state without tables leaves it alone (a
-    // ribbon page is the menu bar of its own site and builds its buttons from its node tree).
-    const bool bMenuTrees = !state.tables.empty();
-    if (m_pMenuBar && bMenuTrees)
+    if (m_pMenuBar)
         m_pMenuBar->SetButtons(nullptr, 0);
     for (size_t i = 0; i < state.tables.size(); ++i) {
         CopyIntoNode(*state.tables[i].pTree, *m_arrAccelTables[INT_PTR(i)]->GetTree(false));
         m_arrAccelTables[INT_PTR(i)]->SetKeyMap(state.tables[i].keys);
     }
-    if (m_pMenuBar && m_pMenuBar->m_hWnd && bMenuTrees)
+    if (m_pMenuBar && m_pMenuBar->m_hWnd)
         m_pMenuBar->RebuildMenuBar(false);
 
     CArray<CVzToolControlBar*, CVzToolControlBar*> arrBuiltIn, arrUser;
@@ -248,7 +245,7 @@ void CVzCustomizeSite::ApplyState(StateArchive& state)
         CVzToolControlBar* pBar = CreateUserToolbar(entry.strName, UINT(entry.dwId), true);
         BAR_INFO* pInfo = pBar ? LookupBar(pBar) : nullptr;
         if (!pInfo || !pInfo->m_pCurrentTree)
-            continue;
+            AfxThrowArchiveException(CArchiveException::genericException);
         CopyIntoNode(*entry.pTree, *pInfo->m_pCurrentTree);
         pBar->SetButtonsFromNode(pInfo->m_pCurrentTree);
         pBar->EnsureContentExpandButton();

@@ -27,6 +27,15 @@ public:
         size = m_sizeDropDownList;
     }
     SIZE m_sizeDropDownList = {0, 0};
+    // A user bar of this command id cannot be made, as when its window cannot be created.
+    UINT m_nRefusedUserBarId = 0;
+    CVzToolControlBar* CreateUserToolbar(LPCTSTR lpszName, UINT nCmdId, bool bHidden,
+                                         CVzToolControlBar* pBar = nullptr) override
+    {
+        if (nCmdId != 0 && nCmdId == m_nRefusedUserBarId)
+            return nullptr;
+        return CVzCustomizeSite::CreateUserToolbar(lpszName, nCmdId, bHidden, pBar);
+    }
     // The button context menu offers its image items also for buttons without an image.
     void OfferImagesAlways(bool bAlways) { m_nButtonMenuFlags = bAlways ? kButtonMenuAlwaysImages : 0; }
     // When set, requests to enter customize mode are noted here (delayed or not) instead of running the
