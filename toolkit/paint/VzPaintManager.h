@@ -216,6 +216,12 @@ public:
     // The gap before or after an item: a bar with caps, upright between items side by side.
     virtual void PaintDragInsertionMarker(CDC& dc, const RECT& rcItem, bool bBefore, bool bHorzLayout);
     virtual void PaintDragSourceFrame(CDC& dc, const RECT& rect);
+    // The margins of the customize selection frame around a button; the resizer's frame is as thick.
+    virtual SIZE GetCustomizeSelectionMargins(SIZE& size) const;
+    // The customize dialog's command list: the colour behind its items (-1: none) and the sunken frame
+    // drawn there, four nested frames.
+    virtual COLORREF GetControlBkColor(CObject* pSource, LPARAM lParam = 0);
+    virtual void PaintSunkenBorder(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0);
     virtual int GetFixedExtent() const;
     // A hook for derived themes; every theme here does nothing and answers false.
     virtual bool ExtensionHook(CDC* pDC, UINT nCode, const RECT& rect, CObject* pSource, WPARAM wParam,

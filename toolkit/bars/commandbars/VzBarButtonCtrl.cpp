@@ -27,7 +27,7 @@ CWnd* CVzBarButton::CtrlDetach()
 
 bool CVzBarButton::IsCtrlSyncAllowed() const
 {
-    return m_pBar && m_pBar->m_hWnd;
+    return m_pBar && m_pBar->m_hWnd && m_pBar->IsUpdateUnlocked();
 }
 
 bool CVzBarButton::IsCtrlShown() const

@@ -23,6 +23,7 @@ IMPLEMENT_DYNCREATE(CVzMenuControlBar, CVzToolControlBar)
 const UINT CVzMenuControlBar::g_nMsgPrepareSystemMenu =
     ::RegisterWindowMessage(_T("CVzMenuControlBar::g_nMsgPrepareSystemMenu"));
 bool CVzMenuControlBar::g_bAltUsed = false;
+bool CVzMenuControlBar::g_bContextHelpAccel = false;
 
 namespace {
 // Menu item texts are read into a buffer of this many characters.
@@ -234,7 +235,7 @@ int CVzMenuControlBar::RebuildMenuBar(bool bRecalcFrame)
             if (info.hSubMenu) {
                 SetButtonMenu(nPos, info.hSubMenu, false, false, false);
                 if (bWindowMenu)
-                    GetButton(nPos)->SetAppendMdiWindowsMenu(true);
+                    SetButtonAppendMdiWindowsMenu(nPos, true);
             }
         }
     }
@@ -516,6 +517,12 @@ void CVzMenuControlBar::OnMouseMove(UINT nFlags, CPoint point)
 }
 
 // ---- Customization ----
+
+const ACCEL* CVzMenuControlBar::GetContextHelpAccel() const
+{
+    static const ACCEL kContextHelp = {FVIRTKEY, VK_F1, ID_HELP};
+    return g_bContextHelpAccel ? &kContextHelp : nullptr;
+}
 
 void CVzMenuControlBar::SetAccelTable(CustomizeAccelTable* pTable)
 {

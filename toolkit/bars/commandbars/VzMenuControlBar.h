@@ -45,6 +45,8 @@ public:
     static const UINT g_nMsgPrepareSystemMenu;
     // Set when anything but a lone Alt press and release happens between Alt down and Alt up.
     static bool g_bAltUsed;
+    // Whether F1 asks the application's help for the command of the tool-bar button under the cursor.
+    static bool g_bContextHelpAccel;
 
     CVzMenuControlBar();
     ~CVzMenuControlBar() override;
@@ -80,11 +82,20 @@ public:
         return (m_nOptionsB & kOptKeepTrackingOnFrameMessages) != 0;
     }
     virtual bool IsMdiDocButtonsAllowed() const { return true; }
+    // F1 with ID_HELP while the context-help option is on, else null.
+    virtual const ACCEL* GetContextHelpAccel() const;
 
     // ---- Customization ----
     // The customize site's table whose current menu tree replaces the menus as the source of the
     // buttons; null for none (not owned).
     virtual CustomizeAccelTable* GetAccelTable() const { return m_pAccelTable; }
+    // The table, which the bar then forgets.
+    virtual CustomizeAccelTable* DetachAccelTable()
+    {
+        CustomizeAccelTable* pTable = m_pAccelTable;
+        m_pAccelTable = nullptr;
+        return pTable;
+    }
     virtual void SetAccelTable(CustomizeAccelTable* pTable);
     // Takes the site's active table when it differs from the bar's.
     virtual void SyncAccelTableFromSite();
@@ -113,6 +124,7 @@ public:
     bool TrackButtonMenu(int nIndex, bool bSelectFirst = false, bool bPost = false,
                          bool bFromKeyboard = false) override;
     bool IsRightToLeftOrder() const override;
+    bool IsRightToLeftLayout() const override { return IsRightToLeftOrder(); }
     void RecalcButtonLayout() override;
     CSize GetDefaultButtonSize() const override;
     bool IsMenuBar() const override { return true; }

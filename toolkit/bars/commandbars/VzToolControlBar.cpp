@@ -10,6 +10,7 @@
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/site/VzMenuBarsLink.h"
 #include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/menus/tips/VzPopupKeyTipWnd.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
@@ -41,8 +42,7 @@ const bool g_bMenuBarsLinked = [] {
 } // namespace
 
 namespace {
-// The tool bar's own border widths (left, top, right, bottom) and gripper sizes.
-constexpr int kBorderLeft = 1, kBorderTop = 0, kBorderRight = 1, kBorderBottom = 0;
+// The tool bar's own gripper sizes.
 constexpr int kGripperHeightAtTop = 10, kGripperWidthAtLeft = 8;
 // Styles the command update of a check button rewrites.
 constexpr DWORD kCheckStyles = CVzBarButton::kStyleChecked | CVzBarButton::kStyleIndeterminate;
@@ -298,6 +298,16 @@ void CVzToolControlBar::RedrawButton(int nIndex)
     CRect rc = pButton->GetRect();
     if (rc.IsRectEmpty())
         return;
+    // What is drawn around the button beyond its rectangle goes with it: the background the theme
+    // takes from the parent around the content-expand button, and the customize selection frame.
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    if (pPM && pButton == m_pContentExpand && pPM->QueryBackgroundTransparency(this, 0))
+        rc.InflateRect(1, 1);
+    if (pPM && (pButton == m_pCustomizeSelected || pButton == m_pDropTargetButton)) {
+        SIZE sizeMargins = {};
+        pPM->GetCustomizeSelectionMargins(sizeMargins);
+        rc.InflateRect(sizeMargins.cx + 1, sizeMargins.cy + 1);
+    }
     rc.InflateRect(1, 1);
     InvalidateRect(rc, TRUE);
 }
@@ -332,6 +342,38 @@ bool CVzToolControlBar::SetButtonMenu(int nIndex, HMENU hMenu, bool bPopup, bool
     if (bRecalc)
         RequestFrameRecalc();
     return true;
+}
+
+bool CVzToolControlBar::SetButtonAppendMdiWindowsMenu(int nIndex, bool bOn)
+{
+    CVzBarButton* pButton = GetButton(nIndex);
+    if (!pButton)
+        return false;
+    pButton->SetAppendMdiWindowsMenu(bOn);
+    return true;
+}
+
+// ---- Hosted controls ----
+
+bool CVzToolControlBar::SetButtonCtrl(int nIndex, CWnd* pCtrl, bool bDeleteWithButton)
+{
+    CVzBarButton* pButton = GetButton(nIndex);
+    if (!pButton)
+        return false;
+    if (pCtrl && (!pCtrl->m_hWnd || !(pCtrl->GetStyle() & WS_CHILD) || ::GetParent(pCtrl->m_hWnd) != m_hWnd ||
+                  UINT(pCtrl->GetDlgCtrlID()) != pButton->GetCmdID(false)))
+        return false;
+    pButton->CtrlSet(pCtrl, !bDeleteWithButton);
+    RequestFrameRecalc();
+    return true;
+}
+
+void CVzToolControlBar::SyncButtonControls()
+{
+    if (!m_hWnd)
+        return;
+    for (int i = 0; i < GetButtonCount(); ++i)
+        m_arrButtons[i]->SyncCtrl();
 }
 
 int CVzToolControlBar::GetWrapKind() const
@@ -406,6 +448,8 @@ void CVzToolControlBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndle
         return;
     for (int i = 0; i < GetButtonCount(); ++i)
         m_arrButtons[i]->OnUpdateCmdUI(pCmdTarget, bDisableIfNoHndler, i);
+    // Child windows of the bar that are no button's control are updated as a dialog's controls are.
+    UpdateDialogControls(pCmdTarget, bDisableIfNoHndler);
 }
 
 // ---- Key tips ----

@@ -43,6 +43,8 @@ public:
     static constexpr int kKeyTipBatchSize = 64;
     // Default button size.
     static constexpr int kDefaultButtonWidth = 23, kDefaultButtonHeight = 22;
+    // The bar's own border widths, where the theme gives none.
+    static constexpr int kBorderLeft = 1, kBorderTop = 0, kBorderRight = 1, kBorderBottom = 0;
     // A length that means "no limit".
     static constexpr int kNoLimit = 0x7FFF;
 
@@ -105,15 +107,30 @@ public:
     virtual void RedrawButton(int nIndex);
     virtual void UpdateButtonCmdUI(int nIndex);
     virtual bool TrackHover(CPoint point, bool bUpdateNow = false);
+    // Whether rows are aligned to the right (the menu bar answers for right-to-left languages).
+    virtual bool IsRightToLeftLayout() const { return false; }
     virtual bool IsRightToLeftOrder() const { return false; }
     virtual void RecalcButtonLayout();
+    // Runs after every placing of the buttons; derived bars hook in here.
+    virtual void OnLayoutHook() {}
     virtual void CalcInsideRect(CRect& rect, bool bHorz) const;
     virtual CSize CalcLayoutSize(DWORD dwMode, int nLength);
     virtual CSize CalcButtonsSize(bool bVertical);
     virtual void SizeToLength(int nLength, bool bVertical);
     virtual int WrapToWidth(int nWidth, int nLimit);
+    // Wrap flags for columns of at most the height (full-row vertical layout); the number of columns.
+    virtual int WrapToHeight(int nHeight);
     virtual CSize GetDefaultButtonSize() const { return CSize(kDefaultButtonWidth, kDefaultButtonHeight); }
     virtual bool IsMenuBar() const { return false; }
+    // While locked, hosted controls are not placed, shown or enabled by their buttons.
+    virtual void LockUpdates() { ++m_nUpdateLock; }
+    virtual void UnlockUpdates() { --m_nUpdateLock; }
+    virtual bool IsUpdateLocked() const { return m_nUpdateLock != 0; }
+    virtual bool IsUpdateUnlocked() const { return m_nUpdateLock == 0; }
+    // Every button places, shows and enables its hosted control.
+    virtual void SyncButtonControls();
+    // The theme's borders and gripper sizes for the bar (true), or the bar's own borders (false).
+    virtual bool QueryBorderMetrics();
     // Whether the bar fills its whole dock row and wraps its buttons into rows instead of hiding them:
     // a docked bar in customize mode (the menu bar answers its own setting).
     virtual bool IsFullRowLayout() const;
@@ -177,6 +194,13 @@ public:
     bool IsContentExpandButtonAt(int nIndex) const;
     bool SetButtonMenu(int nIndex, HMENU hMenu, bool bPopup = true, bool bDestroy = true,
                        bool bRecalc = true);
+    // GetButton for callers outside the class.
+    CVzBarButton* GetButtonForward(int nIndex) const { return GetButton(nIndex); }
+    // Hands a child window of the bar, whose control id is the button's command, to the button (null
+    // takes the button's control away); false for a bad index or a window that does not qualify.
+    bool SetButtonCtrl(int nIndex, CWnd* pCtrl = nullptr, bool bDeleteWithButton = true);
+    // The button's drop-down lists the MDI children after its own items.
+    bool SetButtonAppendMdiWindowsMenu(int nIndex, bool bOn = true);
     bool EnsureContentExpandButton();
     CVzBarContentExpandButton* GetContentExpandButton() const { return m_pContentExpand; }
     // 2 for a bar in fixed mode, without a window or floating; 1 docked vertically; 0 docked horizontally.
@@ -327,6 +351,7 @@ protected:
     int m_nPressedIndex = -1;
     int m_nHeldIndex = -1;
     int m_nHotIndex = -1;
+    int m_nUpdateLock = 0;
     ToolBarRectRecord m_rectRecord;
 };
 

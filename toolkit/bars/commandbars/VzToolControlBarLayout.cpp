@@ -65,11 +65,54 @@ CFont* CVzToolControlBar::GetButtonFont(bool bHorz) const
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
     if (!pPM)
         return nullptr;
+    if (HFONT hFont = pPM->GetToolbarFont(bHorz, const_cast<CVzToolControlBar*>(this)))
+        return CFont::FromHandle(hFont);
     return bHorz ? &pPM->fontNormal : &pPM->fontNormalVertLeft;
+}
+
+bool CVzToolControlBar::QueryBorderMetrics()
+{
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    RECT rcBorders = {};
+    int nGripperWidth = m_nGripperWidthAtLeft, nGripperHeight = m_nGripperHeightAtTop;
+    if (!m_hWnd || !pPM || !pPM->GetToolbarBorderMetrics(rcBorders, nGripperWidth, nGripperHeight, this)) {
+        // The gripper sizes stay as the control bar's frame query set them from the theme: giving them
+        // back their construction values here would make the inside rectangle disagree with the frame
+        // already reserved, and cut the buttons.
+        SetBorders(kBorderLeft, kBorderTop, kBorderRight, kBorderBottom);
+        return false;
+    }
+    SetBorders(rcBorders.left, rcBorders.top, rcBorders.right, rcBorders.bottom);
+    if (!(m_dwStyle & CBRS_GRIPPER))
+        nGripperWidth = nGripperHeight = 0;
+    m_nGripperWidthAtLeft = nGripperWidth;
+    m_nGripperHeightAtTop = nGripperHeight;
+    if (m_dwStyle & CBRS_FLOATING) {
+        SetGripRect(CRect(0, 0, 0, 0));
+        return true;
+    }
+    // The strip just outside the area within the borders, in window coordinates.
+    CRect rcInside;
+    GetWindowRect(rcInside);
+    rcInside.OffsetRect(-rcInside.TopLeft());
+    rcInside.DeflateRect(rcBorders.left, rcBorders.top, rcBorders.right, rcBorders.bottom);
+    if (m_dwStyle & (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM))
+        SetGripRect(CRect(rcInside.left - nGripperWidth, rcInside.top, rcInside.left, rcInside.bottom));
+    else
+        SetGripRect(CRect(rcInside.left, rcInside.top - nGripperHeight, rcInside.right, rcInside.top));
+    return true;
 }
 
 void CVzToolControlBar::CalcInsideRect(CRect& rect, bool bHorz) const
 {
+    if (const_cast<CVzToolControlBar*>(this)->QueryBorderMetrics()) {
+        const int cxBorder2 = 2 * ::GetSystemMetrics(SM_CXBORDER), cyBorder2 = 2 * ::GetSystemMetrics(SM_CYBORDER);
+        rect.DeflateRect((m_dwStyle & CBRS_BORDER_LEFT) ? cxBorder2 : 0, (m_dwStyle & CBRS_BORDER_TOP) ? cyBorder2 : 0,
+                         (m_dwStyle & CBRS_BORDER_RIGHT) ? cxBorder2 : 0,
+                         (m_dwStyle & CBRS_BORDER_BOTTOM) ? cyBorder2 : 0);
+        rect.DeflateRect(m_cxLeftBorder, m_cyTopBorder, m_cxRightBorder, m_cyBottomBorder);
+        return;
+    }
     // In a dock bar the control bar's own non-client area holds the theme's insets of a fixed-size bar
     // and the gripper; the bar's size makes room for exactly that, or its buttons are cut.
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
@@ -297,6 +340,36 @@ int CVzToolControlBar::WrapToWidth(int nWidth, int nLimit)
         pPrevious = pButton;
     }
     return nRows;
+}
+
+int CVzToolControlBar::WrapToHeight(int nHeight)
+{
+    const int nKind = GetWrapKind();
+    const CSize sizeDefault = GetDefaultButtonSize();
+    MeasureDC measure(*this, false);
+    int nUsable = nHeight;
+    if (m_pContentExpand)
+        nUsable -= m_pContentExpand->CalculateLayout(measure.DC(), sizeDefault, false).cy;
+    int nColumns = 1;
+    int nColumnExtent = 0;
+    CVzBarButton* pPrevious = nullptr;
+    for (int i = 0; i < GetButtonCount() && m_arrButtons[i] != m_pContentExpand; ++i) {
+        CVzBarButton* pButton = m_arrButtons[i];
+        pButton->SetWrap(nKind, false);
+        if (IsHiddenStyle(pButton) || (pButton->IsSeparator() && IsHiddenStyle(GetButton(i + 1))))
+            continue;
+        CSize sizeButton = pButton->CalculateLayout(measure.DC(), sizeDefault, false);
+        if (pButton->IsSeparator() && nColumnExtent == 0)
+            sizeButton = CSize(0, 0);
+        if (pPrevious && nColumnExtent + sizeButton.cy > nUsable && !pButton->IsSeparator()) {
+            pPrevious->SetWrap(nKind, true);
+            ++nColumns;
+            nColumnExtent = 0;
+        }
+        nColumnExtent += sizeButton.cy;
+        pPrevious = pButton;
+    }
+    return nColumns;
 }
 
 void CVzToolControlBar::SizeToLength(int nLength, bool bVertical)
@@ -592,6 +665,7 @@ void CVzToolControlBar::RecalcButtonLayout()
                                            : (dwStyle | CVzBarButton::kStyleDisabled));
         }
     }
+    OnLayoutHook();
 }
 
 DWORD CVzToolControlBar::RecalcDelayShow(AFX_SIZEPARENTPARAMS* lpLayout)

@@ -65,11 +65,26 @@ LRESULT CVzToolControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     if (nMsg == WM_WINDOWPOSCHANGED) {
         const LRESULT lResult = CVzControlBar::WindowProc(nMsg, wParam, lParam);
         RecalcButtonLayout();
+        // The highlighted button may have moved away from under its frame.
+        if (IsCustomizeMode())
+            m_pCustomizeSite->SetDropHighlight(0, nullptr);
         RedrawToolBar();
         return lResult;
     }
     if (nMsg == WM_DESTROY || nMsg == WM_NCDESTROY)
         m_ptLastHover = CPoint(-kNoLimit, -kNoLimit);
+    // A closed menu leaves the cursor anywhere: the hot button follows it (derived bars hear of the
+    // closing too).
+    if (nMsg == CVzPopupMenuWnd::g_nMsgNotifyMenuClosed)
+        TrackHover(CPoint(-1, -1), false);
+    if (nMsg == WM_NCCALCSIZE && QueryBorderMetrics()) {
+        RECT& rcClient = reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0];
+        rcClient.left += m_cxLeftBorder;
+        rcClient.top += m_cyTopBorder;
+        rcClient.right -= m_cxRightBorder;
+        rcClient.bottom -= m_cyBottomBorder;
+        return 0;
+    }
     if (nMsg == WM_SETCURSOR && HWND(wParam) == m_hWnd && LOWORD(lParam) == HTCLIENT) {
         CPoint point;
         if (::GetCursorPos(&point) && ::ScreenToClient(m_hWnd, &point)) {
@@ -287,6 +302,7 @@ void CVzToolControlBar::OnLButtonDown(UINT nFlags, CPoint point)
         CVzControlBar::OnLButtonDown(nFlags, point);
         return;
     }
+    ActivateOwnerFrame();
     if (OnCustomizeLButtonDown(pButton, point))
         return;
     UpdateButtonCmdUI(m_nHeldIndex);

@@ -28,6 +28,8 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr int kIconSize = 16, kMinItemHeight = 22, kExtraWidth = 37;
+// The background is painted over the client area grown this much on each side.
+constexpr int kBackgroundOverhang = 20;
 
 CString SeparatorText()
 {
@@ -64,7 +66,8 @@ int CVzCustomizeCommandListBox::AddNode(CVzCustomizeCmdTreeNode* pNode, int nPos
     CString strText;
     if (pNode) {
         const CVzCmdItem* pItem = GetNodeCommand(pNode);
-        if (!pItem || !pNode->ApplyAppearance(pItem, strText, nullptr, SIZE{}))
+        if (!pItem || !pNode->QueryDisplayTextAndIcon(m_strProfileName, CVzCustomizeSite::stat_FindForWindow(m_hWnd),
+                                                      pItem, strText, nullptr, kIconSize, kIconSize))
             return -1;
     } else {
         strText = SeparatorText();
@@ -106,8 +109,8 @@ bool CVzCustomizeCommandListBox::GetItemContent(int nIndex, CString& strText, CV
         return true;
     }
     CVzCmdItem* pItem = GetNodeCommand(pNode);
-    // The icons keep their own sizes: the rows grow to them.
-    if (!pItem || !pNode->ApplyAppearance(pItem, strText, &icon, SIZE{}))
+    if (!pItem || !pNode->QueryDisplayTextAndIcon(m_strProfileName, CVzCustomizeSite::stat_FindForWindow(m_hWnd),
+                                                  pItem, strText, &icon, kIconSize, kIconSize))
         return false;
     return !strText.IsEmpty() || !icon.IsEmpty();
 }
@@ -144,15 +147,24 @@ void CVzCustomizeCommandListBox::DrawItem(LPDRAWITEMSTRUCT lpDIS)
     const CRect rcItem(lpDIS->rcItem);
     CVzMemoryDC dc(pDC, &rcItem);
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
-    dc.FillSolidRect(rcItem, pPM ? pPM->ColorByIndex(COLOR_WINDOW) : ::GetSysColor(COLOR_WINDOW));
+    if (pPM) {
+        // The list's background as one piece, of which the item's part reaches the buffer.
+        CRect rcBackground;
+        GetClientRect(rcBackground);
+        rcBackground.InflateRect(kBackgroundOverhang, kBackgroundOverhang);
+        const COLORREF clrBackground = pPM->GetControlBkColor(this);
+        if (clrBackground != COLORREF(-1))
+            dc.FillSolidRect(rcBackground, clrBackground);
+        pPM->PaintSunkenBorder(dc, rcBackground, this);
+    } else {
+        dc.FillSolidRect(rcItem, ::GetSysColor(COLOR_WINDOW));
+    }
     CString strText;
     CVzCmdIcon icon;
     if (pPM && GetItemContent(nIndex, strText, icon)) {
         CVzCmdIcon* pIcon = icon.IsEmpty() ? nullptr : &icon;
         CVzCustomizeCmdTreeNode* pNode = GetNode(nIndex);
-        const bool bSelected = (m_nOptions & kOptSelectedFromState) ? (lpDIS->itemState & ODS_SELECTED) != 0
-                                                                     : (lpDIS->itemState & ODS_FOCUS) != 0 ||
-                                                                           (lpDIS->itemState & ODS_SELECTED) != 0;
+        const bool bSelected = (lpDIS->itemState & ((m_nOptions & kOptSelectedFromState) ? ODS_SELECTED : ODS_FOCUS)) != 0;
         CRect rcRow = rcItem;
         rcRow.DeflateRect(1, 0);
         CVzPaintManager::PAINTMENUITEMDATA data(this, rcRow, rcRow, m_nIconColumnWidth + 2, strText, L"", pIcon,

@@ -6,15 +6,28 @@
 
 #include "toolkit/bars/controlbar/VzBarWindowClass.h"
 #include "toolkit/core/resources/VzResourceManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 LPCTSTR const CVzCustomizeSite::CResizerWnd::kWindowClassName = _T("VaraZER-CustomizeSite-ResizerWindow");
 
 namespace {
 // The toolkit's resize cursors: across (30262) and along (30260).
 constexpr UINT kCursorResizeHorizontal = 30262, kCursorResizeVertical = 30260;
-// The themes give no customize selection-frame margins: the frame is the least thickness the rule
-// allows.
-constexpr int kFrameThickness = 2;
+// The frame is a little thinner than the theme's customize selection frame, never below this.
+constexpr int kMinFrameThickness = 2;
+
+int FrameThickness(int nSelectionMargin)
+{
+    return std::max(kMinFrameThickness, nSelectionMargin / 2 - 1);
+}
+
+SIZE SelectionMargins()
+{
+    SIZE size = {};
+    if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
+        pPM->GetCustomizeSelectionMargins(size);
+    return size;
+}
 // What WM_NCHITTEST answers over the frame.
 constexpr LRESULT kFrameHitTest = 3;
 
@@ -38,8 +51,8 @@ bool IsCancellingMessage(UINT nMessage)
 } // namespace
 
 CVzCustomizeSite::CResizerWnd::CResizerWnd(bool bHorizontal)
-    : m_clrFrame(::GetSysColor(COLOR_BTNTEXT)), m_nThicknessAcross(kFrameThickness),
-      m_nThicknessAlong(kFrameThickness), m_bHorizontal(bHorizontal)
+    : m_clrFrame(::GetSysColor(COLOR_BTNTEXT)), m_nThicknessAcross(FrameThickness(SelectionMargins().cx)),
+      m_nThicknessAlong(FrameThickness(SelectionMargins().cy)), m_bHorizontal(bHorizontal)
 {
     {
         CVzLocalResourceHelper resources;

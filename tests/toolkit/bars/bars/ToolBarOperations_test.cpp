@@ -1,0 +1,311 @@
+// The tool bar's smaller operations in a plain window: hosted controls handed to buttons and held while
+// updates are locked, the layout hook, columns for a height, the theme's borders, gripper and font for
+// the bar, the repaint of a button with its customize selection frame, the command update of child
+// windows, the hot button after a menu closed, and the paint manager's parts of the customize dialog's
+// command list.
+#include "tests/toolkit/bars/bars/BarsTestResources.h"
+#include "tests/toolkit/bars/bars/BarsTestSupport.h"
+
+#include <memory>
+
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+
+namespace {
+
+// A bar that counts its layout hooks and lets the test mark a button as customize-selected.
+class CObservedBar : public CVzToolControlBar
+{
+public:
+    void OnLayoutHook() override { ++m_nLayoutHooks; }
+    void SelectForCustomize(int nIndex) { m_pCustomizeSelected = GetButton(nIndex); }
+    int m_nLayoutHooks = 0;
+};
+
+// A theme that gives tool bars borders, gripper sizes and a font of its own.
+class CBorderTheme : public CVzPaintManager
+{
+public:
+    CBorderTheme() { m_font.CreatePointFont(120, _T("Tahoma")); }
+    bool GetToolbarBorderMetrics(RECT& rcBorders, int& nGripperWidth, int& nGripperHeight, CObject* /*pBar*/,
+                                 LPARAM /*lParam*/) override
+    {
+        rcBorders = {3, 4, 5, 6};
+        nGripperWidth = 7;
+        nGripperHeight = 9;
+        return true;
+    }
+    HFONT GetToolbarFont(bool /*bHorz*/, CObject* /*pBar*/, LPARAM /*lParam*/) override
+    {
+        return HFONT(m_font.GetSafeHandle());
+    }
+    CFont m_font;
+};
+
+class ToolBarOperationsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_host.CreateEx(0, AfxRegisterWndClass(0), _T("Host"), WS_POPUP, CRect(0, 0, 400, 60),
+                                    nullptr, 0));
+        ASSERT_TRUE(g_CmdManager->ProfileWndAdd(CVzCmdManager::kDefaultProfileName, m_host.m_hWnd));
+        m_pBar = new CObservedBar;
+        ASSERT_TRUE(
+            m_pBar->CreateBar(nullptr, &m_host, IDR_BARS_TEST_TOOLBAR, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+        ASSERT_TRUE(m_pBar->LoadToolBar(IDR_BARS_TEST_TOOLBAR, kTransparent));
+        m_host.ShowWindow(SW_SHOWNOACTIVATE);
+        m_pBar->MoveWindow(0, 0, 360, 26);
+    }
+    void TearDown() override
+    {
+        g_PaintManagerHolder.SetGlobalTheme(nullptr);
+        g_CmdManager->ProfileWndRemove(m_host.m_hWnd);
+        m_host.DestroyWindow();
+    }
+
+    CWnd m_host;
+    CObservedBar* m_pBar = nullptr;
+};
+
+TEST_F(ToolBarOperationsTest, HostedControlsAreHandedToButtonsAndWaitWhileUpdatesAreLocked)
+{
+    constexpr int kButton = 4;
+    const UINT nCmdId = m_pBar->GetButton(kButton)->GetCmdID(false);
+    EXPECT_EQ(m_pBar->GetButtonForward(kButton), m_pBar->GetButton(kButton));
+    EXPECT_EQ(m_pBar->GetButtonForward(99), nullptr);
+
+    // Controls that do not qualify: not a child of the bar, another id, no WS_CHILD.
+    CButton foreign, wrongId, check;
+    ASSERT_TRUE(foreign.Create(_T("A"), WS_CHILD | BS_AUTOCHECKBOX, CRect(0, 0, 60, 16), &m_host, nCmdId));
+    ASSERT_TRUE(wrongId.Create(_T("B"), WS_CHILD | BS_AUTOCHECKBOX, CRect(0, 0, 60, 16), m_pBar, nCmdId + 1));
+    ASSERT_TRUE(check.Create(_T("Log"), WS_CHILD | BS_AUTOCHECKBOX, CRect(0, 0, 60, 16), m_pBar, nCmdId));
+    EXPECT_FALSE(m_pBar->SetButtonCtrl(99, &check, false)) << "bad index";
+    EXPECT_FALSE(m_pBar->SetButtonCtrl(kButton, &foreign, false)) << "a child of another window";
+    EXPECT_FALSE(m_pBar->SetButtonCtrl(kButton, &wrongId, false)) << "another control id";
+    check.ModifyStyle(WS_CHILD, WS_POPUP);
+    EXPECT_FALSE(m_pBar->SetButtonCtrl(kButton, &check, false)) << "no WS_CHILD";
+    check.ModifyStyle(WS_POPUP, WS_CHILD);
+    EXPECT_EQ(m_pBar->GetButton(kButton)->CtrlGet(), nullptr);
+    ASSERT_TRUE(m_pBar->SetButtonCtrl(kButton, &check, false));
+    EXPECT_EQ(m_pBar->GetButton(kButton)->CtrlGet(), &check);
+    m_pBar->RecalcButtonLayout();
+    EXPECT_TRUE(check.IsWindowVisible());
+
+    // Locked, the buttons leave their control where it is; unlocked, SyncButtonControls catches up.
+    EXPECT_TRUE(m_pBar->IsUpdateUnlocked());
+    m_pBar->LockUpdates();
+    m_pBar->LockUpdates();
+    EXPECT_TRUE(m_pBar->IsUpdateLocked());
+    m_pBar->SetButtonStyle(kButton, CVzBarButton::kStyleHidden);
+    EXPECT_TRUE(check.IsWindowVisible()) << "held while locked";
+    m_pBar->UnlockUpdates();
+    m_pBar->SyncButtonControls();
+    EXPECT_TRUE(check.IsWindowVisible()) << "still locked once";
+    m_pBar->UnlockUpdates();
+    EXPECT_TRUE(m_pBar->IsUpdateUnlocked());
+    EXPECT_FALSE(m_pBar->IsUpdateLocked());
+    m_pBar->SyncButtonControls();
+    EXPECT_FALSE(check.IsWindowVisible());
+
+    // No control takes the button's away; the bar destroys the window it was given.
+    ASSERT_TRUE(m_pBar->SetButtonCtrl(kButton, nullptr, false));
+    EXPECT_EQ(check.m_hWnd, nullptr);
+    EXPECT_EQ(m_pBar->GetButton(kButton)->CtrlGet(), nullptr);
+
+    EXPECT_FALSE(m_pBar->SetButtonAppendMdiWindowsMenu(99, true));
+    ASSERT_TRUE(m_pBar->SetButtonAppendMdiWindowsMenu(0, true));
+    EXPECT_TRUE(m_pBar->GetButton(0)->IsAppendMdiWindowsMenu());
+    ASSERT_TRUE(m_pBar->SetButtonAppendMdiWindowsMenu(0, false));
+    EXPECT_FALSE(m_pBar->GetButton(0)->IsAppendMdiWindowsMenu());
+}
+
+TEST_F(ToolBarOperationsTest, EveryPlacingOfTheButtonsEndsInTheLayoutHook)
+{
+    const int nBefore = m_pBar->m_nLayoutHooks;
+    m_pBar->RecalcButtonLayout();
+    EXPECT_EQ(m_pBar->m_nLayoutHooks, nBefore + 1);
+    m_pBar->MoveWindow(0, 0, 200, 26);
+    EXPECT_GT(m_pBar->m_nLayoutHooks, nBefore + 1);
+}
+
+TEST_F(ToolBarOperationsTest, RightToLeftLayoutIsTheMenuBarsAlone)
+{
+    EXPECT_FALSE(m_pBar->IsRightToLeftLayout());
+    CVzMenuControlBar menuBar;
+    EXPECT_EQ(menuBar.IsRightToLeftLayout(), g_ResourceManager->IsRightToLeftLanguage() != 0);
+}
+
+TEST_F(ToolBarOperationsTest, ColumnsOfAHeightWrapBeforeTheButtonThatWouldPassIt)
+{
+    const int nKind = m_pBar->GetWrapKind();
+    const auto wrapped = [&] {
+        std::vector<int> indexes;
+        for (int i = 0; i < m_pBar->GetButtonCount(); ++i)
+            if (m_pBar->GetButton(i)->IsWrap(nKind))
+                indexes.push_back(i);
+        return indexes;
+    };
+    EXPECT_EQ(m_pBar->WrapToHeight(CVzToolControlBar::kNoLimit), 1);
+    EXPECT_TRUE(wrapped().empty());
+
+    // Buttons 22 high and the content-expand button's length kept free: three buttons per column.
+    CClientDC dc(m_pBar);
+    const int nButton = m_pBar->GetButton(0)->CalculateLayout(dc, m_pBar->GetDefaultButtonSize(), false).cy;
+    const int nChevron =
+        m_pBar->GetContentExpandButton()->CalculateLayout(dc, m_pBar->GetDefaultButtonSize(), false).cy;
+    const int nColumns = m_pBar->WrapToHeight(nChevron + 3 * nButton);
+    // New, Open, Save and the separator | Connect, Disconnect, Read | Write, separator, Log | Help, About:
+    // the button before the one that does not fit ends its column, a separator too.
+    EXPECT_EQ(wrapped(), (std::vector<int>{3, 6, 9}));
+    EXPECT_EQ(nColumns, 4);
+    // A height below one button still puts one button in each column.
+    EXPECT_EQ(m_pBar->WrapToHeight(1), 10);
+    EXPECT_EQ(m_pBar->WrapToHeight(CVzToolControlBar::kNoLimit), 1);
+    EXPECT_TRUE(wrapped().empty()) << "every wrap flag of the kind is cleared first";
+}
+
+TEST_F(ToolBarOperationsTest, TheThemesBordersGripperAndFontAreTheBars)
+{
+    // The base theme gives none: the bar's own borders, the framework's inside rectangle.
+    EXPECT_FALSE(m_pBar->QueryBorderMetrics());
+    EXPECT_EQ(m_pBar->m_cxLeftBorder, CVzToolControlBar::kBorderLeft);
+    EXPECT_EQ(m_pBar->m_cyBottomBorder, CVzToolControlBar::kBorderBottom);
+
+    auto* pTheme = new CBorderTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    pTheme = static_cast<CBorderTheme*>(g_PaintManagerHolder.GetPaintManager());
+    EXPECT_EQ(m_pBar->GetButtonFont(true)->GetSafeHandle(), pTheme->m_font.GetSafeHandle());
+
+    struct Case
+    {
+        const char* pszName;
+        DWORD dwStyle;
+        int nGripperWidth, nGripperHeight;
+        CRect rcGrip; // in window coordinates of the 360 x 26 bar
+    };
+    const CRect rcInside(3, 4, 360 - 5, 26 - 6);
+    const Case cases[] = {
+        {"gripper, horizontal", CBRS_GRIPPER | CBRS_ALIGN_TOP, 7, 9,
+         CRect(rcInside.left - 7, rcInside.top, rcInside.left, rcInside.bottom)},
+        {"gripper, vertical", CBRS_GRIPPER | CBRS_ALIGN_LEFT, 7, 9,
+         CRect(rcInside.left, rcInside.top - 9, rcInside.right, rcInside.top)},
+        {"no gripper", CBRS_ALIGN_TOP, 0, 0, CRect(rcInside.left, rcInside.top, rcInside.left, rcInside.bottom)},
+        {"floating", CBRS_GRIPPER | CBRS_ALIGN_TOP | CBRS_FLOATING, 7, 9, CRect(0, 0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        m_pBar->SetBarStyle(c.dwStyle);
+        ASSERT_TRUE(m_pBar->QueryBorderMetrics()) << c.pszName;
+        EXPECT_EQ(CRect(m_pBar->m_cxLeftBorder, m_pBar->m_cyTopBorder, m_pBar->m_cxRightBorder,
+                        m_pBar->m_cyBottomBorder),
+                  CRect(3, 4, 5, 6))
+            << c.pszName;
+        EXPECT_EQ(m_pBar->GetGripperWidthAtLeft(), c.nGripperWidth) << c.pszName;
+        EXPECT_EQ(m_pBar->GetGripperHeightAtTop(), c.nGripperHeight) << c.pszName;
+        EXPECT_EQ(m_pBar->GetGripRect(), c.rcGrip) << c.pszName;
+    }
+
+    // The inside rectangle loses the system borders the style asks for, then the theme's borders.
+    m_pBar->SetBarStyle(CBRS_ALIGN_TOP | CBRS_BORDER_LEFT | CBRS_BORDER_BOTTOM);
+    CRect rc(0, 0, 100, 50);
+    m_pBar->CalcInsideRect(rc, true);
+    const int cx = 2 * ::GetSystemMetrics(SM_CXBORDER), cy = 2 * ::GetSystemMetrics(SM_CYBORDER);
+    EXPECT_EQ(rc, CRect(cx + 3, 4, 100 - 5, 50 - cy - 6));
+
+    // The client area lies within the theme's borders.
+    m_pBar->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    CRect rcWindow, rcClient;
+    m_pBar->GetWindowRect(rcWindow);
+    m_pBar->GetClientRect(rcClient);
+    m_pBar->ClientToScreen(rcClient);
+    EXPECT_EQ(rcClient.left - rcWindow.left, 3);
+    EXPECT_EQ(rcClient.top - rcWindow.top, 4);
+    EXPECT_EQ(rcWindow.right - rcClient.right, 5);
+    EXPECT_EQ(rcWindow.bottom - rcClient.bottom, 6);
+}
+
+TEST_F(ToolBarOperationsTest, ARepaintedButtonTakesItsSelectionFrameAlong)
+{
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    ASSERT_NE(pPM, nullptr);
+    SIZE sizeMargins = {};
+    pPM->GetCustomizeSelectionMargins(sizeMargins);
+    m_pBar->UpdateWindow();
+    const CRect rcButton = m_pBar->GetButtonRect(5);
+    const auto repainted = [&] {
+        m_pBar->ValidateRect(nullptr);
+        m_pBar->RedrawButton(5);
+        CRect rcUpdate;
+        m_pBar->GetUpdateRect(rcUpdate);
+        return rcUpdate;
+    };
+    CRect rcPlain = rcButton;
+    rcPlain.InflateRect(1, 1);
+    EXPECT_EQ(repainted(), rcPlain);
+    m_pBar->SelectForCustomize(5);
+    CRect rcSelected = rcButton;
+    rcSelected.InflateRect(sizeMargins.cx + 2, sizeMargins.cy + 2);
+    CRect rcClient;
+    m_pBar->GetClientRect(rcClient);
+    rcSelected &= rcClient;
+    EXPECT_EQ(repainted(), rcSelected);
+    m_pBar->SelectForCustomize(-1);
+}
+
+TEST_F(ToolBarOperationsTest, CommandUpdateReachesChildWindowsAsDialogControls)
+{
+    CButton push;
+    ASSERT_TRUE(push.Create(_T("Go"), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(300, 2, 340, 20), m_pBar, 0x7001));
+    ASSERT_TRUE(push.IsWindowEnabled());
+    // The host has no handler for the command: with the flag the push button is disabled.
+    m_pBar->OnUpdateCmdUI(nullptr, TRUE);
+    EXPECT_FALSE(push.IsWindowEnabled());
+    m_pBar->OnUpdateCmdUI(nullptr, FALSE);
+    EXPECT_FALSE(push.IsWindowEnabled()) << "without the flag nothing is changed";
+}
+
+TEST_F(ToolBarOperationsTest, AClosedMenuLetsTheHotButtonFollowTheCursor)
+{
+    const CRect rcButton = m_pBar->GetButtonRect(1);
+    CPoint pt = rcButton.CenterPoint();
+    m_pBar->ClientToScreen(&pt);
+    ASSERT_TRUE(::SetCursorPos(pt.x, pt.y));
+    ASSERT_EQ(m_pBar->GetHotButton(), -1);
+    EXPECT_EQ(m_pBar->SendMessage(CVzPopupMenuWnd::g_nMsgNotifyMenuClosed), 0);
+    EXPECT_EQ(m_pBar->GetHotButton(), 1);
+}
+
+TEST(PaintManagerCustomizeList, SelectionMarginsListBackgroundAndSunkenFrame)
+{
+    ASSERT_NE(g_PaintManagerHolder.GetPaintManager(), nullptr);
+    CVzPaintManager& pm = *g_PaintManagerHolder.GetPaintManager();
+    SIZE size = {};
+    EXPECT_EQ(pm.GetCustomizeSelectionMargins(size).cx, 6);
+    EXPECT_EQ(size.cy, 6);
+    EXPECT_EQ(pm.GetControlBkColor(nullptr), pm.ColorByIndex(1000));
+
+    CClientDC screen(nullptr);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 20, 20));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 20, 20, RGB(1, 2, 3));
+    pm.PaintSunkenBorder(dc, CRect(0, 0, 20, 20), nullptr);
+    // Four rings, each with its top-left and bottom-right colour; the middle is left alone.
+    const int rings[4][2] = {{1000, 1012}, {1006, 1009}, {1000, 1000}, {1000, 1000}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(dc.GetPixel(i, 10), pm.ColorByIndex(rings[i][0])) << i;
+        EXPECT_EQ(dc.GetPixel(19 - i, 10), pm.ColorByIndex(rings[i][1])) << i;
+    }
+    EXPECT_EQ(dc.GetPixel(10, 10), RGB(1, 2, 3));
+    dc.SelectObject(pOld);
+}
+
+} // namespace
