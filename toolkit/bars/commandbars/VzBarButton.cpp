@@ -497,16 +497,40 @@ CSize CVzBarButton::MeasureWithPaintManager(CDC& dc, int nVisualSize)
 
 // ---- Input ----
 
+namespace {
+
+// A floating bar's drop-down opens over the frame it belongs to: the top-level window comes to the
+// foreground unless it holds the foreground already, and the floating frame comes to the top.
+void BringFloatingBarForward(CVzToolControlBar& bar)
+{
+    if (!bar.IsFloating())
+        return;
+    const HWND hWndForeground = ::GetForegroundWindow();
+    if (!hWndForeground || (hWndForeground != bar.m_hWnd && !::IsChild(hWndForeground, bar.m_hWnd)))
+        if (CWnd* pTop = bar.GetTopLevelParent())
+            pTop->SetForegroundWindow();
+    if (CFrameWnd* pFrame = bar.GetParentFrame())
+        pFrame->BringWindowToTop();
+}
+
+} // namespace
+
 int CVzBarButton::OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimation)
 {
     if (!m_pBar || !m_pBar->m_hWnd || IsCustomizeMode() || (IsDisabled() && !CanDropDownWhenDisabled()))
         return -1;
+    // A hosted control opens its own drop-down.
+    if (m_pCtrl && m_pCtrl->m_hWnd) {
+        m_pCtrl->SendMessage(CVzToolControlBar::g_nMsgContinueTrackMenu, WPARAM(this), bSelectFirst ? 1 : 0);
+        return -1;
+    }
     if (!IsAbleToTrackMenu())
         return -1;
     const int nIndex = m_pBar->FindButtonIndex(this);
     if (CVzToolControlBar::g_bMenuTracking && m_pBar->GetPressedButton() == nIndex)
         return -1;
     CVzToolControlBar::stat_ReleasePressedButtons();
+    BringFloatingBarForward(*m_pBar);
     CWnd* pTarget = GetCmdTargetWnd();
     CVzPopupMenuWnd* pPopup = CreatePopupMenuObject();
     if (!pPopup)
@@ -749,6 +773,13 @@ void CVzBarButton::OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler, int nI
         pTarget = GetCmdTargetWnd();
     if (!pTarget)
         return;
+    // Pop-ups made from menus and the site's bar toggles have no handlers of their own to ask.
+    if (CVzCustomizeSite* pSite = m_pBar->GetBarCustomizeSite()) {
+        const CVzCustomizeCmdTreeNode* pNode = GetCmdNode(false);
+        if ((pNode && (pNode->GetStyle() & CVzCustomizeCmdTreeNode::kStyleMenuPopup)) ||
+            pSite->IsBarToggleCommand(m_nBasicCmdId))
+            return;
+    }
     CVzToolControlBar::CVzToolControlBarCmdUI cmdUI;
     cmdUI.m_nID = m_nEffectiveCmdId;
     cmdUI.m_pOther = m_pBar;
@@ -774,6 +805,7 @@ int CVzBarButton::PrepareOwnPopup()
     if (CVzToolControlBar::g_bMenuTracking && m_pBar->GetPressedButton() == nIndex)
         return -1;
     CVzToolControlBar::stat_ReleasePressedButtons();
+    BringFloatingBarForward(*m_pBar);
     return nIndex;
 }
 

@@ -45,6 +45,12 @@ public:
     bool PutToPopupMenu(CVzPopupMenuWnd* pPopup) override;
     void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler, int nIndex) override {}
     bool IsAbleToTrackMenu() const override { return true; }
+    // The child's controls are no commands to drag, and their size is their own, not the theme's.
+    bool CanStartCommandDrag() const override { return false; }
+    CSize MeasureWithPaintManager(CDC& dc, int /*nVisualSize*/ = -1) override
+    {
+        return CalculateLayout(dc, CSize(0, 0), IsHorizontalLayout());
+    }
 
 protected:
     mutable CVzCmdIcon m_icon;
@@ -64,6 +70,8 @@ public:
     void OnClick(CPoint point, bool bDown) override;
     bool OnDblClick(CPoint) override { return false; }
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) override;
+    // The tip's string id of the caption button under the point.
+    int OnHelpHitTest(CPoint point) override { return int(OnToolHitTest(point, nullptr)); }
     // The caption buttons' commands, for the child, after a separator.
     bool PutToPopupMenu(CVzPopupMenuWnd* pPopup) override;
     bool IsNavigable() const override { return false; }

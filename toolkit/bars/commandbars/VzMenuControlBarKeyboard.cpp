@@ -15,6 +15,10 @@ constexpr int kKeyStateEntries = 256;
 constexpr int kCharBufferChars = 4;
 // Combo-box styles with a drop-down list (CBS_DROPDOWN, CBS_DROPDOWNLIST share bit 0x2).
 constexpr DWORD kComboStyleMask = 0x3;
+// The keyboard messages, WM_UNICHAR included.
+constexpr UINT kLastKeyboardMessage = 0x0109;
+// The frame's window commands (new window to split) and its next and previous child commands.
+constexpr UINT kFirstWindowCmd = 0xE130, kLastWindowCmd = 0xE135, kMdiNextCmd = 0xE150, kMdiPrevCmd = 0xE151;
 
 bool IsKeyMessage(UINT nMessage)
 {
@@ -78,6 +82,28 @@ HWND DroppedComboBox()
     return nullptr;
 }
 
+// The MDI frame's window commands and the MDI client's window messages, which customize mode and an
+// in-place active OLE object keep from rearranging the children.
+bool IsMdiWindowMessage(const MSG& msg)
+{
+    if (msg.message == WM_COMMAND) {
+        const UINT nCmd = LOWORD(msg.wParam);
+        return (nCmd >= kFirstWindowCmd && nCmd <= kLastWindowCmd) || nCmd == kMdiNextCmd || nCmd == kMdiPrevCmd;
+    }
+    switch (msg.message) {
+    case WM_MDIACTIVATE:
+    case WM_MDIRESTORE:
+    case WM_MDINEXT:
+    case WM_MDIMAXIMIZE:
+    case WM_MDITILE:
+    case WM_MDICASCADE:
+    case WM_MDIICONARRANGE:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool IsAltHeld()
 {
     return (::GetAsyncKeyState(VK_MENU) & 0x8000) != 0;
@@ -136,6 +162,16 @@ bool CVzMenuControlBar::TranslateMenuMessage(MSG* pMsg)
         g_bAltUsed = true;
         return false;
     }
+    if (CVzCustomizeSite* pSite = GetBarCustomizeSite()) {
+        // A command drag runs its own loop; customize mode keeps the keys from the frame.
+        if (pSite->IsDragRunning())
+            return false;
+        if (nMessage >= WM_KEYFIRST && nMessage <= kLastKeyboardMessage && pSite->IsCustomizeMode() &&
+            !CVzPopupMenuWnd::stat_IsTopMenuOpen())
+            return true;
+    }
+    if (IsMdiFrame() && (IsCustomizeMode() || IsOleInPlaceActive()) && IsMdiWindowMessage(*pMsg))
+        return true;
     if (nMessage == WM_COMMAND && HIWORD(pMsg->wParam) == 0) {
         g_bAltUsed = IsAltHeld();
         return false;

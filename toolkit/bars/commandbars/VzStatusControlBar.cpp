@@ -483,6 +483,9 @@ void CVzStatusControlBar::OnContextMenu(CWnd*, CPoint point)
 {
     if (CVzControlBar::stat_IsFrameInHelpMode(this))
         return;
+    const CVzCustomizeSite* pSite = CVzCustomizeSite::stat_FindForWindow(m_hWnd);
+    if (pSite && pSite->IsCustomizeMode())
+        return;
     CFrameWnd* pFrame = GetParentFrame();
     if (pFrame && pFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)))
         pFrame = pFrame->GetParentFrame();

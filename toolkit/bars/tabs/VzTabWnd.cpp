@@ -4,6 +4,9 @@
 // mouse input and selection in VzTabWndInput.cpp, drag reordering in VzTabWndDrag.cpp.
 #include "toolkit/bars/tabs/VzTabWnd.h"
 
+#include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/tabs/VzTabStripMenu.h"
+
 #include "toolkit/controls/expand/VzContentExpandWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
@@ -263,7 +266,9 @@ LRESULT CVzTabWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     case WM_SETCURSOR:
-        // No customize site nor frame help mode serves a tab strip yet: the arrow always applies.
+        // Customize mode and the frame's help mode keep their own cursors.
+        if (IsTabStripInCustomizeMode(m_hWnd) || CVzControlBar::stat_IsFrameInHelpMode(this))
+            return FALSE;
         if (HCURSOR hCursor = TabWindowCursor()) {
             ::SetCursor(hCursor);
             return TRUE;
@@ -288,8 +293,13 @@ LRESULT CVzTabWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return pData && pData->m_pDC && PaintDraggedItem(*pData->m_pDC, CRect(pData->m_rcItem));
         }
         // The dynamic bar site's frame query: MDI strips ask not to be sized with the frame's bars.
-        if (message == nMsgQueryRepositionCalcEffect)
+        if (message == nMsgQueryRepositionCalcEffect) {
+            auto* pQuery = reinterpret_cast<CVzControlBar::QueryRepositionCalcEffectData*>(wParam);
+            if (m_bExcludeFromFrameQuery && pQuery && pQuery->IsQueryOnly() && pQuery->m_pParent &&
+                pQuery->m_pParent->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+                pQuery->SetExcludeFromQuery(true);
             return 0;
+        }
         break;
     }
     return CWnd::WindowProc(message, wParam, lParam);

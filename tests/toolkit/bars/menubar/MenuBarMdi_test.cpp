@@ -139,6 +139,15 @@ TEST_F(MdiMenuBarTest, MaximizedChildAddsItsButtonsSizedByItsBoxes)
         m_pBar->GetButton(0)->ModifyStyle(CVzBarButton::kStyleDisabled);
         EXPECT_FALSE(m_pBar->GetButton(0)->IsDisabled()) << c.pszName;
         EXPECT_FALSE(pRight->IsNavigable()) << c.pszName;
+        // Help on a caption button names its tip; the child's controls are not dragged and measure
+        // themselves.
+        const CPoint ptClose = info.m_rcClose.CenterPoint();
+        EXPECT_EQ(pRight->OnHelpHitTest(ptClose), int(CVzBarMdiRightButton::kTipClose)) << c.pszName;
+        auto* pDoc = static_cast<CVzBarMdiDocButton*>(m_pBar->GetButton(0));
+        EXPECT_FALSE(pDoc->CanStartCommandDrag()) << c.pszName;
+        EXPECT_FALSE(pRight->CanStartCommandDrag()) << c.pszName;
+        CClientDC dc(m_pBar);
+        EXPECT_EQ(pDoc->MeasureWithPaintManager(dc), pDoc->CalculateLayout(dc, CSize(0, 0), true)) << c.pszName;
         ::SendMessage(pChild->GetParent()->m_hWnd, WM_MDIDESTROY, WPARAM(hWndChild), 0);
         Settle();
         EXPECT_EQ(m_pBar->GetButtonCount(), 4) << c.pszName << ": no child, no MDI buttons";

@@ -1,6 +1,7 @@
 // The tab strip driven by mouse messages: selection by clicks, the scroll buttons and their timer, item
-// close buttons and hover.
+// close buttons and hover, and the frame's query pass a strip may ask to be left out of.
 #include "tests/toolkit/bars/tabs/TabTestSupport.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
@@ -312,6 +313,42 @@ TEST_F(TabListTest, ChosenItemOfTheTabListIsSelected)
         EXPECT_EQ(g_visit.enabled, std::vector<bool>({true, false, true})) << c.pszName;
         WindowTest::PumpUntilIdle();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The frame's query pass skips a strip that asks to be left out of it; other passes and other parents
+// keep it.
+TEST_F(TabInputTest, AStripLeftOutOfTheFramesQueryMarksOnlyTheFramesQueryPass)
+{
+    static const UINT nMsgQuery = ::RegisterWindowMessage(_T("CVzControlBar::g_nMsgQueryRepositionCalcEffect"));
+    CFrameWnd frame;
+    using Query = CVzControlBar::QueryRepositionCalcEffectData;
+    struct Case
+    {
+        const char* pszName;
+        bool bExclude;
+        int nMode;
+        bool bFrameParent;
+        bool bExpected;
+    };
+    const Case cases[] = {
+        {"left out, query pass of a frame", true, Query::kModeQuery, true, true},
+        {"kept in", false, Query::kModeQuery, true, false},
+        {"a move pass", true, Query::kModeMove, true, false},
+        {"a parent that is no frame", true, Query::kModeQuery, false, false},
+    };
+    for (const Case& c : cases) {
+        tabs.m_bExcludeFromFrameQuery = c.bExclude;
+        Query query;
+        query.m_dwFlags = DWORD(c.nMode);
+        query.m_pParent = c.bFrameParent ? static_cast<CWnd*>(&frame) : &TabTest::Host();
+        EXPECT_EQ(tabs.SendMessage(nMsgQuery, WPARAM(&query)), 0) << c.pszName;
+        EXPECT_EQ(query.IsExcludedFromQuery(), c.bExpected) << c.pszName;
+    }
+    tabs.m_bExcludeFromFrameQuery = false;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/bars/commandbars/buttons/VzBarButtonSelectionFrame.h"
 #include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintManagerGlyph.h"
 #include "toolkit/paint/VzPaintRecords.h"
@@ -286,7 +287,7 @@ void CVzBarSliderButton::PaintPart(CDC& dc, int nPart, bool bHorz)
     bool bHot = IsHover() && bEnabled && !bCustomize;
     const bool bPressed = GetTrackedPart() == nPart && bEnabled && !bCustomize;
     if (!bCustomize) {
-        if (CVzToolControlBar::g_bMenuTracking || CVzControlBar::stat_GetShownBarMenu())
+        if (CVzToolControlBar::g_bMenuTracking || CVzPopupMenuWnd::stat_IsTopMenuOpen())
             bHot = false;
         else if (!bHot && IsPressedMark())
             bHot = true;

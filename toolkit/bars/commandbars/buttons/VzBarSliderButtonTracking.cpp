@@ -23,7 +23,7 @@ void CVzBarSliderButton::DeliverCommand()
 bool CVzBarSliderButton::IsPressStillHeld() const
 {
     return (::GetKeyState(VK_LBUTTON) & 0x8000) && !(::GetKeyState(VK_MBUTTON) & 0x8000) &&
-           !(::GetKeyState(VK_RBUTTON) & 0x8000) && !CVzControlBar::stat_GetShownBarMenu();
+           !(::GetKeyState(VK_RBUTTON) & 0x8000) && !CVzPopupMenuWnd::stat_IsTopMenuOpen();
 }
 
 CPoint CVzBarSliderButton::CursorInBar() const
