@@ -88,11 +88,11 @@ TEST(RibbonNode, ListsShowTheSmallIconThenTheLargeOneAtTheirSize)
         const char* name;
         bool bLarge, bSmall;
         SIZE sizeImage;
-        int nExpectedSide; // the shown icon's side: 16 small, 32 large, 24 the node's own
+        int nExpectedSide; // the shown icon's side: 16 small, 32 large, 0 none (the node's own is not listed)
     } rows[] = {
         {"both", true, true, {}, 16},
         {"large only", true, false, {}, 32},
-        {"neither", false, false, {}, 24},
+        {"neither", false, false, {}, 0},
         {"both, at 20 x 20", true, true, {20, 20}, 20},
         {"large only, at 20 x 20", true, false, {20, 20}, 20},
         {"both, no height asked", true, true, {20, 0}, 16},
@@ -105,9 +105,13 @@ TEST(RibbonNode, ListsShowTheSmallIconThenTheLargeOneAtTheirSize)
             node.GetSmallIcon().CreateRoundBulletIcon(pTheme, RGB(0, 200, 0), RGB(255, 255, 255), 16, 16);
         CString strText;
         CVzCmdIcon icon;
-        ASSERT_TRUE(node.ApplyAppearance(nullptr, strText, &icon, row.sizeImage)) << row.name;
+        ASSERT_TRUE(node.QueryDisplayTextAndIcon(nullptr, nullptr, nullptr, strText, &icon, row.sizeImage.cx,
+                                                 row.sizeImage.cy))
+            << row.name;
         EXPECT_EQ(CStringW(strText), CStringW(L"Paste Special")) << row.name;
-        ASSERT_FALSE(icon.IsEmpty()) << row.name;
+        ASSERT_EQ(icon.IsEmpty(), row.nExpectedSide == 0) << row.name;
+        if (icon.IsEmpty())
+            continue;
         EXPECT_EQ(icon.GetSize().cx, row.nExpectedSide) << row.name;
         EXPECT_EQ(icon.GetSize().cy, row.nExpectedSide) << row.name;
     }
@@ -145,7 +149,8 @@ TEST(RibbonNode, OnlyCommandsAndGroupsOnATabPageAppearInLists)
     };
     for (const auto& row : rows) {
         CString strText;
-        EXPECT_EQ(row.pNode->ApplyAppearance(nullptr, strText, nullptr, SIZE{16, 16}), row.bListed) << row.name;
+        EXPECT_EQ(row.pNode->QueryDisplayTextAndIcon(nullptr, nullptr, nullptr, strText, nullptr, 16, 16), row.bListed)
+            << row.name;
     }
 }
 

@@ -18,6 +18,7 @@ void CVzCustomizeCmdScreenTip::Empty()
     m_bmpMain.Empty();
     m_bmpSecondary.Empty();
     m_dwFlags = kSeparator;
+    m_dwFlags2 = 0;
 }
 
 bool CVzCustomizeCmdScreenTip::HasMainPart() const

@@ -16,7 +16,7 @@ public:
     // Bit of m_dwFlags: a separator line between the main and the secondary part.
     static constexpr DWORD kSeparator = 0x1;
 
-    // All texts and images emptied and the separator line back on; the second flag word stays.
+    // All texts and images emptied, the separator line back on and the second flag word cleared.
     void Empty();
     // True when it holds no caption, text or image (the flag words do not count): the screen tip then
     // shows its plain text.

@@ -260,21 +260,31 @@ CString CVzCustomizeCmdTreeNode::GetToolbarText(const CVzCmdItem* pCmdItem, bool
     return pCmdItem ? pCmdItem->m_sMenuText : CString();
 }
 
-bool CVzCustomizeCmdTreeNode::ApplyAppearance(const CVzCmdItem* pCmdItem, CString& strText, CVzCmdIcon* pIcon,
-                                              SIZE sizeImage)
+bool CVzCustomizeCmdTreeNode::QueryDisplayTextAndIcon(LPCTSTR lpszProfileName, CVzCustomizeSite* pSite,
+                                                      const CVzCmdItem* pCmdItem, CString& strText, CVzCmdIcon* pIcon,
+                                                      int nWidth, int nHeight)
 {
-    strText = GetMenuText(pCmdItem, true);
+    if (pSite && pCmdItem && !pSite->IsCommandDraggable(*pCmdItem))
+        return false;
+    strText.Empty();
+    if (pCmdItem)
+        pCmdItem->GetPreferredText(strText);
+    if (strText.IsEmpty())
+        strText = GetToolbarText(pCmdItem, true);
+    if (strText.IsEmpty())
+        strText = GetMenuText(pCmdItem);
     for (TCHAR ch : {_T('\r'), _T('\n'), _T('\t')})
         strText.Replace(ch, _T(' '));
     strText.Remove(_T('&'));
     if (!pIcon)
         return true;
-    if (CVzCmdIcon* pShown = GetMenuIcon(pCmdItem, true))
-        *pIcon = *pShown;
-    else
-        pIcon->Empty();
-    if (!pIcon->IsEmpty() && sizeImage.cx >= 1 && sizeImage.cy >= 1)
-        pIcon->ScaleAll(sizeImage);
+    pIcon->Empty();
+    const CVzCmdIcon* pCommandIcon =
+        lpszProfileName ? g_CmdManager->CmdGetIconPtr(lpszProfileName, GetCmdID(false)) : nullptr;
+    if (pCommandIcon && !pCommandIcon->IsEmpty())
+        *pIcon = *pCommandIcon;
+    if (!pIcon->IsEmpty() && nWidth > 0 && nHeight > 0)
+        pIcon->ScaleAll(CSize(nWidth, nHeight));
     return true;
 }
 
@@ -319,6 +329,18 @@ bool CVzCustomizeCmdTreeNode::HasToolbarImage(const CVzCmdItem* pCmdItem)
     if (m_dwStyle & (kStyleTextField | kStyleComboField | kStyleDateField))
         return false;
     return GetToolbarIcon(pCmdItem, false) != nullptr;
+}
+
+CVzCmdIcon* CVzCustomizeCmdTreeNode::GetMenuIconForItem(bool bOwnIcon, const CVzCmdItem* pCmdItem)
+{
+    CVzCmdIcon* pFound = GetToolbarIcon(pCmdItem, true);
+    if (!pFound)
+        return nullptr;
+    if (pCmdItem && (pCmdItem->m_dwStateFlags & kItemStateForceCommandIcon))
+        return pFound;
+    if (!bOwnIcon && m_icon.IsEmpty())
+        return nullptr;
+    return &m_icon;
 }
 
 LPARAM CVzCustomizeCmdTreeNode::SetUserValue(LPARAM lValue)

@@ -103,10 +103,14 @@ public:
     // The same for menus (display modes 1 and 2 drop the image when there is a menu text).
     virtual CVzCmdIcon* GetMenuIcon(const CVzCmdItem* pCmdItem, bool bUseCommand = false);
     virtual bool HasToolbarImage(const CVzCmdItem* pCmdItem);
-    // The text (one line, without "&") and, when pIcon is given, the icon that a command list or a menu
-    // shows for the node, the icon scaled to sizeImage when both sides are at least 1; false when the
-    // node has no place in such lists.
-    virtual bool ApplyAppearance(const CVzCmdItem* pCmdItem, CString& strText, CVzCmdIcon* pIcon, SIZE sizeImage);
+    // The icon a menu item shows for the node: none when the tool bar would show none; the command's
+    // when the item forces it; the node's own icon (none when bOwnIcon is false and it is empty).
+    virtual CVzCmdIcon* GetMenuIconForItem(bool bOwnIcon, const CVzCmdItem* pCmdItem);
+    // The text (one line, without "&") and, when pIcon is given, the command's icon of the profile, scaled
+    // to nWidth x nHeight when both are positive, that a command list or a command drag shows for the
+    // node; false when the site refuses to drag the command or the node has no place in such lists.
+    virtual bool QueryDisplayTextAndIcon(LPCTSTR lpszProfileName, CVzCustomizeSite* pSite, const CVzCmdItem* pCmdItem,
+                                         CString& strText, CVzCmdIcon* pIcon, int nWidth = 0, int nHeight = 0);
     virtual void EmptyIcon() { m_icon.Empty(); }
     virtual void SetMenuText(LPCTSTR lpszText) { m_sMenuText = lpszText ? lpszText : L""; }
     virtual void SetToolbarText(LPCTSTR lpszText) { m_sToolbarText = lpszText ? lpszText : L""; }
@@ -158,6 +162,23 @@ public:
     // items get fresh commands of the frame's profile, separators begin groups. False, with the
     // children read so far kept, at an item that cannot be read or a command item with id 0.
     virtual bool LoadFromMenu(CWnd* pFrame, CVzCustomizeSite* pSite, HMENU hMenu, bool bFirstSubMenu);
+
+    // ---- Command profile ----
+    // Registers the subtree's commands in the profile (allocating ids the nodes lack, the node's texts,
+    // style and icon given to its commands) or, with bRegister false, removes them and clears the ids.
+    virtual bool SyncWithProfile(CVzCmdProfile& profile, bool bRegister);
+    bool SyncWithWindowProfile(HWND hWnd, bool bRegister);
+    bool SyncWithNamedProfile(LPCTSTR lpszProfileName, bool bRegister);
+    // The node's icon becomes its command's (the effective id, else the basic id); with bOnlyIfNotEmpty
+    // an empty icon is left out and a failed store answers false.
+    virtual bool StoreIconInProfile(CVzCmdProfile& profile, bool bOnlyIfNotEmpty);
+
+    // ---- System changes, passed to the children and then to the node's icon ----
+    virtual void OnSysColorChange(CVzPaintManager* pPM);
+    virtual void OnSettingChange(CVzPaintManager* pPM, WPARAM wParam, LPARAM lParam);
+    virtual void OnDisplayChange(CVzPaintManager* pPM, int nBitsPerPixel, int cx, int cy);
+    virtual void OnThemeChanged(CVzPaintManager* pPM, WPARAM wParam, LPARAM lParam);
+    virtual void OnGlobalPaintManagerChanged() {}
 
     // ---- Fields ----
     virtual int GetFieldWidth() const { return m_nFieldWidth; }

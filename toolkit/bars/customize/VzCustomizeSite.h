@@ -376,6 +376,8 @@ public:
     // A colour button delivers its command: with the flag, OnColorButtonSetColor answers; without, handled.
     virtual bool CallButtonHookIfFlag(CVzBarButton* pButton, CVzCustomizeCmdTreeNode* pNode, bool bFlag,
                                       COLORREF clr, LPARAM lNotifyValue);
+    // A hook kept free for sites to come; a ribbon page hands it to the site that owns it.
+    virtual bool SpareHook(LPARAM /*lValue*/) { return false; }
     virtual bool QueryColorDefaultText(CVzBarButton* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/,
                                        CString& /*strText*/)
     {

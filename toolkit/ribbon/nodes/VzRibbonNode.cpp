@@ -162,10 +162,12 @@ void CVzRibbonNode::Serialize(CArchive& ar)
 
 // ---- Icons ----
 
-bool CVzRibbonNode::ApplyAppearance(const CVzCmdItem* pCmdItem, CString& strText, CVzCmdIcon* pIcon,
-                                    SIZE sizeImage)
+bool CVzRibbonNode::QueryDisplayTextAndIcon(LPCTSTR lpszProfileName, CVzCustomizeSite* pSite,
+                                            const CVzCmdItem* pCmdItem, CString& strText, CVzCmdIcon* pIcon,
+                                            int nWidth, int nHeight)
 {
-    if (!CVzCustomizeCmdTreeNode::ApplyAppearance(pCmdItem, strText, pIcon, sizeImage))
+    if (!CVzCustomizeCmdTreeNode::QueryDisplayTextAndIcon(lpszProfileName, pSite, pCmdItem, strText, pIcon, nWidth,
+                                                          nHeight))
         return false;
     if (!pIcon)
         return true;
@@ -173,8 +175,8 @@ bool CVzRibbonNode::ApplyAppearance(const CVzCmdItem* pCmdItem, CString& strText
         *pIcon = m_iconSmall;
     else if (!m_iconLarge.IsEmpty())
         *pIcon = m_iconLarge;
-    if (!pIcon->IsEmpty() && sizeImage.cx >= 1 && sizeImage.cy >= 1)
-        pIcon->ScaleAll(sizeImage);
+    if (!pIcon->IsEmpty() && nWidth > 0 && nHeight > 0)
+        pIcon->ScaleAll(CSize(nWidth, nHeight));
     return true;
 }
 

@@ -80,7 +80,8 @@ public:
     // A menu shows the large icon, else the small one, else the command's.
     CVzCmdIcon* GetMenuIcon(const CVzCmdItem* pCmdItem, bool bUseCommand = false) override;
     // Lists show the small icon, else the large one, else the command's, at the list's size.
-    bool ApplyAppearance(const CVzCmdItem* pCmdItem, CString& strText, CVzCmdIcon* pIcon, SIZE sizeImage) override;
+    bool QueryDisplayTextAndIcon(LPCTSTR lpszProfileName, CVzCustomizeSite* pSite, const CVzCmdItem* pCmdItem,
+                                 CString& strText, CVzCmdIcon* pIcon, int nWidth, int nHeight) override;
 
     // ---- Buttons ----
     // The class of the node's button; null when the page's generic button serves.

@@ -150,12 +150,13 @@ bool CVzRibbonNodeGallery::BuildRibbonButtons(CVzRibbonPage* pPage, CVzRibbonBut
     return !pButton || InsertOrDiscard(pPage, pButton);
 }
 
-bool CVzRibbonNodeGroup::ApplyAppearance(const CVzCmdItem* pCmdItem, CString& strText, CVzCmdIcon* pIcon,
-                                         SIZE sizeImage)
+bool CVzRibbonNodeGroup::QueryDisplayTextAndIcon(LPCTSTR lpszProfileName, CVzCustomizeSite* pSite,
+                                                 const CVzCmdItem* pCmdItem, CString& strText, CVzCmdIcon* pIcon,
+                                                 int nWidth, int nHeight)
 {
     if (!GetParent() || GetParent()->IsKindOf(RUNTIME_CLASS(CVzRibbonNodeGroup)))
         return false;
-    return CVzRibbonNode::ApplyAppearance(pCmdItem, strText, pIcon, sizeImage);
+    return CVzRibbonNode::QueryDisplayTextAndIcon(lpszProfileName, pSite, pCmdItem, strText, pIcon, nWidth, nHeight);
 }
 
 namespace {

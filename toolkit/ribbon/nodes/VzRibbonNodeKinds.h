@@ -17,7 +17,8 @@ public:
     }
     CRuntimeClass* GetButtonRuntimeClass() override;
     // Only a group placed on a tab page appears in command lists, not one nested in another group.
-    bool ApplyAppearance(const CVzCmdItem* pCmdItem, CString& strText, CVzCmdIcon* pIcon, SIZE sizeImage) override;
+    bool QueryDisplayTextAndIcon(LPCTSTR lpszProfileName, CVzCustomizeSite* pSite, const CVzCmdItem* pCmdItem,
+                                 CString& strText, CVzCmdIcon* pIcon, int nWidth, int nHeight) override;
 };
 
 class CVzRibbonNodeToolGroup : public CVzRibbonNodeGroup
@@ -63,7 +64,11 @@ class CVzRibbonNodeDialogLauncher : public CVzRibbonNode
     DECLARE_SERIAL(CVzRibbonNodeDialogLauncher)
 public:
     // Structural: no place in command lists or menus built from nodes.
-    bool ApplyAppearance(const CVzCmdItem*, CString&, CVzCmdIcon*, SIZE) override { return false; }
+    bool QueryDisplayTextAndIcon(LPCTSTR, CVzCustomizeSite*, const CVzCmdItem*, CString&, CVzCmdIcon*, int,
+                                 int) override
+    {
+        return false;
+    }
     explicit CVzRibbonNodeDialogLauncher(UINT nCmdId = 0, CVzCustomizeCmdTreeNode* pParent = nullptr,
                                          LPARAM lParam = 0)
         : CVzRibbonNode(nCmdId, nCmdId, pParent, 0, nullptr, nullptr, nullptr, lParam)
@@ -103,7 +108,11 @@ class CVzRibbonNodeFile : public CVzRibbonNodeGallery
     DECLARE_SERIAL(CVzRibbonNodeFile)
 public:
     // Structural: no place in command lists or menus built from nodes.
-    bool ApplyAppearance(const CVzCmdItem*, CString&, CVzCmdIcon*, SIZE) override { return false; }
+    bool QueryDisplayTextAndIcon(LPCTSTR, CVzCustomizeSite*, const CVzCmdItem*, CString&, CVzCmdIcon*, int,
+                                 int) override
+    {
+        return false;
+    }
     static constexpr DWORD kTipFlagFileKeyTips = 0x4;
     explicit CVzRibbonNodeFile(CVzCustomizeCmdTreeNode* pParent = nullptr);
     ~CVzRibbonNodeFile() override;
@@ -121,7 +130,11 @@ class CVzRibbonNodeTabPage : public CVzRibbonNode
     DECLARE_SERIAL(CVzRibbonNodeTabPage)
 public:
     // Structural: no place in command lists or menus built from nodes.
-    bool ApplyAppearance(const CVzCmdItem*, CString&, CVzCmdIcon*, SIZE) override { return false; }
+    bool QueryDisplayTextAndIcon(LPCTSTR, CVzCustomizeSite*, const CVzCmdItem*, CString&, CVzCmdIcon*, int,
+                                 int) override
+    {
+        return false;
+    }
     explicit CVzRibbonNodeTabPage(UINT nCmdId = 0, CVzCustomizeCmdTreeNode* pParent = nullptr,
                                   LPCTSTR lpszText = nullptr, LPARAM lParam = 0)
         : CVzRibbonNode(nCmdId, nCmdId, pParent, 0, lpszText, lpszText, lpszText, lParam)
@@ -137,7 +150,11 @@ class CVzRibbonNodeTabPageCollection : public CVzRibbonNode
     DECLARE_SERIAL(CVzRibbonNodeTabPageCollection)
 public:
     // Structural: no place in command lists or menus built from nodes.
-    bool ApplyAppearance(const CVzCmdItem*, CString&, CVzCmdIcon*, SIZE) override { return false; }
+    bool QueryDisplayTextAndIcon(LPCTSTR, CVzCustomizeSite*, const CVzCmdItem*, CString&, CVzCmdIcon*, int,
+                                 int) override
+    {
+        return false;
+    }
     explicit CVzRibbonNodeTabPageCollection(CVzCustomizeCmdTreeNode* pParent = nullptr)
         : CVzRibbonNode(0, 0, pParent)
     {
@@ -159,7 +176,11 @@ class CVzRibbonNodeRightButtonsCollection : public CVzRibbonNode
     DECLARE_SERIAL(CVzRibbonNodeRightButtonsCollection)
 public:
     // Structural: no place in command lists or menus built from nodes.
-    bool ApplyAppearance(const CVzCmdItem*, CString&, CVzCmdIcon*, SIZE) override { return false; }
+    bool QueryDisplayTextAndIcon(LPCTSTR, CVzCustomizeSite*, const CVzCmdItem*, CString&, CVzCmdIcon*, int,
+                                 int) override
+    {
+        return false;
+    }
     explicit CVzRibbonNodeRightButtonsCollection(CVzCustomizeCmdTreeNode* pParent = nullptr)
         : CVzRibbonNode(0, 0, pParent)
     {
@@ -173,7 +194,11 @@ class CVzRibbonNodeQuickAccessButtonsCollection : public CVzRibbonNode
     DECLARE_SERIAL(CVzRibbonNodeQuickAccessButtonsCollection)
 public:
     // Structural: no place in command lists or menus built from nodes.
-    bool ApplyAppearance(const CVzCmdItem*, CString&, CVzCmdIcon*, SIZE) override { return false; }
+    bool QueryDisplayTextAndIcon(LPCTSTR, CVzCustomizeSite*, const CVzCmdItem*, CString&, CVzCmdIcon*, int,
+                                 int) override
+    {
+        return false;
+    }
     explicit CVzRibbonNodeQuickAccessButtonsCollection(CVzCustomizeCmdTreeNode* pParent = nullptr)
         : CVzRibbonNode(0, 0, pParent)
     {
@@ -189,7 +214,11 @@ class CVzRibbonNodeMdiRightButtons : public CVzRibbonNode
     DECLARE_SERIAL(CVzRibbonNodeMdiRightButtons)
 public:
     // Structural: no place in command lists or menus built from nodes.
-    bool ApplyAppearance(const CVzCmdItem*, CString&, CVzCmdIcon*, SIZE) override { return false; }
+    bool QueryDisplayTextAndIcon(LPCTSTR, CVzCustomizeSite*, const CVzCmdItem*, CString&, CVzCmdIcon*, int,
+                                 int) override
+    {
+        return false;
+    }
     explicit CVzRibbonNodeMdiRightButtons(CVzCustomizeCmdTreeNode* pParent = nullptr, LPARAM lParam = 0)
         : CVzRibbonNode(0, 0, pParent, 0, nullptr, nullptr, nullptr, lParam)
     {

@@ -205,6 +205,11 @@ bool CVzRibbonPageCustomizeSite::CallButtonHookIfFlag(CVzBarButton* pButton, CVz
     VZ_FORWARD(CallButtonHookIfFlag(pButton, pNode, bFlag, clr, lNotifyValue));
 }
 
+bool CVzRibbonPageCustomizeSite::SpareHook(LPARAM lValue)
+{
+    VZ_FORWARD(SpareHook(lValue));
+}
+
 bool CVzRibbonPageCustomizeSite::QueryColorDefaultText(CVzBarButton* pButton, CVzCustomizeCmdTreeNode* pNode,
                                                        CString& strText)
 {

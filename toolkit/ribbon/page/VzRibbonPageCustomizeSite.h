@@ -65,6 +65,7 @@ public:
                                bool bSelected) override;
     bool CallButtonHookIfFlag(CVzBarButton* pButton, CVzCustomizeCmdTreeNode* pNode, bool bFlag, COLORREF clr,
                               LPARAM lNotifyValue) override;
+    bool SpareHook(LPARAM lValue) override;
     bool QueryColorDefaultText(CVzBarButton* pButton, CVzCustomizeCmdTreeNode* pNode, CString& strText) override;
     bool QueryColorCustomText(CVzBarButton* pButton, CVzCustomizeCmdTreeNode* pNode, CString& strText) override;
     using CVzCustomizeSite::GetColorButtonColors;

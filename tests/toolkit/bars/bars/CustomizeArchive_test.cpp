@@ -300,7 +300,7 @@ TEST(CustomizeCmdTips, KeyTipArchiveAndCopies)
     screen.Empty();
     EXPECT_TRUE(screen.IsEmpty());
     EXPECT_EQ(screen.m_dwFlags, CVzCustomizeCmdScreenTip::kSeparator) << "emptying turns the line on again";
-    EXPECT_EQ(screen.m_dwFlags2, 0x8u);
+    EXPECT_EQ(screen.m_dwFlags2, 0u) << "and clears the second flag word";
 }
 
 // ---- Keyboard assignments ----
