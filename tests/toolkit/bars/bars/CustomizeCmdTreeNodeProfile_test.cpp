@@ -104,6 +104,16 @@ TEST_F(NodeProfileTest, ATreeRegistersItsCommandsAndRemovesThemAgain)
 
     EXPECT_FALSE(root.SyncWithNamedProfile(_T("NoSuchProfile"), true));
     EXPECT_FALSE(root.SyncWithWindowProfile(nullptr, true));
+
+    // The profile of a window: the one bound to it.
+    CWnd window;
+    ASSERT_TRUE(window.CreateEx(0, AfxRegisterWndClass(0), _T("Profiled"), WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    ASSERT_TRUE(g_CmdManager->ProfileWndAdd(kProfile, window.m_hWnd));
+    pGroup->GetNodeAt(0)->SetCmdID(803);
+    ASSERT_TRUE(root.SyncWithWindowProfile(window.m_hWnd, true));
+    EXPECT_NE(m_pProfile->CmdGetPtr(803), nullptr);
+    g_CmdManager->ProfileWndRemove(window.m_hWnd);
+    window.DestroyWindow();
 }
 
 TEST_F(NodeProfileTest, IconsGoToTheCommandAndComeBackForMenuItems)
@@ -173,6 +183,7 @@ TEST_F(NodeProfileTest, CommandListsShowTheCommandsTextAndIcon)
     EXPECT_FALSE(closeNode.QueryDisplayTextAndIcon(kProfile, &site, pClose, strText, nullptr));
     EXPECT_TRUE(closeNode.QueryDisplayTextAndIcon(kProfile, nullptr, pClose, strText, nullptr));
     EXPECT_TRUE(node.QueryDisplayTextAndIcon(kProfile, &site, pItem, strText, nullptr));
+    EXPECT_FALSE(site.SpareHook(0)) << "the site's spare hook handles nothing";
 }
 
 } // namespace
