@@ -2,9 +2,11 @@
 #include "toolkit/core/images/VzBitmap.h"
 #include "toolkit/core/images/VzBitmapGdi.h"
 #include "toolkit/core/images/VzGdiSupport.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include <commctrl.h>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -40,6 +42,34 @@ void SetPixelColor(BYTE* p, COLORREF color)
     p[0] = GetBValue(color);
     p[1] = GetGValue(color);
     p[2] = GetRValue(color);
+}
+
+// The icon of a 32-bit bottom-up section through a monochrome mask: white where the section shows
+// the transparent colour, which turns black in the section; black everywhere else.
+HICON CreateMaskedIcon(HBITMAP section, BYTE* bits, SIZE size, COLORREF transparentColor)
+{
+    const LONG rowBytes = ((size.cx + 15) / 16) * 2;
+    std::vector<BYTE> maskBits(std::size_t(rowBytes) * std::size_t(size.cy), 0xFF);
+    // The section's rows run bottom-up, the mask's top-down.
+    for (LONG y = 0; y < size.cy; ++y) {
+        BYTE* row = bits + std::size_t(size.cy - 1 - y) * std::size_t(size.cx) * 4;
+        for (LONG x = 0; x < size.cx; ++x) {
+            BYTE* p = row + std::size_t(x) * 4;
+            // Black with no alpha, so that a system drawing the section's alpha shows it clear too.
+            if (PixelColor(p) == transparentColor)
+                std::memset(p, 0, 4);
+            else
+                maskBits[std::size_t(y) * std::size_t(rowBytes) + std::size_t(x / 8)] &= BYTE(~(0x80 >> (x % 8)));
+        }
+    }
+    CVzGdiObject<HBITMAP> mask(CreateBitmap(size.cx, size.cy, 1, 1, maskBits.data()));
+    if (!mask.Get())
+        return nullptr;
+    ICONINFO info{};
+    info.fIcon = TRUE;
+    info.hbmMask = mask.Get();
+    info.hbmColor = section;
+    return CreateIconIndirect(&info);
 }
 
 } // namespace
@@ -196,8 +226,14 @@ HICON CVzBitmap::CreateHIcon(bool replaceSystemColors, COLORREF transparentColor
                     SetPixelColor(p, r.system);
         }
     }
-    // The product runs on NT 6 and later only, so the monochrome-mask road of the oldest systems
-    // is not taken; the image list builds the mask.
+    // Systems before NT 5 build their icons from a monochrome mask; later ones (and an old system
+    // whose mask icon failed) let the image list build the mask.
+    const BYTE oldSystems = CVzPaintManager::CVzPaintManagerAutoPtr::kOsWin9x |
+                            CVzPaintManager::CVzPaintManagerAutoPtr::kOsNt4;
+    if (g_PaintManagerHolder.m_nOsFlagsA & oldSystems) {
+        if (HICON icon = CreateMaskedIcon(copy.Get(), static_cast<BYTE*>(bits), size, transparentColor))
+            return icon;
+    }
     int index = ImageList_AddMasked(list.Get(), copy.Get(), transparentColor);
     return index >= 0 ? ImageList_GetIcon(list.Get(), index, ILD_NORMAL) : nullptr;
 }

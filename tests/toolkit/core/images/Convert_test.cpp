@@ -2,6 +2,7 @@
 #include "tests/toolkit/core/images/ImageTestSupport.h"
 
 #include "toolkit/core/images/VzBitmapGdi.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include "framework/include/afxwin.h"
 
@@ -341,3 +342,32 @@ TEST(Geometry, RotatedFrames)
 }
 
 } // namespace
+
+// Systems before NT 5 get an icon built from a monochrome mask: the transparent colour is clear
+// whatever alpha the image holds, drawn or read back.
+TEST(Conversions, OldSystemsBuildTheIconFromAMonochromeMask)
+{
+    CVzBitmap image;
+    image.CreateFilled(RGB(255, 0, 255), SIZE{16, 16}, 255);
+    image.FillRectColorAlpha(RGB(0, 0, 200), RECT{4, 4, 12, 12}, 255);
+    image.SetPixelColorAlpha(5, 4, RGB(192, 192, 192), 255);
+    const BYTE saved = g_PaintManagerHolder.m_nOsFlagsA;
+    for (BYTE flags : {CVzPaintManager::CVzPaintManagerAutoPtr::kOsWin9x,
+                       BYTE(CVzPaintManager::CVzPaintManagerAutoPtr::kOsNt | CVzPaintManager::CVzPaintManagerAutoPtr::kOsNt4)}) {
+        g_PaintManagerHolder.m_nOsFlagsA = flags;
+        HICON icon = image.CreateHIcon(true);
+        g_PaintManagerHolder.m_nOsFlagsA = saved;
+        ASSERT_NE(icon, nullptr) << int(flags);
+        for (bool direct : {true, false}) {
+            CVzBitmap back;
+            ASSERT_TRUE(back.AssignFromHIcon(icon, direct));
+            BYTE alpha = 255;
+            back.GetPixelColor(0, 0, &alpha);
+            EXPECT_EQ(alpha, 0) << int(flags) << direct;
+            EXPECT_EQ(back.GetPixelColor(6, 6, &alpha), RGB(0, 0, 200)) << int(flags) << direct;
+            EXPECT_EQ(alpha, 255) << int(flags) << direct;
+            EXPECT_EQ(back.GetPixelColor(5, 4), GetSysColor(COLOR_BTNFACE)) << int(flags) << direct;
+        }
+        DestroyIcon(icon);
+    }
+}
