@@ -29,8 +29,9 @@ LRESULT CVzTreeCtrl::OnKeyDown(UINT nKey, LPARAM lFlags)
         return 0;
     const HTREEITEM hCaret = GetCaretItem();
     if (!hCaret) {
-        if (const HTREEITEM hFirst = GetRootItem())
-            FocusItem(hFirst, true, true, false);
+        if (const HTREEITEM hRoot = GetRootItem())
+            if (const HTREEITEM hFirst = GetChildItem(hRoot))
+                FocusItem(hFirst, true, true, false);
         return 0;
     }
     const bool bShift = IsHeld(VK_SHIFT), bCtrl = IsHeld(VK_CONTROL);

@@ -118,9 +118,8 @@ bool CVzTreeCtrl::OnLeftPressOrRelease(HTREEITEM hItem, UINT nHit, int nEvent, U
         OpenValueEditor(hItem);
         return true;
     }
-    if (nHit & kHitButton) {
-        if (!bPress)
-            return true;
+    // The release on the button goes on like any other: with full-row selection it selects the item.
+    if ((nHit & kHitButton) && bPress) {
         const HTREEITEM hCaret = GetCaretItem();
         if (IsItemExpanded(hItem) && hCaret && IsAncestorItem(hItem, hCaret)) {
             if (CanTakeCaret(hItem))

@@ -328,3 +328,43 @@ TEST_F(TreeInputTest, DraggingAPressedItemStartsADrag)
     Click(items[2], Tree::partLabel);
     EXPECT_EQ(parent.Count(TVN_BEGINDRAGW), 1) << "a click without the button held starts nothing";
 }
+
+TEST_F(TreeInputTest, WithFullRowSelectionAReleaseOnTheExpandButtonSelectsTheItem)
+{
+    struct Case
+    {
+        DWORD dwStyle;
+        const char* selection;
+    } cases[] = {
+        {kBaseStyle | TVS_FULLROWSELECT, "B"},
+        {kBaseStyle, "A"},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.selection);
+        tree.DestroyWindow();
+        ASSERT_TRUE(CreateTree(testCase.dwStyle));
+        Focus();
+        const HTREEITEM a = Add(L"A"), b = Add(L"B");
+        Add(L"B1", b);
+        Click(a, Tree::partLabel);
+        Click(b, Tree::partButton);
+        EXPECT_TRUE(tree.IsItemExpanded(b)) << "the press expands";
+        EXPECT_EQ(Selection(), testCase.selection);
+    }
+}
+
+TEST_F(TreeInputTest, AKeyWithoutACaretItemGivesItToTheFirstRootsFirstChild)
+{
+    const HTREEITEM a = Add(L"A"), a1 = Add(L"A1", a);
+    Add(L"B");
+    ASSERT_EQ(tree.GetCaretItem(), nullptr);
+    Chord({VK_DOWN});
+    EXPECT_EQ(tree.GetCaretItem(), a1);
+    EXPECT_EQ(Selection(), "A1") << "the key does nothing more";
+
+    tree.DeleteAllItems();
+    Add(L"Leaf");
+    ASSERT_EQ(tree.GetCaretItem(), nullptr);
+    Chord({VK_DOWN});
+    EXPECT_EQ(tree.GetCaretItem(), nullptr) << "a first root without children takes no caret";
+}
