@@ -224,5 +224,78 @@ TEST_F(FrameKeyboardTest, APageChosenByItsKeyTakesTheFocusAndTheKeysAfterIt)
     EXPECT_TRUE(::IsChild(view.GetPageHwnd(CFuncChildView::kTabABC), ::GetFocus())) << "Ctrl+Page Down";
 }
 
+// Set and Revert disable themselves when pressed: pressed from the keyboard, the focus moves on to the
+// next control instead of going nowhere, so Tab, Shift+Tab, typing and the page keys still work.
+TEST_F(FrameKeyboardTest, SetOrRevertPressedFromTheKeyboardHandsTheFocusOn)
+{
+    struct Row
+    {
+        const char* name;
+        UINT pageCommand;
+        int tab;
+        int editId;
+        const wchar_t* typed;
+        // Tabs from the field to the button.
+        int tabsToButton;
+        int buttonId;
+    };
+    const Row rows[] = {
+        {"CO2 override Set", ID_PAGE_CO2, CFuncChildView::kTabCO2, IDC_CALIB_OVERRIDE_VALUE, L"500", 1,
+         IDC_CALIB_OVERRIDE_SET},
+        {"CO2 override Revert", ID_PAGE_CO2, CFuncChildView::kTabCO2, IDC_CALIB_OVERRIDE_VALUE, L"600", 2,
+         IDC_CALIB_OVERRIDE_REVERT},
+        {"ABC target Set", ID_PAGE_ABC, CFuncChildView::kTabABC, IDC_ABC_TARGET, L"420", 1,
+         IDC_ABC_TARGET_SET},
+        {"ABC target Revert", ID_PAGE_ABC, CFuncChildView::kTabABC, IDC_ABC_TARGET, L"430", 2,
+         IDC_ABC_TARGET_REVERT},
+    };
+    CFuncChildView& view = m_pFrame->GetFuncView();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Post(WM_COMMAND, row.pageCommand);
+        const HWND hPage = view.GetPageHwnd(row.tab);
+        const HWND hEdit = ::GetDlgItem(hPage, row.editId);
+        const HWND hButton = ::GetDlgItem(hPage, row.buttonId);
+        ::SetFocus(hEdit);
+        Press({VK_HOME});
+        Press({VK_SHIFT, VK_END});
+        for (const wchar_t* key = row.typed; *key; ++key)
+            Press({WORD(*key)});
+        for (int i = 0; i < row.tabsToButton; ++i)
+            Press({VK_TAB});
+        ASSERT_EQ(::GetFocus(), hButton);
+        Press({VK_SPACE});
+        ASSERT_FALSE(::IsWindowEnabled(hButton)) << "the button stayed enabled";
+        if (row.buttonId == IDC_CALIB_OVERRIDE_SET)
+            WriteScreenPng(m_hFrame, "frame_keyboard_after_set.png");
+
+        const HWND hNext = ::GetFocus();
+        ASSERT_NE(hNext, nullptr) << "the focus went nowhere";
+        EXPECT_TRUE(::IsChild(hPage, hNext)) << "the focus left the page: " << ::GetDlgCtrlID(hNext);
+        EXPECT_TRUE(::IsWindowEnabled(hNext)) << ::GetDlgCtrlID(hNext);
+        // Tab and Shift+Tab walk from there, and back past the greyed buttons to the field, where typing
+        // lands.
+        Press({VK_TAB});
+        EXPECT_NE(::GetFocus(), hNext) << "Tab stayed";
+        EXPECT_NE(::GetFocus(), nullptr) << "Tab went nowhere";
+        Press({VK_SHIFT, VK_TAB});
+        EXPECT_EQ(::GetFocus(), hNext) << "Shift+Tab did not come back";
+        for (int step = 0; step < kMaxTabSteps && ::GetFocus() != hEdit; ++step)
+            Press({VK_SHIFT, VK_TAB});
+        ASSERT_EQ(::GetFocus(), hEdit) << "Shift+Tab never reached the field";
+        Press({VK_END});
+        Press({'7'});
+        wchar_t text[32] = {};
+        ::GetWindowTextW(hEdit, text, 32);
+        EXPECT_EQ(CString(text).Right(1), CString(L"7")) << "typing did not reach the field";
+        // The page keys work from there.
+        PressWithAlt('L');
+        EXPECT_EQ(view.GetSelectedPageIndex(), CFuncChildView::kTabLogger);
+        EXPECT_TRUE(::IsChild(view.GetPageHwnd(CFuncChildView::kTabLogger), ::GetFocus())) << "Alt+L";
+        // Leaves the page as the meter shows it.
+        Post(CMainFrame::kMeterStateMessage, 5, CMainFrame::kMeterStateCheck);
+    }
+}
+
 } // namespace
 } // namespace apptest

@@ -45,8 +45,16 @@ CString ControlText(const CWnd& dialog, int id)
 
 void EnableControl(CWnd& dialog, int id, bool bEnable)
 {
-    if (CWnd* control = dialog.GetDlgItem(id))
-        control->EnableWindow(bEnable);
+    CWnd* control = dialog.GetDlgItem(id);
+    if (control == nullptr)
+        return;
+    // A disabled window loses the focus to nobody: a Set that disables itself when pressed from the
+    // keyboard would leave Tab, typing and the page's keys without a window. The focus moves on first,
+    // to the next control, as the dialog's own Tab would take it.
+    const HWND focus = ::GetFocus();
+    if (!bEnable && focus != nullptr && (focus == control->m_hWnd || ::IsChild(control->m_hWnd, focus)))
+        dialog.SendMessage(WM_NEXTDLGCTL, 0, FALSE);
+    control->EnableWindow(bEnable);
 }
 
 bool IsControlEnabled(const CWnd& dialog, int id)

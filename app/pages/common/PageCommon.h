@@ -18,6 +18,7 @@ constexpr wchar_t kErrorCaption[] = L"Error";
 bool ParseTypedNumber(const CString& text, double& value);
 // The window text of a dialog's control.
 CString ControlText(const CWnd& dialog, int id);
+// A control disabled while it holds the focus hands it to the dialog's next control first.
 void EnableControl(CWnd& dialog, int id, bool bEnable);
 bool IsControlEnabled(const CWnd& dialog, int id);
 bool IsChecked(const CWnd& dialog, int id);
