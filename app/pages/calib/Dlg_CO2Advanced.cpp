@@ -9,6 +9,13 @@
 
 using namespace pages;
 
+namespace {
+
+// The target's text before any meter, and while none is connected.
+constexpr wchar_t kNoMeterTarget[] = L"0";
+
+} // namespace
+
 BEGIN_MESSAGE_MAP(CDlg_CO2Advanced, CVzResizableDialog)
     ON_BN_CLICKED(IDC_CALIB_CALIBRATE, OnCalibrate)
     ON_BN_CLICKED(IDC_CALIB_RESTORE, OnRestore)
@@ -73,7 +80,7 @@ BOOL CDlg_CO2Advanced::OnInitDialog()
     SubclassChildControls(m_hWnd);
     AnchorControlById(UINT(m_nDisplayId), {0, 0}, {100, 100});
     m_display.m_bUnitLayout = false;
-    SetDlgItemText(IDC_CALIB_TARGET, L"0");
+    SetDlgItemText(IDC_CALIB_TARGET, kNoMeterTarget);
     m_pFunctions = &GetMeterFunctions();
     UpdateControls(false);
     return TRUE;
@@ -99,6 +106,7 @@ void CDlg_CO2Advanced::UpdateControls(bool bNewValuesOnly)
         EnableControl(*this, IDC_CALIB_TARGET, calib.m_calibrationWritable);
         EnableControl(*this, IDC_CALIB_CALIBRATE, calib.m_calibrationWritable);
         EnableControl(*this, IDC_CALIB_RESTORE, calib.m_restorePossible);
+        ShowTarget();
         ShowOverride(calib.m_overrideAvailable);
         ShowOosOverride(calib.m_oosAvailable);
     } else if (!IsControlEnabled(*this, IDC_CALIB_OVERRIDE_SET)) {
@@ -119,6 +127,14 @@ void CDlg_CO2Advanced::ShowValue()
 }
 
 // ---- Block display ----
+
+// The target shows the value the meter holds for it: a number typed or refused for one meter is never
+// offered for the next, and Calibrate untouched keeps the meter where it is.
+void CDlg_CO2Advanced::ShowTarget()
+{
+    const CString& value = Calib().m_calibrationText;
+    SetDlgItemText(IDC_CALIB_TARGET, value.IsEmpty() ? CString(kNoMeterTarget) : value);
+}
 
 // Text put into the edit announces an update: the buttons are disabled after it.
 void CDlg_CO2Advanced::ShowBlock(bool bFlag, bool bOn, const CString& text, int offId, int onId, int editId,
@@ -157,10 +173,11 @@ void CDlg_CO2Advanced::OnCalibrate()
     if (!calib.m_calibrationWritable)
         return;
     double target = 0.0;
-    if (!ParseTypedNumber(ControlText(*this, IDC_CALIB_TARGET), target))
-        ShowCommandFailed(*this);
-    else if (!calib.Calibrate(target, false))
-        ShowCommandFailed(*this, calib.m_refusalText);
+    const bool bParsed = ParseTypedNumber(ControlText(*this, IDC_CALIB_TARGET), target);
+    if (bParsed && calib.Calibrate(target, false))
+        return;
+    ShowTarget();
+    ShowCommandFailed(*this, bParsed ? calib.m_refusalText : CString());
 }
 
 void CDlg_CO2Advanced::OnRestore()

@@ -46,6 +46,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
+    void ShowTarget();
     void ShowOverride(bool bFlag);
     void ShowOosOverride(bool bFlag);
     void UpdateControls(bool bNewValuesOnly);

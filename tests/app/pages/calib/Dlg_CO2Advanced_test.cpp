@@ -22,7 +22,7 @@ TEST_F(Co2PageTest, OverridesAreSelectedByTypingAndSwitchedOffByInactive)
     EXPECT_EQ(TextToAnsi(page.m_display.m_strValue), "450");
     EXPECT_TRUE(Checked(page, IDC_CALIB_OVERRIDE_OFF));
     EXPECT_EQ(Text(page, IDC_CALIB_OVERRIDE_VALUE), "");
-    EXPECT_EQ(Text(page, IDC_CALIB_TARGET), "0") << "the target starts as 0";
+    EXPECT_EQ(Text(page, IDC_CALIB_TARGET), "450") << "the target shows the meter's value";
     for (int id : {IDC_CALIB_OVERRIDE_SET, IDC_CALIB_OVERRIDE_REVERT, IDC_CALIB_OOS_SET, IDC_CALIB_OOS_REVERT})
         EXPECT_FALSE(Enabled(page, id)) << id;
 
