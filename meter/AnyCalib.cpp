@@ -2,6 +2,7 @@
 
 #include "meter/ConfigFileModel.h"
 #include "meter/MeterLink.h"
+#include "meter/WrittenFields.h"
 
 #include <algorithm>
 
@@ -59,10 +60,20 @@ bool CAnyCalib::WriteAndRefresh(const WriteLabels& labels, const CString& name, 
 {
     CMeterLink& link = GetMeterLink();
     const bool written = link.WriteValue(name, x, y, z);
+    if (written)
+        WrittenFields().Note(name, FieldName(labels, name));
     // The map is as it was after a refusal, so asking again tells why.
     m_refusalText = written ? CString() : RefusalText(link.CheckWriteValue(name, x, y, z), labels);
     Refresh(full);
     return written;
+}
+
+CString CAnyCalib::FieldName(const WriteLabels& labels, const CString& name) const
+{
+    const CString field = labels.x.IsEmpty() ? name : labels.x;
+    if (m_descriptor == nullptr || field.Find(m_descriptor->m_title) >= 0)
+        return field;
+    return CString(m_descriptor->m_title) + L" " + field;
 }
 
 bool CAnyCalib::CheckWrite(const WriteLabels& labels, const CString& name, double x, double y, double z)

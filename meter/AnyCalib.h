@@ -77,6 +77,9 @@ protected:
     bool WriteAndRefresh(const CString& name, double x, double y = 0.0, double z = 0.0, bool full = false);
     bool WriteAndRefresh(const WriteLabels& labels, const CString& name, double x, double y = 0.0,
                          double z = 0.0, bool full = false);
+    // The field a write is reported by: its label (or the value's name), after the page's title unless
+    // the label names it.
+    CString FieldName(const WriteLabels& labels, const CString& name) const;
     // Whether the link would take the write, for a setter that must refuse several writes together;
     // sets the refusal text as a refused write does.
     bool CheckWrite(const WriteLabels& labels, const CString& name, double x, double y = 0.0, double z = 0.0);

@@ -5,6 +5,7 @@
 #include "meter/MeterValueNames.h"
 #include "meter/OutputCtrl.h"
 #include "meter/WriteRefusalText.h"
+#include "meter/WrittenFields.h"
 
 #include <vector>
 
@@ -31,12 +32,26 @@ bool MatchesRestrictions(const std::vector<CMeasData>& verify, const ConfigFileM
     return true;
 }
 
-// "Misc, 2: Altitude: 70000 is out of range; ..." with the value's block and name as the field.
-CString RefusedWriteText(const ConfigBlock& block, const ConfigValue& value, const CWriteRefusal& refusal)
+// A file's value as the user reads it: its block and name ("Misc, 2").
+CString FieldOf(const ConfigBlock& block, const ConfigValue& value)
 {
     CString field;
     field.Format(L"%s, %s", block.m_name.GetString(), value.m_name.GetString());
-    return RefusalText(refusal, WriteLabels{field});
+    return field;
+}
+
+// "Misc, 2: Altitude: 70000 is out of range; ..." with the value's block and name as the field.
+CString RefusedWriteText(const ConfigBlock& block, const ConfigValue& value, const CWriteRefusal& refusal)
+{
+    return RefusalText(refusal, WriteLabels{FieldOf(block, value)});
+}
+
+// A write the link took is reported by the file's field should the connection drop it.
+bool Written(bool written, const CString& name, const ConfigBlock& block, const ConfigValue& value)
+{
+    if (written)
+        WrittenFields().Note(name, FieldOf(block, value));
+    return written;
 }
 
 } // namespace
@@ -88,9 +103,13 @@ CString ApplyConfigToMeter(CMeterFunctions&, const ConfigFileModel& model)
     for (const ConfigBlock& block : model.m_blocks) {
         for (const ConfigValue& value : block.m_values) {
             for (const ConfigDevVal& write : value.m_devVals)
-                allWritten = link.WriteValue(write.m_name, write.m_x, write.m_y, write.m_z) && allWritten;
+                allWritten = Written(link.WriteValue(write.m_name, write.m_x, write.m_y, write.m_z),
+                                     write.m_name, block, value) &&
+                             allWritten;
             for (const ConfigDevData& write : value.m_devData)
-                allWritten = link.WriteVariableInt(write.m_name, write.m_data) && allWritten;
+                allWritten =
+                    Written(link.WriteVariableInt(write.m_name, write.m_data), write.m_name, block, value) &&
+                    allWritten;
         }
     }
     // The map outlives its connection and goes on taking writes that can no longer reach the

@@ -1,7 +1,9 @@
 #include "meter/MeterFunctions.h"
 
+#include "meter/MeterLink.h"
 #include "meter/MeterValueAccess.h"
 #include "meter/MeterValueNames.h"
+#include "meter/WrittenFields.h"
 
 namespace {
 
@@ -16,6 +18,10 @@ CMeterFunctions& GetMeterFunctions()
 
 void CMeterFunctions::OnMeterState(int32_t code)
 {
+    if (code == CAnyCalib::kEventConnectionLost) {
+        for (const CString& field : WrittenFields().FieldsOf(GetMeterLink().TakeDroppedWrites()))
+            m_unwrittenFields.push_back(field);
+    }
     CAnyCalib* const functions[] = {&m_CO2Calib,   &m_ABCCtrl,  &m_FRACCtrl,     &m_TempCalib,
                                     &m_OutputCtrl, &m_MiscCtrl, &m_J58BlockCtrl, &m_LogCtrl};
     for (CAnyCalib* function : functions)

@@ -15,6 +15,9 @@
 #include "meter/OutputCtrl.h"
 #include "meter/TempCalib.h"
 
+#include <utility>
+#include <vector>
+
 class CMeterFunctions
 {
 public:
@@ -23,8 +26,11 @@ public:
     CMeterFunctions& operator=(const CMeterFunctions&) = delete;
 
     // The event goes to the function objects in member order (the identity last), then to the
-    // history; a new connection withdraws the logger's records.
+    // history; a new connection withdraws the logger's records. A lost connection first collects the
+    // fields whose writes it dropped.
     void OnMeterState(int32_t code);
+    // The fields whose writes lost connections dropped since the last call, for the user to hear of.
+    std::vector<CString> TakeUnwrittenFields() { return std::exchange(m_unwrittenFields, {}); }
     // Whether the connected meter is a J58; false without reading when skip is set.
     bool IsJ58Meter(bool skip);
 
@@ -39,6 +45,9 @@ public:
     LogCtrl m_LogCtrl;
     CMeterID m_MeterID;
     CMeasHistory m_MeasHistory;
+
+private:
+    std::vector<CString> m_unwrittenFields;
 };
 
 CMeterFunctions& GetMeterFunctions();

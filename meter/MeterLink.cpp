@@ -18,6 +18,7 @@ public:
         return ComWriteValue(name, x, y, z);
     }
     bool WriteVariableInt(const CString& name, int32_t value) override { return ComWriteVariableInt(name, value); }
+    std::vector<CString> TakeDroppedWrites() override { return ComTakeDroppedWrites(); }
     CWriteRefusal CheckWriteValue(const CString& name, double x, double y, double z) override
     {
         return ComCheckWriteValue(name, x, y, z);

@@ -41,6 +41,8 @@ public:
     virtual CString ReadVariableText(const CString& name) = 0;
     // ComGetVariableWritable: true for a scalar integer variable, with its writable flag.
     virtual bool GetVariableWritable(const CString& name, BYTE& writable) = 0;
+    // ComTakeDroppedWrites: the names of the writes a lost connection dropped since the last call.
+    virtual std::vector<CString> TakeDroppedWrites() { return {}; }
     // ComGetConnectionInfo's result: 2 connected, 1 connecting, 0 otherwise.
     virtual int GetConnectionInfo() = 0;
     // ComRequestRefresh.

@@ -4,6 +4,7 @@
 
 #include "sensorlink/LinkUtil.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -105,7 +106,7 @@ bool CDeviceMmAny::SetValue(const CString& name, double x, double y, double z)
     bool scr = false;
     const bool refused = PrepareWrite(name, x, y, z, write, scr).IsRefused();
     if (!refused)
-        QueueWrite(write, scr);
+        QueueWrite(write, scr, name);
     ResetVariablesToImage();
     return !refused;
 }
@@ -303,7 +304,7 @@ bool CDeviceMmAny::WriteVariableInt(const CString& name, int32_t value)
     if (CheckVariableInt(name, value).IsRefused())
         return false;
     const CVariable* variable = FindVariable(name);
-    QueueWrite(variable->MakeWriteRange(value), variable->m_scr != 0);
+    QueueWrite(variable->MakeWriteRange(value), variable->m_scr != 0, name);
     return true;
 }
 
@@ -334,31 +335,71 @@ CWriteRefusal CDeviceMmAny::CheckVariableInt(const CString& name, int32_t value)
 
 // ---- Writes and reads ----
 
-void CDeviceMmAny::QueueWrite(const CRange& write, bool scr)
+void CDeviceMmAny::QueueWrite(const CRange& write, bool scr, const CString& name)
 {
     if (write.IsEmpty())
         return;
     const CVariable* scrVariable = scr ? FindVariable(kScrVariableName) : nullptr;
+    const uint32_t writeId = ++m_lastWriteId;
+    CRange before = write;
+    before.CopyDataFrom(m_initialReadRange);
+    m_unconfirmedWrites.push_back({writeId, name, std::move(before)});
     m_initialReadRange.CopyDataFrom(write);
     ApplyReadData(write);
     if (scrVariable != nullptr) {
         if (CRange open = scrVariable->MakeWriteRange(kScrOpen); !open.IsEmpty())
-            m_pendingWrites.push_back(std::move(open));
+            m_pendingWrites.push_back({std::move(open), writeId});
     }
-    m_pendingWrites.push_back(write);
+    m_pendingWrites.push_back({write, writeId});
     if (scrVariable != nullptr) {
         if (CRange close = scrVariable->MakeWriteRange(kScrClose); !close.IsEmpty())
-            m_pendingWrites.push_back(std::move(close));
+            m_pendingWrites.push_back({std::move(close), writeId});
     }
 }
 
-CRange CDeviceMmAny::TakePendingWrite()
+CRange CDeviceMmAny::TakePendingWrite(uint32_t* writeId)
 {
     if (m_pendingWrites.empty())
         return CRange();
-    CRange oldest = std::move(m_pendingWrites.front());
+    CPendingWrite oldest = std::move(m_pendingWrites.front());
     m_pendingWrites.pop_front();
-    return oldest;
+    if (writeId != nullptr)
+        *writeId = oldest.writeId;
+    return std::move(oldest.range);
+}
+
+void CDeviceMmAny::ForgetWritesMade()
+{
+    std::erase_if(m_unconfirmedWrites, [this](const CUnconfirmedWrite& write) {
+        return std::none_of(
+            m_pendingWrites.begin(), m_pendingWrites.end(),
+            [&write](const CPendingWrite& pending) { return pending.writeId == write.writeId; });
+    });
+}
+
+std::vector<CString> CDeviceMmAny::DropWrites(const std::vector<uint32_t>& writeIds)
+{
+    std::vector<uint32_t> dropped = writeIds;
+    for (const CPendingWrite& pending : m_pendingWrites)
+        dropped.push_back(pending.writeId);
+    m_pendingWrites.clear();
+    const auto isDropped = [&dropped](const CUnconfirmedWrite& write) {
+        return std::find(dropped.begin(), dropped.end(), write.writeId) != dropped.end();
+    };
+    // Newest first: a value written twice gets back what the meter holds, not the first typed number.
+    for (auto write = m_unconfirmedWrites.rbegin(); write != m_unconfirmedWrites.rend(); ++write) {
+        if (!isDropped(*write))
+            continue;
+        m_initialReadRange.CopyDataFrom(write->before);
+        ApplyReadData(write->before);
+    }
+    std::vector<CString> names;
+    for (const CUnconfirmedWrite& write : m_unconfirmedWrites) {
+        if (isDropped(write) && std::find(names.begin(), names.end(), write.name) == names.end())
+            names.push_back(write.name);
+    }
+    m_unconfirmedWrites.clear();
+    return names;
 }
 
 void CDeviceMmAny::ApplyReadData(const CRange& changed)

@@ -76,11 +76,20 @@ public:
 
     // ---- Writes and reads ----
     // Applies a write to the image and the variables at once and queues it, bracketed by SCR writes
-    // when scr is set and the map has an "SCR" variable. An empty range is ignored.
-    void QueueWrite(const CRange& write, bool scr);
-    // The oldest pending write, removed; an empty range when none.
-    CRange TakePendingWrite();
+    // when scr is set and the map has an "SCR" variable. An empty range is ignored. The write is
+    // remembered under the name of the value or variable that caused it until the meter took it
+    // (ForgetWritesMade) or it was dropped (DropWrites).
+    void QueueWrite(const CRange& write, bool scr, const CString& name = CString());
+    // The oldest pending write, removed, with the id of the write it belongs to; an empty range when
+    // none.
+    CRange TakePendingWrite(uint32_t* writeId = nullptr);
     bool HasPendingWrites() const { return !m_pendingWrites.empty(); }
+    // Every write handed on from here has reached the meter: only the pending ones are remembered.
+    void ForgetWritesMade();
+    // The writes with the ids, and every one still pending, will never reach the meter: the image and
+    // the variables get back what they held before each, newest first, and the pending writes go.
+    // Answers the names of the dropped writes in the order they were made, each once.
+    std::vector<CString> DropWrites(const std::vector<uint32_t>& writeIds);
     // Refreshes the variables the changed blocks touch from the image.
     void ApplyReadData(const CRange& changed);
     // The blocks of every writable RAM variable outside the write-protect range.
@@ -114,7 +123,22 @@ protected:
     Expr::ValueList m_valueList;
     std::list<std::unique_ptr<Expr::Expression>> m_expressions;
     std::vector<std::string> m_arrayNames;
-    std::list<CRange> m_pendingWrites;
+    // A write queued for the meter: one of the ranges a write was queued as.
+    struct CPendingWrite
+    {
+        CRange range;
+        uint32_t writeId;
+    };
+    // A write applied to the image that the meter has not yet taken, with what it overwrote.
+    struct CUnconfirmedWrite
+    {
+        uint32_t writeId;
+        CString name;
+        CRange before;
+    };
+    std::list<CPendingWrite> m_pendingWrites;
+    std::vector<CUnconfirmedWrite> m_unconfirmedWrites;
+    uint32_t m_lastWriteId = 0;
 
 private:
     class CEvaluationScope;

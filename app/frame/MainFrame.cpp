@@ -522,7 +522,29 @@ LRESULT CMainFrame::OnMeterStateMessage(WPARAM wParam, LPARAM lParam)
         RelayoutPanes();
         WidenMeterInfoPane();
     }
+    if (code == 2)
+        ReportUnwrittenFields();
     return 0;
+}
+
+// A page shows a typed value as soon as Set is pressed: when the meter never got it, the user must hear
+// so, or the value seems written. The pages show the meter's values again with the event.
+void CMainFrame::ReportUnwrittenFields()
+{
+    if (m_pMeterFunctions == nullptr)
+        return;
+    const std::vector<CString> fields = m_pMeterFunctions->TakeUnwrittenFields();
+    if (fields.empty())
+        return;
+    CString text;
+    if (fields.size() == 1) {
+        text = fields.front() + L" was not written to the meter.";
+    } else {
+        text = L"These values were not written to the meter:\n";
+        for (const CString& field : fields)
+            text += L"\n" + field;
+    }
+    ShowMessageBox(m_hWnd, text, L"Error", MB_OK | MB_ICONWARNING);
 }
 
 // ---- Update results ----

@@ -129,6 +129,8 @@ protected:
     // the window shown, so the message stands over the program rather than before it.
     void TellDbLoadFailure();
     void ShowUpdateResult();
+    // Tells the user which fields a lost connection left unwritten, if any.
+    void ReportUnwrittenFields();
 
     // ---- Status bar (MainFrameStatus.cpp) ----
     bool CreateStatusBar();

@@ -181,6 +181,11 @@ bool ComWriteValue(const CString& name, double x, double y, double z)
     return TheLink().ComWriteValue(name, x, y, z);
 }
 
+std::vector<CString> ComTakeDroppedWrites()
+{
+    return TheLink().ComTakeDroppedWrites();
+}
+
 bool ComWriteVariableInt(const CString& name, int32_t value)
 {
     return TheLink().ComWriteVariableInt(name, value);

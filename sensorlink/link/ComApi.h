@@ -56,6 +56,9 @@ void ComGetDisplayValues(std::vector<CMeasData>& values);
 void ComGetDisplayValuesByProp(std::vector<CMeasData>& values, const CString& prop);
 bool ComWriteValue(const CString& name, double x, double y, double z);
 bool ComWriteVariableInt(const CString& name, int32_t value);
+// The names of the values and variables whose writes a lost connection dropped, in the order they
+// were made, since the last call.
+std::vector<CString> ComTakeDroppedWrites();
 CWriteRefusal ComCheckWriteValue(const CString& name, double x, double y, double z);
 CWriteRefusal ComCheckWriteVariableInt(const CString& name, int32_t value);
 int32_t ComReadVariableInt(const CString& name);

@@ -422,8 +422,11 @@ uint32_t CComWorker::StepConnected()
     }
     const int32_t state = m_device->GetState();
     m_link.m_deviceStatus = state;
-    if (state == CDeviceIfAny::kStatusReady)
+    if (state == CDeviceIfAny::kStatusReady && m_writesOutstanding) {
         m_writesOutstanding = false;
+        CSingleLock lock(&m_link.m_linkLock, TRUE);
+        m_link.m_map->ForgetWritesMade();
+    }
     if (state == CDeviceIfAny::kStatusFailed) {
         DropDevice();
         return 0;
@@ -435,13 +438,16 @@ void CComWorker::QueuePendingWrites()
 {
     CSingleLock lock(&m_link.m_linkLock, TRUE);
     CDeviceMmAny& map = *m_link.m_map;
-    for (CRange write = map.TakePendingWrite(); !write.IsEmpty(); write = map.TakePendingWrite()) {
+    uint32_t writeId = 0;
+    for (CRange write = map.TakePendingWrite(&writeId); !write.IsEmpty();
+         write = map.TakePendingWrite(&writeId)) {
         if (write.Intersects(map.GetWriteProtectRange())) {
+            m_refusedWriteId = writeId;
             m_device->SetFailed();
             m_link.m_status.SetError(kComErrorWriteProtection);
             break;
         }
-        m_device->QueueWrite(write);
+        m_device->QueueWrite(write, writeId);
         m_writesOutstanding = true;
         m_poll.BringPollForward(TheLinkClock().Now());
     }
@@ -477,13 +483,20 @@ void CComWorker::CollectResults(CDeviceMmAny& map, bool takeExtraReads)
     map.ApplyReadData(collected);
 }
 
-// The connection ends: the object goes, the map stays for the last meter's values.
+// The connection ends: the object goes, the map stays for the last meter's values. The writes the meter
+// never took are dropped: the map shows what the meter holds again, and the user is told which.
 void CComWorker::DropDevice()
 {
+    std::vector<uint32_t> unwritten = m_device->GetUnfinishedWrites();
+    if (m_refusedWriteId != 0)
+        unwritten.push_back(m_refusedWriteId);
+    m_refusedWriteId = 0;
     m_device.reset();
     m_writesOutstanding = false;
     {
         CSingleLock lock(&m_link.m_linkLock, TRUE);
+        for (const CString& name : m_link.m_map->DropWrites(unwritten))
+            m_link.m_droppedWrites.push_back(name);
         m_link.m_state = _IDLE;
         m_link.m_history.clear();
         m_link.m_sampleTimes.clear();

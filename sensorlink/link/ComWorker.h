@@ -81,7 +81,8 @@ private:
     void SetUpConnection();
     void SetUpSensorReady();
     void SetUpOwnPeriod();
-    // A connection ends: event 2, the map stays for the last meter's values.
+    // A connection ends: the writes not made are dropped, event 2, the map stays for the last meter's
+    // values.
     void DropDevice();
     // The initial read failed: object and map go.
     void AbandonMeter();
@@ -105,5 +106,7 @@ private:
     bool m_connectPending = false;
     // Writes were handed to the object since it was last idle.
     bool m_writesOutstanding = false;
+    // The write kept from the object for the write-protected range; 0 for none.
+    uint32_t m_refusedWriteId = 0;
     int32_t m_meterId = 0;
 };

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -311,13 +312,19 @@ void CLink::ComGetDisplayValuesByProp(std::vector<CMeasData>& values, const CStr
 bool CLink::ComWriteValue(const CString& name, double x, double y, double z)
 {
     CSingleLock lock(&m_linkLock, TRUE);
-    return m_map && m_map->SetValue(name, x, y, z);
+    return m_map && m_state == CComWorker::_CONNECTED && m_map->SetValue(name, x, y, z);
 }
 
 bool CLink::ComWriteVariableInt(const CString& name, int32_t value)
 {
     CSingleLock lock(&m_linkLock, TRUE);
-    return m_map && m_map->WriteVariableInt(name, value);
+    return m_map && m_state == CComWorker::_CONNECTED && m_map->WriteVariableInt(name, value);
+}
+
+std::vector<CString> CLink::ComTakeDroppedWrites()
+{
+    CSingleLock lock(&m_linkLock, TRUE);
+    return std::exchange(m_droppedWrites, {});
 }
 
 CWriteRefusal CLink::ComCheckWriteValue(const CString& name, double x, double y, double z)

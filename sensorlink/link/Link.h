@@ -91,8 +91,11 @@ public:
     bool ComReadValue(const CString& name, CMeasData& value);
     void ComGetDisplayValues(std::vector<CMeasData>& values);
     void ComGetDisplayValuesByProp(std::vector<CMeasData>& values, const CString& prop);
+    // Writes only while connected: a write into the map a lost connection left behind would never
+    // go out.
     bool ComWriteValue(const CString& name, double x, double y, double z);
     bool ComWriteVariableInt(const CString& name, int32_t value);
+    std::vector<CString> ComTakeDroppedWrites();
     // The map's answer to the write without making it; kUnknown without a map.
     CWriteRefusal ComCheckWriteValue(const CString& name, double x, double y, double z);
     CWriteRefusal ComCheckWriteVariableInt(const CString& name, int32_t value);
@@ -168,6 +171,8 @@ private:
     std::atomic<int> m_deviceStatus{4};
     std::atomic<bool> m_running{false};
     std::unique_ptr<CDeviceMmAny> m_map;
+    // Names of the writes the worker dropped with a connection, not yet taken.
+    std::vector<CString> m_droppedWrites;
     CString m_fatalText;
     bool m_fatalShown = false;
 

@@ -8,6 +8,8 @@
 #include "sensorlink/protocols/LinkClock.h"
 #include "sensorlink/protocols/LinkReport.h"
 
+#include <algorithm>
+
 // ---- Construction and map ----
 
 CDeviceIfAny::CDeviceIfAny(int32_t address) : m_address(address) {}
@@ -61,10 +63,24 @@ void CDeviceIfAny::QueueRead(const CRange& range)
     m_readRequest.ClearData();
 }
 
-void CDeviceIfAny::QueueWrite(const CRange& range)
+void CDeviceIfAny::QueueWrite(const CRange& range, uint32_t writeId)
 {
     for (size_t i = 0; i < range.GetBlockCount(); ++i)
-        m_writeQueue.push_back(range.GetBlock(i));
+        m_writeQueue.push_back({range.GetBlock(i), writeId});
+}
+
+std::vector<uint32_t> CDeviceIfAny::GetUnfinishedWrites() const
+{
+    std::vector<uint32_t> unfinished;
+    const auto add = [&unfinished](uint32_t writeId) {
+        if (std::find(unfinished.begin(), unfinished.end(), writeId) == unfinished.end())
+            unfinished.push_back(writeId);
+    };
+    if (m_step == kStepWrite)
+        add(m_currentWriteId);
+    for (const CWriteJob& job : m_writeQueue)
+        add(job.writeId);
+    return unfinished;
 }
 
 CRange CDeviceIfAny::TakeReadResult()
@@ -96,14 +112,15 @@ int32_t CDeviceIfAny::Cyclic()
 int32_t CDeviceIfAny::PickNextPiece()
 {
     if (!m_writeQueue.empty()) {
-        CRange job = std::move(m_writeQueue.front());
+        CWriteJob job = std::move(m_writeQueue.front());
         m_writeQueue.pop_front();
-        if (job.SimpleRangeTestSplit(m_alignment, m_maxBlock)) {
-            auto [piece, rest] = job.Split(m_alignment, m_maxBlock);
+        m_currentWriteId = job.writeId;
+        if (job.range.SimpleRangeTestSplit(m_alignment, m_maxBlock)) {
+            auto [piece, rest] = job.range.Split(m_alignment, m_maxBlock);
             m_currentPiece = std::move(piece);
-            m_writeQueue.push_front(std::move(rest));
+            m_writeQueue.push_front({std::move(rest), job.writeId});
         } else {
-            m_currentPiece = std::move(job);
+            m_currentPiece = std::move(job.range);
         }
         m_step = kStepWrite;
     } else if (m_readRequest.IsEmpty()) {
@@ -159,6 +176,9 @@ int32_t CDeviceIfAny::ReadStep()
 int32_t CDeviceIfAny::WriteStep()
 {
     if (m_triesLeft == 0) {
+        // The piece the meter never took stays queued, so that the failure counts it as unwritten.
+        m_writeQueue.push_front({std::move(m_currentPiece), m_currentWriteId});
+        m_currentPiece.Clear();
         m_step = kStepPick;
         Fail(LinkErrorCode::kConnectionLost);
         return kWaitNone;

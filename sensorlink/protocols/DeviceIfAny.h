@@ -16,6 +16,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CDeviceIfAny
 {
@@ -62,7 +63,11 @@ public:
     // The status, with ready reported as busy while work is queued or under way.
     int32_t GetState() const;
     void QueueRead(const CRange& range);
-    void QueueWrite(const CRange& range);
+    // A write job; the id names the map's write it belongs to (GetUnfinishedWrites).
+    void QueueWrite(const CRange& range, uint32_t writeId = 0);
+    // The ids of the write jobs the meter has not yet acknowledged in full, queued or under way:
+    // what a failed object never wrote.
+    std::vector<uint32_t> GetUnfinishedWrites() const;
     bool HasReadResults() const { return !m_readResults.empty(); }
     // The oldest completed read, removed.
     CRange TakeReadResult();
@@ -93,12 +98,19 @@ protected:
     std::unique_ptr<CDeviceMmAny> m_map;
     int32_t m_address;
     int32_t m_status = kStatusUnidentified;
-    std::deque<CRange> m_writeQueue;
+    struct CWriteJob
+    {
+        CRange range;
+        uint32_t writeId;
+    };
+    std::deque<CWriteJob> m_writeQueue;
     CRange m_readRequest;
     std::deque<CRange> m_readResults;
     int32_t m_step = kStepPick;
     uint32_t m_triesLeft = 0;
     CRange m_currentPiece;
+    // The write the current piece belongs to.
+    uint32_t m_currentWriteId = 0;
     uint32_t m_lastAttempt = 0;
     uint32_t m_tries = 1;
     uint32_t m_backOffThreshold = 0;

@@ -11,6 +11,7 @@ struct FaultName
 constexpr FaultName kFaultNames[] = {
     {L"none", MeterFault::None},
     {L"silence", MeterFault::Silence},
+    {L"unheard", MeterFault::Unheard},
     {L"bad-crc", MeterFault::BadCrc},
     {L"short", MeterFault::ShortAnswer},
     {L"garbage", MeterFault::GarbageBefore},

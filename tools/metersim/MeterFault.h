@@ -11,6 +11,9 @@ enum class MeterFault
 {
     None,
     Silence,         // no answer at all
+    // The request never reaches the meter (a cut line, a meter without power): no answer, and nothing
+    // it asked for is done. Serial buses only; the I2C bridge ignores it.
+    Unheard,
     BadCrc,          // the answer's CRC or sum is wrong
     ShortAnswer,     // the answer stops early
     GarbageBefore,   // stray bytes come before the answer
@@ -30,8 +33,8 @@ enum class MeterFault
     AlternativeStatus,
 };
 
-// Parses "none" (a good answer, to let a fault come later), "silence", "bad-crc", "short", "garbage",
-// "garbage-after", "split", "wrong-address", "busy", "changed-id", "surplus", "late-surplus",
+// Parses "none" (a good answer, to let a fault come later), "silence", "unheard", "bad-crc", "short",
+// "garbage", "garbage-after", "split", "wrong-address", "busy", "changed-id", "surplus", "late-surplus",
 // "double-ack", "wrong-ack", "status-86".
 bool ParseMeterFault(const CString& text, MeterFault& fault);
 

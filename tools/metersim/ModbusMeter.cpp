@@ -53,6 +53,8 @@ CTimedAnswer CModbusMeter::OnBurst(const std::vector<BYTE>& burst, uint32_t nowM
         return {};
     m_lastBurstMs = nowMs;
     const MeterFault fault = TakeFault();
+    if (fault == MeterFault::Unheard)
+        return {};
     const std::vector<BYTE> pdu(burst.begin() + 1, burst.end() - 2);
     std::vector<BYTE> answer = fault == MeterFault::Busy ? Exception(pdu[0], kExceptionBusy) : AnswerPdu(pdu);
     if (answer.empty())

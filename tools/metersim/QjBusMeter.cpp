@@ -50,6 +50,8 @@ CTimedAnswer CQjBusMeter::OnBurst(const std::vector<BYTE>& burst, uint32_t)
     if (burst.size() < 2 || Sum8(burst, burst.size() - 1) != burst.back())
         return {};
     const MeterFault fault = TakeFault();
+    if (fault == MeterFault::Unheard)
+        return {};
     if (fault == MeterFault::Busy)
         return {{kStatusBusy}};
     const std::vector<BYTE> frame(burst.begin(), burst.end() - 1);

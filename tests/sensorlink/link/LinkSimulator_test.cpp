@@ -110,6 +110,53 @@ TEST_F(LinkSimulatorTest, ConnectPollWriteAndLoseTheMeter)
     EXPECT_EQ(m_link.ComGetPendingError(), 5);
 }
 
+// A write the silent meter never takes goes with the connection: the link names it and the map shows the
+// meter's value again. A write the meter takes after a few silent requests still goes out.
+TEST_F(LinkSimulatorTest, AWriteTheMeterNeverTookIsDroppedWithTheConnectionALateOneGoesOut)
+{
+    struct Row
+    {
+        const char* name;
+        int silentAnswers;
+        bool written;
+    };
+    const Row rows[] = {{"late", 4, true}, {"never", 100000, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_link.ComConnect(2, 0, 0, 0);
+        ASSERT_TRUE(RunUntilEvent(kEventConnected)) << "error " << m_link.ComGetPendingError();
+        ASSERT_TRUE(RunUntilEvent(kEventNewValues));
+        const double before = Value(L"ABC_Target");
+        const size_t writesBefore = m_meter.GetWriteLog().size();
+
+        m_meter.Faults().Inject(MeterFault::Unheard, row.silentAnswers);
+        ASSERT_TRUE(m_link.ComWriteValue(L"ABC_Target", before + 50, 0, 0));
+        EXPECT_EQ(Value(L"ABC_Target"), before + 50) << "shown at once";
+        if (row.written) {
+            for (int pass = 0; pass < 20000 && m_meter.GetWriteLog().size() == writesBefore; ++pass)
+                m_link.GetWorker().RunPass();
+            ASSERT_TRUE(RunUntilEvent(kEventNewValues));
+        } else {
+            ASSERT_TRUE(RunUntilEvent(kEventLost));
+        }
+        EXPECT_EQ(m_meter.GetWriteLog().size() > writesBefore, row.written);
+        const std::vector<CString> dropped = m_link.ComTakeDroppedWrites();
+        EXPECT_EQ(dropped, row.written ? std::vector<CString>() : std::vector<CString>{L"ABC_Target"});
+        EXPECT_EQ(Value(L"ABC_Target"), row.written ? before + 50 : before);
+        if (!row.written) {
+            EXPECT_FALSE(m_link.ComWriteValue(L"ABC_Target", before, 0, 0))
+                << "a write into the map of the lost meter was taken";
+        }
+
+        m_meter.Faults().Clear();
+        m_link.ComDisconnect();
+        for (int pass = 0; pass < 20000 && m_link.ComGetConnectionInfo(nullptr) != 0; ++pass)
+            RunUntilEvent(kEventLost, 1);
+        ASSERT_EQ(m_link.ComGetConnectionInfo(nullptr), 0);
+        m_link.ComTakeDroppedWrites();
+    }
+}
+
 // A meter of a kind the database does not know, found by the first bus of the search. It runs its own
 // link over its own line, since the fixture's meter is a known one.
 class UnknownMeterTest : public testing::Test
