@@ -13,8 +13,9 @@ const UINT CVzPaintManager::g_nMsgPaintInheritedBackground =
 namespace {
 
 constexpr UINT kThemeNameOffice2000 = 29750;
-constexpr UINT kGridButtonImage1 = 30590;
-constexpr UINT kGridButtonImage2 = 30591;
+// Not the button types of the same names in the class, which the constructor would find first.
+constexpr UINT kGridButtonImageResource1 = 30590;
+constexpr UINT kGridButtonImageResource2 = 30591;
 constexpr int kPaletteEntries = 252;
 constexpr WORD kPaletteVersion = 0x300;
 constexpr BYTE kPaletteRed[] = {0, 42, 85, 127, 170, 212, 255};
@@ -30,8 +31,8 @@ CVzPaintManager::CVzPaintManager()
     : m_bPreferTahoma((g_PaintManagerHolder.m_nOsFlagsB & CVzPaintManagerAutoPtr::kOsWin2000OrLater) != 0)
 {
     BuildPalette();
-    LoadGridButtonImage(m_imageGridButton1, kGridButtonImage1);
-    LoadGridButtonImage(m_imageGridButton2, kGridButtonImage2);
+    LoadGridButtonImage(m_imageGridButton1, kGridButtonImageResource1);
+    LoadGridButtonImage(m_imageGridButton2, kGridButtonImageResource2);
 }
 
 CVzPaintManager::~CVzPaintManager()

@@ -119,7 +119,8 @@ void CVzGridInplaceEditIPAddress::EndEdit(bool bApply, UINT nKey)
 LRESULT CVzGridInplaceEditIPAddress::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT lResult = 0;
-    if (OfferMessageToCell(message, wParam, lParam, lResult))
+    // The cell sees every message, also while the edit is ending.
+    if (OfferMessageToCell(message, wParam, lParam, lResult, true))
         return lResult;
     switch (message) {
     // Focus moving between the address's own fields does not end the edit.

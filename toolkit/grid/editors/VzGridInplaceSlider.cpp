@@ -94,7 +94,8 @@ LRESULT CVzGridInplaceSlider::MoveGuarded(UINT message, WPARAM wParam, LPARAM lP
 LRESULT CVzGridInplaceSlider::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT lResult = 0;
-    if (OfferMessageToCell(message, wParam, lParam, lResult) ||
+    // The cell sees every message, also while the edit is ending.
+    if (OfferMessageToCell(message, wParam, lParam, lResult, true) ||
         AnswerEditorMessage(message, wParam, lParam, lResult))
         return lResult;
     if (message != WM_KEYDOWN)

@@ -5,7 +5,9 @@ Usage: make_grid_bitmaps.py OUTPUT_DIR. Writes one 24-bit BMP per bitmap resourc
 the property grid's view tool bar 30387 (two 16 x 16 buttons on a light grey key, commands 30388 and
 30389, with their tip strings) and the header-filter menu's command pictures 30600 (sort A to Z), 30601
 (sort Z to A) and 30602 (clear the filter), and the rectangle-part cell's icons 30970 to 30973 (left,
-top, right, bottom edge of a rectangle), 16 x 16 on a magenta key; and the grid's cursors as raw cursor
+top, right, bottom edge of a rectangle), 16 x 16 on a magenta key; the images of the header filter's
+button that the theme draws, 14 x 9 on a magenta key: 30590 a funnel (a filter is set) and 30591 a
+downward arrow (none is); and the grid's cursors as raw cursor
 images (toolkit/core/resources/VzRawCursor.h): column resize 30262 (30263 over a collapsed column), row
 resize 30260 (30261 over a collapsed row), and the arrows that select a whole column or row from an outer
 cell: 30275 down from a header, 30276 up from a footer, 30278 right from a left outer cell, 30277 left
@@ -39,6 +41,10 @@ SORT_ASCENDING_ID = 30600
 SORT_DESCENDING_ID = 30601
 CLEAR_FILTER_ID = 30602
 RECT_PART_FIRST_ID = 30970
+FILTER_ACTIVE_IMAGE_ID = 30590
+FILTER_IMAGE_ID = 30591
+FILTER_IMAGE_SIZE = (14, 9)
+FILTER_GLYPH = (0, 0, 0)
 RECT_OUTLINE = (150, 150, 150)
 RECT_EDGE = (200, 30, 30)
 
@@ -102,6 +108,21 @@ def draw_clear_filter():
             pixels[x, 10 + step] = CROSS
             if x < SIZE - 1:
                 pixels[x + 1, 10 + step] = CROSS
+    return image
+
+
+def draw_filter_image(active):
+    image = Image.new("RGB", FILTER_IMAGE_SIZE, MAGENTA_KEY)
+    pixels = image.load()
+    if active:
+        # A funnel: four rows narrowing towards a two-pixel spout.
+        for row in range(4):
+            fill(pixels, 3 + row, 1 + row, 10 - row, 1 + row, FILTER_GLYPH)
+        fill(pixels, 6, 5, 7, 7, FILTER_GLYPH)
+    else:
+        # A downward arrow: four rows narrowing to a point.
+        for row in range(4):
+            fill(pixels, 4 + row, 3 + row, 10 - row, 3 + row, FILTER_GLYPH)
     return image
 
 
@@ -205,6 +226,8 @@ def main():
         (SORT_ASCENDING_ID, "filter_sort_ascending.bmp", draw_sort("A", "Z")),
         (SORT_DESCENDING_ID, "filter_sort_descending.bmp", draw_sort("Z", "A")),
         (CLEAR_FILTER_ID, "filter_clear.bmp", draw_clear_filter()),
+        (FILTER_ACTIVE_IMAGE_ID, "filter_button_active.bmp", draw_filter_image(True)),
+        (FILTER_IMAGE_ID, "filter_button.bmp", draw_filter_image(False)),
     ] + [(RECT_PART_FIRST_ID + part, "rect_part_%d.bmp" % (part + 1), draw_rect_part(part)) for part in range(4)]
     lines = ["// Written by make_grid_bitmaps.py: the grid's bitmaps, tool bar and tip strings.",
              "LANGUAGE 9, 1",

@@ -228,3 +228,16 @@ TEST(VzGridCellChecks, ArchiveBytes)
 }
 
 } // namespace
+
+// An editor of a check box's state text shows it read-only; the plain text stays editable.
+TEST(VzGridCellChecks, StateTextEditorsAreReadOnly)
+{
+    CVzGridCellCheckBox cell;
+    for (bool bStateText : {false, true}) {
+        cell.SetStateTextMode(bStateText);
+        bool bReadOnly = false, bPassword = false;
+        COLORREF clrBack = COLORREF(-1), clrText = COLORREF(-1);
+        cell.QueryEditorOptions(GridCellPlace(), nullptr, bReadOnly, bPassword, clrBack, clrText);
+        EXPECT_EQ(bStateText, bReadOnly) << bStateText;
+    }
+}

@@ -7,8 +7,10 @@
 #include "toolkit/grid/cells/text/VzGridCellHeaderFilter.h"
 #include "toolkit/grid/cells/text/VzGridCellString.h"
 #include "toolkit/grid/data/VzGridDataProviderMemory.h"
+#include "toolkit/paint/VzPaintManager.h"
 #include "tests/toolkit/grid/data/ArchiveBytes.h"
 
+#include <algorithm>
 #include <bit>
 #include <string>
 #include <vector>
@@ -296,4 +298,45 @@ TEST(VzGridCellHeaderFilter, MenuTextsFromTheStringTable)
         EXPECT_EQ(CString(row.pszText), Filter::stat_LoadFilterText(row.nId, _T("literal"))) << row.nId;
     EXPECT_EQ(CString(_T("literal")), Filter::stat_LoadFilterText(30606, _T("literal")));
     EXPECT_EQ(CString(_T("Cell value")), Filter().GetFilterCaption());
+}
+
+// The theme's filter button images: a funnel for a set filter, an arrow for none, each drawn alone on
+// an idle button.
+TEST(VzGridCellHeaderFilter, TheFilterButtonImagesAreDrawnFromTheResources)
+{
+    CVzPaintManager theme;
+    CWnd source;
+    const CRect rc(0, 0, 20, 15);
+    const auto Drawn = [&](int nType) {
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = rc.Width();
+        info.bmiHeader.biHeight = -rc.Height();
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        void* pBits = nullptr;
+        HBITMAP hBitmap = ::CreateDIBSection(dc.m_hDC, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+        const HGDIOBJ hOld = ::SelectObject(dc.m_hDC, hBitmap);
+        dc.FillSolidRect(rc, RGB(255, 255, 255));
+        EXPECT_TRUE(theme.PaintGridCellButton(dc, rc, nType, false, false, false, true, RGB(192, 192, 192),
+                                              RGB(255, 255, 255), RGB(128, 128, 128), RGB(255, 255, 255),
+                                              RGB(0, 0, 0), 0, &source, 0));
+        ::GdiFlush();
+        std::vector<DWORD> pixels(static_cast<const DWORD*>(pBits),
+                                  static_cast<const DWORD*>(pBits) + rc.Width() * rc.Height());
+        ::SelectObject(dc.m_hDC, hOld);
+        ::DeleteObject(hBitmap);
+        return pixels;
+    };
+    const std::vector<DWORD> funnel = Drawn(CVzPaintManager::kGridButtonImage1);
+    const std::vector<DWORD> arrow = Drawn(CVzPaintManager::kGridButtonImage2);
+    const auto Marked = [](const std::vector<DWORD>& pixels) {
+        return std::count_if(pixels.begin(), pixels.end(), [](DWORD pixel) { return (pixel & 0xFFFFFF) == 0; });
+    };
+    EXPECT_GT(Marked(funnel), 0) << "the funnel image is missing";
+    EXPECT_GT(Marked(arrow), 0) << "the arrow image is missing";
+    EXPECT_NE(funnel, arrow);
+    EXPECT_EQ(0, std::count(funnel.begin(), funnel.end(), DWORD(0xC0C0C0))) << "an idle image button has no face";
 }

@@ -153,3 +153,8 @@ TEST(VzGridCellInplaceSlider, CopyingAndArchive)
 }
 
 } // namespace
+
+TEST(VzGridCellInplaceSlider, TwoPixelsAroundTheIcon)
+{
+    EXPECT_EQ(CRect(2, 2, 2, 2), CVzGridCellInplaceSlider().GetIconMargins(GridCellPlace()));
+}

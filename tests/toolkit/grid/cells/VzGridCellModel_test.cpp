@@ -7,6 +7,7 @@
 #include "tests/toolkit/grid/cells/CellBytes.h"
 #include "tests/toolkit/grid/cells/TestValueCell.h"
 #include "toolkit/grid/data/VzAlloc.h"
+#include "toolkit/grid/cells/model/VzGridCellOwnEditor.h"
 #include "toolkit/grid/cells/text/VzGridCellString.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
 
@@ -325,4 +326,52 @@ TEST(VzGridCellModel, ACellDestroyedWithItsListOpenIsNoLongerTheDropDownCell)
     { CDropDownOpenCell unrelated; }
     EXPECT_EQ(&other, CVzGridCell::stat_GetDropDownCell()) << "another cell's death leaves the list's cell";
     CDropDownOpenCell::CloseList();
+}
+
+namespace {
+
+// An editor whose making runs out of memory.
+class CStarvedEditor
+{
+public:
+    CStarvedEditor(HWND, const GridCellPlace&, CVzGridCell*, const CRect&, int, int) { throw std::bad_alloc(); }
+    bool CreateEditor() { return true; }
+    HWND GetSafeHwnd() const { return nullptr; }
+};
+
+} // namespace
+
+TEST(VzGridCellModel, AnEditorThatCannotBeMadeIsNone)
+{
+    CVzGridCellString cell;
+    EXPECT_EQ(nullptr, VzNewCellEditor<CStarvedEditor>(&cell, GridCellPlace(), nullptr, CRect(), -1, -1));
+}
+
+namespace {
+
+// Has a tip for every cell.
+class CTippingGrid : public CVzGridWnd
+{
+public:
+    bool GetHoverTipTextHook(CVzGridCell*, const GridHitInfo&, CString& strText) override
+    {
+        strText = _T("from the grid");
+        return true;
+    }
+};
+
+} // namespace
+
+TEST(VzGridCellModel, AButtonHasNoTipWhateverTheGridSays)
+{
+    CTippingGrid grid;
+    CVzGridCellString cell;
+    cell.SetText(_T("text"), false);
+    GridHitInfo hit;
+    CString strTip;
+    cell.GetHoverTipText(grid, hit, strTip);
+    EXPECT_EQ(_T("from the grid"), strTip);
+    hit.m_dwWhereFlags |= GridHitInfo::kPartButton;
+    cell.GetHoverTipText(grid, hit, strTip);
+    EXPECT_EQ(_T(""), strTip);
 }

@@ -149,16 +149,39 @@ TEST(VzGridCellNumbers, CurrencyEditorText)
     EXPECT_EQ(_T(""), strEditor);
 }
 
-TEST(VzGridCellNumbers, ValuesThatAreNoNumbersShowNothing)
+// Booleans and errors have plain numbers, a value by reference is read through it; texts show as
+// they are and hidden values not at all.
+TEST(VzGridCellNumbers, PlainNumbersOfBooleansErrorsAndReferences)
 {
     LocaleScope scope(LocaleScope::kEnglishUs);
-    VARIANT flag;
-    VariantInit(&flag);
-    flag.vt = VT_BOOL;
-    flag.boolVal = VARIANT_TRUE;
+    LONG nReferenced = -7;
+    VARIANT reference;
+    VariantInit(&reference);
+    reference.vt = VT_I4 | VT_BYREF;
+    reference.plVal = &nReferenced;
+    struct Row
+    {
+        const char* pszName;
+        VARIANT value;
+        bool bPlain;
+        const wchar_t* pszPlain;
+    };
+    const Row rows[] = {
+        {"true", VariantOf(VT_BOOL, VARIANT_TRUE), true, L"-1"},
+        {"false", VariantOf(VT_BOOL, 0), true, L"0"},
+        {"error", VariantOf(VT_ERROR, LONG(0x80004005)), true, L"-2147467259"},
+        {"by reference", reference, true, L"-7"},
+        {"empty", VariantOf(VT_EMPTY, 0), false, L""},
+    };
     CVzGridCellNumber number;
+    for (const Row& row : rows) {
+        CString strPlain = _T("old");
+        EXPECT_EQ(row.bPlain, number.GetPlainText(row.value, strPlain)) << row.pszName;
+        EXPECT_EQ(CString(row.pszPlain), strPlain) << row.pszName;
+    }
+    VARIANT flag = VariantOf(VT_BOOL, VARIANT_TRUE);
     number.AssignVariant(flag);
-    EXPECT_EQ(_T(""), TextOf(number));
+    EXPECT_EQ(_T("-1"), TextOf(number));
     number.AssignString(_T("n/a"));
     EXPECT_EQ(_T("n/a"), TextOf(number));
     number.AssignVariant(DoubleVariant(1.5));
@@ -182,6 +205,10 @@ TEST(VzGridCellNumbers, Fractions)
         {0, -2.75, L"-2  3/4"},
         {0, 0.1, L"1/10"},
         {1, 0.333, L"1/3"},
+        // No convergent fits the largest denominator: one over it, or nothing when that is nearer.
+        {1, 0.09, L"1/9"},
+        {1, 0.05, L"0"},
+        {1, 2.07, L"2  1/9"},
         {2, 3.14159265, L"3  1/7"},
         {3, 3.14159265, L"3  16/113"},
         {5, 0.2, L"0"},
@@ -288,6 +315,10 @@ TEST(VzGridCellNumbers, TypedText)
             EXPECT_DOUBLE_EQ(1.5, number.GetValue().dblVal) << pszTyped << " in " << wLanguage;
         }
     }
+    // A forwarded text is a number too, whatever flag it comes with.
+    number.SetTextForward(_T("2.5"), true);
+    EXPECT_EQ(VT_R8, number.GetValue().vt);
+    EXPECT_DOUBLE_EQ(2.5, number.GetValue().dblVal);
     number.SetText(_T("2500.25"), false);
     EXPECT_EQ(VT_R8, number.GetValue().vt);
     EXPECT_DOUBLE_EQ(2500.25, number.GetValue().dblVal);

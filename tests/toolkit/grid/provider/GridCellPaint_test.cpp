@@ -108,6 +108,15 @@ TEST_F(GridCellPaint, ButtonsAreLaidOutFromTheRightEdge)
     EXPECT_TRUE(layout.rcDropDown.IsRectEmpty());
     ASSERT_TRUE(grid.CalcCellPartRects(0, 0, 0, 0, &rcCell, nullptr, &layout));
     EXPECT_FALSE(layout.rcDropDown.IsRectEmpty());
+
+    // Buttons in the focused column: the header above it shows its own too, the one beside it not.
+    ASSERT_EQ(CPoint(0, 0), grid.GetFocusCell());
+    grid.ModifyGridStyle(CVzGridWnd::kButtonsFocusedColumn, CVzGridWnd::kButtonsFocusedCell, false);
+    for (int nColumn : {0, 1}) {
+        grid.GetTopOuterCell(nColumn, 0)->ModifyStyle(kVzCellStyleDropDown, 0);
+        ASSERT_TRUE(grid.CalcCellPartRects(nColumn, 0, 0, -1, &rcCell, nullptr, &layout));
+        EXPECT_EQ(nColumn == 0, !layout.rcDropDown.IsRectEmpty()) << "header of column " << nColumn;
+    }
 }
 
 TEST_F(GridCellPaint, HeaderSortArrowsAndCheckMarksTakeTheirRoom)

@@ -100,6 +100,9 @@ TEST_F(GridHyperLink, ReadOnlyLinksAndEnterOnAnEditableLinkOpenNothing)
     CVzGridCellHyperLink& editable = PlaceLink(2, 2, _T("site.test"), 0, kVzCellStyleNoEditor);
     EXPECT_FALSE(editable.OnKey(Grid(), kVzKeyUp, VK_RETURN, 1, 0));
     EXPECT_EQ(0, CRecordedLink::s_nOpened) << "Enter on a link with an editor opened it";
+    // Whatever its style says, a link is never edited in place.
+    EXPECT_FALSE(Grid().EditCellAt(2, 2, 0, 0, nullptr));
+    EXPECT_EQ(nullptr, Grid().GetActiveEditorWindow());
 }
 
 TEST_F(GridHyperLink, TheHandCursorShowsWhereThereIsAnAddress)

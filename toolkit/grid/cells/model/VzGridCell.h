@@ -408,7 +408,7 @@ public:
     virtual bool OnHeaderDragRemove(CVzGridWnd& grid, const GridHitInfo& hit) { return false; }
 
     // ---- Hover tip and content expansion (VzGridCellExpand.cpp) ----
-    // The text a tip shows for the hit: the grid's hook first; nothing over a button.
+    // The text a tip shows for the hit: nothing over a button; else the grid's hook first.
     virtual void GetHoverTipText(CVzGridWnd& grid, const GridHitInfo& hit, CString& strText);
     // Shows the hover text in the tip window; false (the tip hidden) when there is none.
     virtual bool OnShowHoverTip(CVzGridWnd& grid, const GridHitInfo& hit, CVzPopupMenuTipWnd* pTip);

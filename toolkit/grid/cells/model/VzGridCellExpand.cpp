@@ -42,9 +42,10 @@ CRect PlaceText(const CRect& rcPart, CSize sizeText, UINT nFlags)
 void CVzGridCell::GetHoverTipText(CVzGridWnd& grid, const GridHitInfo& hit, CString& strText)
 {
     strText.Empty();
-    if (grid.GetHoverTipTextHook(this, hit, strText))
-        return;
+    // A button has no tip; the grid is not asked for one.
     if (hit.m_dwWhereFlags & GridHitInfo::kPartButton)
+        return;
+    if (grid.GetHoverTipTextHook(this, hit, strText))
         return;
     GetText(strText);
 }

@@ -18,6 +18,8 @@ HWND VzNewCellEditor(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndPa
         return pEditor->GetSafeHwnd();
     } catch (CException* e) {
         e->Delete();
+    } catch (...) {
+        // Out of memory or any other failure of the editor's making: no editor.
     }
     return nullptr;
 }

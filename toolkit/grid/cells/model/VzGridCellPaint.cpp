@@ -338,12 +338,15 @@ int CVzGridCell::GetButtonWidth(const GridCellPlace& place, int nKind) const
         return nWidth;
     const CPoint ptFocus = place.pGrid->GetFocusCell();
     const bool bInner = !place.IsOuter();
+    // A header cell shows its buttons with the focus in its column (top and bottom rows) or row (left
+    // and right columns): only an inner index can name the focus.
+    const bool bFocusColumn = place.nColumnType == 0 && ptFocus.x == place.nColumn;
+    const bool bFocusRow = place.nRowType == 0 && ptFocus.y == place.nRow;
     const DWORD f = place.dwPaintFlags;
     const bool bShown =
-        ((dwGrid & CVzGridWnd::kButtonsFocusedCell) && bInner && ptFocus.x == place.nColumn &&
-         ptFocus.y == place.nRow) ||
-        ((dwGrid & CVzGridWnd::kButtonsFocusedColumn) && bInner && ptFocus.x == place.nColumn) ||
-        ((dwGrid & CVzGridWnd::kButtonsFocusedRow) && bInner && ptFocus.y == place.nRow) ||
+        ((dwGrid & CVzGridWnd::kButtonsFocusedCell) && bInner && bFocusColumn && bFocusRow) ||
+        ((dwGrid & CVzGridWnd::kButtonsFocusedColumn) && bFocusColumn) ||
+        ((dwGrid & CVzGridWnd::kButtonsFocusedRow) && bFocusRow) ||
         ((dwGrid & CVzGridWnd::kButtonsHoveredCell) && (f & kHoverColumn) && (f & kHoverRow)) ||
         ((dwGrid & CVzGridWnd::kButtonsHoveredColumn) && (f & kHoverColumn)) ||
         ((dwGrid & CVzGridWnd::kButtonsHoveredRow) && (f & kHoverRow)) ||

@@ -33,6 +33,9 @@ public:
 
     explicit CVzGridCellInplaceSlider(CVzGridDataProvider* pDataProvider = nullptr);
 
+    // Two pixels on every side of the icon.
+    CRect GetIconMargins(const GridCellPlace&) const override { return CRect(2, 2, 2, 2); }
+
     // The variant, the caption, then range, page size, button width and height, slider width and height.
     void Serialize(CArchive& ar) override;
     // No position, no caption, all six numbers 0.

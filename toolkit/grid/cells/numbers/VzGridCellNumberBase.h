@@ -17,6 +17,8 @@ public:
     // E_INVALIDARG for null; else the normalised text against the value's type.
     HRESULT ParseText(LPCTSTR pszText) const override;
     void SetText(LPCTSTR pszText, bool bFlag) override;
+    // Always as a number of the value's type: a forwarded text never turns the value into a string.
+    void SetTextForward(LPCTSTR pszText, bool) override { SetText(pszText, false); }
     // The locale's number form of the value; the text is left as it was for values that are no numbers.
     void FormatValueText(CString& strText, const VARIANT* pValue) const override;
 

@@ -17,25 +17,18 @@ void Negate(LONGLONG& nValue)
     nValue = -nValue;
 }
 
-} // namespace
-
-CString VzLocaleText(LCTYPE lcType)
-{
-    TCHAR szText[kLocaleTextMax] = {};
-    if (!g_ResourceManager->GetLocaleInfo(lcType, szText, kLocaleTextMax))
-        szText[0] = 0;
-    return szText;
-}
-
-int VzLocaleNumber(LCTYPE lcType)
-{
-    return _wtoi(VzLocaleText(lcType));
-}
-
-bool VzPlainNumberText(const VARIANT& value, CString& strPlain)
+// The plain text of a value that is no reference.
+bool PlainValueText(const VARIANT& value, CString& strPlain)
 {
     const VARTYPE vt = value.vt;
     switch (vt) {
+    case VT_BOOL:
+        // True is -1, as the automation Boolean holds it.
+        strPlain.Format(_T("%d"), int(value.boolVal));
+        return true;
+    case VT_ERROR:
+        strPlain.Format(_T("%ld"), long(value.scode));
+        return true;
     case VT_I1:
     case VT_I2:
     case VT_I4:
@@ -79,6 +72,36 @@ bool VzPlainNumberText(const VARIANT& value, CString& strPlain)
         return false;
     }
 }
+
+} // namespace
+
+CString VzLocaleText(LCTYPE lcType)
+{
+    TCHAR szText[kLocaleTextMax] = {};
+    if (!g_ResourceManager->GetLocaleInfo(lcType, szText, kLocaleTextMax))
+        szText[0] = 0;
+    return szText;
+}
+
+int VzLocaleNumber(LCTYPE lcType)
+{
+    return _wtoi(VzLocaleText(lcType));
+}
+
+bool VzPlainNumberText(const VARIANT& reference, CString& strPlain)
+{
+    strPlain.Empty();
+    // A value by reference is read through its pointer.
+    VARIANT copy;
+    VariantInit(&copy);
+    if ((reference.vt & VT_BYREF) && FAILED(VariantCopyInd(&copy, const_cast<VARIANT*>(&reference))))
+        return false;
+    const VARIANT& value = (reference.vt & VT_BYREF) ? copy : reference;
+    const bool bPlain = PlainValueText(value, strPlain);
+    VariantClear(&copy);
+    return bPlain;
+}
+
 
 int VzDigitsAfterPoint(const CString& strPlain)
 {
@@ -135,8 +158,17 @@ VzFraction VzApproximateFraction(double dValue, double dTolerance, LONGLONG nLar
     for (int nTerm = 0; nTerm < kMaxTerms; ++nTerm) {
         const double dTerm = std::floor(dRest);
         const double dNextDenominator = dTerm * (double)nDenominator + (double)nPrevDenominator;
-        if (dNextDenominator > kLargestExactDenominator ||
-            (nLargestDenominator > 0 && dNextDenominator > (double)nLargestDenominator))
+        if (nLargestDenominator > 0 && dNextDenominator > (double)nLargestDenominator) {
+            // No fraction with a numerator fits yet: one over the largest denominator, unless nothing
+            // is nearer.
+            const double dSmallest = 1.0 / (double)nLargestDenominator;
+            if (nBestNumerator == 0 && dPart >= std::fabs(dSmallest - dPart)) {
+                nBestNumerator = 1;
+                nBestDenominator = nLargestDenominator;
+            }
+            break;
+        }
+        if (dNextDenominator > kLargestExactDenominator)
             break;
         const LONGLONG nNextNumerator = (LONGLONG)dTerm * nNumerator + nPrevNumerator;
         nPrevNumerator = nNumerator;

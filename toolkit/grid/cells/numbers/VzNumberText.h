@@ -15,8 +15,8 @@ CString VzLocaleText(LCTYPE lcType);
 // A locale number (LOCALE_IDIGITS and the like); 0 when the locale does not answer.
 int VzLocaleNumber(LCTYPE lcType);
 
-// The value as a plain decimal text with "." as point and no grouping; false for types that are not
-// numbers (Booleans, errors, texts, empty).
+// The value (read through its reference when it has one) as a plain decimal text with "." as point and
+// no grouping; a Boolean is 0 or -1, an error its code; false for texts, empty values and other types.
 bool VzPlainNumberText(const VARIANT& value, CString& strPlain);
 // Digits after the last "." of a plain text.
 int VzDigitsAfterPoint(const CString& strPlain);

@@ -28,6 +28,14 @@ public:
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
     // In state-text mode only the state texts; E_FAIL for others.
     HRESULT ParseText(LPCTSTR pszText) const override;
+    // The grid's answer; an editor of a state text shows it read-only.
+    void QueryEditorOptions(const GridCellPlace& place, HWND hWndEditor, bool& bReadOnly, bool& bPassword,
+                            COLORREF& clrBack, COLORREF& clrText) override
+    {
+        CVzGridCellString::QueryEditorOptions(place, hWndEditor, bReadOnly, bPassword, clrBack, clrText);
+        if (IsStateText())
+            bReadOnly = true;
+    }
 
     virtual CString GetStateText(int nState) const;
     virtual void SetStateText(int nState, LPCTSTR pszText);

@@ -16,6 +16,8 @@ constexpr DWORD kArchivedShowAll = 0x01, kArchivedSort = 0x02, kArchivedText = 0
                 kArchivedCollect = 0x10;
 // Room the filter button takes beyond a plain drop-down button, and how far it stands off the edge.
 constexpr int kFilterButtonExtraWidth = 6, kFilterButtonInset = 3;
+// The button kinds of the theme's two filter images.
+constexpr int kFilterActiveButton = CVzPaintManager::kGridButtonImage1, kFilterButton = CVzPaintManager::kGridButtonImage2;
 
 bool StartsWith(const CString& strText, const CString& strPart)
 {
@@ -30,18 +32,6 @@ bool EndsWith(const CString& strText, const CString& strPart)
 }
 
 // An inactive filter shows a down arrow, an active one a funnel.
-void PaintFilterGlyph(CDC& dc, const CRect& rcButton, bool bActive, COLORREF color)
-{
-    constexpr int kWidth = 7;
-    const CPoint center = rcButton.CenterPoint();
-    const int nLeft = center.x - kWidth / 2;
-    const int nTop = center.y - (bActive ? 3 : 2);
-    for (int nRow = 0; nRow < kWidth / 2 + 1; ++nRow)
-        dc.FillSolidRect(nLeft + nRow, nTop + nRow, kWidth - 2 * nRow, 1, color);
-    if (bActive)
-        dc.FillSolidRect(nLeft + kWidth / 2, nTop + kWidth / 2 + 1, 1, 3, color);
-}
-
 DWORD ToArchivedFlags(BYTE nFlags)
 {
     DWORD dwFlags = 0;
@@ -323,13 +313,7 @@ void CVzGridCellHeaderFilter::PaintButton(CDC& dc, const GridCellPlace& place, c
     rc.top += 2;
     rc.right -= 1;
     rc.bottom -= 1;
-    // The face as a drop-down button's without its arrow; the filter glyph goes on top.
-    GridCellPlace face = place;
-    face.dwPaintFlags |= CVzPaintManager::kGridPaintNoDropDownArrow;
-    CVzGridCellHeader::PaintButton(dc, face, rc, kVzCellButtonDropDown, bPressed, bHover, bFocus, bEnabled);
-    if (bPressed)
-        rc.OffsetRect(0, 1);
-    const COLORREF color = ::GetSysColor(bEnabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
-    PaintFilterGlyph(dc, rc, IsFilterActive(),
-                     place.pGrid ? place.pGrid->GetItemColor(COLOR_BTNTEXT) : color);
+    // The theme's image button: a funnel while the filter is set, an arrow while it is not.
+    CVzGridCellHeader::PaintButton(dc, place, rc, IsFilterActive() ? kFilterActiveButton : kFilterButton, bPressed,
+                                   bHover, bFocus, bEnabled);
 }

@@ -34,6 +34,8 @@ public:
     bool OnKey(CVzGridWnd& grid, int nKeyEvent, UINT nChar, UINT nRepeat, UINT nFlags) override;
     // The cell's cursor over a cell that has something to open.
     bool OnSetCursor(CVzGridWnd& grid, const GridHitInfo& hit) override;
+    // A link is opened, never edited in place, whatever its style says.
+    HWND CreateInplaceEditor(const GridCellPlace&, HWND, const CRect&, int, int) override { return nullptr; }
     // The cursor of that resource (the system's cursor of that number when no module has it); false
     // and the old cursor kept when there is none, or for -1.
     bool LoadCursorResource(UINT nId);
