@@ -396,9 +396,12 @@ int CVzScrollWnd::GetScrollBarLimit(int nBar) const
         const long long nLimit = (long long)info.nMax - info.nPage - info.nMin + 1;
         return nLimit < 0 ? 0 : nLimit > INT_MAX ? INT_MAX : int(nLimit);
     }
-    int nMin = 0, nMax = 0;
-    ::GetScrollRange(hWnd, nCode, &nMin, &nMax);
-    return nMax;
+    // The framework's limit, over the bar in use: the range's end less one page, at least its start.
+    info = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE};
+    if (!::GetScrollInfo(hWnd, nCode, &info))
+        return 0;
+    const int nLimit = info.nMax - (info.nPage > 0 ? int(info.nPage) - 1 : 0);
+    return nLimit > info.nMin ? nLimit : info.nMin;
 }
 
 void CVzScrollWnd::QueryScrollBarInfo(int nBar, int* pnMin, int* pnMax, int* pnPage, int* pnPos,

@@ -387,9 +387,20 @@ protected:
         kCursorSelectBottom,
         kCursorSelectLeft,
         kCursorSelectRight,
+        // Set by derived windows only: over inner cells and over the hit parts they mark.
         kCursorInner,
+        kCursorPartCheck,
+        kCursorPartButton,
+        kCursorPartButtonLast = kCursorPartButton + 3,
+        kCursorFocusArrow,
+        kCursorSortArrow,
+        kCursorPartIcon,
         kCursorCount
     };
+    // Gives a slot that derived windows set a cursor; the grid destroys it with the others.
+    void SetHitCursor(CursorSlot slot, HCURSOR hCursor);
+    // The cursor a derived window set for the hit's part or for an inner cell; null for none.
+    HCURSOR HitPartCursorOf(const GridHitInfo& hit);
     // One line (column or row) of a band as the walker visits it.
     struct LineSpan
     {

@@ -473,32 +473,38 @@ bool CVzGridBaseWnd::GetCellRects(int nColumn, int nRow, int nColumnType, int nR
         return false;
     OnBaseGridAdjustCellRects(nColumn, nRow, nColumnType, nRowType, rcCell, rcInnerCell);
 
-    // A joined cell covers its whole range.
+    // A joined cell covers its whole range; its inner rectangle keeps the extra space before the first
+    // line and after the last one.
     const CSize span = GetCellJoinSpan(nColumn, nRow, nColumnType, nRowType);
-    if (span.cx != 1 || span.cy != 1) {
-        const auto Widen = [&](bool bColumns, int nIndex, int nSpan, LONG& nStart, LONG& nEnd) {
-            if (nSpan > 1) {
-                nEnd += SumInnerExtents(bColumns, nIndex + 1, nSpan - 1);
-            } else if (nSpan < 0) {
-                const int nOrigin = nIndex + nSpan;
-                nStart -= SumInnerExtents(bColumns, nOrigin, -nSpan);
-                // The block's extent is the anchor's span: a covered cell outside the anchor's row and
-                // column holds offsets on both axes.
-                const int nAnchorColumn = span.cx < 0 ? nColumn + span.cx : nColumn;
-                const int nAnchorRow = span.cy < 0 ? nRow + span.cy : nRow;
-                const CSize spanOrigin = GetCellJoinSpan(nAnchorColumn, nAnchorRow, nColumnType, nRowType);
-                const int nOriginSpan = bColumns ? spanOrigin.cx : spanOrigin.cy;
-                nEnd = nStart + SumInnerExtents(bColumns, nOrigin, nOriginSpan > 0 ? nOriginSpan : 1);
-            }
-        };
-        const CRect rcBefore = rcCell;
-        Widen(true, nColumn, span.cx, rcCell.left, rcCell.right);
-        Widen(false, nRow, span.cy, rcCell.top, rcCell.bottom);
-        rcInnerCell.left += rcCell.left - rcBefore.left;
-        rcInnerCell.top += rcCell.top - rcBefore.top;
-        rcInnerCell.right += rcCell.right - rcBefore.right;
-        rcInnerCell.bottom += rcCell.bottom - rcBefore.bottom;
-    }
+    const auto Widen = [&](bool bColumns, int nIndex, int nType, int nSpan, LONG& nStart, LONG& nEnd,
+                           LONG& nInnerStart, LONG& nInnerEnd) {
+        if (nSpan >= 0 && nSpan <= 1)
+            return;
+        int nFirst = nIndex, nLines = nSpan;
+        if (nSpan > 1) {
+            nEnd += SumInnerExtents(bColumns, nIndex + 1, nSpan - 1);
+        } else {
+            nFirst = nIndex + nSpan;
+            nStart -= SumInnerExtents(bColumns, nFirst, -nSpan);
+            // The block's extent is the anchor's span: a covered cell outside the anchor's row and
+            // column holds offsets on both axes.
+            const int nAnchorColumn = span.cx < 0 ? nColumn + span.cx : nColumn;
+            const int nAnchorRow = span.cy < 0 ? nRow + span.cy : nRow;
+            const CSize spanOrigin = GetCellJoinSpan(nAnchorColumn, nAnchorRow, nColumnType, nRowType);
+            const int nOriginSpan = bColumns ? spanOrigin.cx : spanOrigin.cy;
+            nLines = nOriginSpan > 0 ? nOriginSpan : 1;
+            nEnd = nStart + SumInnerExtents(bColumns, nFirst, nLines);
+        }
+        int nBefore = 0, nAfter = 0, nUnused = 0;
+        if (nType == 0) {
+            InnerExtent(bColumns, nFirst, nBefore, nUnused);
+            InnerExtent(bColumns, nFirst + nLines - 1, nUnused, nAfter);
+        }
+        nInnerStart = nStart + nBefore;
+        nInnerEnd = nEnd - nAfter;
+    };
+    Widen(true, nColumn, nColumnType, span.cx, rcCell.left, rcCell.right, rcInnerCell.left, rcInnerCell.right);
+    Widen(false, nRow, nRowType, span.cy, rcCell.top, rcCell.bottom, rcInnerCell.top, rcInnerCell.bottom);
     if (prcCell)
         *prcCell = rcCell;
     if (prcInner)

@@ -25,8 +25,17 @@ const CursorPicture kCursorPictures[] = {
     {30276, IDC_ARROW},  // from its footer
     {30278, IDC_ARROW},  // select the row from its left outer cell
     {30277, IDC_ARROW},  // from its right one
-    {0, IDC_ARROW},      // inner cells
+    {0, nullptr},        // inner cells, and the parts a derived window marks: none until set
+    {0, nullptr},        // check box part
+    {0, nullptr},        // button parts, by the hit's part index
+    {0, nullptr},
+    {0, nullptr},
+    {0, nullptr},
+    {0, nullptr}, // focus arrow part
+    {0, nullptr}, // sort arrow part
+    {0, nullptr}, // icon part
 };
+static_assert(sizeof(kCursorPictures) / sizeof(kCursorPictures[0]) == 18, "one picture per cursor slot");
 
 // The last left press of any grid, for double clicks the system does not report (a grid that
 // repaints or re-captures between two presses loses the system's own detection).
@@ -363,7 +372,7 @@ HCURSOR CVzGridBaseWnd::CursorOf(CursorSlot slot)
         const CursorPicture& picture = kCursorPictures[slot];
         if (picture.nId != 0 && (m_hCursors[slot] = LoadRawCursorResource(picture.nId)) != nullptr)
             m_dwOwnedCursors |= 1u << slot;
-        else
+        else if (picture.pszSystem)
             m_hCursors[slot] = ::LoadCursor(nullptr, picture.pszSystem);
     }
     return m_hCursors[slot];
@@ -377,6 +386,36 @@ void CVzGridBaseWnd::DestroyOwnedCursors()
         m_hCursors[slot] = nullptr;
     }
     m_dwOwnedCursors = 0;
+}
+
+void CVzGridBaseWnd::SetHitCursor(CursorSlot slot, HCURSOR hCursor)
+{
+    if (m_dwOwnedCursors & (1u << slot))
+        ::DestroyCursor(m_hCursors[slot]);
+    m_hCursors[slot] = hCursor;
+    if (hCursor)
+        m_dwOwnedCursors |= 1u << slot;
+    else
+        m_dwOwnedCursors &= ~(1u << slot);
+}
+
+HCURSOR CVzGridBaseWnd::HitPartCursorOf(const GridHitInfo& hit)
+{
+    const DWORD dwFlags = hit.m_dwWhereFlags;
+    if (dwFlags & GridHitInfo::kPartFocusArrow)
+        return CursorOf(kCursorFocusArrow);
+    if (dwFlags & GridHitInfo::kPartSortArrow)
+        return CursorOf(kCursorSortArrow);
+    if (dwFlags & GridHitInfo::kPartIcon)
+        return CursorOf(kCursorPartIcon);
+    if ((dwFlags & GridHitInfo::kPartButton) && hit.m_nCellPartCode >= 0 &&
+        hit.m_nCellPartCode <= kCursorPartButtonLast - kCursorPartButton)
+        return CursorOf(CursorSlot(kCursorPartButton + hit.m_nCellPartCode));
+    if (dwFlags & GridHitInfo::kPartCheck)
+        return CursorOf(kCursorPartCheck);
+    if (hit.IsInnerCell())
+        return CursorOf(kCursorInner);
+    return nullptr;
 }
 
 HCURSOR CVzGridBaseWnd::SelectionCursorOf(const GridHitInfo& hit)
@@ -425,6 +464,8 @@ bool CVzGridBaseWnd::OnBaseGridSetCursor(const GridHitInfo& hit)
             hCursor = CursorOf(hit.m_rcCellOuter.Width() == 0 ? kCursorResizeColumnCollapsed
                                                                : kCursorResizeColumn);
     }
+    if (!hCursor && m_nTrackingMode == kTrackNone)
+        hCursor = HitPartCursorOf(hit);
     if (!hCursor && m_nTrackingMode == kTrackNone)
         hCursor = SelectionCursorOf(hit);
     if (!hCursor)

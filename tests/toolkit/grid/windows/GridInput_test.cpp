@@ -490,6 +490,13 @@ TEST_F(GridInputTest, TheGridsOwnCursorsShowOverEdgesAndOuterCells)
     WindowTest::SendMouse(ptInner);
     WindowTest::PumpUntilIdle();
     EXPECT_EQ(::GetCursor(), hArrow) << "an inner cell shows the arrow";
+    // A derived window's inner-cell cursor shows over inner cells, not over the outer ones.
+    const HCURSOR hInner = HCURSOR(::CopyIcon(HICON(::LoadCursor(nullptr, IDC_HAND))));
+    ASSERT_NE(hInner, nullptr);
+    grid.SetInnerCellCursor(hInner);
+    WindowTest::SendMouse(ptInner + CPoint(1, 0));
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(::GetCursor(), hInner) << "the inner-cell cursor";
     WindowTest::SendMouse(ptSaved);
 }
 

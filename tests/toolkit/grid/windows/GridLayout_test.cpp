@@ -162,6 +162,16 @@ TEST_F(GridLayoutTest, JoinedCellCoversItsRange)
     EXPECT_EQ(2, nColumn);
     nColumn = 6;
     EXPECT_FALSE(grid.CellJoinAdjust(nColumn, nRow, 0, 0));
+
+    // The inner rectangle keeps the first column's space before and the last column's space after.
+    grid.m_columnSpaces[2] = CSize(3, 5);
+    grid.m_columnSpaces[4] = CSize(7, 2);
+    for (const int nCovered : {2, 3, 4}) {
+        CRect rcOuter, rcInner;
+        ASSERT_TRUE(grid.GetCellRects(nCovered, 3, 0, 0, &rcOuter, &rcInner)) << nCovered;
+        EXPECT_EQ(rcOuter.left + 3, rcInner.left) << nCovered;
+        EXPECT_EQ(rcOuter.right - 2, rcInner.right) << nCovered;
+    }
 }
 
 TEST_F(GridLayoutTest, EnsureVisibleBringsColumnsAndRowsIntoView)

@@ -49,6 +49,10 @@ TEST_F(ScrollWindowsTest, ScrollCodesMoveWithinTheLimit)
         grid.DoScroll((row.nCode << 8) | 0xFF, 0, true);
         EXPECT_EQ(row.nExpected, VertPos()) << row.nCode;
     }
+    // Without 32-bit scroll information the limit is the framework's: the range's end less a page.
+    grid.m_dwRedrawFlags &= ~CVzScrollWnd::kRedrawScrollInfo32;
+    EXPECT_EQ(nLimit, grid.GetScrollBarLimit(SB_VERT));
+    grid.m_dwRedrawFlags |= CVzScrollWnd::kRedrawScrollInfo32;
     // Thumb tracking can be switched off per axis.
     grid.ModifyStyle(CVzScrollItemWnd::kStyleNoVertThumbTrack, 0, false);
     EXPECT_FALSE(grid.DoScroll((SB_THUMBTRACK << 8) | 0xFF, 10, true));

@@ -2,7 +2,9 @@
 
 int CTestGridWnd::GetColumnExtent(int nColumn, int& nSpaceBefore, int& nSpaceAfter) const
 {
-    nSpaceBefore = nSpaceAfter = 0;
+    const auto space = m_columnSpaces.find(nColumn);
+    nSpaceBefore = space == m_columnSpaces.end() ? 0 : space->second.cx;
+    nSpaceAfter = space == m_columnSpaces.end() ? 0 : space->second.cy;
     const auto it = m_columnWidths.find(nColumn);
     return it == m_columnWidths.end() ? GetDefaultColumnWidth() : it->second;
 }

@@ -36,12 +36,16 @@ public:
                    const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags) override;
 
     using CVzGridBaseWnd::FullyVisibleRows;
+    // The cursor over inner cells, which the grid owns from here on.
+    void SetInnerCellCursor(HCURSOR hCursor) { SetHitCursor(kCursorInner, hCursor); }
     // Joins the inner block (nColumn, nRow) .. (+cx - 1, +cy - 1).
     void Join(int nColumn, int nRow, int cx, int cy);
     // The stored selection ranges as they are kept (with their direction).
     CRect StoredRange(int nIndex) const { return m_arrSelection[nIndex]; }
 
     std::map<int, int> m_columnWidths;
+    // Extra space of a column before (cx) and after (cy) its content; none when absent.
+    std::map<int, CSize> m_columnSpaces;
     std::map<int, int> m_rowHeights;
     std::map<std::pair<int, int>, CSize> m_joins;
     int m_nColumnsWithData = -1;
