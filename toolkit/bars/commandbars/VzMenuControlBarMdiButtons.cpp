@@ -6,6 +6,7 @@
 #include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace {
 bool IsDocButton(const CVzBarButton* pButton)
@@ -35,6 +36,12 @@ bool HasEnabledClose(HMENU hSysMenu)
 CVzMenuControlBar::MDI_RIGHT_BUTTONS_INFO::MDI_RIGHT_BUTTONS_INFO()
 {
     EmptyRects();
+    // Before XP the child's caption buttons have the caption's own size.
+    if (!(g_PaintManagerHolder.m_nOsFlagsB & CVzPaintManager::CVzPaintManagerAutoPtr::kOsWinXPOrLater)) {
+        m_cxCaptionButton = ::GetSystemMetrics(SM_CXSIZE) - 2;
+        m_cyCaptionButton = ::GetSystemMetrics(SM_CYSIZE) - 2;
+        return;
+    }
     const int nSide = std::max(std::max(::GetSystemMetrics(SM_CYSMSIZE), ::GetSystemMetrics(SM_CXSMSIZE)) + 1,
                                kMinCaptionButton);
     m_cxCaptionButton = m_cyCaptionButton = nSide - 2;

@@ -220,7 +220,7 @@ void CVzCustomizeCommandListBox::OnMouseMove(UINT nFlags, CPoint point)
 void CVzCustomizeCommandListBox::OnLButtonUp(UINT nFlags, CPoint point)
 {
     CListBox::OnLButtonUp(nFlags, point);
-    if (GetCount() > 0 && GetParent())
+    if (GetParent())
         GetParent()->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), LBN_SELCHANGE), LPARAM(m_hWnd));
     if (m_bArmed)
         SendMessage(WM_CANCELMODE);

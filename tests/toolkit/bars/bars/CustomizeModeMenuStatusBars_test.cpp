@@ -1,7 +1,8 @@
 // The menu and status bars in customize mode: the keys the menu bar keeps from the frame and the bars
 // menu the status bar no longer offers while the frame's customize site is in customize mode; the menu
 // bar's context-help accelerator and the accelerator table it can give up; the command update that
-// leaves a tool-bar button of a pop-up node alone.
+// leaves a tool-bar button of a pop-up node alone; a bar that moves in customize mode clears the
+// site's drop highlight.
 #include "tests/toolkit/bars/bars/CustomizeModeFixture.h"
 
 #include "tests/support/ScopedValue.h"
@@ -69,6 +70,20 @@ TEST_F(CustomizeModeTest, CommandUpdateLeavesButtonsOfPopupNodesAlone)
     pNode->ModifyStyle(0, CVzCustomizeCmdTreeNode::kStyleMenuPopup);
     m_pFirst->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
     EXPECT_TRUE(m_pFirst->GetButton(0)->IsDisabled());
+}
+
+TEST_F(CustomizeModeTest, ABarThatMovesInCustomizeModeClearsTheDropHighlight)
+{
+    Open();
+    m_pSite->SetDropHighlight(LPARAM(m_pFirst->GetButton(0)), m_pFirst->m_hWnd);
+    ASSERT_NE(m_pSite->GetDropHighlight(), 0);
+    CRect rc;
+    m_pFirst->GetWindowRect(rc);
+    m_pFirst->GetParent()->ScreenToClient(rc);
+    m_pFirst->SetWindowPos(nullptr, rc.left + 1, rc.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(m_pSite->GetDropHighlight(), 0);
+    m_pSite->CloseCustomizeMode();
+    WindowTest::PumpUntilIdle();
 }
 
 TEST(MenuBarOperations, ContextHelpAcceleratorAndTheTableItGivesUp)

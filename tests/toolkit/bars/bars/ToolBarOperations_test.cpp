@@ -1,17 +1,21 @@
 // The tool bar's smaller operations in a plain window: hosted controls handed to buttons and held while
 // updates are locked, the layout hook, columns for a height, the theme's borders, gripper and font for
 // the bar, the repaint of a button with its customize selection frame, the command update of child
-// windows, the hot button after a menu closed, and the paint manager's parts of the customize dialog's
-// command list.
+// windows, the hot button after a menu closed, and the customize dialog's command list: its release
+// notice and the paint manager's parts of it.
 #include "tests/toolkit/bars/bars/BarsTestResources.h"
 #include "tests/toolkit/bars/bars/BarsTestSupport.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/bars/customize/VzCustomizeCommandListBox.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
@@ -279,6 +283,66 @@ TEST_F(ToolBarOperationsTest, AClosedMenuLetsTheHotButtonFollowTheCursor)
     ASSERT_EQ(m_pBar->GetHotButton(), -1);
     EXPECT_EQ(m_pBar->SendMessage(CVzPopupMenuWnd::g_nMsgNotifyMenuClosed), 0);
     EXPECT_EQ(m_pBar->GetHotButton(), 1);
+}
+
+// Records the notification codes of its children's WM_COMMAND.
+class CNotifiedHost : public CWnd
+{
+public:
+    std::vector<UINT> m_codes;
+
+protected:
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override
+    {
+        if (nMsg == WM_COMMAND)
+            m_codes.push_back(HIWORD(wParam));
+        return CWnd::WindowProc(nMsg, wParam, lParam);
+    }
+};
+
+// A hosted control that notes the bar's requests to continue its drop-down.
+class CDropDownCtrl : public CWnd
+{
+public:
+    std::vector<std::pair<WPARAM, LPARAM>> m_requests;
+
+protected:
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override
+    {
+        if (nMsg == CVzToolControlBar::g_nMsgContinueTrackMenu)
+            m_requests.emplace_back(wParam, lParam);
+        return CWnd::WindowProc(nMsg, wParam, lParam);
+    }
+};
+
+TEST_F(ToolBarOperationsTest, AButtonWithAControlLetsTheControlOpenItsDropDown)
+{
+    constexpr int kButton = 4;
+    CVzBarButton* pButton = m_pBar->GetButton(kButton);
+    CDropDownCtrl ctrl;
+    ASSERT_TRUE(ctrl.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 16), m_pBar,
+                              pButton->GetCmdID(false)));
+    ASSERT_TRUE(m_pBar->SetButtonCtrl(kButton, &ctrl, false));
+    EXPECT_EQ(pButton->OnTrackPopup(CPoint(1, 1), true, false), -1);
+    ASSERT_EQ(ctrl.m_requests.size(), 1u);
+    EXPECT_EQ(ctrl.m_requests[0].first, WPARAM(pButton));
+    EXPECT_EQ(ctrl.m_requests[0].second, LPARAM(1)) << "select the first item";
+    EXPECT_FALSE(CVzToolControlBar::g_bMenuTracking) << "no menu of the bar's";
+    pButton->CtrlDetach();
+}
+
+TEST(CustomizeCommandList, AReleaseTellsTheParentOfASelectionChangeEvenWhenTheListIsEmpty)
+{
+    CNotifiedHost host;
+    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), _T("Host"), WS_POPUP, CRect(0, 0, 200, 200), nullptr, 0));
+    CVzCustomizeCommandListBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWVARIABLE | LBS_NOTIFY, CRect(0, 0, 180, 180), &host,
+                            0x7002));
+    ASSERT_EQ(list.GetCount(), 0);
+    list.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+    EXPECT_NE(std::find(host.m_codes.begin(), host.m_codes.end(), UINT(LBN_SELCHANGE)), host.m_codes.end());
+    list.DestroyWindow();
+    host.DestroyWindow();
 }
 
 TEST(PaintManagerCustomizeList, SelectionMarginsListBackgroundAndSunkenFrame)

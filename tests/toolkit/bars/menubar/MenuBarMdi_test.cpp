@@ -4,9 +4,12 @@
 // button closes the child; Alt+minus opens the child's system menu under the document button.
 #include "tests/toolkit/bars/menubar/MenuBarTestSupport.h"
 
+#include <algorithm>
+
 #include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace menubartest {
 namespace {
@@ -376,6 +379,24 @@ TEST_F(MenuBarTest, AnMdiClientCreatedAfterTheBarIsStillHooked)
     EXPECT_TRUE(pBar->IsHookedToWindow(hWndClient));
     pBar->DestroyWindow();
     ::DestroyWindow(hWndClient);
+}
+
+// The child's caption buttons: from XP on, the small caption size (at least 18) less 2; before, the
+// caption's own button size less 2.
+TEST(MdiRightButtonsInfo, CaptionButtonsTakeTheSizeOfTheSystemsCaptions)
+{
+    BYTE& nOsFlags = g_PaintManagerHolder.m_nOsFlagsB;
+    const BYTE nOsFlagsBefore = nOsFlags;
+    nOsFlags = BYTE(nOsFlagsBefore & ~CVzPaintManager::CVzPaintManagerAutoPtr::kOsWinXPOrLater);
+    const CVzMenuControlBar::MDI_RIGHT_BUTTONS_INFO old;
+    nOsFlags = BYTE(nOsFlagsBefore | CVzPaintManager::CVzPaintManagerAutoPtr::kOsWinXPOrLater);
+    const CVzMenuControlBar::MDI_RIGHT_BUTTONS_INFO current;
+    nOsFlags = nOsFlagsBefore;
+    EXPECT_EQ(old.m_cxCaptionButton, ::GetSystemMetrics(SM_CXSIZE) - 2);
+    EXPECT_EQ(old.m_cyCaptionButton, ::GetSystemMetrics(SM_CYSIZE) - 2);
+    const int nSide = std::max(std::max(::GetSystemMetrics(SM_CYSMSIZE), ::GetSystemMetrics(SM_CXSMSIZE)) + 1, 18);
+    EXPECT_EQ(current.m_cxCaptionButton, nSide - 2);
+    EXPECT_EQ(current.m_cyCaptionButton, nSide - 2);
 }
 
 } // namespace
