@@ -5,6 +5,7 @@
 #include "tests/toolkit/grid/cells/CellBytes.h"
 #include "tests/toolkit/grid/data/ArchiveBytes.h"
 #include "toolkit/grid/cells/text/VzGridCellString.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
 namespace {
 
@@ -255,3 +256,46 @@ TEST(VzGridCellLayers, TheCursorIsOwnedCopiedAndArchived)
 }
 
 } // namespace
+
+// Set font attributes make a font of their own over the grid's: the others stay the base font's, the
+// character set is the default one unless set, and a long face name is cut to 31 characters.
+TEST(VzGridCellLayers, FontAttributesMakeTheCellsFont)
+{
+    CVzGridCellString cell;
+    bool bDelete = true;
+    EXPECT_EQ(nullptr, cell.QueryFont(GridCellPlace(), bDelete)) << "no attribute: the base's answer";
+    EXPECT_FALSE(bDelete);
+
+    cell.SetFontWeight(FW_BOLD);
+    cell.SetFontItalic(true);
+    const CString strLongFace = _T("A face name of far more than thirty-one characters");
+    cell.SetFontFaceName(strLongFace);
+    const HFONT hFont = cell.QueryFont(GridCellPlace(), bDelete);
+    ASSERT_NE(nullptr, hFont);
+    EXPECT_TRUE(bDelete);
+    LOGFONT logFont = {};
+    ASSERT_TRUE(::GetObject(hFont, sizeof(logFont), &logFont));
+    ::DeleteObject(hFont);
+    LOGFONT base = {};
+    ::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof(base), &base);
+    EXPECT_EQ(FW_BOLD, logFont.lfWeight);
+    EXPECT_TRUE(logFont.lfItalic);
+    EXPECT_FALSE(logFont.lfUnderline);
+    EXPECT_EQ(base.lfHeight, logFont.lfHeight);
+    EXPECT_EQ(DEFAULT_CHARSET, logFont.lfCharSet);
+    EXPECT_EQ(strLongFace.Left(LF_FACESIZE - 1), CString(logFont.lfFaceName));
+}
+
+// An extended cell shows its own cursor, unless it is disabled or has none.
+TEST(VzGridCellLayers, TheCellsOwnCursor)
+{
+    CVzGridWnd grid;
+    GridHitInfo hit;
+    CVzGridCellString cell;
+    EXPECT_FALSE(cell.OnSetCursor(grid, hit));
+    cell.SetCursor(HCURSOR(::CopyIcon(HICON(::LoadCursor(nullptr, IDC_HAND)))));
+    EXPECT_TRUE(cell.OnSetCursor(grid, hit));
+    EXPECT_EQ(cell.GetCursor(), ::GetCursor());
+    cell.ModifyStyleEx(kVzCellStyleExDisabled, 0);
+    EXPECT_FALSE(cell.OnSetCursor(grid, hit));
+}

@@ -5,6 +5,7 @@
 
 #include "tests/support/WindowTestHarness.h"
 #include "tests/toolkit/grid/support/MenuBesideWindow.h"
+#include "toolkit/grid/cells/model/VzGridCellEx.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
@@ -178,6 +179,21 @@ TEST_F(GridInplaceEdit, AReadOnlyCellGetsAReadOnlyEditorThatNeverApplies)
     });
     DoubleClick(CellCenter(1, 1));
     EXPECT_EQ(Text(1, 1), _T("r1c1"));
+}
+
+TEST_F(GridInplaceEdit, TheEditorTakesTheCellsTextLimit)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    auto* pCell = dynamic_cast<CVzGridCellEx*>(grid.GetCell(1, 1));
+    ASSERT_NE(pCell, nullptr);
+    pCell->SetTextLimit(3);
+    LRESULT nLimit = 0;
+    Script([&] {
+        nLimit = ::SendMessage(Editor(), EM_GETLIMITTEXT, 0, 0);
+        PostKey(VK_ESCAPE);
+    });
+    DoubleClick(CellCenter(1, 1));
+    EXPECT_EQ(nLimit, 3);
 }
 
 TEST_F(GridInplaceEdit, RightAtTheEndOfTheTextMovesTheEditorToTheNextCell)

@@ -1,6 +1,7 @@
 #include "toolkit/grid/cells/model/VzGCF.h"
 
 #include "toolkit/grid/cells/model/VzCellText.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 
 namespace {
 
@@ -154,4 +155,50 @@ void VzAssignFontAttributes(CVzGridCell& target, const CVzGridCell& source)
         target.SetFontQuality(value);
     if (source.GetFontFaceName(strFaceName))
         target.SetFontFaceName(strFaceName);
+}
+
+HFONT VzFontWithAttributes(const CVzGridCell& cell, const GridCellPlace& place, HFONT hBase, bool& bDelete)
+{
+    LONG nHeight = 0, nWidth = 0, nWeight = 0;
+    bool bItalic = false, bUnderline = false, bStrikeOut = false;
+    BYTE nCharSet = 0, nQuality = 0;
+    CString strFaceName;
+    const bool bHeight = cell.GetFontHeight(nHeight), bWidth = cell.GetFontWidth(nWidth),
+               bWeight = cell.GetFontWeight(nWeight), bHasItalic = cell.GetFontItalic(bItalic),
+               bHasUnderline = cell.GetFontUnderline(bUnderline), bHasStrikeOut = cell.GetFontStrikeOut(bStrikeOut),
+               bCharSet = cell.GetFontCharSet(nCharSet), bQuality = cell.GetFontQuality(nQuality),
+               bFaceName = cell.GetFontFaceName(strFaceName);
+    if (!(bHeight || bWidth || bWeight || bHasItalic || bHasUnderline || bHasStrikeOut || bCharSet || bQuality ||
+          bFaceName))
+        return hBase;
+    HGDIOBJ hSource = hBase;
+    if (!hSource)
+        hSource = place.pGrid ? static_cast<HGDIOBJ>(place.pGrid->GetItemFont()) : nullptr;
+    if (!hSource)
+        hSource = ::GetStockObject(DEFAULT_GUI_FONT);
+    LOGFONT logFont = {};
+    ::GetObject(hSource, sizeof(logFont), &logFont);
+    if (hBase && bDelete)
+        ::DeleteObject(hBase);
+    if (bHeight)
+        logFont.lfHeight = nHeight;
+    if (bWidth)
+        logFont.lfWidth = nWidth;
+    if (bWeight)
+        logFont.lfWeight = nWeight;
+    if (bHasItalic)
+        logFont.lfItalic = bItalic;
+    if (bHasUnderline)
+        logFont.lfUnderline = bUnderline;
+    if (bHasStrikeOut)
+        logFont.lfStrikeOut = bStrikeOut;
+    // Not the base font's character set: one that fits the face the cell may name.
+    logFont.lfCharSet = bCharSet ? nCharSet : BYTE(DEFAULT_CHARSET);
+    if (bQuality)
+        logFont.lfQuality = nQuality;
+    if (bFaceName)
+        lstrcpyn(logFont.lfFaceName, strFaceName, LF_FACESIZE);
+    const HFONT hFont = ::CreateFontIndirect(&logFont);
+    bDelete = hFont != nullptr;
+    return hFont;
 }

@@ -39,6 +39,10 @@ const VzCellFontAttributes& VzUnsetFontAttributes();
 int VzCompareFontAttributes(const CVzGridCell& left, const CVzGridCell& right);
 // Resets this cell's attributes, then sets each one the other cell answers.
 void VzAssignFontAttributes(CVzGridCell& target, const CVzGridCell& source);
+// The base font (the grid's when null) with the attributes the cell answers applied: a new font the
+// caller deletes (bDelete set); the base font is deleted when it was the caller's to delete. Without any
+// attribute set, the base font and its flag as they came.
+HFONT VzFontWithAttributes(const CVzGridCell& cell, const GridCellPlace& place, HFONT hBase, bool& bDelete);
 
 template <class TBase> class CVzGCF : public TBase
 {
@@ -61,6 +65,12 @@ public:
         return nOrder ? nOrder : TBase::Compare(other, dwStyleMask, dwExStyleMask);
     }
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return CVzGridCell::stat_CloneAs(*this, pMalloc); }
+    // The base's font changed by the set attributes.
+    HFONT QueryFont(const GridCellPlace& place, bool& bDelete) const override
+    {
+        const HFONT hBase = TBase::QueryFont(place, bDelete);
+        return VzFontWithAttributes(*this, place, hBase, bDelete);
+    }
 
     void SetFontHeight(LONG nValue) override
     {

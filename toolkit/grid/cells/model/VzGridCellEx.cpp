@@ -34,6 +34,25 @@ void CVzGridCellEx::SetCursor(HCURSOR hCursor)
         ExtrasToSet().hCursor = hCursor;
 }
 
+bool CVzGridCellEx::OnSetCursor(CVzGridWnd& grid, const GridHitInfo& hit)
+{
+    const HCURSOR hCursor = GetCursor();
+    if (IsDisabled() || !hCursor)
+        return false;
+    ::SetCursor(hCursor);
+    return true;
+}
+
+HWND CVzGridCellEx::CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
+                                        int nPrevColumn, int nPrevRow)
+{
+    const HWND hWnd = CVzGridCellExBase::CreateInplaceEditor(place, hWndParent, rcEditor, nPrevColumn, nPrevRow);
+    const int nLimit = GetTextLimit();
+    if (hWnd && ::IsWindow(hWnd) && nLimit >= 0)
+        ::SendMessage(hWnd, EM_LIMITTEXT, WPARAM(nLimit), 0);
+    return hWnd;
+}
+
 void CVzGridCellEx::Serialize(CArchive& ar)
 {
     CVzGridCellExBase::Serialize(ar);

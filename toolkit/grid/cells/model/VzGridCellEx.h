@@ -26,6 +26,11 @@ public:
     // Takes the limit and a copy of the cursor of another extended cell; any other kind clears both.
     void Assign(const CVzGridCell& other) override;
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
+    // The cell's own cursor, unless the cell is disabled or has none.
+    bool OnSetCursor(CVzGridWnd& grid, const GridHitInfo& hit) override;
+    // The base's editor, limited to the cell's text limit when it has one.
+    HWND CreateInplaceEditor(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor, int nPrevColumn,
+                             int nPrevRow) override;
 
     int GetTextLimit() const { return m_pExtras ? m_pExtras->nTextLimit : kNoTextLimit; }
     void SetTextLimit(int nLimit);
