@@ -239,6 +239,8 @@ public:
     virtual bool IsHeaderDragImageOffset() const { return false; }
     // The header being dragged and the marked drop place; each names no cell outside a drag.
     const GridHitInfo& GetHeaderDropHit() const { return m_hitHeaderDrop; }
+    // The floating image of a dragged header; null before the first drag.
+    const CVzContentExpandWnd* GetHeaderDragImageWnd() const { return m_pDragImageWnd.get(); }
     static CVzGridCell* stat_GetDraggedHeaderCell() { return g_pDraggedHeaderCell; }
     static CVzGridCell* stat_GetTrackedHeaderCell() { return g_pTrackedHeaderCell; }
     HCURSOR GetHeaderRemoveCursor() const { return m_hCursorHeaderRemove; }

@@ -5,6 +5,7 @@
 
 #include "tests/support/PngWriter.h"
 #include "tests/TestPaths.h"
+#include "toolkit/controls/expand/VzContentExpandWnd.h"
 #include "toolkit/grid/cells/text/VzGridCellHeader.h"
 #include "tests/support/WindowTestHarness.h"
 
@@ -188,6 +189,24 @@ TEST_F(GridHeaderDrag, AGridDestroyedDuringADragLeavesNoDragBehind)
     MakeDragGrid(CVzGridWnd::kDragHeaderRows);
     Drag(0, HeaderPoint(2, true));
     EXPECT_EQ(Order(), L"1203");
+}
+
+// A header whose text its column cuts off floats whole while it is dragged.
+TEST_F(GridHeaderDrag, TheDraggedImageIsAsWideAsTheWholeHeader)
+{
+    CTestProviderGrid& grid = MakeDragGrid(CVzGridWnd::kDragHeaderRows);
+    grid.GetTopOuterCell(1, 0)->SetText(_T("a caption far wider than its column can show"), false);
+    CRect rcHeader;
+    ASSERT_TRUE(grid.GetCellRects(1, 0, 0, -1, &rcHeader));
+    int nImageWidth = 0;
+    grid.m_onProbe = [&] {
+        CRect rcImage;
+        ASSERT_NE(grid.GetHeaderDragImageWnd(), nullptr);
+        grid.GetHeaderDragImageWnd()->GetWindowRect(rcImage);
+        nImageWidth = rcImage.Width();
+    };
+    Drag(1, HeaderPoint(3, true), {CTestProviderGrid::kProbeMessage});
+    EXPECT_GT(nImageWidth, rcHeader.Width() + 40);
 }
 
 TEST_F(GridHeaderDrag, NoDragWithoutTheStyleOrWithTheCellsNoDragBit)
