@@ -114,6 +114,7 @@ void CVzCheckBox::PaintBoxed(CDC& dc, bool bInMenu, bool bRadio)
     else
         pTheme->PaintCheckButton(dc, data);
     OnPaintBoxExtra(dc, data.m_rcBox, stateCode);
+    pTheme->NotifyAfterPaint(this, 0);
     if (hFont)
         ::DeleteObject(hFont);
 }

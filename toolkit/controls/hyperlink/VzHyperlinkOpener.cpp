@@ -14,6 +14,7 @@ namespace {
 
 constexpr UINT_PTR kShellExecuteSuccessAbove = 32;
 constexpr UINT_PTR kStartSuccessAbove = 31;
+constexpr UINT_PTR kStartInvalidProgram = ERROR_BAD_FORMAT;
 // URLINVOKECOMMANDINFO flag: the shortcut may show its own user interface.
 constexpr DWORD kInvokeAllowUi = IURL_INVOKECOMMAND_FL_ALLOW_UI;
 constexpr DWORD kSetUrlGuessProtocol = IURL_SETURL_FL_GUESS_PROTOCOL;
@@ -265,9 +266,10 @@ UINT_PTR CVzHyperlinkOpener::RunCommandLine(const std::wstring& strCommandLine)
     PROCESS_INFORMATION process = {};
     if (!::CreateProcessW(nullptr, strMutable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                           &process)) {
-        // The start codes below 32 match the system error codes they stem from.
+        // The start codes below 32 match the system error codes they stem from; any other failure
+        // (such as a file that is no program) is an invalid program file, as for the system's own start.
         const DWORD dwError = ::GetLastError();
-        return dwError < kStartSuccessAbove ? dwError : 0;
+        return dwError < kStartSuccessAbove ? dwError : kStartInvalidProgram;
     }
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);

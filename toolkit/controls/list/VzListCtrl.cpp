@@ -566,6 +566,13 @@ BOOL CVzListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRES
             *pResult = lResult;
         return TRUE;
     }
+    // The list owns its rows' deletion notices; the parent does not hear of them.
+    if (message == WM_NOTIFY && (reinterpret_cast<NMHDR*>(lParam)->code == LVN_DELETEITEM ||
+                                 reinterpret_cast<NMHDR*>(lParam)->code == LVN_DELETEALLITEMS)) {
+        if (pResult)
+            *pResult = 0;
+        return TRUE;
+    }
     return CListCtrl::OnChildNotify(message, wParam, lParam, pResult);
 }
 

@@ -183,6 +183,8 @@ LRESULT CVzSpinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return result;
     }
     case WM_NCCALCSIZE: {
+        // Computed once for any spin: painting no longer forces a new frame.
+        m_bFrameCalculated = true;
         const HWND hEdit = GetBuddyEdit();
         if (!hEdit)
             break;
@@ -199,7 +201,6 @@ LRESULT CVzSpinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         pRect->bottom -= margins.bottom;
         if (GetExStyle() & WS_EX_LAYOUTRTL)
             ::OffsetRect(pRect, kRightToLeftShift, 0);
-        m_bFrameCalculated = true;
         return 0;
     }
     case WM_NCPAINT:
@@ -284,6 +285,7 @@ void CVzSpinWnd::PaintSpinBackground(CDC& dc, const RECT& rect)
             color = pTheme->ColorByIndex((!IsWindowEnabled() || readOnly) ? kIdReadOnlyBackground : kIdEditBackground);
         }
     VzControlPaint::PaintBackground(*pTheme, dc, this, rect, color);
+    pTheme->NotifyAfterPaint(this, 0);
 }
 
 void CVzSpinWnd::PaintSpin(CDC& dc, const RECT& rect)

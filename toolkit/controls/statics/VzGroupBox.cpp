@@ -177,6 +177,8 @@ void CVzGroupBox::PaintGroupBox(CDC& dc, const RECT& rect)
         PaintCaption(buffer, rcCaption, text, CaptionFlags(text), enabled);
     }
     buffer.SetBkMode(oldMode);
+    if (CVzPaintManager* pTheme = GetBridgePaintManager())
+        pTheme->NotifyAfterPaint(this, 0);
 }
 
 void CVzGroupBox::PaintFrame(CDC& dc, const RECT& rect, bool bEnabled)

@@ -333,7 +333,7 @@ void CVzLabel::PaintLabel(CDC& dc, const RECT& rect)
             DrawLabelText(buffer, rect, text, TextFormatForStyle(style, text), IsWindowEnabled() != FALSE);
     }
     // The theme may draw over the finished label before the buffer reaches the screen.
-    pTheme->NotifyAfterPaint(this, 0);
+    pTheme->OnPaintSessionComplete(this, 0);
 }
 
 void CVzLabel::PaintImage(CDC& dc, const RECT& rect)
@@ -376,10 +376,11 @@ void CVzLabel::PaintImage(CDC& dc, const RECT& rect)
         const int scaledX = int(image.cx * ratio), scaledY = int(image.cy * ratio);
         // Both modes centre the image: a fitted one leaves even margins, a covering one is cut evenly.
         const int x = rect.left + (cx - scaledX) / 2, y = rect.top + (cy - scaledY) / 2;
-        const int saved = dc.SaveDC();
-        dc.IntersectClipRect(&rect);
-        m_image.AlphaBlendTo(dc.m_hDC, x, y, scaledX, scaledY, 0, 0, image.cx, image.cy);
-        dc.RestoreDC(saved);
+        // A buffer of the label's own size, starting with what lies below, ends the image at its edges.
+        CVzMemoryDC imageBuffer(&dc, &rect, CVzMemoryDC::MDCOPT_TO_MEMORY | CVzMemoryDC::MDCOPT_FILL_BITS);
+        const int oldBufferStretch = ::SetStretchBltMode(imageBuffer.m_hDC, HALFTONE);
+        m_image.AlphaBlendTo(imageBuffer.m_hDC, x, y, scaledX, scaledY, 0, 0, image.cx, image.cy);
+        ::SetStretchBltMode(imageBuffer.m_hDC, oldBufferStretch);
         break;
     }
     default:

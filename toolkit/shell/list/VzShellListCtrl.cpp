@@ -721,7 +721,7 @@ bool CVzShellListCtrl::ExecuteItem(int nItem, UINT nSource)
     CString strTarget = pData->m_pidl.GetFileSystemPath();
     if (strTarget.IsEmpty())
         strTarget = strName;
-    return !strTarget.IsEmpty() && OpenHyperlink(strTarget);
+    return !strTarget.IsEmpty() && OpenHyperlink(strTarget, CVzHyperlinkOpener::kOpen, false);
 }
 
 void CVzShellListCtrl::OpenFolderItem(const CVzPIDL& pidl)

@@ -161,4 +161,32 @@ TEST(HyperlinkOpener, ResultMessages)
     EXPECT_STREQ(opener.m_errors[0], CVzHyperlinkOpener::stat_FormatResultMessage(SE_ERR_NOASSOC));
 }
 
+// Starts command lines for real.
+class CStartingOpener : public CVzHyperlinkOpener
+{
+public:
+    UINT_PTR Start(const std::wstring& strCommandLine) { return RunCommandLine(strCommandLine); }
+};
+
+TEST(HyperlinkOpener, AFailedStartAnswersTheSystemsStartCodes)
+{
+    WCHAR szFolder[MAX_PATH] = {};
+    ASSERT_GT(::GetTempPathW(MAX_PATH, szFolder), 0u);
+    // A file that is no program: the start fails with an error code above 31.
+    const std::wstring strFake = std::wstring(szFolder) + L"zem8_not_a_program.exe";
+    const HANDLE hFile =
+        ::CreateFileW(strFake.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(hFile, INVALID_HANDLE_VALUE);
+    DWORD dwWritten = 0;
+    ::WriteFile(hFile, "plain text", 10, &dwWritten, nullptr);
+    ::CloseHandle(hFile);
+
+    CStartingOpener opener;
+    EXPECT_EQ(opener.Start(L"\"" + strFake + L"\""), UINT_PTR(ERROR_BAD_FORMAT))
+        << "an invalid program, not a lack of memory";
+    EXPECT_EQ(opener.Start(std::wstring(L"\"") + szFolder + L"zem8_missing_program.exe\""),
+              UINT_PTR(ERROR_FILE_NOT_FOUND));
+    ::DeleteFileW(strFake.c_str());
+}
+
 } // namespace

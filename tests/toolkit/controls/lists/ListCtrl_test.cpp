@@ -303,3 +303,35 @@ TEST_F(ListCtrlTest, PictureOfASortedList)
 }
 
 } // namespace
+
+namespace {
+
+// Hands a notice to the list as its parent reflects it.
+class CReflectingList : public CVzListCtrl
+{
+public:
+    bool Reflect(UINT nCode, LRESULT& lResult)
+    {
+        NMLISTVIEW notice = {};
+        notice.hdr.hwndFrom = m_hWnd;
+        notice.hdr.idFrom = UINT_PTR(GetDlgCtrlID());
+        notice.hdr.code = nCode;
+        notice.iItem = 0;
+        lResult = -1;
+        return OnChildNotify(WM_NOTIFY, notice.hdr.idFrom, LPARAM(&notice), &lResult) != FALSE;
+    }
+};
+
+} // namespace
+
+TEST_F(ListCtrlTest, RowDeletionNoticesAreAnsweredByTheList)
+{
+    CReflectingList reflecting;
+    ASSERT_TRUE(CreateList(reflecting, 1, 160));
+    for (const UINT nCode : {UINT(LVN_DELETEITEM), UINT(LVN_DELETEALLITEMS)}) {
+        LRESULT lResult = 0;
+        EXPECT_TRUE(reflecting.Reflect(nCode, lResult)) << nCode << ": it does not go on to the parent";
+        EXPECT_EQ(lResult, 0) << nCode;
+    }
+    reflecting.DestroyWindow();
+}

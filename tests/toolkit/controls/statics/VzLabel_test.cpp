@@ -80,8 +80,11 @@ TEST(LabelFormat, EachStaticKindDrawsWithItsFlags)
 class CAfterPaintTheme : public CVzPaintManager
 {
 public:
-    void NotifyAfterPaint(CObject* pObject, LPARAM) override { m_painted.push_back(pObject); }
+    void OnPaintSessionComplete(CWnd* pWnd, LPARAM) override { m_painted.push_back(pWnd); }
+    void NotifyAfterPaint(CObject* pObject, LPARAM) override { m_barHooks.push_back(pObject); }
     std::vector<CObject*> m_painted;
+    // The bars' after-paint hook, which no label calls.
+    std::vector<CObject*> m_barHooks;
 };
 
 // Each kind of label painting ends with the theme's notice, text and icon kinds alike.
@@ -100,6 +103,7 @@ TEST_F(LabelTest, TheThemeHearsTheEndOfEveryLabelPainting)
         m_label.SendMessage(WM_PRINTCLIENT, WPARAM(dc.m_hDC), PRF_CLIENT);
         EXPECT_EQ(std::count(pTheme->m_painted.begin(), pTheme->m_painted.end(), &m_label), 1)
             << "style " << dwKind;
+        EXPECT_TRUE(pTheme->m_barHooks.empty()) << "style " << dwKind;
     }
     dc.SelectObject(pOld);
     ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(nullptr));
