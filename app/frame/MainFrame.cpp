@@ -398,7 +398,6 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
         else if (m_nSplashCountdown != 0)
             m_splash.RaiseAboveOwner();
         GetAppLink().CheckFatalError();
-        TellDbLoadFailure();
         UpdateStatusPanes();
         if (!m_bUpdateResultReported) {
             const int state = GetAppLink().GetDbUpdateState();
@@ -447,19 +446,6 @@ LRESULT CMainFrame::OnStartLinkMessage(WPARAM, LPARAM)
                        L"installed.\nPlease check for updates.",
                        L"Error", MB_ICONERROR);
     return 0;
-}
-
-void CMainFrame::TellDbLoadFailure()
-{
-    if (m_bDbLoadFailureTold || !IsWindowVisible())
-        return;
-    m_bDbLoadFailureTold = true;
-    const CString text = GetAppLink().GetDbLoadFailureText();
-    if (text.IsEmpty())
-        return;
-    // The splash would cover the message.
-    CloseSplash();
-    ShowMessageBox(m_hWnd, text, L"Device database", MB_ICONERROR | MB_OK);
 }
 
 void CMainFrame::RequestSplashClose()

@@ -125,9 +125,6 @@ protected:
     // The graph's row gets the height the function pages and the frame's bars leave over.
     void SizeGraphRow();
     void CloseSplash();
-    // Tells the user, once, about a device database that did not load: on the first tick that finds
-    // the window shown, so the message stands over the program rather than before it.
-    void TellDbLoadFailure();
     void ShowUpdateResult();
     // Tells the user which fields a lost connection left unwritten, if any.
     void ReportUnwrittenFields();
@@ -196,7 +193,6 @@ protected:
     CMeterFunctions* m_pMeterFunctions = nullptr;
     CMeterStatusBarButton m_btnStatus;
     bool m_bUpdateResultReported = true;
-    bool m_bDbLoadFailureTold = false;
     SIZE m_sizeMinTrack = kMinTrackSize;
     int m_nSplashCountdown = 0;
     bool m_bSplashClosable = false;

@@ -1,6 +1,5 @@
 #include "app/link/AppLink.h"
 
-#include "sensorlink/database/DeviceDb.h"
 #include "sensorlink/link/ComApi.h"
 
 namespace {
@@ -11,7 +10,6 @@ public:
     bool StartThread(HWND mainWindow) override { return ComStartThread(mainWindow); }
     void StopThread() override { ComStopThread(); }
     void CheckFatalError() override { ComCheckFatalError(); }
-    CString GetDbLoadFailureText() override { return ::GetDbLoadFailureText(); }
 
     void Connect(uint32_t interfaceMask, uint32_t addressMode, int32_t address, uint32_t options) override
     {

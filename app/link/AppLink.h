@@ -22,8 +22,6 @@ public:
     virtual bool StartThread(HWND mainWindow) = 0;
     virtual void StopThread() = 0;
     virtual void CheckFatalError() = 0;
-    // Why the device database did not load at the start, in the user's words; empty when it loaded.
-    virtual CString GetDbLoadFailureText() = 0;
 
     // ---- Connection ----
     virtual void Connect(uint32_t interfaceMask, uint32_t addressMode, int32_t address, uint32_t options) = 0;

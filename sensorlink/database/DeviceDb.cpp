@@ -4,12 +4,10 @@
 #include "sensorlink/database/DeviceDb.h"
 
 #include "sensorlink/LinkUtil.h"
+#include "sensorlink/ShowMessageBox.h"
 #include "sensorlink/XmlNesting.h"
 #include "sensorlink/database/TiXmlDocumentUntracked.h"
 #include "sensorlink/database/TiXmlVisitorDownCase.h"
-
-#include <algorithm>
-#include <cctype>
 
 #include <knownfolders.h>
 #include <shlobj.h>
@@ -35,19 +33,6 @@ CString CommonAppDataFolder()
     // The shell allocates the text even when the call fails.
     CoTaskMemFree(path);
     return folder;
-}
-
-// The full path of a file of the current folder, as the user finds it.
-CString CurrentFolderFile(const wchar_t* name)
-{
-    wchar_t folder[MAX_PATH] = {};
-    const DWORD length = GetCurrentDirectoryW(MAX_PATH, folder);
-    if (length == 0 || length >= MAX_PATH)
-        return name;
-    CString path = folder;
-    if (path.Right(1) != L"\\")
-        path += L"\\";
-    return path + name;
 }
 
 } // namespace
@@ -107,13 +92,11 @@ bool CDeviceDb::CheckDbRoot(std::unique_ptr<TiXmlDocument>& candidate)
         break;
     case DbRootCheck::NoRoot:
     case DbRootCheck::WrongRootName:
-        m_errorReporting = false;
-        return FailRead(DbLoadFailureKind::Damaged, L"it holds no device database");
     case DbRootCheck::NoEndMarker:
         m_errorReporting = false;
-        return FailRead(DbLoadFailureKind::Damaged, L"it breaks off before its end");
+        return true;
     case DbRootCheck::MissingSection:
-        return FailRead(DbLoadFailureKind::Damaged, L"one of its main sections is missing");
+        return true;
     }
     if (const char* db = sections.version->Attribute("db"))
         m_dbVersion = AnsiToText(db);
@@ -122,14 +105,13 @@ bool CDeviceDb::CheckDbRoot(std::unique_ptr<TiXmlDocument>& candidate)
     m_document = std::move(candidate);
     m_sections = sections;
     m_loaded = true;
-    m_loadFailure = DbLoadFailure();
     return false;
 }
 
-bool CDeviceDb::FailRead(DbLoadFailureKind kind, const CString& detail)
+bool CDeviceDb::FailRead(const CString& text)
 {
-    m_loadFailure.kind = kind;
-    m_loadFailure.detail = detail;
+    if (m_errorReporting)
+        ShowMessageBox(nullptr, text, kErrorCaption, kErrorBoxStyle);
     return true;
 }
 
@@ -143,28 +125,17 @@ std::vector<int> CDeviceDb::LoadDeviceDb(const CString&)
 
     CFile file;
     bool opened = false;
-    CString path;
-    CString searched;
     const CString appData = CommonAppDataFolder();
-    if (!appData.IsEmpty()) {
-        path = appData + kAppDataFolder + kDbFileName;
-        searched = path;
-        opened = file.Open(path, CFile::modeRead | CFile::typeBinary);
-    }
-    if (!opened) {
-        path = CurrentFolderFile(kDbFileName);
-        searched += (searched.IsEmpty() ? L"" : L"\n") + path;
+    if (!appData.IsEmpty())
+        opened = file.Open(appData + kAppDataFolder + kDbFileName, CFile::modeRead | CFile::typeBinary);
+    if (!opened)
         opened = file.Open(kDbFileName, CFile::modeRead | CFile::typeBinary);
-    }
     if (!opened) {
-        m_loadFailure = DbLoadFailure{DbLoadFailureKind::NotFound, searched, CString()};
         errors.push_back(kLinkErrorNoDatabase);
         return errors;
     }
-    if (ReadDeviceDbFile(file)) {
-        m_loadFailure.path = path;
+    if (ReadDeviceDbFile(file))
         errors.push_back(kLinkErrorNoDatabase);
-    }
     file.Close();
     return errors;
 }
@@ -176,15 +147,15 @@ bool CDeviceDb::ReadDeviceDbFile(CFile& file)
         const ULONGLONG length = file.SeekToEnd();
         // A database is accepted by the update only up to 1 MB; anything near 4 GB is not one.
         if (length >= 0x7FFFFFFF)
-            return FailRead(DbLoadFailureKind::Damaged, L"it is far too large to be a device database");
+            return true;
         file.SeekToBegin();
         bytes.reserve(static_cast<size_t>(length) + 1);
         bytes.resize(static_cast<size_t>(length));
         if (length != 0 && file.Read(bytes.data(), static_cast<UINT>(length)) != length)
-            return FailRead(DbLoadFailureKind::Unreadable);
+            return true;
     } catch (CException* error) {
         error->Delete();
-        return FailRead(DbLoadFailureKind::Unreadable);
+        return true;
     }
     return ReadDeviceDbBytes(std::move(bytes));
 }
@@ -194,23 +165,18 @@ bool CDeviceDb::ReadDeviceDbBytes(std::vector<uint8_t> bytes)
     if (IsDbEnciphered(bytes.data(), bytes.size())) {
         bytes = m_cipher.DecipherDbBuffer(std::move(bytes));
         if (bytes.empty())
-            return FailRead(DbLoadFailureKind::Damaged, L"it cannot be deciphered");
+            return FailRead(L"Error reading database");
     } else {
         bytes.push_back(0);
         m_errorReporting = true;
     }
-    // Nothing but white space before the terminator: an empty file, or a deciphered one of zeros.
-    if (std::all_of(bytes.begin(), bytes.end() - 1, [](uint8_t byte) { return std::isspace(byte) != 0; }))
-        return FailRead(DbLoadFailureKind::Empty);
     std::unique_ptr<TiXmlDocument> candidate = ParseDbDocument(bytes);
+    // Nested deeper than the parser's stack allows: refused before it is parsed.
     if (!candidate)
-        return FailRead(DbLoadFailureKind::Damaged,
-                        FormatString(L"its elements nest deeper than %d levels", kMaxXmlNesting));
+        return true;
     if (candidate->Error()) {
-        // TinyXML counts rows and columns from 1 already.
-        return FailRead(DbLoadFailureKind::Damaged,
-                        FormatString(L"its text is broken at line %d, column %d", candidate->ErrorRow(),
-                                     candidate->ErrorCol()));
+        // TinyXML's accessors count rows and columns from 1 already.
+        return FailRead(FormatString(L"Db erro: line: %d col: %d", candidate->ErrorRow(), candidate->ErrorCol()));
     }
     return CheckDbRoot(candidate);
 }
@@ -257,11 +223,6 @@ CDeviceDb& TheDeviceDb()
 std::vector<int> LoadDeviceDb(const CString& folder)
 {
     return TheDeviceDb().LoadDeviceDb(folder);
-}
-
-CString GetDbLoadFailureText()
-{
-    return DescribeDbLoadFailure(TheDeviceDb().GetLoadFailure());
 }
 
 bool IsDbErrorReportingOn()

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "sensorlink/database/DbCipher.h"
-#include "sensorlink/database/DbLoadFailure.h"
 
 #include "framework/include/afx.h"
 #include <tinyxml.h>
@@ -55,11 +54,9 @@ public:
     // Reads an open file; true on failure. A failed read keeps an earlier loaded document.
     bool ReadDeviceDbFile(CFile& file);
     // Steps after the file read: decipher or terminate, parse, lower-case, check; true on failure.
-    // A failure shows nothing: it is kept (GetLoadFailure) for the application to tell the user
-    // once its window stands.
+    // A text that cannot be deciphered or does not parse is shown in a "DB ERROR" box while error
+    // reporting is on; every other failure is silent.
     bool ReadDeviceDbBytes(std::vector<uint8_t> bytes);
-    // Why the last load or read failed; kind None after a successful one.
-    const DbLoadFailure& GetLoadFailure() const { return m_loadFailure; }
 
     bool InitDbCipher() { return m_cipher.InitDbCipher(); }
     CDbCipher& GetCipher() { return m_cipher; }
@@ -79,8 +76,8 @@ public:
 
 private:
     bool CheckDbRoot(std::unique_ptr<TiXmlDocument>& candidate);
-    // Keeps a failure of the bytes read; true, as the read's result.
-    bool FailRead(DbLoadFailureKind kind, const CString& detail = CString());
+    // Shows the failure's text while error reporting is on; true, as the read's result.
+    bool FailRead(const CString& text);
 
     std::unique_ptr<TiXmlDocument> m_document;
     DbRootSections m_sections;
@@ -89,7 +86,6 @@ private:
     CString m_dbVersion;
     CString m_requiredProgramVersion;
     CDbCipher m_cipher;
-    DbLoadFailure m_loadFailure;
 };
 
 // The process-wide device database, loaded once by the link's start-up.
@@ -97,8 +93,6 @@ CDeviceDb& TheDeviceDb();
 
 // The process-wide database's operations as the link and the bus interfaces call them.
 std::vector<int> LoadDeviceDb(const CString& folder);
-// Why the process-wide database did not load, in the user's words; empty when it loaded.
-CString GetDbLoadFailureText();
 bool IsDbErrorReportingOn();
 CString GetDbVersion();
 CString GetDbRequiredProgramVersion();

@@ -25,7 +25,6 @@ public:
     }
     void StopThread() override { ++m_stops; }
     void CheckFatalError() override { ++m_fatalChecks; }
-    CString GetDbLoadFailureText() override { return m_dbLoadFailureText; }
 
     void Connect(uint32_t interfaceMask, uint32_t addressMode, int32_t address, uint32_t options) override
     {
@@ -113,7 +112,6 @@ public:
     int m_stops = 0;
     int m_fatalChecks = 0;
     bool m_newerProgramRequired = false;
-    CString m_dbLoadFailureText;
     std::vector<ConnectCall> m_connects;
     int m_disconnects = 0;
     int32_t m_comPort = 0;

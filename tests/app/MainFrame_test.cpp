@@ -222,19 +222,6 @@ TEST_F(MainFrameTest, UnknownMeterQuestionIsAskedOnceAndItsCheckReported)
     EXPECT_EQ(m_boxes.m_shown.size(), 2u);
 }
 
-TEST_F(FreshFrameTest, ADeviceDatabaseThatDidNotLoadIsToldOnceOverTheShownWindow)
-{
-    s_link.m_dbLoadFailureText = L"The device database \"C:\\zem8db.bin\" is empty.";
-    Tick();
-    ASSERT_EQ(m_boxes.m_shown.size(), 1u);
-    EXPECT_EQ(m_boxes.m_shown[0].text, s_link.m_dbLoadFailureText);
-    EXPECT_EQ(m_boxes.m_shown[0].caption, L"Device database");
-    EXPECT_EQ(m_boxes.m_shown[0].style & MB_ICONMASK, UINT(MB_ICONERROR));
-    EXPECT_EQ(m_pFrame->GetSplashCountdown(), 0) << "the splash would cover the message";
-    Tick(2);
-    EXPECT_EQ(m_boxes.m_shown.size(), 1u) << "told once";
-}
-
 TEST_F(MainFrameTest, FinishedUpdateCheckReportsItsResult)
 {
     struct Row

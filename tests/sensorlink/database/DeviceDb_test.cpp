@@ -72,9 +72,10 @@ TEST(DeviceDb, ReadsAnOpenFile)
     EXPECT_TRUE(loaded.database.IsLoaded());
 }
 
-// Every broken file fails to load without a box; the failure is kept for the application to tell
-// the user, with the parser's position for a plain text that does not parse.
-TEST(DeviceDb, BrokenFilesFailWithWhatIsWrongKept)
+// Every broken file fails to load. A plain text that does not parse is shown in a "DB ERROR" box
+// with the parser's position, as is an enciphered file that cannot be deciphered while reporting is
+// on (a plain file read before switched it on); everything else is silent.
+TEST(DeviceDb, BrokenFilesFailAndOnlyParseAndDecipherErrorsAreShown)
 {
     const std::vector<uint8_t> sample = dbtest::ReadSampleDb();
     std::vector<uint8_t> truncatedPlain(sample.begin(), sample.begin() + sample.size() / 2);
@@ -95,82 +96,54 @@ TEST(DeviceDb, BrokenFilesFailWithWhatIsWrongKept)
     }();
     const std::vector<uint8_t> zeroBlocks = Encipher(std::vector<uint8_t>(32, 0));
 
-    using Kind = DbLoadFailureKind;
     struct Row
     {
         const char* name;
         std::vector<uint8_t> bytes;
-        Kind kind;
-        const wchar_t* detail; // null: any detail that is not empty
+        bool reportingBefore;
+        const wchar_t* shown; // the box's text or its beginning; null: no box
         bool reportingAfter;
     };
     const Row rows[] = {
-        {"empty file", {}, Kind::Empty, L"", true},
-        {"white space only", Bytes(" \r\n\t "), Kind::Empty, L"", true},
-        {"enciphered zeros", zeroBlocks, Kind::Empty, L"", false},
-        {"attribute list broken on line 4", Bytes("<qjdb>\n <maps>\n  <map_01 x='1'\n</qjdb>"), Kind::Damaged,
-         L"its text is broken at line 4, column 1", true},
-        {"truncated plain", truncatedPlain, Kind::Damaged, nullptr, true},
-        {"truncated enciphered", truncatedEnciphered, Kind::Damaged, nullptr, false},
-        {"enciphered, not whole blocks", partialBlock, Kind::Damaged, L"it cannot be deciphered", false},
-        {"enciphered with another key", wrongKey, Kind::Damaged, nullptr, false},
-        {"garbage", garbage, Kind::Damaged, nullptr, false},
-        {"byte-order mark", byteOrderMark, Kind::Damaged, nullptr, false},
+        {"empty file", {}, false, L"Db erro: line: 0 col: 0", true},
+        {"white space only", Bytes(" \r\n\t "), false, L"Db erro: line: 0 col: 0", true},
+        {"enciphered zeros", zeroBlocks, false, nullptr, false},
+        {"attribute list broken on line 4", Bytes("<qjdb>\n <maps>\n  <map_01 x='1'\n</qjdb>"), false,
+         L"Db erro: line: 4 col: 1", true},
+        {"truncated plain", truncatedPlain, false, L"Db erro: line: ", true},
+        {"truncated enciphered", truncatedEnciphered, false, nullptr, false},
+        {"enciphered, not whole blocks", partialBlock, false, nullptr, false},
+        {"enciphered, not whole blocks, reporting on", partialBlock, true, L"Error reading database", true},
+        {"enciphered with another key", wrongKey, false, nullptr, false},
+        {"garbage", garbage, false, nullptr, false},
+        {"byte-order mark", byteOrderMark, false, nullptr, false},
         {"wrong root", Bytes("<database><end_marker/><maps/><types/><product_codes/><version/></database>"),
-         Kind::Damaged, L"it holds no device database", false},
-        {"no end marker", Bytes("<qjdb><maps/><types/><product_codes/><version/></qjdb>"), Kind::Damaged,
-         L"it breaks off before its end", false},
-        {"no types", Bytes("<qjdb><end_marker/><maps/><product_codes/><version/></qjdb>"), Kind::Damaged,
-         L"one of its main sections is missing", true},
-        {"no version", Bytes("<qjdb><end_marker/><maps/><types/><product_codes/></qjdb>"), Kind::Damaged,
-         L"one of its main sections is missing", true},
-        {"text only", Bytes("not a database"), Kind::Damaged, nullptr, true},
+         false, nullptr, false},
+        {"no end marker", Bytes("<qjdb><maps/><types/><product_codes/><version/></qjdb>"), false, nullptr, false},
+        {"no types", Bytes("<qjdb><end_marker/><maps/><product_codes/><version/></qjdb>"), false, nullptr, true},
+        {"no version", Bytes("<qjdb><end_marker/><maps/><types/><product_codes/></qjdb>"), false, nullptr, true},
     };
     for (const Row& row : rows) {
-        MessageBoxRecorder boxes;
+        SCOPED_TRACE(row.name);
         LoadedDb loaded;
-        EXPECT_TRUE(loaded.database.ReadDeviceDbBytes(row.bytes)) << row.name;
-        EXPECT_FALSE(loaded.database.IsLoaded()) << row.name;
-        EXPECT_EQ(loaded.database.IsDbErrorReportingOn(), row.reportingAfter) << row.name;
-        EXPECT_TRUE(boxes.Shown().empty()) << row.name;
-        const DbLoadFailure& failure = loaded.database.GetLoadFailure();
-        EXPECT_EQ(failure.kind, row.kind) << row.name;
-        if (row.detail)
-            EXPECT_EQ(TextToAnsi(failure.detail), TextToAnsi(row.detail)) << row.name;
-        else
-            EXPECT_FALSE(failure.detail.IsEmpty()) << row.name;
+        if (row.reportingBefore) {
+            // A plain file switches reporting on; its missing end marker would switch it off again.
+            EXPECT_TRUE(loaded.database.ReadDeviceDbBytes(Bytes("<qjdb><end_marker/></qjdb>")));
+            ASSERT_TRUE(loaded.database.IsDbErrorReportingOn());
+        }
+        MessageBoxRecorder boxes;
+        EXPECT_TRUE(loaded.database.ReadDeviceDbBytes(row.bytes));
+        EXPECT_FALSE(loaded.database.IsLoaded());
+        EXPECT_EQ(loaded.database.IsDbErrorReportingOn(), row.reportingAfter);
+        if (!row.shown) {
+            EXPECT_TRUE(boxes.Shown().empty());
+            continue;
+        }
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text.rfind(row.shown, 0), 0u) << TextToAnsi(boxes.Shown()[0].text.c_str());
+        EXPECT_EQ(boxes.Shown()[0].caption, L"DB ERROR");
+        EXPECT_EQ(boxes.Shown()[0].style, UINT(48));
     }
-}
-
-// What the user reads: which file, what is wrong with it, and what to do. A successful read leaves
-// nothing to tell.
-TEST(DeviceDb, LoadFailuresAreToldInTheUsersWords)
-{
-    const CString advice = L"\n\nWithout it Zem8 cannot identify any meter. Choose Help > Check for updates to "
-                           L"download the database again, or install Zem8 again.";
-    using Kind = DbLoadFailureKind;
-    struct Row
-    {
-        DbLoadFailure failure;
-        const wchar_t* text;
-    };
-    const Row rows[] = {
-        {{Kind::NotFound, L"C:\\ProgramData\\Quorvane\\Zem8\\zem8db.bin\nC:\\work\\zem8db.bin", L""},
-         L"The device database \"zem8db.bin\" was not found. Zem8 looked for it as:\n"
-         L"C:\\ProgramData\\Quorvane\\Zem8\\zem8db.bin\nC:\\work\\zem8db.bin"},
-        {{Kind::Unreadable, L"C:\\zem8db.bin", L""}, L"The device database \"C:\\zem8db.bin\" could not be read."},
-        {{Kind::Empty, L"C:\\zem8db.bin", L""}, L"The device database \"C:\\zem8db.bin\" is empty."},
-        {{Kind::Damaged, L"C:\\zem8db.bin", L"its text is broken at line 4, column 1"},
-         L"The device database \"C:\\zem8db.bin\" is damaged: its text is broken at line 4, column 1."},
-    };
-    for (const Row& row : rows)
-        EXPECT_EQ(TextToAnsi(DescribeDbLoadFailure(row.failure)), TextToAnsi(CString(row.text) + advice));
-    EXPECT_TRUE(DescribeDbLoadFailure(DbLoadFailure()).IsEmpty());
-
-    LoadedDb loaded;
-    EXPECT_TRUE(loaded.database.ReadDeviceDbBytes({}));
-    EXPECT_FALSE(loaded.database.ReadDeviceDbBytes(dbtest::ReadSampleDb()));
-    EXPECT_EQ(loaded.database.GetLoadFailure().kind, Kind::None);
 }
 
 TEST(DeviceDb, AFailedReadKeepsTheLoadedDatabase)
@@ -203,7 +176,6 @@ TEST(DeviceDb, DeeplyNestedDatabasesAreRefused)
 
     EXPECT_TRUE(database.ReadDeviceDbBytes(Bytes(deep)));
     EXPECT_TRUE(boxes.Shown().empty());
-    EXPECT_EQ(TextToAnsi(database.GetLoadFailure().detail), "its elements nest deeper than 256 levels");
     EXPECT_TRUE(database.IsLoaded());
     EXPECT_NE(database.GetMaps()->FirstChildElement("map_01"), nullptr);
 
@@ -312,9 +284,6 @@ TEST(DeviceDb, LoadSearchesApplicationDataThenTheCurrentFolder)
 
     CDeviceDb nothing;
     EXPECT_EQ(nothing.LoadDeviceDb(L"ignored"), std::vector<int>{11});
-    EXPECT_EQ(nothing.GetLoadFailure().kind, DbLoadFailureKind::NotFound);
-    EXPECT_EQ(TextToAnsi(nothing.GetLoadFailure().path),
-              TextToAnsi((appDataFile.wstring() + L"\n" + (workFolder / L"zem8db.bin").wstring()).c_str()));
 
     WriteFile(workFolder / L"zem8db.bin", Encipher(dbtest::ReadSampleDb()));
     CDeviceDb current;
@@ -326,9 +295,7 @@ TEST(DeviceDb, LoadSearchesApplicationDataThenTheCurrentFolder)
     CDeviceDb shadowed;
     EXPECT_EQ(shadowed.LoadDeviceDb(L"ignored"), std::vector<int>{11});
     EXPECT_FALSE(shadowed.IsLoaded());
-    EXPECT_EQ(shadowed.GetLoadFailure().kind, DbLoadFailureKind::Damaged);
-    EXPECT_EQ(TextToAnsi(shadowed.GetLoadFailure().path), TextToAnsi(appDataFile.c_str()));
-    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_TRUE(boxes.Shown().empty()) << "a missing file and an enciphered one that fails show nothing";
 
     std::filesystem::current_path(oldFolder);
     std::filesystem::remove_all(workFolder);
