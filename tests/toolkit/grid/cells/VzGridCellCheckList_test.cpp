@@ -82,4 +82,24 @@ TEST(VzGridCellCheckList, ComparesEqualToItsCopyAndUnequalAfterACheckChanges)
     EXPECT_NE(0, cell.CompareEx(11, *copy, 0xB0000, 0x80, 0));
 }
 
+// A check list shows its own icon, never the cell icon of an item that happens to be selected.
+TEST(VzGridCellCheckList, NoItemIconInTheCell)
+{
+    CImageList images;
+    ASSERT_TRUE(images.Create(8, 8, ILC_COLOR32, 0, 1));
+    const HBITMAP hBitmap = ::CreateBitmap(8, 8, 1, 32, nullptr);
+    ASSERT_EQ(::ImageList_Add(images.GetSafeHandle(), hBitmap, nullptr), 0);
+    ::DeleteObject(hBitmap);
+    CVzGridCellComboBox combo;
+    CVzGridCellCheckListComboBox checks;
+    for (CVzGridCellComboBox* pCell : {&combo, static_cast<CVzGridCellComboBox*>(&checks)}) {
+        pCell->SetImageList(&images);
+        pCell->AddItem(_T("One"), 1);
+        pCell->GetItemInfo(0)->nCellIcon = 0;
+        pCell->SetCurSel(0, false);
+    }
+    EXPECT_EQ(CSize(8, 8), combo.GetIconSize()) << "a combo shows its selected item's icon";
+    EXPECT_EQ(CSize(0, 0), checks.GetIconSize());
+}
+
 } // namespace

@@ -27,6 +27,12 @@ public:
 
     // ---- the list: entries with check boxes that toggle while it stays open ----
     // No stepping through the items: the base cell's.
+    // The cell's own icon, never a checked item's: the cell stands for several items at once.
+    void PaintIcon(CDC& dc, const GridCellPlace& place, const CRect& rcIcon) override
+    {
+        CVzGridCell::PaintIcon(dc, place, rcIcon);
+    }
+    CSize GetIconSize() const override { return CVzGridCell::GetIconSize(); }
     bool CanStepUp(const GridCellPlace& place) override { return CVzGridCell::CanStepUp(place); }
     bool CanStepDown(const GridCellPlace& place) override { return CVzGridCell::CanStepDown(place); }
     bool StepUp(const GridCellPlace& place) override { return CVzGridCell::StepUp(place); }
