@@ -151,8 +151,11 @@ void CVzComboBoxBase::MeasureItemCells(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
         return;
     const int nItem = int(lpMeasureItemStruct->itemID);
     int cx = kMinItemExtent, cy = kMinItemExtent;
-    if (nItem < 0 || nItem >= GetCount())
+    if (nItem < 0 || nItem >= GetCount()) {
+        lpMeasureItemStruct->itemWidth = UINT(cx);
+        lpMeasureItemStruct->itemHeight = UINT(cy);
         return;
+    }
     CClientDC dc(NULL);
     const HFONT hFont = GetComboFont();
     if (const LB_ITEM* pItem = GetItemRecord(nItem)) {
@@ -191,6 +194,7 @@ int CVzComboBoxBase::CompareItem(LPCOMPAREITEMSTRUCT lpCompareItemStruct)
     const LB_ITEM* pSecond = GetItemRecord(int(lpCompareItemStruct->itemID2));
     if (pFirst == NULL || pSecond == NULL)
         return 0;
-    const int nOrder = ::lstrcmpW(pFirst->FirstText(), pSecond->FirstText());
+    // The second item is compared against the first: the greater text comes first.
+    const int nOrder = ::lstrcmpW(pSecond->FirstText(), pFirst->FirstText());
     return nOrder < 0 ? -1 : nOrder > 0 ? 1 : 0;
 }

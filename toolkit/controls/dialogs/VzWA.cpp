@@ -8,11 +8,17 @@
 
 namespace {
 
-// The share of a client extent an edge follows. Anchoring and arranging both round this way, so a
-// child sits where it was anchored until the dialog's size actually changes.
+// The share of a client extent an edge follows when arranging: rounded half away from zero.
 int PercentShare(int nExtent, int nPercent)
 {
     return ::MulDiv(nExtent, nPercent, 100);
+}
+
+// The share taken off when anchoring: truncated toward zero, so with an odd extent at 50 % the first
+// arrangement moves the edge a pixel.
+int AnchoredShare(int nExtent, int nPercent)
+{
+    return nExtent * nPercent / 100;
 }
 
 CRect RectInClient(HWND hWndChild, HWND hWndDialog)
@@ -87,12 +93,12 @@ template <class TBase> bool CVzWA<TBase>::AnchorControl(HWND hWndChild, POINT pt
     RDI_t record;
     record.nLeftTopPercentX = ptLeftTop.x;
     record.nLeftTopPercentY = ptLeftTop.y;
-    record.nLeftOffset = rect.left - PercentShare(client.Width(), ptLeftTop.x);
-    record.nTopOffset = rect.top - PercentShare(client.Height(), ptLeftTop.y);
+    record.nLeftOffset = rect.left - AnchoredShare(client.Width(), ptLeftTop.x);
+    record.nTopOffset = rect.top - AnchoredShare(client.Height(), ptLeftTop.y);
     record.nRightBottomPercentX = ptRightBottom.x;
     record.nRightBottomPercentY = ptRightBottom.y;
-    record.nRightOffset = rect.right - PercentShare(client.Width(), ptRightBottom.x);
-    record.nBottomOffset = rect.bottom - PercentShare(client.Height(), ptRightBottom.y);
+    record.nRightOffset = rect.right - AnchoredShare(client.Width(), ptRightBottom.x);
+    record.nBottomOffset = rect.bottom - AnchoredShare(client.Height(), ptRightBottom.y);
     m_anchors.SetAt(hWndChild, record);
     return true;
 }

@@ -105,6 +105,15 @@ TEST_F(ComboDrawingTest, ComboWithoutStringsDrawsAndMeasuresNothing)
     EXPECT_EQ(mis.itemWidth, 1u);
 }
 
+TEST_F(ComboDrawingTest, AnItemOutsideTheCombosItemsMeasuresTheMinimum)
+{
+    CVzComboBox& combo = Make(CBS_DROPDOWNLIST | kOwnerDrawn, {_T("one")});
+    MEASUREITEMSTRUCT mis = {ODT_COMBOBOX, 0, 7, 1, 1, 0};
+    combo.MeasureItemCells(&mis);
+    EXPECT_EQ(mis.itemWidth, 16u);
+    EXPECT_EQ(mis.itemHeight, 16u);
+}
+
 TEST_F(ComboDrawingTest, MeasuringAddsTheInset)
 {
     CVzComboBox& combo = Make(CBS_DROPDOWNLIST | kOwnerDrawn, {_T("")});

@@ -81,13 +81,13 @@ TEST_F(ComboRecordsTest, OwnerDrawnWithoutStringsKeepsItemDataOutOfTheRecord)
     EXPECT_EQ(combo.GetItemData(1), DWORD_PTR(0x1234));
 }
 
-TEST_F(ComboRecordsTest, CompareItemOrdersByRecordTextAscending)
+TEST_F(ComboRecordsTest, CompareItemPutsTheGreaterRecordTextFirst)
 {
     CVzComboBox& combo = Make(CBS_DROPDOWNLIST, {_T("beta"), _T("alpha"), _T("beta")});
     const struct
     {
         int nFirst, nSecond, nExpected;
-    } rows[] = {{0, 1, 1}, {1, 0, -1}, {0, 2, 0}, {-1, 0, 0}, {0, -1, 0}, {0, 7, 0}};
+    } rows[] = {{0, 1, -1}, {1, 0, 1}, {0, 2, 0}, {-1, 0, 0}, {0, -1, 0}, {0, 7, 0}};
     for (const auto& row : rows) {
         // Item data is arbitrary: it is never taken as text.
         COMPAREITEMSTRUCT cis = {ODT_COMBOBOX, 0, combo.m_hWnd, UINT(row.nFirst), 0x1, UINT(row.nSecond),

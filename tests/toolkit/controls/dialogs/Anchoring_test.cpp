@@ -79,14 +79,17 @@ TEST_F(AnchoringTest, MinimisingMovesNothing)
 }
 
 // Anchoring and arranging round alike: at an odd width a centred child stays where it was.
-TEST_F(AnchoringTest, ArrangingAtTheAnchoringSizeMovesNothing)
+TEST_F(AnchoringTest, AnchoringTruncatesTheShareWhileArrangingRoundsIt)
 {
     SetClientSize(*m_pDialog, 501, 400);
     CWnd* pButton = m_pDialog->GetDlgItem(IDC_CENTRE);
     pButton->MoveWindow(20, 20, 30, 10);
     ASSERT_TRUE(m_pDialog->AnchorControlById(IDC_CENTRE, {50, 50}));
+    RDI_t record;
+    ASSERT_TRUE(m_pDialog->LookupAnchor(pButton->m_hWnd, record));
+    EXPECT_EQ(record.nLeftOffset, 20 - 250) << "501 x 50 / 100, truncated";
     m_pDialog->ArrangeAnchoredControls(-1, -1);
-    EXPECT_EQ(ChildRect(pButton->m_hWnd), CRect(20, 20, 50, 30));
+    EXPECT_EQ(ChildRect(pButton->m_hWnd), CRect(21, 20, 51, 30)) << "250.5 rounds to 251: a pixel to the right";
 }
 
 TEST_F(AnchoringTest, RefusedAnchors)
