@@ -7,6 +7,8 @@
 
 #include "app/pages/res/PagesResource.h"
 #include "app/res/AppResource.h"
+#include "app/shell/MsgBoxHelp.h"
+#include "sensorlink/ShowMessageBox.h"
 
 #include <functional>
 #include <string>
@@ -28,6 +30,22 @@ bool PortOne(std::vector<int>& ports, std::vector<CString>& descriptions)
 bool NoProbe(std::vector<int>&)
 {
     return false;
+}
+
+BOOL CALLBACK AddChildText(HWND child, LPARAM lParam)
+{
+    wchar_t text[256] = {};
+    ::GetWindowTextW(child, text, 256);
+    *reinterpret_cast<CString*>(lParam) += CString(text) + L"\n";
+    return TRUE;
+}
+
+// Keeps what the box says and its picture, and answers it.
+void PictureAndAnswerBox(HWND hBox, void* context)
+{
+    ::EnumChildWindows(hBox, &AddChildText, reinterpret_cast<LPARAM>(context));
+    WriteScreenPng(hBox, "frame_write_dropped_box.png");
+    ::PostMessageW(hBox, WM_COMMAND, IDOK, 0);
 }
 
 class FrameWriteDroppedTest : public MainFrameTest
@@ -150,10 +168,19 @@ TEST_F(FrameWriteDroppedTest, ASetTheSilentMeterNeverTookIsReportedALateOneGoesO
             EXPECT_EQ(ComGetConnectionInfo(nullptr), 2) << "the connection went";
             continue;
         }
-        ASSERT_TRUE(RunUntil([&] { return !m_boxes.m_shown.empty(); })) << "nothing said";
-        EXPECT_STREQ(CStringA(m_boxes.m_shown.front().text).GetString(),
-                     "ABC Target was not written to the meter.");
-        EXPECT_EQ(m_boxes.m_shown.front().caption, CString(L"Error"));
+        {
+            // The program's own box, pictured and answered as it shows.
+            const MessageBoxHandler script = SetMessageBoxHandler(nullptr);
+            const MessageBoxShower shower = SetMessageBoxShower(&ShowToolkitMessageBox);
+            CString boxText;
+            CDialogScript box(L"Error", &PictureAndAnswerBox, &boxText);
+            const bool shown = RunUntil([&] { return box.HasRun(); });
+            SetMessageBoxShower(shower);
+            SetMessageBoxHandler(script);
+            ASSERT_TRUE(shown) << "nothing said";
+            EXPECT_NE(boxText.Find(L"ABC Target was not written to the meter."), -1)
+                << CStringA(boxText).GetString();
+        }
         EXPECT_EQ(MeterTarget(), meterBefore) << "the meter was written";
         WriteScreenPng(m_hFrame, "frame_write_dropped_lost.png");
 
@@ -161,7 +188,7 @@ TEST_F(FrameWriteDroppedTest, ASetTheSilentMeterNeverTookIsReportedALateOneGoesO
         m_meter->Meter().Faults().Clear();
         ASSERT_TRUE(Connect()) << "error " << ComGetPendingError();
         EXPECT_EQ(Text(hTarget), shownBefore);
-        EXPECT_EQ(m_boxes.m_shown.size(), 1u);
+        EXPECT_TRUE(m_boxes.m_shown.empty()) << "said again";
         WriteScreenPng(m_hFrame, "frame_write_dropped_reconnected.png");
         ComDisconnect();
         ASSERT_TRUE(RunUntil([] { return ComGetConnectionInfo(nullptr) == 0; }));
