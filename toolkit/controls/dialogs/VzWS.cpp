@@ -109,10 +109,8 @@ template <class TBase, UINT nId> void CVzWS<TBase, nId>::CreateSizeGripper()
     if (m_wndGripper.GetSafeHwnd() != NULL)
         m_wndGripper.DestroyWindow();
     m_bGripperShown = (this->GetStyle() & WS_THICKFRAME) != 0;
-    // Without a sizing frame the gripper is made when first asked for: most such dialogs are pages
-    // and panes that never show one, and a hidden gripper cost a window and a move at every layout.
-    if (m_bGripperShown)
-        MakeGripperWindow();
+    // Without a sizing frame the gripper is made hidden, ready to be shown.
+    MakeGripperWindow();
 }
 
 template <class TBase, UINT nId> void CVzWS<TBase, nId>::MakeGripperWindow()
@@ -140,11 +138,8 @@ template <class TBase, UINT nId> void CVzWS<TBase, nId>::ShowSizeGripper(bool bS
     if (bShow == m_bGripperShown)
         return;
     m_bGripperShown = bShow;
-    if (m_wndGripper.GetSafeHwnd() == NULL) {
-        if (bShow && ::IsWindow(this->m_hWnd))
-            MakeGripperWindow();
+    if (m_wndGripper.GetSafeHwnd() == NULL)
         return;
-    }
     m_wndGripper.ShowWindow(bShow ? SW_SHOW : SW_HIDE);
     if (!bShow && ::IsWindow(this->m_hWnd)) {
         // The corner the gripper covered repaints as dialog background.

@@ -76,6 +76,7 @@ void CVzWSGripper::OnPaintGripper(CDC& dc)
     if (!IsParentMaximized())
         pTheme->PaintResizingGripper(dc, client, this, 0);
     dc.SetBkMode(nOldMode);
+    pTheme->OnPaintSessionComplete(this, 0);
 }
 
 LRESULT CVzWSGripper::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

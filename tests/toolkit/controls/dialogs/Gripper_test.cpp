@@ -1,7 +1,11 @@
 // The size gripper: its place in the corner, its hit codes, its triangular shape, and when it shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "tests/toolkit/controls/dialogs/DialogTestSupport.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 using namespace dialog_test;
 
@@ -68,15 +72,15 @@ TEST(Gripper, HitCodes)
 }
 
 // Without a sizing frame the gripper window is only made when first asked for, then in its corner.
-TEST(Gripper, HiddenWithoutASizingFrameUntilAskedFor)
+TEST(Gripper, MadeHiddenWithoutASizingFrameAndShownWhenAskedFor)
 {
     DialogPtr<> pDialog = CreateShown(IDD_FIXED);
     ASSERT_TRUE(pDialog);
     CVzWSGripper& gripper = pDialog->GetGripper();
-    EXPECT_EQ(gripper.GetSafeHwnd(), nullptr);
+    ASSERT_NE(gripper.GetSafeHwnd(), nullptr) << "the gripper is made hidden";
+    EXPECT_FALSE(gripper.IsWindowVisible());
     EXPECT_FALSE(pDialog->IsGripperShown());
     pDialog->ShowSizeGripper(true);
-    ASSERT_NE(gripper.GetSafeHwnd(), nullptr);
     EXPECT_TRUE(gripper.IsWindowVisible());
     CRect client;
     pDialog->GetClientRect(&client);
@@ -86,6 +90,27 @@ TEST(Gripper, HiddenWithoutASizingFrameUntilAskedFor)
     EXPECT_EQ(ChildRect(gripper.m_hWnd).BottomRight(), CPoint(client.Width() + 40, client.Height() + 30));
     pDialog->ShowSizeGripper(false);
     EXPECT_FALSE(gripper.IsWindowVisible());
+}
+
+// A theme that records the windows whose painting it hears the end of.
+class CSessionTheme : public CVzPaintManager
+{
+public:
+    void OnPaintSessionComplete(CWnd* pWnd, LPARAM) override { m_painted.push_back(pWnd); }
+    std::vector<CWnd*> m_painted;
+};
+
+TEST(Gripper, TheThemeHearsTheEndOfItsPainting)
+{
+    DialogPtr<> pDialog = CreateShown(IDD_RESIZABLE);
+    ASSERT_TRUE(pDialog);
+    auto* pTheme = new CSessionTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    CVzWSGripper& gripper = pDialog->GetGripper();
+    ASSERT_NE(gripper.GetSafeHwnd(), nullptr);
+    gripper.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(std::count(pTheme->m_painted.begin(), pTheme->m_painted.end(), &gripper), 1);
+    g_PaintManagerHolder.SetGlobalTheme(nullptr);
 }
 
 } // namespace
