@@ -101,6 +101,23 @@ TEST_F(GridInplaceSlider, AClickOnAnArrowStepsOnce)
     EXPECT_EQ(50u, slider.GetPosition());
 }
 
+// A press on the focused slider whose selection was cleared selects it again before it steps.
+TEST_F(GridInplaceSlider, APressSelectsTheFocusedSliderAgain)
+{
+    MakeGrid();
+    Slider& slider = Place(50);
+    ASSERT_TRUE(Grid().IsCellSelected(kColumn, kRow));
+    Grid().ClearSelection(false, true);
+    ASSERT_FALSE(Grid().IsCellSelected(kColumn, kRow));
+    ASSERT_EQ(CPoint(kColumn, kRow), Grid().GetFocusCell());
+    CRect rects[Slider::kPartCount];
+    Parts(slider, rects);
+    const CPoint ptArrow = rects[Slider::kPartArrowLast].CenterPoint();
+    PressAndRun(ptArrow, {[&] { SendMouse(ptArrow, MOUSEEVENTF_LEFTUP); }});
+    EXPECT_TRUE(Grid().IsCellSelected(kColumn, kRow));
+    EXPECT_EQ(51u, slider.GetPosition());
+}
+
 TEST_F(GridInplaceSlider, HoldingTheTrackPagesUntilTheThumbReachesTheCursor)
 {
     MakeGrid();

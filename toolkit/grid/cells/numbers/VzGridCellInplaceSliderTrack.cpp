@@ -170,8 +170,9 @@ bool CVzGridCellInplaceSlider::OnClick(CVzGridWnd& grid, const GridHitInfo& hit,
     if (!grid.MakeCellPlace(hit.m_nCellColumn, hit.m_nCellRow, hit.GetColumnType(), hit.GetRowType(), place))
         return false;
     const CPoint ptCell(place.nColumn, place.nRow);
+    // A focused cell that lost its selection is selected again as well.
     if (!place.IsOuter() && grid.GetSelectionKind() != CVzGridBaseWnd::kSelectNone &&
-        grid.GetFocusCell() != ptCell) {
+        (grid.GetFocusCell() != ptCell || !grid.IsCellSelected(place.nColumn, place.nRow))) {
         stat_FocusCellForAction(place);
         grid.UpdateNow();
         // Moving the focus may have scrolled: the press counts only where it still hits this cell.
