@@ -135,12 +135,13 @@ bool CVzResizableDialog::IsVisibleAndEnabled() const
 bool CVzResizableDialog::OnSetFocusToDialog()
 {
     if (m_bTabNavigation && g_bTabNavigationInProgress) {
-        if (const HWND hNext = stat_FindNextTabStop(m_hWnd, m_hWnd, NULL, g_bTabNavigationBackwards)) {
+        // The Tab key decides where the focus goes: without a tab stop it stays on the dialog.
+        if (const HWND hNext = stat_FindNextTabStop(m_hWnd, m_hWnd, NULL, g_bTabNavigationBackwards))
             ::SetFocus(hNext);
-            return true;
-        }
-    } else if (m_hWndRememberedFocus != NULL && ::IsWindow(m_hWndRememberedFocus) &&
-               IsInside(m_hWnd, m_hWndRememberedFocus) && ::GetFocus() != m_hWndRememberedFocus) {
+        return true;
+    }
+    if (m_hWndRememberedFocus != NULL && ::IsWindow(m_hWndRememberedFocus) &&
+        IsInside(m_hWnd, m_hWndRememberedFocus) && ::GetFocus() != m_hWndRememberedFocus) {
         const HWND hRemembered = m_hWndRememberedFocus;
         m_hWndRememberedFocus = NULL;
         ::SetFocus(hRemembered);

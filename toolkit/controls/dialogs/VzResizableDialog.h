@@ -41,6 +41,7 @@ public:
     void PostNcDestroy() override;
     void OnOK() override;
     void OnCancel() override;
+    LPCTSTR GetDialogName() const override { return _T("Dialog"); }
 
     bool OnHookSpySecondPreview(MSG& msg) override;
 

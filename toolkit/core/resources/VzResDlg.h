@@ -43,6 +43,8 @@ public:
     // -1 when there is no template or the window cannot be made.
     virtual INT_PTR RunModalLoopFromTemplate();
     virtual bool AllowRightToLeftLayout() const;
+    // The kind of dialog this class makes, for diagnostics; null in this class.
+    virtual LPCTSTR GetDialogName() const { return NULL; }
 
     // ---- dialog units ----
     int DialogUnitsToPixelsX(int nUnits);

@@ -144,3 +144,12 @@ TEST(AnchoringMinimumSize, MinimumTrackSizeIsTheFirstSize)
 }
 
 } // namespace
+
+TEST(ResizableDialogName, TheResizableDialogNamesItsKind)
+{
+    CVzResDlg plain;
+    EXPECT_EQ(plain.GetDialogName(), nullptr);
+    CVzResizableDialog dialog;
+    const CVzResDlg& asResourceDialog = dialog;
+    EXPECT_STREQ(asResourceDialog.GetDialogName(), _T("Dialog"));
+}
