@@ -24,6 +24,8 @@ CVzTreeCtrl::~CVzTreeCtrl()
 {
     m_itemInfos.clear();
     m_icons.clear();
+    if (m_bOwnsCursorHand)
+        ::DestroyCursor(m_hCursorHand);
 }
 
 void CVzTreeCtrl::PreSubclassWindow()

@@ -330,6 +330,7 @@ private:
     HTREEITEM m_hEditedItem = nullptr;
     HWND m_hWndEditor = nullptr;
     HCURSOR m_hCursorHand = nullptr;
+    bool m_bOwnsCursorHand = false;
     HTREEITEM m_hHoverItem = nullptr;
     UINT m_nHoverHit = 0;
     HTREEITEM m_hDelayedFocusItem = nullptr;

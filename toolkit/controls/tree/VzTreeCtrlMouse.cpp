@@ -4,6 +4,7 @@
 #include "toolkit/controls/tree/VzTreeCtrl.h"
 
 #include "toolkit/controls/tree/VzTreeCtrlItemInfo.h"
+#include "toolkit/core/resources/VzRawCursor.h"
 
 #include "framework/include/AfxWindowsX.h"
 
@@ -419,11 +420,11 @@ void CVzTreeCtrl::OnHoverWatchTimer()
 
 HCURSOR CVzTreeCtrl::HandCursor()
 {
-    // Loaded when first shown. Cursors loaded by LoadCursor are shared: nothing to destroy.
+    // Loaded when first shown. The system's cursor is shared; the toolkit's own is the tree's to destroy.
     if (m_hCursorHand == nullptr)
         m_hCursorHand = ::LoadCursor(nullptr, IDC_HAND);
-    if (m_hCursorHand == nullptr)
-        m_hCursorHand = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kHandCursorResource));
+    if (m_hCursorHand == nullptr && (m_hCursorHand = LoadRawCursorResource(kHandCursorResource)) != nullptr)
+        m_bOwnsCursorHand = true;
     return m_hCursorHand;
 }
 

@@ -9,7 +9,7 @@ top, right, bottom edge of a rectangle), 16 x 16 on a magenta key; the images of
 button that the theme draws, 14 x 9 on a magenta key: 30590 a funnel (a filter is set) and 30591 a
 downward arrow (none is); and the grid's cursors as raw cursor
 images (toolkit/core/resources/VzRawCursor.h): column resize 30262 (30263 over a collapsed column), row
-resize 30260 (30261 over a collapsed row), and the arrows that select a whole column or row from an outer
+resize 30260 (30261 over a collapsed row), the pointing hand 30264, and the arrows that select a whole column or row from an outer
 cell: 30275 down from a header, 30276 up from a footer, 30278 right from a left outer cell, 30277 left
 from a right one. Deterministic, so a rebuild writes the same bytes.
 """
@@ -154,6 +154,8 @@ def draw_view_toolbar():
 RESIZE_COLUMN_ID, RESIZE_COLUMN_COLLAPSED_ID = 30262, 30263
 RESIZE_ROW_ID, RESIZE_ROW_COLLAPSED_ID = 30260, 30261
 SELECT_DOWN_ID, SELECT_UP_ID, SELECT_LEFT_ID, SELECT_RIGHT_ID = 30275, 30276, 30277, 30278
+# The pointing hand of links (tree items under hot tracking, hyperlink cells) where the system has none.
+HAND_ID = 30264
 CURSOR_CENTRE = 15
 
 
@@ -183,6 +185,17 @@ def select_down_cursor():
     return shape, (c, 24)
 
 
+def hand_cursor():
+    """A hand with the index finger raised; the hot spot at the fingertip."""
+    shape = Image.new("1", (32, 32), 0)
+    draw = ImageDraw.Draw(shape)
+    draw.rectangle((10, 2, 12, 14), fill=1)
+    for left, top in ((13, 9), (16, 10), (19, 11)):
+        draw.rectangle((left, top, left + 2, 16), fill=1)
+    draw.polygon([(5, 14), (9, 14), (10, 17), (21, 17), (21, 23), (18, 27), (11, 27)], fill=1)
+    return shape, (11, 2)
+
+
 def turned(cursor, quarters):
     """The cursor turned counter-clockwise by quarter turns, its hot spot with it."""
     shape, (x, y) = cursor
@@ -203,6 +216,7 @@ def grid_cursors():
         SELECT_RIGHT_ID: turned(down, 1),
         SELECT_UP_ID: turned(down, 2),
         SELECT_LEFT_ID: turned(down, 3),
+        HAND_ID: hand_cursor(),
     }
 
 

@@ -1,5 +1,6 @@
 #include "tests/toolkit/controls/tree/TreeTestSupport.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/core/resources/VzRawCursor.h"
 #include "tests/support/WindowTestHarness.h"
 
 #include <functional>
@@ -323,4 +324,21 @@ TEST_F(TreeModelTest, LabelEditingOpensOnlyForExistingUnvetoedItems)
     ASSERT_EQ(parent.Count(TVN_BEGINLABELEDITW), 1);
     EXPECT_EQ(parent.Last(TVN_BEGINLABELEDITW)->text, L"A");
     EXPECT_EQ(tree.SendMessage(TVM_GETEDITCONTROL), 0) << "a vetoed edit opens nothing";
+}
+
+TEST(TreeHandCursor, TheToolkitCarriesItsOwnHandCursor)
+{
+    // Where the system has no hand cursor the tree shows this one.
+    const HCURSOR hHand = LoadRawCursorResource(CVzTreeCtrl::kHandCursorResource);
+    ASSERT_NE(hHand, nullptr);
+    ICONINFO info = {};
+    ASSERT_TRUE(::GetIconInfo(hHand, &info));
+    EXPECT_FALSE(info.fIcon);
+    EXPECT_EQ(info.xHotspot, 11u) << "the fingertip";
+    EXPECT_EQ(info.yHotspot, 2u);
+    if (info.hbmMask != nullptr)
+        ::DeleteObject(info.hbmMask);
+    if (info.hbmColor != nullptr)
+        ::DeleteObject(info.hbmColor);
+    ::DestroyCursor(hHand);
 }
