@@ -11,18 +11,18 @@ namespace {
 struct Latitude
 {
     static AngleParts Split(double dValue) { return SplitLatitudeSeconds(dValue); }
-    static double Normalize(double dValue, bool bLowerExclusive)
+    static double Make(const AngleParts& parts, bool bNormalize, bool bLowerExclusive)
     {
-        return NormalizeLatitudeSeconds(dValue, bLowerExclusive);
+        return MakeLatitudeSeconds(parts, bNormalize, bLowerExclusive);
     }
 };
 
 struct Longitude
 {
     static AngleParts Split(double dValue) { return SplitLongitudeSeconds(dValue); }
-    static double Normalize(double dValue, bool bLowerExclusive)
+    static double Make(const AngleParts& parts, bool bNormalize, bool bLowerExclusive)
     {
-        return NormalizeLongitudeSeconds(dValue, bLowerExclusive);
+        return MakeLongitudeSeconds(parts, bNormalize, bLowerExclusive);
     }
 };
 
@@ -33,12 +33,9 @@ template <class Kind, class Part> Part SetPart(double& dValue, Part AngleParts::
     const Part oldPart = parts.*pPart;
     if (oldPart == newPart)
         return oldPart;
-    // The split counts zero as southern or western; rebuilt from it, a zero value would turn negative.
-    parts.nSign = dValue < 0 ? -1 : 1;
+    // The split's sign is kept: zero counts as southern or western, as its text shows it.
     parts.*pPart = newPart;
-    dValue = MakeSeconds(parts);
-    if (bNormalize)
-        dValue = Kind::Normalize(dValue, bLowerExclusive);
+    dValue = Kind::Make(parts, bNormalize, bLowerExclusive);
     return oldPart;
 }
 

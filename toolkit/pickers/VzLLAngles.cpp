@@ -72,6 +72,12 @@ CString Format(double dValue, TCHAR chPositive, TCHAR chNegative, int nDegreeWid
     return strText;
 }
 
+double Make(const AngleParts& parts)
+{
+    const double d = parts.dFraction + parts.nSeconds + parts.nMinutes * 60.0 + parts.nDegrees * 3600.0;
+    return parts.nSign < 0 ? -d : d;
+}
+
 bool IsBlank(TCHAR ch)
 {
     return ch == _T(' ') || ch == _T('\t') || ch == _T('\r') || ch == _T('\n');
@@ -130,20 +136,50 @@ int CompareLongitudeSeconds(double a, double b)
     return Compare(NormalizeLongitudeSeconds(a, false), NormalizeLongitudeSeconds(b, false));
 }
 
-double MakeSeconds(const AngleParts& parts)
+double MakeLatitudeSeconds(const AngleParts& parts, bool bNormalize, bool bLowerExclusive)
 {
-    const double d = parts.dFraction + parts.nSeconds + parts.nMinutes * 60.0 + parts.nDegrees * 3600.0;
-    return parts.nSign < 0 ? -d : d;
+    const double d = Make(parts);
+    return bNormalize ? NormalizeLatitudeSeconds(d, bLowerExclusive) : d;
 }
 
-AngleParts SplitLatitudeSeconds(double dValue)
+double MakeLongitudeSeconds(const AngleParts& parts, bool bNormalize, bool bLowerExclusive)
 {
-    return Split(dValue, kLatitudeDegreeWrap);
+    const double d = Make(parts);
+    return bNormalize ? NormalizeLongitudeSeconds(d, bLowerExclusive) : d;
 }
 
-AngleParts SplitLongitudeSeconds(double dValue)
+AngleParts SplitLatitudeSeconds(double dValue, bool bNormalize, bool bLowerExclusive)
 {
-    return Split(dValue, kLongitudeDegreeWrap);
+    return Split(bNormalize ? NormalizeLatitudeSeconds(dValue, bLowerExclusive) : dValue, kLatitudeDegreeWrap);
+}
+
+AngleParts SplitLongitudeSeconds(double dValue, bool bNormalize, bool bLowerExclusive)
+{
+    return Split(bNormalize ? NormalizeLongitudeSeconds(dValue, bLowerExclusive) : dValue, kLongitudeDegreeWrap);
+}
+
+void AssignLatitudeSeconds(double& dTarget, double dSource, bool bNormalize, bool bLowerExclusive)
+{
+    dTarget = bNormalize ? NormalizeLatitudeSeconds(dSource, bLowerExclusive) : dSource;
+}
+
+void AssignLongitudeSeconds(double& dTarget, double dSource, bool bNormalize, bool bLowerExclusive)
+{
+    dTarget = bNormalize ? NormalizeLongitudeSeconds(dSource, bLowerExclusive) : dSource;
+}
+
+void AddLongitudeSeconds(double& dValue, double dDelta)
+{
+    double d = dValue + dDelta;
+    if (d < -kLongitudeLimit || d > kLongitudeLimit) {
+        const double dPeriod = 2 * kLongitudeLimit;
+        d = std::fmod(d, dPeriod);
+        if (d > kLongitudeLimit)
+            d -= dPeriod;
+        else if (d < -kLongitudeLimit)
+            d += dPeriod;
+    }
+    dValue = d;
 }
 
 CString FormatLatitude(double dValue, const TextStyle& style)

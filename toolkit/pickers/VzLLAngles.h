@@ -43,10 +43,18 @@ double NormalizeLongitudeSeconds(double dValue, bool bLowerExclusive);
 // -1, 0 or 1 after normalising both.
 int CompareLatitudeSeconds(double a, double b);
 int CompareLongitudeSeconds(double a, double b);
-double MakeSeconds(const AngleParts& parts);
-// Degrees wrap at 91 for a latitude, 181 for a longitude.
-AngleParts SplitLatitudeSeconds(double dValue);
-AngleParts SplitLongitudeSeconds(double dValue);
+// The value of the parts (the fraction a part of a second), normalised when asked.
+double MakeLatitudeSeconds(const AngleParts& parts, bool bNormalize = false, bool bLowerExclusive = false);
+double MakeLongitudeSeconds(const AngleParts& parts, bool bNormalize = false, bool bLowerExclusive = false);
+// The parts of the value, normalised first when asked; degrees wrap at 91 for a latitude, 181 for a
+// longitude, and zero counts as southern or western.
+AngleParts SplitLatitudeSeconds(double dValue, bool bNormalize = false, bool bLowerExclusive = false);
+AngleParts SplitLongitudeSeconds(double dValue, bool bNormalize = false, bool bLowerExclusive = false);
+// A copy of the source, normalised when asked.
+void AssignLatitudeSeconds(double& dTarget, double dSource, bool bNormalize, bool bLowerExclusive);
+void AssignLongitudeSeconds(double& dTarget, double dSource, bool bNormalize, bool bLowerExclusive);
+// Adds the delta; a sum beyond 180 degrees east or west is wrapped by 360 degrees.
+void AddLongitudeSeconds(double& dValue, double dDelta);
 
 CString FormatLatitude(double dValue, const TextStyle& style);
 CString FormatLongitude(double dValue, const TextStyle& style);

@@ -27,12 +27,13 @@ COleDateTime CurrentUtcTime()
 }
 
 // The angle of dValue, split into parts, without its fraction of a second; dValue itself when it has none.
-double WithoutFraction(double dValue, VzLL::AngleParts parts)
+double WithoutFraction(double dValue, VzLL::AngleParts parts,
+                       double (*pfnMake)(const VzLL::AngleParts&, bool, bool))
 {
     if (parts.dFraction == 0.0)
         return dValue;
     parts.dFraction = 0.0;
-    return VzLL::MakeSeconds(parts);
+    return pfnMake(parts, false, false);
 }
 
 } // namespace
@@ -418,12 +419,12 @@ void CVzLLMapWnd::OnLButtonUp(POINT pt)
 
 double CVzLLMapWnd::CutLongitude(double dValue)
 {
-    return WithoutFraction(dValue, VzLL::SplitLongitudeSeconds(dValue));
+    return WithoutFraction(dValue, VzLL::SplitLongitudeSeconds(dValue), VzLL::MakeLongitudeSeconds);
 }
 
 double CVzLLMapWnd::CutLatitude(double dValue)
 {
-    return WithoutFraction(dValue, VzLL::SplitLatitudeSeconds(dValue));
+    return WithoutFraction(dValue, VzLL::SplitLatitudeSeconds(dValue), VzLL::MakeLatitudeSeconds);
 }
 
 void CVzLLMapWnd::SetValueFromPoint(POINT& pt, bool bUpdate, bool* pbHandled)

@@ -85,7 +85,7 @@ TEST(VzLLAngles, ParsingAndNormalising)
     EXPECT_EQ(34, parts.nMinutes);
     EXPECT_EQ(56, parts.nSeconds);
     EXPECT_DOUBLE_EQ(0.25, parts.dFraction);
-    EXPECT_DOUBLE_EQ(-(12 * kDegree + 34 * 60 + 56.25), VzLL::MakeSeconds(parts));
+    EXPECT_DOUBLE_EQ(-(12 * kDegree + 34 * 60 + 56.25), VzLL::MakeLatitudeSeconds(parts));
 }
 
 // Settings whose notifications go to a window that records them and answers as told.

@@ -1,6 +1,7 @@
 // The part accessors of a latitude or longitude: each reads its part of the split, and each setter
 // replaces one part, keeps the sign, normalises when asked and answers the old part.
 #include "toolkit/pickers/VzLLAngleParts.h"
+#include "toolkit/pickers/VzLLAngles.h"
 
 #include <gtest/gtest.h>
 
@@ -65,16 +66,69 @@ TEST(LLAngleParts, SettersReplaceOnePart)
         {"latitude normalised", kValue,
          [](double& v) { return double(SetLatitudeDegrees(v, 100, true, false)); }, 12,
          324000.0 * 2 - (100 * 3600.0 + 34 * 60.0 + 56.25)},
-        // The split counts zero as southern; a degree set on it still points north.
-        {"zero stays positive", 0.0, [](double& v) { return double(SetLatitudeDegrees(v, 10, false, false)); },
-         0, 10 * 3600.0},
+        // The split counts zero as southern or western, as its text shows it, and the sign is kept.
+        {"zero keeps the split's sign", 0.0,
+         [](double& v) { return double(SetLatitudeDegrees(v, 10, false, false)); }, 0, -10 * 3600.0},
         {"zero longitude", 0.0, [](double& v) { return double(SetLongitudeMinutes(v, 30, false, false)); }, 0,
-         30 * 60.0},
+         -30 * 60.0},
     };
     for (const auto& row : rows) {
         double value = row.value;
         EXPECT_DOUBLE_EQ(row.oldPart, row.set(value)) << row.name;
         EXPECT_DOUBLE_EQ(row.expected, value) << row.name;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(LLAngles, MakeSplitAssignAndAddWithTheirOptions)
+{
+    const double kDegree = 3600.0;
+    AngleParts parts;
+    parts.nSign = -1;
+    parts.nDegrees = 100;
+    parts.nMinutes = 30;
+    parts.dFraction = 0.5;
+    const double dRaw = -(100 * kDegree + 30 * 60 + 0.5);
+    EXPECT_DOUBLE_EQ(dRaw, MakeLatitudeSeconds(parts));
+    EXPECT_DOUBLE_EQ(648000.0 + dRaw, MakeLatitudeSeconds(parts, true, false)) << "100 S wraps to 80 N";
+    EXPECT_DOUBLE_EQ(dRaw, MakeLongitudeSeconds(parts, true, false)) << "inside the longitude range";
+    parts.nDegrees = 180;
+    parts.nMinutes = 0;
+    parts.dFraction = 0;
+    EXPECT_DOUBLE_EQ(-648000.0, MakeLongitudeSeconds(parts, true, false));
+    EXPECT_DOUBLE_EQ(648000.0, MakeLongitudeSeconds(parts, true, true)) << "the lower bound excluded";
+
+    // Splitting normalises first when asked: 190 degrees east is 170 west.
+    const AngleParts east = SplitLongitudeSeconds(190 * kDegree, true, false);
+    EXPECT_EQ(-1, east.nSign);
+    EXPECT_EQ(170, east.nDegrees);
+    EXPECT_EQ(9, SplitLongitudeSeconds(190 * kDegree).nDegrees) << "without normalising, 190 wraps at 181";
+    EXPECT_EQ(1, SplitLatitudeSeconds(-324000.0, true, true).nSign) << "90 S becomes 90 N";
+
+    double dTarget = 0;
+    AssignLatitudeSeconds(dTarget, 100 * kDegree, false, false);
+    EXPECT_DOUBLE_EQ(100 * kDegree, dTarget);
+    AssignLatitudeSeconds(dTarget, 100 * kDegree, true, false);
+    EXPECT_DOUBLE_EQ(-80 * kDegree, dTarget) << "100 N wraps to 80 S";
+    AssignLongitudeSeconds(dTarget, -180 * kDegree, true, true);
+    EXPECT_DOUBLE_EQ(180 * kDegree, dTarget);
+
+    const struct {
+        double value, delta, expected;
+    } sums[] = {
+        {170 * kDegree, 5 * kDegree, 175 * kDegree},
+        {170 * kDegree, 20 * kDegree, -170 * kDegree},
+        {-170 * kDegree, -20 * kDegree, 170 * kDegree},
+        {0, 180 * kDegree, 180 * kDegree},
+        {10 * kDegree, 720 * kDegree, 10 * kDegree},
+    };
+    for (const auto& sum : sums) {
+        double d = sum.value;
+        AddLongitudeSeconds(d, sum.delta);
+        EXPECT_DOUBLE_EQ(sum.expected, d) << sum.value / kDegree << " + " << sum.delta / kDegree;
     }
 }
 
