@@ -352,3 +352,54 @@ TEST_F(ShellListTest, RowsAreFoundByTheirNames)
         EXPECT_EQ(list.FindItemByName(row.name, row.nStart, row.bCaseInsensitive), row.nRow);
     }
 }
+
+TEST_F(ShellListTest, TheFirstFolderOfAFolderShowsThatFolder)
+{
+    IShellFolder* pDesktop = nullptr;
+    ASSERT_TRUE(SUCCEEDED(::SHGetDesktopFolder(&pDesktop)));
+    const auto Bind = [&](const CVzPIDL& pidl) {
+        IShellFolder* pFolder = nullptr;
+        EXPECT_TRUE(SUCCEEDED(pDesktop->BindToObject(pidl, nullptr, IID_IShellFolder,
+                                                     reinterpret_cast<void**>(&pFolder))));
+        return pFolder;
+    };
+    IShellFolder* pFolder = Bind(pidlFolder);
+    ASSERT_NE(pFolder, nullptr);
+    EXPECT_TRUE(list.NavigateToFirstFolderOf(pFolder));
+    EXPECT_TRUE(list.GetCurrentFolder().IsEqual(pidlFolder));
+    EXPECT_EQ(Column(0), "adir zdir a.TXT b.txt c.log");
+    pFolder->Release();
+    // A folder without subfolders has no first folder: the list stays.
+    IShellFolder* pEmpty = Bind(CVzPIDL(folder.PathOf(_T("adir")), NULL));
+    ASSERT_NE(pEmpty, nullptr);
+    EXPECT_FALSE(list.NavigateToFirstFolderOf(pEmpty));
+    EXPECT_TRUE(list.GetCurrentFolder().IsEqual(pidlFolder));
+    pEmpty->Release();
+    pDesktop->Release();
+}
+
+TEST_F(ShellListTest, OneColumnTextAtATimeAndTheDateTextOfTheOptions)
+{
+    ASSERT_TRUE(list.NavigateTo(pidlFolder, true));
+    const int nRow = list.FindItemByName(_T("b.txt"), -1, true);
+    ASSERT_GE(nRow, 0);
+    CVzShellItemData* pData = list.GetItemRecord(nRow);
+    WIN32_FIND_DATAW find{};
+    find.nFileSizeLow = 5000;
+    find.dwFileAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN;
+    list.UpdateItemColumnText(nRow, 1, pData, &find);
+    EXPECT_EQ(list.GetItemText(nRow, 1), CString(_T("5KB")));
+    const CString strName = list.GetItemText(nRow, 0);
+    list.UpdateItemColumnText(nRow, 0, pData, &find);
+    EXPECT_EQ(list.GetItemText(nRow, 0), strName) << "the name column has no file text";
+    list.UpdateItemColumnText(nRow, 1, pData, nullptr);
+    EXPECT_EQ(list.GetItemText(nRow, 1), CString(_T("5KB"))) << "without file data nothing is set";
+
+    const COleDateTime time(2026, 3, 4, 5, 6, 7);
+    ShellListDateOptions options;
+    options.bShowTime = false;
+    EXPECT_EQ(list.FormatDateTime(time, options), FormatShellDateTime(time, options));
+    EXPECT_FALSE(list.FormatDateTime(time, options).IsEmpty());
+    options.bShowDate = false;
+    EXPECT_TRUE(list.FormatDateTime(time, options).IsEmpty());
+}

@@ -272,6 +272,41 @@ bool CVzShellListCtrl::Enumerate(IShellFolder* pFolder, DWORD dwFlags, IEnumIDLi
     return pFolder->EnumObjects(m_hWnd, dwFlags, ppEnum) == S_OK && *ppEnum != nullptr;
 }
 
+bool CVzShellListCtrl::NavigateToFirstFolderOf(IShellFolder* pFolder)
+{
+    if (pFolder == nullptr || m_hWnd == NULL)
+        return false;
+    IEnumIDList* pEnum = nullptr;
+    if (!Enumerate(pFolder, SHCONTF_FOLDERS, &pEnum))
+        return false;
+    LPITEMIDLIST pidlFirst = nullptr;
+    ULONG nFetched = 0;
+    const bool bFound = pEnum->Next(1, &pidlFirst, &nFetched) == S_OK && nFetched == 1 && pidlFirst != nullptr;
+    pEnum->Release();
+    if (!bFound)
+        return false;
+    // The folder's own place, so that the first folder's parent is the folder itself; the desktop's
+    // empty list for a folder that cannot tell it.
+    CVzPIDL pidlFolder;
+    IPersistFolder2* pPersist = nullptr;
+    if (SUCCEEDED(pFolder->QueryInterface(IID_IPersistFolder2, reinterpret_cast<void**>(&pPersist)))) {
+        LPITEMIDLIST pidlCurrent = nullptr;
+        if (SUCCEEDED(pPersist->GetCurFolder(&pidlCurrent)) && pidlCurrent != nullptr)
+            pidlFolder.Attach(pidlCurrent);
+        pPersist->Release();
+    }
+    CVzPIDL pidlChild;
+    pidlChild.AssignCombined(pidlFolder, pidlFirst);
+    CVzPIDL::stat_Free(pidlFirst);
+    CVzPIDL pidlParent;
+    pidlParent.Attach(CVzPIDL::stat_CopyParent(pidlChild));
+    SetRedraw(FALSE);
+    const bool bMoved = NavigateTo(pidlParent, true);
+    SetRedraw(TRUE);
+    Invalidate();
+    return bMoved;
+}
+
 void CVzShellListCtrl::Refresh()
 {
     const CVzPIDL pidl(m_pidlCurrent);
@@ -539,46 +574,58 @@ void CVzShellListCtrl::UpdateItemColumns(int nItem, CVzShellItemData* pData, boo
     if (!ReadFileData(nItem, data))
         return;
     const int nColumns = static_cast<int>(::SendMessageW(ListView_GetHeader(m_hWnd), HDM_GETITEMCOUNT, 0, 0));
-    for (int nColumn = 0; nColumn < nColumns && nColumn < m_arrColumnKinds.GetSize(); ++nColumn) {
-        CString strText;
-        const WIN32_FIND_DATAW& find = data.find;
-        switch (m_arrColumnKinds[nColumn]) {
-        case kShellColumnSize:
-            if (!(pData->m_dwAttributes & SFGAO_FOLDER))
-                strText = FormatShellSize(Join(find.nFileSizeHigh, find.nFileSizeLow));
-            break;
-        case kShellColumnType: {
-            SHFILEINFOW info{};
-            ::SHGetFileInfoW(reinterpret_cast<LPCWSTR>(pData->m_pidl.m_pidl), 0, &info, sizeof(info),
-                             SHGFI_TYPENAME | SHGFI_PIDL);
-            strText = info.szTypeName;
-            break;
-        }
-        case kShellColumnModified:
-        case kShellColumnCreated:
-        case kShellColumnAccessed: {
-            const int nKind = m_arrColumnKinds[nColumn];
-            const FILETIME& utc = nKind == kShellColumnModified  ? find.ftLastWriteTime
-                                  : nKind == kShellColumnCreated ? find.ftCreationTime
-                                                                 : find.ftLastAccessTime;
-            FILETIME local{};
-            COleDateTime time;
-            if (::FileTimeToLocalFileTime(&utc, &local))
-                time = COleDateTime(local);
-            else
-                time.SetStatus(COleDateTime::invalid);
-            strText = FormatShellDateTime(time, m_dateOptions);
-            break;
-        }
-        case kShellColumnAttributes:
-            strText = FormatShellAttributes(find.dwFileAttributes);
-            break;
-        default:
-            break;
-        }
-        if (!strText.IsEmpty())
-            SetItemText(nItem, nColumn, strText);
+    for (int nColumn = 0; nColumn < nColumns; ++nColumn)
+        UpdateItemColumnText(nItem, nColumn, pData, &data.find);
+}
+
+void CVzShellListCtrl::UpdateItemColumnText(int nItem, int nColumn, CVzShellItemData* pData,
+                                            const WIN32_FIND_DATAW* pFind)
+{
+    if (pData == nullptr || pFind == nullptr || nColumn < 0 || nColumn >= m_arrColumnKinds.GetSize())
+        return;
+    CString strText;
+    const WIN32_FIND_DATAW& find = *pFind;
+    switch (m_arrColumnKinds[nColumn]) {
+    case kShellColumnSize:
+        if (!(pData->m_dwAttributes & SFGAO_FOLDER))
+            strText = FormatShellSize(Join(find.nFileSizeHigh, find.nFileSizeLow));
+        break;
+    case kShellColumnType: {
+        SHFILEINFOW info{};
+        ::SHGetFileInfoW(reinterpret_cast<LPCWSTR>(pData->m_pidl.m_pidl), 0, &info, sizeof(info),
+                         SHGFI_TYPENAME | SHGFI_PIDL);
+        strText = info.szTypeName;
+        break;
     }
+    case kShellColumnModified:
+    case kShellColumnCreated:
+    case kShellColumnAccessed: {
+        const int nKind = m_arrColumnKinds[nColumn];
+        const FILETIME& utc = nKind == kShellColumnModified  ? find.ftLastWriteTime
+                              : nKind == kShellColumnCreated ? find.ftCreationTime
+                                                             : find.ftLastAccessTime;
+        FILETIME local{};
+        COleDateTime time;
+        if (::FileTimeToLocalFileTime(&utc, &local))
+            time = COleDateTime(local);
+        else
+            time.SetStatus(COleDateTime::invalid);
+        strText = FormatDateTime(time, m_dateOptions);
+        break;
+    }
+    case kShellColumnAttributes:
+        strText = FormatShellAttributes(find.dwFileAttributes);
+        break;
+    default:
+        break;
+    }
+    if (!strText.IsEmpty())
+        SetItemText(nItem, nColumn, strText);
+}
+
+CString CVzShellListCtrl::FormatDateTime(const COleDateTime& time, const ShellListDateOptions& options)
+{
+    return FormatShellDateTime(time, options);
 }
 
 void CVzShellListCtrl::SetFilePatterns(const CStringList& patterns)

@@ -37,6 +37,9 @@ public:
 
     // ---- Moving ----
     virtual bool NavigateTo(LPCITEMIDLIST pidl, bool bReset);
+    // Shows the folder that holds the first subfolder the folder enumerates: the folder itself; false
+    // when it has none or cannot be enumerated.
+    virtual bool NavigateToFirstFolderOf(IShellFolder* pFolder);
     void Refresh();
     bool DelayFocusPIDL(LPCITEMIDLIST pidl);
     bool OnDelayFocusPIDL(LPCITEMIDLIST pidl);
@@ -50,6 +53,12 @@ public:
 
     // ---- Columns and filter ----
     virtual CString GetColumnCaption(int nKind);
+    // The cell text of the column at that position for the row's file (none without file data), set
+    // only when it is not empty.
+    virtual void UpdateItemColumnText(int nItem, int nColumn, CVzShellItemData* pData,
+                                      const WIN32_FIND_DATAW* pFind);
+    // A date column's text in the list's date options.
+    virtual CString FormatDateTime(const COleDateTime& time, const ShellListDateOptions& options);
     virtual void InsertColumns();
     virtual void SetFilePatterns(const CStringList& patterns);
     virtual void GetFilePatterns(CStringList& patterns) const;
