@@ -325,6 +325,10 @@ public:
     virtual void PaintBarFieldBackdrop(CDC& dc, CObject* pButton, LPARAM lParam = 0);
     virtual COLORREF GetControlTextColor(CDC& dc, bool bEnabled, bool bFocused, bool bHover, bool bPressed,
                                          CObject* pSource, LPARAM lParam = 0);
+    // The text colour of a label-like window of the kind (0 a plain label): the theme's control text
+    // colour, -1 for the window's own default.
+    virtual COLORREF GetCustomTextColor(CDC& dc, int nKind, bool bEnabled, bool bFocused, bool bHover,
+                                        CWnd* pWnd, LPARAM lParam = 0);
     virtual bool PaintGroupBoxFrame(CDC& dc, const RECT& rect, COLORREF color, CObject* pSource,
                                     LPARAM lParam = 0);
     virtual bool PaintGroupBoxText(CDC& dc, LPCWSTR lpszText, COLORREF color, HFONT hFont, UINT nFormat,

@@ -75,6 +75,12 @@ COLORREF CVzPaintManager::GetControlTextColor(CDC& dc, bool bEnabled, bool bFocu
     return COLORREF(-1);
 }
 
+COLORREF CVzPaintManager::GetCustomTextColor(CDC& dc, int, bool bEnabled, bool bFocused, bool bHover, CWnd* pWnd,
+                                             LPARAM lParam)
+{
+    return GetControlTextColor(dc, bEnabled, bFocused, bHover, false, pWnd, lParam);
+}
+
 bool CVzPaintManager::PaintGroupBoxFrame(CDC& dc, const RECT& rect, COLORREF color, CObject* pSource,
                                          LPARAM lParam)
 {

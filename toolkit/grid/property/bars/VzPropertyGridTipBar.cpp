@@ -126,7 +126,11 @@ void CVzPropertyGridTipBar::PaintContent(CDC& dcTarget)
     const CString strName = GetTipName();
     if (!rcText.IsRectEmpty() && !strName.IsEmpty()) {
         const int nOldMode = dc.SetBkMode(TRANSPARENT);
-        const COLORREF clrOld = dc.SetTextColor(pPM->ColorByIndex(kColorText));
+        // The theme's label colour first: dark themes give their light text there.
+        COLORREF clrText = pPM->GetCustomTextColor(dc, 0, IsWindowEnabled() != FALSE, false, false, this);
+        if (clrText == COLORREF(-1))
+            clrText = pPM->ColorByIndex(kColorText);
+        const COLORREF clrOld = dc.SetTextColor(clrText);
         CFont* pOldFont = dc.SelectObject(&pPM->fontBold);
         CRect rcName(rcText);
         dc.DrawText(strName, &rcName, DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX | DT_CALCRECT);

@@ -277,6 +277,18 @@ void CVzPropertyGridWnd::OnBaseGridSetExtent(bool bColumns, int nIndex, int nExt
         SyncColumnWidths();
 }
 
+void CVzPropertyGridWnd::SetColumnExtent(int nColumn, int nWidth)
+{
+    if (GetSafeHwnd()) {
+        CRect rcLayout;
+        GetClientLayoutRect(rcLayout);
+        nWidth = std::clamp(nWidth, 0, std::max(0, static_cast<int>(rcLayout.Width()) - kColumnDragMargin));
+    }
+    if (m_nFixedNameIndent >= 0)
+        nWidth += m_nFixedNameIndent;
+    OnBaseGridSetExtent(true, nColumn, nWidth);
+}
+
 void CVzPropertyGridWnd::OnBaseGridAdjustExtent(int& nExtent, int nMin, int nMax, const GridHitInfo& hit,
                                                 bool bColumns)
 {

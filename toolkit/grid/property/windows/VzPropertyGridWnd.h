@@ -82,6 +82,9 @@ public:
     // Lays the grid out again after the header cells took new widths.
     void OnColumnWidthsChanged();
     void FitColumnsToClient();
+    // Sets a column's width, limited to 0 .. the layout width - 3, plus the fixed name indent of a view
+    // that has one.
+    void SetColumnExtent(int nColumn, int nWidth);
     // The cell of the node's column, or null.
     CVzGridCell* GetRowCell(CVzTreeGridCellNode* pNode, int nColumn);
     // The item of the focused row, or null.

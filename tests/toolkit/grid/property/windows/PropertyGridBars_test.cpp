@@ -7,6 +7,8 @@
 #include "toolkit/grid/property/bars/VzPropertyGridComboBoxBar.h"
 #include "toolkit/grid/property/bars/VzPropertyGridTipBar.h"
 #include "tests/support/WindowTestHarness.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
 
 namespace {
 
@@ -118,6 +120,40 @@ TEST_F(PropertyGridBars, TipBarShowsTheFocusedItemAndNothingWithoutOne)
     m_ctrl.SetPropertyStore(&empty);
     EXPECT_EQ(CString(), TipBar().GetTipName());
     m_ctrl.SetPropertyStore(nullptr);
+}
+
+// A theme whose labels are written in a colour no other part of the bar uses.
+class CLabelColourTheme : public CVzPaintManagerXP
+{
+public:
+    static constexpr COLORREF kLabelColour = RGB(1, 200, 3);
+    COLORREF GetCustomTextColor(CDC&, int, bool, bool, bool, CWnd*, LPARAM) override { return kLabelColour; }
+};
+
+TEST_F(PropertyGridBars, TipBarTextTakesTheThemesLabelColour)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CLabelColourTheme));
+    struct CDefaultThemeAfter
+    {
+        ~CDefaultThemeAfter() { g_PaintManagerHolder.SetGlobalTheme(nullptr); }
+    } defaultThemeAfter;
+    Focus(Categorized(), m_demo.pLogFile);
+    CVzPropertyGridTipBar& bar = TipBar();
+    CRect rcClient;
+    bar.GetClientRect(&rcClient);
+    CClientDC dcScreen(&bar);
+    CDC dc;
+    dc.CreateCompatibleDC(&dcScreen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&dcScreen, rcClient.Width(), rcClient.Height());
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    bar.SendMessage(WM_PRINTCLIENT, WPARAM(dc.GetSafeHdc()), PRF_CLIENT);
+    int nLabelPixels = 0;
+    for (int y = 0; y < rcClient.Height(); ++y)
+        for (int x = 0; x < rcClient.Width(); ++x)
+            nLabelPixels += dc.GetPixel(x, y) == CLabelColourTheme::kLabelColour;
+    dc.SelectObject(pOld);
+    EXPECT_GT(nLabelPixels, 20) << "the tip's text is not in the theme's label colour";
 }
 
 TEST_F(PropertyGridBars, ComboBarListsStoresWithoutChangingWhatIsShown)

@@ -439,3 +439,28 @@ TEST_F(PropertyGridFixture, PrintingWithTheBorderShiftsTheClientByTheBorder)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PropertyGridFixture, ColumnExtentsAddTheFixedNameIndentAndStayInsideTheLayout)
+{
+    const auto width = [](CVzPropertyGridWnd& grid, int nColumn) {
+        int nWidth = 0;
+        grid.GetTopOuterCell(nColumn, 0)->GetExtent(nWidth, 0);
+        return nWidth;
+    };
+    CVzPropertyGridWnd& categorized = Categorized();
+    categorized.SetColumnExtent(CVzPropertyGridWnd::kNameColumn, 60);
+    EXPECT_EQ(60, width(categorized, CVzPropertyGridWnd::kNameColumn));
+    categorized.SetColumnExtent(CVzPropertyGridWnd::kNameColumn, 100000);
+    CRect rcLayout;
+    categorized.GetClientLayoutRect(rcLayout);
+    EXPECT_LE(width(categorized, CVzPropertyGridWnd::kNameColumn),
+              rcLayout.Width() - CVzPropertyGridWnd::kColumnDragMargin);
+    // The sorted view starts its names after a fixed indent.
+    CVzPropertyGridWnd& sorted = Sorted();
+    sorted.SetColumnExtent(CVzPropertyGridWnd::kNameColumn, 60);
+    EXPECT_EQ(60 + 14, width(sorted, CVzPropertyGridWnd::kNameColumn));
+}
+
+} // namespace
