@@ -285,6 +285,20 @@ void CVzReportGridGroupAreaWnd::PaintButton(CDC& dc, const CRect& rect, CVzRepor
     pColumn->PaintSortArrow(dc, place, CRect(rect.right - nArrow, rect.top, rect.right - 4, rect.bottom));
 }
 
+bool CVzReportGridGroupAreaWnd::CreateConnectorPen(CPen& pen, int& nElbowInset, int& nElbowDrop)
+{
+    COLORREF clrConnector = ::GetSysColor(COLOR_BTNTEXT);
+    if (m_pGrid && m_pGrid->PaintsThemed()) {
+        const COLORREF clrTheme = g_PaintManagerHolder.GetPaintManager()->GetReportGroupAreaColor(m_pGrid);
+        if (clrTheme != COLORREF(-1))
+            clrConnector = clrTheme;
+    }
+    pen.DeleteObject();
+    nElbowInset = kElbowInset;
+    nElbowDrop = kElbowDrop;
+    return pen.CreatePen(PS_SOLID, 1, clrConnector) != FALSE;
+}
+
 void CVzReportGridGroupAreaWnd::Paint(CDC& dc)
 {
     CRect rcClient;
@@ -304,18 +318,17 @@ void CVzReportGridGroupAreaWnd::Paint(CDC& dc)
         bThemed = pTheme->PaintReportGroupAreaBackground(dc, rcClient, nGroups == 0 ? LPCTSTR(strHint) : nullptr,
                                                          m_pGrid);
     if (nGroups > 0) {
-        COLORREF clrConnector = ::GetSysColor(COLOR_BTNTEXT);
-        if (m_pGrid->PaintsThemed() && pTheme->GetReportGroupAreaColor(m_pGrid) != COLORREF(-1))
-            clrConnector = pTheme->GetReportGroupAreaColor(m_pGrid);
-        CPen pen(PS_SOLID, 1, clrConnector);
+        CPen pen;
+        int nElbowInset = 0, nElbowDrop = 0;
+        CreateConnectorPen(pen, nElbowInset, nElbowDrop);
         CPen* pOldPen = dc.SelectObject(&pen);
         for (int i = 0; i < nGroups; ++i) {
             const CRect rcButton = GetButtonRect(i);
             if (i + 1 < nGroups) {
                 // The elbow from under this button to the left edge of the next one.
-                dc.MoveTo(rcButton.right - kElbowInset, rcButton.bottom);
-                dc.LineTo(rcButton.right - kElbowInset, rcButton.bottom + kElbowDrop);
-                dc.LineTo(rcButton.right + kButtonSpacingX, rcButton.bottom + kElbowDrop);
+                dc.MoveTo(rcButton.right - nElbowInset, rcButton.bottom);
+                dc.LineTo(rcButton.right - nElbowInset, rcButton.bottom + nElbowDrop);
+                dc.LineTo(rcButton.right + kButtonSpacingX, rcButton.bottom + nElbowDrop);
             }
             PaintButton(dc, rcButton, order.GetAt(i));
         }

@@ -46,6 +46,10 @@ public:
     virtual int HitTestInsertPosition(CPoint point);
     virtual bool GetInsertMarker(int nIndex, CPoint& ptTop, int& nHeight);
     virtual void Paint(CDC& dc);
+    // (Re)creates the pen of the elbows that join the group buttons, in the button-text colour or the
+    // themed grid's connector colour, and answers the elbow's inset from a button's right edge and its
+    // drop below the button.
+    virtual bool CreateConnectorPen(CPen& pen, int& nElbowInset, int& nElbowDrop);
 
     // The button of group column nIndex (client coordinates); empty outside.
     CRect GetButtonRect(int nIndex);

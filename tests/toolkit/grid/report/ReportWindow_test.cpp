@@ -138,3 +138,38 @@ TEST_F(ReportWindowTest, PicturesOfAGroupedReportWithPreviews)
 }
 
 } // namespace
+
+TEST_F(ReportWindowTest, GroupButtonsAreJoinedByElbowsInTheConnectorPen)
+{
+    ASSERT_TRUE(Grid().SetSortOrder(Order({L"+Country", L"+City"}, 2), true, true));
+    Settle();
+    CVzReportGridGroupAreaWnd* pArea = Grid().GetGroupArea();
+    CPen pen;
+    int nInset = 0, nDrop = 0;
+    ASSERT_TRUE(pArea->CreateConnectorPen(pen, nInset, nDrop));
+    EXPECT_EQ(nInset, 6);
+    EXPECT_EQ(nDrop, 3);
+    LOGPEN logPen{};
+    ASSERT_TRUE(pen.GetLogPen(&logPen));
+    const COLORREF clrPen = Grid().PaintsThemed() && g_PaintManagerHolder.GetPaintManager()->GetReportGroupAreaColor(
+                                                         &Grid()) != COLORREF(-1)
+                                ? g_PaintManagerHolder.GetPaintManager()->GetReportGroupAreaColor(&Grid())
+                                : ::GetSysColor(COLOR_BTNTEXT);
+    EXPECT_EQ(logPen.lopnColor, clrPen);
+    // Asked again, the same pen object is made anew.
+    ASSERT_TRUE(pArea->CreateConnectorPen(pen, nInset, nDrop));
+
+    CRect rcClient;
+    pArea->GetClientRect(&rcClient);
+    CClientDC dcScreen(pArea);
+    CDC dc;
+    dc.CreateCompatibleDC(&dcScreen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&dcScreen, rcClient.Width(), rcClient.Height());
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    pArea->Paint(dc);
+    const CRect rcFirst = pArea->GetButtonRect(0);
+    EXPECT_EQ(dc.GetPixel(rcFirst.right - nInset, rcFirst.bottom + nDrop - 1), clrPen) << "the elbow's drop";
+    EXPECT_EQ(dc.GetPixel(rcFirst.right + 1, rcFirst.bottom + nDrop), clrPen) << "the elbow's run";
+    dc.SelectObject(pOld);
+}
