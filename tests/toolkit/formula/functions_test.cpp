@@ -130,7 +130,9 @@ TEST(FormulaFunctions, MathAndTrig)
         {L"=MOD(5, 0)", kFormulaDivisionByZero},
         {L"=MOD(5, 3)", 0, VT_R8, 2},
         {L"=MOD(-5, 3)", 0, VT_R8, 1},
-        {L"=MOD(5, -3)", 0, VT_R8, -1},
+        // From 0 up the remainder keeps the number's sign; below 0 it takes the divisor's.
+        {L"=MOD(5, -3)", 0, VT_R8, 2},
+        {L"=MOD(-5, -3)", 0, VT_R8, -2},
         {L"=ABS(-3)", 0, VT_R8, 3},
         {L"=SIGN(-0.5)", 0, VT_R8, -1},
         {L"=SQRT(16)", 0, VT_R8, 4},
@@ -147,6 +149,8 @@ TEST(FormulaFunctions, MathAndTrig)
         {L"=ATAN(1)*4", 0, VT_R8, 3.141592653589793},
         {L"=ABS(\"x\")", kFormulaRealConversion},
         {L"=RANDBETWEEN(3, 3)", 0, VT_R8, 3},
+        // No whole number between the bounds: the result stays inside them.
+        {L"=RANDBETWEEN(1.2, 1.8)", 0, VT_R8, 1.8},
     };
     for (const FormulaCase& c : cases)
         ExpectFormula(sheet, c);
@@ -195,8 +199,13 @@ TEST(FormulaFunctions, StatisticalOverScalarsAndRanges)
         {L"=AVERAGE(0, 2)", 0, VT_R8, 1},
         {L"=AVERAGE(F1:F9)", kFormulaDivisionByZero},
         {L"=SUM(C1:C3)", kFormulaRealConversion},
-        {L"=SUM(D1, TRUE)", 0, VT_R8, 2},
-        {L"=SUM(D1:D1)", 0, VT_R8, 1},
+        // TRUE converts as a VARIANT does, to -1, in a cell and as a scalar.
+        {L"=SUM(D1, TRUE)", 0, VT_R8, -2},
+        {L"=SUM(D1:D1)", 0, VT_R8, -1},
+        // A scalar date keeps its date-line number: noon of 1 January 1900 is 2.5.
+        {L"=SUM(TIME(12, 0, 0))", 0, VT_R8, 2.5},
+        // Scalars are converted before any range is walked, so the text fails first.
+        {L"=SUM(E1:E2, \"x\")", kFormulaRealConversion},
         {L"=MAX(C1:C2)", 0, VT_R8, 0},
         {L"=MIN(C1:C3, 5)", 0, VT_R8, -7},
         {L"=MAX(A1:B3, 2)", 0, VT_R8, 4},
@@ -273,7 +282,8 @@ TEST(FormulaFunctions, DateAndTime)
         {L"=TIME(0, 0, 90)", 0, VT_DATE, 2 + 90.0 / 86400},
         {L"=TIME(-1, 0, 0)", kFormulaOutOfRange},
         {L"=TIMEVALUE(TIME(6, 0, 0))", 0, VT_R8, 0.25},
-        {L"=TIMEVALUE(DATE(2023, 3, 16))", 0, VT_R8, 45001},
+        // Every date loses the two days before 1 January 1900, a whole date too.
+        {L"=TIMEVALUE(DATE(2023, 3, 16))", 0, VT_R8, 44999},
         {L"=WEEKDAY(45005)", 0, VT_I4, 2},
         {L"=WEEKDAY(45004, 1)", 0, VT_I4, 1},
         {L"=WEEKDAY(45004, 2)", 0, VT_I4, 7},
@@ -323,8 +333,8 @@ TEST(FormulaFunctions, LookupAndInformation)
         {L"=ISTEXT(\"a\")", 0, VT_BOOL, 1},
         {L"=ISNUMBER(1)", 0, VT_BOOL, 1},
         {L"=ISNUMBER(\"1\")", 0, VT_BOOL, 0},
-        // An error value is kept as an integer code, but it is not a number.
-        {L"=ISNUMBER(G7)", 0, VT_BOOL, 0},
+        // An error value is kept as an integer code, and its type counts as a number's.
+        {L"=ISNUMBER(G7)", 0, VT_BOOL, 1},
         {L"=ISERROR(G7)", 0, VT_BOOL, 1},
         {L"=TYPE(G7)", 0, VT_I4, 16},
         {L"=ISEVEN(-2.5)", 0, VT_BOOL, 1},

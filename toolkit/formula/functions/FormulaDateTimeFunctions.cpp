@@ -150,12 +150,14 @@ FORMULA_ON_EVALUATE(DateTime, TIMEVALUE)
     if (const int nCode = EvaluateArg(pContext, pData, pCall->GetChild(0), ppFailing, time, VT_EMPTY, 0);
         nCode != kFormulaOk)
         return nCode;
-    // Only a time built on 1 January 1900 loses its day; any other date keeps its number.
-    if (!time.DateToNumber()) {
-        if (!time.ChangeType(VT_DATE)) {
-            BlameFormulaItem(ppFailing, pCall->GetChild(0));
-            return kFormulaDateConversion;
-        }
+    // A date loses the two days between the date line's start and the first day of 1900.
+    if (time.GetType() == VT_DATE) {
+        value.SetDouble(time.GetVariant().date - kFirstJanuary1900);
+        return kFormulaOk;
+    }
+    if (!time.ChangeType(VT_DATE)) {
+        BlameFormulaItem(ppFailing, pCall->GetChild(0));
+        return kFormulaDateConversion;
     }
     value.SetDouble(time.GetDouble());
     return kFormulaOk;

@@ -111,13 +111,15 @@ INFO_CHECK(ISLOGICAL,
 // Error values are not numbers, although the VARIANT keeps them as integers.
 INFO_CHECK(
     ISNUMBER, L"Checks whether a value is a number, and returns TRUE or FALSE.",
-    value.m_nKind == CVzFormulaValue::kScalar && !value.m_cell.IsEmpty() && [&] {
+    value.m_nKind == CVzFormulaValue::kScalar && [&] {
         switch (value.GetType()) {
         case VT_I2:
         case VT_I4:
         case VT_R4:
         case VT_R8:
         case VT_DATE:
+        case VT_ERROR:
+        case VT_HRESULT:
         case VT_DECIMAL:
         case VT_UI2:
         case VT_UI4:

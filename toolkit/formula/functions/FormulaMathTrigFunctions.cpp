@@ -6,6 +6,7 @@
 #include "toolkit/formula/VzFormulaItem.h"
 #include "toolkit/formula/VzFormulaValue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -112,13 +113,12 @@ MATH(RANDBETWEEN, 2,
       {L"Number parameter.", L"Number parameter."}});
 MATH_COMPUTE(RANDBETWEEN)
 {
-    const double dLow = std::ceil(std::fmin(pArgs[0], pArgs[1]));
-    const double dHigh = std::floor(std::fmax(pArgs[0], pArgs[1]));
-    if (dHigh <= dLow) {
-        dResult = dLow;
-        return kFormulaOk;
-    }
-    dResult = dLow + std::fmod((double)DrawWide(), dHigh - dLow + 1.0);
+    const double dBottom = std::fmin(pArgs[0], pArgs[1]), dTop = std::fmax(pArgs[0], pArgs[1]);
+    const double dLow = std::ceil(dBottom);
+    const double dHigh = std::floor(dTop);
+    dResult = dHigh <= dLow ? dLow : dLow + std::fmod((double)DrawWide(), dHigh - dLow + 1.0);
+    // Bounds with no whole number between them give a bound, never a number outside them.
+    dResult = std::clamp(dResult, dBottom, dTop);
     return kFormulaOk;
 }
 
@@ -220,8 +220,8 @@ MATH_COMPUTE(MOD)
     const double y = pArgs[1];
     if (y == 0.0)
         return kFormulaDivisionByZero;
-    // The remainder takes the divisor's sign, for negative numbers as well.
-    dResult = x - y * std::floor(x / y);
+    // A number from 0 up keeps its own sign (fmod); below 0 the remainder takes the divisor's sign.
+    dResult = x >= 0.0 ? std::fmod(x, y) : x - y * std::floor(x / y);
     return kFormulaOk;
 }
 

@@ -1,5 +1,5 @@
 // The statistical built-ins MIN, MAX, SUM and AVERAGE: the only ones that take ranges. Scalars are
-// converted to numbers; ranges are walked over their stored cells through the data access.
+// converted to numbers first; ranges are then walked over their stored cells through the data access.
 #include "toolkit/formula/functions/FormulaFunctionTexts.h"
 
 #include "toolkit/formula/FormulaErrors.h"
@@ -36,14 +36,18 @@ protected:
         int nCode = EvaluateArgs(pContext, pData, pCall, ppFailing, values, VT_EMPTY, kFormulaOk);
         if (nCode != kFormulaOk)
             return nCode;
+        // Every scalar becomes a number before any range is walked, as the VARIANT converts it: a date
+        // keeps its date-line number and TRUE is -1.
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (values[i]->m_nKind == CVzFormulaValue::kScalar && !values[i]->ChangeType(VT_R8)) {
+                BlameFormulaItem(ppFailing, pCall->GetChild((int)i));
+                return kFormulaRealConversion;
+            }
+        }
         StatisticalTotals totals;
         for (size_t i = 0; i < values.size(); ++i) {
             CVzFormulaItem* pArgument = pCall->GetChild((int)i);
             if (values[i]->m_nKind == CVzFormulaValue::kScalar) {
-                if (!ToNumber(*values[i])) {
-                    BlameFormulaItem(ppFailing, pArgument);
-                    return kFormulaRealConversion;
-                }
                 Add(totals, values[i]->GetDouble());
             } else if (values[i]->m_nKind == CVzFormulaValue::kRange) {
                 nCode = WalkRange(pContext, pData, pArgument, values[i]->m_ranges, totals);
@@ -67,12 +71,10 @@ protected:
     }
 
 private:
-    // Dates as numbers, TRUE as 1 rather than the VARIANT's -1, anything else converted.
+    // A cell's date as a spreadsheet number, anything else as the VARIANT converts it (TRUE is -1).
     static bool ToNumber(CVzFormulaValue& value)
     {
         value.DateToNumber();
-        if (value.GetType() == VT_BOOL)
-            value.SetDouble(value.GetBool() ? 1.0 : 0.0);
         return value.ChangeType(VT_R8);
     }
 
