@@ -6,6 +6,7 @@
 #include "toolkit/grid/property/model/VzPropertyCategory.h"
 #include "toolkit/grid/property/model/VzPropertyListSeparator.h"
 #include "tests/support/WindowTestHarness.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 namespace {
 
@@ -461,6 +462,17 @@ TEST_F(PropertyGridFixture, ColumnExtentsAddTheFixedNameIndentAndStayInsideTheLa
     CVzPropertyGridWnd& sorted = Sorted();
     sorted.SetColumnExtent(CVzPropertyGridWnd::kNameColumn, 60);
     EXPECT_EQ(60 + 14, width(sorted, CVzPropertyGridWnd::kNameColumn));
+}
+
+} // namespace
+
+namespace {
+
+TEST(PropertyGridResources, TheResetCommandsTextIsAStringResource)
+{
+    CString strText;
+    ASSERT_TRUE(g_ResourceManager->LoadString(strText, CVzPropertyGridWnd::kResetCommandId));
+    EXPECT_EQ(CString(_T("Reset")), strText);
 }
 
 } // namespace
