@@ -706,7 +706,7 @@ LRESULT CVzDatePickerWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             PaintPicker(buffer, rcClient);
         }
         if (CVzPaintManager* pTheme = GetBridgePaintManager())
-            pTheme->NotifyAfterPaint(this);
+            pTheme->OnPaintSessionComplete(this);
         return 0;
     }
     case WM_ERASEBKGND:

@@ -111,10 +111,11 @@ void CVzDurationWnd::Paint(CDC& dc, const RECT& rect)
             const bool bHot = m_nHotState == (bUp ? kHotUp : kHotDown);
             pTheme->PaintDurationSpinButton(dc, bUp ? m_rcUp : m_rcDown, bUp, bEnabled, bPressed, bHot, this);
         };
-        // The active button goes second so that its look wins where the two overlap.
-        const bool bDownActive = m_nHotState == kHotDownPressed || m_nHotState == kHotDown;
-        paintButton(!bDownActive);
-        paintButton(bDownActive);
+        // The active button goes second so that its look wins where the two overlap: down then up
+        // while the up button is hot or pressed, else up then down.
+        const bool bUpActive = m_nHotState == kHotUpPressed || m_nHotState == kHotUp;
+        paintButton(!bUpActive);
+        paintButton(bUpActive);
     }
     if (pTheme && HasDropDownButton())
         pTheme->PaintDurationDropDownButton(dc, m_rcDropDown, bWindowEnabled && !IsReadOnly(),

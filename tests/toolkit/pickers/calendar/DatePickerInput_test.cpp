@@ -264,3 +264,34 @@ TEST_F(DatePickerInput, PicturesOfTheCalendarInTwoThemes)
 }
 
 } // namespace
+
+namespace {
+
+// A theme that counts the paint sessions each window ends.
+class CPaintSessionSpy : public CVzPaintManagerXP
+{
+public:
+    void OnPaintSessionComplete(CWnd* pWnd, LPARAM) override
+    {
+        if (pWnd == m_pWatched)
+            ++m_nSessions;
+    }
+    CWnd* m_pWatched = nullptr;
+    int m_nSessions = 0;
+};
+
+TEST_F(DatePickerInput, EveryPaintEndsWithTheThemesPaintSessionHook)
+{
+    auto* pSpy = new CPaintSessionSpy;
+    g_PaintManagerHolder.SetGlobalTheme(pSpy);
+    struct CDefaultThemeAfter
+    {
+        ~CDefaultThemeAfter() { g_PaintManagerHolder.SetGlobalTheme(nullptr); }
+    } defaultThemeAfter;
+    Make(1, 1, kButtonsStyle, Day(2025, 3, 1));
+    pSpy->m_pWatched = &m_picker;
+    m_picker.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_GE(pSpy->m_nSessions, 1);
+}
+
+} // namespace

@@ -570,3 +570,59 @@ TEST_F(DurationWnd, EveryPaintEndsWithTheThemesSessionHook)
 }
 
 } // namespace
+
+namespace {
+
+// A theme that records which spin button it painted, in order.
+class CSpinOrderSpy : public CVzPaintManagerXP
+{
+public:
+    bool PaintDurationSpinButton(CDC& dc, const RECT& rect, bool bUp, bool bEnabled, bool bPressed, bool bHot,
+                                 CObject* pSource, LPARAM lParam) override
+    {
+        m_order += bUp ? "up " : "down ";
+        return CVzPaintManagerXP::PaintDurationSpinButton(dc, rect, bUp, bEnabled, bPressed, bHot, pSource,
+                                                          lParam);
+    }
+    std::string m_order;
+};
+
+TEST_F(DurationWnd, TheActiveSpinButtonIsPaintedLastWhereTheTwoOverlap)
+{
+    auto* pSpy = new CSpinOrderSpy;
+    g_PaintManagerHolder.SetGlobalTheme(pSpy);
+    struct CDefaultThemeAfter
+    {
+        ~CDefaultThemeAfter() { g_PaintManagerHolder.SetGlobalTheme(nullptr); }
+    } defaultThemeAfter;
+    Start(0, {}, kSeconds);
+    ASSERT_TRUE(WindowTest::Activate(m_host.m_hWnd))
+        << "the editor's host did not become the foreground window";
+    const struct
+    {
+        const char* name;
+        POINT point;
+        const char* order;
+    } rows[] = {
+        {"up hot", Center(m_editor.GetUpButtonRect()), "down up "},
+        {"down hot", Center(m_editor.GetDownButtonRect()), "up down "},
+        {"none hot", {-5, -5}, "up down "},
+    };
+    for (const auto& row : rows) {
+        Mouse(WM_MOUSEMOVE, row.point);
+        CRect rcClient;
+        m_editor.GetClientRect(&rcClient);
+        CClientDC dcScreen(&m_editor);
+        CDC dc;
+        dc.CreateCompatibleDC(&dcScreen);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&dcScreen, rcClient.Width(), rcClient.Height());
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        pSpy->m_order.clear();
+        m_editor.Paint(dc, rcClient);
+        dc.SelectObject(pOld);
+        EXPECT_EQ(pSpy->m_order, row.order) << row.name;
+    }
+}
+
+} // namespace
