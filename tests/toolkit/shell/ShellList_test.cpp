@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.MakeFolder(_T("zdir")) && folder.MakeFolder(_T("adir")));
-        ASSERT_TRUE(folder.MakeFile(_T("b.txt"), 2000) && folder.MakeFile(_T("a.TXT"), 1024) &&
+        ASSERT_TRUE(folder.MakeFile(_T("b.txt"), 3000) && folder.MakeFile(_T("a.TXT"), 1024) &&
                     folder.MakeFile(_T("c.log"), 0));
         ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_EDITLABELS | LVS_SHOWSELALWAYS,
                                 CRect(0, 0, 640, 300), &host, kListId));
@@ -76,8 +76,9 @@ TEST_F(ShellListTest, FoldersFirstWithColumnTextsAndSorting)
     ASSERT_TRUE(list.NavigateTo(pidlFolder, true));
     EXPECT_EQ(host.m_nLocationNotices, 1);
     EXPECT_EQ(Column(0), "adir zdir a.TXT b.txt c.log");
-    // Sizes round up to whole KB; folders show none.
-    EXPECT_EQ(Column(1), "  1KB 2KB 0KB");
+    // Sizes are whole KB plus one (1024 bytes are 2KB, an empty file 1KB); folders show none.
+    EXPECT_EQ(Column(1), "  2KB 3KB 1KB");
+    EXPECT_EQ(FormatShellSize(5ULL << 30), CString(_T("5242881KB"))) << "no wrap past 2 GB";
     EXPECT_EQ(list.GetColumnCaption(kShellColumnModified), CString(_T("Date Modified")));
     EXPECT_FALSE(list.GetItemText(2, 3).IsEmpty());
 

@@ -32,7 +32,8 @@ constexpr AttributeLetter kAttributeLetters[] = {
 
 ULONGLONG ShellSizeInKB(ULONGLONG nBytes)
 {
-    return nBytes / kBytesPerKB + (nBytes % kBytesPerKB != 0 ? 1 : 0);
+    // Whole kilobytes plus one, in 64 bits: a file past 2 GB must not wrap into a negative size.
+    return (nBytes + kBytesPerKB) / kBytesPerKB;
 }
 
 CString FormatShellSize(ULONGLONG nBytes)

@@ -32,7 +32,8 @@ struct ShellListDateOptions
     bool bShowDesignator = true;
 };
 
-// Size in KB rounded up, as an unsigned 64-bit value: a file of 1 to 1024 bytes is 1KB, an empty one 0KB.
+// Size in KB as whole kilobytes plus one, an unsigned 64-bit value: 0 to 1023 bytes are 1KB, 1024 bytes
+// 2KB.
 ULONGLONG ShellSizeInKB(ULONGLONG nBytes);
 CString FormatShellSize(ULONGLONG nBytes);
 // "A", "C", "H", "R", "S" for each attribute the file has, in that order.
