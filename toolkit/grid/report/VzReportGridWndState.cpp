@@ -183,8 +183,8 @@ bool CVzReportGridWnd::ReportStateSerialize(CArchive& ar, bool bWithAlignment, b
         for (const ColumnRecord& record : records) {
             if (!record.pColumn)
                 continue;
-            // Alignment only from a stream that carries it: a stream without it keeps the user's.
-            if (bWithAlignment && bStreamAlignment) {
+            // Asked for alignment, a stream without it sets the four fields to 0.
+            if (bWithAlignment) {
                 ColumnSetIconAlignH(record.pColumn, record.dwAlignment & 0x300, false);
                 ColumnSetIconAlignV(record.pColumn, record.dwAlignment & 0x3000, false);
                 ColumnSetTextAlignH(record.pColumn, record.dwAlignment & 0x3, false);

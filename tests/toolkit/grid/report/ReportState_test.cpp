@@ -222,10 +222,13 @@ TEST_F(ReportStateTest, ChangedPermissionsAndMissingAlignment)
     EXPECT_THROW(Grid().ReportStateSerialize(ar, true, true, true, &changed), CException*);
     Column(L"City")->SetSortingEnabled(true);
 
-    // A stream without alignment keeps the user's alignment even when the caller asks for it.
+    // Asked for alignment, a stream without it sets every found column's alignment to 0; not asked,
+    // the column keeps its own.
     Grid().ColumnSetTextAlignH(Column(L"City"), 2, false);
-    ASSERT_TRUE(Load(Grid(), withoutAlignment, true, true));
+    ASSERT_TRUE(Load(Grid(), withoutAlignment, false, true));
     EXPECT_EQ(Column(L"City")->GetStyle() & 0x3, 2u);
+    ASSERT_TRUE(Load(Grid(), withoutAlignment, true, true));
+    EXPECT_EQ(Column(L"City")->GetStyle() & 0x3333, 0u);
     // Without the sort order the grid keeps its own.
     ASSERT_TRUE(Grid().SetSortOrder(Order({L"+City"}, 0), false, false));
     ASSERT_TRUE(Load(Grid(), withSort, true, false));
