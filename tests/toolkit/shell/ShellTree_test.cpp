@@ -520,3 +520,30 @@ TEST_F(ShellTreeTest, DeleteAndEnterWithNothingSelected)
     ASSERT_EQ(::GetFocus(), tree.m_hWnd);
     EXPECT_TRUE(tree.OnHookKeyDown(VK_RETURN));
 }
+
+TEST_F(ShellTreeTest, RefreshDropsTheButtonOfAnOpenFolderLeftEmptyAndANewWindowForgetsThePendingPlace)
+{
+    tree.m_dwOptions &= ~CVzShellTreeCtrl::kWatching;
+    tree.SetRootFolder(CVzPIDL(folder.GetPath(), NULL));
+    root = tree.GetChildItem(TVI_ROOT);
+    const HTREEITEM adir = Child(root, _T("adir"));
+    ASSERT_TRUE(tree.ExpandWithNotify(adir, TVE_EXPAND));
+    ASSERT_TRUE(::RemoveDirectoryW(folder.PathOf(_T("adir\\deep\\deeper"))) &&
+                ::RemoveDirectoryW(folder.PathOf(_T("adir\\deep"))));
+    tree.SendMessage(WM_KEYDOWN, VK_F5, 0);
+    EXPECT_EQ(Children(adir), "");
+    EXPECT_FALSE(HasButton(adir)) << "the open folder kept its button";
+
+    // A request left pending when the window goes is not taken for one asked of the next window.
+    const CVzPIDL pidlZdir(folder.PathOf(_T("zdir")), NULL);
+    ASSERT_TRUE(tree.DelayFocusPIDL(pidlZdir));
+    tree.DestroyWindow();
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT,
+                            CRect(0, 0, 300, 300), &TreeHost(), 400));
+    tree.SetRootFolder(CVzPIDL(folder.GetPath(), NULL));
+    EXPECT_TRUE(tree.DelayFocusPIDL(pidlZdir));
+    WindowTest::PumpUntilIdle();
+    CVzPIDL pidlCaret;
+    ASSERT_TRUE(tree.GetItemPidl(tree.GetSelectedItem(), pidlCaret));
+    EXPECT_TRUE(pidlCaret.IsEqual(pidlZdir));
+}

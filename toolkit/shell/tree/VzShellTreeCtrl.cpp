@@ -42,6 +42,9 @@ void CVzShellTreeCtrl::PostNcDestroy()
     m_hContextItem = NULL;
     m_records.DeleteAll();
     m_pidlRoot.Empty();
+    // A location still pending would make a new window ignore the same request.
+    CVzPIDL pidlPending;
+    m_delayFocus.Take(pidlPending);
     CVzTreeCtrl::PostNcDestroy();
 }
 
@@ -269,8 +272,8 @@ HTREEITEM CVzShellTreeCtrl::InsertOrUpdateItem(HTREEITEM hParent, LPCITEMIDLIST 
         item.mask = TVIF_CHILDREN | TVIF_HANDLE;
         item.hItem = hExisting;
         const int nWanted = HasChildrenButton(pidl, dwAttributes, pFolder) ? 1 : 0;
-        // An expanded item keeps its button: its children are what it shows.
-        if (GetItem(&item) && item.cChildren != nWanted && !IsItemExpanded(hExisting)) {
+        // An expanded item too: a folder whose subfolders are all gone loses its button.
+        if (GetItem(&item) && item.cChildren != nWanted) {
             item.cChildren = nWanted;
             SetItem(&item);
             Invalidate();
