@@ -48,8 +48,9 @@ bool CVzTreeGridWnd::SortTree(const CVzGridDataSortOrder& order, bool bMerge, bo
         OnSortOrderChanged(false, merged, true);
     }
     if (bRedraw && m_hWnd) {
+        // A tip would name the cell that stood there before the rows moved.
         if (bMerge)
-            CWnd::CancelToolTips(FALSE);
+            HideTips();
         UpdateScrollBars();
         Refresh();
     }

@@ -187,3 +187,23 @@ TEST_F(TreeGridSortFilter, PictureOfASortedFilteredTree)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TreeGridSortFilter, AMergedSortTakesTheCellTipAway)
+{
+    // Tip shape 0: the window's own tool tip control holds the cell tip.
+    m_pTree = std::make_unique<CVzTreeGridWnd>();
+    m_pTree->SetTipShape(0);
+    MakeTree(m_pTree.get());
+    CToolTipCtrl* pTips = Tree().GetToolTipCtrl();
+    ASSERT_NE(pTips, nullptr);
+    ASSERT_TRUE(pTips->AddTool(&Tree(), _T("Sensors"), CRect(0, 0, 40, 20), CVzGridBaseWnd::kToolTipToolId));
+    ASSERT_EQ(pTips->GetToolCount(), 1);
+    CVzGridDataSortOrder order;
+    order.Add(0, true);
+    EXPECT_TRUE(Tree().SortTree(order, true, false, true, nullptr, true));
+    EXPECT_EQ(pTips->GetToolCount(), 0) << "the tip of the cell that moved away stays registered";
+}
+
+} // namespace
