@@ -71,7 +71,7 @@ bool ABCCtrl::SetPeriod(double period)
 
 bool ABCCtrl::SetElapsedTime(double time)
 {
-    return m_timeWritable != 0 && WriteAndRefresh(WriteLabels{L"Elapsed time"}, kAbcTime, time);
+    return m_timeWritable != 0 && WriteAndRefresh(WriteLabels{L"Time since last update"}, kAbcTime, time);
 }
 
 bool ABCCtrl::SetTarget(double target)

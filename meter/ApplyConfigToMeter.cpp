@@ -32,7 +32,8 @@ bool MatchesRestrictions(const std::vector<CMeasData>& verify, const ConfigFileM
     return true;
 }
 
-// A file's value as the user reads it: its block and name ("Misc, 2").
+// The value of a file as the field a refusal names: its block and name ("Misc, 2"), and for a channel's
+// levels or break points the field of the pair as well ("Outputs, Chan1 setting, Max").
 CString FieldOf(const ConfigBlock& block, const ConfigValue& value)
 {
     CString field;
@@ -40,10 +41,16 @@ CString FieldOf(const ConfigBlock& block, const ConfigValue& value)
     return field;
 }
 
-// "Misc, 2: Altitude: 70000 is out of range; ..." with the value's block and name as the field.
-CString RefusedWriteText(const ConfigBlock& block, const ConfigValue& value, const CWriteRefusal& refusal)
+// "Misc, 2: Altitude: 70000 is out of range; ..." or "Outputs, Chan1 setting: Low must not lie above High. ...";
+// empty when the meter takes the write.
+CString RefusedWriteText(const CString& field, const ConfigDevVal& write, const CWriteRefusal& refusal)
 {
-    return RefusalText(refusal, WriteLabels{FieldOf(block, value)});
+    const WriteLabels pair = OutputCtrl::PairLabels(write.m_name);
+    if (!pair.x.IsEmpty() && write.m_x > write.m_y)
+        return field + L": " + PairOrderText(pair.x, pair.y);
+    const WriteLabels labels =
+        pair.x.IsEmpty() ? WriteLabels{field} : WriteLabels{field + L", " + pair.x, field + L", " + pair.y, field};
+    return RefusalText(refusal, labels);
 }
 
 // A write the link took is reported by the file's field should the connection drop it.
@@ -65,17 +72,16 @@ CString CheckConfigValues(const ConfigFileModel& model)
         return CString();
     for (const ConfigBlock& block : model.m_blocks) {
         for (const ConfigValue& value : block.m_values) {
+            const CString field = FieldOf(block, value);
             for (const ConfigDevVal& write : value.m_devVals) {
-                CString text = OutputCtrl::PairOrderRefusal(write.m_name, write.m_x, write.m_y);
-                if (text.IsEmpty())
-                    text = RefusedWriteText(
-                        block, value, link.CheckWriteValue(write.m_name, write.m_x, write.m_y, write.m_z));
+                const CString text = RefusedWriteText(
+                    field, write, link.CheckWriteValue(write.m_name, write.m_x, write.m_y, write.m_z));
                 if (!text.IsEmpty())
                     return text;
             }
             for (const ConfigDevData& write : value.m_devData) {
                 const CString text =
-                    RefusedWriteText(block, value, link.CheckWriteVariableInt(write.m_name, write.m_data));
+                    RefusalText(link.CheckWriteVariableInt(write.m_name, write.m_data), WriteLabels{field});
                 if (!text.IsEmpty())
                     return text;
             }

@@ -139,7 +139,7 @@ bool LogCtrl::SetPeriods(double startDelay, double period)
 {
     if (!m_periodsWritable || m_active)
         return false;
-    return WriteAndRefresh(L"Log_LogPeriod", startDelay, period);
+    return WriteAndRefresh(WriteLabels{L"Start sleep", L"Log period"}, L"Log_LogPeriod", startDelay, period);
 }
 
 // ---- Log reading ----

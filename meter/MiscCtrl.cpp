@@ -9,6 +9,19 @@
 
 using namespace MeterValueNames;
 
+namespace {
+
+// A refusal names the parameter; a number's text is its unit ("hPa").
+WriteLabels Labels(const MiscParam& param)
+{
+    WriteLabels labels{param.m_description};
+    if (param.m_type == MiscParam::kTypeReal)
+        labels.unit = param.m_realText;
+    return labels;
+}
+
+} // namespace
+
 void MiscCtrl::Refresh(bool full)
 {
     if (m_connected == 0) {
@@ -80,8 +93,7 @@ bool MiscCtrl::SetValue(size_t index, int32_t x, double y, int32_t z)
     if (index >= m_params.size())
         return false;
     const MiscParam& param = m_params[index];
-    return WriteAndRefresh(WriteLabels{param.m_description}, NumberedName(kMiscValue, param.m_number), x, y,
-                           z);
+    return WriteAndRefresh(Labels(param), NumberedName(kMiscValue, param.m_number), x, y, z);
 }
 
 bool MiscCtrl::CheckValue(size_t index, int32_t x, double y, int32_t z)
@@ -90,7 +102,7 @@ bool MiscCtrl::CheckValue(size_t index, int32_t x, double y, int32_t z)
     if (index >= m_params.size())
         return false;
     const MiscParam& param = m_params[index];
-    return CheckWrite(WriteLabels{param.m_description}, NumberedName(kMiscValue, param.m_number), x, y, z);
+    return CheckWrite(Labels(param), NumberedName(kMiscValue, param.m_number), x, y, z);
 }
 
 void MiscCtrl::AddToConfig(ConfigFileModel& model)

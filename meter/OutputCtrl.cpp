@@ -234,7 +234,7 @@ bool OutputCtrl::WritePair(size_t index, bool lowHigh, double first, double seco
     return WriteAndRefresh(labels, name, first, second, z);
 }
 
-CString OutputCtrl::PairOrderRefusal(const CString& name, double first, double second)
+WriteLabels OutputCtrl::PairLabels(const CString& name)
 {
     int channel = 0;
     int source = 0;
@@ -245,9 +245,11 @@ CString OutputCtrl::PairOrderRefusal(const CString& name, double first, double s
     const bool lowHigh = !minMax &&
                          swscanf(name.GetString(), L"Out%d_%d_Low%n", &channel, &source, &end) == 2 &&
                          end == name.GetLength();
-    if (!(minMax || lowHigh) || !(first > second))
-        return CString();
-    return minMax ? PairOrderText(kMinLabel, kMaxLabel) : PairOrderText(kLowLabel, kHighLabel);
+    if (minMax)
+        return WriteLabels{kMinLabel, kMaxLabel};
+    if (lowHigh)
+        return WriteLabels{kLowLabel, kHighLabel};
+    return WriteLabels{};
 }
 
 // ---- Configuration ----

@@ -39,9 +39,9 @@ public:
     // refusal sets the refusal text.
     bool CheckMinMax(size_t index, double minimum, double maximum, int32_t flags);
     bool CheckLowHigh(size_t index, double low, double high, int32_t flags);
-    // For a configuration file's write: the refusal text of a channel's levels or break points out of
-    // order; empty for an ordered pair and for every other value.
-    static CString PairOrderRefusal(const CString& name, double first, double second);
+    // For a configuration file's write: the fields of a channel's levels or break points as the page
+    // names them (Min and Max, Low and High); empty for every other value.
+    static WriteLabels PairLabels(const CString& name);
 
     int32_t m_channelCount = 0;
     std::vector<OutputChannel> m_channels;

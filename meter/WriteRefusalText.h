@@ -6,12 +6,14 @@
 
 #include "framework/include/afx.h"
 
-// The fields that supply a write's x, y and z; an argument without a name takes x's.
+// The fields that supply a write's x, y and z; an argument without a name takes x's. The unit is the
+// field's, shown where the meter's value names none.
 struct WriteLabels
 {
     CString x;
     CString y;
     CString z;
+    CString unit;
 };
 
 // Empty for a write that was not refused for its value (no meter, a failing set expression).

@@ -151,25 +151,85 @@ CWriteRefusal CDeviceMmAny::PrepareWrite(const CString& name, double x, double y
         refusal.m_unit = value.m_unit;
         return refusal;
     }
-    const char* const argumentNames[] = {"x", "y", "z"};
-    for (int i = 0; i < 3; ++i) {
-        double* entry = m_valueList.GetAddress(argumentNames[i]);
-        if (entry == nullptr) {
-            refusal.m_reason = CWriteRefusal::Reason::kNotSettable;
-            return refusal;
-        }
-        *entry = arguments[i];
+    if (!StoreArguments(arguments)) {
+        refusal.m_reason = CWriteRefusal::Reason::kNotSettable;
+        return refusal;
     }
-    bool evaluated = false;
-    {
-        CEvaluationScope scope(this);
-        evaluated = value.EvaluateSet();
-    }
-    if (!evaluated) {
+    if (!EvaluateSet(value)) {
         refusal.m_reason = CWriteRefusal::Reason::kFailed;
         return refusal;
     }
-    return CollectChangedVariables(write, scr);
+    refusal = CollectChangedVariables(write, scr);
+    if (refusal.m_reason == CWriteRefusal::Reason::kTooWide)
+        DescribeInFieldTerms(value, arguments, refusal);
+    return refusal;
+}
+
+bool CDeviceMmAny::StoreArguments(const double (&arguments)[3])
+{
+    const char* const argumentNames[] = {"x", "y", "z"};
+    for (int i = 0; i < 3; ++i) {
+        double* entry = m_valueList.GetAddress(argumentNames[i]);
+        if (entry == nullptr)
+            return false;
+        *entry = arguments[i];
+    }
+    return true;
+}
+
+bool CDeviceMmAny::EvaluateSet(const CMeasData& value)
+{
+    CEvaluationScope scope(this);
+    return value.EvaluateSet();
+}
+
+// The user knows the field, not the register behind it: the set expression runs again with each
+// argument moved by one and at zero, and an argument that the register follows on a straight line
+// gives the range of that argument the register holds. A register that follows no argument so keeps
+// the refusal in the register's own terms.
+void CDeviceMmAny::DescribeInFieldTerms(const CMeasData& value, const double (&arguments)[3],
+                                        CWriteRefusal& refusal)
+{
+    // How far the register may stray from the line, relative to its value.
+    constexpr double kLineTolerance = 1e-9;
+    const CVariable* variable = FindVariable(refusal.m_variable);
+    const double* entry = ValueEntry(refusal.m_variable);
+    if (variable == nullptr || entry == nullptr)
+        return;
+    const BYTE checked = value.m_setArguments | CMeasData::kArgumentX;
+    for (int i = 0; i < 3; ++i) {
+        if ((checked & (1 << i)) == 0)
+            continue;
+        const auto registerAt = [&](double argument, double& result) {
+            double probe[3] = {arguments[0], arguments[1], arguments[2]};
+            probe[i] = argument;
+            ResetVariablesToImage();
+            if (!StoreArguments(probe) || !EvaluateSet(value))
+                return false;
+            result = *entry;
+            return true;
+        };
+        double atArgument = 0.0, atNext = 0.0, atZero = 0.0;
+        if (!registerAt(arguments[i], atArgument) || !registerAt(arguments[i] + 1.0, atNext) ||
+            !registerAt(0.0, atZero))
+            continue;
+        const double slope = atNext - atArgument;
+        if (slope == 0.0 || !std::isfinite(slope) ||
+            std::fabs(atZero + slope * arguments[i] - atArgument) >
+                kLineTolerance * std::max(1.0, std::fabs(atArgument)))
+            continue;
+        double lowest = (variable->StorageMinimum() - atZero) / slope;
+        double highest = (variable->StorageMaximum() - atZero) / slope;
+        if (lowest > highest)
+            std::swap(lowest, highest);
+        refusal.m_inFieldTerms = true;
+        refusal.m_argument = i;
+        refusal.m_value = arguments[i];
+        refusal.m_minimum = lowest;
+        refusal.m_maximum = highest;
+        refusal.m_unit = value.m_unit;
+        return;
+    }
 }
 
 CWriteRefusal CDeviceMmAny::CollectChangedVariables(CRange& write, bool& scr) const

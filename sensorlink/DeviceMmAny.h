@@ -151,6 +151,11 @@ private:
     // Collects the writes a set expression caused into write; scr is set when a variable with the
     // scr flag is among them. A variable that cannot hold its new integer refuses the whole write.
     CWriteRefusal CollectChangedVariables(CRange& write, bool& scr) const;
+    // Puts the arguments into x, y and z; false when the value list lacks one.
+    bool StoreArguments(const double (&arguments)[3]);
+    bool EvaluateSet(const CMeasData& value);
+    // Restates a register's refusal as the field's: the argument, and its range that fits.
+    void DescribeInFieldTerms(const CMeasData& value, const double (&arguments)[3], CWriteRefusal& refusal);
     // Gives the bound variables' value-list entries and arrays the values of the memory image,
     // undoing what a set expression assigned but did not write.
     void ResetVariablesToImage();

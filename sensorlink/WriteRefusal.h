@@ -35,4 +35,7 @@ struct CWriteRefusal
     // kTooWide: the variable and the integer that did not fit.
     CString m_variable;
     double m_integer = 0.0;
+    // kTooWide restated in the field's terms: the argument and its value, the argument's range the
+    // variable holds and the value's unit; the members above keep the variable's terms otherwise.
+    bool m_inFieldTerms = false;
 };

@@ -247,9 +247,17 @@ TEST_F(ConfigTransferLink, AFileWithOneValueOutOfRangeWritesNothing)
         {"<DEVVAL name=\"Misc2_Value\" x=\"0.000000\" y=\"-120.000000\"",
          "<DEVVAL name=\"Misc2_Value\" x=\"0.000000\" y=\"70000.000000\"",
          "Misc, 2: Altitude: 70000 is out of range; the meter takes -500 to 5000. Nothing was written."},
+        // A pair's refusal names the file's block and value, and the field of the pair.
         {"<DEVVAL name=\"Out1_1_Low\" x=\"400.000000\" y=\"1000.000000\"",
          "<DEVVAL name=\"Out1_1_Low\" x=\"3000.000000\" y=\"2000.000000\"",
-         "Low must not lie above High. Nothing was written."},
+         "Outputs, Chan1 setting: Low must not lie above High. Nothing was written."},
+        {"<DEVVAL name=\"Out1_Min\" x=\"0.000000\" y=\"2.000000\"",
+         "<DEVVAL name=\"Out1_Min\" x=\"0.000000\" y=\"12.000000\"",
+         "Outputs, Chan1 setting, Max: 12 is out of range; the meter takes 0 to 10 V. Nothing was written."},
+        {"<DEVVAL name=\"Misc3_Value\" x=\"0.000000\" y=\"1013.200000\"",
+         "<DEVVAL name=\"Misc3_Value\" x=\"0.000000\" y=\"7000.000000\"",
+         "Misc, 3: Air pressure: 7000 does not fit the meter's memory, which holds 0 to 6553.5. Nothing was "
+         "written."},
     };
     const std::string saved = metertest::ReadFileBytes(file.Path());
     for (const auto& row : rows) {

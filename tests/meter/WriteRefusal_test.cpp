@@ -51,14 +51,17 @@ TEST(WriteRefusal, RefusedWritesNameTheFieldAndWriteNothing)
         const char* meterValue;
     } rows[] = {
         {"altitude beyond its range", [&] { return misc.SetValue(1, 3, 9000, -1); }, misc,
-         "Altitude: 9000 is out of range; the meter takes -500 to 5000. Nothing was written.",
+         "Altitude: 9000 is out of range; the meter takes -500 to 5000 m above sea level. Nothing was written.",
          [&] { return FormatString(L"%g", misc.m_params[1].m_realValue); }, "-120"},
         {"altitude beyond 16 bits", [&] { return misc.SetValue(1, 3, 70000, -1); }, misc,
-         "Altitude: 70000 is out of range; the meter takes -500 to 5000. Nothing was written.",
+         "Altitude: 70000 is out of range; the meter takes -500 to 5000 m above sea level. Nothing was written.",
          [&] { return FormatString(L"%g", misc.m_params[1].m_realValue); }, "-120"},
+        // The register holds tenths of a hectopascal: the message speaks of the field and its unit.
         {"pressure beyond its register", [&] { return misc.SetValue(2, 3, 7000, -1); }, misc,
-         "Air pressure: the value does not fit the meter's memory (MiscPressure holds 0 to 65535, the "
-         "value needs 70000). Nothing was written.",
+         "Air pressure: 7000 does not fit the meter's memory, which holds 0 to 6553.5 hPa. Nothing was written.",
+         [&] { return FormatString(L"%g", misc.m_params[2].m_realValue); }, "1013.2"},
+        {"pressure below its register", [&] { return misc.SetValue(2, 3, -0.5, -1); }, misc,
+         "Air pressure: -0.5 does not fit the meter's memory, which holds 0 to 6553.5 hPa. Nothing was written.",
          [&] { return FormatString(L"%g", misc.m_params[2].m_realValue); }, "1013.2"},
         {"maximum level beyond 10 V", [&] { return outputs.SetMinMax(0, 0, 12, 0); }, outputs,
          "Max: 12 is out of range; the meter takes 0 to 10 V. Nothing was written.",
@@ -75,6 +78,16 @@ TEST(WriteRefusal, RefusedWritesNameTheFieldAndWriteNothing)
         {"ABC period beyond a month", [&] { return abc.SetPeriod(800); }, abc,
          "ABC Interval: 800 is out of range; the meter takes 1 to 720 h. Nothing was written.",
          [&] { return abc.m_periodText; }, "24"},
+        // A huge number is echoed with its digits, not as "1e+011".
+        {"ABC target of eleven zeros", [&] { return abc.SetTarget(1e11); }, abc,
+         "ABC Target: 100000000000 is out of range; the meter takes 300 to 600 ppm. Nothing was written.",
+         [&] { return abc.m_targetText; }, "400"},
+        {"ABC target with many digits", [&] { return abc.SetTarget(123456789012.5); }, abc,
+         "ABC Target: 123456789012.5 is out of range; the meter takes 300 to 600 ppm. Nothing was written.",
+         [&] { return abc.m_targetText; }, "400"},
+        {"time since the last update beyond a month", [&] { return abc.SetElapsedTime(800); }, abc,
+         "Time since last update: 800 is out of range; the meter takes 0 to 720 h. Nothing was written.",
+         [&] { return abc.m_timeText; }, "0"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -91,26 +104,22 @@ TEST(WriteRefusal, RefusedWritesNameTheFieldAndWriteNothing)
     EXPECT_TRUE(misc.m_refusalText.IsEmpty());
 }
 
-TEST(WriteRefusal, OutputPairsOfAFileMustBeInOrder)
+TEST(WriteRefusal, OutputPairsOfAFileAreNamedAsThePageNamesThem)
 {
     const struct
     {
         const wchar_t* name;
-        double first;
-        double second;
-        const char* message;
+        const char* first;
+        const char* second;
     } rows[] = {
-        {L"Out1_Min", 5, 2, "Min must not lie above Max. Nothing was written."},
-        {L"Out12_3_Low", 5, 2, "Low must not lie above High. Nothing was written."},
-        {L"Out1_Min", 2, 5, ""},
-        {L"Out1_1_Low", 2, 2, ""},
-        {L"Out1_Max", 5, 2, ""},
-        {L"Out1_MinX", 5, 2, ""},
-        {L"Misc2_Value", 5, 2, ""},
+        {L"Out1_Min", "Min", "Max"},   {L"Out12_3_Low", "Low", "High"}, {L"Out1_1_Low", "Low", "High"},
+        {L"Out1_Max", "", ""},         {L"Out1_MinX", "", ""},          {L"Misc2_Value", "", ""},
     };
-    for (const auto& row : rows)
-        EXPECT_EQ(TextToAnsi(OutputCtrl::PairOrderRefusal(row.name, row.first, row.second)), row.message)
-            << TextToAnsi(row.name) << " " << row.first << " " << row.second;
+    for (const auto& row : rows) {
+        const WriteLabels labels = OutputCtrl::PairLabels(row.name);
+        EXPECT_EQ(TextToAnsi(labels.x), row.first) << TextToAnsi(row.name);
+        EXPECT_EQ(TextToAnsi(labels.y), row.second) << TextToAnsi(row.name);
+    }
 }
 
 // One refused value refuses the file: the values before it are not written either.
@@ -134,7 +143,11 @@ TEST(WriteRefusal, AFileWithOneRefusedValueWritesNothing)
     } rows[] = {
         {L"Misc2_Value", 0, 70000,
          "Misc, 2: Altitude: 70000 is out of range; the meter takes -500 to 5000. Nothing was written."},
-        {L"Out1_1_Low", 1000, 400, "Low must not lie above High. Nothing was written."},
+        {L"Out1_1_Low", 1000, 400, "Outputs, Chan1 setting: Low must not lie above High. Nothing was written."},
+        {L"Out1_Min", 0, 12,
+         "Outputs, Chan1 setting, Max: 12 is out of range; the meter takes 0 to 10 V. Nothing was written."},
+        {L"Out1_Min", -1, 2,
+         "Outputs, Chan1 setting, Min: -1 is out of range; the meter takes 0 to 10 V. Nothing was written."},
         {L"ABC_Period", 0, 0,
          "ABC, Enable/Interval: 0 is out of range; the meter takes 1 to 720 h. Nothing was written."},
     };

@@ -8,6 +8,15 @@
 
 using namespace pages;
 
+namespace {
+
+// The rows as the page names them, for the refusal of a text that is no number.
+constexpr wchar_t kAbcPeriodField[] = L"ABC Interval";
+constexpr wchar_t kAbcTargetField[] = L"ABC Target";
+constexpr wchar_t kAbcTimeField[] = L"Time since last update";
+
+} // namespace
+
 BEGIN_MESSAGE_MAP(CDlg_ABCCtrl, CVzResizableDialog)
     ON_BN_CLICKED(IDC_ABC_ENABLE_SET, OnSetEnable)
     ON_BN_CLICKED(IDC_ABC_ENABLE_REVERT, OnRevertEnable)
@@ -156,12 +165,13 @@ void CDlg_ABCCtrl::OnSetPeriod()
     if (!abc.m_periodWritable)
         return;
     double period = 0.0;
-    const bool bParsed = ParseTypedNumber(ControlText(*this, IDC_ABC_PERIOD), period);
+    CString refusal;
+    const bool bParsed = ReadFieldNumber(*this, IDC_ABC_PERIOD, kAbcPeriodField, period, refusal);
     const bool bDone = bParsed && abc.SetPeriod(period);
     ShowEnable(abc.m_enableWritable);
     ShowPeriod(abc.m_periodWritable);
     if (!bDone)
-        ShowCommandFailed(*this, bParsed ? abc.m_refusalText : CString());
+        ShowCommandFailed(*this, bParsed ? abc.m_refusalText : refusal);
 }
 
 void CDlg_ABCCtrl::OnRevertPeriod()
@@ -175,11 +185,12 @@ void CDlg_ABCCtrl::OnSetTarget()
     if (!abc.m_targetWritable)
         return;
     double target = 0.0;
-    const bool bParsed = ParseTypedNumber(ControlText(*this, IDC_ABC_TARGET), target);
+    CString refusal;
+    const bool bParsed = ReadFieldNumber(*this, IDC_ABC_TARGET, kAbcTargetField, target, refusal);
     const bool bDone = bParsed && abc.SetTarget(target);
     ShowTarget(true);
     if (!bDone)
-        ShowCommandFailed(*this, bParsed ? abc.m_refusalText : CString());
+        ShowCommandFailed(*this, bParsed ? abc.m_refusalText : refusal);
 }
 
 void CDlg_ABCCtrl::OnRevertTarget()
@@ -193,13 +204,14 @@ void CDlg_ABCCtrl::OnSetTime()
     if (!abc.m_timeWritable)
         return;
     double time = 0.0;
-    const bool bParsed = ParseTypedNumber(ControlText(*this, IDC_ABC_TIME), time);
+    CString refusal;
+    const bool bParsed = ReadFieldNumber(*this, IDC_ABC_TIME, kAbcTimeField, time, refusal);
     const bool bDone = bParsed && abc.SetElapsedTime(time);
     m_strLastTime = abc.m_timeText;
     SetDlgItemText(IDC_ABC_TIME, m_strLastTime);
     EnableRow(IDC_ABC_TIME_SET, IDC_ABC_TIME_REVERT, false);
     if (!bDone)
-        ShowCommandFailed(*this, bParsed ? abc.m_refusalText : CString());
+        ShowCommandFailed(*this, bParsed ? abc.m_refusalText : refusal);
 }
 
 void CDlg_ABCCtrl::OnRevertTime()

@@ -13,6 +13,10 @@ namespace {
 
 // The target's text before any meter, and while none is connected.
 constexpr wchar_t kNoMeterTarget[] = L"0";
+// The fields as the page names them, for the refusal of a text that is no number.
+constexpr wchar_t kCalibTargetField[] = L"Target";
+constexpr wchar_t kCalibOverrideField[] = L"Override";
+constexpr wchar_t kCalibOosField[] = L"Out of Service Override";
 
 } // namespace
 
@@ -173,11 +177,12 @@ void CDlg_CO2Advanced::OnCalibrate()
     if (!calib.m_calibrationWritable)
         return;
     double target = 0.0;
-    const bool bParsed = ParseTypedNumber(ControlText(*this, IDC_CALIB_TARGET), target);
+    CString refusal;
+    const bool bParsed = ReadFieldNumber(*this, IDC_CALIB_TARGET, kCalibTargetField, target, refusal);
     if (bParsed && calib.Calibrate(target, false))
         return;
     ShowTarget();
-    ShowCommandFailed(*this, bParsed ? calib.m_refusalText : CString());
+    ShowCommandFailed(*this, bParsed ? calib.m_refusalText : refusal);
 }
 
 void CDlg_CO2Advanced::OnRestore()
@@ -196,11 +201,13 @@ void CDlg_CO2Advanced::OnSetOverride()
         return;
     double value = 0.0;
     const bool bOn = IsChecked(*this, IDC_CALIB_OVERRIDE_ON);
-    const bool bParsed = !bOn || ParseTypedNumber(ControlText(*this, IDC_CALIB_OVERRIDE_VALUE), value);
+    CString refusal;
+    const bool bParsed =
+        !bOn || ReadFieldNumber(*this, IDC_CALIB_OVERRIDE_VALUE, kCalibOverrideField, value, refusal);
     const bool bDone = bParsed && calib.SetOverride(value, bOn);
     ShowOverride(true);
     if (!bDone)
-        ShowCommandFailed(*this, bParsed ? calib.m_refusalText : CString());
+        ShowCommandFailed(*this, bParsed ? calib.m_refusalText : refusal);
 }
 
 void CDlg_CO2Advanced::OnRevertOverride()
@@ -215,11 +222,12 @@ void CDlg_CO2Advanced::OnSetOos()
         return;
     double value = 0.0;
     const bool bOn = IsChecked(*this, IDC_CALIB_OOS_ON);
-    const bool bParsed = !bOn || ParseTypedNumber(ControlText(*this, IDC_CALIB_OOS_VALUE), value);
+    CString refusal;
+    const bool bParsed = !bOn || ReadFieldNumber(*this, IDC_CALIB_OOS_VALUE, kCalibOosField, value, refusal);
     const bool bDone = bParsed && calib.SetOosOverride(value, bOn);
     ShowOosOverride(true);
     if (!bDone)
-        ShowCommandFailed(*this, bParsed ? calib.m_refusalText : CString());
+        ShowCommandFailed(*this, bParsed ? calib.m_refusalText : refusal);
 }
 
 void CDlg_CO2Advanced::OnRevertOos()

@@ -73,6 +73,20 @@ void SetChecked(CWnd& dialog, int id, bool bChecked)
     ::SendDlgItemMessageW(dialog.m_hWnd, id, BM_SETCHECK, bChecked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
+bool ReadFieldNumber(const CWnd& dialog, int id, const CString& field, double& value, CString& refusal)
+{
+    CString text = ControlText(dialog, id);
+    if (ParseTypedNumber(text, value))
+        return true;
+    text.Trim();
+    if (text.IsEmpty())
+        refusal.Format(L"%s %s needs a number; the field is empty.", kCommandFailedText, field.GetString());
+    else
+        refusal.Format(L"%s %s needs a number; \"%s\" is none.", kCommandFailedText, field.GetString(),
+                       text.GetString());
+    return false;
+}
+
 void ShowCommandFailed(const CWnd& page)
 {
     ShowCommandFailed(page, CString());

@@ -16,6 +16,9 @@ constexpr wchar_t kErrorCaption[] = L"Error";
 // a number, has anything else after it or is too large for a double: such text is never written to the
 // meter (it would otherwise go out as 0, or as the number it starts with).
 bool ParseTypedNumber(const CString& text, double& value);
+// The typed number of a dialog's edit. Without one, false with the refusal that names the field:
+// "Command could not be executed. ABC Target needs a number; "4OO" is none."
+bool ReadFieldNumber(const CWnd& dialog, int id, const CString& field, double& value, CString& refusal);
 // The window text of a dialog's control.
 CString ControlText(const CWnd& dialog, int id);
 // A control disabled while it holds the focus hands it to the dialog's next control first.

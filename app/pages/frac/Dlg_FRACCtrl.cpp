@@ -13,6 +13,8 @@ namespace {
 constexpr int kModeOff = 0;
 constexpr int kModeStatic = 1;
 constexpr int kModeDynamic = 2;
+// The row as the page names it, for the refusal of a text that is no number.
+constexpr wchar_t kFracValueField[] = L"Static FRAC Value";
 
 } // namespace
 
@@ -140,11 +142,12 @@ void CDlg_FRACCtrl::OnSetValue()
     if (!frac.m_staticWritable)
         return;
     double value = 0.0;
-    const bool bParsed = ParseTypedNumber(ControlText(*this, IDC_FRAC_VALUE), value);
+    CString refusal;
+    const bool bParsed = ReadFieldNumber(*this, IDC_FRAC_VALUE, kFracValueField, value, refusal);
     const bool bDone = bParsed && frac.SetStaticValue(value);
     ShowStaticValue(frac.m_staticWritable);
     if (!bDone)
-        ShowCommandFailed(*this, bParsed ? frac.m_refusalText : CString());
+        ShowCommandFailed(*this, bParsed ? frac.m_refusalText : refusal);
 }
 
 void CDlg_FRACCtrl::OnRevertValue()

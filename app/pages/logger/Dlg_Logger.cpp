@@ -23,6 +23,9 @@ constexpr int kKindPowerOn = 0x20;
 constexpr int kKindMeasurementStart = 0x30;
 constexpr int kKindEndMarker = 0xF0;
 constexpr wchar_t kDefaultExportName[] = L"log.log";
+// The fields as the page names them, for the refusal of a text that is no number.
+constexpr wchar_t kLogStartDelayField[] = L"Start sleep";
+constexpr wchar_t kLogPeriodField[] = L"Log period";
 
 } // namespace
 
@@ -157,11 +160,14 @@ void CDlg_Logger::OnSet()
     if (ShowMessageBox(m_hWnd, L"This will erase the log!\n Continue?", L"Erase log?", MB_YESNO | MB_ICONQUESTION) ==
         IDYES) {
         double startDelay = 0.0, period = 0.0;
-        const bool bDone = ParseTypedNumber(ControlText(*this, IDC_LOG_START_DELAY), startDelay) &&
-                           ParseTypedNumber(ControlText(*this, IDC_LOG_PERIOD), period) &&
-                           log.SetPeriods(startDelay, period);
-        if (!bDone)
-            Fail(kCommandFailedText);
+        CString refusal;
+        const bool bParsed =
+            ReadFieldNumber(*this, IDC_LOG_START_DELAY, kLogStartDelayField, startDelay, refusal) &&
+            ReadFieldNumber(*this, IDC_LOG_PERIOD, kLogPeriodField, period, refusal);
+        if (bParsed && !log.SetPeriods(startDelay, period))
+            refusal = log.m_refusalText.IsEmpty() ? CString(kCommandFailedText) : log.m_refusalText;
+        if (!refusal.IsEmpty())
+            Fail(refusal);
     }
     Refresh();
 }

@@ -175,7 +175,7 @@ void CDlg_Misc_Adv::UpdateValues()
         bool bChanged = false;
         if (param.m_type == MiscParam::kTypeReal) {
             if (auto* pNumber = DYNAMIC_DOWNCAST(CPropValueMisc, pRow);
-                pNumber && pNumber->GetNumber() != param.m_realValue) {
+                pNumber && (!pNumber->HasNumber() || pNumber->GetNumber() != param.m_realValue)) {
                 pNumber->SetNumber(param.m_realValue);
                 bChanged = true;
             }
@@ -207,11 +207,13 @@ void CDlg_Misc_Adv::OnSet()
     if (m_pFunctions == nullptr)
         return;
     MiscCtrl& misc = m_pFunctions->m_MiscCtrl;
-    const std::vector<MiscWrite> writes = CollectWrites(misc.m_params);
-    bool bDone = true;
+    CString refusal;
+    const std::vector<MiscWrite> writes = CollectWrites(misc.m_params, refusal);
+    bool bDone = refusal.IsEmpty();
     for (const MiscWrite& write : writes)
         bDone = bDone && misc.CheckValue(write.index, write.x, write.y, write.z);
-    const CString refusal = misc.m_refusalText;
+    if (refusal.IsEmpty())
+        refusal = misc.m_refusalText;
     if (bDone) {
         for (const MiscWrite& write : writes)
             bDone = misc.SetValue(write.index, write.x, write.y, write.z) && bDone;
@@ -221,8 +223,10 @@ void CDlg_Misc_Adv::OnSet()
         ShowCommandFailed(*this, refusal);
 }
 
-// The rows' writes, taken before any is made: every write refreshes the parameter list.
-std::vector<CDlg_Misc_Adv::MiscWrite> CDlg_Misc_Adv::CollectWrites(const std::vector<MiscParam>& params)
+// The rows' writes, taken before any is made: every write refreshes the parameter list. A number row
+// whose text reads as no number, or as more than one, gives the refusal that names it.
+std::vector<CDlg_Misc_Adv::MiscWrite> CDlg_Misc_Adv::CollectWrites(const std::vector<MiscParam>& params,
+                                                                   CString& refusal)
 {
     std::vector<MiscWrite> writes;
     int k = 0;
@@ -234,8 +238,11 @@ std::vector<CDlg_Misc_Adv::MiscWrite> CDlg_Misc_Adv::CollectWrites(const std::ve
         if (pRow == nullptr)
             break;
         if (param.m_type == MiscParam::kTypeReal) {
-            if (auto* pNumber = DYNAMIC_DOWNCAST(CPropValueMisc, pRow))
+            auto* pNumber = DYNAMIC_DOWNCAST(CPropValueMisc, pRow);
+            if (pNumber && pNumber->HasNumber())
                 writes.push_back({i, kNoChoice, pNumber->GetNumber(), kNoInteger});
+            else if (pNumber && refusal.IsEmpty())
+                refusal = pNumber->NotANumberText();
             continue;
         }
         auto* pSelect = DYNAMIC_DOWNCAST(CPropSelectMisc, pRow);

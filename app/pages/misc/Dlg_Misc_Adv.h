@@ -49,7 +49,7 @@ private:
         int32_t z;
     };
 
-    std::vector<MiscWrite> CollectWrites(const std::vector<MiscParam>& params);
+    std::vector<MiscWrite> CollectWrites(const std::vector<MiscParam>& params, CString& refusal);
     // Empties the store while the grid shows none, so that no row or open editor outlives its item.
     void ClearRows();
     // Shows the store's rows anew.

@@ -1,6 +1,6 @@
 #include "app/pages/misc/PropValueMisc.h"
 
-#include "toolkit/grid/cells/numbers/VzGridCellNumber.h"
+#include "app/pages/misc/MiscNumberCell.h"
 
 IMPLEMENT_SERIAL(CPropValueMisc, CVzPropertyValue, VERSIONABLE_SCHEMA | 1)
 
@@ -16,7 +16,7 @@ CPropValueMisc::CPropValueMisc(LPCTSTR pszCaption, LPCTSTR pszDescription, doubl
 {
     SetDescription(pszDescription);
     SetData(dwAction);
-    if (auto* pNumber = static_cast<CVzGridCellNumber*>(CreateValueCell(RUNTIME_CLASS(CVzGridCellNumber)))) {
+    if (auto* pNumber = static_cast<CMiscNumberCell*>(CreateValueCell(RUNTIME_CLASS(CMiscNumberCell)))) {
         pNumber->ModifyStyle(0, kVzCellStyleReadOnly);
         pNumber->SetNumDigits(kLocaleDigits);
         pNumber->SetFormatFlagBit1(true);
@@ -24,34 +24,39 @@ CPropValueMisc::CPropValueMisc(LPCTSTR pszCaption, LPCTSTR pszDescription, doubl
     SetNumber(dValue);
 }
 
-CVzGridCellNumber* CPropValueMisc::Number()
+CMiscNumberCell* CPropValueMisc::Number()
 {
     CVzGridCell* pCell = GetValueCell();
-    return pCell && pCell->IsKindOf(RUNTIME_CLASS(CVzGridCellNumber)) ? static_cast<CVzGridCellNumber*>(pCell)
-                                                                      : nullptr;
+    return pCell && pCell->IsKindOf(RUNTIME_CLASS(CMiscNumberCell)) ? static_cast<CMiscNumberCell*>(pCell)
+                                                                     : nullptr;
+}
+
+bool CPropValueMisc::HasNumber()
+{
+    double value = 0.0;
+    CMiscNumberCell* pNumber = Number();
+    return pNumber && pNumber->GetNumber(value);
 }
 
 double CPropValueMisc::GetNumber()
 {
-    CVzGridCellNumber* pNumber = Number();
-    if (!pNumber)
-        return 0.0;
-    VARIANT source;
-    ::VariantInit(&source);
-    pNumber->GetVariant(source);
-    VARIANT value;
-    ::VariantInit(&value);
-    double dResult = 0.0;
-    if (SUCCEEDED(::VariantChangeType(&value, &source, 0, VT_R8)))
-        dResult = value.dblVal;
-    ::VariantClear(&value);
-    ::VariantClear(&source);
-    return dResult;
+    double value = 0.0;
+    CMiscNumberCell* pNumber = Number();
+    return pNumber && pNumber->GetNumber(value) ? value : 0.0;
+}
+
+CString CPropValueMisc::NotANumberText()
+{
+    CMiscNumberCell* pNumber = Number();
+    CString text;
+    if (pNumber)
+        pNumber->GetText(text);
+    return GroupedNumberRefusal(GetName(), text, pNumber ? pNumber->GetSeparators() : NumberSeparators());
 }
 
 void CPropValueMisc::SetNumber(double dValue)
 {
-    if (CVzGridCellNumber* pNumber = Number()) {
+    if (CMiscNumberCell* pNumber = Number()) {
         VARIANT value;
         ::VariantInit(&value);
         value.vt = VT_R8;

@@ -21,6 +21,12 @@ constexpr int32_t kModeSecondLine = 8;
 constexpr int32_t kModeBandAbove = 16;
 constexpr int32_t kModeBandBelow = 32;
 constexpr int kLevelMaximum = 100;
+// The fields as the page names them, for the refusal of a text that is no number.
+constexpr wchar_t kOutOverrideField[] = L"Override";
+constexpr wchar_t kOutMinField[] = L"Min";
+constexpr wchar_t kOutMaxField[] = L"Max";
+constexpr wchar_t kOutLowField[] = L"Low";
+constexpr wchar_t kOutHighField[] = L"High";
 
 } // namespace
 
@@ -329,11 +335,13 @@ void CDlg_Outputs::OnSetOverride()
     double value = 0.0;
     const bool bOn = IsChecked(*this, IDC_OUT_OVERRIDE_ON);
     OutputCtrl& outputs = m_pFunctions->m_OutputCtrl;
-    const bool bParsed = !bOn || ParseTypedNumber(ControlText(*this, IDC_OUT_OVERRIDE_VALUE), value);
+    CString refusal;
+    const bool bParsed =
+        !bOn || ReadFieldNumber(*this, IDC_OUT_OVERRIDE_VALUE, kOutOverrideField, value, refusal);
     const bool bDone = bParsed && outputs.SetOverride(size_t(m_nSel), value, bOn);
     ShowOverride(HasOverride());
     if (!bDone)
-        ShowCommandFailed(*this, bParsed ? outputs.m_refusalText : CString());
+        ShowCommandFailed(*this, bParsed ? outputs.m_refusalText : refusal);
 }
 
 void CDlg_Outputs::OnRevertOverride()
@@ -390,10 +398,12 @@ void CDlg_Outputs::OnSetCharacteristics()
     const int32_t flags = (IsChecked(*this, IDC_OUT_HAT) ? CButtonOutput::kFlagHat : 0) |
                           (IsChecked(*this, IDC_OUT_INVERT) ? CButtonOutput::kFlagInverted : 0);
     double minimum = 0.0, maximum = 0.0, low = 0.0, high = 0.0;
-    const bool bParsed = (!bLevels || (ParseTypedNumber(ControlText(*this, IDC_OUT_MIN), minimum) &&
-                                       ParseTypedNumber(ControlText(*this, IDC_OUT_MAX), maximum))) &&
-                         (!bPoints || (ParseTypedNumber(ControlText(*this, IDC_OUT_LOW), low) &&
-                                       ParseTypedNumber(ControlText(*this, IDC_OUT_HIGH), high)));
+    // The first field without a number is the one the refusal names.
+    CString refusal;
+    const bool bParsed = (!bLevels || (ReadFieldNumber(*this, IDC_OUT_MAX, kOutMaxField, maximum, refusal) &&
+                                       ReadFieldNumber(*this, IDC_OUT_MIN, kOutMinField, minimum, refusal))) &&
+                         (!bPoints || (ReadFieldNumber(*this, IDC_OUT_LOW, kOutLowField, low, refusal) &&
+                                       ReadFieldNumber(*this, IDC_OUT_HIGH, kOutHighField, high, refusal)));
     // Both pairs are checked before either is written, so a refused pair leaves the other as the
     // meter has it.
     bool bDone = bParsed && (!bLevels || outputs.CheckMinMax(index, minimum, maximum, flags)) &&
@@ -404,7 +414,7 @@ void CDlg_Outputs::OnSetCharacteristics()
         bDone = outputs.SetLowHigh(index, low, high, flags);
     ShowAfterCommand();
     if (!bDone)
-        ShowCommandFailed(*this, bParsed ? outputs.m_refusalText : CString());
+        ShowCommandFailed(*this, bParsed ? outputs.m_refusalText : refusal);
 }
 
 void CDlg_Outputs::OnRevertCharacteristics()

@@ -13,6 +13,7 @@
 #include "toolkit/grid/property/windows/VzPropertyGridWnd.h"
 
 #include <functional>
+#include <optional>
 
 using namespace pagestest;
 using metertest::CustomMap;
@@ -285,9 +286,8 @@ TEST_F(MiscPageTest, AValueTheMeterCannotHoldWritesNoRow)
     EXPECT_TRUE(link.m_writes.empty());
     EXPECT_FALSE(link.Map().HasPendingWrites());
     EXPECT_EQ(messages.Texts(),
-              std::vector<std::string>{"Air pressure: the value does not fit the meter's memory "
-                                       "(Pressure holds -32768 to 32767, the value needs 70000). "
-                                       "Nothing was written."});
+              std::vector<std::string>{"Air pressure: 7000 does not fit the meter's memory, which holds "
+                                       "-3276.8 to 3276.7 hPa. Nothing was written."});
     EXPECT_EQ(Shown(0), L"On");
     EXPECT_EQ(Shown(2), L"1,013.20");
     WriteScreenPng(host.m_hWnd, "misc_refused.png");
@@ -426,4 +426,52 @@ TEST_F(MiscPageTest, ValuesEndBeforeTheVerticalBar)
     for (int i = 0; i < grid.GetColumnCount(); ++i)
         nRight += grid.GetColumnExtent(i, nBefore, nAfter) + nBefore + nAfter;
     EXPECT_EQ(nRight, rcLayout.right);
+}
+
+// The grid shows its numbers grouped ("1,013.20"): a typed text is written only when it reads one way,
+// "," between groups of exactly three digits and one "." before the decimals. Any other text is refused
+// with the row's name and nothing is written, where the number cell alone would drop the "," and write
+// "250,5" as 2505.
+TEST_F(MiscPageTest, ANumberIsWrittenOnlyWhenItsTextReadsOneWay)
+{
+    metertest::MapLink link(MakeMeter());
+    Event(CAnyCalib::kEventConnected);
+    CMessageRecorder messages;
+    const char* const kHint = "\" is not a number as the grid writes them (1,013.2: \",\" only between groups of three "
+                              "digits, \".\" before the decimals). Nothing was written.";
+    const struct
+    {
+        const wchar_t* typed;
+        // The pressure written; none for a refused text.
+        std::optional<double> written;
+        const char* message;
+    } rows[] = {
+        {L"250,5", std::nullopt, nullptr},  {L"250.5", 250.5, nullptr},   {L"1,000", 1000.0, nullptr},
+        {L"1.000,5", std::nullopt, nullptr}, {L" 42 ", 42.0, nullptr},    {L"4 2", std::nullopt, nullptr},
+        {L"1,000.5", 1000.5, nullptr},      {L"12,34", std::nullopt, nullptr}, {L"1,0000", std::nullopt, nullptr},
+        {L",5", std::nullopt, nullptr},     {L"-7.5", -7.5, nullptr},     {L"2e1", 20.0, nullptr},
+        {L"4o", std::nullopt, nullptr},
+        {L"", std::nullopt, "Air pressure needs a number; the field is empty. Nothing was written."},
+    };
+    for (const auto& row : rows) {
+        const std::string typed = TextToAnsi(CString(row.typed));
+        SCOPED_TRACE(typed);
+        link.m_writes.clear();
+        messages.Texts().clear();
+        EditRow(2, row.typed);
+        Click(page, IDC_MISC_SET);
+        if (row.written) {
+            ASSERT_EQ(link.m_writes.size(), 1u);
+            EXPECT_EQ(link.m_writes[0].name, "Misc3_Value");
+            EXPECT_DOUBLE_EQ(link.m_writes[0].y, *row.written);
+            EXPECT_TRUE(messages.Texts().empty());
+            continue;
+        }
+        EXPECT_TRUE(link.m_writes.empty());
+        CString trimmed(row.typed);
+        trimmed.Trim();
+        const std::string expected =
+            row.message ? std::string(row.message) : "Air pressure: \"" + TextToAnsi(trimmed) + kHint;
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{expected});
+    }
 }

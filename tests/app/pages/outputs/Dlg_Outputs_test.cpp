@@ -119,7 +119,8 @@ TEST_F(OutputsPageTest, SetsTheBlocksOfTheSelectedChannel)
     TypeText(page, IDC_OUT_MIN, L"none");
     Click(page, IDC_OUT_CHAR_SET);
     EXPECT_EQ(link.m_writes.size(), 6u);
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Command could not be executed."});
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"Command could not be executed. Min needs a number; \"none\" is none."});
 }
 
 namespace {

@@ -1,0 +1,392 @@
+// Number texts typed with real keys into every function page, Set clicked with the pointer, against the
+// simulated meter over the real link: the bytes that reach the meter are those of the number the text
+// reads as (a lone "," is the decimal point), and a text that reads as no number is refused with its
+// field's name and reaches the meter not at all. The refusals' message boxes are pictured.
+#include "app/pages/abc/Dlg_ABCCtrl.h"
+#include "app/pages/calib/Dlg_CO2Advanced.h"
+#include "app/pages/frac/Dlg_FRACCtrl.h"
+#include "app/pages/logger/Dlg_Logger.h"
+#include "app/pages/outputs/Dlg_Outputs.h"
+#include "app/pages/res/PagesResource.h"
+#include "app/shell/MsgBoxHelp.h"
+#include "meter/ConfigFileModel.h"
+#include "meter/ConfigTransfer.h"
+#include "sensorlink/ShowMessageBox.h"
+#include "tests/TestPaths.h"
+#include "tests/app/pages/PagesTestSupport.h"
+#include "tests/meter/LinkedMeter.h"
+#include "tests/support/PngWriter.h"
+#include "tests/support/WindowTestHarness.h"
+#include "tests/toolkit/controls/msgbox/MsgBoxDriver.h"
+
+#include <cmath>
+#include <cwctype>
+#include <functional>
+#include <optional>
+
+// Named, not anonymous: the page tests are compiled in batches, and these names must not meet theirs.
+namespace typednumbers {
+
+using metertest::kEepromBase;
+
+constexpr LPARAM kCheck = 0x3217;
+// Long enough for the worker to send anything queued and poll the sample meters once more.
+constexpr uint32_t kLongerThanAPollMs = 2500;
+// What every field holds before a text is typed: no text of the table reads as it.
+constexpr double kBaseline = 3.0;
+
+// The QV210's settings as its pages show them: overrides off, ABC every 24 h towards 400 ppm, FRAC
+// static at 30, output 1 between 0 and 2 V over 400..1000 ppm, altitude -120 m and 1013.2 hPa.
+const std::vector<metertest::MemoryPoke> kConfiguredQv210 = {
+    {0x56, {0x00, 0x05}},
+    {0x60, {0x7F, 0xFF, 0x7F, 0xFF, 0x7F, 0xFF, 0x07, 0xD0, 0xFF, 0xFF}},
+    {kEepromBase | 0x20, {0x01, 0x00, 0x00, 0x18, 0x01, 0x90, 0x01, 0x1E}},
+    {kEepromBase | 0x30, {0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x07, 0xD0, 0x01, 0x90, 0x03, 0xE8}},
+    {kEepromBase | 0x40, {0x01, 0x00, 0xFF, 0x88, 0x27, 0x94}},
+};
+
+// A text and the number it reads as on the function pages; none where it is refused.
+struct Reading
+{
+    const wchar_t* text;
+    std::optional<double> number;
+};
+
+const Reading kReadings[] = {
+    {L"250,5", 250.5},       {L"250.5", 250.5}, {L"1,000", 1.0}, {L"1.000,5", std::nullopt},
+    {L" 42 ", 42.0},         {L"4 2", std::nullopt}, {L"1,000.5", std::nullopt}, {L"12,34", 12.34},
+    {L"1,0000", 1.0},        {L"-7", -7.0},     {L"2e1", 20.0},  {L"4o", std::nullopt},
+    {L"", std::nullopt},
+};
+
+// A page window on the host, told of the meter's state as the container tells it.
+struct OpenPage
+{
+    std::unique_ptr<CWnd> window;
+    std::function<void(int)> event;
+
+    ~OpenPage()
+    {
+        if (window && window->GetSafeHwnd())
+            window->DestroyWindow();
+    }
+};
+
+class TypedNumbersTest;
+
+// A field of a page that takes a typed number, and the register its number goes to.
+struct Field
+{
+    const char* name;
+    const wchar_t* meter;
+    std::function<void(TypedNumbersTest&, OpenPage&)> open;
+    int edit;
+    int set;
+    uint32_t address;
+    int length;
+    bool isSigned;
+    // Register units per field unit.
+    double scale;
+    // What the meter takes, in the field's units.
+    double minimum;
+    double maximum;
+    // Writes the number past the page, for the field's value before each text.
+    std::function<bool(CMeterFunctions&, double)> write;
+};
+
+// The register's bytes, most significant first, of the field's number: the meter's registers take
+// the nearest integer, halves towards zero.
+std::vector<BYTE> RegisterBytes(const Field& field, double number)
+{
+    const double scaled = number * field.scale;
+    auto integer = static_cast<int64_t>(std::trunc(scaled + std::copysign(0.4999, scaled)));
+    std::vector<BYTE> bytes(size_t(field.length));
+    for (int i = field.length - 1; i >= 0; --i, integer >>= 8)
+        bytes[size_t(i)] = BYTE(integer & 0xFF);
+    return bytes;
+}
+
+// The virtual key that types the character on the display's keyboard.
+WORD KeyOf(wchar_t ch)
+{
+    switch (ch) {
+    case L',':
+        return VK_OEM_COMMA;
+    case L'.':
+        return VK_OEM_PERIOD;
+    case L'-':
+        return VK_OEM_MINUS;
+    case L' ':
+        return VK_SPACE;
+    default:
+        return WORD(std::towupper(ch));
+    }
+}
+
+// Real keys: the text typed over what is selected, or the selection deleted for an empty text.
+void TypeKeys(const std::wstring& text)
+{
+    std::vector<std::pair<WORD, bool>> keys;
+    for (wchar_t ch : text) {
+        keys.emplace_back(KeyOf(ch), true);
+        keys.emplace_back(KeyOf(ch), false);
+    }
+    if (keys.empty())
+        keys = {{VK_DELETE, true}, {VK_DELETE, false}};
+    WindowTest::SendKeys(keys);
+    WindowTest::PumpUntilIdle();
+}
+
+// A real click in the middle of the screen rectangle.
+void ClickAt(const CRect& rect)
+{
+    const POINT point = rect.CenterPoint();
+    WindowTest::SendMouse(point);
+    WindowTest::SendMouse(point, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::SendMouse(point, MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+}
+
+class TypedNumbersTest : public metertest::LinkedMeterTest
+{
+public:
+    template <class Page> void Open(OpenPage& open, UINT templateId)
+    {
+        auto page = std::make_unique<Page>();
+        ASSERT_TRUE(page->Create(templateId, &m_host));
+        page->m_pFunctions = &m_functions;
+        Page* pPage = page.get();
+        open.event = [pPage](int code) { pPage->OnMeterState(WPARAM(code), kCheck); };
+        CRect rcHost;
+        m_host.GetClientRect(&rcHost);
+        page->MoveWindow(&rcHost);
+        page->ShowWindow(SW_SHOW);
+        open.window = std::move(page);
+        open.event(CAnyCalib::kEventConnected);
+        WindowTest::PumpUntilIdle();
+    }
+
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_host.CreateShown(760, 240));
+        m_previousBox = SetMessageBoxHandler(&RecordAndAgree);
+        Messages().clear();
+    }
+    void TearDown() override
+    {
+        SetMessageBoxHandler(m_previousBox);
+        m_host.DestroyWindow();
+    }
+
+    // The messages shown meanwhile; a question ("This will erase the log!") is answered Yes, unrecorded.
+    static std::vector<std::string>& Messages()
+    {
+        static std::vector<std::string> messages;
+        return messages;
+    }
+
+    bool ConnectTo(const Field& field)
+    {
+        UseMeter(field.meter);
+        if (CString(field.meter) == L"QV210")
+            metertest::Poke(m_meter->Memory(), kConfiguredQv210);
+        return Connect();
+    }
+
+    // The field's value set past the page, and the page shown what the meter now holds.
+    void Baseline(const Field& field, OpenPage& page)
+    {
+        ASSERT_TRUE(field.write(m_functions, kBaseline));
+        RunFor(kLongerThanAPollMs);
+        page.event(CAnyCalib::kEventRefresh);
+        WindowTest::PumpUntilIdle();
+        ASSERT_EQ(m_meter->Memory().ReadAt(field.address, size_t(field.length)), RegisterBytes(field, kBaseline));
+    }
+
+    // Selects the field's text for typing over.
+    void SelectField(const Field& field, CWnd& page)
+    {
+        ASSERT_TRUE(WindowTest::Activate(m_host.m_hWnd));
+        CWnd* pEdit = page.GetDlgItem(field.edit);
+        ASSERT_NE(pEdit, nullptr);
+        pEdit->SetFocus();
+        pEdit->SendMessage(EM_SETSEL, 0, -1);
+        WindowTest::PumpUntilIdle();
+    }
+
+    // Types the text into the field with real keys and clicks Set.
+    void TypeAndSet(const Field& field, CWnd& page, const wchar_t* text)
+    {
+        SelectField(field, page);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        TypeKeys(text);
+        CRect rcSet;
+        page.GetDlgItem(field.set)->GetWindowRect(&rcSet);
+        ClickAt(rcSet);
+    }
+
+    pagestest::CPageHost m_host;
+
+private:
+    static int RecordAndAgree(HWND, LPCWSTR text, LPCWSTR, UINT style)
+    {
+        if ((style & MB_TYPEMASK) == MB_YESNO)
+            return IDYES;
+        Messages().push_back(TextToAnsi(CString(text)));
+        return IDOK;
+    }
+
+    MessageBoxHandler m_previousBox = nullptr;
+};
+
+template <class Page, UINT templateId> void OpenAs(TypedNumbersTest& test, OpenPage& page)
+{
+    test.Open<Page>(page, templateId);
+}
+
+// Output 1 with its source's points: the levels stay 0 to 2 V, flags none.
+bool WriteLow(CMeterFunctions& functions, double low)
+{
+    return functions.m_OutputCtrl.SetLowHigh(0, low, 1000, 0);
+}
+
+const Field kFields[] = {
+    {"ABC Interval", L"QV210", OpenAs<CDlg_ABCCtrl, IDD_PAGE_ABC>, IDC_ABC_PERIOD, IDC_ABC_PERIOD_SET,
+     kEepromBase | 0x22, 2, false, 1, 1, 720, [](CMeterFunctions& f, double v) { return f.m_ABCCtrl.SetPeriod(v); }},
+    {"Time since last update", L"QV210", OpenAs<CDlg_ABCCtrl, IDD_PAGE_ABC>, IDC_ABC_TIME, IDC_ABC_TIME_SET,
+     0x56, 2, false, 1, 0, 720, [](CMeterFunctions& f, double v) { return f.m_ABCCtrl.SetElapsedTime(v); }},
+    {"Static FRAC Value", L"QV210", OpenAs<CDlg_FRACCtrl, IDD_PAGE_FRAC>, IDC_FRAC_VALUE, IDC_FRAC_VALUE_SET,
+     kEepromBase | 0x27, 1, false, 1, 1, 255,
+     [](CMeterFunctions& f, double v) { return f.m_FRACCtrl.SetStaticValue(v); }},
+    {"Override", L"QV210", OpenAs<CDlg_CO2Advanced, IDD_PAGE_CO2>, IDC_CALIB_OVERRIDE_VALUE,
+     IDC_CALIB_OVERRIDE_SET, 0x60, 2, true, 1, 0, 10000,
+     [](CMeterFunctions& f, double v) { return f.m_CO2Calib.SetOverride(v, true); }},
+    // The QV210 shows no temperature override.
+    {"Out of Service Override", L"QV210", OpenAs<CDlg_TempAdvanced, IDD_PAGE_TEMP>, IDC_CALIB_OOS_VALUE,
+     IDC_CALIB_OOS_SET, 0x66, 2, true, 100, -40, 85,
+     [](CMeterFunctions& f, double v) { return f.m_TempCalib.SetOosOverride(v, true); }},
+    {"Low", L"QV210", OpenAs<CDlg_Outputs, IDD_PAGE_OUTPUTS>, IDC_OUT_LOW, IDC_OUT_CHAR_SET,
+     kEepromBase | 0x38, 2, false, 1, 0, 10000, WriteLow},
+    {"Start sleep", L"QV58", OpenAs<CDlg_Logger, IDD_PAGE_LOGGER>, IDC_LOG_START_DELAY, IDC_LOG_SET,
+     kEepromBase | 0x172, 2, false, 1, 0, 65535,
+     [](CMeterFunctions& f, double v) { return f.m_LogCtrl.SetPeriods(v, 60); }},
+};
+
+} // namespace typednumbers
+
+using typednumbers::TypedNumbersTest;
+
+TEST_F(TypedNumbersTest, EveryFieldWritesTheNumberItsTextReadsAsOrNothing)
+{
+    for (const typednumbers::Field& field : typednumbers::kFields) {
+        SCOPED_TRACE(field.name);
+        ASSERT_TRUE(ConnectTo(field));
+        typednumbers::OpenPage page;
+        field.open(*this, page);
+        ASSERT_TRUE(page.window);
+        for (const typednumbers::Reading& reading : typednumbers::kReadings) {
+            SCOPED_TRACE(TextToAnsi(CString(L"\"") + reading.text + L"\""));
+            Baseline(field, page);
+            Messages().clear();
+            const size_t writesBefore = m_meter->Meter().GetWriteLog().size();
+            TypeAndSet(field, *page.window, reading.text);
+            const std::optional<double>& number = reading.number;
+            const bool bTaken = number && *number >= field.minimum && *number <= field.maximum;
+            RunFor(typednumbers::kLongerThanAPollMs);
+            if (bTaken) {
+                EXPECT_EQ(Messages(), std::vector<std::string>());
+                EXPECT_EQ(m_meter->Memory().ReadAt(field.address, size_t(field.length)),
+                          typednumbers::RegisterBytes(field, *number));
+                continue;
+            }
+            ASSERT_EQ(Messages().size(), 1u) << "one refusal";
+            EXPECT_NE(Messages()[0].find(field.name), std::string::npos) << Messages()[0];
+            EXPECT_EQ(m_meter->Meter().GetWriteLog().size(), writesBefore) << "nothing reached the meter";
+            EXPECT_EQ(m_meter->Memory().ReadAt(field.address, size_t(field.length)), typednumbers::RegisterBytes(field, typednumbers::kBaseline));
+        }
+        page.window->DestroyWindow();
+        Disconnect();
+    }
+}
+
+namespace typednumbers {
+
+// The program's box; the test program has no application object, which ShowToolkitMessageBox asks for.
+int ShowProgramBox(HWND parent, LPCWSTR text, LPCWSTR caption, UINT style, int helpContext)
+{
+    CVzMsgBoxHelp box(parent, text, caption, style, UINT(helpContext), nullptr, 0);
+    return int(box.DoModal());
+}
+
+// The program's box, pictured under the build tree and closed.
+void PictureBox(const std::function<void()>& show, const std::string& name, CString& shownText)
+{
+    const MessageBoxHandler previous = SetMessageBoxHandler(nullptr);
+    const MessageBoxShower previousShower = SetMessageBoxShower(&ShowProgramBox);
+    msgbox_test::CMsgBoxDriver driver({[&](CVzMsgBox& box) {
+        box.ShowWindow(SW_SHOWNORMAL);
+        ::RedrawWindow(box.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        shownText = msgbox_test::WindowTextOf(box.GetTextWindow().m_hWnd);
+        WindowTest::CCapture capture;
+        if (WindowTest::CaptureWindow(box.m_hWnd, capture)) {
+            const std::string path = zem8test::BinaryPath("tests/app/pages/" + name);
+            EXPECT_TRUE(WindowTest::WritePng(capture, std::wstring(path.begin(), path.end()))) << path;
+        }
+        msgbox_test::PostClick(box, IDOK);
+    }});
+    show();
+    EXPECT_EQ(driver.BoxesShown(), 1) << name;
+    SetMessageBoxShower(previousShower);
+    SetMessageBoxHandler(previous);
+}
+
+} // namespace typednumbers
+
+// Each kind of refusal in the box the program shows: the field named beside the system's text, the
+// number as typed, the field's own unit.
+TEST_F(TypedNumbersTest, RefusalsNameTheirFieldInTheBox)
+{
+    UseMeter(L"QV210");
+    metertest::Poke(m_meter->Memory(), typednumbers::kConfiguredQv210);
+    ASSERT_TRUE(Connect());
+    struct Row
+    {
+        const char* picture;
+        const typednumbers::Field& field;
+        const wchar_t* text;
+        const char* message;
+    } rows[] = {
+        {"refusal_no_number.png", typednumbers::kFields[0], L"4o",
+         "Command could not be executed. ABC Interval needs a number; \"4o\" is none."},
+        {"refusal_empty.png", typednumbers::kFields[2], L"",
+         "Command could not be executed. Static FRAC Value needs a number; the field is empty."},
+        {"refusal_huge.png", typednumbers::kFields[1], L"100000000000",
+         "Time since last update: 100000000000 is out of range; the meter takes 0 to 720 h. Nothing was written."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.picture);
+        typednumbers::OpenPage page;
+        row.field.open(*this, page);
+        ASSERT_TRUE(page.window);
+        CString shown;
+        typednumbers::PictureBox([&] { TypeAndSet(row.field, *page.window, row.text); }, row.picture, shown);
+        EXPECT_EQ(TextToAnsi(shown), row.message);
+    }
+
+    // A file's value out of range names the block, the value and the field of the pair.
+    ConfigFileModel model;
+    CollectConfigFromMeter(m_functions, model);
+    for (ConfigBlock& block : model.m_blocks)
+        for (ConfigValue& value : block.m_values)
+            for (ConfigDevVal& write : value.m_devVals)
+                if (write.m_name == L"Out1_Min")
+                    write.m_y = 12;
+    const CString refusal = CheckConfigValues(model);
+    CString shown;
+    typednumbers::PictureBox([&] { ShowMessageBox(m_host.m_hWnd, refusal, L"Error", MB_OK | MB_ICONWARNING); },
+               "refusal_file_max.png", shown);
+    EXPECT_EQ(TextToAnsi(shown),
+              "Outputs, Chan1 setting, Max: 12 is out of range; the meter takes 0 to 10 V. Nothing was written.");
+}
