@@ -129,7 +129,7 @@ TEST_F(AbcPageTest, SetWritesWhatWasTypedAndRevertShowsTheMeterAgain)
         {L"4 20", 2, "Command could not be executed. ABC Target needs a number; \"4 20\" is none."},
         {L"1e999", 2, "Command could not be executed. ABC Target needs a number; \"1e999\" is none."},
         {L"700", 3, "ABC Target: 700 is out of range; the meter takes 300 to 600 ppm. Nothing was written."},
-        {L"100000000000", 3,
+        {L"100000000000", 4,
          "ABC Target: 100000000000 is out of range; the meter takes 300 to 600 ppm. Nothing was written."}};
     while (link.Map().HasPendingWrites())
         link.Map().TakePendingWrite();
