@@ -362,8 +362,12 @@ TEST(DeviceMmAnyWriteCheckTest, ChangedVariablesMustHoldTheirIntegers)
     const CWriteRefusal refusal = fixture.map.CheckValue(L"V", 4000, 0, 0);
     EXPECT_EQ(refusal.m_reason, CWriteRefusal::Reason::kTooWide) << "a scaled value is checked as stored";
     EXPECT_EQ(refusal.m_integer, 40000.0);
-    EXPECT_EQ(refusal.m_minimum, -32768.0);
-    EXPECT_EQ(refusal.m_maximum, 32767.0);
+    // Restated in the field's terms: the argument and the range of it the variable holds.
+    EXPECT_TRUE(refusal.m_inFieldTerms);
+    EXPECT_EQ(refusal.m_argument, 0);
+    EXPECT_EQ(refusal.m_value, 4000.0);
+    EXPECT_DOUBLE_EQ(refusal.m_minimum, -3276.8);
+    EXPECT_DOUBLE_EQ(refusal.m_maximum, 3276.7);
 }
 
 // x is checked always, y and z where the set expression uses them; a refused argument writes
