@@ -234,12 +234,14 @@ TEST_F(NcScrollBars, ClickOnTheArrowAndDragOfTheThumbScrollTheList)
     ASSERT_NE(pBar, nullptr);
     ASSERT_EQ(m_list.GetTopIndex(), 0);
 
-    // A click on the second arrow: the button goes up once the first step has reached the list.
+    // A click on the second arrow: the button goes up once the first step's new position has reached
+    // the list. The hosted bar tells positions only, never the step that led there.
     CVzPaintManager::PAINTSCROLLBARDATA data = pBar->MakePaintData();
     CPoint ptArrow = CRect(data.m_rcSecondButton).CenterPoint();
     pBar->ClientToScreen(&ptArrow);
+    m_list.m_codes.clear();
     m_list.m_onScroll = [](int nCode) {
-        if (nCode == SB_LINEDOWN)
+        if (nCode == SB_THUMBTRACK)
             SendMouse(MOUSEEVENTF_LEFTUP);
     };
     SendMouse(MOUSEEVENTF_MOVE, ptArrow);
@@ -247,6 +249,8 @@ TEST_F(NcScrollBars, ClickOnTheArrowAndDragOfTheThumbScrollTheList)
     WindowTest::PumpUntilIdle();
     EXPECT_EQ(m_list.GetTopIndex(), 1);
     EXPECT_EQ(pBar->GetScrollPos(), 1);
+    EXPECT_EQ(std::find(m_list.m_codes.begin(), m_list.m_codes.end(), SB_LINEDOWN), m_list.m_codes.end())
+        << "a step reached the list besides its position";
 
     // A drag of the thumb down the bar: each step moves on once the list has followed the last.
     data = pBar->MakePaintData();
