@@ -322,7 +322,8 @@ TEST_F(J58BlockCtrlTest, EditsAreWrittenAsReadModifyWrite)
         bool changed;
         int32_t pending;
     } rows[] = {{3, L"12.5", true, 2048}, {3, L"200", true, 16383}, {3, L"0", false, 0},
-                {1, L"100", false, 0},    {1, L"x", true, 0},       {4, L"no", true, 0},
+                {1, L"100", false, 0},    {1, L"x", true, 0},       {1, L"0x10", true, 0},
+                {1, L"1e2", false, 0},    {1, L"7.5abc", true, 7},  {4, L"no", true, 0},
                 {4, L"invert", false, 0}, {4, L"maybe", false, 0},  {9, L"1", false, 0}};
     for (const Row& row : rows) {
         m_ctrl.ClearPending();
