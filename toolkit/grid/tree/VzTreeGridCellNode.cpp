@@ -56,9 +56,12 @@ void CVzTreeGridCellNode::SetHidden(CVzTreeGridDataProvider& provider, bool bHid
         return;
     }
     ModifyStyleEx(0, kStyleExHidden);
-    m_pParent->AddDisplayedCount(nBlock);
-    if (IsDisplayed())
-        provider.InsertDisplayedBlock(this);
+    if (!IsDisplayed()) {
+        m_pParent->AddDisplayedCount(nBlock);
+        return;
+    }
+    RecountChain();
+    provider.InsertDisplayedBlock(this);
 }
 
 bool CVzTreeGridCellNode::IsDisplayed() const
@@ -149,6 +152,24 @@ int CVzTreeGridCellNode::CountDisplayedSubtree() const
             nCount += pChild->m_nDisplayedCount + 1;
     }
     return nCount;
+}
+
+int CVzTreeGridCellNode::CountSubtree() const
+{
+    int nCount = 0;
+    for (int i = 0; i < GetChildCount(); ++i)
+        nCount += GetChildAt(i)->m_nTotalCount + 1;
+    return nCount;
+}
+
+void CVzTreeGridCellNode::RecountChain()
+{
+    for (CVzTreeGridCellNode* pNode = this; pNode; pNode = pNode->m_pParent) {
+        if (pNode->GetChildCount() == 0 && pNode->m_pParent)
+            pNode->SetExpandedFlag(false);
+        pNode->m_nTotalCount = pNode->CountSubtree();
+        pNode->m_nDisplayedCount = pNode->IsExpanded() ? pNode->CountDisplayedSubtree() : 0;
+    }
 }
 
 void CVzTreeGridCellNode::AddTotalCount(int nDelta)

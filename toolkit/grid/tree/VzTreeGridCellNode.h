@@ -82,6 +82,11 @@ public:
     int GetDescendantCount(bool bDisplayed) const { return bDisplayed ? m_nDisplayedCount : m_nTotalCount; }
     // True when this node lies on the path from the node up to the root (the node itself included).
     bool IsAncestorOf(const CVzTreeGridCellNode* pNode) const;
+    // Counts the node and every ancestor again from their children. A node left without children
+    // (the root aside) is closed, so that nodes inserted under it later start hidden in a collapsed
+    // branch. The displayed counter follows the expanded bit alone, so an expanded node under a
+    // collapsed ancestor keeps the rows it shows once that ancestor opens.
+    void RecountChain();
 
     // ---- Walks ----
     // Next in display order: with bSiblingsOnly the next sibling; else the first child (when
@@ -110,6 +115,8 @@ private:
 
     // Rows the children that are not hidden show below this node while it is expanded.
     int CountDisplayedSubtree() const;
+    // Nodes below this one, from the children's total counters.
+    int CountSubtree() const;
     // Adds to the total counter of this node and of every ancestor.
     void AddTotalCount(int nDelta);
     // Adds to the displayed counter of this node and up the chain while each node is expanded; the

@@ -570,13 +570,17 @@ int CVzTreeGridDataProvider::RemoveNode(CVzTreeGridCellNode* pNode, bool bKeepNo
     if (nDescendants > 0) {
         const int nAllStart = bRoot ? 0 : AllIndexOf(pNode) + 1;
         const ULONG nStoreStart = StoreReservedRows() + ULONG(nAllStart);
-        if (pNode->IsDisplayed() && pNode->IsExpanded())
+        const bool bShown = pNode->IsDisplayed() && pNode->IsExpanded();
+        if (bShown) {
             RemoveDisplayedRows(bRoot ? 0 : DisplayedIndexOf(pNode) + 1, pNode->m_nDisplayedCount);
-        pNode->AddDisplayedCount(-pNode->m_nDisplayedCount);
-        pNode->AddTotalCount(-nDescendants);
+            pNode->AddDisplayedCount(-pNode->m_nDisplayedCount);
+            pNode->AddTotalCount(-nDescendants);
+        }
         // The tree forgets the subtree before its nodes are destroyed, so that hooks called from
         // their destructors meet a consistent tree.
         pNode->ClearChildren();
+        if (!bShown)
+            pNode->RecountChain();
         OnAllNodesChanged(nAllStart);
         m_pMemory->RemoveRows(nStoreStart, ULONG(nDescendants));
         nRemoved += nDescendants;
@@ -586,13 +590,17 @@ int CVzTreeGridDataProvider::RemoveNode(CVzTreeGridCellNode* pNode, bool bKeepNo
     CVzTreeGridCellNode* pParent = pNode->GetParent();
     const int nAllIndex = AllIndexOf(pNode);
     const ULONG nStoreRow = StoreRowOf(pNode);
-    if (pNode->IsDisplayed())
+    const bool bDisplayed = pNode->IsDisplayed();
+    if (bDisplayed) {
         RemoveDisplayedRows(DisplayedIndexOf(pNode), 1);
-    pParent->AddDisplayedCount(-1);
-    pParent->AddTotalCount(-1);
+        pParent->AddDisplayedCount(-1);
+        pParent->AddTotalCount(-1);
+    }
     const int nSibling = pNode->GetSiblingIndex();
     pParent->Children().erase(pParent->Children().begin() + nSibling);
     pParent->RenumberChildren(nSibling);
+    if (!bDisplayed)
+        pParent->RecountChain();
     pNode->m_pParent = nullptr;
     OnAllNodesChanged(nAllIndex);
     m_pMemory->RemoveRows(nStoreRow, 1);

@@ -127,6 +127,52 @@ TEST_F(TreeProviderCases, CountersAroundCollapsedAndHiddenNodes)
     EXPECT_EQ(m_provider.GetRootNode()->GetDescendantCount(false), 0);
 }
 
+// A node counted again from its children closes when it has none, so that later children start in a
+// collapsed branch; a displayed, expanded node whose rows go with the removal keeps its state.
+TEST_F(TreeProviderCases, ChildlessNodesCloseWhenCountedAgain)
+{
+    using P = CVzTreeGridDataProvider;
+    // An expanded leaf hidden and shown again is closed: a child inserted later shows no row.
+    CVzTreeGridCellNode* pLeaf = Add(nullptr, 1);
+    EXPECT_TRUE(m_provider.ExpandNode(pLeaf, P::kExpand));
+    pLeaf->SetHidden(m_provider, true);
+    pLeaf->SetHidden(m_provider, false);
+    EXPECT_FALSE(pLeaf->IsExpanded());
+    Add(pLeaf, 10);
+    EXPECT_EQ(Shown(), (std::vector<int>{1}));
+
+    // Under a collapsed ancestor: removing the last child of an expanded node closes it, while its
+    // expanded sibling with children keeps the rows it shows once the ancestor opens.
+    CVzTreeGridCellNode* pTop = Add(nullptr, 2);
+    CVzTreeGridCellNode* pEmptied = Add(pTop, 20);
+    CVzTreeGridCellNode* pKept = Add(pTop, 21);
+    CVzTreeGridCellNode* pLast = Add(pEmptied, 200);
+    Add(pKept, 210);
+    EXPECT_TRUE(m_provider.ExpandNode(pEmptied, P::kExpand));
+    EXPECT_TRUE(m_provider.ExpandNode(pKept, P::kExpand));
+    EXPECT_EQ(m_provider.RemoveNode(pLast, false), 1);
+    EXPECT_FALSE(pEmptied->IsExpanded());
+    EXPECT_TRUE(pKept->IsExpanded());
+    Add(pEmptied, 201);
+    EXPECT_TRUE(m_provider.ExpandNode(pTop, P::kExpand));
+    EXPECT_EQ(Shown(), (std::vector<int>{1, 2, 20, 21, 210}));
+
+    // The same node emptied through a removal of its subtree that it keeps.
+    EXPECT_TRUE(m_provider.ExpandNode(pTop, P::kCollapse));
+    EXPECT_TRUE(m_provider.ExpandNode(pEmptied, P::kExpand));
+    EXPECT_EQ(m_provider.RemoveNode(pEmptied, true), 1);
+    EXPECT_FALSE(pEmptied->IsExpanded());
+
+    // Displayed and expanded, its rows removed with it: the node and its parent stay open.
+    EXPECT_TRUE(m_provider.ExpandNode(pTop, P::kExpand));
+    EXPECT_EQ(m_provider.RemoveNode(pKept, true), 1);
+    EXPECT_TRUE(pKept->IsExpanded());
+    EXPECT_EQ(m_provider.RemoveNode(pKept, false), 1);
+    EXPECT_EQ(m_provider.RemoveNode(pEmptied, false), 1);
+    EXPECT_TRUE(pTop->IsExpanded());
+    EXPECT_EQ(Shown(), (std::vector<int>{1, 2}));
+}
+
 TEST_F(TreeProviderCases, MovesKeepTotalsExactAboveCollapsedBranches)
 {
     // 1 (collapsed) > 10 > 100, 101;  2 (collapsed) > 20

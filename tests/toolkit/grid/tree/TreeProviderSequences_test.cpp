@@ -133,11 +133,35 @@ private:
         const bool bKeep = Pick(0, 1) == 1;
         const int nExpected = ref.CountAll() + (bKeep || nIndex == 0 ? 0 : 1);
         EXPECT_EQ(m_provider.RemoveNode(m_nodes[nIndex], bKeep), nExpected) << "removal count";
-        ref.bHidden = false;
+        if (ref.bHidden)
+            Show(ref);
+        // A node whose rows were not on show is counted again, and closes once it has no children.
+        if (nIndex != 0 && !ref.children.empty() && !(IsDisplayed(&ref) && ref.bExpanded))
+            ref.bExpanded = false;
         ref.children.clear();
         if (!bKeep && nIndex != 0)
-            ref.pParent->children.erase(ref.pParent->children.begin() + ref.IndexInParent());
+            Unlink(ref);
         return "remove " + std::to_string(ref.nId) + (bKeep ? " below" : "");
+    }
+
+    // A node shown where it is displayed is counted again: without children it closes.
+    static void Show(RefNode& ref)
+    {
+        ref.bHidden = false;
+        if (IsDisplayed(&ref) && ref.children.empty())
+            ref.bExpanded = false;
+    }
+
+    // Takes a removed node out of its parent (the node shown first); a parent that did not show it is
+    // counted again and closes when it is left without children.
+    static void Unlink(RefNode& ref)
+    {
+        ref.bHidden = false;
+        const bool bDisplayed = IsDisplayed(&ref);
+        RefNode* pParent = ref.pParent;
+        pParent->children.erase(pParent->children.begin() + ref.IndexInParent());
+        if (!bDisplayed && pParent->pParent && pParent->children.empty())
+            pParent->bExpanded = false;
     }
 
     std::string Expand()
@@ -161,7 +185,10 @@ private:
         RefNode& ref = *m_refs[nIndex];
         const bool bHide = Pick(0, 2) > 0 ? !ref.bHidden : ref.bHidden;
         m_nodes[nIndex]->SetHidden(m_provider, bHide);
-        ref.bHidden = bHide;
+        if (bHide)
+            ref.bHidden = true;
+        else if (ref.bHidden)
+            Show(ref);
         return std::string(bHide ? "hide " : "show ") + std::to_string(ref.nId);
     }
 
@@ -270,9 +297,8 @@ private:
             StampNode(m_provider, pNode, pRefCopy->nId);
             pNode = CVzTreeGridCellNode::stat_NextInWalk(pNode, false, false, true);
         }
-        if (bMoveByCopy) {
-            ref.pParent->children.erase(ref.pParent->children.begin() + ref.IndexInParent());
-        }
+        if (bMoveByCopy)
+            Unlink(ref);
         return what;
     }
 
