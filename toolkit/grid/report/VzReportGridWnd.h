@@ -262,7 +262,8 @@ public:
     // Every registered column's filter, shown or hidden.
     void ResetHeaderFilters(bool bTopRows, bool bBottomRows, bool bLeftColumns, bool bRightColumns) override;
     // An edit in a column of the sort order regroups, so that the item moves to its place.
-    void OnCellValueChanged(CVzGridCell* pCell, int nColumn, int nRow, int nColumnType, int nRowType) override;
+    void OnCellValueChanged(CVzGridCell* pCell, int nColumn, int nRow, int nColumnType, int nRowType,
+                            bool bAfterEdit) override;
     bool CanCollapseByKey(CVzTreeGridCellNode* pNode, int nColumn) override;
     bool CanFocusParentByKey(CVzTreeGridCellNode* pNode, int nColumn) override;
     bool UsesGridRowExtents() const override;

@@ -58,9 +58,10 @@ void CVzReportGridWnd::ResetHeaderFilters(bool bTopRows, bool, bool, bool)
 
 // ---- Edits ----
 
-void CVzReportGridWnd::OnCellValueChanged(CVzGridCell* pCell, int nColumn, int nRow, int nColumnType, int nRowType)
+void CVzReportGridWnd::OnCellValueChanged(CVzGridCell* pCell, int nColumn, int nRow, int nColumnType, int nRowType,
+                                          bool bAfterEdit)
 {
-    CVzTreeGridWnd::OnCellValueChanged(pCell, nColumn, nRow, nColumnType, nRowType);
+    CVzTreeGridWnd::OnCellValueChanged(pCell, nColumn, nRow, nColumnType, nRowType, bAfterEdit);
     if (nColumnType != 0 || nRowType != 0 || nColumn < 0 || nColumn >= GetColumnCount())
         return;
     // The item's place comes from the sort order: a changed value in one of its columns moves it.

@@ -324,8 +324,9 @@ public:
     bool FitByDivider(const GridHitInfo& hit);
     // Tracks a pressed cell button until it is released; true when the tracking ran.
     virtual bool TrackCellButton(CVzGridCell* pCell, const GridHitInfo& hit);
-    // Tells the grid a cell's value changed: an Enter-ended edit moves the focus down.
-    virtual void OnCellValueChanged(CVzGridCell* pCell, int nColumn, int nRow, int nColumnType, int nRowType);
+    // Tells the grid a cell's value changed: an edit it hears of as ended by Enter moves the focus down.
+    virtual void OnCellValueChanged(CVzGridCell* pCell, int nColumn, int nRow, int nColumnType, int nRowType,
+                                    bool bAfterEdit);
     // The cell whose editor runs, the cell whose button is tracked; null when none.
     static CVzGridCell* stat_GetEditedCell() { return g_pEditedCell; }
     static CVzGridCell* stat_GetPressedButtonCell() { return g_pPressedButtonCell; }

@@ -332,7 +332,8 @@ void CVzGridWnd::RunButtonLoop(CVzGridCell* pCell, const GridHitInfo& hit, GridC
 
 // ---- Value changes ----
 
-void CVzGridWnd::OnCellValueChanged(CVzGridCell*, int nColumn, int nRow, int nColumnType, int nRowType)
+void CVzGridWnd::OnCellValueChanged(CVzGridCell*, int nColumn, int nRow, int nColumnType, int nRowType,
+                                    bool bAfterEdit)
 {
     // A value its filter now rejects hides its line, which is then not scrolled to.
     const bool bRefiltered =
@@ -345,7 +346,7 @@ void CVzGridWnd::OnCellValueChanged(CVzGridCell*, int nColumn, int nRow, int nCo
         return;
     Invalidate(FALSE);
     const DWORD dwKind = GetSelectionKind();
-    if (m_nEditorExitKey == VK_RETURN && (m_dwGridStyle & kEnterMovesDown) &&
+    if (bAfterEdit && m_nEditorExitKey == VK_RETURN && (m_dwGridStyle & kEnterMovesDown) &&
         !(m_dwScrollItemExStyle & kExProviderFixed) && (dwKind == kSelectCells || dwKind == kSelectRows)) {
         m_nEditorExitKey = 0;
         const CPoint ptFocus = GetFocusCell();
@@ -389,7 +390,7 @@ void CVzGridWnd::OnEditCompleteHook(CVzGridCell* pCell, const GridCellPlace& pla
                                     bool bApply)
 {
     if (bApply)
-        OnCellValueChanged(pCell, place.nColumn, place.nRow, place.nColumnType, place.nRowType);
+        OnCellValueChanged(pCell, place.nColumn, place.nRow, place.nColumnType, place.nRowType, true);
 }
 
 void CVzGridWnd::OnDateTimeEditCompleteHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor,

@@ -165,7 +165,39 @@ TEST_F(GridInplaceEdit, EnterAfterAnEditMovesTheFocusDownWhenAsked)
     DoubleClick(CellCenter(1, 2));
     WindowTest::PumpUntilIdle();
     EXPECT_EQ(Text(1, 2), _T("1"));
+    EXPECT_TRUE(grid.m_bLastChangeAfterEdit) << "the grid hears the change came from an edit";
     EXPECT_EQ(grid.GetFocusCell(), CPoint(1, 3));
+}
+
+// The exit key outlives its edit: only a change the grid hears of as an edit's end may move the focus.
+TEST_F(GridInplaceEdit, OnlyAChangeFromAnEditMovesTheFocusDown)
+{
+    const struct {
+        bool bAfterEdit;
+        CPoint ptFocus;
+    } cases[] = {{false, CPoint(1, 2)}, {true, CPoint(1, 3)}};
+    CTestProviderGrid& grid = MakeGrid();
+    grid.ModifyGridStyle(CVzGridWnd::kEnterMovesDown, 0, false);
+    for (const auto& c : cases) {
+        grid.SetFocusCell(nullptr, CPoint(1, 2), true, true, false, false);
+        grid.SetEditorExitKey(VK_RETURN);
+        grid.OnCellValueChanged(grid.GetCell(1, 2), 1, 2, 0, 0, c.bAfterEdit);
+        EXPECT_EQ(grid.GetFocusCell(), c.ptFocus) << "after edit " << c.bAfterEdit;
+    }
+}
+
+TEST_F(GridInplaceEdit, ASpaceOnACheckCellTellsAChangeOutsideAnEdit)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    grid.ModifyGridStyle(CVzGridWnd::kEnterMovesDown, 0, false);
+    grid.GetCell(1, 2)->ModifyStyle(kVzCellStyleCheckBox, 0);
+    grid.SetFocusCell(nullptr, CPoint(1, 2), true, true, false, false);
+    grid.SetEditorExitKey(VK_RETURN);
+    ::SetFocus(grid.m_hWnd);
+    ::SendMessage(grid.m_hWnd, WM_CHAR, VK_SPACE, 0);
+    EXPECT_EQ(grid.m_nValueChanges, 1);
+    EXPECT_FALSE(grid.m_bLastChangeAfterEdit);
+    EXPECT_EQ(grid.GetFocusCell(), CPoint(1, 2));
 }
 
 TEST_F(GridInplaceEdit, AReadOnlyCellGetsAReadOnlyEditorThatNeverApplies)

@@ -67,10 +67,12 @@ public:
         bReadOnly = bReadOnly || m_bEditorsReadOnly;
     }
 
-    void OnCellValueChanged(CVzGridCell* pCell, int nColumn, int nRow, int nColumnType, int nRowType) override
+    void OnCellValueChanged(CVzGridCell* pCell, int nColumn, int nRow, int nColumnType, int nRowType,
+                            bool bAfterEdit) override
     {
         ++m_nValueChanges;
-        CVzGridWnd::OnCellValueChanged(pCell, nColumn, nRow, nColumnType, nRowType);
+        m_bLastChangeAfterEdit = bAfterEdit;
+        CVzGridWnd::OnCellValueChanged(pCell, nColumn, nRow, nColumnType, nRowType, bAfterEdit);
     }
 
     bool GetHoverTipTextHook(CVzGridCell*, const GridHitInfo&, CString& strText) override
@@ -121,6 +123,7 @@ public:
     // Every editor opens read-only, as a grid may ask of cells that are not.
     bool m_bEditorsReadOnly = false;
     int m_nValueChanges = 0;
+    bool m_bLastChangeAfterEdit = false;
     int m_nButtonPresses = 0;
     int m_nDragBegins = 0;
     int m_nDatePicks = 0;

@@ -80,7 +80,7 @@ TEST_F(ReportRowsTest, AnEditedValueOfTheSortOrderMovesTheRecord)
         CVzGridCell* pCell = Grid().ItemGetCell(Column(row.column), pItem);
         ASSERT_NE(pCell, nullptr) << row.record;
         pCell->SetText(row.text, false);
-        Grid().OnCellValueChanged(pCell, ShownIndex(row.column), Grid().GetNodeRowIndex(pItem), 0, 0);
+        Grid().OnCellValueChanged(pCell, ShownIndex(row.column), Grid().GetNodeRowIndex(pItem), 0, 0, false);
         EXPECT_EQ(Rows(), row.rows) << row.record << " " << row.column;
     }
 }

@@ -20,7 +20,8 @@ constexpr int kCheckInset = 2;
 void TellGrid(CVzGridCell* pCell, GridCellEventInfo& info)
 {
     if (info.pGrid)
-        info.pGrid->OnCellValueChanged(pCell, info.nColumn, info.nRow, info.nColumnType, info.nRowType);
+        info.pGrid->OnCellValueChanged(pCell, info.nColumn, info.nRow, info.nColumnType, info.nRowType,
+                                         true);
 }
 
 } // namespace

@@ -72,7 +72,7 @@ bool CVzGridCellComboBox::OnKey(CVzGridWnd& grid, int nKeyEvent, UINT nChar, UIN
             SetCurSel(nMatch, true);
             const CPoint ptFocus = grid.GetFocusCell();
             if (ptFocus.x >= 0 && ptFocus.y >= 0)
-                grid.OnCellValueChanged(this, ptFocus.x, ptFocus.y, 0, 0);
+                grid.OnCellValueChanged(this, ptFocus.x, ptFocus.y, 0, 0, false);
             return true;
         }
     }
@@ -109,7 +109,7 @@ bool CVzGridCellComboBox::OnEditorMessage(const GridCellPlace& place, MSG& msg, 
         ShowSelectionIn(hWndEditor);
         if (::IsWindow(hWndEditor) && place.pGrid) {
             place.pGrid->OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType,
-                                            place.nRowType);
+                                            place.nRowType, false);
             CRect rcEditor;
             ::GetWindowRect(hWndEditor, rcEditor);
             place.pGrid->ScreenToClient(rcEditor);
@@ -248,7 +248,7 @@ bool CVzGridCellComboBox::OnListSelEnd(CVzPopupInplaceListBox& list, GridCellEve
     SetCurSel(info.nChosen, true);
     SetText(strChosen, false);
     if (info.pGrid)
-        info.pGrid->OnCellValueChanged(this, info.nColumn, info.nRow, info.nColumnType, info.nRowType);
+        info.pGrid->OnCellValueChanged(this, info.nColumn, info.nRow, info.nColumnType, info.nRowType, false);
     return false;
 }
 

@@ -191,5 +191,5 @@ void CVzGridCellFont::OnButtonPressed(const GridCellPlace& place, int nKind, con
         if (bWithColor)
             m_clrFont = dialog.GetColor();
     }
-    pGrid->OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType);
+    pGrid->OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType, false);
 }

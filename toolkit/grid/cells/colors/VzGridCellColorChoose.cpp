@@ -37,7 +37,7 @@ bool CVzGridCellColor::ChooseInDialog(const GridCellPlace& place)
         return false;
     SetColor(dialog.m_clrNew, false);
     if (pGrid->GetSafeHwnd() != nullptr)
-        pGrid->OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType);
+        pGrid->OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType, false);
     return true;
 }
 
@@ -126,7 +126,7 @@ bool CVzGridCellColor::TrackDropDown(const GridCellPlace& place)
         return true;
     } else if (clrChosen == kRandomColor) {
         SetRandomColor(kRandomMin, kRandomMax, kRandomMin, kRandomMax, kRandomMin, kRandomMax);
-        pGrid->OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType);
+        pGrid->OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType, false);
     } else {
         // The default button with no default colour leaves the cell undefined.
         const COLORREF colour =
@@ -135,7 +135,7 @@ bool CVzGridCellColor::TrackDropDown(const GridCellPlace& place)
             SetColorUndefined();
         else
             SetColor(colour, false);
-        pGrid->OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType);
+        pGrid->OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType, false);
     }
     pGrid->InvalidateRect(place.rcCell, FALSE);
     GridCellEventInfo info(this, GridCellEventInfo::kEventDropDown, rcButton, place);

@@ -120,6 +120,6 @@ bool CVzGridCellDateTime::TrackDropDown(const GridCellPlace& place)
     pGrid->InvalidateRect(place.rcCell, FALSE);
     // Only a change is reported: a calendar closed without a pick must not look like an edit.
     if (GetDate() != oldDate || GetStatus() != oldStatus)
-        pGrid->OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType);
+        pGrid->OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType, false);
     return OnDropDownClosed(info);
 }

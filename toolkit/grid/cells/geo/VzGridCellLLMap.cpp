@@ -76,7 +76,7 @@ bool CVzGridCellLL::OnValueChanged(double dOldLongitude, double dNewLongitude, d
         if (::IsWindow(record.hWndGrid)) {
             ::InvalidateRect(record.hWndGrid, &record.rcCell, TRUE);
             record.pGrid->OnCellValueChanged(this, record.nColumn, record.nRow, record.nColumnType,
-                                             record.nRowType);
+                                             record.nRowType, false);
         }
     }
     return CVzLLBaseControlProperties::OnValueChanged(dOldLongitude, dNewLongitude, dOldLatitude,

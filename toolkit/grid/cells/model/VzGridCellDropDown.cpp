@@ -188,7 +188,7 @@ bool CVzGridCell::OnListSelEnd(CVzPopupInplaceListBox& list, GridCellEventInfo& 
         return false;
     SetText(strChosen, false);
     if (info.pGrid)
-        info.pGrid->OnCellValueChanged(this, info.nColumn, info.nRow, info.nColumnType, info.nRowType);
+        info.pGrid->OnCellValueChanged(this, info.nColumn, info.nRow, info.nColumnType, info.nRowType, false);
     return false;
 }
 

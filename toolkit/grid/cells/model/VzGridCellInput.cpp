@@ -140,7 +140,7 @@ bool CVzGridCell::OnClick(CVzGridWnd& grid, const GridHitInfo& hit, int nButton,
             const GridCellPlace place = PlaceOfHit(grid, hit);
             FocusCellForAction(place);
             SetCheck(NextCheckState(), place);
-            grid.OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType);
+            grid.OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType, false);
             return true;
         }
     }
@@ -246,7 +246,7 @@ bool CVzGridCell::OnKey(CVzGridWnd& grid, int nKeyEvent, UINT nChar, UINT nRepea
             return false;
         FocusCellForAction(place);
         SetCheck(NextCheckState(), place);
-        grid.OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType);
+        grid.OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType, false);
         return true;
     }
     return false;
@@ -402,7 +402,7 @@ void CVzGridCell::OnButtonPressed(const GridCellPlace& place, int nKind, const C
         QueryButtonInfo(nKind, place, info);
         if (info.bEnabled && (bUp ? CanStepUp(place) : CanStepDown(place)) &&
             (bUp ? StepUp(place) : StepDown(place)) && pGrid->GetSafeHwnd()) {
-            pGrid->OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType);
+            pGrid->OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType, false);
             if (pGrid->GetSafeHwnd())
                 pGrid->InvalidateRect(rcButton, FALSE);
         }
@@ -427,7 +427,7 @@ void CVzGridCell::OnButtonStep(const GridCellPlace& place, int nKind, bool bPres
     if (!info.bEnabled || !(bUp ? CanStepUp(place) : CanStepDown(place)) ||
         !(bUp ? StepUp(place) : StepDown(place)))
         return;
-    pGrid->OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType);
+    pGrid->OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType, false);
     if (pGrid->GetSafeHwnd())
         pGrid->InvalidateRect(rcButton, FALSE);
 }

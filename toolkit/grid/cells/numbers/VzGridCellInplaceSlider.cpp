@@ -41,7 +41,7 @@ UINT CVzGridCellInplaceSlider::SetPositionNotify(UINT nPosition, CVzGridWnd* pGr
     value.ulVal = nPosition;
     AssignVariant(value);
     if (pGrid)
-        pGrid->OnCellValueChanged(this, nColumn, nRow, nColumnType, nRowType);
+        pGrid->OnCellValueChanged(this, nColumn, nRow, nColumnType, nRowType, false);
     return nOld;
 }
 

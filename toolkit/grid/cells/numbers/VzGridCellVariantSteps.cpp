@@ -69,7 +69,7 @@ void CVzGridCellVariant::StepFromEditor(const GridCellPlace& place, HWND hWndEdi
     if (bUp ? CanStepUp(place) : CanStepDown(place))
         bChanged = (bUp ? StepUp(place) : StepDown(place)) || bChanged;
     if (bChanged && place.pGrid) {
-        place.pGrid->OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType);
+        place.pGrid->OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType, false);
         if (place.pGrid->GetSafeHwnd())
             place.pGrid->InvalidateRect(place.rcCell, FALSE);
     }

@@ -22,7 +22,7 @@ void VzRunEllipsisDialog(CVzGridCell& cell, const GridCellPlace& place, int nKin
     if (!runDialog(strPath) || !::IsWindow(hWndGrid))
         return;
     cell.SetText(strPath, false);
-    pGrid->OnCellValueChanged(&cell, place.nColumn, place.nRow, place.nColumnType, place.nRowType);
+    pGrid->OnCellValueChanged(&cell, place.nColumn, place.nRow, place.nColumnType, place.nRowType, false);
 }
 
 bool VzPressEllipsisOnF4(CVzGridCell& cell, const GridCellPlace& place, MSG& msg, HWND hWndEditor)

@@ -116,7 +116,7 @@ bool CVzGridCellBool::OnEditorMessage(const GridCellPlace& place, MSG& msg, HWND
             return true;
         }
         if (CVzGridWnd* pGrid = place.pGrid) {
-            pGrid->OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType);
+            pGrid->OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType, false);
             CRect rcEditor;
             ::GetWindowRect(hWndEditor, rcEditor);
             pGrid->ScreenToClient(rcEditor);
@@ -162,6 +162,6 @@ bool CVzGridCellBool::OnListSelEnd(CVzPopupInplaceListBox& list, GridCellEventIn
         return false;
     SetValue(list.GetItemData(info.nChosen) != 0);
     if (info.pGrid)
-        info.pGrid->OnCellValueChanged(this, info.nColumn, info.nRow, info.nColumnType, info.nRowType);
+        info.pGrid->OnCellValueChanged(this, info.nColumn, info.nRow, info.nColumnType, info.nRowType, false);
     return false;
 }

@@ -68,6 +68,6 @@ bool CVzGridCellUpDownFontWeight::OnListSelEnd(CVzPopupInplaceListBox& list, Gri
     strWeight.Format(_T("%d"), int(list.GetItemData(info.nChosen)));
     SetText(strWeight, false);
     if (info.pGrid)
-        info.pGrid->OnCellValueChanged(this, info.nColumn, info.nRow, info.nColumnType, info.nRowType);
+        info.pGrid->OnCellValueChanged(this, info.nColumn, info.nRow, info.nColumnType, info.nRowType, false);
     return false;
 }

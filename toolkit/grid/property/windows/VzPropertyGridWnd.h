@@ -120,8 +120,8 @@ public:
                              bool bRestart, LPCTSTR pszInitialText, HWND hWndParent) override;
     bool OnEditorMessageHook(CVzGridCell* pCell, const GridCellPlace& place, MSG& msg,
                              HWND hWndEditor) override;
-    void OnCellValueChanged(CVzGridCell* pCell, int nColumn, int nRow, int nColumnType,
-                            int nRowType) override;
+    void OnCellValueChanged(CVzGridCell* pCell, int nColumn, int nRow, int nColumnType, int nRowType,
+                            bool bAfterEdit) override;
     bool HitTest(GridHitInfo& hit, bool bPreferPrevious, bool bClearAtIndex0, bool bDetectHalf) override;
     bool IsCellSelected(int nColumn, int nRow) const override;
     HFONT QueryCellFont(CVzGridCell* pCell, const GridCellPlace& place, bool& bDelete) override;

@@ -249,9 +249,9 @@ bool CVzPropertyGridWnd::OnBaseGridBeginEdit(int nShownColumn, int nShownRow, in
 // ---- Applying edits ----
 
 void CVzPropertyGridWnd::OnCellValueChanged(CVzGridCell* pCell, int nColumn, int nRow, int nColumnType,
-                                            int nRowType)
+                                            int nRowType, bool bAfterEdit)
 {
-    CVzTreeGridWnd::OnCellValueChanged(pCell, nColumn, nRow, nColumnType, nRowType);
+    CVzTreeGridWnd::OnCellValueChanged(pCell, nColumn, nRow, nColumnType, nRowType, bAfterEdit);
     if (nColumnType == 0 && nRowType == 0)
         ApplyEditedValue(pCell, nColumn, nRow);
 }
