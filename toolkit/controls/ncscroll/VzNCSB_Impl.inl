@@ -91,7 +91,8 @@ template <class T> CVzNCSB_ScrollContainer* CVzNCSB_Impl<T>::CreateScrollPart(in
 
 template <class T> bool CVzNCSB_Impl<T>::CreateScrollParts()
 {
-    if (IsNcScrollOff() || this->m_hWnd == NULL)
+    // With the paint manager's themed scroll bars off the control keeps its own bars untouched.
+    if (!IsActive() || IsNcScrollOff() || this->m_hWnd == NULL)
         return false;
     if (GetScrollPart(kPartHorzBar) || GetScrollPart(kPartVertBar) || GetScrollPart(kPartCorner))
         return true;
@@ -279,7 +280,7 @@ template <class T> void CVzNCSB_Impl<T>::SyncScrollBars()
 
 template <class T> bool CVzNCSB_Impl<T>::RepositionScrollBars(bool bSync)
 {
-    if (IsNcScrollOff() || this->m_hWnd == NULL)
+    if (!IsActive() || IsNcScrollOff() || this->m_hWnd == NULL)
         return false;
     if (GetScrollBarParent() == NULL) {
         ReleaseScrollBars();

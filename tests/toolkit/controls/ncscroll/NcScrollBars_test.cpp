@@ -301,6 +301,29 @@ TEST_F(NcScrollBars, ReleasedContainerGivesTheLiveControlBack)
         list.DestroyWindow();
 }
 
+// With the paint manager's option for themed scroll bars off, a control subclassed then keeps its own
+// bars: no part is made, at subclassing nor on a later layout.
+TEST_F(NcScrollBars, OptionOffLeavesTheControlItsOwnBars)
+{
+    const HWND hWndList = ::CreateWindowEx(
+        0, _T("LISTBOX"), _T(""), WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL, 220, 20, 80, 90,
+        m_dialog.m_hWnd, reinterpret_cast<HMENU>(INT_PTR(102)), AfxGetInstanceHandle(), NULL);
+    ASSERT_NE(hWndList, HWND(NULL));
+    const BYTE nFlags = g_PaintManagerHolder.m_nScalingFlags;
+    g_PaintManagerHolder.m_nScalingFlags &= BYTE(~CVzPaintManager::CVzPaintManagerAutoPtr::kScaleNcScrollBars);
+    CVzNCSB<CListBox> list;
+    const bool bSubclassed = (list.SubclassWindow)(hWndList) != FALSE;
+    const bool bMade = list.CreateScrollParts();
+    const bool bPlaced = list.RepositionScrollBars(true);
+    g_PaintManagerHolder.m_nScalingFlags = nFlags;
+    ASSERT_TRUE(bSubclassed);
+    EXPECT_FALSE(bMade);
+    EXPECT_FALSE(bPlaced);
+    for (int nPart = 0; nPart < CVzNCSB<CListBox>::kPartCount; ++nPart)
+        EXPECT_EQ(list.GetScrollPart(nPart), nullptr) << nPart;
+    list.DestroyWindow();
+}
+
 TEST_F(NcScrollBars, Picture)
 {
     m_list.SetTopIndex(10);
