@@ -1,6 +1,7 @@
 // Texts of the customize site and dialog.
 #include "toolkit/bars/customize/VzCustomizeTexts.h"
 
+#include "toolkit/controls/msgbox/VzShowMsgBox.h"
 #include "toolkit/core/resources/VzResourceManager.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
@@ -29,11 +30,10 @@ bool VzCustomizeAskYesNo(HWND hWndParent, UINT nStringId, LPCTSTR lpszDefault, L
         CString strFormat = strText;
         strText.Format(strFormat, lpszArgument);
     }
-    return ::MessageBox(hWndParent, strText, nullptr, MB_YESNO | MB_ICONQUESTION | ReadingFlags()) == IDYES;
+    return ShowVzMsgBox(hWndParent, strText, nullptr, MB_YESNO | ReadingFlags()) == IDYES;
 }
 
 void VzCustomizeShowMessage(HWND hWndParent, UINT nStringId, LPCTSTR lpszDefault)
 {
-    ::MessageBox(hWndParent, VzCustomizeLoadText(nStringId, lpszDefault), nullptr,
-                 MB_OK | MB_ICONEXCLAMATION | ReadingFlags());
+    ShowVzMsgBox(hWndParent, VzCustomizeLoadText(nStringId, lpszDefault), nullptr, MB_OK | ReadingFlags());
 }

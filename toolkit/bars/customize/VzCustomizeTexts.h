@@ -1,5 +1,5 @@
 // Texts of the customize site and dialog: a string of the toolkit's resources with its built-in
-// default, and the questions they ask with Yes and No.
+// default, and the questions and warnings they show in the toolkit message box.
 #pragma once
 
 #include "framework/include/afxwin.h"

@@ -13,6 +13,7 @@
 #include "tests/support/MessageBoxCloser.h"
 #include "tests/support/PngWriter.h"
 #include "tests/toolkit/bars/bars/BarsTestResources.h"
+#include "tests/toolkit/controls/msgbox/MsgBoxDriver.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/bars/customize/CustomizeAccelTable.h"
 #include "toolkit/bars/customize/VzCustomizeDialogIds.h"
@@ -47,6 +48,28 @@ HWND FindDialog(LPCTSTR lpszCaption)
 {
     HWND hWnd = ::FindWindow(_T("#32770"), lpszCaption);
     return hWnd && ::IsWindowVisible(hWnd) && ::IsWindowEnabled(hWnd) ? hWnd : nullptr;
+}
+
+// A toolkit message box the pages showed: its text and style.
+struct ShownBox
+{
+    CString strText;
+    UINT nStyle;
+};
+
+// Runs the action, answering each toolkit message box it shows with the button. A system message box
+// is refused at once and fails the test: the pages ask and warn through the toolkit's box.
+std::vector<ShownBox> AnswerBoxes(int nAnswer, const std::function<void()>& action)
+{
+    std::vector<ShownBox> boxes;
+    WindowTest::CMessageBoxCloser systemBoxes(IDCANCEL);
+    msgbox_test::CMsgBoxDriver driver({[&boxes, nAnswer](CVzMsgBox& box) {
+        boxes.push_back({box.GetMsgBoxText(), box.GetMsgBoxStyle()});
+        msgbox_test::PostClick(box, nAnswer);
+    }});
+    action();
+    EXPECT_TRUE(systemBoxes.Texts().empty()) << "a system message box was shown";
+    return boxes;
 }
 
 class CustomizeDialogTest : public CustomizeModeTest
@@ -167,11 +190,11 @@ TEST_F(CustomizeDialogTest, ToolbarsPageCreatesRenamesDeletesAndResetsBars)
 
     {
         // A blank name is refused and the dialog stays for the next one.
-        WindowTest::CMessageBoxCloser closer;
         AnswerNameDialog(_T("New Toolbar"), {_T("   "), _T(" Mine ")});
-        pPage->OnCreateBar();
-        ASSERT_EQ(closer.Texts().size(), 1u);
-        EXPECT_EQ(closer.Texts()[0], CString(_T("Toolbar name can not be blank. Type a name.")));
+        const std::vector<ShownBox> boxes = AnswerBoxes(IDOK, [pPage] { pPage->OnCreateBar(); });
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].strText, CString(_T("Toolbar name can not be blank. Type a name.")));
+        EXPECT_EQ(boxes[0].nStyle & MB_TYPEMASK, UINT(MB_OK));
     }
     WindowTest::PumpUntilIdle();
     ASSERT_EQ(list.GetCount(), 3);
@@ -194,15 +217,13 @@ TEST_F(CustomizeDialogTest, ToolbarsPageCreatesRenamesDeletesAndResetsBars)
     EXPECT_EQ(strText, CString(_T("Ours")));
 
     {
-        WindowTest::CMessageBoxCloser closer(IDNO);
-        pPage->OnDeleteBar();
-        EXPECT_EQ(closer.Texts(), std::vector<CString>{CString(_T("Are you sure you want to delete the 'Ours' toolbar?"))});
+        const std::vector<ShownBox> boxes = AnswerBoxes(IDNO, [pPage] { pPage->OnDeleteBar(); });
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].strText, CString(_T("Are you sure you want to delete the 'Ours' toolbar?")));
+        EXPECT_EQ(boxes[0].nStyle & MB_TYPEMASK, UINT(MB_YESNO));
         EXPECT_EQ(list.GetCount(), 3) << "No keeps the bar";
     }
-    {
-        WindowTest::CMessageBoxCloser closer(IDYES);
-        pPage->OnDeleteBar();
-    }
+    EXPECT_EQ(AnswerBoxes(IDYES, [pPage] { pPage->OnDeleteBar(); }).size(), 1u);
     WindowTest::PumpUntilIdle();
     EXPECT_EQ(list.GetCount(), 2);
     EXPECT_EQ(list.GetCurSel(), 0);
@@ -210,11 +231,7 @@ TEST_F(CustomizeDialogTest, ToolbarsPageCreatesRenamesDeletesAndResetsBars)
     // Reset brings back the first bar's buttons after one was taken away.
     const std::vector<UINT> before = BarIds(*m_pFirst);
     m_pFirst->RemoveButton(0, true);
-    {
-        WindowTest::CMessageBoxCloser closer(IDYES);
-        pPage->OnResetBar();
-        EXPECT_EQ(closer.Texts().size(), 1u);
-    }
+    EXPECT_EQ(AnswerBoxes(IDYES, [pPage] { pPage->OnResetBar(); }).size(), 1u);
     EXPECT_EQ(BarIds(*m_pFirst), before);
 }
 
@@ -305,6 +322,11 @@ TEST_F(CustomizeDialogTest, KeyboardPageAssignsMovesAndRemovesKeys)
     pPage->OnRemove();
     EXPECT_EQ(pTable->GetCommandForKey(key), 0u);
     EXPECT_EQ(pPage->GetCurrentKeys().GetCount(), 0);
+
+    const std::vector<ShownBox> boxes = AnswerBoxes(IDNO, [pPage] { pPage->OnResetAll(); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].strText, CString(_T("Are you sure you want to reset the key assignments?")));
+    EXPECT_EQ(boxes[0].nStyle & MB_TYPEMASK, UINT(MB_YESNO));
 }
 
 TEST_F(CustomizeDialogTest, OptionsPageSetsOptionsAndTheirEnabledStates)
@@ -325,6 +347,14 @@ TEST_F(CustomizeDialogTest, OptionsPageSetsOptionsAndTheirEnabledStates)
     EXPECT_FALSE(CVzToolControlBar::g_bScreenTips);
     EXPECT_FALSE(IsEnabled(*pPage, IDC_VZ_CUSTOMIZE_OPT_TIP_KEYS));
     CVzToolControlBar::g_bScreenTips = bTips;
+
+    const std::vector<ShownBox> boxes = AnswerBoxes(IDNO, [pPage] { pPage->OnResetUsage(); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].strText,
+              CString(_T("This will delete the record of the commands you've used in this application and restore ")
+                      _T("the default set of visible commands to the menus and toolbars. It will not undo any ")
+                      _T("explicit customizations. Are you sure you want to do this?")));
+    EXPECT_EQ(boxes[0].nStyle & MB_TYPEMASK, UINT(MB_YESNO));
 }
 
 // ---- Layout at 96 and 144 DPI ----
