@@ -47,8 +47,9 @@ DROPEFFECT COleDataSource::DoDragDrop(DWORD dwEffects, LPCRECT lpRectStartDrag, 
         pDropSource = &defaultSource;
     if (lpRectStartDrag) {
         pDropSource->m_rectStartDrag = *lpRectStartDrag;
-        CWnd* pCapture = CWnd::FromHandle(::GetCapture());
-        if (!pCapture || !pDropSource->OnBeginDrag(pCapture))
+        // The window holding the mouse waits for the drag to begin; without one the main window does.
+        CWnd* pWaiter = ::GetCapture() ? CWnd::FromHandle(::GetCapture()) : AfxGetMainWnd();
+        if (!pWaiter || !pDropSource->OnBeginDrag(pWaiter))
             return DROPEFFECT_NONE;
     } else {
         pDropSource->m_bDragStarted = TRUE;

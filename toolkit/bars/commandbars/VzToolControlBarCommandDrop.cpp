@@ -284,7 +284,7 @@ bool CVzToolControlBar::OnCustomizeLButtonDown(CVzBarButton* pButton, CPoint poi
     UpdateWindow();
     const HWND hWnd = m_hWnd;
     if (stat_WaitMouseMoveFromPoint(this, point, WM_LBUTTONUP) && ::IsWindow(hWnd))
-        m_pCustomizeSite->DoDragCommand(this, pButton->GetCmdNode(true), pButton->GetCmdNode(false));
+        m_pCustomizeSite->DoDragCommand(this, pButton->GetCmdNode(true), pButton->GetCmdNode(false), nullptr);
     if (!::IsWindow(hWnd))
         return true;
     m_pCustomizeSelected = nullptr;

@@ -296,13 +296,20 @@ void CVzToolControlBar::OnLButtonDown(UINT nFlags, CPoint point)
         CVzControlBar::OnLButtonDown(nFlags, point);
         return;
     }
+    ActivateOwnerFrame();
     m_nHeldIndex = HitTestButton(point);
     CVzBarButton* pButton = GetButton(m_nHeldIndex);
     if (!pButton) {
-        CVzControlBar::OnLButtonDown(nFlags, point);
+        // A press away from the bar reaches it only through its capture: it ends the bar's mouse mode
+        // instead of starting a drag of the bar.
+        CPoint ptScreen = point;
+        ClientToScreen(&ptScreen);
+        if (::WindowFromPoint(ptScreen) == m_hWnd)
+            CVzControlBar::OnLButtonDown(nFlags, point);
+        else
+            SendMessage(WM_CANCELMODE);
         return;
     }
-    ActivateOwnerFrame();
     if (OnCustomizeLButtonDown(pButton, point))
         return;
     UpdateButtonCmdUI(m_nHeldIndex);

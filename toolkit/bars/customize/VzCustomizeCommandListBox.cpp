@@ -213,8 +213,11 @@ void CVzCustomizeCommandListBox::OnMouseMove(UINT nFlags, CPoint point)
     SendMessage(WM_CANCELMODE);
     CVzCustomizeCmdTreeNode* pNode = GetSelectedNode();
     CVzCustomizeSite* pSite = CVzCustomizeSite::stat_FindForWindow(m_hWnd);
-    if (pNode && pSite)
-        pSite->DoDragCommand(this, nullptr, pNode);
+    CRect rcItem;
+    if (!pNode || !pSite || GetItemRect(GetCurSel(), rcItem) == LB_ERR)
+        return;
+    ClientToScreen(rcItem);
+    pSite->DoDragCommand(this, nullptr, pNode, rcItem);
 }
 
 void CVzCustomizeCommandListBox::OnLButtonUp(UINT nFlags, CPoint point)

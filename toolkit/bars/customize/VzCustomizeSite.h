@@ -187,9 +187,10 @@ public:
     // The frame's private drag format, registered on first need; 0 when registration fails.
     CLIPFORMAT GetCommandDragFormat();
     // Drags the node's command (copy, and move when the source allows it) until the drop; true when the
-    // last feedback was a drop. The callers have already seen the mouse move away from the press.
+    // last feedback was a drop. The callers have already seen the mouse move away from the press; with a
+    // start rectangle the drag waits until the pointer leaves it too (or the drag delay passes).
     bool DoDragCommand(ICustomizeDropSource* pSource, CVzCustomizeCmdTreeNode* pFirstNode,
-                       CVzCustomizeCmdTreeNode* pNode) override;
+                       CVzCustomizeCmdTreeNode* pNode, const RECT* pStartRect) override;
     // The record in the data object, empty unless it is the running drag's.
     DragRecord ReadDragRecord(COleDataObject* pData);
     // Inserts a clone of the dropped node into the bar's current tree and a button for it at the index.

@@ -196,7 +196,7 @@ void CVzCustomizeSite::UnregisterAllDropTargets()
 // ---- The drag ----
 
 bool CVzCustomizeSite::DoDragCommand(ICustomizeDropSource* pSource, CVzCustomizeCmdTreeNode* pFirstNode,
-                                     CVzCustomizeCmdTreeNode* pNode)
+                                     CVzCustomizeCmdTreeNode* pNode, const RECT* pStartRect)
 {
     if (!IsInstalled() || !pSource || !pNode || !(m_dwSiteFlags & kSiteCommandsPage) || m_pDragSource)
         return false;
@@ -225,7 +225,7 @@ bool CVzCustomizeSite::DoDragCommand(ICustomizeDropSource* pSource, CVzCustomize
     data.CacheGlobalData(m_cfCommandDrag, hData);
     CCmdDropSource dropSource;
     const DWORD dwAllowed = DROPEFFECT_COPY | (pSource->CanMoveCommand() ? DROPEFFECT_MOVE : 0);
-    data.DoDragDrop(dwAllowed, nullptr, &dropSource);
+    data.DoDragDrop(dwAllowed, pStartRect, &dropSource);
     bool bKeepHighlight = false;
     pSource->OnCommandDragComplete(dropSource.m_dwLastEffect, dropSource.m_bEscape, bKeepHighlight);
     m_pDragSource = nullptr;

@@ -134,8 +134,10 @@ public:
     // A menu takes dropped commands while its window lives, and commands are dragged out of it.
     virtual bool RegisterDropTarget(ICustomizeDropTarget* /*pTarget*/, CWnd* /*pWnd*/) { return false; }
     virtual void UnregisterDropTarget(ICustomizeDropTarget* /*pTarget*/) {}
+    // The start rectangle (screen coordinates, may be null) is where the pointer may go before the drag
+    // begins.
     virtual bool DoDragCommand(ICustomizeDropSource* /*pSource*/, CVzCustomizeCmdTreeNode* /*pFirstNode*/,
-                               CVzCustomizeCmdTreeNode* /*pNode*/)
+                               CVzCustomizeCmdTreeNode* /*pNode*/, const RECT* /*pStartRect*/)
     {
         return false;
     }

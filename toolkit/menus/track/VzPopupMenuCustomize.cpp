@@ -247,7 +247,7 @@ bool CVzPopupMenuWnd::OnCustomizeLButtonDown(POINT ptClient)
     const HWND hWnd = m_hWnd;
     if (::DragDetect(hWnd, ptScreen) && ::IsWindow(hWnd)) {
         m_nCustomizeDragFlags = kDragRunning;
-        pSite->DoDragCommand(this, nullptr, pNode);
+        pSite->DoDragCommand(this, nullptr, pNode, nullptr);
     }
     if (!::IsWindow(hWnd))
         return true;

@@ -1,7 +1,7 @@
 // Commands dragged with OLE drag and drop in customize mode, as a user does it: a button moved from
 // one bar to another, a button dragged off its bar, a button dropped on its own edges to start and end
 // a group, and a command copied from the customize dialog's command list onto a bar; a picture of a
-// drag in progress with its drop mark. Drag data that is not the running drag's is refused. The steps
+// drag in progress with its drop mark; a command list's drag starts from its item's rectangle. Drag data that is not the running drag's is refused. The steps
 // inside the drag loops run from the fixture's step timer.
 #include "tests/toolkit/bars/bars/CustomizeModeFixture.h"
 
@@ -110,6 +110,10 @@ TEST_F(CommandDragTest, ACommandFromTheDialogIsCopiedOntoABar)
     bool bDragging = false;
     Drag(ptItem, {MoveTo(ptTarget), [&] { bDragging = m_pSite->IsDragRunning(); }, MoveTo(ptTarget), DropAt(ptTarget)});
     EXPECT_TRUE(bDragging);
+    CRect rcItemScreen = rcItem;
+    commands.ClientToScreen(rcItemScreen);
+    EXPECT_EQ(m_pSite->m_dragStarts, std::vector<CRect>{rcItemScreen})
+        << "the drag begins once the pointer leaves the item";
 
     EXPECT_EQ(BarIds(*m_pSecond), (std::vector<UINT>{ID_BARS_LOG, ID_BARS_NEW, 0, ID_BARS_CONNECT}));
     EXPECT_EQ(TreeIds(*m_pSecond), (std::vector<UINT>{ID_BARS_LOG, ID_BARS_NEW, 0, ID_BARS_CONNECT}));

@@ -36,6 +36,14 @@ public:
             return nullptr;
         return CVzCustomizeSite::CreateUserToolbar(lpszName, nCmdId, bHidden, pBar);
     }
+    // The start rectangle of each command drag (empty for none).
+    std::vector<CRect> m_dragStarts;
+    bool DoDragCommand(ICustomizeDropSource* pSource, CVzCustomizeCmdTreeNode* pFirstNode,
+                       CVzCustomizeCmdTreeNode* pNode, const RECT* pStartRect) override
+    {
+        m_dragStarts.push_back(pStartRect ? CRect(*pStartRect) : CRect());
+        return CVzCustomizeSite::DoDragCommand(pSource, pFirstNode, pNode, pStartRect);
+    }
     // The button context menu offers its image items also for buttons without an image.
     void OfferImagesAlways(bool bAlways) { m_nButtonMenuFlags = bAlways ? kButtonMenuAlwaysImages : 0; }
     // When set, requests to enter customize mode are noted here (delayed or not) instead of running the

@@ -1,7 +1,7 @@
 // The tool bar's smaller operations in a plain window: hosted controls handed to buttons and held while
 // updates are locked, the layout hook, columns for a height, the theme's borders, gripper and font for
 // the bar, the repaint of a button with its customize selection frame, the command update of child
-// windows, the hot button after a menu closed, and the customize dialog's command list: its release
+// windows, the hot button after a menu closed, a press away from the capturing bar, and the customize dialog's command list: its release
 // notice and the paint manager's parts of it.
 #include "tests/toolkit/bars/bars/BarsTestResources.h"
 #include "tests/toolkit/bars/bars/BarsTestSupport.h"
@@ -30,6 +30,15 @@ public:
     void OnLayoutHook() override { ++m_nLayoutHooks; }
     void SelectForCustomize(int nIndex) { m_pCustomizeSelected = GetButton(nIndex); }
     int m_nLayoutHooks = 0;
+    int m_nCancelModes = 0;
+
+protected:
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override
+    {
+        if (nMsg == WM_CANCELMODE)
+            ++m_nCancelModes;
+        return CVzToolControlBar::WindowProc(nMsg, wParam, lParam);
+    }
 };
 
 // A theme that gives tool bars borders, gripper sizes and a font of its own.
@@ -283,6 +292,25 @@ TEST_F(ToolBarOperationsTest, AClosedMenuLetsTheHotButtonFollowTheCursor)
     ASSERT_EQ(m_pBar->GetHotButton(), -1);
     EXPECT_EQ(m_pBar->SendMessage(CVzPopupMenuWnd::g_nMsgNotifyMenuClosed), 0);
     EXPECT_EQ(m_pBar->GetHotButton(), 1);
+}
+
+TEST_F(ToolBarOperationsTest, APressAwayFromTheCapturingBarCancelsItsMouseMode)
+{
+    int nSeparator = 0;
+    while (nSeparator < m_pBar->GetButtonCount() && !m_pBar->GetButton(nSeparator)->IsSeparator())
+        ++nSeparator;
+    ASSERT_LT(nSeparator, m_pBar->GetButtonCount());
+    const CPoint ptSeparator = m_pBar->GetButtonRect(nSeparator).CenterPoint();
+    m_pBar->SetCapture();
+    // On a separator: the bar's own press, no cancel.
+    m_pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptSeparator.x, ptSeparator.y));
+    EXPECT_EQ(m_pBar->m_nCancelModes, 0);
+    m_pBar->SetCapture();
+    m_pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptSeparator.x, ptSeparator.y + 300));
+    EXPECT_EQ(m_pBar->m_nCancelModes, 1);
+    EXPECT_EQ(m_pBar->GetHeldButton(), -1);
+    if (::GetCapture() == m_pBar->m_hWnd)
+        ::ReleaseCapture();
 }
 
 // Records the notification codes of its children's WM_COMMAND.
