@@ -10,6 +10,7 @@
 #include "toolkit/grid/cells/model/VzGridCell.h"
 #include "toolkit/grid/data/VzMDP.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
 
 IMPLEMENT_DYNCREATE(CVzGridWnd, CVzGridBaseWnd)
 
@@ -46,6 +47,14 @@ void CVzGridWnd::OnDestroy()
         m_pDropTarget->Revoke();
     CVzGridBaseWnd::OnDestroy();
     g_PaintManagerHolder.m_uxTheme.CloseCurrentTheme(false);
+}
+
+void CVzGridWnd::OnPaintManagerChanged(CVzPaintManager* pTheme)
+{
+    for (int i = 0, nCount = GetProviderIconCount(); i < nCount; ++i)
+        if (CVzCmdIcon* pIcon = GetProviderIcon(i))
+            pIcon->DropGeneratedStateImages();
+    CVzGridBaseWnd::OnPaintManagerChanged(pTheme);
 }
 
 // ---- Style words ----

@@ -153,6 +153,8 @@ public:
     bool HasItemRangeEnd(bool bHorz) const override;
     bool IsColumnOutOfRange(int nColumn, DWORD dwFlags) const override;
     bool IsRowOutOfRange(int nRow, DWORD dwFlags) const override;
+    // A new theme makes the provider's icons build their generated state images again.
+    void OnPaintManagerChanged(CVzPaintManager* pTheme) override;
 
     // ---- provider notifications ----
     void OnSortEnter(bool bColumns) override {}

@@ -254,8 +254,9 @@ bool CVzGridWnd::CollectValues(bool bColumns, CVzSortedStringArray& values, int 
 {
     values.RemoveAll();
     CVzGridDataProvider* pProvider = GetDataProvider();
+    // No data, or no line: an empty list is the whole answer.
     if (!pProvider || nIndex < 0)
-        return false;
+        return true;
     const auto Add = [&](const CVzGridCell* pCell) {
         CString strText;
         if (pCell)

@@ -372,6 +372,18 @@ TEST_F(GridHeaderFilter, OfferedValuesAreReloadedAndHiddenHeadersLeaveThePrint)
     EXPECT_TRUE(grid.IsColumnPrintable(2, true)) << "skip answers true";
 }
 
+// A grid without data offers an empty value list, and says so as a success.
+TEST(GridHeaderFilterValues, AGridWithoutDataCollectsAnEmptyList)
+{
+    CVzGridWnd grid;
+    for (const bool bColumn : {true, false}) {
+        CVzSortedStringArray values;
+        values.Insert(_T("stale"));
+        EXPECT_TRUE(bColumn ? grid.CollectColumnValues(values, 0) : grid.CollectRowValues(values, 0)) << bColumn;
+        EXPECT_EQ(values.GetCount(), 0) << bColumn;
+    }
+}
+
 // Where no layered shadow can be shown the menu goes without one rather than with a painted one.
 TEST(GridHeaderFilterMenuFlags, NoShadowWithoutALayeredOne)
 {

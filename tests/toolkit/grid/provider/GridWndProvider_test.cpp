@@ -3,6 +3,8 @@
 #include "tests/toolkit/grid/provider/ProviderGridFixture.h"
 
 #include "toolkit/grid/cells/text/VzGridCellHeader.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 namespace {
 
@@ -133,6 +135,27 @@ TEST_F(GridWndProvider, AProviderFixedStructureRefusesChangesAndGivesTheCounts)
     EXPECT_EQ(grid.GetColumnCount(), kColumns);
     EXPECT_FALSE(grid.InsertRows(0, 1, false));
     EXPECT_FALSE(grid.RemoveColumns(0, 1, false));
+}
+
+// A theme change drops the disabled looks the old theme built for the provider's icons; the icons'
+// own explicit looks stay.
+TEST_F(GridWndProvider, AThemeChangeDropsTheGeneratedLooksOfTheProvidersIcons)
+{
+    CVzGridWnd& grid = MakeGrid();
+    CVzPaintManager theme;
+    CVzCmdIcon icon;
+    icon.GetNormalImage().CreateFilled(RGB(200, 0, 0), SIZE{4, 4}, 255);
+    CVzBitmap explicitLook;
+    explicitLook.CreateFilled(RGB(0, 0, 99), SIZE{4, 4}, 255);
+    CVzCmdIcon* pGenerated = grid.GetProviderIcon(grid.AddProviderIcon(&icon, -1, true));
+    CVzCmdIcon* pExplicit = grid.GetProviderIcon(grid.AddProviderIcon(&icon, -1, true));
+    ASSERT_TRUE(pGenerated && pExplicit);
+    ASSERT_TRUE(pExplicit->SetExplicitStateImage(CVzCmdIcon::stateDisabled, explicitLook));
+    pGenerated->GetStateImage(CVzCmdIcon::stateDisabled, &theme);
+    ASSERT_FALSE(pGenerated->StateImage(CVzCmdIcon::stateDisabled).IsEmpty());
+    grid.OnPaintManagerChanged(&theme);
+    EXPECT_TRUE(pGenerated->StateImage(CVzCmdIcon::stateDisabled).IsEmpty());
+    EXPECT_FALSE(pExplicit->StateImage(CVzCmdIcon::stateDisabled).IsEmpty());
 }
 
 } // namespace
