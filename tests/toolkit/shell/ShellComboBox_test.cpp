@@ -51,17 +51,24 @@ TEST(ShellComboBoxTest, AncestorsInTreeOrderAndPicks)
     EXPECT_TRUE(combo.SetCurrentLocation(pidlSub));
     EXPECT_EQ(host.m_nLocationNotices, 1);
 
-    // The user picks the parent.
+    // The user picks the parent: the combo moves and tells its parent one message later.
     combo.SetCurSel(nParent);
     host.SendMessage(WM_COMMAND, MAKEWPARAM(500, CBN_SELENDOK), reinterpret_cast<LPARAM>(combo.m_hWnd));
+    EXPECT_TRUE(combo.GetCurrentLocation().IsEqual(pidlSub));
+    EXPECT_EQ(host.m_nLocationNotices, 1);
+    WindowTest::PumpUntilIdle();
     EXPECT_TRUE(combo.GetCurrentLocation().IsEqual(pidlFolder));
     EXPECT_EQ(host.m_nLocationNotices, 2);
 
-    // Another control moves it: one move, no notice.
+    // Another control moves it: one move and its notice; asking for the current place again changes
+    // nothing and tells nothing.
     EXPECT_TRUE(combo.DelayFocusPIDL(pidlSub));
     WindowTest::PumpUntilIdle();
     EXPECT_TRUE(combo.GetCurrentLocation().IsEqual(pidlSub));
-    EXPECT_EQ(host.m_nLocationNotices, 2);
+    EXPECT_EQ(host.m_nLocationNotices, 3);
+    EXPECT_TRUE(combo.DelayFocusPIDL(pidlSub));
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(host.m_nLocationNotices, 3);
     combo.DestroyWindow();
     host.DestroyWindow();
 }

@@ -272,7 +272,7 @@ bool CVzShellComboBox::SpyEditEnter(const MSG& msg)
     const int nEntry = FindStringExact(-1, strTrimmed);
     CVzPIDL pidl;
     if (nEntry >= 0 && GetEntryPidl(nEntry, pidl))
-        SetCurrentLocation(pidl);
+        DelayFocusPIDL(pidl);
     else if (SetCurrentLocationFromPath(strTrimmed) && strTrimmed != strText)
         SetWindowText(strTrimmed);
     return true;
@@ -291,8 +291,9 @@ BOOL CVzShellComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam,
     const BOOL bHandled = CVzComboBox::OnChildNotify(message, wParam, lParam, pResult);
     if (message == WM_COMMAND && HIWORD(wParam) == CBN_SELENDOK) {
         CVzPIDL pidl;
+        // The parent hears of the pick one message later, once the drop-down has closed.
         if (GetEntryPidl(GetCurSel(), pidl))
-            SetCurrentLocation(pidl);
+            DelayFocusPIDL(pidl);
     }
     return bHandled;
 }
@@ -301,14 +302,8 @@ LRESULT CVzShellComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == CVzShellBase::g_nMsgDelayFocusPIDL) {
         CVzPIDL target;
-        if (m_delayFocus.Take(target)) {
-            // A move asked for by another control is not the user's pick: no notice goes out.
-            if (m_pidlCurrent.IsEmpty() || !m_pidlCurrent.IsEqual(target)) {
-                m_pidlCurrent = target;
-                RebuildItems();
-                ShowLocationText();
-            }
-        }
+        if (m_delayFocus.Take(target))
+            SetCurrentLocation(target);
         return 0;
     }
     return CVzComboBox::WindowProc(message, wParam, lParam);

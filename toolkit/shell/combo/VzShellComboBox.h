@@ -1,8 +1,9 @@
 // CVzShellComboBox: the location combo. Its drop-down is a small folder tree (CVzShellContentNode): the
 // desktop, the desktop's folders, the drives of My Computer and every ancestor of the current location,
 // each drawn with its shell icon and indented by its depth. With an edit field it shows file-system
-// paths and moves to a path typed there when Enter is pressed. A location the user picks or types is
-// told to the parent through CVzShellComboBox::g_nMsgShellLocationChanged.
+// paths and moves to a path typed there when Enter is pressed. Every move to another location, also one
+// asked for through DelayFocusPIDL, is told to the parent through
+// CVzShellComboBox::g_nMsgShellLocationChanged; a pick in the drop-down arrives one message later.
 #pragma once
 
 #include "toolkit/shell/dialogs/ComApartmentScope.h"
@@ -41,6 +42,7 @@ public:
     const CVzPIDL& GetCurrentLocation() const { return m_pidlCurrent; }
     virtual void RebuildItems();
     virtual void NotifyLocationChanged();
+    // Moves there on a message posted to the combo (the last location asked wins).
     bool DelayFocusPIDL(LPCITEMIDLIST pidl);
     // The absolute location of an entry (-1: the selected one).
     bool GetEntryPidl(int nEntry, CVzPIDL& pidl) const;

@@ -588,7 +588,8 @@ LRESULT CVzShellDialogFile::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
         return 0;
     }
     if (message == CVzShellComboBox::g_nMsgShellLocationChanged) {
-        OnComboLocationChanged();
+        if (reinterpret_cast<CVzShellComboBox*>(wParam) == static_cast<CVzShellComboBox*>(&m_wndLocation))
+            OnComboLocationChanged();
         return 0;
     }
     if (message == CVzTreeCtrl::g_nMsgTreeItemDelayedFocus) {
