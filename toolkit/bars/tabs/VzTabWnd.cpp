@@ -307,7 +307,7 @@ LRESULT CVzTabWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL CVzTabWnd::PreTranslateMessage(MSG* pMsg)
 {
-    if (IsTooltipEnabled() && m_wndToolTip.GetSafeHwnd())
+    if (IsTooltipEnabled() && !GetTipWnd() && m_wndToolTip.GetSafeHwnd())
         m_wndToolTip.RelayEvent(pMsg);
     return CWnd::PreTranslateMessage(pMsg);
 }

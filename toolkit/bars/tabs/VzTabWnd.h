@@ -14,6 +14,7 @@
 #include "toolkit/paint/VzPmHolderBridge.h"
 
 class CVzPopupBaseWnd;
+class CVzPopupMenuTipWnd;
 
 class CVzTabWnd : public CWnd, public CVzMouseCaptureSink, public CVzPmHolderBridge
 {
@@ -237,6 +238,9 @@ public:
     virtual int GetEdgeMargin(int nOrientation);
     virtual int CalcButtonsExtent(int nButtonSize, int nGap) const;
     virtual void PlaceButtons(CRect rcButton, int nButtonSize, int nGap);
+    // The menus' shared tip window while the bars' tips are on; null leaves tips to the tool-tip control.
+    virtual CVzPopupMenuTipWnd* GetTipWnd();
+    virtual void ShowTipWnd(CVzPopupMenuTipWnd* pTipWnd, const CRect& rcScreen, LPCTSTR lpszText);
     virtual int GetHoverIndex() const { return IsItemDragging() ? -1 : m_nHoverCode; }
     virtual int GetPressedIndex() const { return IsItemDragging() ? -1 : m_nPressCode; }
     virtual CRect CalcStripRect(const CRect& rcIn);
@@ -307,7 +311,8 @@ protected:
     void OnCancelModeMsg();
     void OnCaptureChangedMsg(HWND hWndNew);
     void HideTips();
-    void ShowTip(LPCTSTR lpszText, const CRect& rcClient);
+    // The tip for a client rectangle: the menu tip window over it grown by the margin, else the tool.
+    void ShowTip(LPCTSTR lpszText, const CRect& rcClient, int nTipWndMargin);
     // The list of the items in a toolkit menu under the tab-list button; the chosen item is selected.
     void ShowTabList();
     // Paints the tab-list button into the menu joined to it (the cookie is the tab window).

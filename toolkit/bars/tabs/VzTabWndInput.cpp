@@ -2,7 +2,10 @@
 // buttons, scrolling and the tab list; mouse moves, hover and tips; timers and the end of tracking.
 #include "toolkit/bars/tabs/VzTabWnd.h"
 
+#include "toolkit/bars/controlbar/VzControlBar.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 #include "framework/include/afxext.h"
@@ -17,6 +20,9 @@ bool SharesActiveAncestor(HWND hWnd)
     HWND hWndActive = ::GetActiveWindow();
     return hWndActive && ::GetAncestor(hWnd, GA_ROOT) == ::GetAncestor(hWndActive, GA_ROOT);
 }
+
+// An item's tip in the menu tip window stands this far around the item.
+constexpr int kItemTipMargin = 4;
 
 struct ButtonTip
 {
@@ -485,7 +491,7 @@ void CVzTabWnd::OnMouseMoveMsg(UINT nFlags, CPoint point)
         }
         return;
     }
-    if (!IsTooltipEnabled() || !m_wndToolTip.GetSafeHwnd())
+    if (!IsTooltipEnabled() || (!GetTipWnd() && !m_wndToolTip.GetSafeHwnd()))
         return;
     const TAB_ITEM_INFO* pItem = m_arrItems[nCode];
     CString sTip = pItem->GetTooltipText();
@@ -494,7 +500,7 @@ void CVzTabWnd::OnMouseMoveMsg(UINT nFlags, CPoint point)
     if (sTip.IsEmpty())
         HideTips();
     else
-        ShowTip(sTip, GetItemClientRect(pItem));
+        ShowTip(sTip, GetItemClientRect(pItem), kItemTipMargin);
 }
 
 bool CVzTabWnd::TrackHoverStart(int nCode)
@@ -509,12 +515,12 @@ bool CVzTabWnd::TrackHoverStart(int nCode)
     if (::GetCapture() != m_hWnd)
         SetMouseCapture(m_hWnd);
     m_nTipCode = nCode;
-    if (IsTooltipEnabled() && m_wndToolTip.GetSafeHwnd()) {
+    if (IsTooltipEnabled() && (GetTipWnd() || m_wndToolTip.GetSafeHwnd())) {
         const CString sText = IsButtonCode(nCode) ? ButtonTipText(nCode) : CString();
         if (sText.IsEmpty())
             HideTips();
         else
-            ShowTip(sText, GetButtonRect(nCode));
+            ShowTip(sText, GetButtonRect(nCode), 0);
     }
     return true;
 }
@@ -533,15 +539,40 @@ void CVzTabWnd::TrackHoverStop(bool bReleaseCapture)
     }
 }
 
+CVzPopupMenuTipWnd* CVzTabWnd::GetTipWnd()
+{
+    return CVzControlBar::g_bBarTips ? CVzPopupMenuWnd::GetSite().GetTipWnd() : nullptr;
+}
+
+void CVzTabWnd::ShowTipWnd(CVzPopupMenuTipWnd* pTipWnd, const CRect& rcScreen, LPCTSTR lpszText)
+{
+    pTipWnd->SetShapeKind(CVzPopupMenuTipWnd::kShapeBelowNoIcon);
+    pTipWnd->SetText(lpszText);
+    pTipWnd->ShowForRect(m_hWnd, rcScreen);
+}
+
 void CVzTabWnd::HideTips()
 {
+    // The shared tip window is made on first use: a strip that never showed a tip has none to hide.
+    for (POSITION pos = CVzPopupMenuTipWnd::stat_GetTipList().GetHeadPosition(); pos;) {
+        CVzPopupMenuTipWnd* pTipWnd = CVzPopupMenuTipWnd::stat_GetTipList().GetNext(pos);
+        if (m_hWnd && pTipWnd->GetOwnerWnd() == m_hWnd)
+            pTipWnd->Hide();
+    }
     if (m_wndToolTip.GetSafeHwnd())
         m_wndToolTip.DelTool(this, kToolId);
     CancelToolTips();
 }
 
-void CVzTabWnd::ShowTip(LPCTSTR lpszText, const CRect& rcClient)
+void CVzTabWnd::ShowTip(LPCTSTR lpszText, const CRect& rcClient, int nTipWndMargin)
 {
+    if (CVzPopupMenuTipWnd* pTipWnd = GetTipWnd()) {
+        CRect rcScreen = rcClient;
+        ClientToScreen(rcScreen);
+        rcScreen.InflateRect(nTipWndMargin, nTipWndMargin);
+        ShowTipWnd(pTipWnd, rcScreen, lpszText);
+        return;
+    }
     m_wndToolTip.DelTool(this, kToolId);
     m_wndToolTip.AddTool(this, lpszText, &rcClient, kToolId);
 }

@@ -179,6 +179,7 @@ bool CVzTabWnd::RecalcLayout()
                 size = pItem->Measure(&dc);
             nLargest = std::max(nLargest, Across(size, bHorz));
             nRowLength += Along(size, bHorz);
+            // A first item longer than the row breaks nothing before it: an empty row would stand there.
             if (nRowLength > nRowAvailable && pPrevVisible) {
                 pPrevVisible->SetRowBreak(true);
                 nRowsThickness += std::max(nRowThickness, Across(size, bHorz)) + nRowGap;
@@ -305,6 +306,7 @@ bool CVzTabWnd::RecalcLayout()
         area.right = area.left;
     if (area.bottom < area.top)
         area.bottom = area.top;
+    // Several rows grow from the top or left edge too: a bottom or right strip's rest lies before them.
     switch (nOrientation) {
     case 0:
         if (area.bottom < rcLayout.bottom)
@@ -324,12 +326,6 @@ bool CVzTabWnd::RecalcLayout()
         break;
     }
     if (bMulti) {
-        // Several rows: the rest lies after a top or left strip, before a bottom or right one.
-        m_rcRestArea.SetRectEmpty();
-        if (bHorz && area.bottom < rcLayout.bottom)
-            m_rcRestArea.SetRect(rcLayout.left, area.bottom, rcLayout.right, rcLayout.bottom);
-        else if (!bHorz && area.right < rcLayout.right)
-            m_rcRestArea.SetRect(area.right, rcLayout.top, rcLayout.right, rcLayout.bottom);
         m_nScrollPos = m_nScrollMax = 0;
     } else {
         m_nScrollMax = std::max(0, m_nItemsExtent - AreaLength(area, bHorz));

@@ -5,6 +5,7 @@
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 #include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
@@ -140,27 +141,49 @@ TEST_F(TabInputTest, HoverFollowsTheMouseAndEndsOutside)
     EXPECT_EQ(::GetCapture(), nullptr);
 }
 
-TEST_F(TabInputTest, HoverOverAStripButtonShowsItsTip)
+// Hover over strip buttons and an item shows their tips: in the menus' tip window (below the target, an
+// item's rectangle grown by 4) while the bars' tips are on, else in the strip's tool-tip control.
+TEST_F(TabInputTest, HoverShowsTipsInTheMenuTipWindowOrTheToolTipControl)
 {
     tabs.ModifyStyle(0, CVzTabWnd::kStyleShowHelp);
-    tabs.Add(_T("A"), 40);
+    tabs.Add(_T("A"), 40)->SetTooltipText(_T("First tab"));
     ASSERT_TRUE(WindowTest::Activate(TabTest::Host().m_hWnd))
         << "the host did not become the foreground window";
+    const bool bBarTips = CVzControlBar::g_bBarTips;
     const struct
     {
         int code;
         LPCTSTR tip;
-    } rows[] = {{CVzTabWnd::kHitScrollForward, _T("Next")},
-                {CVzTabWnd::kHitScrollBack, _T("Previous")},
-                {CVzTabWnd::kHitHelp, _T("Help")}};
-    for (const auto& row : rows) {
-        const CPoint point = tabs.GetButtonRect(row.code).CenterPoint();
-        tabs.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
-        CString tip;
-        tabs.m_wndToolTip.GetText(tip, &tabs, CVzTabWnd::kToolId);
-        EXPECT_EQ(tip, CString(row.tip)) << "button " << row.code;
+        int margin;
+    } rows[] = {{CVzTabWnd::kHitScrollForward, _T("Next"), 0},
+                {CVzTabWnd::kHitScrollBack, _T("Previous"), 0},
+                {CVzTabWnd::kHitHelp, _T("Help"), 0},
+                {0, _T("First tab"), 4}};
+    for (const bool bTipWnd : {true, false}) {
+        CVzControlBar::g_bBarTips = bTipWnd;
+        CVzPopupMenuTipWnd* pTipWnd = CVzPopupMenuWnd::GetSite().GetTipWnd();
+        ASSERT_NE(pTipWnd, nullptr);
+        for (const auto& row : rows) {
+            CRect rc = row.code >= 0 ? tabs.GetItemClientRect(tabs.GetItemAt(row.code)) : tabs.GetButtonRect(row.code);
+            tabs.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rc.CenterPoint().x, rc.CenterPoint().y));
+            CString tip;
+            tabs.m_wndToolTip.GetText(tip, &tabs, CVzTabWnd::kToolId);
+            tabs.ClientToScreen(rc);
+            rc.InflateRect(row.margin, row.margin);
+            if (bTipWnd) {
+                EXPECT_TRUE(tip.IsEmpty()) << "code " << row.code;
+                EXPECT_EQ(pTipWnd->GetOwnerWnd(), tabs.m_hWnd) << "code " << row.code;
+                EXPECT_EQ(pTipWnd->GetText(), CString(row.tip)) << "code " << row.code;
+                EXPECT_EQ(CRect(pTipWnd->GetTarget()), rc) << "code " << row.code;
+                EXPECT_EQ(pTipWnd->GetShapeKind(), CVzPopupMenuTipWnd::kShapeBelowNoIcon);
+            } else {
+                EXPECT_EQ(tip, CString(row.tip)) << "code " << row.code;
+            }
+        }
+        tabs.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(150, 30));
+        EXPECT_FALSE(pTipWnd->GetSafeHwnd() && pTipWnd->IsWindowVisible()) << "leaving hides the tip";
     }
-    tabs.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(150, 30));
+    CVzControlBar::g_bBarTips = bBarTips;
 }
 
 TEST_F(TabInputTest, Resting200MsOnAnItemSelectsItOnlyWhileTheMouseStaysThere)

@@ -185,6 +185,44 @@ TEST_F(TabLayoutTest, TheSelectedRowTouchesThePage)
     EXPECT_EQ(tabs.GetScrollMax(), 0);
 }
 
+// Rows grow from the top or left edge for every orientation: the rest area lies after a top or left
+// strip and before a bottom or right one.
+TEST_F(TabLayoutTest, SeveralRowsLeaveTheRestAfterATopOrLeftStripAndBeforeABottomOrRightOne)
+{
+    const struct
+    {
+        int orientation;
+        CRect window, area, rest;
+    } rows[] = {
+        {0, {0, 0, 140, 60}, {4, 2, 138, 42}, {0, 42, 140, 60}},
+        {1, {0, 0, 140, 60}, {4, 2, 138, 42}, {0, 0, 140, 2}},
+        {2, {0, 0, 60, 140}, {2, 4, 42, 138}, {42, 0, 60, 140}},
+        {3, {0, 0, 60, 140}, {2, 4, 42, 138}, {0, 0, 2, 140}},
+    };
+    for (const auto& row : rows) {
+        CFixedTabWnd& tabs = Make(row.window, DWORD(row.orientation) | CVzTabWnd::kStyleMultiRow, {60, 60, 60, 60});
+        EXPECT_EQ(tabs.GetItemsArea(), row.area) << "orientation " << row.orientation;
+        EXPECT_EQ(tabs.GetRestArea(), row.rest) << "orientation " << row.orientation;
+    }
+}
+
+// An item longer than a row, with no visible item before it, starts no row of its own before itself:
+// counting one there would leave an empty row across the strip.
+TEST_F(TabLayoutTest, AnItemLongerThanARowLeavesNoEmptyRowBeforeIt)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<int> lengths;
+        int rows;
+    } rows[] = {{"alone", {180}, 1}, {"followed by another", {180, 40}, 2}};
+    for (const auto& row : rows) {
+        CFixedTabWnd& tabs = Make({0, 0, 140, 80}, CVzTabWnd::kStyleMultiRow, row.lengths);
+        EXPECT_EQ(tabs.GetItemsArea().Height(), 20 * row.rows) << row.name;
+        EXPECT_EQ(tabs.GetRestArea().top, 2 + 20 * row.rows) << row.name;
+    }
+}
+
 TEST_F(TabLayoutTest, HitTesting)
 {
     CFixedTabWnd& tabs = Make({0, 0, 300, 40}, 0, {40, 50, 60});
