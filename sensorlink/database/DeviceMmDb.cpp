@@ -50,11 +50,9 @@ CDeviceMmDb::CDeviceMmDb(const CDeviceDb& database, int mapVersion, int typeId, 
     : CDeviceMmVQ(vendorName, productCode)
 {
     RequireLoaded(database);
-    const TiXmlElement* entry =
-        CDbProductCodes(database.GetProductCodes()).FindMapType(productCode, mapVersion, allowMapOnly);
-    if (!entry)
-        throw CLinkError("Could not find maptype section for this product code");
-    AddEntryRanges(*entry);
+    LoadProtectByMapType(database, productCode, mapVersion, allowMapOnly);
+    LoadRetainedByMapType(database, productCode, mapVersion, allowMapOnly);
+    LoadMeasuredByMapType(database, productCode, mapVersion, allowMapOnly);
     ParseDbBlock(*this, ExistingSection(database.GetMaps()), BlockName("map_%02x", mapVersion));
     ParseDbBlock(*this, ExistingSection(database.GetTypes()), BlockName("type_%06x", typeId));
     BuildReadRanges();
@@ -66,10 +64,9 @@ CDeviceMmDb::CDeviceMmDb(PartNoTag, const CDeviceDb& database, int partNo, int t
     : CDeviceMmVQ(vendorName, FormatString(L"%d", typeNumber))
 {
     RequireLoaded(database);
-    const TiXmlElement* entry = CDbProductCodes(database.GetProductCodes()).FindPartNo(partNo);
-    if (!entry)
-        throw CLinkError("Could not find this partNo");
-    AddEntryRanges(*entry);
+    LoadProtectByPartNo(database, partNo);
+    LoadRetainedByPartNo(database, partNo);
+    LoadMeasuredByPartNo(database, partNo);
     ParseDbBlock(*this, ExistingSection(database.GetTypes()), BlockName("type_j58_%02x", typeNumber));
     BuildReadRanges();
     BindVariables();
@@ -88,11 +85,75 @@ std::unique_ptr<CDeviceMmDb> CDeviceMmDb::CDeviceMmDbPartNo(const CDeviceDb& dat
         new CDeviceMmDb(PartNoTag{}, database, partNo, typeNumber, vendorName));
 }
 
-void CDeviceMmDb::AddEntryRanges(const TiXmlElement& entry)
+// ---- Memory ranges of the product_codes entry ----
+
+void CDeviceMmDb::LoadProtectByMapType(const CDeviceDb& database, const CString& productCode, int mapVersion,
+                                       bool allowMapOnly)
 {
-    // The same entry serves all three kinds, in this order.
+    LoadByMapType(database, productCode, mapVersion, allowMapOnly, &CDeviceMmDb::AddProtectRanges);
+}
+
+void CDeviceMmDb::LoadRetainedByMapType(const CDeviceDb& database, const CString& productCode, int mapVersion,
+                                        bool allowMapOnly)
+{
+    LoadByMapType(database, productCode, mapVersion, allowMapOnly, &CDeviceMmDb::AddRetainedRanges);
+}
+
+void CDeviceMmDb::LoadMeasuredByMapType(const CDeviceDb& database, const CString& productCode, int mapVersion,
+                                        bool allowMapOnly)
+{
+    LoadByMapType(database, productCode, mapVersion, allowMapOnly, &CDeviceMmDb::AddMeasuredRanges);
+}
+
+void CDeviceMmDb::LoadProtectByPartNo(const CDeviceDb& database, int partNo)
+{
+    LoadByPartNo(database, partNo, &CDeviceMmDb::AddProtectRanges);
+}
+
+void CDeviceMmDb::LoadRetainedByPartNo(const CDeviceDb& database, int partNo)
+{
+    LoadByPartNo(database, partNo, &CDeviceMmDb::AddRetainedRanges);
+}
+
+void CDeviceMmDb::LoadMeasuredByPartNo(const CDeviceDb& database, int partNo)
+{
+    LoadByPartNo(database, partNo, &CDeviceMmDb::AddMeasuredRanges);
+}
+
+void CDeviceMmDb::LoadByMapType(const CDeviceDb& database, const CString& productCode, int mapVersion,
+                                bool allowMapOnly, AddRangesOperation add)
+{
+    if (!database.IsLoaded() || !database.GetProductCodes())
+        return;
+    const TiXmlElement* entry =
+        CDbProductCodes(database.GetProductCodes()).FindMapType(productCode, mapVersion, allowMapOnly);
+    if (!entry)
+        throw CLinkError("Could not find maptype section for this product code");
+    (this->*add)(*entry);
+}
+
+void CDeviceMmDb::LoadByPartNo(const CDeviceDb& database, int partNo, AddRangesOperation add)
+{
+    if (!database.IsLoaded() || !database.GetProductCodes())
+        return;
+    const TiXmlElement* entry = CDbProductCodes(database.GetProductCodes()).FindPartNo(partNo);
+    if (!entry)
+        throw CLinkError("Could not find this partNo");
+    (this->*add)(*entry);
+}
+
+void CDeviceMmDb::AddProtectRanges(const TiXmlElement& entry)
+{
     AddRanges(entry, "protect", m_writeProtectRange, "memory type not defined in protect definition");
+}
+
+void CDeviceMmDb::AddRetainedRanges(const TiXmlElement& entry)
+{
     AddRanges(entry, "retained", m_retainedRange, "memory type not defined in retained definition");
+}
+
+void CDeviceMmDb::AddMeasuredRanges(const TiXmlElement& entry)
+{
     AddRanges(entry, "measured", m_measuredRange, "memory type not defined in measured definition");
 }
 

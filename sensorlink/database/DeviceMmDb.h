@@ -33,14 +33,38 @@ public:
     // zero bytes until the first read.
     void BuildReadRanges();
 
+    // ---- Memory ranges of the product_codes entry ----
+    // Each adds the ranges of one kind from the first maptype entry that lists the product code (and,
+    // when the entry names maps, the map version) or, with allowMapOnly, lists the map version;
+    // CLinkError "Could not find maptype section for this product code" when none does. Nothing
+    // happens without a loaded database or its product_codes section.
+    void LoadProtectByMapType(const CDeviceDb& database, const CString& productCode, int mapVersion,
+                              bool allowMapOnly);
+    void LoadRetainedByMapType(const CDeviceDb& database, const CString& productCode, int mapVersion,
+                               bool allowMapOnly);
+    void LoadMeasuredByMapType(const CDeviceDb& database, const CString& productCode, int mapVersion,
+                               bool allowMapOnly);
+    // The same from the first partnum entry that lists the part number; "Could not find this partNo".
+    void LoadProtectByPartNo(const CDeviceDb& database, int partNo);
+    void LoadRetainedByPartNo(const CDeviceDb& database, int partNo);
+    void LoadMeasuredByPartNo(const CDeviceDb& database, int partNo);
+    // Add the entry's protect, retained or measured elements to the write-protect, retained or
+    // measured range; CLinkError for an element without ram or ee, len or addr.
+    void AddProtectRanges(const TiXmlElement& entry);
+    void AddRetainedRanges(const TiXmlElement& entry);
+    void AddMeasuredRanges(const TiXmlElement& entry);
+
 private:
     struct PartNoTag
     {
     };
     CDeviceMmDb(PartNoTag, const CDeviceDb& database, int partNo, int typeNumber, const CString& vendorName);
 
+    using AddRangesOperation = void (CDeviceMmDb::*)(const TiXmlElement&);
+    void LoadByMapType(const CDeviceDb& database, const CString& productCode, int mapVersion,
+                       bool allowMapOnly, AddRangesOperation add);
+    void LoadByPartNo(const CDeviceDb& database, int partNo, AddRangesOperation add);
     // Adds the range elements of one kind (measured, protect or retained) of a product_codes entry.
     static void AddRanges(const TiXmlElement& entry, const char* kind, CRange& target,
                           const char* noKindText);
-    void AddEntryRanges(const TiXmlElement& entry);
 };

@@ -178,6 +178,61 @@ TEST_F(DbBlockReaderTest, MissingBlocksAndEntriesFailTheBuild)
     }
 }
 
+// Each kind of range comes from the first product_codes entry that matches, whichever kind is asked.
+TEST_F(DbBlockReaderTest, RangesLoadOneKindAtATime)
+{
+    m_database = std::make_unique<CDeviceDb>();
+    dbtest::LoadText(*m_database,
+                     MakeDb("<maptype name='A|B' map='0x01,0x02'><protect ram='' addr='0x10' len='2'/>"
+                            "<retained ee='' addr='0x20' len='4'/><measured ram='' addr='0x30' len='1'/>"
+                            "<measured addr='0x31' len='1'/></maptype><maptype name='P'/>"
+                            "<partnum part='0x05'><measured ee='' addr='0x40' len='3'/></partnum>",
+                            "<map_01/>", "<type_000001/>"));
+    const CDeviceDb& database = *m_database;
+    CDeviceMmDb map(database, 1, 1, L"", L"P", false);
+    ASSERT_TRUE(map.GetWriteProtectRange().IsEmpty());
+
+    map.LoadProtectByMapType(database, L"B", 2, false);
+    EXPECT_EQ(map.GetWriteProtectRange(), CRange(0x10, 2));
+    EXPECT_TRUE(map.GetRetainedRange().IsEmpty());
+    map.LoadRetainedByMapType(database, L"X", 1, true);
+    EXPECT_EQ(map.GetRetainedRange(), CRange(0x01000020, 4));
+    map.LoadMeasuredByPartNo(database, 5);
+    EXPECT_EQ(map.GetMeasuredRange(), CRange(0x01000040, 3));
+    map.LoadProtectByPartNo(database, 5);
+    map.LoadRetainedByPartNo(database, 5);
+    EXPECT_EQ(map.GetWriteProtectRange(), CRange(0x10, 2)) << "the part number's entry has no protect range";
+
+    CDeviceDb unloaded;
+    map.LoadProtectByMapType(unloaded, L"X", 9, false);
+    map.LoadMeasuredByPartNo(unloaded, 6);
+    EXPECT_EQ(map.GetWriteProtectRange(), CRange(0x10, 2)) << "nothing happens without a database";
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> load;
+        const char* failure;
+    } rows[] = {
+        {"no entry for the product", [&] { map.LoadProtectByMapType(database, L"X", 9, false); },
+         "Could not find maptype section for this product code"},
+        {"map version not listed", [&] { map.LoadRetainedByMapType(database, L"A", 3, false); },
+         "Could not find maptype section for this product code"},
+        {"no entry for the part number", [&] { map.LoadRetainedByPartNo(database, 6); },
+         "Could not find this partNo"},
+        {"measured range without a memory kind", [&] { map.LoadMeasuredByMapType(database, L"A", 1, false); },
+         "memory type not defined in measured definition"},
+    };
+    for (const auto& row : rows) {
+        try {
+            row.load();
+            ADD_FAILURE() << row.name << ": loaded";
+        } catch (const CLinkError& error) {
+            EXPECT_STREQ(error.what(), row.failure) << row.name;
+        }
+    }
+}
+
 TEST_F(DbBlockReaderTest, LaterElementsRefineEarlierOnes)
 {
     auto map =
