@@ -77,8 +77,8 @@ int CDbUpdate::StartCheck()
     m_thread = nullptr;
     // Set before the thread exists, so that a second start cannot slip in before it runs.
     m_running = true;
-    m_thread =
-        AfxBeginThread(&CDbUpdate::ThreadProc, this, THREAD_PRIORITY_BELOW_NORMAL, 0, CREATE_SUSPENDED);
+    m_thread = AfxBeginThread(&CDbUpdate::DbUpdateThreadProc, this, THREAD_PRIORITY_BELOW_NORMAL, 0,
+                              CREATE_SUSPENDED);
     if (m_thread == nullptr)
         ShowFatalErrorAndExit(kErrorCreatingThread, kFatalCaption);
     m_thread->m_bAutoDelete = FALSE;
@@ -99,7 +99,7 @@ void CDbUpdate::Stop()
     m_stopRequested = false;
 }
 
-UINT AFX_CDECL CDbUpdate::ThreadProc(LPVOID parameter)
+UINT AFX_CDECL CDbUpdate::DbUpdateThreadProc(LPVOID parameter)
 {
     static_cast<CDbUpdate*>(parameter)->RunCheck();
     return 0;

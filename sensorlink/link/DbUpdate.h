@@ -65,7 +65,7 @@ public:
     void RunCheck();
 
 private:
-    static UINT AFX_CDECL ThreadProc(LPVOID parameter);
+    static UINT AFX_CDECL DbUpdateThreadProc(LPVOID parameter);
     std::vector<uint8_t> Download();
     void Evaluate(const std::vector<uint8_t>& bytes);
     void WriteDownloadedDb(const std::vector<uint8_t>& bytes);

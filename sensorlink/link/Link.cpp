@@ -49,7 +49,7 @@ bool CLink::ComStartThread(HWND window)
     const bool newerProgramRequired =
         InitDbUpdate(GetDbVersion(), GetExeVersion(), GetDbRequiredProgramVersion());
     m_running = true;
-    m_thread = AfxBeginThread(&CLink::ThreadProc, this, THREAD_PRIORITY_ABOVE_NORMAL, 0, CREATE_SUSPENDED);
+    m_thread = AfxBeginThread(&CLink::ComThreadProc, this, THREAD_PRIORITY_ABOVE_NORMAL, 0, CREATE_SUSPENDED);
     if (m_thread == nullptr)
         ShowFatalErrorAndExit(kErrorCreatingThread, kFatalCaption);
     m_thread->m_bAutoDelete = FALSE;
@@ -101,7 +101,7 @@ CString CLink::GetFatalText()
 
 // ---- The worker thread ----
 
-UINT AFX_CDECL CLink::ThreadProc(LPVOID parameter)
+UINT AFX_CDECL CLink::ComThreadProc(LPVOID parameter)
 {
     return static_cast<CLink*>(parameter)->RunWorker();
 }
@@ -268,12 +268,19 @@ void CLink::ComRefreshPortList(CArray<device_ComPort>& ports)
     ports.RemoveAll();
     if (m_started) {
         m_ports.Rebuild(m_portSources);
-        int cablePort = 0;
-        if (m_ftdi.FindCablePort(cablePort))
-            m_ports.MarkCablePort(cablePort);
+        ComFindCablePort();
         m_ports.SetBuilt();
     }
     m_ports.CopyTo(ports);
+}
+
+// Part of the rebuild, under the link lock: the first entry on the cable's port gets the mark, or
+// an entry for the port is added.
+void CLink::ComFindCablePort()
+{
+    int cablePort = 0;
+    if (m_ftdi.FindCablePort(cablePort))
+        m_ports.MarkCablePort(cablePort);
 }
 
 CString CLink::ComGetPortText()

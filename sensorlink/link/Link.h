@@ -136,7 +136,9 @@ private:
     friend class CComWorker;
     friend class CComPoll;
 
-    static UINT AFX_CDECL ThreadProc(LPVOID parameter);
+    static UINT AFX_CDECL ComThreadProc(LPVOID parameter);
+    // Marks the port of the maker's USB cable in the port list.
+    void ComFindCablePort();
     // Posts an event of the meter-state message; false without a window or when the post failed.
     bool PostMeterState(WPARAM event);
     // Event 3 only while no event is outstanding.
