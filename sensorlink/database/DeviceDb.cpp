@@ -9,7 +9,6 @@
 #include "sensorlink/database/TiXmlDocumentUntracked.h"
 #include "sensorlink/database/TiXmlVisitorDownCase.h"
 
-#include <knownfolders.h>
 #include <shlobj.h>
 
 namespace {
@@ -22,17 +21,21 @@ const TiXmlElement* FirstChild(const TiXmlElement* parent, const char* name)
     return parent->FirstChildElement(name);
 }
 
-// The common application-data folder, or an empty text when the shell cannot name it. The
-// known-folder call that skips the existence check asks the shell with the fewest round trips
-// under Wine; a folder that does not exist only makes the open fail.
+// The common application-data folder, or an empty text when the shell cannot name it. The item list
+// the shell makes for it is given back to the shell's allocator.
 CString CommonAppDataFolder()
 {
-    PWSTR path = nullptr;
-    const HRESULT result = SHGetKnownFolderPath(FOLDERID_ProgramData, KF_FLAG_DONT_VERIFY, nullptr, &path);
-    const CString folder = SUCCEEDED(result) && path != nullptr ? CString(path) : CString();
-    // The shell allocates the text even when the call fails.
-    CoTaskMemFree(path);
-    return folder;
+    LPITEMIDLIST folder = nullptr;
+    if (FAILED(SHGetSpecialFolderLocation(nullptr, CSIDL_COMMON_APPDATA, &folder)) || folder == nullptr)
+        return CString();
+    wchar_t path[MAX_PATH] = {};
+    const bool named = SHGetPathFromIDListW(folder, path) != FALSE;
+    IMalloc* allocator = nullptr;
+    if (SUCCEEDED(SHGetMalloc(&allocator)) && allocator != nullptr) {
+        allocator->Free(folder);
+        allocator->Release();
+    }
+    return named ? CString(path) : CString();
 }
 
 } // namespace
