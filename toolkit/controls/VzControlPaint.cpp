@@ -47,4 +47,13 @@ HFONT CopyFont(HFONT hFont, bool bAtLeastBold)
     return ::CreateFontIndirectW(&lf);
 }
 
+HFONT CopyFontWithWeight(HFONT hFont, LONG nWeight)
+{
+    LOGFONTW lf = {};
+    if (!hFont || !::GetObjectW(hFont, sizeof(lf), &lf))
+        return nullptr;
+    lf.lfWeight = nWeight;
+    return ::CreateFontIndirectW(&lf);
+}
+
 } // namespace VzControlPaint

@@ -19,6 +19,8 @@ HFONT QueryWindowFont(const CWnd* pWnd);
 void PaintBackground(CVzPaintManager& theme, CDC& dc, CWnd* pWnd, const RECT& rect, COLORREF clrBackground);
 // A copy of the font with the weight raised to at least bold when asked; the caller deletes it.
 HFONT CopyFont(HFONT hFont, bool bAtLeastBold);
+// A copy of the font in exactly the given weight; the caller deletes it.
+HFONT CopyFontWithWeight(HFONT hFont, LONG nWeight);
 
 // Answers WM_PRINT and WM_PRINTCLIENT: the paint function draws the client rectangle into the DC of
 // wParam; the answer is 1.

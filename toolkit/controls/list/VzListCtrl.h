@@ -10,12 +10,14 @@
 
 #include "toolkit/controls/header/VzHeaderCtrl.h"
 #include "toolkit/controls/list/VzListCtrlDataSortOrder.h"
+#include "toolkit/core/hooks/VzHookSpy.h"
 #include "toolkit/paint/VzPmHolderBridge.h"
 
 // "Software\<company>\<product>\VaraZER\Profiles\<profile>\CVzListCtrl".
 CString MakeListCtrlStateKey(LPCTSTR lpszCompany, LPCTSTR lpszProduct, LPCTSTR lpszProfile);
 
-class CVzListCtrl : public CListCtrl, public CVzPmHolderBridge
+// The list is a hook spy listening to no kinds: a derived list registers the kinds it watches.
+class CVzListCtrl : public CListCtrl, public CVzPmHolderBridge, public CVzHookSpy
 {
     DECLARE_DYNCREATE(CVzListCtrl)
 public:

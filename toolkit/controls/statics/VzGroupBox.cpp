@@ -235,7 +235,7 @@ void CVzGroupBox::PaintCaptionBar(CDC& dc, bool bEnabled, COLORREF clrFrame)
     GetWindowText(text);
     if (text.IsEmpty())
         return;
-    HFONT hFont = VzControlPaint::CopyFont(QueryFont(), true);
+    HFONT hFont = VzControlPaint::CopyFontWithWeight(QueryFont(), FW_BOLD);
     HGDIOBJ oldFont = hFont ? ::SelectObject(dc.m_hDC, hFont) : nullptr;
     COLORREF color = QueryTextColor(bEnabled);
     if (color == COLORREF(-1))

@@ -153,6 +153,19 @@ TEST_F(TabWalkTest, ATabPageContainerThatWantsTabIsWalkedPast)
     container.DestroyWindow();
 }
 
+// A page that is itself a tab stop, not a nested container, gets the focus from the walk; with no tab
+// stop inside, the Tab key leaves the focus on the page itself instead of on its first control.
+TEST_F(TabWalkTest, APageWithoutTabStopsKeepsTheFocusTheWalkGaveIt)
+{
+    m_pPage->ModifyStyle(DS_CONTROL, WS_TABSTOP);
+    m_pPage->ModifyStyleEx(WS_EX_CONTROLPARENT, 0);
+    for (const UINT nId : {UINT(IDC_PAGE_FIRST), UINT(IDC_PAGE_SECOND)})
+        m_pPage->GetDlgItem(nId)->ModifyStyle(WS_TABSTOP, 0);
+    m_pOuter->GetDlgItem(IDC_FIRST)->SetFocus();
+    PressTab();
+    EXPECT_EQ(::GetFocus(), m_pPage->m_hWnd) << FocusName();
+}
+
 TEST_F(TabWalkTest, EnterAndEscapeDoNotCloseThePage)
 {
     for (const UINT nCommand : {UINT(IDOK), UINT(IDCANCEL)}) {

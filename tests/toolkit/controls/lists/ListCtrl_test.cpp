@@ -335,3 +335,13 @@ TEST_F(ListCtrlTest, RowDeletionNoticesAreAnsweredByTheList)
     }
     reflecting.DestroyWindow();
 }
+
+TEST_F(ListCtrlTest, TheListIsAHookSpyListeningToNoKindsUntilADerivedListAsks)
+{
+    CVzHookSpy& spy = list;
+    EXPECT_EQ(spy.GetHookSpyMask(), 0u);
+    EXPECT_FALSE(CVzHookSpy::stat_IsRegistered(&spy, CVzHookSpy::kAllBits));
+    EXPECT_EQ(spy.RegisterSpy(CVzHookSpy::kKeyboard), CVzHookSpy::kKeyboard);
+    EXPECT_TRUE(CVzHookSpy::stat_IsRegistered(&spy, CVzHookSpy::kAllBits));
+    EXPECT_EQ(spy.UnregisterSpy(), 0u);
+}

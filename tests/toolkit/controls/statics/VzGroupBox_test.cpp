@@ -1,5 +1,5 @@
 // Group boxes: where the frame's top line runs with and without a caption, the caption's gap for each
-// alignment, and the controls in front of the box that its painting leaves alone.
+// alignment, the caption bar's font, and the controls in front of the box that its painting leaves alone.
 #include "tests/toolkit/controls/buttons/ControlTestDialog.h"
 #include "toolkit/controls/statics/VzGroupBox.h"
 #include "tests/support/WindowTestHarness.h"
@@ -12,6 +12,22 @@ using WindowTest::CDialogTemplateBuilder;
 
 constexpr UINT kIdBox = 401, kIdInside = 402;
 constexpr COLORREF kFrame = RGB(255, 0, 0), kBackground = RGB(255, 255, 255);
+
+// Notes the weight of the font selected into the DC it paints when the caption bar asks for its text
+// colour, which it does with the caption's font already selected.
+class CFontWeightProbe : public CVzGroupBox
+{
+public:
+    COLORREF QueryTextColor(bool bEnabled) const override
+    {
+        LOGFONTW lf = {};
+        if (m_hPaintDC && ::GetObjectW(::GetCurrentObject(m_hPaintDC, OBJ_FONT), sizeof(lf), &lf))
+            m_nCaptionWeight = lf.lfWeight;
+        return CVzGroupBox::QueryTextColor(bEnabled);
+    }
+    HDC m_hPaintDC = nullptr;
+    mutable LONG m_nCaptionWeight = -1;
+};
 
 class GroupBoxTest : public ::testing::Test
 {
@@ -47,7 +63,7 @@ protected:
     }
 
     CControlTestDialog m_dialog;
-    CVzGroupBox m_box;
+    CFontWeightProbe m_box;
 };
 
 TEST_F(GroupBoxTest, WithoutCaptionTheTopLineLiesSixPixelsDownWithoutAGap)
@@ -88,6 +104,27 @@ TEST_F(GroupBoxTest, TheCaptionGapSitsWhereTheAlignmentPutsIt)
             EXPECT_EQ(rightLine, CVzGroupBox::kCaptionIndent - 2) << row.name;
         else
             EXPECT_LE(std::abs(leftLine - rightLine), 1) << row.name;
+    }
+}
+
+TEST_F(GroupBoxTest, TheCaptionBarWritesInTheBoxFontAtWeight700)
+{
+    m_box.m_nFrameStyle = CVzGroupBox::kFrameCaptionBar;
+    RECT rcBox;
+    m_box.GetClientRect(&rcBox);
+    CClientDC dc(&m_box);
+    m_box.m_hPaintDC = dc.m_hDC;
+    for (const LONG weight : {FW_THIN, FW_NORMAL, FW_HEAVY}) {
+        LOGFONTW lf = {};
+        ::GetObjectW(m_box.QueryFont(), sizeof(lf), &lf);
+        lf.lfWeight = weight;
+        CFont font;
+        ASSERT_TRUE(font.CreateFontIndirect(&lf));
+        m_box.SetFont(&font, FALSE);
+        m_box.m_nCaptionWeight = -1;
+        m_box.PaintFrame(dc, rcBox, true);
+        EXPECT_EQ(m_box.m_nCaptionWeight, FW_BOLD) << weight;
+        m_box.SetFont(nullptr, FALSE);
     }
 }
 
