@@ -141,7 +141,7 @@ CWnd* CVzNcFrameImpl::GetFrameWnd() const
 
 CVzPaintManager* CVzNcFrameImpl::GetPaintManager() const
 {
-    return const_cast<CBridge&>(m_bridge).GetBridgePaintManager();
+    return const_cast<CVzPmBridgeNC&>(m_bridge).GetBridgePaintManager();
 }
 
 bool CVzNcFrameImpl::IsThemedFrameEnabled() const
@@ -684,7 +684,7 @@ void CVzNcFrameImpl::RemaximiseWithoutThemedFrame()
     ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 }
 
-void CVzNcFrameImpl::CBridge::OnPaintManagerChanged(CVzPaintManager* pTheme)
+void CVzNcFrameImpl::CVzPmBridgeNC::OnPaintManagerChanged(CVzPaintManager* pTheme)
 {
     const HWND hWnd = m_owner.GetFrameHwnd();
     // The bridges heard later must know the new theme before the frame is built from it.

@@ -207,10 +207,10 @@ private:
     // A top-level frame is framed anew for a new display mode, unless the screen saver runs.
     void OnDisplayChanged();
 
-    class CBridge : public CVzPmHolderBridge
+    class CVzPmBridgeNC : public CVzPmHolderBridge
     {
     public:
-        explicit CBridge(CVzNcFrameImpl& owner) : m_owner(owner) {}
+        explicit CVzPmBridgeNC(CVzNcFrameImpl& owner) : m_owner(owner) {}
         HWND GetBridgeWindow() const override { return m_owner.GetFrameHwnd(); }
         void OnPaintManagerChanged(CVzPaintManager* pTheme) override;
         void OnDisplayChange(CVzPaintManager*, CWnd*, int, int, int) override { m_owner.OnDisplayChanged(); }
@@ -227,7 +227,7 @@ private:
     static constexpr int kNoAutoHideTaskBar = -1;
     static constexpr int kTaskBarNotAsked = -2;
     int m_nAutoHideTaskBarEdge = kTaskBarNotAsked;
-    CBridge m_bridge;
+    CVzPmBridgeNC m_bridge;
     IVzNcFrameImplBridge* m_pBridge = nullptr;
     RECT m_rcIcon = {}, m_rcText = {};
     RECT m_rcHelp = {}, m_rcClose = {}, m_rcMaximize = {}, m_rcMinimize = {};

@@ -282,6 +282,36 @@ public:
     }
 };
 
+// Counts the colourings; a plain edit is coloured by nothing else while its range is set.
+template <class TEdit> class CColoringCounter : public TEdit
+{
+public:
+    CColoringCounter() : TEdit(9, 2) {}
+    void TextColorize() override
+    {
+        ++m_nColorings;
+        TEdit::TextColorize();
+    }
+    int m_nColorings = 0;
+};
+
+TEST_F(NumberInputTest, AfterARangeCorrectionOnlyTheNumberEditColoursItsTextAgain)
+{
+    CColoringCounter<CVzEditSystemNumber> number;
+    CColoringCounter<CVzEditSystemCurrency> currency;
+    ASSERT_TRUE(m_host.Add(number, 5));
+    ASSERT_TRUE(m_host.Add(currency, 6));
+    number.SetWindowText(_T("250"));
+    currency.SetWindowText(_T("$250"));
+    number.m_nColorings = currency.m_nColorings = 0;
+    number.SetRange(0, 100);
+    currency.SetRange(0, 100);
+    ASSERT_EQ(TextOf(number), CString(_T("100")));
+    ASSERT_EQ(TextOf(currency), CString(_T("$100")));
+    EXPECT_EQ(number.m_nColorings, 1);
+    EXPECT_EQ(currency.m_nColorings, 0);
+}
+
 TEST_F(NumberInputTest, RangeCorrectionWhileColouringIsSkippedByTheNumberEditOnly)
 {
     CColorizingEdit<CVzEditSystemNumber> number;
