@@ -126,6 +126,9 @@ TEST_F(GroupBoxTest, TheCaptionBarWritesInTheBoxFontAtWeight700)
         EXPECT_EQ(m_box.m_nCaptionWeight, FW_BOLD) << weight;
         m_box.SetFont(nullptr, FALSE);
     }
+    m_box.m_hPaintDC = nullptr;
+    m_box.Invalidate();
+    EXPECT_TRUE(m_dialog.WritePicture("group-box-caption-bar"));
 }
 
 TEST_F(GroupBoxTest, ControlsInFrontOfTheBoxAreLeftUnpainted)
