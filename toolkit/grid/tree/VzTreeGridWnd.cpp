@@ -416,7 +416,8 @@ void CVzTreeGridWnd::ExpandBranch(CVzTreeGridCellNode* pNode, int nMode, bool bR
 {
     if (!pNode)
         return;
-    bool bChanged = pNode->GetParent() ? ExpandNode(pNode, nMode, false) : false;
+    // The node itself with the redraw flag, so that an opened branch is scrolled into view.
+    bool bChanged = pNode->GetParent() ? ExpandNode(pNode, nMode, bRedraw) : false;
     for (CVzTreeGridCellNode* pDescendant = CVzTreeGridCellNode::stat_NextInWalk(pNode, false, false, true);
          pDescendant && pNode->IsAncestorOf(pDescendant);
          pDescendant = CVzTreeGridCellNode::stat_NextInWalk(pDescendant, false, false, true))

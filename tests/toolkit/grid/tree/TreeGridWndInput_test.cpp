@@ -57,6 +57,29 @@ TEST_F(TreeGridInput, CollapsingAroundTheFocusMovesItToTheCollapsedNode)
     EXPECT_EQ(Rows(), L"Sensors|CO2|Range|Filter|Temperature|Outputs|Logger");
 }
 
+// Opening a whole branch near the bottom scrolls the node and as much of its block as fits into view.
+TEST_F(TreeGridInput, ExpandingABranchScrollsItIntoView)
+{
+    MakeTree(nullptr, CVzGridBaseWnd::kSelectRows | CVzGridBaseWnd::kStyleHorzLines |
+                          (CVzScrollItemWnd::kModeItems << 2));
+    CVzTreeGridCellNode* pLogger = Node(L"Logger");
+    for (int i = 0; i < 30; ++i) {
+        const CString strName = CString(_T("Channel ")) + CString(std::to_wstring(i).c_str());
+        AddNode(pLogger, strName, _T(""), _T(""));
+    }
+    // Rows above it, so that its branch runs past the bottom of the window.
+    for (CVzTreeGridCellNode* pNode : {Node(L"Sensors"), Node(L"CO2"), Node(L"Outputs")})
+        Tree().ExpandNode(pNode, CVzTreeGridDataProvider::kExpand, true);
+    int nFirst = 0, nLast = 0, yFirst = 0;
+    Tree().GetVisibleRowRange(nFirst, nLast, yFirst);
+    ASSERT_EQ(nFirst, 0);
+    Tree().ExpandBranch(pLogger, CVzTreeGridDataProvider::kExpand, true);
+    Tree().GetVisibleRowRange(nFirst, nLast, yFirst);
+    const int nRow = Tree().GetNodeRowIndex(pLogger);
+    EXPECT_EQ(nFirst, nRow) << "the node heads the window, its children fill the rest";
+    EXPECT_GT(nLast, nRow + 3);
+}
+
 TEST_F(TreeGridInput, ButtonHitsCarryTheirFlags)
 {
     MakeTree();
