@@ -7,6 +7,9 @@
 #include "toolkit/grid/cells/text/VzGridCellCheckBox.h"
 #include "toolkit/grid/cells/text/VzGridCellRadioButton.h"
 #include "tests/toolkit/grid/data/ArchiveBytes.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 namespace {
 
@@ -15,6 +18,30 @@ CString TextOf(const CVzGridCell& cell)
     CString strText;
     cell.GetText(strText);
     return strText;
+}
+
+// A theme whose checked box is wider but lower than its clear box.
+class CUnevenBoxTheme : public CVzPaintManager
+{
+public:
+    SIZE GetCheckButtonBoxSize(SIZE& size, CDC&, const PAINTCHECKRADIOBUTTONDATA& data) override
+    {
+        size = data.m_nBoxState == 1 ? SIZE{19, 12} : data.m_nBoxState == 0 ? SIZE{11, 16} : SIZE{30, 30};
+        return size;
+    }
+};
+
+TEST(VzGridCellChecks, ListsOfChecksTakeRoomForTheClearAndTheCheckedBox)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CUnevenBoxTheme));
+    struct CDefaultThemeAfter
+    {
+        ~CDefaultThemeAfter() { g_PaintManagerHolder.SetGlobalTheme(nullptr); }
+    } defaultThemeAfter;
+    CVzGridCellCheckBox cell;
+    CWindowDC dc(nullptr);
+    EXPECT_EQ(CSize(19, 16), cell.MeasureCheckInDC(nullptr, &dc));
+    EXPECT_EQ(CSize(19, 16), cell.MeasureCheckInDC(nullptr, nullptr));
 }
 
 TEST(VzGridCellChecks, CheckStatesLiveInTheStyleWord)

@@ -81,6 +81,16 @@ TEST(VzGridCellLayers, FontAttributes)
     EXPECT_FALSE(cell.GetFontQuality(value));
 }
 
+TEST(VzGridCellLayers, SettingAJoinAnswersTheSpanItReplaced)
+{
+    CVzGridCellString cell;
+    EXPECT_EQ(CSize(1, 1), cell.SetJoin(3, 2));
+    EXPECT_EQ(CSize(3, 2), cell.SetJoin(-1, -4));
+    EXPECT_EQ(CSize(-1, -4), cell.SetJoin(1, 1));
+    CVzGridCell plain;
+    EXPECT_EQ(CSize(1, 1), plain.SetJoin(3, 2));
+}
+
 TEST(VzGridCellLayers, AssignCopiesEveryLayerAndResetsWhatTheSourceLacks)
 {
     CVzGridCellString source;

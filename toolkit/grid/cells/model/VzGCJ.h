@@ -22,10 +22,12 @@ public:
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return CVzGridCell::stat_CloneAs(*this, pMalloc); }
 
     // Unchecked: the join manager validates spans before it stores them.
-    void SetJoin(int nColumns, int nRows) override
+    CSize SetJoin(int nColumns, int nRows) override
     {
+        const CSize previous(m_nJoinColumns, m_nJoinRows);
         m_nJoinColumns = nColumns;
         m_nJoinRows = nRows;
+        return previous;
     }
     void GetJoin(int& nColumns, int& nRows) const override
     {

@@ -233,8 +233,8 @@ public:
     virtual void AssignColorTables(const CVzGridCell& other, bool bText, bool bBackground);
     virtual int CompareColorTables(const CVzGridCell& other, bool bText, bool bBackground) const;
     virtual void SerializeColorTables(CArchive& ar);
-    // The join span; 1 x 1 where the cell keeps none.
-    virtual void SetJoin(int, int) {}
+    // The join span; 1 x 1 where the cell keeps none. Setting answers the span it replaced.
+    virtual CSize SetJoin(int, int) { return CSize(1, 1); }
     virtual void GetJoin(int& nColumns, int& nRows) const;
     // The span the grid paints the cell at the position with; the kept span.
     virtual void GetJoinForPaint(const CVzGridWnd& grid, int nColumn, int nRow, int nColumnType, int nRowType,
@@ -336,7 +336,8 @@ public:
     {
         return MeasureCellImpl(pGrid, dc, nullptr, dwFlags);
     }
-    // The theme's check box in the grid's DC (a window DC when none is given); 13 x 13 without a theme.
+    // The larger width and height of the theme's clear and checked box, measured in the DC (a window DC
+    // when none is given); 13 x 13 without a theme.
     CSize MeasureCheckInDC(CVzGridWnd* pGrid, CDC* pDC) const;
     int MeasureCellDim(CDC& dc, const GridCellPlace& place, bool bWidth)
     {

@@ -857,11 +857,19 @@ CSize CVzGridCell::MeasureCheckInDC(CVzGridWnd* pGrid, CDC* pDC) const
     if (!pTheme)
         return CSize(kCheckSize, kCheckSize);
     CWindowDC screen(nullptr);
-    CVzPaintManager::PAINTCHECKRADIOBUTTONDATA data;
-    data.m_pSource = pGrid;
-    SIZE size = {kCheckSize, kCheckSize};
-    pTheme->GetCheckButtonBoxSize(size, pDC ? *pDC : screen, data);
-    return size.cx > 0 && size.cy > 0 ? CSize(size) : CSize(kCheckSize, kCheckSize);
+    CDC& dc = pDC ? *pDC : screen;
+    // A theme may size a checked box apart from a clear one; lists of checks take room for either.
+    CSize larger(0, 0);
+    for (const int nBoxState : {0, 1}) {
+        CVzPaintManager::PAINTCHECKRADIOBUTTONDATA data;
+        data.m_pSource = pGrid;
+        data.m_nBoxState = nBoxState;
+        SIZE size = {kCheckSize, kCheckSize};
+        pTheme->GetCheckButtonBoxSize(size, dc, data);
+        larger.cx = std::max<LONG>(larger.cx, size.cx);
+        larger.cy = std::max<LONG>(larger.cy, size.cy);
+    }
+    return larger.cx > 0 && larger.cy > 0 ? larger : CSize(kCheckSize, kCheckSize);
 }
 
 CSize CVzGridCell::MeasureCellImpl(CVzGridWnd* pGrid, CDC& dc, const GridCellPlace* pPlace, DWORD dwFlags)
