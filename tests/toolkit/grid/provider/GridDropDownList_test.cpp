@@ -3,6 +3,12 @@
 #include "tests/toolkit/grid/provider/ProviderGridFixture.h"
 
 #include "toolkit/grid/cells/model/GridCellEventInfo.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "toolkit/grid/cells/text/VzGridCellHeaderFilter.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/pickers/VzPopupInplaceListBox.h"
 #include "tests/support/WindowTestHarness.h"
 
@@ -15,17 +21,49 @@ bool MeasureThroughCell(CVzPopupInplaceListBox& list, LPVOID pCookie, LPMEASUREI
     return true;
 }
 
+// A pop-up menu window with a known frame and shadow, to host a list.
+class CFramedMenu : public CVzPopupMenuWnd
+{
+public:
+    static constexpr RECT kBorders = {5, 7, 11, 13};
+    static constexpr int kShadow = 4;
+    void ApplyBorderMetrics(RECT& rcMargins) override { rcMargins = kBorders; }
+    int GetShadowSize() override { return kShadow; }
+};
+
+// A theme that notes the DC its check boxes are painted into.
+class CCheckDcTheme : public CVzPaintManager
+{
+public:
+    void PaintCheckButtonBox(CDC& dc, PAINTCHECKRADIOBUTTONDATA& data) override
+    {
+        m_hBoxDc = dc.GetSafeHdc();
+        CVzPaintManager::PaintCheckButtonBox(dc, data);
+    }
+    HDC m_hBoxDc = nullptr;
+};
+
+CRect WorkAreaOf(CWnd& wnd)
+{
+    CRect rc;
+    wnd.GetWindowRect(rc);
+    MONITORINFO monitor = {sizeof(monitor)};
+    EXPECT_TRUE(::GetMonitorInfo(::MonitorFromRect(rc, MONITOR_DEFAULTTONEAREST), &monitor));
+    return CRect(monitor.rcWork);
+}
+
 class GridDropDownList : public ProviderGridFixture
 {
 protected:
-    // A list of the given entries beside the grid, measured through the cell.
-    CVzPopupInplaceListBox& MakeList(GridCellEventInfo& info, std::initializer_list<LPCTSTR> entries)
+    // A list of the given entries beside the grid (or in the given parent), measured through the cell.
+    CVzPopupInplaceListBox& MakeList(GridCellEventInfo& info, std::initializer_list<LPCTSTR> entries,
+                                     CWnd* pParent = nullptr)
     {
         auto* pList = new CVzPopupInplaceListBox;
         pList->m_pMeasureItemHook = MeasureThroughCell;
         pList->m_pItemHookCookie = &info;
-        EXPECT_TRUE(pList->Create(GridCellEventInfo::kDropDownTrackFlags, CRect(0, 0, 120, 80), &Grid(),
-                                  CVzPopupInplaceListBox::kControlId));
+        EXPECT_TRUE(pList->Create(GridCellEventInfo::kDropDownTrackFlags, CRect(0, 0, 120, 80),
+                                  pParent ? pParent : &Grid(), CVzPopupInplaceListBox::kControlId));
         for (LPCTSTR pszEntry : entries)
             pList->AddString(pszEntry);
         return *pList;
@@ -90,6 +128,68 @@ TEST_F(GridDropDownList, TheListIsSizedToItsEntriesAgainstTheCell)
     pInfo->nOptions =
         GridCellEventInfo::kFitWidth | GridCellEventInfo::kFitHeight | GridCellEventInfo::kAtMostCellWidth;
     EXPECT_LT(pInfo->pCell->AdjustListSize(list, *pInfo).cx, 100);
+    list.DestroyWindow();
+}
+
+TEST_F(GridDropDownList, AListInAPopupMenuLeavesRoomForTheMenusFrameAndShadow)
+{
+    MakeGrid();
+    std::unique_ptr<GridCellEventInfo> pInfo(MakeInfo(1, 2));
+    CFramedMenu menu;
+    ASSERT_TRUE(
+        menu.CreateEx(0, AfxRegisterWndClass(0), _T("menu"), WS_POPUP, CRect(0, 0, 200, 100), nullptr, 0));
+    // One entry wider than the screen.
+    const CString strWide(_T('W'), 2000);
+    CVzPopupInplaceListBox& list = MakeList(*pInfo, {strWide, _T("entry")}, &menu);
+    pInfo->nOptions = GridCellEventInfo::kFitWidth | GridCellEventInfo::kFitHeight;
+    const CSize size = pInfo->pCell->AdjustListSize(list, *pInfo);
+    EXPECT_EQ(size.cx, WorkAreaOf(Grid()).Width() - 5 - 11 - CFramedMenu::kShadow);
+    list.DestroyWindow();
+    menu.DestroyWindow();
+}
+
+TEST_F(GridDropDownList, AFilterValueShowsItsOwnColoursAndIsDrawnOffScreen)
+{
+    MakeGrid();
+    auto* pTheme = new CCheckDcTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    struct CDefaultThemeAfter
+    {
+        ~CDefaultThemeAfter() { g_PaintManagerHolder.SetGlobalTheme(nullptr); }
+    } defaultThemeAfter;
+    CVzGridCellHeaderFilter filter;
+    std::unique_ptr<GridCellEventInfo> pInfo(MakeInfo(1, 2));
+    pInfo->pCell = &filter;
+    CVzPopupInplaceListBox& list = MakeList(*pInfo, {_T("(Show All)"), _T("red"), _T("blue")});
+    constexpr COLORREF kOwnBack = RGB(20, 120, 220), kOwnText = RGB(200, 10, 30);
+    list.SetItemBkColor(1, kOwnBack);
+    list.SetItemTextColor(1, kOwnText);
+
+    struct Row
+    {
+        UINT nState;
+        bool bOwnColours;
+    };
+    for (const Row row : {Row{0, true}, Row{ODS_SELECTED, false}}) {
+        PaintTest::Surface surface(160, 20);
+        DRAWITEMSTRUCT draw = {};
+        draw.CtlType = ODT_LISTBOX;
+        draw.itemID = 1;
+        draw.itemAction = ODA_DRAWENTIRE;
+        draw.itemState = row.nState;
+        draw.hDC = surface.Dc().GetSafeHdc();
+        draw.rcItem = {0, 0, 160, 20};
+        pTheme->m_hBoxDc = nullptr;
+        filter.PaintListItem(list, *pInfo, &draw);
+        EXPECT_NE(pTheme->m_hBoxDc, nullptr);
+        EXPECT_NE(pTheme->m_hBoxDc, draw.hDC) << "the check box is drawn into the buffer";
+        EXPECT_EQ(surface.Pixel(150, 10) == kOwnBack, row.bOwnColours) << row.nState;
+        bool bOwnText = false;
+        for (int x = 20; x < 80 && !bOwnText; ++x)
+            for (int y = 2; y < 18 && !bOwnText; ++y)
+                bOwnText = surface.Pixel(x, y) == kOwnText;
+        EXPECT_EQ(bOwnText, row.bOwnColours) << row.nState;
+    }
     list.DestroyWindow();
 }
 

@@ -6,6 +6,7 @@
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/grid/cells/model/GridCellEventInfo.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/pickers/VzPopupInplaceListBox.h"
@@ -102,6 +103,14 @@ CSize CVzGridCell::AdjustListSize(CVzPopupInplaceListBox& list, GridCellEventInf
     if (!bFitWidth && !bFitHeight)
         return result;
     CSize available = WorkAreaNear(CellOnScreen(info)).Size();
+    // A list hosted by a pop-up menu shares the work area with the menu's frame and shadow.
+    if (auto* pMenu = DYNAMIC_DOWNCAST(CVzPopupMenuWnd, list.GetParent())) {
+        RECT rcBorders = {};
+        pMenu->ApplyBorderMetrics(rcBorders);
+        const int nShadow = pMenu->GetShadowSize();
+        available.cx -= rcBorders.left + rcBorders.right + nShadow;
+        available.cy -= rcBorders.top + rcBorders.bottom + nShadow;
+    }
     const CSize limit = GetListWindowSize(info, list);
     if (limit.cx > 0)
         available.cx = std::min(available.cx, limit.cx);

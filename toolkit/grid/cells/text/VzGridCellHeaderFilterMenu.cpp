@@ -5,6 +5,7 @@
 
 #include "toolkit/grid/cells/model/GridCellEventInfo.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
+#include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
@@ -39,6 +40,12 @@ constexpr COLORREF kCommandBitmapKey = RGB(255, 0, 255);
 constexpr int kCheckGap = 4, kCheckInset = 2;
 // The text fields' width is given at this DPI.
 constexpr int kFieldWidthDpi = 96;
+
+// An entry's own colour; -1 (or invalid) leaves the default.
+bool IsSetColor(COLORREF color)
+{
+    return color != COLORREF(-1) && color != CLR_INVALID;
+}
 
 CString Formatted(UINT nStringId, LPCTSTR pszLiteral, const CString& strCaption)
 {
@@ -418,22 +425,22 @@ void CVzGridCellHeaderFilter::PaintListItem(CVzPopupInplaceListBox& list, GridCe
     const int nIndex = int(pDraw->itemID);
     if (!(list.GetStyle() & LBS_HASSTRINGS) || nIndex < 0 || nIndex >= list.GetCount())
         return;
-    CDC* pDC = CDC::FromHandle(pDraw->hDC);
     const auto Color = [&](int nIndex) {
         return info.pGrid ? info.pGrid->GetItemColor(nIndex) : ::GetSysColor(nIndex);
     };
     const bool bSelected = (pDraw->itemState & ODS_SELECTED) != 0;
     const bool bEnabled = list.IsItemEnabled(nIndex);
-    CRect rcItem = pDraw->rcItem;
-    if (pDraw->itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) {
-        CRect rcFill = rcItem;
-        if (nIndex == list.GetCount() - 1) {
-            CRect rcClient;
-            list.GetClientRect(rcClient);
-            rcFill.bottom = std::max(rcFill.bottom, rcClient.bottom);
-        }
-        pDC->FillSolidRect(rcFill, Color(COLOR_WINDOW));
+    const CRect rcItem = pDraw->rcItem;
+    CRect rcFill = rcItem;
+    if (nIndex == list.GetCount() - 1) {
+        CRect rcClient;
+        list.GetClientRect(rcClient);
+        rcFill.bottom = std::max(rcFill.bottom, rcClient.bottom);
     }
+    // Drawn off-screen, so a repainted entry never flickers through its fills.
+    CVzMemoryDC dc(CDC::FromHandle(pDraw->hDC), &rcFill);
+    if (pDraw->itemAction & (ODA_DRAWENTIRE | ODA_SELECT))
+        dc.FillSolidRect(rcFill, Color(COLOR_WINDOW));
     const bool bChecked = GetListItemCheck(nIndex, list, info);
     const int nState = (bChecked ? 1 : 0) + (!bEnabled ? 9 : bSelected ? 6 : 0);
     const CSize check = MeasureCheckInDC(info.pGrid, nullptr);
@@ -448,36 +455,38 @@ void CVzGridCellHeaderFilter::PaintListItem(CVzPopupInplaceListBox& list, GridCe
         data.m_bEnabled = bEnabled;
         data.m_rcClient = rcItem;
         data.m_rcBox = rcBox;
-        pTheme->PaintCheckButtonBox(*pDC, data);
+        pTheme->PaintCheckButtonBox(dc, data);
     } else {
         CRect rc = rcBox;
-        pDC->DrawFrameControl(rc, DFC_BUTTON,
-                              DFCS_BUTTONCHECK | DFCS_FLAT | (bChecked ? DFCS_CHECKED : 0) |
-                                  (bEnabled ? 0 : DFCS_INACTIVE));
+        dc.DrawFrameControl(rc, DFC_BUTTON,
+                            DFCS_BUTTONCHECK | DFCS_FLAT | (bChecked ? DFCS_CHECKED : 0) |
+                                (bEnabled ? 0 : DFCS_INACTIVE));
     }
     CRect rcText(rcBox.right + kCheckGap, rcItem.top, rcItem.right, rcItem.bottom);
     const CSize margins = GetListItemMargins(info, nIndex);
     rcText.DeflateRect(std::max(0L, LONG(margins.cx)), std::max(0L, LONG(margins.cy)));
-    const COLORREF clrBack = bSelected && bEnabled ? Color(COLOR_HIGHLIGHT) : Color(COLOR_WINDOW);
-    const COLORREF clrText = !bEnabled   ? Color(COLOR_GRAYTEXT)
-                             : bSelected ? Color(COLOR_HIGHLIGHTTEXT)
-                                         : Color(COLOR_BTNTEXT);
-    pDC->FillSolidRect(rcText, clrBack);
+    const COLORREF clrItemBack = list.GetItemBkColor(nIndex), clrItemText = list.GetItemTextColor(nIndex);
+    const COLORREF clrBack = IsSetColor(clrItemBack) && !bSelected ? clrItemBack
+                             : bSelected && bEnabled               ? Color(COLOR_HIGHLIGHT)
+                                                                   : Color(COLOR_WINDOW);
+    const COLORREF clrText = IsSetColor(clrItemText) && !bSelected ? clrItemText
+                             : !bEnabled                           ? Color(COLOR_GRAYTEXT)
+                             : bSelected                           ? Color(COLOR_HIGHLIGHTTEXT)
+                                                                   : Color(COLOR_BTNTEXT);
+    dc.FillSolidRect(rcText, clrBack);
     CString strText;
     list.GetText(nIndex, strText);
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    const COLORREF clrOld = pDC->SetTextColor(clrText);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(clrText);
     HGDIOBJ hOldFont = nullptr;
     if (info.pGrid && info.pGrid->GetItemFont())
-        hOldFont = ::SelectObject(pDC->GetSafeHdc(), info.pGrid->GetItemFont());
+        hOldFont = ::SelectObject(dc.GetSafeHdc(), info.pGrid->GetItemFont());
     UINT nFlags = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
     if (strText.Find(_T('\t')) >= 0)
         nFlags |= DT_EXPANDTABS;
-    pDC->DrawText(strText, rcText, nFlags);
+    dc.DrawText(strText, rcText, nFlags);
     if (hOldFont)
-        ::SelectObject(pDC->GetSafeHdc(), hOldFont);
-    pDC->SetTextColor(clrOld);
-    pDC->SetBkMode(nOldMode);
+        ::SelectObject(dc.GetSafeHdc(), hOldFont);
     if (bSelected)
-        pDC->DrawFocusRect(rcText);
+        dc.DrawFocusRect(rcText);
 }
