@@ -161,4 +161,41 @@ TEST(VzGridCellPicture, PlacesTheImageByAlignmentAndCoversTheCellInModeFour)
         EXPECT_EQ(RGB(255, 0, 0), square.Pixel(x, 20)) << "x " << x;
 }
 
+// A 24-bit image without alpha: red and green pixels side by side.
+HBITMAP RedBesideGreen()
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = 2;
+    info.bmiHeader.biHeight = 1;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    BYTE* pBits = nullptr;
+    HBITMAP hBitmap =
+        ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&pBits), nullptr, 0);
+    if (hBitmap) {
+        const BYTE pixels[] = {0, 0, 255, 0, 255, 0}; // blue, green, red per pixel
+        memcpy(pBits, pixels, sizeof(pixels));
+    }
+    return hBitmap;
+}
+
+TEST(VzGridCellPicture, AnImageShrunkIntoItsCellInModeZeroIsStretchedByColourAndTheModeRestored)
+{
+    PaintTest::Surface surface(1, 1);
+    CVzGridCellPicture cell;
+    HBITMAP hImage = RedBesideGreen();
+    ASSERT_NE(nullptr, hImage);
+    ASSERT_TRUE(cell.GetBitmap()->AssignFromHBitmap(hImage));
+    ::DeleteObject(hImage);
+    // The DC's default mode would AND the two pixels to black.
+    ::SetStretchBltMode(surface.Dc().GetSafeHdc(), BLACKONWHITE);
+    cell.PaintText(surface.Dc(), PlaceOver(RectOf(surface)), RectOf(surface));
+    const COLORREF shown = surface.Pixel(0, 0);
+    EXPECT_NE(PaintTest::kBackground, shown);
+    EXPECT_NE(RGB(0, 0, 0), shown) << "red and green are not ANDed";
+    EXPECT_EQ(0, GetBValue(shown));
+    EXPECT_EQ(BLACKONWHITE, ::GetStretchBltMode(surface.Dc().GetSafeHdc()));
+}
+
 } // namespace

@@ -184,8 +184,11 @@ void CVzGridCellPictureBase::PaintPicture(CDC& dc, const CRect& rcText)
         else if (dwVert == kVzCellStyleAlignVertMask)
             rcImage.OffsetRect(0, (rcText.Height() - size.cy) / 2);
         CRect rcShown;
-        if (rcShown.IntersectRect(rcImage, rcText) && dc.RectVisible(rcShown))
+        if (rcShown.IntersectRect(rcImage, rcText) && dc.RectVisible(rcShown)) {
+            // An image larger than the cell is shrunk into the part that shows.
+            StretchModeScope stretch(dc);
             bitmap.AlphaBlendRects(dc.GetSafeHdc(), rcShown, CRect(CPoint(0, 0), size), 255);
+        }
         break;
     }
     case kDrawNineParts:
