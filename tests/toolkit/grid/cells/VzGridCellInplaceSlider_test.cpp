@@ -7,6 +7,10 @@
 #include "toolkit/grid/cells/numbers/VzGridCellInplaceSlider.h"
 #include "toolkit/grid/cells/text/VzGridCellString.h"
 #include "tests/toolkit/grid/data/ArchiveBytes.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <string>
 #include <vector>
@@ -152,9 +156,115 @@ TEST(VzGridCellInplaceSlider, CopyingAndArchive)
     EXPECT_STREQ(_T("Level"), loaded.GetCaption());
 }
 
-} // namespace
-
 TEST(VzGridCellInplaceSlider, TwoPixelsAroundTheIcon)
 {
     EXPECT_EQ(CRect(2, 2, 2, 2), CVzGridCellInplaceSlider().GetIconMargins(GridCellPlace()));
 }
+
+// A theme that notes the push buttons it paints (without drawing them), gives the glyph colours apart and
+// moves pressed content by (2, 1).
+class CButtonNotingTheme : public CVzPaintManager
+{
+public:
+    static constexpr COLORREF kNormal = RGB(1, 2, 250), kHot = RGB(250, 2, 1), kDisabled = RGB(2, 250, 1);
+    struct Button
+    {
+        CRect rc;
+        bool bHover, bPushed, bEnabled;
+    };
+    void PaintPushButton(CDC&, PAINTPUSHBUTTONDATA& data) override
+    {
+        m_buttons.push_back(
+            {data.m_rcButton, bool(data.m_bHover), bool(data.m_bPushed), bool(data.m_bEnabled)});
+    }
+    COLORREF ColorByIndex(int nIndex, CObject* pSource, LPARAM lParam) const override
+    {
+        switch (nIndex) {
+        case 1015:
+            return kNormal;
+        case 1016:
+            return kHot;
+        case 1017:
+            return kDisabled;
+        default:
+            return CVzPaintManager::ColorByIndex(nIndex, pSource, lParam);
+        }
+    }
+    CSize GetPushedContentOffset() const override { return CSize(2, 1); }
+    std::vector<Button> m_buttons;
+};
+
+// The bounding box of the pixels of one colour; empty when there are none.
+CRect PixelsOf(const PaintTest::Surface& surface, COLORREF color)
+{
+    CRect box(0, 0, 0, 0);
+    for (int y = 0; y < surface.Height(); ++y)
+        for (int x = 0; x < surface.Width(); ++x)
+            if (surface.Pixel(x, y) == color)
+                box = box.IsRectEmpty() ? CRect(x, y, x + 1, y + 1) : (box | CRect(x, y, x + 1, y + 1));
+    return box;
+}
+
+TEST(VzGridCellInplaceSlider, ArrowsAndThumbArePushButtonsOfTheThemeWithItsGlyphColours)
+{
+    auto* pTheme = new CButtonNotingTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    struct CDefaultThemeAfter
+    {
+        ~CDefaultThemeAfter() { g_PaintManagerHolder.SetGlobalTheme(nullptr); }
+    } defaultThemeAfter;
+    Slider slider;
+    slider.SetRangeMax(100);
+    slider.SetPageSize(10);
+    slider.SetButtonWidth(16);
+    const CRect rcArrow(0, 0, 16, 16);
+    struct Row
+    {
+        const char* name;
+        int nPart;
+        bool bEnabled, bHot, bPressed;
+        COLORREF glyph;
+    };
+    const Row rows[] = {
+        {"normal", Slider::kPartArrowFirst, true, false, false, CButtonNotingTheme::kNormal},
+        {"hot", Slider::kPartArrowLast, true, true, false, CButtonNotingTheme::kHot},
+        {"pressed", Slider::kPartArrowLast, true, false, true, CButtonNotingTheme::kHot},
+        {"disabled", Slider::kPartArrowFirst, false, false, false, CButtonNotingTheme::kDisabled},
+        {"thumb", Slider::kPartThumb, true, true, false, COLORREF(-1)},
+    };
+    CRect rcGlyphAtRest;
+    for (const Row& row : rows) {
+        PaintTest::Surface surface(16, 16);
+        pTheme->m_buttons.clear();
+        slider.PaintSliderPart(surface.Dc(), row.nPart, rcArrow, row.bEnabled, row.bHot, row.bPressed,
+                               GridCellPlace());
+        ASSERT_EQ(1u, pTheme->m_buttons.size()) << row.name;
+        const CButtonNotingTheme::Button& button = pTheme->m_buttons[0];
+        EXPECT_EQ(rcArrow, button.rc) << row.name;
+        EXPECT_EQ(row.bHot, button.bHover) << row.name;
+        EXPECT_EQ(row.bPressed, button.bPushed) << row.name;
+        EXPECT_EQ(row.bEnabled, button.bEnabled) << row.name;
+        if (row.glyph == COLORREF(-1)) {
+            for (COLORREF color : {CButtonNotingTheme::kNormal, CButtonNotingTheme::kHot})
+                EXPECT_TRUE(PixelsOf(surface, color).IsRectEmpty()) << "the thumb carries no glyph";
+            continue;
+        }
+        const CRect rcGlyph = PixelsOf(surface, row.glyph);
+        ASSERT_FALSE(rcGlyph.IsRectEmpty()) << row.name;
+        if (row.nPart == Slider::kPartArrowLast && !row.bPressed)
+            rcGlyphAtRest = rcGlyph;
+        if (row.bPressed) {
+            CRect rcMoved = rcGlyphAtRest;
+            rcMoved.OffsetRect(2, 1);
+            EXPECT_EQ(rcMoved, rcGlyph) << "moved by the pushed offset";
+        }
+    }
+    // A range that one page holds leaves the parts disabled.
+    slider.SetPageSize(100);
+    PaintTest::Surface surface(16, 16);
+    slider.PaintSliderPart(surface.Dc(), Slider::kPartArrowFirst, rcArrow, true, false, false,
+                           GridCellPlace());
+    EXPECT_FALSE(PixelsOf(surface, CButtonNotingTheme::kDisabled).IsRectEmpty());
+}
+
+} // namespace

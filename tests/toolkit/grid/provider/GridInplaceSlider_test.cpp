@@ -6,6 +6,7 @@
 #include "tests/toolkit/grid/provider/ProviderGridFixture.h"
 
 #include "toolkit/grid/cells/numbers/VzGridCellInplaceSlider.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "tests/support/WindowTestHarness.h"
 
 namespace {
@@ -99,6 +100,53 @@ TEST_F(GridInplaceSlider, AClickOnAnArrowStepsOnce)
     const CPoint ptFirst = rects[Slider::kPartArrowFirst].CenterPoint();
     PressAndRun(ptFirst, {[&] { SendMouse(ptFirst, MOUSEEVENTF_LEFTUP); }});
     EXPECT_EQ(50u, slider.GetPosition());
+}
+
+TEST_F(GridInplaceSlider, EachMoveOverAHeldArrowStepsOnce)
+{
+    MakeGrid();
+    Slider& slider = Place(50);
+    CRect rects[Slider::kPartCount];
+    Parts(slider, rects);
+    const CPoint ptArrow = rects[Slider::kPartArrowLast].CenterPoint();
+    const CPoint ptOutside(rects[Slider::kPartTrack].CenterPoint());
+    UINT nAfterMoves = 0;
+    PressAndRun(ptArrow,
+                {[&] { SendMouse(ptArrow + CPoint(1, 0), 0); }, [&] { SendMouse(ptArrow + CPoint(2, 1), 0); },
+                 [&] {
+                     nAfterMoves = slider.GetPosition();
+                     SendMouse(ptOutside, 0);
+                 },
+                 [&] { SendMouse(ptOutside, MOUSEEVENTF_LEFTUP); }});
+    EXPECT_EQ(53u, nAfterMoves) << "the press and two moves over the arrow";
+    EXPECT_EQ(53u, slider.GetPosition()) << "a move off the arrow does not step";
+}
+
+TEST_F(GridInplaceSlider, APopupMenuEndsThePress)
+{
+    MakeGrid();
+    Slider& slider = Place(50);
+    CRect rects[Slider::kPartCount];
+    Parts(slider, rects);
+    const CPoint ptArrow = rects[Slider::kPartArrowLast].CenterPoint();
+    bool bOpened = false, bEnded = false;
+    PressAndRun(ptArrow, {[&] {
+                              ASSERT_EQ(Slider::stat_GetTracked(), &slider);
+                              auto* pMenu = new CVzPopupMenuWnd;
+                              bOpened = pMenu->CreateRootMenu(Grid().GetSafeHwnd()) &&
+                                        pMenu->ItemInsertSpecial(1000, -1, _T("Item")) &&
+                                        pMenu->TrackPopupMenuEx(CVzPopupMenuWnd::TPMX_NO_ANIMATION, ptArrow.x,
+                                                                ptArrow.y + 40);
+                          },
+                          [&] {
+                              // The button is still down.
+                              bEnded = Slider::stat_GetTracked() == nullptr;
+                              CVzPopupMenuWnd::stat_CloseOpenMenus();
+                              SendMouse(ptArrow, MOUSEEVENTF_LEFTUP);
+                          }});
+    ASSERT_TRUE(bOpened);
+    EXPECT_TRUE(bEnded) << "the slider let the menu have the input";
+    EXPECT_EQ(51u, slider.GetPosition()) << "only the press stepped";
 }
 
 // A press on the focused slider whose selection was cleared selects it again before it steps.

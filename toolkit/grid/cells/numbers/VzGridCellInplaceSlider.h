@@ -91,7 +91,7 @@ public:
     // buttons, the whole range without them.
     UINT GetRangeSpan() const;
     bool IsVertical() const { return IsStyleEx0100(); }
-    // The eight part rectangles of the slider laid into the rectangle (Part numbers them).
+    // The eight part rectangles of the slider laid into the rectangle, indexed by the part codes above.
     void CalcSliderLayout(const CRect& rc, CRect rects[kPartCount]) const;
     virtual void PaintSliderPart(CDC& dc, int nPart, const CRect& rcPart, bool bEnabled, bool bHot,
                                  bool bPressed, const GridCellPlace& place);
@@ -108,9 +108,13 @@ private:
     }
     // Where a step of the pressed part goes: the new position, or the old one when it does not move.
     UINT SteppedPosition(int nPart, UINT nStep) const;
+    // An arrow button or the thumb.
+    void PaintSliderButton(CDC& dc, int nPart, const CRect& rcPart, bool bEnabled, bool bHot, bool bPressed,
+                           const GridCellPlace& place);
     // The press loop, until the button is released, the capture lost or the loop cancelled; false when
     // the press is on no part that moves the slider.
-    // bPress: a press, not a release, whose step lands at once.
+    // bPress: a press, not a release, whose step lands at once; then each tick of the step timer and
+    // each move over the pressed part steps once.
     bool TrackPress(CVzGridWnd& grid, const GridCellPlace& place, CPoint ptPress, bool bPress);
 
     UINT m_nRange = 0;

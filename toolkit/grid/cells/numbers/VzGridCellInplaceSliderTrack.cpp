@@ -4,6 +4,10 @@
 
 #include "toolkit/grid/data/GridHitInfo.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerGlyph.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <algorithm>
 #include "framework/include/AfxWindowsX.h"
@@ -13,8 +17,9 @@ namespace {
 // Paint flags of a cell the grid shows as hovered.
 constexpr DWORD kPaintWindowFocused = 0x40, kPaintPressedLines = 0x180;
 constexpr DWORD kPaintPairs[] = {0x3, 0xC, 0x30};
-// Size of the arrow glyphs on the arrow buttons.
-constexpr int kArrowGlyphSize = 6;
+// The built-in arrow glyphs of the arrow buttons (up, down, left, right), and the theme's glyph colours.
+constexpr int kGlyphArrowUp = 36, kGlyphArrowDown = 37, kGlyphArrowLeft = 38, kGlyphArrowRight = 39;
+constexpr int kColorGlyphNormal = 1015, kColorGlyphHot = 1016, kColorGlyphDisabled = 1017;
 
 COLORREF ItemColor(const GridCellPlace& place, int nIndex)
 {
@@ -25,35 +30,6 @@ COLORREF Mix(COLORREF a, COLORREF b)
 {
     return RGB((GetRValue(a) + GetRValue(b)) / 2, (GetGValue(a) + GetGValue(b)) / 2,
                (GetBValue(a) + GetBValue(b)) / 2);
-}
-
-// A filled triangle pointing to a side (0 left, 1 right, 2 up, 3 down), centred in the rectangle.
-void PaintArrow(CDC& dc, const CRect& rc, int nSide, COLORREF color)
-{
-    const CPoint c = rc.CenterPoint();
-    const int h = kArrowGlyphSize / 2;
-    POINT pts[3];
-    switch (nSide) {
-    case 0:
-        pts[0] = {c.x - h / 2, c.y}, pts[1] = {c.x + h / 2, c.y - h}, pts[2] = {c.x + h / 2, c.y + h};
-        break;
-    case 1:
-        pts[0] = {c.x + h / 2, c.y}, pts[1] = {c.x - h / 2, c.y - h}, pts[2] = {c.x - h / 2, c.y + h};
-        break;
-    case 2:
-        pts[0] = {c.x, c.y - h / 2}, pts[1] = {c.x - h, c.y + h / 2}, pts[2] = {c.x + h, c.y + h / 2};
-        break;
-    default:
-        pts[0] = {c.x, c.y + h / 2}, pts[1] = {c.x - h, c.y - h / 2}, pts[2] = {c.x + h, c.y - h / 2};
-        break;
-    }
-    CBrush brush(color);
-    CPen pen(PS_SOLID, 1, color);
-    CBrush* pOldBrush = dc.SelectObject(&brush);
-    CPen* pOldPen = dc.SelectObject(&pen);
-    dc.Polygon(pts, 3);
-    dc.SelectObject(pOldPen);
-    dc.SelectObject(pOldBrush);
 }
 
 bool IsHoveredCell(DWORD f)
@@ -91,7 +67,6 @@ bool CVzGridCellInplaceSlider::PaintContent(CDC& dc, const GridCellPlace& place,
     return true;
 }
 
-// Plain faces in the grid's colours: the theme's button painter is not asked for the slider's parts.
 void CVzGridCellInplaceSlider::PaintSliderPart(CDC& dc, int nPart, const CRect& rcPart, bool bEnabled,
                                                bool bHot, bool bPressed, const GridCellPlace& place)
 {
@@ -100,8 +75,8 @@ void CVzGridCellInplaceSlider::PaintSliderPart(CDC& dc, int nPart, const CRect& 
     if (m_nPageSize >= m_nRange || m_nRange == 0)
         bEnabled = false;
     const COLORREF clrFace = ItemColor(place, COLOR_3DFACE), clrWindow = ItemColor(place, COLOR_WINDOW),
-                   clrLight = ItemColor(place, COLOR_3DHILIGHT), clrShadow = ItemColor(place, COLOR_BTNSHADOW),
-                   clrDark = ItemColor(place, COLOR_3DDKSHADOW);
+                   clrLight = ItemColor(place, COLOR_3DHILIGHT),
+                   clrShadow = ItemColor(place, COLOR_BTNSHADOW);
     const bool bVert = IsVertical();
     const int nButton = bVert ? m_nButtonHeight : m_nButtonWidth;
     switch (nPart) {
@@ -130,22 +105,36 @@ void CVzGridCellInplaceSlider::PaintSliderPart(CDC& dc, int nPart, const CRect& 
         else if (nButton > 0 && bHot)
             dc.FillSolidRect(rcPart, Mix(clrFace, clrShadow));
         break;
-    default: {
-        dc.FillSolidRect(rcPart, bHot && bEnabled ? Mix(clrFace, clrLight) : clrFace);
-        if (bPressed)
-            dc.Draw3dRect(rcPart, clrDark, clrLight);
-        else
-            dc.Draw3dRect(rcPart, clrLight, clrDark);
-        if (nPart == kPartThumb)
-            break;
-        CRect rcGlyph = rcPart;
-        if (bPressed)
-            rcGlyph.OffsetRect(1, 1);
-        const int nSide = nPart == kPartArrowFirst ? (bVert ? 2 : 0) : (bVert ? 3 : 1);
-        PaintArrow(dc, rcGlyph, nSide, bEnabled ? ItemColor(place, COLOR_BTNTEXT) : clrShadow);
+    default:
+        PaintSliderButton(dc, nPart, rcPart, bEnabled, bHot, bPressed, place);
         break;
     }
-    }
+}
+
+// The arrow buttons and the thumb are push buttons of the theme; the arrows carry its built-in glyphs.
+void CVzGridCellInplaceSlider::PaintSliderButton(CDC& dc, int nPart, const CRect& rcPart, bool bEnabled,
+                                                 bool bHot, bool bPressed, const GridCellPlace& place)
+{
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    if (!pTheme)
+        return;
+    const bool bVert = IsVertical();
+    CVzPaintManager::PAINTPUSHBUTTONDATA data(place.pGrid, !bVert, rcPart, L"", nullptr, false, bHot,
+                                              bPressed, false, bEnabled, true, false, false, 0, nullptr,
+                                              false, 0, false);
+    pTheme->PaintPushButton(dc, data);
+    if (nPart == kPartThumb)
+        return;
+    CRect rcGlyph = rcPart;
+    if (bPressed)
+        rcGlyph.OffsetRect(pTheme->GetPushedContentOffset());
+    const int nGlyph = nPart == kPartArrowFirst ? (bVert ? kGlyphArrowUp : kGlyphArrowLeft)
+                                                : (bVert ? kGlyphArrowDown : kGlyphArrowRight);
+    const int nColor = !bEnabled          ? kColorGlyphDisabled
+                       : bHot || bPressed ? kColorGlyphHot
+                                          : kColorGlyphNormal;
+    const COLORREF colors[2] = {0, pTheme->ColorByIndex(nColor, place.pGrid)};
+    pTheme->PaintGlyphCentered(dc, rcGlyph, CVzPaintManager::stat_GetGlyph(nGlyph), colors);
 }
 
 // ---- The press ----
@@ -243,10 +232,12 @@ bool CVzGridCellInplaceSlider::TrackPress(CVzGridWnd& grid, const GridCellPlace&
         grid.InvalidateRect(place.rcCell, FALSE);
         grid.UpdateNow();
     };
-    // A press steps at once, so that a short click on an arrow or the track moves the slider; holding
-    // the button repeats it. A release only shows the tracking end.
+    // A press steps at once, so that a short click on an arrow or the track moves the slider even when
+    // no tick or move comes before the release. A release only shows the tracking end.
     if (nStep && bPress)
         Store(SteppedPosition(nPart, nStep));
+    // Moves are counted only where the pointer went somewhere: the capture brings a move that stays put.
+    CPoint ptLastMove = ptPress;
     if (::IsWindow(hWnd)) {
         grid.InvalidateRect(place.rcCell, FALSE);
         grid.UpdateNow();
@@ -263,11 +254,14 @@ bool CVzGridCellInplaceSlider::TrackPress(CVzGridWnd& grid, const GridCellPlace&
             continue;
         }
         const UINT m = msg.message;
-        const bool bLeftOnly = ::GetAsyncKeyState(VK_LBUTTON) < 0 && ::GetAsyncKeyState(VK_RBUTTON) >= 0 &&
-                               ::GetAsyncKeyState(VK_MBUTTON) >= 0;
         if (m == WM_CANCELMODE || m == WM_ACTIVATEAPP || m == WM_KEYDOWN || m == WM_KEYUP ||
             m == WM_SYSKEYDOWN || m == WM_SYSKEYUP || (m >= WM_LBUTTONUP && m <= WM_MBUTTONDBLCLK) ||
             (m == WM_CAPTURECHANGED && HWND(msg.lParam) != hWnd))
+            break;
+        // The press lives only while the left button alone is down and no pop-up menu took the input.
+        const bool bLeftOnly = ::GetAsyncKeyState(VK_LBUTTON) < 0 && ::GetAsyncKeyState(VK_RBUTTON) >= 0 &&
+                               ::GetAsyncKeyState(VK_MBUTTON) >= 0;
+        if (!bLeftOnly || CVzPopupMenuWnd::stat_IsTopMenuOpen())
             break;
         if (m == WM_SETCURSOR) {
             ::PeekMessage(&msg, nullptr, m, m, PM_REMOVE);
@@ -276,8 +270,6 @@ bool CVzGridCellInplaceSlider::TrackPress(CVzGridWnd& grid, const GridCellPlace&
         }
         if (m == WM_MOUSEMOVE && msg.hwnd == hWnd && nPart == kPartThumb) {
             ::PeekMessage(&msg, nullptr, m, m, PM_REMOVE);
-            if (!bLeftOnly)
-                break;
             if (nMovable < 1)
                 continue;
             const CPoint pt(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
@@ -291,17 +283,17 @@ bool CVzGridCellInplaceSlider::TrackPress(CVzGridWnd& grid, const GridCellPlace&
         const bool bTimer = m == WM_TIMER && msg.hwnd == hWnd && msg.wParam == kTimerStep;
         if (nStep && (bTimer || (m == WM_MOUSEMOVE && msg.hwnd == hWnd))) {
             ::PeekMessage(&msg, nullptr, m, m, PM_REMOVE);
-            if (!bLeftOnly)
-                break;
             CPoint pt;
             if (bTimer) {
                 ::GetCursorPos(&pt);
                 ::ScreenToClient(hWnd, &pt);
             } else {
                 pt = CPoint(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
+                if (pt == ptLastMove)
+                    continue;
+                ptLastMove = pt;
             }
-            const bool bInside = rects[nPart].PtInRect(pt) != FALSE;
-            if (!bInside) {
+            if (!rects[nPart].PtInRect(pt)) {
                 // The cursor left the part (or the thumb has reached it): the part looks released.
                 if (g_nPressedPart != -1) {
                     g_nPressedPart = -1;
@@ -311,12 +303,11 @@ bool CVzGridCellInplaceSlider::TrackPress(CVzGridWnd& grid, const GridCellPlace&
                 continue;
             }
             g_nPressedPart = nPart;
-            // Only the timer steps: moving the mouse over the pressed part must not speed it up.
-            if (bTimer)
-                Store(SteppedPosition(nPart, nStep));
+            // Each tick and each movement over the pressed part steps once.
+            Store(SteppedPosition(nPart, nStep));
             continue;
         }
-        if (!bLeftOnly || !AfxPumpMessage())
+        if (!AfxPumpMessage())
             break;
     }
 
