@@ -6,6 +6,7 @@
 #include "toolkit/grid/cells/choices/VzGridCellFontFaceName.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
 
 namespace {
 
@@ -93,6 +94,43 @@ TEST(VzGridCellFontFaceName, RasterAndOutlineFacesGetTheirOwnTransparentGlyphs)
     ::SelectObject(hDC, hOld);
     ::DeleteObject(hBitmap);
     ::DeleteDC(hDC);
+}
+
+TEST(VzGridCellFontFaceName, TheSampleShowsTheChosenFaceAtTheGridsHeight)
+{
+    CVzGridCellFontFaceName cell;
+    ASSERT_GT(cell.GetCount(), 0);
+    ASSERT_TRUE(cell.SetCurSel(0, true));
+    const CRect rcIcon(0, 0, CVzGridCellFontFaceName::kSampleWidth, CVzGridCellFontFaceName::kSampleHeight);
+    PaintTest::Surface painted(rcIcon.Width(), rcIcon.Height());
+    cell.PaintIcon(painted.Dc(), GridCellPlace(), rcIcon);
+
+    // The same face, unscaled, written from the top of the area inside the frame.
+    LOGFONT logFont = {};
+    ASSERT_EQ(int(sizeof(logFont)),
+              ::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof(logFont), &logFont));
+    lstrcpynW(logFont.lfFaceName, cell.GetItemText(0), LF_FACESIZE);
+    logFont.lfOutPrecision = CVzGridCellFontFaceName::stat_OutPrecisionOf(cell.GetItemLParam(0));
+    logFont.lfCharSet = CVzGridCellFontFaceName::stat_CharSetOf(cell.GetItemLParam(0));
+    logFont.lfQuality = PROOF_QUALITY;
+    const HFONT hFont = ::CreateFontIndirect(&logFont);
+    ASSERT_NE(nullptr, hFont);
+    PaintTest::Surface expected(rcIcon.Width(), rcIcon.Height());
+    CRect rcSample = rcIcon;
+    rcSample.DeflateRect(1, 1);
+    expected.Dc().FillSolidRect(rcSample, ::GetSysColor(COLOR_3DFACE));
+    const HGDIOBJ hOld = ::SelectObject(expected.Dc().GetSafeHdc(), hFont);
+    expected.Dc().SetBkMode(TRANSPARENT);
+    expected.Dc().SetTextColor(::GetSysColor(COLOR_BTNTEXT));
+    expected.Dc().DrawText(CVzGridCellFontFaceName::kSampleText, rcSample, DT_SINGLELINE);
+    ::SelectObject(expected.Dc().GetSafeHdc(), hOld);
+    ::DeleteObject(hFont);
+    int nDiffering = 0;
+    for (int y = rcSample.top; y < rcSample.bottom; ++y)
+        for (int x = rcSample.left; x < rcSample.right; ++x)
+            nDiffering += painted.Pixel(x, y) != expected.Pixel(x, y);
+    EXPECT_EQ(0, nDiffering);
+    EXPECT_EQ(RGB(0, 0, 0), painted.Pixel(0, 0)) << "framed black";
 }
 
 } // namespace

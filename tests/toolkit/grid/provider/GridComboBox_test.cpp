@@ -8,9 +8,11 @@
 #include "toolkit/grid/cells/choices/VzGridCellCheckListComboBox.h"
 #include "toolkit/grid/cells/choices/VzGridCellComboBox.h"
 #include "toolkit/grid/cells/choices/VzGridCellDropListComboBox.h"
+#include "toolkit/grid/cells/choices/VzGridCellFontFaceName.h"
 #include "toolkit/pickers/VzPopupInplaceListBox.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "tests/support/WindowTestHarness.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
 
 namespace {
 
@@ -169,6 +171,96 @@ TEST_F(GridComboBox, CheckListEntriesToggleWhileTheListStaysOpen)
     cell.OnListSelEnd(*pList, event);
     EXPECT_FALSE(event.nOptions & GridCellEventInfo::kChosen) << "closing applies no single choice";
     EXPECT_EQ(grid.m_nValueChanges, 1);
+    pList->DestroyWindow();
+}
+
+// The leftmost column holding the colour in the surface, -1 when none does.
+int LeftmostOf(const PaintTest::Surface& surface, COLORREF color)
+{
+    for (int x = 0; x < surface.Width(); ++x)
+        for (int y = 0; y < surface.Height(); ++y)
+            if (surface.Pixel(x, y) == color)
+                return x;
+    return -1;
+}
+
+TEST_F(GridComboBox, AnIndentedCheckListEntryIsIndentedOnce)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    constexpr COLORREF kText = RGB(200, 10, 30);
+    CVzGridCellCheckListComboBox checkList;
+    for (LPCTSTR pszItem : {_T("Level"), _T("Level")}) {
+        const int nItem = checkList.AddItem(pszItem, 0);
+        checkList.GetItemInfo(nItem)->textColor = kText;
+    }
+    checkList.GetItemInfo(1)->nIndent = 2;
+    ASSERT_TRUE(grid.RangeAssignCells(0, 5, &checkList, 1, 1, 0, 0, false));
+    auto& cell = *static_cast<CVzGridCellCheckListComboBox*>(grid.GetCell(0, 5));
+    GridCellPlace place;
+    ASSERT_TRUE(grid.MakeCellPlace(0, 5, 0, 0, place));
+    GridCellEventInfo event(&cell, GridCellEventInfo::kEventDropDown, place.rcCell, place);
+    auto* pList = new CVzPopupInplaceListBox;
+    ASSERT_TRUE(pList->Create(GridCellEventInfo::kDropDownTrackFlags, CRect(0, 0, 200, 80), &grid,
+                              CVzPopupInplaceListBox::kControlId));
+    cell.OnListInit(*pList, event);
+    int nTextLeft[2] = {-1, -1};
+    for (int nEntry : {0, 1}) {
+        PaintTest::Surface surface(200, 20);
+        DRAWITEMSTRUCT draw = {};
+        draw.CtlType = ODT_LISTBOX;
+        draw.itemID = UINT(nEntry);
+        draw.itemAction = ODA_DRAWENTIRE;
+        draw.hDC = surface.Dc().GetSafeHdc();
+        draw.rcItem = {0, 0, 200, 20};
+        cell.PaintListItem(*pList, event, &draw);
+        nTextLeft[nEntry] = LeftmostOf(surface, kText);
+    }
+    ASSERT_GE(nTextLeft[0], 0);
+    EXPECT_EQ(nTextLeft[0] + 2 * CVzGridCellComboBox::kIndentStep, nTextLeft[1]);
+    pList->DestroyWindow();
+}
+
+TEST_F(GridComboBox, AFontFaceEntryShowsItsIndentAndItsOwnColours)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    constexpr COLORREF kText = RGB(200, 10, 30), kBack = RGB(240, 250, 200);
+    CVzGridCellFontFaceName faces;
+    ASSERT_GT(faces.GetCount(), 0);
+    const CString strFace = faces.GetItemText(0);
+    const DWORD dwValue = faces.GetItemLParam(0);
+    faces.ResetContent();
+    for (int i = 0; i < 2; ++i) {
+        const int nItem = faces.AddItem(strFace, dwValue);
+        faces.GetItemInfo(nItem)->textColor = kText;
+        faces.GetItemInfo(nItem)->bkColor = kBack;
+    }
+    faces.GetItemInfo(1)->nIndent = 1;
+    ASSERT_TRUE(grid.RangeAssignCells(0, 5, &faces, 1, 1, 0, 0, false));
+    auto& cell = *static_cast<CVzGridCellFontFaceName*>(grid.GetCell(0, 5));
+    GridCellPlace place;
+    ASSERT_TRUE(grid.MakeCellPlace(0, 5, 0, 0, place));
+    GridCellEventInfo event(&cell, GridCellEventInfo::kEventDropDown, place.rcCell, place);
+    auto* pList = new CVzPopupInplaceListBox;
+    ASSERT_TRUE(pList->Create(GridCellEventInfo::kDropDownTrackFlags, CRect(0, 0, 200, 80), &grid,
+                              CVzPopupInplaceListBox::kControlId));
+    cell.OnListInit(*pList, event);
+    int nTextLeft[2] = {-1, -1};
+    for (int nEntry : {0, 1}) {
+        PaintTest::Surface surface(200, 24);
+        DRAWITEMSTRUCT draw = {};
+        draw.CtlType = ODT_LISTBOX;
+        draw.itemID = UINT(nEntry);
+        draw.itemAction = ODA_DRAWENTIRE;
+        draw.hDC = surface.Dc().GetSafeHdc();
+        draw.rcItem = {0, 0, 200, 24};
+        cell.PaintListItem(*pList, event, &draw);
+        nTextLeft[nEntry] = LeftmostOf(surface, kText);
+        EXPECT_EQ(kBack, surface.Pixel(190, 12)) << "the entry's own background, entry " << nEntry;
+        EXPECT_EQ(nEntry == 0 ? kBack : grid.GetItemColor(COLOR_WINDOW), surface.Pixel(5, 1))
+            << "the indent keeps the list's colour, entry " << nEntry;
+    }
+    ASSERT_GE(nTextLeft[0], 0) << "the entry's own text colour";
+    EXPECT_EQ(nTextLeft[0] + CVzGridCellComboBox::kIndentStep, nTextLeft[1]);
     pList->DestroyWindow();
 }
 

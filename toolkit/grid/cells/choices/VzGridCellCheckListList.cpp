@@ -101,15 +101,22 @@ void CVzGridCellCheckListComboBox::PaintListItem(CVzPopupInplaceListBox& list, G
     const ITEM_INFO* pItem = GetItemInfo(nIndex);
     if (!pItem || !(list.GetStyle() & LBS_HASSTRINGS))
         return;
-    // The entry as the base paints it, moved right past the check box.
+    // The entry as the base paints it (indent included), moved right past the check box, which stands
+    // after the indent.
     const CSize check = MeasureCheckInDC(info.pGrid, nullptr);
     const int nIndent = std::max(0, GetItemIndent(nIndex));
     DRAWITEMSTRUCT shifted = *pDraw;
-    const int nTextLeft = pDraw->rcItem.left + nIndent + kCheckInset + check.cx + kCheckGap;
+    shifted.rcItem.left =
+        std::min<LONG>(pDraw->rcItem.right, pDraw->rcItem.left + kCheckInset + check.cx + kCheckGap);
     CDC* pTarget = CDC::FromHandle(pDraw->hDC);
-    pTarget->FillSolidRect(CRect(pDraw->rcItem.left, pDraw->rcItem.top, nTextLeft, pDraw->rcItem.bottom),
+    CRect rcLead(pDraw->rcItem.left, pDraw->rcItem.top, shifted.rcItem.left, pDraw->rcItem.bottom);
+    if (nIndex == list.GetCount() - 1) {
+        CRect rcClient;
+        list.GetClientRect(rcClient);
+        rcLead.bottom = std::max(rcLead.bottom, rcClient.bottom);
+    }
+    pTarget->FillSolidRect(rcLead,
                            info.pGrid ? info.pGrid->GetItemColor(COLOR_WINDOW) : ::GetSysColor(COLOR_WINDOW));
-    shifted.rcItem.left = nTextLeft;
     CVzGridCellComboBox::PaintListItem(list, info, &shifted);
     const bool bSelected = (pDraw->itemState & ODS_SELECTED) != 0;
     const bool bEnabled = list.IsItemEnabled(nIndex);

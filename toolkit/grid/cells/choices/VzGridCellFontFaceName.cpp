@@ -6,10 +6,12 @@
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/grid/cells/choices/VzFontFaceGlyphImages.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
+#include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/pickers/VzPopupInplaceListBox.h"
 
+#include <algorithm>
 #include <cwchar>
 
 IMPLEMENT_SERIAL(CVzGridCellFontFaceName, CVzGridCellComboBox, VERSIONABLE_SCHEMA | 1)
@@ -19,8 +21,10 @@ namespace {
 // Entries and the sample are drawn this much larger than the grid's font.
 constexpr int kFontScaleNumerator = 13, kFontScaleDenominator = 8;
 constexpr int kExtraMarginX = 4, kExtraMarginY = 2;
-// The face-type glyph stands this far into the entry and the text this far after it.
-constexpr int kGlyphIndent = 2, kGlyphTextGap = 3;
+// The face-type glyph stands this far into the entry and the text this far after it; an entry's icon
+// stands one pixel in with the text this far after it; a symbol face's own letters follow its name
+// this far after it.
+constexpr int kGlyphIndent = 2, kGlyphTextGap = 3, kIconTextGap = 3, kSymbolTextGap = 4;
 constexpr COLORREF kGlyphKeyColor = RGB(255, 0, 255);
 
 void LoadGlyphWhenEmpty(CVzCmdIcon& icon, const BYTE* pBmp, UINT nSize)
@@ -32,9 +36,11 @@ void LoadGlyphWhenEmpty(CVzCmdIcon& icon, const BYTE* pBmp, UINT nSize)
         icon.Empty();
 }
 
-int CALLBACK OnFaceEnumerated(const LOGFONT* pLogFont, const TEXTMETRIC*, DWORD, LPARAM lParam)
+int CALLBACK OnFaceEnumerated(const LOGFONT* pLogFont, const TEXTMETRIC* pMetric, DWORD dwFontType,
+                              LPARAM lParam)
 {
-    return reinterpret_cast<CVzGridCellFontFaceName*>(lParam)->AddFaceFromEnum(*pLogFont);
+    return reinterpret_cast<CVzGridCellFontFaceName*>(lParam)->AddFaceFromEnum(*pLogFont, pMetric,
+                                                                               dwFontType);
 }
 
 } // namespace
@@ -76,7 +82,7 @@ void CVzGridCellFontFaceName::RefreshFaceList(BYTE nCharSet)
     ::ReleaseDC(nullptr, hDC);
 }
 
-int CVzGridCellFontFaceName::AddFaceFromEnum(const LOGFONT& logFont)
+int CVzGridCellFontFaceName::AddFaceFromEnum(const LOGFONT& logFont, const TEXTMETRIC*, DWORD)
 {
     if (logFont.lfFaceName[0] == _T('@'))
         return 1;
@@ -89,6 +95,11 @@ int CVzGridCellFontFaceName::AddFaceFromEnum(const LOGFONT& logFont)
 
 HFONT CVzGridCellFontFaceName::CreateItemFont(CVzGridWnd* pGrid, int nIndex) const
 {
+    return CreateFaceFont(pGrid, nIndex, true);
+}
+
+HFONT CVzGridCellFontFaceName::CreateFaceFont(CVzGridWnd* pGrid, int nIndex, bool bEnlarged) const
+{
     const ITEM_INFO* pItem = GetItemInfo(nIndex);
     const HFONT hGridFont =
         pGrid ? pGrid->GetItemFont() : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
@@ -97,7 +108,8 @@ HFONT CVzGridCellFontFaceName::CreateItemFont(CVzGridWnd* pGrid, int nIndex) con
         return nullptr;
     ::wcsncpy(logFont.lfFaceName, pItem->strText, LF_FACESIZE - 1);
     logFont.lfFaceName[LF_FACESIZE - 1] = 0;
-    logFont.lfHeight = ::MulDiv(logFont.lfHeight, kFontScaleNumerator, kFontScaleDenominator);
+    if (bEnlarged)
+        logFont.lfHeight = ::MulDiv(logFont.lfHeight, kFontScaleNumerator, kFontScaleDenominator);
     logFont.lfOutPrecision = stat_OutPrecisionOf(pItem->dwValue);
     logFont.lfCharSet = stat_CharSetOf(pItem->dwValue);
     logFont.lfQuality = PROOF_QUALITY;
@@ -126,21 +138,18 @@ void CVzGridCellFontFaceName::PaintIcon(CDC& dc, const GridCellPlace& place, con
         GetText(strFace);
         strFace.Trim(_T(" \r\n\t"));
         if (!strFace.IsEmpty()) {
-            const HFONT hFont = CreateItemFont(place.pGrid, GetCurSel());
-            const HGDIOBJ hOldFont =
-                ::SelectObject(dc.GetSafeHdc(), hFont ? HGDIOBJ(hFont) : ::GetStockObject(SYSTEM_FONT));
-            const int nOldMode = dc.SetBkMode(TRANSPARENT);
-            const COLORREF clrOld = dc.SetTextColor(::GetSysColor(COLOR_BTNTEXT));
+            // The sample is as high as the grid's own text.
+            const HFONT hFont = CreateFaceFont(place.pGrid, GetCurSel(), false);
             CRect rcSample = rcIcon;
             rcSample.DeflateRect(1, 1);
-            // The sample stays inside its area.
-            const int nSaved = dc.SaveDC();
-            dc.IntersectClipRect(rcSample);
-            dc.DrawText(kSampleText, rcSample, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-            dc.RestoreDC(nSaved);
-            dc.SetTextColor(clrOld);
-            dc.SetBkMode(nOldMode);
-            ::SelectObject(dc.GetSafeHdc(), hOldFont);
+            CVzMemoryDC sample(&dc, &rcSample);
+            sample.FillSolidRect(rcSample, clrFace);
+            const HGDIOBJ hOldFont =
+                ::SelectObject(sample.GetSafeHdc(), hFont ? HGDIOBJ(hFont) : ::GetStockObject(SYSTEM_FONT));
+            sample.SetBkMode(TRANSPARENT);
+            sample.SetTextColor(::GetSysColor(COLOR_BTNTEXT));
+            sample.DrawText(kSampleText, rcSample, DT_SINGLELINE);
+            ::SelectObject(sample.GetSafeHdc(), hOldFont);
             if (hFont)
                 ::DeleteObject(hFont);
         }
@@ -163,50 +172,80 @@ void CVzGridCellFontFaceName::PaintListItem(CVzPopupInplaceListBox& list, GridCe
     if (info.pGrid && info.pGrid->PaintListItemHook(this, info, list, pDraw))
         return;
     const int nIndex = int(pDraw->itemID);
-    if (nIndex < 0 || nIndex >= list.GetCount() || !(pDraw->itemAction & (ODA_DRAWENTIRE | ODA_SELECT)))
+    if (!(list.GetStyle() & LBS_HASSTRINGS) || nIndex < 0 || nIndex >= list.GetCount())
         return;
-    CDC* pDC = CDC::FromHandle(pDraw->hDC);
     const auto Color = [&](int nColor) {
         return info.pGrid ? info.pGrid->GetItemColor(nColor) : ::GetSysColor(nColor);
     };
+    CRect rcEntry(pDraw->rcItem);
+    if (nIndex == list.GetCount() - 1) {
+        CRect rcClient;
+        list.GetClientRect(rcClient);
+        rcEntry.bottom = std::max(rcEntry.bottom, rcClient.bottom);
+    }
+    CVzMemoryDC dc(CDC::FromHandle(pDraw->hDC), &rcEntry);
+    if (pDraw->itemAction & (ODA_DRAWENTIRE | ODA_SELECT))
+        dc.FillSolidRect(rcEntry, Color(COLOR_WINDOW));
+    const bool bEnabled = list.IsItemEnabled(nIndex);
     const bool bSelected = (pDraw->itemState & ODS_SELECTED) != 0;
-    const CRect rcItem(pDraw->rcItem);
-    pDC->FillSolidRect(rcItem, Color(bSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    CString strFace;
-    list.GetText(nIndex, strFace);
-    CRect rcText = rcItem;
-    rcText.DeflateRect(GetListItemMargins(info, nIndex));
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    const COLORREF clrOld = pDC->SetTextColor(Color(bSelected ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT));
-    const UINT nFlags = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
-    const int nItem = FindItemText(strFace, -1, true);
-    const ITEM_INFO* pItem = GetItemInfo(nItem);
-    if (CVzCmdIcon* pGlyph = GetFaceTypeIcon(nItem)) {
+    const COLORREF clrItemBack = list.GetItemBkColor(nIndex), clrItemText = list.GetItemTextColor(nIndex);
+    const bool bOwnBack = clrItemBack != COLORREF(-1) && clrItemBack != CLR_INVALID;
+    const bool bOwnText = clrItemText != COLORREF(-1) && clrItemText != CLR_INVALID;
+    CRect rcText(pDraw->rcItem);
+    rcText.left = std::min(rcText.right, rcText.left + std::max(0, GetItemIndent(nIndex)));
+    // The whole entry after the indent takes its background before anything is drawn on it.
+    const COLORREF clrBack = bSelected  ? Color(bEnabled ? COLOR_HIGHLIGHT : COLOR_WINDOW)
+                             : bOwnBack ? clrItemBack
+                                        : Color(COLOR_WINDOW);
+    dc.FillSolidRect(rcText, clrBack);
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    CVzCmdIcon listIcon, highlightedIcon, cellIcon;
+    GetItemIcons(nIndex, listIcon, highlightedIcon, cellIcon);
+    CVzCmdIcon& icon = bSelected ? highlightedIcon : listIcon;
+    if (!icon.IsEmpty()) {
+        const CSize size(icon.GetSize());
+        const CRect rcIcon(CPoint(rcText.left + 1, rcText.top + (rcText.Height() - size.cy) / 2), size);
+        dc.FillSolidRect(rcIcon, Color(COLOR_WINDOW));
+        icon.Paint(pTheme, dc.GetSafeHdc(), rcIcon.left, rcIcon.top, size.cx, size.cy,
+                   bEnabled ? CVzCmdIcon::stateNormal : CVzCmdIcon::stateDisabled);
+        rcText.left = rcIcon.right + kIconTextGap;
+    }
+    if (CVzCmdIcon* pGlyph = GetFaceTypeIcon(nIndex)) {
         const CSize size = pGlyph->GetSize();
         const int x = rcText.left + kGlyphIndent;
         const int y = rcText.top + (rcText.Height() - size.cy) / 2;
-        pGlyph->Paint(g_PaintManagerHolder.GetPaintManager(), pDC->GetSafeHdc(), x, y, size.cx, size.cy,
-                      CVzCmdIcon::stateNormal);
+        pGlyph->Paint(pTheme, dc.GetSafeHdc(), x, y, size.cx, size.cy,
+                      bEnabled ? CVzCmdIcon::stateNormal : CVzCmdIcon::stateDisabled);
         rcText.left = x + size.cx + kGlyphTextGap;
     }
+    CString strFace;
+    list.GetText(nIndex, strFace);
+    rcText.DeflateRect(GetListItemMargins(info, nIndex));
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(bSelected  ? Color(bEnabled ? COLOR_HIGHLIGHTTEXT : COLOR_GRAYTEXT)
+                    : bOwnText ? clrItemText
+                               : Color(bEnabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+    const UINT nFlags = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+    const ITEM_INFO* pItem = GetItemInfo(nIndex);
     // A symbol face shows its name in the grid's font first, its own letters after it.
     if (pItem && stat_CharSetOf(pItem->dwValue) == SYMBOL_CHARSET && info.pGrid) {
-        const HGDIOBJ hOld = ::SelectObject(pDC->GetSafeHdc(), info.pGrid->GetItemFont());
+        const HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), info.pGrid->GetItemFont());
         CRect rcName = rcText;
-        pDC->DrawText(strFace, rcName, nFlags | DT_CALCRECT);
-        pDC->DrawText(strFace, rcText, nFlags);
-        ::SelectObject(pDC->GetSafeHdc(), hOld);
-        rcText.left += rcName.Width() + kExtraMarginX;
+        dc.DrawText(strFace, rcName, nFlags | DT_CALCRECT);
+        dc.DrawText(strFace, rcText, nFlags);
+        ::SelectObject(dc.GetSafeHdc(), hOld);
+        rcText.left += rcName.Width() + kSymbolTextGap;
     }
-    const HFONT hFont = CreateItemFont(info.pGrid, nItem);
+    const HFONT hFont = CreateItemFont(info.pGrid, nIndex);
     const HGDIOBJ hOldFont =
-        ::SelectObject(pDC->GetSafeHdc(), hFont ? HGDIOBJ(hFont) : ::GetStockObject(DEFAULT_GUI_FONT));
-    pDC->DrawText(strFace, rcText, nFlags);
-    ::SelectObject(pDC->GetSafeHdc(), hOldFont);
+        ::SelectObject(dc.GetSafeHdc(), hFont ? HGDIOBJ(hFont) : ::GetStockObject(DEFAULT_GUI_FONT));
+    dc.DrawText(strFace, rcText, nFlags);
+    ::SelectObject(dc.GetSafeHdc(), hOldFont);
     if (hFont)
         ::DeleteObject(hFont);
-    pDC->SetTextColor(clrOld);
-    pDC->SetBkMode(nOldMode);
-    if (bSelected)
-        pDC->DrawFocusRect(rcItem);
+    if (bSelected) {
+        dc.SetTextColor(RGB(255, 255, 255));
+        dc.SetBkColor(RGB(0, 0, 0));
+        dc.DrawFocusRect(rcText);
+    }
 }

@@ -28,8 +28,10 @@ public:
 
     // Lists the families of the screen for the character set, each once and without vertical faces.
     virtual void RefreshFaceList(BYTE nCharSet);
-    // Adds the enumerated face unless it is vertical or listed already; 1 to go on.
-    virtual int AddFaceFromEnum(const LOGFONT& logFont);
+    // Adds the enumerated face unless it is vertical or listed already; 1 to go on. The metric and the
+    // font type come with the enumeration and are not needed to list a face.
+    virtual int AddFaceFromEnum(const LOGFONT& logFont, const TEXTMETRIC* pMetric = nullptr,
+                                DWORD dwFontType = 0);
     // The grid's font in the item's face, a little larger; the caller deletes it; null on failure.
     virtual HFONT CreateItemFont(CVzGridWnd* pGrid, int nIndex) const;
     // The glyph before an entry: one for raster faces, one for the others; null when it is missing.
@@ -46,4 +48,9 @@ public:
     }
     static BYTE stat_CharSetOf(DWORD dwValue) { return BYTE(dwValue >> 17); }
     static BYTE stat_OutPrecisionOf(DWORD dwValue) { return BYTE(dwValue >> 9); }
+
+private:
+    // The grid's font in the item's face (enlarged as the list shows it, or at the grid's height);
+    // the caller deletes it; null on failure.
+    HFONT CreateFaceFont(CVzGridWnd* pGrid, int nIndex, bool bEnlarged) const;
 };
