@@ -190,6 +190,48 @@ TEST_F(GridEditorKeys, AValueTheGridRefusesAtTheEndIsNotStored)
     }
 }
 
+// A value cell that counts the editor window's WM_DESTROY it is offered: the last message, which the
+// window gets while its edit is ending.
+template <class TCell> class CDestroyWatchingCell : public CScripted<TCell>
+{
+public:
+    bool OnEditorWindowProc(const GridCellPlace& place, LRESULT& lResult, UINT message, WPARAM wParam,
+                            LPARAM lParam, HWND hWndEditor) override
+    {
+        if (message == WM_DESTROY)
+            ++g_nDestroysSeen;
+        return TCell::OnEditorWindowProc(place, lResult, message, wParam, lParam, hWndEditor);
+    }
+    CVzGridCell* Clone(IMalloc* pMalloc) const override { return CVzGridCell::stat_CloneAs(*this, pMalloc); }
+    static inline int g_nDestroysSeen = 0;
+};
+
+TEST_F(GridEditorKeys, TheSliderAndAddressCellsHearTheirEditorToItsLastMessage)
+{
+    for (const Kind kind : {Kind::Address, Kind::Slider}) {
+        for (const UINT nKey : {UINT(VK_RETURN), UINT(VK_ESCAPE)}) {
+            MakeGrid();
+            int nSeen = 0;
+            if (kind == Kind::Address) {
+                CDestroyWatchingCell<CVzGridCellIPAddress> cell;
+                ASSERT_TRUE(Grid().RangeAssignCells(1, 2, &cell, 1, 1, 0, 0, false));
+                CDestroyWatchingCell<CVzGridCellIPAddress>::g_nDestroysSeen = 0;
+            } else {
+                CDestroyWatchingCell<CVzGridCellSlider> cell;
+                ASSERT_TRUE(Grid().RangeAssignCells(1, 2, &cell, 1, 1, 0, 0, false));
+                CDestroyWatchingCell<CVzGridCellSlider>::g_nDestroysSeen = 0;
+            }
+            Script([&] { ChangeValue(kind); });
+            Script([&] { PostKey(nKey); });
+            DoubleClick(CellCenter(1, 2));
+            EXPECT_EQ(Grid().GetActiveEditorWindow(), nullptr) << Name(kind);
+            nSeen = kind == Kind::Address ? CDestroyWatchingCell<CVzGridCellIPAddress>::g_nDestroysSeen
+                                          : CDestroyWatchingCell<CVzGridCellSlider>::g_nDestroysSeen;
+            EXPECT_EQ(1, nSeen) << Name(kind) << " key " << nKey;
+        }
+    }
+}
+
 TEST_F(GridEditorKeys, ValuesTheGridRefusesWhileEditingAreNotTaken)
 {
     MakeGrid();
