@@ -431,7 +431,7 @@ void CVzBarButton::Paint(CDC& dc)
     const bool bIndeterminate = !bCustomize && IsIndeterminate();
     const bool bEnabled = bCustomize || !IsDisabled();
     if (!bCustomize && !m_pBar->IsHoverShownWhileMenuOpen()) {
-        if (CVzToolControlBar::g_bMenuTracking || CVzControlBar::stat_GetShownBarMenu())
+        if (CVzToolControlBar::g_bMenuTracking || CVzPopupMenuWnd::stat_IsTopMenuOpen())
             bHover = false;
         else if (!bHover && IsPressedMark())
             bHover = true;

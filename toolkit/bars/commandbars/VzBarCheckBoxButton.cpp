@@ -5,7 +5,9 @@
 
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 IMPLEMENT_DYNCREATE(CVzBarCheckBoxButton, CVzBarButton)
 IMPLEMENT_DYNCREATE(CVzBarRadioBoxButton, CVzBarCheckBoxButton)
@@ -27,14 +29,21 @@ CVzPaintManager::PAINTCHECKRADIOBUTTONDATA BoxData(CVzBarCheckBoxButton& button,
 }
 } // namespace
 
+bool CVzBarCheckBoxButton::IsMenuBarKeyboardSelection() const
+{
+    const auto* pMenuBar = DYNAMIC_DOWNCAST(CVzMenuControlBar, m_pBar);
+    return pMenuBar && pMenuBar->GetKeyboardSelection() >= 0 &&
+           pMenuBar->GetKeyboardSelection() == pMenuBar->FindButtonIndex(this);
+}
+
 int CVzBarCheckBoxButton::LookCode() const
 {
     const bool bCustomize = IsCustomizeMode();
     if (IsDisabled() && !bCustomize)
         return kLookDisabled;
-    bool bHot = IsHover() && !bCustomize;
-    if (!bCustomize) {
-        if (CVzToolControlBar::g_bMenuTracking || CVzControlBar::stat_GetShownBarMenu())
+    bool bHot = !bCustomize && (IsHover() || IsMenuBarKeyboardSelection());
+    if (!bCustomize && !(m_pBar && m_pBar->IsHoverShownWhileMenuOpen())) {
+        if (CVzToolControlBar::g_bMenuTracking || CVzPopupMenuWnd::stat_IsTopMenuOpen())
             bHot = false;
         else if (!bHot && IsPressedMark())
             bHot = true;
@@ -126,11 +135,18 @@ void CVzBarCheckBoxButton::Paint(CDC& dc)
     PaintBox(dc, rcBox);
     const CString strText = GetText();
     CFont* pFont = m_pBar->GetButtonFont(bHorz);
-    const bool bEnabled = IsCustomizeMode() || !IsDisabled();
-    // The box carries hover and pushing; the text is painted plain.
-    CVzPaintManager::PAINTPUSHBUTTONDATA data(
-        this, bHorz, rcContent, strText, nullptr, true, false, false, false, bEnabled, false, false, false,
-        kCentredAlignment, pFont ? HFONT(pFont->GetSafeHandle()) : nullptr, IsDropDownArrowShown(), 0, true);
+    const bool bCustomize = IsCustomizeMode();
+    const bool bEnabled = bCustomize || !IsDisabled();
+    // The box carries hover and pushing; the text is painted plain, marked while a menu bar's keyboard
+    // selection stands on it.
+    CVzPaintManager::PAINTPUSHBUTTONDATA data(this, bHorz, rcContent, strText, nullptr, true, false, false, false,
+                                              bEnabled, false, IsMenuBarKeyboardSelection(), false,
+                                              kCentredAlignment, pFont ? HFONT(pFont->GetSafeHandle()) : nullptr,
+                                              IsDropDownArrowShown(), 0, true);
+    if (IsSeparatedDropDown()) {
+        data.m_bSeparatedDropDown = true;
+        data.m_bPushedDropDown = (m_nOptionFlags & kOptArrowActive) != 0;
+    }
     if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
         pPM->PaintPushButton(dc, data);
 }

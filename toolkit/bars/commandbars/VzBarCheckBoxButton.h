@@ -30,6 +30,8 @@ public:
 
 protected:
     int LookCode() const;
+    // On a menu bar, whether its keyboard selection is this button.
+    bool IsMenuBarKeyboardSelection() const;
 };
 
 class CVzBarRadioBoxButton : public CVzBarCheckBoxButton

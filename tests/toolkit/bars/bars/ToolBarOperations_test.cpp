@@ -1,8 +1,9 @@
 // The tool bar's smaller operations in a plain window: hosted controls handed to buttons and held while
 // updates are locked, the layout hook, columns for a height, the theme's borders, gripper and font for
 // the bar, the repaint of a button with its customize selection frame, the command update of child
-// windows, the hot button after a menu closed, a press away from the capturing bar, and the customize dialog's command list: its release
-// notice and the paint manager's parts of it.
+// windows, the hot button after a menu closed, a press away from the capturing bar, no hover look while
+// a menu is open, and the customize dialog's command list: its release notice and the paint manager's
+// parts of it.
 #include "tests/toolkit/bars/bars/BarsTestResources.h"
 #include "tests/toolkit/bars/bars/BarsTestSupport.h"
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzBarCheckBoxButton.h"
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
@@ -20,6 +22,7 @@
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 namespace {
 
@@ -311,6 +314,49 @@ TEST_F(ToolBarOperationsTest, APressAwayFromTheCapturingBarCancelsItsMouseMode)
     EXPECT_EQ(m_pBar->GetHeldButton(), -1);
     if (::GetCapture() == m_pBar->m_hWnd)
         ::ReleaseCapture();
+}
+
+// A theme that keeps the hover flag of every push button it paints.
+class CHoverRecordingTheme : public CVzPaintManager
+{
+public:
+    void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override
+    {
+        m_hovers.push_back(data.m_bHover);
+        CVzPaintManager::PaintPushButton(dc, data);
+    }
+    std::vector<bool> m_hovers;
+};
+
+TEST_F(ToolBarOperationsTest, ButtonsShowNoHoverWhileAnyTopLevelMenuIsOpen)
+{
+    auto* pTheme = new CHoverRecordingTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    CVzBarButton* pPlain = m_pBar->GetButton(0);
+    auto* pBox = new CVzBarCheckBoxButton(m_pBar, pPlain->GetCmdID(false));
+    ASSERT_TRUE(m_pBar->InsertButtonObject(m_pBar->GetButtonCount(), pBox, true));
+    pPlain->SetHover(true);
+    pBox->SetHover(true);
+    constexpr int kLookHot = 2;
+    const auto plainHover = [&] {
+        CClientDC dc(m_pBar);
+        pPlain->Paint(dc);
+        return !pTheme->m_hovers.empty() && pTheme->m_hovers.back();
+    };
+    EXPECT_TRUE(plainHover());
+    EXPECT_EQ(pBox->GetBoxState() / 3, kLookHot);
+
+    // A menu that no bar opened.
+    auto* pMenu = new CVzPopupMenuWnd;
+    ASSERT_TRUE(pMenu->CreateRootMenu(m_host.m_hWnd));
+    ASSERT_TRUE(pMenu->ItemInsert(pPlain->GetCmdID(false), -1, _T("Item")));
+    ASSERT_TRUE(pMenu->TrackPopupMenuEx(0, 100, 100));
+    ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    EXPECT_FALSE(plainHover());
+    EXPECT_EQ(pBox->GetBoxState() / 3, 0) << "a hovered box looks normal";
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(plainHover());
 }
 
 // Records the notification codes of its children's WM_COMMAND.

@@ -1,9 +1,10 @@
 // The menu bar from the keyboard: the frame's menu taken over, a lone Alt selecting the bar, arrows,
 // Escape, mnemonics with Alt and in keyboard mode, Alt+keypad codes, moving between open menus and on
-// to the frame's system menu, Alt+Space.
+// to the frame's system menu, Alt+Space; a check box button under the keyboard selection looks hot.
 #include "tests/toolkit/bars/menubar/MenuBarTestSupport.h"
 
 #include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzBarCheckBoxButton.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace menubartest {
@@ -83,6 +84,19 @@ TEST_F(MenuBarTest, LoneAltSelectsTheBarArrowsMoveAndEscapeOrAltLeave)
             EXPECT_EQ(IsShownPressed(*m_pBar, i), i == step.nSelection) << step.pszName << " button " << i;
         EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << step.pszName;
     }
+}
+
+TEST_F(MenuBarTest, ACheckBoxButtonLooksHotWhileTheKeyboardSelectionStandsOnIt)
+{
+    auto* pBox = new CVzBarCheckBoxButton(m_pBar, m_pBar->GetButton(0)->GetCmdID(false));
+    const int nBox = m_pBar->GetButtonCount();
+    ASSERT_TRUE(m_pBar->InsertButtonObject(nBox, pBox, true));
+    constexpr int kLookNormal = 0, kLookHot = 2;
+    EXPECT_EQ(pBox->GetBoxState() / 3, kLookNormal);
+    m_pBar->SetKeyboardSelection(nBox);
+    EXPECT_EQ(pBox->GetBoxState() / 3, kLookHot);
+    m_pBar->SetKeyboardSelection(0);
+    EXPECT_EQ(pBox->GetBoxState() / 3, kLookNormal);
 }
 
 TEST_F(MenuBarTest, AltWithAnotherKeyOrAKeypadCodeSelectsNothing)
