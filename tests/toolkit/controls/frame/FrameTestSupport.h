@@ -31,6 +31,9 @@ public:
     // Client sizes computed under a cover before the first size change under it (-1: none yet).
     int m_nCalcSizesBeforeCoveredResize = -1;
     int m_nRedrawOffs = 0;
+    // A WM_MOVING handler: the offered rectangle moves by this offset, answered with this result.
+    POINT m_ptMovingShift = {};
+    LRESULT m_nMovingAnswer = FALSE;
 
     bool GetMinMaxInfo(MINMAXINFO& info) override
     {
@@ -71,6 +74,10 @@ protected:
             m_minMaxRequests.push_back(*reinterpret_cast<const MINMAXINFO*>(lParam));
         if (message == WM_SETREDRAW && wParam == FALSE)
             ++m_nRedrawOffs;
+        if (message == WM_MOVING && (m_ptMovingShift.x != 0 || m_ptMovingShift.y != 0)) {
+            ::OffsetRect(reinterpret_cast<RECT*>(lParam), m_ptMovingShift.x, m_ptMovingShift.y);
+            return m_nMovingAnswer;
+        }
         if (message == WM_SETCURSOR)
             m_setCursorHits.push_back(LOWORD(lParam));
         if (message == WM_NCCALCSIZE && wParam != FALSE)

@@ -339,6 +339,53 @@ TEST_F(ThemedFrameTest, DraggingFromACaptionButtonMovesTheWindowAndSendsNoComman
     mover.DestroyWindow();
 }
 
+// The moving loop takes the rectangle a WM_MOVING handler changed only when the handler says so.
+TEST_F(ThemedFrameTest, AMoveTakesTheRectangleWmMovingChangedOnlyWhenAnswered)
+{
+    const HWND hWnd = s_pFrame->m_hWnd;
+    CDragAfterPress mover;
+    ASSERT_TRUE(mover.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    mover.m_hWndTarget = hWnd;
+    const struct
+    {
+        LRESULT nAnswer;
+        POINT ptExpectedShift;
+    } rows[] = {{TRUE, {-40 + 7, 30 + 9}}, {FALSE, {-40, 30}}};
+    for (const auto& row : rows) {
+        Reset(0, 0, 0);
+        s_pFrame->m_ptMovingShift = {7, 9};
+        s_pFrame->m_nMovingAnswer = row.nAnswer;
+        const POINT ptCaption = ToScreen({60, 10});
+        ASSERT_EQ(HitTest({60, 10}), HTCAPTION);
+        mover.m_ptTo = {ptCaption.x - 40, ptCaption.y + 30};
+        ASSERT_TRUE(::SetCursorPos(ptCaption.x, ptCaption.y));
+        mover.PostMessage(CDragAfterPress::kMsgMove);
+        ::SendMessageW(hWnd, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(ptCaption.x, ptCaption.y));
+        WindowTest::PumpUntilIdle();
+        s_pFrame->m_ptMovingShift = {};
+        RECT rc = {}, expected = kStartRect;
+        ::GetWindowRect(hWnd, &rc);
+        ::OffsetRect(&expected, row.ptExpectedShift.x, row.ptExpectedShift.y);
+        EXPECT_TRUE(::EqualRect(&rc, &expected)) << "answer " << row.nAnswer << ": at " << rc.left << "," << rc.top;
+    }
+    mover.DestroyWindow();
+}
+
+// The application's end reaching the moving loop ends it and is handed on with its exit code.
+TEST_F(ThemedFrameTest, TheMovingLoopHandsTheQuitMessageOnWithItsCode)
+{
+    const HWND hWnd = s_pFrame->m_hWnd;
+    Reset(0, 0, 0);
+    const POINT ptCaption = ToScreen({60, 10});
+    ASSERT_TRUE(::SetCursorPos(ptCaption.x, ptCaption.y));
+    ::PostQuitMessage(7);
+    ::SendMessageW(hWnd, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(ptCaption.x, ptCaption.y));
+    EXPECT_NE(::GetCapture(), hWnd) << "the loop has ended";
+    MSG msg = {};
+    ASSERT_TRUE(::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the end is handed on";
+    EXPECT_EQ(msg.wParam, 7u);
+}
+
 // A child that prints itself black.
 class CBlackChild : public CWnd
 {
