@@ -373,6 +373,7 @@ protected:
     bool MoveFocusByEditOperation(DWORD dwCode, CCmdUI* pCmdUI, bool bRedraw);
     // Ends any tracking, editing, tip or hover (WM_CANCELMODE).
     void CancelAnyMode();
+    void CancelModeIfExpanded();
     // Whether the grid's top-level window is the active one, which hover and expansion need.
     bool IsTopLevelActive();
     // Cursor slots.

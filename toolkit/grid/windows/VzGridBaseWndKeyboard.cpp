@@ -3,6 +3,7 @@
 // commands become numbered edit operations; Tab moves between columns or rows when enabled.
 #include "toolkit/grid/windows/VzGridBaseWnd.h"
 
+#include "toolkit/controls/expand/VzContentExpandWnd.h"
 #include "toolkit/grid/editors/VzGridInplaceEdit.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
@@ -62,8 +63,16 @@ constexpr KeyShortcut kShortcuts[] = {
 
 // ---- Edit operations ----
 
+// An expanded cell would cover what a key changes; any key ends it with every other mode.
+void CVzGridBaseWnd::CancelModeIfExpanded()
+{
+    if (m_pContentExpandWnd && m_pContentExpandWnd->GetSafeHwnd() && m_pContentExpandWnd->IsShown())
+        CancelAnyMode();
+}
+
 bool CVzGridBaseWnd::OnBaseGridKey(bool bDown, UINT nChar, UINT, UINT)
 {
+    CancelModeIfExpanded();
     const DWORD dwMask = GetEditOperationsMask();
     const KeyMods mods = ReadKeyMods();
     if (dwMask == 0 || mods == kModsOther)
@@ -80,6 +89,7 @@ bool CVzGridBaseWnd::OnBaseGridKey(bool bDown, UINT nChar, UINT, UINT)
 
 bool CVzGridBaseWnd::OnBaseGridSysKey(bool, UINT, UINT, UINT)
 {
+    CancelModeIfExpanded();
     return false;
 }
 

@@ -121,6 +121,20 @@ TEST_F(GridTips, AnExpansionGoesWithASizeChangeAndWithASortThatAddsAKey)
     EXPECT_FALSE(IsExpanded()) << "a sort that adds a key";
 }
 
+// A key's release ends an expansion too, system keys included: the key may change what it covers.
+TEST_F(GridTips, AKeyReleaseEndsAnExpansion)
+{
+    CTestProviderGrid& grid = MakeTipGrid(CVzGridBaseWnd::kExExpandInner);
+    for (const UINT nMessage : {UINT(WM_KEYUP), UINT(WM_SYSKEYUP)}) {
+        HoverOver(2, 2);
+        HoverOver(1, 1);
+        ElapseTimer(CVzGridBaseWnd::kTimerExpandDelay);
+        ASSERT_TRUE(IsExpanded()) << nMessage;
+        grid.SendMessage(nMessage, 'Q', 0xC0000001);
+        EXPECT_FALSE(IsExpanded()) << nMessage;
+    }
+}
+
 TEST_F(GridTips, CancellingTheHoverStopsTheExpansionTimers)
 {
     CTestProviderGrid& grid = MakeTipGrid(CVzGridBaseWnd::kExExpandInner);
