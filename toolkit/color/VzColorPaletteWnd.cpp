@@ -69,7 +69,7 @@ void CVzColorPaletteWnd::PreSubclassWindow()
 
 bool CVzColorPaletteWnd::CreateScrollBar()
 {
-    m_wndScrollBar.m_nBarSide = CVzScrollBar::PaintData::kSideRight;
+    m_wndScrollBar.m_eOrientation = CVzScrollBar::PaintData::kSideRight;
     if (!m_wndScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, CRect(0, 0, 0, 0), this,
                                kIdScrollBar))
         return false;

@@ -97,8 +97,8 @@ void CVzImageEditWnd::PreSubclassWindow()
 
 bool CVzImageEditWnd::InitScrollBars()
 {
-    m_wndHorzBar.m_nBarSide = CVzScrollBar::PaintData::kSideBottom;
-    m_wndVertBar.m_nBarSide = CVzScrollBar::PaintData::kSideRight;
+    m_wndHorzBar.m_eOrientation = CVzScrollBar::PaintData::kSideBottom;
+    m_wndVertBar.m_eOrientation = CVzScrollBar::PaintData::kSideRight;
     if (m_wndVertBar.m_hWnd == nullptr &&
         !m_wndVertBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, CRect(0, 0, 0, 0), this, kIdVertBar))
         return false;

@@ -96,7 +96,7 @@ bool CVzToolBoxWnd::CreateScrollBarCtrl()
 {
     if (m_wndScrollBar.GetSafeHwnd())
         return true;
-    m_wndScrollBar.m_nBarSide = CVzScrollBar::PaintData::kSideRight;
+    m_wndScrollBar.m_eOrientation = CVzScrollBar::PaintData::kSideRight;
     return m_wndScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, CRect(0, 0, 0, 0), this,
                                  kScrollBarId) != FALSE;
 }

@@ -90,7 +90,7 @@ TEST(ScrollBarPaint, ThemesAnswerSkinsAndZoomMetrics)
 {
     CVzScrollBar plain;
     CVzZoomScrollBar zoom;
-    zoom.m_nBarSide = Bar::kSideRight;
+    zoom.m_eOrientation = Bar::kSideRight;
     for (const ThemeRow& row : kThemes) {
         SCOPED_TRACE(ShortName(row.name));
         const std::unique_ptr<CVzPaintManager> theme = MakeTheme(row.name);
@@ -168,7 +168,7 @@ TEST(ScrollBarPaint, ClassicBarShowsThePressedPage)
 TEST(ScrollBarPaint, ZoomSliderGrooveAndNotch)
 {
     CVzZoomScrollBar zoom;
-    zoom.m_nBarSide = Bar::kSideTop;
+    zoom.m_eOrientation = Bar::kSideTop;
     const RECT rect = {0, 0, 200, 21};
     const struct
     {
@@ -219,7 +219,7 @@ TEST(ScrollBarPaint, SheetPerTheme)
 {
     CVzScrollBar plain;
     CVzZoomScrollBar zoom;
-    zoom.m_nBarSide = Bar::kSideTop;
+    zoom.m_eOrientation = Bar::kSideTop;
     // Normal, thumb hot, page pressed, thumb pressed, disabled.
     const struct
     {

@@ -43,8 +43,8 @@ private:
             return m_wndScrollBarH.m_hWnd && m_wndScrollBarV.m_hWnd;
         m_hWndBarsParent = this->m_hWnd;
         using Bar = CVzPaintManager::PAINTSCROLLBARDATA;
-        m_wndScrollBarH.m_nBarSide = Bar::kSideBottom;
-        m_wndScrollBarV.m_nBarSide = Bar::kSideRight;
+        m_wndScrollBarH.m_eOrientation = Bar::kSideBottom;
+        m_wndScrollBarV.m_eOrientation = Bar::kSideRight;
         CWnd* pParent = const_cast<CVzNSB*>(this);
         const CRect rcEmpty(0, 0, 0, 0);
         if (!m_wndScrollBarH.Create(kHorzBarStyle, rcEmpty, pParent, kIdHorzBar) ||

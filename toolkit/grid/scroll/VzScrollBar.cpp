@@ -38,8 +38,8 @@ CVzScrollBar::~CVzScrollBar() = default;
 
 int CVzScrollBar::GetBarSide() const
 {
-    if (m_nBarSide >= 0)
-        return m_nBarSide;
+    if (m_eOrientation != kOrientationFromStyle)
+        return m_eOrientation;
     const bool vertical = m_hWnd && (::GetWindowLongW(m_hWnd, GWL_STYLE) & SBS_VERT) != 0;
     return vertical ? CVzPaintManager::PAINTSCROLLBARDATA::kSideLeft
                     : CVzPaintManager::PAINTSCROLLBARDATA::kSideTop;
@@ -84,8 +84,8 @@ CVzScrollBar::PaintData::BarMetrics CVzScrollBar::GetBarMetrics() const
 int CVzScrollBar::GetOrientation() const
 {
     using Bar = CVzPaintManager::PAINTSCROLLBARDATA;
-    if (m_nBarSide >= 0)
-        return m_nBarSide;
+    if (m_eOrientation != kOrientationFromStyle)
+        return m_eOrientation;
     const DWORD dwStyle = m_hWnd ? DWORD(::GetWindowLongW(m_hWnd, GWL_STYLE)) : 0;
     if (dwStyle & SBS_VERT)
         return (dwStyle & SBS_LEFTALIGN) ? Bar::kSideLeft : Bar::kSideRight;

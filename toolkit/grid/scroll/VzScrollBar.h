@@ -27,6 +27,8 @@ public:
     static constexpr BYTE kBarSiblingAtEnd = 0x20;
     static constexpr BYTE kBarToolkitDraws = 0x40;
     static constexpr BYTE kBarBuffered = 0x80;
+    // The orientation value that takes the side from the window style.
+    static constexpr int kOrientationFromStyle = 4;
     // m_dwBarOptions bits.
     static constexpr BYTE kOptionHideStartCompanion = 0x01, kOptionHideEndCompanion = 0x02;
     static constexpr BYTE kOptionTips = 0x04, kOptionTipsWhilePressed = 0x08;
@@ -66,7 +68,7 @@ public:
     virtual int GetBarSide() const;
     // The side the layout pass docks the bar at: the owner's side, else from the alignment style
     // (vertical bars at the right unless left-aligned, horizontal ones at the bottom unless top-aligned).
-    int GetOrientation() const;
+    virtual int GetOrientation() const;
     bool IsHorizontalOrientation() const { return GetOrientation() <= PaintData::kSideBottom; }
     // Links this bar with the other one when the other follows it in the z-order: this bar (the first)
     // leaves the corner where the two meet to the other.
@@ -129,8 +131,9 @@ public:
     bool OnHookSpyMouseClickMsg(MSG& msg) override;
 
     int m_nStepSize = 1;
-    // A side set by the owner; -1 leaves it to the window style.
-    int m_nBarSide = -1;
+    // A side set by the owner (PAINTSCROLLBARDATA::kSideTop...); kOrientationFromStyle leaves it to the
+    // window style.
+    int m_eOrientation = kOrientationFromStyle;
     BYTE m_dwBarFlags;
     BYTE m_dwBarOptions = kOptionNotifySteps;
     BYTE m_dwNotifyFlags = 0;

@@ -38,8 +38,8 @@ int CVzScrollContainerWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CVzScrollWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     using Bar = CVzPaintManager::PAINTSCROLLBARDATA;
-    m_wndScrollBarH.m_nBarSide = Bar::kSideBottom;
-    m_wndScrollBarV.m_nBarSide = Bar::kSideRight;
+    m_wndScrollBarH.m_eOrientation = Bar::kSideBottom;
+    m_wndScrollBarV.m_eOrientation = Bar::kSideRight;
     const CRect rcEmpty(0, 0, 0, 0);
     if (!m_wndScrollBarV.Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SBS_VERT | SBS_RIGHTALIGN, rcEmpty, this,
                                 kIdVertBar) ||

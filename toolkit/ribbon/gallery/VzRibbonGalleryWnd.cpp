@@ -105,7 +105,7 @@ bool CVzRibbonGalleryWnd::CreateScrollBarCtrl()
         return CVzToolBoxWnd::CreateScrollBarCtrl();
     if (m_wndInplaceScrollBar.GetSafeHwnd())
         return true;
-    m_wndInplaceScrollBar.m_nBarSide = CVzScrollBar::PaintData::kSideRight;
+    m_wndInplaceScrollBar.m_eOrientation = CVzScrollBar::PaintData::kSideRight;
     return m_wndInplaceScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, CRect(0, 0, 0, 0), this,
                                         kInplaceScrollBarId) != FALSE;
 }

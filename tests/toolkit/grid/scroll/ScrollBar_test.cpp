@@ -28,9 +28,14 @@ TEST_F(ScrollBarTest, SideFromStyleOrOwner)
     CVzScrollBar horizontal, vertical;
     ASSERT_TRUE(horizontal.Create(WS_CHILD | SBS_HORZ, {0, 0, 200, 17}, Parent(), 1));
     ASSERT_TRUE(vertical.Create(WS_CHILD | SBS_VERT, {0, 0, 17, 200}, Parent(), 2));
+    EXPECT_EQ(CVzScrollBar::kOrientationFromStyle, vertical.m_eOrientation) << "the style decides at first";
     EXPECT_EQ(Bar::kSideTop, horizontal.GetBarSide());
     EXPECT_EQ(Bar::kSideLeft, vertical.GetBarSide());
-    vertical.m_nBarSide = Bar::kSideRight;
+    EXPECT_EQ(Bar::kSideBottom, horizontal.GetOrientation());
+    EXPECT_EQ(Bar::kSideRight, vertical.GetOrientation());
+    horizontal.m_eOrientation = Bar::kSideLeft;
+    EXPECT_EQ(Bar::kSideLeft, horizontal.GetOrientation()) << "the owner's side, even 2";
+    vertical.m_eOrientation = Bar::kSideRight;
     EXPECT_EQ(Bar::kSideRight, vertical.GetBarSide());
     CVzZoomScrollBar zoom;
     EXPECT_TRUE(zoom.IsKindOf(RUNTIME_CLASS(CVzScrollBar)));

@@ -53,7 +53,7 @@ bool CVzPropertyGridWnd::Create(CWnd* pParent, UINT nId, bool bVisible)
     if (!CVzGridWnd::Create(pParent, CRect(0, 0, 100, 100), nId, dwStyle, dwWindowStyle))
         return false;
     // The themed bar places itself at the right in every layout pass.
-    m_wndScrollBar.m_nBarSide = CVzScrollBar::PaintData::kSideRight;
+    m_wndScrollBar.m_eOrientation = CVzScrollBar::PaintData::kSideRight;
     if (!m_wndScrollBar.Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | SBS_VERT |
                                    SBS_RIGHTALIGN,
                                CRect(0, 0, 0, 0), this, kScrollBarId)) {
