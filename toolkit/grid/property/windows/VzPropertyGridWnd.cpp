@@ -47,9 +47,10 @@ CVzPropertyGridWnd::~CVzPropertyGridWnd() = default;
 bool CVzPropertyGridWnd::Create(CWnd* pParent, UINT nId, bool bVisible)
 {
     const DWORD dwWindowStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | (bVisible ? WS_VISIBLE : 0);
-    // Rows scroll by whole items; the columns always fit the width.
-    const DWORD dwStyle =
-        (DWORD(kModeItems) << 2) | kSelectRows | kStyleHorzLines | kStyleVertLines | kStyleResizeInnerColumns;
+    // Rows scroll by whole items; the columns always fit the width and follow a dragged divider at once;
+    // the focused row stays marked while another window has the focus.
+    const DWORD dwStyle = (DWORD(kModeItems) << 2) | kSelectRows | kStyleHorzLines | kStyleVertLines |
+                          kStyleResizeInnerColumns | kStyleKeepSelectionUnfocused | kStyleLiveColumnResize;
     if (!CVzGridWnd::Create(pParent, CRect(0, 0, 100, 100), nId, dwStyle, dwWindowStyle))
         return false;
     // The themed bar places itself at the right in every layout pass.
@@ -61,6 +62,8 @@ bool CVzPropertyGridWnd::Create(CWnd* pParent, UINT nId, bool bVisible)
         return false;
     }
     ModifyStyle(0, kStyleUniformColumns | kStyleUniformRows, false);
+    // Cell buttons show on the focused row only; a press edits any value row, focused or not.
+    ModifyGridStyle(kButtonsFocusedRow, kButtonsAlways | kEditOnPressFocusedOnly, false);
     // Theme colours, and the whole text of a cut-off inner cell shown when hovered.
     ModifyExStyle(kExStyleThemeColors | kExExpandInner, 0, false);
     LockUpdate(true);

@@ -150,6 +150,8 @@ protected:
     void ShowMixedValueTextInRow(CVzPropertyItem* pItem);
     // Whether the row's item is a modified value, whose name and value are painted bold.
     bool IsRowItemModified(int nRow);
+    // Whether the row's item is a part of a compound or mixed compound that stands in the store itself.
+    bool IsRowInStoreLevelCompound(int nRow);
     void PaintCategoryFocus(CDC& dc, int nRow, const CRect& rcText);
     // Moves the focus one row for Tab; starts editing a value row unless an edit just failed.
     void TabToRow(bool bBack, bool bFromEditor);

@@ -3,6 +3,9 @@
 #include "toolkit/grid/property/windows/VzPropertyGridWnd.h"
 
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/grid/property/compound/VzPropertyValueCompound.h"
+#include "toolkit/grid/property/compound/VzPropertyValueMixedCompound.h"
+#include "toolkit/grid/property/model/VzPropertyStore.h"
 #include "toolkit/grid/property/model/VzPropertyValue.h"
 
 #include <algorithm>
@@ -11,6 +14,16 @@ bool CVzPropertyGridWnd::IsCategoryRow(int nRow)
 {
     CVzPropertyItem* pItem = FindItemOfNode(GetNodeAtRow(nRow));
     return pItem && !pItem->IsKindOf(RUNTIME_CLASS(CVzPropertyValue));
+}
+
+bool CVzPropertyGridWnd::IsRowInStoreLevelCompound(int nRow)
+{
+    CVzPropertyItem* pItem = FindItemOfNode(GetNodeAtRow(nRow));
+    CVzPropertyItem* pParent = pItem ? pItem->GetParent() : nullptr;
+    if (!pParent || !(pParent->IsKindOf(RUNTIME_CLASS(CVzPropertyValueCompound)) ||
+                      pParent->IsKindOf(RUNTIME_CLASS(CVzPropertyValueMixedCompound))))
+        return false;
+    return pParent->GetParent() && pParent->GetParent()->IsKindOf(RUNTIME_CLASS(CVzPropertyStore));
 }
 
 bool CVzPropertyGridWnd::IsRowItemModified(int nRow)
@@ -79,6 +92,10 @@ void CVzPropertyGridWnd::OnBaseGridAdjustCellRects(int nColumn, int nRow, int nC
     auto* pThis = const_cast<CVzPropertyGridWnd*>(this);
     if (nColumn == kNameColumn && m_nFixedNameIndent >= 0)
         rcInner.left = std::min<LONG>(rcCell.left + m_nFixedNameIndent, rcCell.right);
+    // Value rows take no tree indent, so the parts of a compound standing in the store itself, with no
+    // category above, would start level with the compound: they go one step further in.
+    else if (nColumn == kNameColumn && m_nRelayout == 0 && pThis->IsRowInStoreLevelCompound(nRow))
+        rcInner.left = std::min<LONG>(rcInner.left + kDefaultIndent, rcCell.right);
     if (!pThis->IsCategoryRow(nRow) || !GetSafeHwnd())
         return;
     // A category's name spans the row; its value cell has no width.

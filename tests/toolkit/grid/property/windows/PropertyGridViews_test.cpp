@@ -10,6 +10,7 @@
 #include "toolkit/grid/property/print/VzPPVW_PropertyGridCtrl.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/grid/property/model/VzPropertyListSeparator.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
 #include "tests/support/WindowTestHarness.h"
 
 namespace {
@@ -78,6 +79,61 @@ TEST_F(PropertyGridFixture, SortedViewListsEveryValueByName)
     // Choosing the shown view again changes nothing.
     ShowView(CVzPropertyGridCtrl::kSortedId);
     EXPECT_TRUE(Sorted().IsWindowVisible());
+}
+
+TEST_F(PropertyGridFixture, GridsScrollByItemsAndShowCellButtonsOnTheFocusedRowOnly)
+{
+    for (CVzPropertyGridWnd* pGrid : {&Categorized(), &Sorted()}) {
+        const DWORD dwStyle = pGrid->GetScrollItemStyle();
+        EXPECT_EQ(0x4E202008u, dwStyle & 0x4E202008u) << std::hex << dwStyle;
+        EXPECT_EQ(0u, dwStyle & 0x600u) << std::hex << dwStyle;
+        EXPECT_EQ(0x82000000u, pGrid->GetScrollItemExStyle() & 0x82000000u);
+        const DWORD dwGrid = pGrid->GetGridStyle();
+        EXPECT_EQ(CVzGridWnd::kButtonsFocusedRow, dwGrid & CVzGridWnd::kButtonsFocusedRow);
+        EXPECT_EQ(0u, dwGrid & (CVzGridWnd::kButtonsAlways | CVzGridWnd::kEditOnPressFocusedOnly))
+            << std::hex << dwGrid;
+    }
+}
+
+// Value rows take no tree indent: the parts of a compound that stands in the store itself are moved one
+// step in, those of a compound inside a category already are by the category's level.
+TEST_F(PropertyGridFixture, PartsOfACompoundInTheStoreItselfAreIndentedOneStep)
+{
+    CVzPropertyStore store(_T("Direct"));
+    auto* pSpan = new CVzPropertyValueCompound(_T("Span"));
+    for (LPCTSTR pszName : {_T("From"), _T("To")}) {
+        auto* pPart = new CVzPropertyValue(pszName);
+        pPart->CreateValueCell(RUNTIME_CLASS(CVzGridCellString))->SetText(_T("1"), false);
+        pSpan->InsertItem(pPart, -1);
+    }
+    store.InsertItem(pSpan, -1);
+    pSpan->SetFlagBit0(true);
+    m_demo.pRange->SetFlagBit0(true);
+    const auto ContentLeft = [](CVzPropertyGridWnd& grid, CVzPropertyItem* pItem) {
+        CRect rcCell, rcInner;
+        EXPECT_TRUE(grid.GetCellRects(CVzPropertyGridWnd::kNameColumn,
+                                      grid.GetNodeRowIndex(grid.FindNodeOfItem(pItem)), 0, 0, &rcCell,
+                                      &rcInner));
+        return int(rcInner.left);
+    };
+    const struct
+    {
+        const char* name;
+        CVzPropertyStore* pStore;
+        CVzPropertyItem* pCompound;
+        int nStep;
+    } rows[] = {
+        {"compound in the store", &store, pSpan, CVzPropertyGridWnd::kDefaultIndent},
+        {"compound in a category", m_demo.pStore.get(), m_demo.pRange, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_ctrl.SetPropertyStore(row.pStore);
+        CVzPropertyGridWnd& grid = Categorized();
+        CVzPropertyItem* pPart = row.pCompound->GetChildAt(0);
+        EXPECT_EQ(row.nStep, ContentLeft(grid, pPart) - ContentLeft(grid, row.pCompound));
+    }
+    m_ctrl.SetPropertyStore(nullptr);
 }
 
 TEST_F(PropertyGridFixture, FocusFollowsTheItemAcrossViewsAndTheTipBar)
