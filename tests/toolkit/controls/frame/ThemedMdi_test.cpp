@@ -141,6 +141,52 @@ TEST_F(ThemedMdiTest, PressingAnInactiveChildsFrameActivatesIt)
     }
 }
 
+// Moves the cursor far away once the child's moving loop runs, then lets go.
+class CFarMover : public CWnd
+{
+public:
+    static constexpr UINT kMsgMove = WM_APP + 2;
+    POINT m_ptTo = {};
+    HWND m_hWndTarget = nullptr;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == kMsgMove) {
+            ::SetCursorPos(m_ptTo.x, m_ptTo.y);
+            ::PostMessageW(m_hWndTarget, WM_MOUSEMOVE, 0, 0);
+            ::PostMessageW(m_hWndTarget, WM_LBUTTONUP, 0, 0);
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+// The cursor that moves a child by its caption counts only as far as the MDI client reaches.
+TEST_F(ThemedMdiTest, AChildDraggedByItsCaptionFollowsTheCursorOnlyInsideTheClient)
+{
+    m_pChildren[0]->MDIActivate();
+    WindowTest::PumpUntilIdle();
+    RECT rcChild = {}, rcClient = {};
+    ::GetWindowRect(Child(0), &rcChild);
+    ::GetWindowRect(Client(), &rcClient);
+    const POINT ptPress = {rcChild.left + 40, rcChild.top + 8};
+    ASSERT_EQ(::SendMessageW(Child(0), WM_NCHITTEST, 0, MAKELPARAM(ptPress.x, ptPress.y)), HTCAPTION);
+    CFarMover mover;
+    ASSERT_TRUE(mover.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    mover.m_hWndTarget = Child(0);
+    mover.m_ptTo = {rcClient.right + 200, ptPress.y + 20};
+    ASSERT_TRUE(::SetCursorPos(ptPress.x, ptPress.y));
+    mover.PostMessage(CFarMover::kMsgMove);
+    ::SendMessageW(Child(0), WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(ptPress.x, ptPress.y));
+    WindowTest::PumpUntilIdle();
+    mover.DestroyWindow();
+    RECT rcMoved = {};
+    ::GetWindowRect(Child(0), &rcMoved);
+    EXPECT_EQ(rcMoved.left - rcChild.left, rcClient.right - 1 - ptPress.x) << "stopped at the client's right edge";
+    EXPECT_EQ(rcMoved.top - rcChild.top, 20) << "and followed downwards inside it";
+}
+
 TEST_F(ThemedMdiTest, SystemCommandsOfAChildGoThroughItsPlacement)
 {
     enum State
