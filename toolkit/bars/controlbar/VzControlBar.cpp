@@ -41,6 +41,14 @@ CArray<CVzControlBar*, CVzControlBar*>& AllBars()
     return s_arrBars;
 }
 
+// Frames registered with an option word (refusing bar drags and command updates); this system
+// registers none, so every lookup finds no entry.
+CTypedPtrMap<CMapPtrToWord, CFrameWnd*, WORD>& FrameOptionMap()
+{
+    static CTypedPtrMap<CMapPtrToWord, CFrameWnd*, WORD> s_mapFrames(10);
+    return s_mapFrames;
+}
+
 // CBRS bits a bar keeps from the style it is created with (alignment, borders, options, gripper).
 constexpr DWORD kBarStyleMask = 0x0040FFFF;
 // The window-style part of that style.
@@ -69,6 +77,16 @@ INT_PTR CVzControlBar::stat_GetBarCount()
 CVzControlBar* CVzControlBar::stat_GetBarAt(INT_PTR nIndex)
 {
     return nIndex >= 0 && nIndex < AllBars().GetSize() ? AllBars()[nIndex] : nullptr;
+}
+
+bool CVzControlBar::stat_LookupFrameFlag(CFrameWnd* pFrame, WORD* pnFlag)
+{
+    WORD nFlag = 0;
+    if (!pFrame || !FrameOptionMap().Lookup(pFrame, nFlag))
+        return false;
+    if (pnFlag)
+        *pnFlag = nFlag;
+    return true;
 }
 
 bool CVzControlBar::RegisterControlBarWindowClass()

@@ -91,6 +91,8 @@ public:
     virtual CRect GetRowRecalcRect() const { return m_rcRowRecalc; }
     virtual void SetRowRecalcRect(const CRect& rc) { m_rcRowRecalc = rc; }
     virtual bool IsBarActive() const { return (m_nNcButtonStates & kNcActive) != 0; }
+    // A change of the bar's state; nothing here (a dynamic bar takes its document place back).
+    virtual void OnStateNotify(bool) {}
     virtual BOOL CreateBar(LPCTSTR lpszWindowName, CWnd* pParentWnd, UINT nID,
                            DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS |
                                            CBRS_FLYBY | CBRS_SIZE_DYNAMIC | CBRS_HIDE_INPLACE);
@@ -114,6 +116,8 @@ public:
     virtual bool IsFixedMode() const { return m_bFixedSizeBar; }
     virtual bool IsFixedDockStyle() const { return IsFixedMode(); }
     virtual void ShowBarByFrame(bool bShow, bool bDelay);
+    // Whether the caption buttons act for a tab group rather than for the bar (process-wide switch, off).
+    virtual bool IsTabbedNcButtonsMode() const { return g_bTabbedNcButtonsMode; }
     virtual int GetDelayTime() const { return kDelayTimeMs; }
     virtual void PaintNonClientArea(CDC& dc);
     virtual void PaintBarBackground(CDC& dc);
@@ -196,6 +200,9 @@ public:
     static constexpr UINT kDragPromptId = 30057;
     virtual bool IsUsingDockMarkers() const { return stat_GetDockMarkerType() > 0; }
     // Live row and in-row resizing (no tracker): never while dock markers are in use.
+    // The live drag style: the bar reports dock markers while the theme has none (only a derived class
+    // arranges it); the bar is placed as the cursor moves rather than on the drop.
+    bool IsLiveDragStyle() const { return IsUsingDockMarkers() && stat_GetDockMarkerType() < 1; }
     virtual bool IsClassicDockingA() const { return stat_GetDockMarkerType() < 1 && IsUsingDockMarkers(); }
     virtual bool IsClassicDockingB() const { return stat_GetDockMarkerType() < 1 && IsUsingDockMarkers(); }
     virtual bool PerformDrop(InternalDraggingState_t& state, bool bFinal);
@@ -225,6 +232,9 @@ public:
                                       CPoint ptScreen);
     void CollectFrameBars(bool bOnlyThisFrame, CArray<CVzControlBar*, CVzControlBar*>& arrBars, DWORD dwMask,
                           CPoint ptScreen);
+    // Appends the outermost nested container that holds the bar (the bar itself outside containers),
+    // unless the array holds a bar of that chain already.
+    static void stat_AddOutermostContainer(CArray<CVzControlBar*, CVzControlBar*>& arrBars, CVzControlBar* pBar);
 
     // ---- Programmatic docking ----
     // Docking on the frame with the toolkit's outer dock bars in place of the framework's; with
@@ -334,6 +344,7 @@ public:
     // The hit code of the caption button under the screen point (HTCLIENT for none), and that button.
     int HitTestNcButtons(CPoint ptScreen, CVzBarNcAreaButton** ppButton = nullptr);
     static bool g_bCustomNcAreaQuery;
+    static bool g_bTabbedNcButtonsMode;
 
     // ---- Overrides ----
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
@@ -377,6 +388,8 @@ public:
     // ---- Layout ----
     CSize CalcBarSize(bool bHorz);
     bool IsMinimizedOnRow() const;
+    // Whether the bar is the only visible resizable bar of its row.
+    bool IsSingleOnRow() const;
     // The toolkit's bar repositioning: WM_SIZEPARENT to the children whose ids lie in the range, each
     // first asked whether it wants to be left out of a query.
     static void stat_RepositionBars(CWnd* pParent, UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, int nMode,
@@ -420,6 +433,9 @@ public:
     // ---- Visibility ----
     static bool stat_ToggleBarByCtrlId(CFrameWnd* pFrame, UINT nID, bool bHideIfVisible);
     static CVzControlBar* stat_FindBarByCookie(CFrameWnd* pFrame, LPARAM lCookie);
+    // The frame's entry in the frame option map (frames that refuse bar drags and updates) into *pnFlag;
+    // false when the frame has none, as every frame of this system.
+    static bool stat_LookupFrameFlag(CFrameWnd* pFrame, WORD* pnFlag = nullptr);
     static CWnd* stat_GetNonChildAncestor(CWnd* pWnd);
     // A window's placement, kept in the application profile as "%d,%d,%d,%d,%d,%d" (the normal
     // rectangle, the show command and the flags); each false for a window that is not valid.

@@ -4,6 +4,7 @@
 #include "toolkit/bars/controlbar/VzControlBar.h"
 
 #include "toolkit/bars/customize/VzCustomizeSite.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
@@ -66,7 +67,7 @@ void CVzControlBar::stat_UpdateChildBarsCmdUI(CWnd* pParent, bool bDisableIfNoHa
 
 LRESULT CVzControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
 {
-    if (m_nTrackingModes & kTrackDragging)
+    if (stat_GetDraggingBar() || stat_LookupFrameFlag(GetDockingFrame()))
         return 0;
     // A delayed show or hide happens now, whether or not the bar updates its commands.
     const bool bVisible = (GetStyle() & WS_VISIBLE) != 0;
@@ -101,12 +102,23 @@ LRESULT CVzControlBar::OnInitialUpdate(WPARAM, LPARAM)
 
 void CVzControlBar::OnUpdateCmdUI(CFrameWnd*, BOOL)
 {
-    if (IsInFixedMode() || (m_nTrackingModes & kTrackAnyResizeOrDrag))
+    if (IsInFixedMode() || (m_nTrackingModes & kTrackAnyResizeOrDrag) || stat_GetDraggingBar())
         return;
     if (!IsWindowVisible() && !(m_nFlashAndUpdateFlags & kUpdateWhileHidden))
         return;
-    // The caption shows whether the focus is in the bar.
+    // The caption shows whether the cursor is over one of its buttons and whether the focus is in the
+    // bar. A capture a button press left behind goes once the cursor is off the buttons and the button up.
     const BYTE nOldStates = m_nNcButtonStates;
+    CPoint ptCursor;
+    if (::GetCursorPos(&ptCursor)) {
+        if (HitTestNcButtons(ptCursor) == HTCLIENT) {
+            m_nNcButtonStates &= ~kNcOverButton;
+            if (!(::GetAsyncKeyState(VK_LBUTTON) & 0x8000) && ::GetCapture() == m_hWnd)
+                ::ReleaseCapture();
+        } else {
+            m_nNcButtonStates |= kNcOverButton;
+        }
+    }
     HWND hWndFocus = ::GetFocus();
     if (hWndFocus && (hWndFocus == m_hWnd || ::IsChild(m_hWnd, hWndFocus)))
         m_nNcButtonStates |= kNcActive;
@@ -116,6 +128,9 @@ void CVzControlBar::OnUpdateCmdUI(CFrameWnd*, BOOL)
         SendMessage(WM_NCPAINT);
         if (CWnd* pParent = GetParent())
             pParent->SendMessage(WM_NCPAINT);
+        CFrameWnd* pFrame = IsWindowVisible() && IsFloating() ? GetParentFrame() : nullptr;
+        if (pFrame && pFrame->IsKindOf(RUNTIME_CLASS(CVzMiniDockFrameWnd)))
+            pFrame->SendMessage(WM_NCPAINT);
     }
 }
 

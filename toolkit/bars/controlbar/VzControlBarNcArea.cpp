@@ -22,6 +22,7 @@
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 bool CVzControlBar::g_bCustomNcAreaQuery = false;
+bool CVzControlBar::g_bTabbedNcButtonsMode = false;
 
 namespace {
 // The floor of an NC metric taken from the frame metrics.

@@ -87,6 +87,9 @@ void CVzControlBar::UpdateRowLengthRecord()
     if ((!m_pDockBar && !IsInFixedMode()) || IsAutoHidden() || IsFixedMode() || IsFixedDockStyle() ||
         !m_pDockSite || !m_pDockBar)
         return;
+    const auto* pContainer = DYNAMIC_DOWNCAST(CVzDynControlBar, this);
+    if (pContainer && !pContainer->IsSeparatorLeaveHandled())
+        return;
     if (auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, GetParentTabbedBar()); pTabbed && pTabbed != this)
         pTabbed->UpdateBarTab(this);
     const UINT nID = UINT(m_pDockBar->GetDlgCtrlID());

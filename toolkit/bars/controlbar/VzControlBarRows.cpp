@@ -159,6 +159,17 @@ void CVzControlBar::CollectRowToolkitBars(CArray<CVzControlBar*, CVzControlBar*>
     row.Report(prcRow, pbHasResizable, pbRowFull);
 }
 
+bool CVzControlBar::IsSingleOnRow() const
+{
+    CArray<CVzControlBar*, CVzControlBar*> arrRow;
+    CollectRowToolkitBars(arrRow, true);
+    int nVisible = 0;
+    for (INT_PTR i = 0; i < arrRow.GetSize(); ++i)
+        if (arrRow[i]->IsVisible())
+            ++nVisible;
+    return nVisible == 1;
+}
+
 void CVzControlBar::CollectRowBars(CArray<CControlBar*, CControlBar*>& arrBars, CRect* prcRow, INT_PTR* pnIndex,
                                    bool* pbHasResizable, bool* pbRowFull) const
 {

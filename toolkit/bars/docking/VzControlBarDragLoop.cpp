@@ -142,7 +142,7 @@ void CVzControlBar::ActivateOwnerFrame()
 
 void CVzControlBar::RunDragLoop(CPoint ptStart, CPoint ptGrabOffset, int cxThreshold, int cyThreshold)
 {
-    if (!m_hWnd || !IsDragAllowed())
+    if (!m_hWnd || stat_LookupFrameFlag(GetDockingFrame()) || !IsDragAllowed())
         return;
     // Keys pressed before the drag belong to whatever had them, not to the drag.
     MSG msg = {};

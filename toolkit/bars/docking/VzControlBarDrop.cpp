@@ -4,6 +4,7 @@
 #include "toolkit/bars/docking/VzDraggingStates.h"
 
 #include "toolkit/bars/docking/VzDockBar.h"
+#include "toolkit/bars/docking/VzDynAutoHideArea.h"
 #include "toolkit/bars/docking/VzDynDockMarkerWnd.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
@@ -53,6 +54,16 @@ void GiveLengthToNeighbour(CVzControlBar& bar)
         pReceiver->m_sizeDockedH.cx += rcBar.Width();
     else
         pReceiver->m_sizeDockedV.cy += rcBar.Height();
+}
+
+// In the live style the frame's layout follows the drag already; only the auto-hide strips catch up.
+void UpdateAutoHideStrips(CFrameWnd* pFrame)
+{
+    CVzDynAutoHideArea* pAreas[4] = {};
+    CVzDynAutoHideArea::stat_FindFrameAreas(pFrame, &pAreas[0], &pAreas[1], &pAreas[2], &pAreas[3]);
+    for (CVzDynAutoHideArea* pArea : pAreas)
+        if (pArea && pArea->m_hWnd)
+            pArea->UpdateTabWnd(true);
 }
 
 // The layouts a drop into the frame's sides changes: the docking frame's, the former floating frame's.
@@ -110,7 +121,9 @@ bool CVzControlBar::PerformDrop(InternalDraggingState_t& state, bool bFinal)
         FloatControlBar(state.m_rcTrack.left, state.m_rcTrack.top, CBRS_ALIGN_TOP);
         if (m_pDockContext)
             m_pDockContext->m_ptMRUFloatPos = state.m_rcTrack.TopLeft();
-        if (m_pDockSite && m_pDockSite->m_hWnd)
+        if (IsLiveDragStyle())
+            UpdateAutoHideStrips(pFrame);
+        else if (m_pDockSite && m_pDockSite->m_hWnd)
             m_pDockSite->RecalcLayout();
         return true;
     }

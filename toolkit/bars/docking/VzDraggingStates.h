@@ -11,9 +11,10 @@ CVzControlBar::InternalDraggingState_t& Current();
 // Whether the Ctrl key is held, as of the last message taken from the queue.
 bool IsCtrlHeld();
 // The beside and tab-group places over a candidate bar whose window (a floating one's frame) is
-// rcReference: the caption band, the side bands and the tab strip. True when a kind was found.
+// rcReference: the caption band, the side bands and the tab strip. True when a kind was found. In the
+// live drag style a docked candidate offers no bands along its row (the bar moves live along it).
 bool ComputeBarBands(CVzControlBar::InternalDraggingState_t& state, CVzControlBar* pCandidate,
-                     const CRect& rcReference, CPoint ptScreen, bool bDocked);
+                     const CRect& rcReference, CPoint ptScreen, bool bDocked, bool bLive = false);
 // The place of a hovered marker of the compass over a bar (kinds 22 to 26, 26 over a tabbed container
 // becoming 30); false when the marker's conditions fail, and the bar then stays floating.
 bool ComputeBarMarker(CVzControlBar::InternalDraggingState_t& state, int nKind, HWND hWndTarget);

@@ -118,6 +118,17 @@ UINT NewRowLevel(CFrameWnd* pFrame, const CVzControlBar& bar, UINT nID)
     return UINT(nInnermost + (bNewCircle ? 1 : 0));
 }
 
+// The bar sits in the side's outer dock bar and that dock bar is under the point.
+bool IsOverOwnOuterDockBar(const CVzControlBar& bar, CFrameWnd* pFrame, UINT nID, CPoint ptScreen)
+{
+    CVzDockBar* pOuter = CVzDockBar::stat_FindDockBar(pFrame, 0, nID, false);
+    if (!pOuter || bar.m_pDockBar != pOuter)
+        return false;
+    CRect rcOuter;
+    pOuter->GetWindowRect(rcOuter);
+    return rcOuter.PtInRect(ptScreen) != FALSE;
+}
+
 bool PointInWindowOf(CControlBar* pBar, CPoint ptScreen)
 {
     CRect rcWindow;
@@ -127,6 +138,29 @@ bool PointInWindowOf(CControlBar* pBar, CPoint ptScreen)
             pWnd = pFrame;
     pWnd->GetWindowRect(rcWindow);
     return rcWindow.PtInRect(ptScreen) != FALSE;
+}
+
+// The query mask's hit-code bits: the bar's WM_NCHITTEST answer at the point must be one of those set.
+constexpr struct
+{
+    DWORD dwBit;
+    LRESULT nHitCode;
+} kHitCodeBits[] = {{0x40000, HTLEFT},         {0x80000, HTRIGHT},          {0x100000, HTTOP},
+                    {0x200000, HTBOTTOM},      {0x400000, HTTOPLEFT},       {0x800000, HTTOPRIGHT},
+                    {0x1000000, HTBOTTOMLEFT}, {0x2000000, HTBOTTOMRIGHT},  {0x4000000, HTNOWHERE},
+                    {0x10000000, HTGROWBOX},   {0x20000000, HTMINBUTTON},   {0x40000000, HTMAXBUTTON},
+                    {0x80000000, HTCLIENT}};
+constexpr DWORD kAnyHitCodeBit = 0xF7FC0000;
+
+bool PassesHitCode(CVzControlBar* pBar, DWORD dwMask, CPoint ptScreen)
+{
+    if (!(dwMask & kAnyHitCodeBit))
+        return true;
+    const LRESULT nHitCode = pBar->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptScreen.x, ptScreen.y));
+    for (const auto& entry : kHitCodeBits)
+        if ((dwMask & entry.dwBit) && nHitCode == entry.nHitCode)
+            return true;
+    return false;
 }
 
 // One row of the query mask's filters: a set of bits of which the bar's answer must be one.
@@ -169,7 +203,7 @@ bool PassesMask(CVzControlBar* pBar, DWORD dwMask, CPoint ptScreen)
         if (!rcGrip.PtInRect(CPoint(ptScreen - rcWindow.TopLeft())))
             return false;
     }
-    return true;
+    return PassesHitCode(pBar, dwMask, ptScreen);
 }
 } // namespace
 
@@ -199,10 +233,29 @@ void CVzControlBar::stat_CollectFrameBars(CVzControlBar* pExclude, CFrameWnd* pF
             continue;
         if (bPointTest && !PointInWindowOf(pBar, ptScreen))
             continue;
-        arrBars.Add(pBar);
-        if (dwMask & 0x8000)
+        if (dwMask & 0x8000) {
+            stat_AddOutermostContainer(arrBars, pBar);
             break;
+        }
+        arrBars.Add(pBar);
     }
+}
+
+void CVzControlBar::stat_AddOutermostContainer(CArray<CVzControlBar*, CVzControlBar*>& arrBars, CVzControlBar* pBar)
+{
+    CVzControlBar* pOutermost = pBar;
+    bool bHeld = false;
+    for (CVzControlBar* pLink = pBar; pLink;) {
+        for (INT_PTR i = 0; i < arrBars.GetSize() && !bHeld; ++i)
+            bHeld = arrBars[i] == pLink;
+        pOutermost = pLink;
+        auto* pInner = DYNAMIC_DOWNCAST(CVzDockDynBar, pLink->m_pDockBar);
+        pLink = pInner && pInner->m_hWnd
+                    ? DYNAMIC_DOWNCAST(CVzDynControlBar, CWnd::FromHandlePermanent(::GetParent(pInner->m_hWnd)))
+                    : nullptr;
+    }
+    if (!bHeld)
+        arrBars.Add(pOutermost);
 }
 
 void CVzControlBar::CollectFrameBars(bool bOnlyThisFrame, CArray<CVzControlBar*, CVzControlBar*>& arrBars,
@@ -221,6 +274,14 @@ void CVzControlBar::InternalDraggingState_t::ComputeForPoint(CPoint ptScreen, bo
     if (pBar->IsFixedDockStyle()) {
         ComputeFixedForPoint(ptScreen, false);
         return;
+    }
+    // In the live style the bar already sits where it was put: over its own dock bar nothing changes.
+    const bool bLive = pBar->IsLiveDragStyle();
+    if (bLive && pBar->m_pDockBar && pBar->m_pDockBar->m_hWnd && !pBar->IsFloating()) {
+        CRect rcDockBar;
+        pBar->m_pDockBar->GetWindowRect(rcDockBar);
+        if (rcDockBar.PtInRect(ptScreen))
+            return;
     }
     m_rcTrack.SetRectEmpty();
     m_nKind = kFloat;
@@ -250,7 +311,8 @@ void CVzControlBar::InternalDraggingState_t::ComputeForPoint(CPoint ptScreen, bo
     }
     // Over its own floating frame a floating bar stays floating.
     bool bStayFloating = bCtrl || bMarkerRefused;
-    if (!bMarkers && !bCtrl && pBar->IsFloating()) {
+    const bool bKeepsOwnFrame = !bLive || pBar->IsKindOf(RUNTIME_CLASS(CVzDynControlBar));
+    if (!bMarkers && !bCtrl && pBar->IsFloating() && bKeepsOwnFrame) {
         CFrameWnd* pOwnFrame = pBar->GetParentFrame();
         CRect rcOwnFrame;
         if (pOwnFrame && pOwnFrame != pFrame) {
@@ -298,6 +360,11 @@ void CVzControlBar::InternalDraggingState_t::ComputeForPoint(CPoint ptScreen, bo
         const CRect rcFree = bFound || !rcFrame.PtInRect(ptScreen) ? CRect(0, 0, 0, 0) : FreeArea(pFrame);
         if (!bFound && !rcFree.IsRectEmpty() && rcFree.PtInRect(ptScreen)) {
             for (const Side& side : kSides) {
+                if (bLive && IsOverOwnOuterDockBar(*pBar, pFrame, side.nID, ptScreen)) {
+                    m_nKind = kOwnPlace;
+                    bFound = true;
+                    break;
+                }
                 if (!(pBar->m_dwDockStyle & side.dwAlign) ||
                     !EdgeBand(rcFree, side.nID, kFreeAreaBand).PtInRect(ptScreen))
                     continue;
@@ -321,7 +388,7 @@ void CVzControlBar::InternalDraggingState_t::ComputeForPoint(CPoint ptScreen, bo
         if (pCandidate && (pCandidate == pBar || ::IsChild(pCandidate->m_hWnd, pBar->m_hWnd))) {
             // Its own place, or the container it is a tab of; over that container's strip the tab
             // moves among the others.
-            bFound = VzDragging::ComputeOwnStrip(*this, pCandidate, ptScreen);
+            bFound = VzDragging::ComputeOwnStrip(*this, pBar->GetParentTabbedBar(), ptScreen);
             if (!bFound) {
                 m_nKind = kOwnPlace;
                 bFound = true;
@@ -339,7 +406,7 @@ void CVzControlBar::InternalDraggingState_t::ComputeForPoint(CPoint ptScreen, bo
             CRect rcReference;
             pCandidate->GetWindowRect(rcReference);
             bFound = (pBar->m_dwDockStyle & dwSideAlign) &&
-                     VzDragging::ComputeBarBands(*this, pCandidate, rcReference, ptScreen, true);
+                     VzDragging::ComputeBarBands(*this, pCandidate, rcReference, ptScreen, true, bLive);
         }
     }
     // With markers the places come from the markers, but for the tab strips and captions.

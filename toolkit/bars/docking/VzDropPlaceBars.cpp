@@ -42,9 +42,7 @@ int TabIndexAt(CVzControlBar* pTarget, CPoint ptScreen)
     CVzDynTabWnd* pTabWnd = pTabbed ? pTabbed->GetTabWindow() : nullptr;
     if (!pTabWnd || !pTabWnd->m_hWnd)
         return -1;
-    CPoint pt = ptScreen;
-    pTabWnd->ScreenToClient(&pt);
-    int nIndex = pTabWnd->HitTest(pt);
+    int nIndex = pTabWnd->HitTestScreen(ptScreen);
     if (nIndex < 0)
         nIndex = pTabWnd->GetItemCount();
     int nWithoutPreviews = 0;
@@ -52,6 +50,23 @@ int TabIndexAt(CVzControlBar* pTarget, CPoint ptScreen)
         if (!(pTabWnd->GetItemAt(i)->GetItemStyle() & CVzDynTabWnd::kItemPreview))
             ++nWithoutPreviews;
     return nWithoutPreviews;
+}
+
+// The preview of a place beside the candidate spans its dock bar along the split: across for a split
+// into top and bottom, down for one into left and right.
+void WidenToDockBar(CRect& rcTrack, const CVzControlBar& candidate, bool bAcross)
+{
+    if (!candidate.m_pDockBar || !candidate.m_pDockBar->m_hWnd)
+        return;
+    CRect rcDockBar;
+    candidate.m_pDockBar->GetWindowRect(rcDockBar);
+    if (bAcross) {
+        rcTrack.left = std::min(rcTrack.left, rcDockBar.left);
+        rcTrack.right = std::max(rcTrack.right, rcDockBar.right);
+    } else {
+        rcTrack.top = std::min(rcTrack.top, rcDockBar.top);
+        rcTrack.bottom = std::max(rcTrack.bottom, rcDockBar.bottom);
+    }
 }
 
 CRect HalfOf(const CRect& rect, int nKind)
@@ -81,7 +96,8 @@ CVzControlBar* VzDragging::DropTargetOf(CVzControlBar* pBar)
     return pTabbed ? pTabbed : pBar;
 }
 
-bool VzDragging::ComputeBarBands(State& state, CVzControlBar* pCandidate, const CRect& R, CPoint pt, bool bDocked)
+bool VzDragging::ComputeBarBands(State& state, CVzControlBar* pCandidate, const CRect& R, CPoint pt, bool bDocked,
+                                 bool bLive)
 {
     CVzControlBar* pBar = state.m_pDraggedBar;
     if (!pBar || !pCandidate || pCandidate == pBar || !R.PtInRect(pt))
@@ -94,6 +110,11 @@ bool VzDragging::ComputeBarBands(State& state, CVzControlBar* pCandidate, const 
     int nKind = -1;
     CRect rcTrack = R;
     int nTop = R.top;
+    // A candidate that is horizontal (docked at the top or bottom, or floating) must leave the new bar
+    // its minimum width; a vertical one its minimum height.
+    const bool bHorzCandidate = !bDocked || pCandidate->IsDockedHorizontally();
+    const bool bSkipTopBottom = bLive && bDocked && bHorzCandidate;
+    const bool bSkipLeftRight = bLive && bDocked && !bHorzCandidate;
     const bool bHorzAllowed = bDocked ? (R.Width() >= minW && pBar->GetMinExtentVert() <= kSplitMinLimit &&
                                          pCandidate->GetMinExtentVert() <= kSplitMinLimit)
                                       : (R.Width() >= minW && R.Height() / 2 >= minH &&
@@ -104,7 +125,7 @@ bool VzDragging::ComputeBarBands(State& state, CVzControlBar* pCandidate, const 
                 nKind = rcStrip.IsRectEmpty() ? State::kTabCaption : State::kTabContainerCaption;
             nTop = R.top + kBand;
         }
-        if (nKind < 0 && bBeside) {
+        if (nKind < 0 && bBeside && !bSkipTopBottom) {
             const int nBottom = rcStrip.IsRectEmpty() ? R.bottom : rcStrip.top;
             if (pt.y >= nTop && pt.y < nTop + kBand)
                 nKind = State::kBesideTop;
@@ -118,7 +139,7 @@ bool VzDragging::ComputeBarBands(State& state, CVzControlBar* pCandidate, const 
                                          pCandidate->GetMinExtentHorz() <= kSplitMinLimit)
                                       : (R.Height() >= minH && R.Width() / 2 >= minW &&
                                          R.Width() / 2 >= pCandidate->GetMinExtentHorz());
-    if (nKind < 0 && bBeside && bVertAllowed && (bDocked || bHorzAllowed)) {
+    if (nKind < 0 && bBeside && bVertAllowed && (bDocked || bHorzAllowed) && !bSkipLeftRight) {
         if (pt.x < R.left + kBand)
             nKind = State::kBesideLeft;
         else if (pt.x >= R.right - kBand)
@@ -126,11 +147,10 @@ bool VzDragging::ComputeBarBands(State& state, CVzControlBar* pCandidate, const 
     }
     if (nKind < 0)
         return false;
-    if (nKind >= State::kBesideTop && nKind <= State::kBesideRight)
+    if (nKind >= State::kBesideTop && nKind <= State::kBesideRight) {
         rcTrack = HalfOf(R, nKind);
-    // A candidate that is horizontal (docked at the top or bottom, or floating) must leave the new bar
-    // its minimum width; a vertical one its minimum height.
-    const bool bHorzCandidate = !bDocked || pCandidate->IsDockedHorizontally();
+        WidenToDockBar(rcTrack, *pCandidate, nKind <= State::kBesideBottom);
+    }
     if ((bHorzCandidate && rcTrack.Width() < minW) || (!bHorzCandidate && rcTrack.Height() < minH))
         return false;
     state.m_nKind = nKind;
@@ -138,10 +158,7 @@ bool VzDragging::ComputeBarBands(State& state, CVzControlBar* pCandidate, const 
     state.SetTargetBar(pCandidate, true);
     if (nKind == State::kTabStrip)
         state.m_nTabIndex = TabIndexAt(pCandidate, pt);
-    CArray<CControlBar*, CControlBar*> arrRow;
-    if (bDocked)
-        pCandidate->CollectRowBars(arrRow);
-    if (nKind >= State::kTabCaption || (bDocked && arrRow.GetSize() <= 1))
+    if (nKind >= State::kTabCaption || (bDocked && pCandidate->IsSingleOnRow()))
         state.m_nFlags &= ~State::kFlagOuterHint;
     else
         state.m_nFlags |= State::kFlagOuterHint;

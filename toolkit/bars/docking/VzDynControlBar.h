@@ -18,6 +18,9 @@ public:
     // The minimum size of the inner layout: across, the rows' minimum thicknesses summed; along, the
     // largest row minimum length.
     virtual void CalcInnerMinSize(CSize& size);
+    // Whether the container keeps a row length when hidden and takes it back when shown, as a bar does;
+    // a container's length follows its bars instead.
+    virtual bool IsSeparatorLeaveHandled() const { return false; }
     virtual CVzDockDynBar* CreateInnerDockBar();
 
     CVzDockDynBar* GetInnerDockBar() const { return m_pInnerDockBar; }

@@ -180,6 +180,13 @@ void CVzDynTabControlBar::RemoveBarTab(CVzControlBar* pBar)
         GetTabWindow()->DeleteItems(nIndex, 1, true);
 }
 
+void CVzDynTabControlBar::RemoveSelectedTab()
+{
+    CVzDynTabWnd* pTabWnd = GetTabWindow();
+    if (pTabWnd->GetItemCount() > 0 && pTabWnd->GetSelectedItem())
+        pTabWnd->DeleteItems(pTabWnd->GetSelectedIndex(), 1, true);
+}
+
 void CVzDynTabControlBar::SelectVisibleTab(int nPosition, bool bEnsureVisible, bool bRedraw)
 {
     CVzDynTabWnd* pTabWnd = GetTabWindow();
@@ -221,9 +228,21 @@ CVzControlBar* CVzDynTabControlBar::GetSelectedBar() const
     return DYNAMIC_DOWNCAST(CVzControlBar, m_pInnerDockBar->GetWindow(GW_CHILD));
 }
 
+bool CVzDynTabControlBar::IsTabbedNcButtonsMode() const
+{
+    CVzControlBar* pSelected = m_pTabWnd ? m_pTabWnd->GetBarAt(m_pTabWnd->GetSelectedIndex()) : nullptr;
+    return pSelected ? pSelected->IsTabbedNcButtonsMode() : g_bTabbedNcButtonsMode;
+}
+
 bool CVzDynTabControlBar::IsTabWindowVisible() const
 {
     return m_pTabWnd && m_pTabWnd->m_hWnd && (m_pTabWnd->GetStyle() & WS_VISIBLE);
+}
+
+void CVzDynTabControlBar::InvalidateTabWindow()
+{
+    if (IsTabWindowVisible())
+        m_pTabWnd->Invalidate(TRUE);
 }
 
 // ---- The strip following the bars' visibility ----
@@ -352,7 +371,7 @@ void CVzDynTabControlBar::FitChildWindow(int cx, int cy, bool bRepaint)
     pInner->MarkResized();
     pInner->LayoutTabbedBars(true);
     pTabWnd->UpdateTabWnd(false);
-    pTabWnd->Invalidate(TRUE);
+    InvalidateTabWindow();
     if (bRepaint)
         pInner->OnDynamicLayoutUpdate();
 }

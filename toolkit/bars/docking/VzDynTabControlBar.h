@@ -35,6 +35,8 @@ public:
     void InsertBarTab(CVzControlBar* pBar, int& nIndex);
     void InsertPreviewAt(CVzControlBar* pBar, int nIndex, bool bRedraw);
     void RemoveBarTab(CVzControlBar* pBar);
+    // Deletes the selected item, when there are items.
+    void RemoveSelectedTab();
     // The tab of a bar of the container dragged off its strip comes back at nIndex (clamped), selected;
     // the previews go.
     void RestoreDraggedTab(CVzControlBar* pBar, int nIndex);
@@ -47,6 +49,8 @@ public:
     void UpdateBarTab(CVzControlBar* pBar);
     int CalcTabStripExtent();
     bool IsTabWindowVisible() const;
+    // Invalidates (with erase) the strip while it shows.
+    void InvalidateTabWindow();
     // The selected tab's bar; without a selection the first bar of the inner dock bar.
     CVzControlBar* GetSelectedBar() const;
     CVzDockDynTabBar* GetTabDockBar() const;
@@ -59,6 +63,8 @@ public:
     bool IsBarWithGripper(bool* pbGripperAtTop = nullptr, bool* pbTextOnGripper = nullptr) const override;
     void GetWindowTextForCaption(CString& strText) const override;
     CVzControlBar* GetParentTabbedBar() const override { return const_cast<CVzDynTabControlBar*>(this); }
+    // The selected tab's bar decides; without a selection the process-wide switch.
+    bool IsTabbedNcButtonsMode() const override;
     void FitChildWindow(int cx = -1, int cy = -1, bool bRepaint = true) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 

@@ -33,6 +33,16 @@ CVzDynTabControlBar* CVzDynTabWnd::GetContainer() const
                   : nullptr;
 }
 
+int CVzDynTabWnd::HitTestScreen(CPoint ptScreen) const
+{
+    if (!m_hWnd)
+        return -1;
+    CPoint pt = ptScreen;
+    ScreenToClient(&pt);
+    const int nIndex = HitTest(pt);
+    return nIndex >= 0 ? nIndex : -1;
+}
+
 // ---- Items ----
 
 CVzControlBar* CVzDynTabWnd::GetBarAt(int nIndex, bool bSkipPreviews) const

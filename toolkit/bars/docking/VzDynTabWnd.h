@@ -41,6 +41,8 @@ public:
     // Selects the bar's item, shows it and gives the bar the focus when the frame allows; its index.
     int SelectBar(CVzControlBar* pBar);
     CVzDynTabControlBar* GetContainer() const;
+    // The item under the screen point; -1 for none or a strip button.
+    int HitTestScreen(CPoint ptScreen) const;
     CDynDropTarget& GetDropTarget() { return m_dropTarget; }
     // An OLE drag over the point: the tab under it becomes current at once, after a delay or never, as
     // its bar's delay says.

@@ -39,8 +39,8 @@ bool CVzDynamicBarNcAreaButtonClose::OnOwnClick(CPoint point)
     const HWND hWndBar = pBar ? pBar->m_hWnd : nullptr;
     if (!CVzBarNcAreaButtonClose::OnOwnClick(point))
         return false;
-    // The bars hidden by the click stay hidden in their state.
-    if (::IsWindow(hWndBar))
+    // The bars hidden by the click stay hidden in their state, unless the buttons act for the tab group.
+    if (::IsWindow(hWndBar) && !pBar->IsTabbedNcButtonsMode())
         ForEachDynamicBar(pBar, [](CVzDynamicControlBar& bar) {
             const int nState = bar.GetBarState();
             if ((nState == CVzDynamicControlBar::kStateFloating || nState == CVzDynamicControlBar::kStateDocked) &&

@@ -164,7 +164,8 @@ LRESULT CVzDynamicControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam
     case WM_SHOWWINDOW:
     case WM_WINDOWPOSCHANGED: {
         const LRESULT lResult = CVzControlBar::WindowProc(nMsg, wParam, lParam);
-        FollowVisibility();
+        if (!stat_LookupFrameFlag(m_pDockSite))
+            FollowVisibility();
         return lResult;
     }
     case WM_COMMAND:
@@ -193,6 +194,13 @@ LRESULT CVzDynamicControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam
         break;
     }
     return CVzControlBar::WindowProc(nMsg, wParam, lParam);
+}
+
+void CVzDynamicControlBar::OnStateNotify(bool bFlag)
+{
+    bool bVisible = false;
+    if (!bFlag && GetBarState(&bVisible) == kStateDocument && bVisible)
+        AttachAsDocument();
 }
 
 // ---- Caption, buttons and theme ----

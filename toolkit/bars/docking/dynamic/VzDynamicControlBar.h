@@ -48,6 +48,8 @@ public:
     bool IsHiddenInState() const { return (m_nHiddenFlags & kHiddenBit) != 0; }
 
     // ---- Overrides ----
+    // With the flag clear, a document bar that counts as visible takes its place among the documents again.
+    void OnStateNotify(bool bFlag) override;
     bool IsTabShownOnInsert() const override { return IsTabShownOnUpdate(); }
     bool IsTabShownOnUpdate() const override { return m_nBarState != kStateDocument; }
     void GetWindowTextForCaption(CString& strText) const override;

@@ -1,0 +1,236 @@
+// The docking queries and small operations the drag, the containers and the dynamic bars build on: a
+// bar alone in its row, the frame option lookup, the frame bar query's outermost containers and hit-code
+// filters, a container's row length, and a tab group's strip (hit test, invalidation, removing the
+// selected tab, the caption buttons' tab-group mode); a dynamic bar told of a state change.
+#include "tests/toolkit/bars/docking/DockContainersFixture.h"
+
+#include "toolkit/bars/docking/VzBarNcAreaButton.h"
+#include "toolkit/bars/docking/dynamic/VzDynamicBarSite.h"
+#include "toolkit/bars/docking/dynamic/VzDynamicControlBar.h"
+#include "toolkit/bars/tabs/VzTabPageContainerWnd.h"
+
+#include <memory>
+
+namespace {
+
+using DockingQueriesTest = DockContainersTest;
+
+// A panel whose caption buttons act for the tab group it is shown in.
+class CTabGroupButtonsPanel : public CContentPanel
+{
+public:
+    bool IsTabbedNcButtonsMode() const override { return true; }
+};
+
+TEST_F(DockingQueriesTest, ABarIsSingleOnItsRowWhileNoOtherResizableBarOfTheRowShows)
+{
+    CDockPanel* pC = AddBar(_T("C"), 401, CSize(300, 80), CSize(150, 200));
+    CDockPanel* pD = AddBar(_T("D"), 402, CSize(300, 80), CSize(150, 200));
+    CDockPanel* pE = AddBar(_T("E"), 403, CSize(600, 70), CSize(150, 200));
+    ASSERT_NO_FATAL_FAILURE(DockTwoRows(kTop, pC, pD, pE));
+    Settle();
+    EXPECT_FALSE(pC->IsSingleOnRow());
+    EXPECT_FALSE(pD->IsSingleOnRow());
+    EXPECT_TRUE(pE->IsSingleOnRow());
+    m_pFrame->ShowControlBar(pD, FALSE, FALSE);
+    Settle();
+    EXPECT_TRUE(pC->IsSingleOnRow()) << "a hidden bar does not share the row";
+}
+
+TEST_F(DockingQueriesTest, NoFrameOfThisSystemIsRegisteredInTheFrameOptionMap)
+{
+    WORD nFlag = 0x1234;
+    EXPECT_FALSE(CVzControlBar::stat_LookupFrameFlag(m_pFrame, &nFlag));
+    EXPECT_EQ(nFlag, 0x1234) << "a lookup without an entry leaves the flag alone";
+    EXPECT_FALSE(CVzControlBar::stat_LookupFrameFlag(nullptr));
+}
+
+// The frame bar query's first hit is the outermost nested container holding the bar under the point.
+TEST_F(DockingQueriesTest, TheFirstHitOfTheFrameBarQueryIsTheOutermostContainerOfTheBar)
+{
+    ASSERT_TRUE(m_pB->DockControlBarBeside(50, m_pA, kBottom));
+    Settle();
+    auto* pContainer = DYNAMIC_DOWNCAST(CVzDynControlBar, m_pA->GetParentDynBar());
+    ASSERT_NE(pContainer, nullptr);
+    CRect rcB;
+    m_pB->GetWindowRect(rcB);
+    CArray<CVzControlBar*, CVzControlBar*> arrBars;
+    CVzControlBar::stat_CollectFrameBars(nullptr, m_pFrame, arrBars, 0x857C, rcB.CenterPoint());
+    ASSERT_EQ(arrBars.GetSize(), 1);
+    EXPECT_EQ(arrBars[0], pContainer);
+
+    // A bar of a chain already held adds nothing; a bar outside containers adds itself.
+    CVzControlBar::stat_AddOutermostContainer(arrBars, m_pA);
+    EXPECT_EQ(arrBars.GetSize(), 1);
+    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
+    ASSERT_TRUE(pC->DockControlBarInCircle(kRight, 1, nullptr, true));
+    CVzControlBar::stat_AddOutermostContainer(arrBars, pC);
+    ASSERT_EQ(arrBars.GetSize(), 2);
+    EXPECT_EQ(arrBars[1], pC);
+}
+
+TEST_F(DockingQueriesTest, TheFrameBarQueryKeepsOnlyBarsAnsweringTheHitCodesOfItsMask)
+{
+    CRect rcClient;
+    m_pA->GetClientRect(rcClient);
+    m_pA->ClientToScreen(rcClient);
+    const CPoint ptClient = rcClient.CenterPoint();
+    // Alpha is docked at the left: its outer separator answers HTRIGHT.
+    ASSERT_FALSE(m_pA->GetRowResizeRect().IsRectEmpty());
+    const CPoint ptSeparator = ScreenCentre(m_pA, m_pA->GetRowResizeRect());
+    const struct
+    {
+        const char* name;
+        DWORD dwHitBits;
+        CPoint pt;
+        INT_PTR nFound;
+    } rows[] = {{"client bit over the client area", 0x80000000, ptClient, 1},
+                {"client bit over the separator", 0x80000000, ptSeparator, 0},
+                {"right-edge bit over the separator", 0x80000, ptSeparator, 1},
+                {"left- and right-edge bits over the client area", 0xC0000, ptClient, 0},
+                {"no hit-code bit over the separator", 0, ptSeparator, 1}};
+    for (const auto& row : rows) {
+        CArray<CVzControlBar*, CVzControlBar*> arrBars;
+        CVzControlBar::stat_CollectFrameBars(nullptr, m_pFrame, arrBars, 0x857C | row.dwHitBits, row.pt);
+        EXPECT_EQ(arrBars.GetSize(), row.nFound) << row.name;
+    }
+}
+
+// A nested container's row length follows its bars: hidden, it keeps none to take back when shown.
+TEST_F(DockingQueriesTest, AHiddenNestedContainerKeepsNoRowLengthWhereABarDoes)
+{
+    ASSERT_TRUE(m_pB->DockControlBarBeside(50, m_pA, kBottom));
+    Settle();
+    auto* pContainer = DYNAMIC_DOWNCAST(CVzDynControlBar, m_pA->GetParentDynBar());
+    ASSERT_NE(pContainer, nullptr);
+    EXPECT_FALSE(pContainer->IsSeparatorLeaveHandled());
+    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
+    ASSERT_TRUE(pC->DockControlBarInCircle(kRight, 1, nullptr, true));
+    Settle();
+
+    for (CVzControlBar* pBar : {static_cast<CVzControlBar*>(pContainer), static_cast<CVzControlBar*>(pC)}) {
+        pBar->m_nSavedRowLength = 0;
+        pBar->ShowWindow(SW_HIDE);
+        pBar->UpdateRowLengthRecord();
+    }
+    EXPECT_EQ(pContainer->m_nSavedRowLength, 0);
+    EXPECT_EQ(pC->m_nSavedRowLength, pC->m_sizeDockedV.cy);
+}
+
+TEST_F(DockingQueriesTest, TheStripOfATabGroupHitTestsScreenPointsAndIsInvalidatedWhileItShows)
+{
+    CVzDynTabControlBar* pTabbed = TabBetaOntoAlpha(true);
+    ASSERT_NE(pTabbed, nullptr);
+    CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow();
+    ASSERT_TRUE(pTabbed->IsTabWindowVisible());
+    for (int nIndex : {0, 1}) {
+        CRect rcItem = pTabWnd->GetItemAt(nIndex)->GetItemRect();
+        pTabWnd->ClientToScreen(rcItem);
+        EXPECT_EQ(pTabWnd->HitTestScreen(rcItem.CenterPoint()), nIndex);
+    }
+    CRect rcStrip;
+    pTabWnd->GetWindowRect(rcStrip);
+    EXPECT_EQ(pTabWnd->HitTestScreen(CPoint(rcStrip.left - 5, rcStrip.top - 5)), -1);
+
+    pTabWnd->ValidateRect(nullptr);
+    pTabbed->InvalidateTabWindow();
+    EXPECT_TRUE(pTabWnd->GetUpdateRect(nullptr, FALSE));
+}
+
+TEST_F(DockingQueriesTest, RemovingTheSelectedTabDeletesOnlyItsItem)
+{
+    CVzDynTabControlBar* pTabbed = TabBetaOntoAlpha(true);
+    ASSERT_NE(pTabbed, nullptr);
+    CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow();
+    ASSERT_EQ(pTabWnd->GetBarAt(pTabWnd->GetSelectedIndex()), m_pB);
+    pTabbed->RemoveSelectedTab();
+    EXPECT_EQ(pTabWnd->GetItemCount(), 1);
+    EXPECT_EQ(pTabbed->FindBarTab(m_pB), -1);
+    EXPECT_EQ(pTabbed->FindBarTab(m_pA), 0);
+}
+
+TEST_F(DockingQueriesTest, ATabGroupsCaptionButtonsModeIsThatOfItsSelectedBar)
+{
+    auto* pC = AddPanel<CTabGroupButtonsPanel>(_T("Gamma"), 303);
+    ASSERT_TRUE(m_pA->DockControlBarIntoTabbedContainer(pC, -1, nullptr, true));
+    Settle();
+    auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, m_pA->GetParentTabbedBar());
+    ASSERT_NE(pTabbed, nullptr);
+    EXPECT_FALSE(m_pA->IsTabbedNcButtonsMode()) << "the process-wide switch is off";
+    CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow();
+    pTabWnd->SelectItem(pTabbed->FindBarTab(pC));
+    EXPECT_TRUE(pTabbed->IsTabbedNcButtonsMode());
+    pTabWnd->SelectItem(pTabbed->FindBarTab(m_pA));
+    EXPECT_FALSE(pTabbed->IsTabbedNcButtonsMode());
+}
+
+class CQueriesDynamicPanel : public CVzDynamicControlBar
+{
+public:
+    CEdit m_wndContent;
+};
+
+// Told of a state change with the flag clear, a document bar that counts as visible goes back among
+// the documents; with the flag set, or for a plain bar, nothing happens.
+TEST_F(DockingQueriesTest, ADocumentBarToldOfAStateChangeTakesItsPlaceAmongTheDocumentsAgain)
+{
+    m_wndView.DestroyWindow();
+    auto* pPages = new CVzTabPageContainerWnd;
+    ASSERT_TRUE(pPages->Create(m_pFrame, CRect(0, 0, 10, 10), AFX_IDW_PANE_FIRST));
+    auto site = std::make_unique<CVzDynamicBarSite>(m_pFrame, CVzDynamicBarSite::kModeTabPages);
+    site->SetTabPageContainer(pPages);
+    m_pFrame->m_pDynamicBarSite = site.get();
+    auto* pD = AddPanel<CQueriesDynamicPanel>(_T("Delta"), 310);
+    site->AddBar(pD);
+    ASSERT_TRUE(pD->DockControlBarInCircle(kRight, 1, nullptr, true));
+    ASSERT_TRUE(pD->SetBarState(CVzDynamicControlBar::kStateDocument, true));
+    Settle();
+    ASSERT_EQ(pPages->GetPageCount(), 1);
+
+    pD->DetachFromDocument();
+    ASSERT_EQ(pPages->GetPageCount(), 0);
+    pD->OnStateNotify(true);
+    EXPECT_EQ(pPages->GetPageCount(), 0);
+    m_pA->OnStateNotify(false);
+    EXPECT_EQ(pPages->GetPageCount(), 0);
+    pD->OnStateNotify(false);
+    EXPECT_EQ(pPages->GetPageCount(), 1);
+    EXPECT_EQ(::GetParent(pD->m_wndContent.m_hWnd), pPages->m_hWnd);
+
+    pD->DestroyWindow();
+    m_pFrame->m_pDynamicBarSite = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// The idle update of a floating bar: the hover bit of its caption buttons follows the cursor, and a
+// capture left behind goes once the cursor is off the buttons with the mouse button up.
+TEST_F(DockingQueriesTest, TheIdleUpdateFollowsTheCursorOverTheCaptionButtonsAndDropsAStaleCapture)
+{
+    m_pA->FloatControlBar(660, 40, CBRS_ALIGN_TOP);
+    Settle();
+    CFrameWnd* pMiniFrame = m_pA->GetParentFrame();
+    ASSERT_NE(pMiniFrame, m_pFrame);
+    const CVzBarNcAreaButton* pClose = VisibleCloseButton(*m_pA);
+    ASSERT_NE(pClose, nullptr);
+    CRect rcMiniFrame;
+    pMiniFrame->GetWindowRect(rcMiniFrame);
+    ASSERT_TRUE(::SetCursorPos(rcMiniFrame.left + pClose->GetRect().CenterPoint().x,
+                               rcMiniFrame.top + pClose->GetRect().CenterPoint().y));
+    m_pA->m_nNcButtonStates &= ~CVzControlBar::kNcOverButton;
+    m_pA->OnUpdateCmdUI(m_pFrame, TRUE);
+    EXPECT_TRUE(m_pA->m_nNcButtonStates & CVzControlBar::kNcOverButton);
+
+    CRect rcView;
+    m_wndView.GetWindowRect(rcView);
+    ASSERT_FALSE(rcView.PtInRect(rcMiniFrame.CenterPoint())) << "the floating frame covers the view's centre";
+    ASSERT_TRUE(::SetCursorPos(rcView.CenterPoint().x, rcView.CenterPoint().y));
+    m_pA->SetCapture();
+    m_pA->OnUpdateCmdUI(m_pFrame, TRUE);
+    EXPECT_FALSE(m_pA->m_nNcButtonStates & CVzControlBar::kNcOverButton);
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+} // namespace
