@@ -246,6 +246,8 @@ public:
     virtual void ToggleDockState();
     // Floats the bar with its floating frame's top-left corner at the screen point (x, y).
     virtual void FloatControlBar(int x, int y, DWORD dwStyle);
+    // The bar FloatControlBar is floating now, null outside it.
+    static CVzControlBar* stat_GetBarBeingFloated();
     void FloatAtLastPosition(DWORD dwStyle) { FloatControlBar(m_ptFloatPos.x, m_ptFloatPos.y, dwStyle); }
     // Docks the bar at a frame side in a new circle just inside the outer dock bars, or (bInner) in a
     // new innermost circle. pFrame null means the dock site.

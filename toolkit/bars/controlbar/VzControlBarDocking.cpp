@@ -91,10 +91,36 @@ CVzMiniDockFrameWnd* CVzControlBar::CreateFloatingFrame(DWORD dwStyle)
 
 // ---- Floating ----
 
+namespace {
+CVzControlBar* g_pBarBeingFloated = nullptr;
+
+// Names the bar being floated for as long as it lives; floats nest only through a re-entrant caller.
+class CBarBeingFloated
+{
+public:
+    explicit CBarBeingFloated(CVzControlBar* pBar) : m_pSaved(g_pBarBeingFloated)
+    {
+        g_pBarBeingFloated = pBar;
+    }
+    ~CBarBeingFloated() { g_pBarBeingFloated = m_pSaved; }
+    CBarBeingFloated(const CBarBeingFloated&) = delete;
+    CBarBeingFloated& operator=(const CBarBeingFloated&) = delete;
+
+private:
+    CVzControlBar* m_pSaved;
+};
+} // namespace
+
+CVzControlBar* CVzControlBar::stat_GetBarBeingFloated()
+{
+    return g_pBarBeingFloated;
+}
+
 void CVzControlBar::FloatControlBar(int x, int y, DWORD dwStyle)
 {
     if (!m_hWnd || !m_pDockSite)
         return;
+    const CBarBeingFloated beingFloated(this);
     CDockBar* pOldDockBar = m_pDockBar;
     if (pOldDockBar && pOldDockBar->m_bFloating && pOldDockBar->GetDockedCount() == 1) {
         // Alone in a floating frame already: the frame only moves, and is told where.
@@ -148,6 +174,7 @@ void CVzControlBar::FloatControlBar(int x, int y, DWORD dwStyle)
     }
     m_pDockSite->RecalcLayout();
     FitChildWindow();
+    stat_UpdateOleCtlContainerFlags(m_pDockSite);
 }
 
 void CVzControlBar::ToggleDockState()

@@ -250,7 +250,7 @@ void CVzControlBar::OnRowResizingUpdate()
             ThicknessOf(*arrRow[i], bHorz) = nNew;
         m_pDockSite->RecalcLayout();
         if (CVzDockBar* pDockBar = DYNAMIC_DOWNCAST(CVzDockBar, m_pDockBar))
-            pDockBar->RedrawWindow(nullptr, nullptr, kRedrawDockBar);
+            pDockBar->OnDynamicLayoutUpdate();
         CVzPaintManager::stat_PassPaintMessagesAll();
         BroadcastBarChange(this, kChangeRowResizing, false, false);
         return;
@@ -339,6 +339,8 @@ void CVzControlBar::OnInRowResizingUpdate()
         if (m_pDockSite)
             m_pDockSite->RecalcLayout();
         BroadcastBarChange(this, kChangeInRowResizing, false, false);
+        if (CVzDockBar* pDockBar = DYNAMIC_DOWNCAST(CVzDockBar, m_pDockBar))
+            pDockBar->OnDynamicLayoutUpdate();
         return;
     }
     // The tracker stays where the bars before and after the separator keep their least lengths.

@@ -9,6 +9,7 @@
 #include "toolkit/bars/controlbar/VzRowExtents.h"
 #include "toolkit/bars/docking/VzDockBar.h"
 #include "toolkit/bars/docking/VzDockDynBar.h"
+#include "toolkit/bars/docking/VzDockDynTabBar.h"
 #include "toolkit/bars/docking/VzDynControlBar.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
 
@@ -68,8 +69,9 @@ void CVzControlBar::RedistributeRowOnShowHide()
 {
     const int nSaved = m_nSavedRowLength;
     m_nSavedRowLength = 0;
-    if ((!m_pDockBar && !IsInFixedMode()) || IsAutoHidden() || stat_GetDraggingBar() || IsFixedMode() ||
-        IsFixedDockStyle() || !m_pDockSite || !m_pDockBar || IsInPrintPreview())
+    if ((!m_pDockBar && !IsInFixedMode()) || IsAutoHidden() || stat_GetDraggingBar() ||
+        stat_GetBarBeingFloated() || IsFixedMode() || IsFixedDockStyle() || !m_pDockSite || !m_pDockBar ||
+        IsInPrintPreview())
         return;
     if (m_nTrackingModes & kTrackInternalSizing)
         return;
@@ -171,8 +173,14 @@ bool CVzControlBar::IsSingleInFloatingFrame() const
         CVzControlBar* pOther = DYNAMIC_DOWNCAST(CVzControlBar, pListed);
         if (!pOther || pOther == this || !pOther->m_pDockSite || !pOther->m_pDockBar || pOther->IsFixedMode())
             continue;
-        if (pOther->m_hWnd && pOther->GetParentFrame() == pFrame &&
-            DYNAMIC_DOWNCAST(CVzDockBar, pOther->m_pDockBar) && pOther->IsVisible())
+        // A nested container counts through its bars, a tab group as one bar (its tabs do not count).
+        const bool bTabGroup = pOther->IsKindOf(RUNTIME_CLASS(CVzDynTabControlBar));
+        if (pOther->IsKindOf(RUNTIME_CLASS(CVzDynControlBar)) && !bTabGroup)
+            continue;
+        auto* pOtherDockBar = DYNAMIC_DOWNCAST(CVzDockBar, pOther->m_pDockBar);
+        if (!pOtherDockBar || !pOtherDockBar->m_hWnd || pOtherDockBar->IsKindOf(RUNTIME_CLASS(CVzDockDynTabBar)))
+            continue;
+        if (pOther->m_hWnd && pOther->GetParentFrame() == pFrame && pOther->IsVisible())
             return false;
     }
     return true;

@@ -310,7 +310,9 @@ CControlBar* CVzControlBar::stat_FindRowEdgeBar(CControlBar* pBar, bool bForward
     });
     if (pEdge)
         return pEdge;
-    if (PassesFilters(pBar, bOnlyToolkit, bSkipFixed))
+    // Only at an end of the dock bar's array does the search turn round.
+    const bool bAtArrayEnd = bForward ? nThis == dockBar.m_arrBars.GetSize() - 1 : nThis == 0;
+    if (!bAtArrayEnd || PassesFilters(pBar, bOnlyToolkit, bSkipFixed))
         return pBar;
     CControlBar* pOther = stat_FindRowNeighbour(pBar, !bForward, bOnlyToolkit, bSkipFixed);
     return pOther ? pOther : pBar;

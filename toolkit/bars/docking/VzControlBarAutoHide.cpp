@@ -45,6 +45,7 @@ bool CVzControlBar::AutoHideModeSet(bool bOn, bool bLayoutUpdate, bool bTab)
         m_nNcButtonStates |= kNcAutoHidden;
     else
         m_nNcButtonStates &= ~kNcAutoHidden;
+    stat_UpdateOleCtlContainerFlags(m_pDockSite);
     if (!bLayoutUpdate)
         return true;
     // The row shares its lengths out as for a bar shown or hidden.

@@ -234,3 +234,37 @@ TEST_F(DockingQueriesTest, TheIdleUpdateFollowsTheCursorOverTheCaptionButtonsAnd
 }
 
 } // namespace
+
+namespace {
+
+// A floating tab group is alone in its frame: its own tabs do not count, so the frame's caption is its
+// caption and the group shows no gripper.
+TEST_F(DockingQueriesTest, AFloatingTabGroupIsSingleInItsFrameAndShowsNoGripper)
+{
+    CVzDynTabControlBar* pTabbed = TabBetaOntoAlpha(false);
+    ASSERT_NE(pTabbed, nullptr);
+    pTabbed->FloatControlBar(660, 40, CBRS_ALIGN_TOP);
+    Settle();
+    ASSERT_TRUE(pTabbed->IsFloating());
+    EXPECT_TRUE(pTabbed->IsSingleInFloatingFrame());
+    EXPECT_FALSE(pTabbed->IsBarWithGripper());
+    Picture("floating-tab-group", pTabbed->GetParentFrame()->m_hWnd);
+}
+
+// The edge bar of a row for a bar that fails the filters is the bar itself, unless it ends the dock
+// bar's array, where the search turns round.
+TEST_F(DockingQueriesTest, TheRowEdgeOfABarFailingTheFiltersIsTheBarItself)
+{
+    CDockPanel* pFixed = AddBar(_T("Fixed"), 401, CSize(200, 80), CSize(150, 200));
+    CDockPanel* pResizable = AddBar(_T("Resizable"), 402, CSize(200, 80), CSize(150, 200));
+    ASSERT_TRUE(pFixed->DockControlBarInCircle(kTop, 1, nullptr, false));
+    ASSERT_TRUE(pResizable->DockControlBarInCircle(kTop, 1, nullptr, false));
+    Settle();
+    ASSERT_EQ(DumpTree(pFixed->m_pDockBar), "| Fixed Resizable |");
+    pFixed->m_bFixedSizeBar = true;
+    EXPECT_EQ(CVzControlBar::stat_FindRowEdgeBar(pFixed, false, true, true), pFixed);
+    EXPECT_EQ(CVzControlBar::stat_FindRowEdgeBar(pFixed, true, true, true), pResizable);
+    pFixed->m_bFixedSizeBar = false;
+}
+
+} // namespace

@@ -84,3 +84,20 @@ TEST_F(SliderOleControlsTest, TheSliderHostsTheControlsOfTheContentItShows)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SliderOleControlsTest, AFloatedBarsFloatingFrameIsMarkedAsTheContainerOfItsControls)
+{
+    ASSERT_TRUE(m_control.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 20, 20),
+                                   &m_pA->m_wndContent, 1));
+    m_control.m_pCtrlSite = &m_site;
+    m_pA->FloatControlBar(700, 40, CBRS_ALIGN_TOP);
+    Settle();
+    CFrameWnd* pFloatingFrame = m_pA->GetParentFrame();
+    ASSERT_NE(pFloatingFrame, m_pFrame);
+    EXPECT_TRUE(MarkedAsContainer(*pFloatingFrame));
+    EXPECT_TRUE(MarkedAsContainer(*m_pA));
+}
+
+} // namespace
