@@ -804,9 +804,19 @@ int CVzBarButton::PrepareOwnPopup()
     const int nIndex = m_pBar->FindButtonIndex(this);
     if (CVzToolControlBar::g_bMenuTracking && m_pBar->GetPressedButton() == nIndex)
         return -1;
+    // Switching from another button's menu keeps the tracking state the open menu had.
+    const bool bMenuTracking = CVzToolControlBar::g_bMenuTracking;
     CVzToolControlBar::stat_ReleasePressedButtons();
+    CVzToolControlBar::g_bMenuTracking = bMenuTracking;
     BringFloatingBarForward(*m_pBar);
     return nIndex;
+}
+
+DWORD CVzBarButton::GetOwnPopupTrackFlags() const
+{
+    using MENU = CVzPopupMenuWnd;
+    return GetTrackPopupFlags() | MENU::TPMX_OWNERDRAW |
+           (IsOnRibbonPage() ? MENU::TPMX_BAR_OWNED | MENU::TPMX_SHOW_ALL : MENU::TPMX_COMBINE_ASK);
 }
 
 // The menu opens under the button, keeping clear of it, with the button pressed until it closes.

@@ -347,6 +347,9 @@ protected:
     // of every bar are released; -1 when no pop-up may open (no bar window, customize mode, disabled, or
     // this button's menu is already tracked).
     int PrepareOwnPopup();
+    // The track flags of a button's own owner-drawn pop-up (the colour and undo-redo lists): on a ribbon
+    // page the pop-up belongs to the bar and shows every item, elsewhere it asks to combine with the button.
+    DWORD GetOwnPopupTrackFlags() const;
     static constexpr BYTE kLayoutVisible = 0x08, kLayoutHover = 0x10, kLayoutCtrlNotOwned = 0x20,
                           kLayoutVertical = 0x40, kLayoutMenuPopup = 0x80;
     static constexpr BYTE kOptOwnsMenu = 0x01, kOptAppendMdiWindows = 0x02, kOptSeparatedDropDown = 0x04,

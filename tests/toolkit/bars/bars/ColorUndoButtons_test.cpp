@@ -1,6 +1,7 @@
 // The colour and undo-redo bar buttons: the colour icon of each kind, the colour pop-up dropped down
 // and the choice reaching the command target, the delivered colour command, the colour button in the
-// content-expand menu; the undo-redo list's size, its pop-up with the first action selected and a run
+// content-expand menu, a colour button on a ribbon page measured by the theme with a pop-up of the bar's;
+// the undo-redo list's size, its pop-up with the first action selected and a run
 // of several actions accepted by a real click.
 #include "tests/toolkit/bars/bars/BarVariantsTestSupport.h"
 
@@ -173,6 +174,53 @@ TEST_F(ColorUndoTest, ColourCommandCarriesTheSelectedColour)
     EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu(), nullptr);
     EXPECT_FALSE(m_pColor->CanDropDownWhenDisabled());
     EXPECT_TRUE(m_pColor->IsAbleToTrackMenu());
+}
+
+// A colour button that stands on a ribbon page, measured by the theme as a fixed size.
+class CRibbonPageColorButton : public CVzBarColorButton
+{
+public:
+    using CVzBarColorButton::CVzBarColorButton;
+    bool IsOnRibbonPage() const override { return true; }
+    CSize MeasureWithPaintManager(CDC&, int nVisualSize) override
+    {
+        m_visualSizes.push_back(nVisualSize);
+        return CSize(77, 33);
+    }
+    std::vector<int> m_visualSizes;
+};
+
+TEST_F(ColorUndoTest, OnARibbonPageTheColourButtonIsMeasuredByTheThemeAndItsPopUpBelongsToTheBar)
+{
+    using MENU = CVzPopupMenuWnd;
+    auto* pRibbon = new CRibbonPageColorButton(m_pBar, kColorCmd, 0, RGB(0, 0, 0), kRed, kNotifyValue);
+    ASSERT_TRUE(m_pBar->InsertButtonObject(2, pRibbon, false));
+    CClientDC dc(m_pBar);
+    EXPECT_EQ(pRibbon->CalculateLayout(dc, CSize(23, 22), true), CSize(77, 33));
+    EXPECT_EQ(pRibbon->m_visualSizes, std::vector<int>{-1});
+    EXPECT_NE(m_pColor->CalculateLayout(dc, CSize(23, 22), true), CSize(77, 33));
+    LayOut();
+    ShowHost();
+    const struct
+    {
+        const char* name;
+        CVzBarButton* pButton;
+        DWORD dwWanted, dwRefused;
+    } rows[] = {
+        {"on a bar", m_pColor, MENU::TPMX_OWNERDRAW | MENU::TPMX_COMBINE_ASK, MENU::TPMX_BAR_OWNED},
+        {"on a ribbon page", pRibbon, MENU::TPMX_OWNERDRAW | MENU::TPMX_BAR_OWNED | MENU::TPMX_SHOW_ALL,
+         MENU::TPMX_COMBINE_ASK},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.pButton->OnTrackPopup(row.pButton->GetRect().CenterPoint(), false, false), -1) << row.name;
+        CVzPopupMenuWnd* pMenu = CVzControlBar::stat_GetShownBarMenu();
+        ASSERT_NE(pMenu, nullptr) << row.name;
+        EXPECT_EQ(pMenu->GetTrackFlags() & row.dwWanted, row.dwWanted) << row.name;
+        EXPECT_EQ(pMenu->GetTrackFlags() & row.dwRefused, 0u) << row.name;
+        CVzToolControlBar::stat_ReleasePressedButtons();
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        WindowTest::PumpUntilIdle();
+    }
 }
 
 // A bar in a frame whose colour button has no command node still lists the colour pop-up as a

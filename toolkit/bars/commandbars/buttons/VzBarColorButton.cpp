@@ -21,7 +21,6 @@ constexpr COLORREF kGlyphKey = RGB(0xFF, 0x00, 0xFF);
 // The letter A of icon kind 2: the theme's bold font made heavier, larger and serif.
 constexpr int kLetterWeight = FW_HEAVY;
 LPCTSTR const kLetterFace = _T("Times New Roman");
-constexpr DWORD kColorMenuTrackFlags = CVzPopupMenuWnd::TPMX_OWNERDRAW | CVzPopupMenuWnd::TPMX_COMBINE_ASK;
 } // namespace
 
 // ---- Construction and values ----
@@ -233,8 +232,12 @@ int CVzBarColorButton::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimation
     CVzPopupColorMenuWnd* pPopup = CreateColorMenu();
     if (!pPopup)
         return -1;
-    return TrackMenuUnderButton(pPopup, GetTrackPopupFlags() | kColorMenuTrackFlags, nIndex, bSelectFirst,
-                                bNoAnimation);
+    return TrackMenuUnderButton(pPopup, GetOwnPopupTrackFlags(), nIndex, bSelectFirst, bNoAnimation);
+}
+
+CSize CVzBarColorButton::CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz)
+{
+    return IsOnRibbonPage() ? MeasureWithPaintManager(dc, -1) : CVzBarButton::CalculateLayout(dc, sizeDefault, bHorz);
 }
 
 // ---- The command and the content-expand menu ----

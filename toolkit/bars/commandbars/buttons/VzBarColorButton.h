@@ -47,6 +47,8 @@ public:
     // Outside customize mode the button always has its drop-down, menu handle or not.
     bool IsAbleToTrackMenu() const override { return !IsCustomizeMode(); }
     bool CanDropDownWhenDisabled() const override { return false; }
+    // On a ribbon page the theme measures the button.
+    CSize CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz) override;
     int OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimation) override;
     void DeliverCommand() override;
     bool PutToPopupMenu(CVzPopupMenuWnd* pPopup) override;

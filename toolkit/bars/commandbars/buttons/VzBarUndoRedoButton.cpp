@@ -16,7 +16,6 @@ IMPLEMENT_DYNCREATE(CVzBarUndoRedoButton, CVzBarButton)
 namespace {
 constexpr UINT kMeasureFlags = DT_CALCRECT | DT_SINGLELINE;
 constexpr UINT kDrawFlags = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
-constexpr DWORD kUndoMenuTrackFlags = CVzPopupMenuWnd::TPMX_OWNERDRAW | CVzPopupMenuWnd::TPMX_COMBINE_ASK;
 
 CVzBarUndoRedoButton& ButtonOf(LPVOID pCookie)
 {
@@ -279,8 +278,7 @@ int CVzBarUndoRedoButton::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimat
     if (!pPopup)
         return -1;
     pPopup->SetCmdNode(m_pCmdNode);
-    return TrackMenuUnderButton(pPopup, GetTrackPopupFlags() | kUndoMenuTrackFlags, nIndex, bSelectFirst,
-                                bNoAnimation);
+    return TrackMenuUnderButton(pPopup, GetOwnPopupTrackFlags(), nIndex, bSelectFirst, bNoAnimation);
 }
 
 // The content-expand menu lists the command: its node's pop-up where the bar sits in a frame, else a
