@@ -2,6 +2,7 @@
 // geometry, dragging, layout.
 #include "toolkit/grid/property/bars/VzPropertyGridTipBar.h"
 
+#include "toolkit/core/resources/VzRawCursor.h"
 #include "toolkit/grid/scroll/VzGlobalWindowClass.h"
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
@@ -32,8 +33,13 @@ END_MESSAGE_MAP()
 // ---- Construction and creation ----
 
 CVzPropertyGridTipBar::CVzPropertyGridTipBar(CVzPropertyGridCtrl* pCtrl)
-    : m_pCtrl(pCtrl), m_nSplitterHeight(std::min(::GetSystemMetrics(SM_CYFRAME), kMaxSplitterHeight))
+    : m_pCtrl(pCtrl), m_nSplitterHeight(std::min(::GetSystemMetrics(SM_CYFRAME), kMaxSplitterHeight)),
+      m_hResizeCursor(LoadRawCursorResource(kResizeCursorId))
 {
+    // The toolkit's own resize cursor, else the system's (shared, so not destroyed).
+    m_bOwnsResizeCursor = m_hResizeCursor != nullptr;
+    if (!m_hResizeCursor)
+        m_hResizeCursor = ::LoadCursor(nullptr, IDC_SIZENS);
     stat_RegisterWindowClass();
     RegisterBridge(true);
 }
@@ -41,6 +47,8 @@ CVzPropertyGridTipBar::CVzPropertyGridTipBar(CVzPropertyGridCtrl* pCtrl)
 CVzPropertyGridTipBar::~CVzPropertyGridTipBar()
 {
     UnregisterBridge();
+    if (m_bOwnsResizeCursor)
+        ::DestroyCursor(m_hResizeCursor);
 }
 
 bool CVzPropertyGridTipBar::stat_RegisterWindowClass()
@@ -193,12 +201,6 @@ bool CVzPropertyGridTipBar::SetCursorIfOverSplitter(int x, int y)
 {
     if (!IsDragging() && !GetSplitterRect().PtInRect(CPoint(x, y)))
         return false;
-    // The toolkit's own resize cursor where a resource module carries it, else the system's; loaded
-    // when first shown.
-    if (!m_hResizeCursor)
-        m_hResizeCursor = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kResizeCursorId));
-    if (!m_hResizeCursor)
-        m_hResizeCursor = ::LoadCursor(nullptr, IDC_SIZENS);
     if (!m_hResizeCursor)
         return false;
     ::SetCursor(m_hResizeCursor);

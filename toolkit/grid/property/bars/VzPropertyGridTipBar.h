@@ -35,6 +35,8 @@ public:
     virtual void ToggleTracker();
     virtual void HideTracker();
     virtual CRect GetSplitterRect();
+    // Shown over the splitter and while dragging: cursor 30260 of the toolkit, else the system's.
+    HCURSOR GetResizeCursor() const { return m_hResizeCursor; }
     virtual int GetMinHeight() const { return m_nMinHeight; }
     virtual void SetMinHeight(int nHeight) { m_nMinHeight = nHeight; }
     virtual int GetMaxHeight() const { return m_nMaxHeight; }
@@ -88,8 +90,9 @@ private:
     // The height the bar asks every layout for: its creation height, then the one each drag chose. A
     // layout without that much room gives the window less for as long as it lasts.
     int m_nChosenHeight = kCreateHeight;
-    // A shared cursor (LoadCursor): never destroyed.
+    // Owned when it is the toolkit's own cursor; the system's fallback is shared.
     HCURSOR m_hResizeCursor = nullptr;
+    bool m_bOwnsResizeCursor = false;
     int m_nKeptGridHeight = kKeptGridHeight;
     int m_nTracking = kTrackingIdle;
     BYTE m_nStateBits = 0;

@@ -32,6 +32,8 @@ const ViewCommand kViewCommands[] = {
 CVzPropertyGridToolBar::CVzPropertyGridToolBar(CVzPropertyGridCtrl* pCtrl) : m_pCtrl(pCtrl)
 {
     m_cxLeftBorder = m_cxRightBorder = m_cyTopBorder = m_cyBottomBorder = 0;
+    // The bar stands in the control, not in a dock row: the themes paint it on the control's background.
+    m_nBarFlags |= kBarInheritBackground;
 }
 
 bool CVzPropertyGridToolBar::Create(CWnd* pParent, bool bVisible)

@@ -6,6 +6,7 @@
 #include "toolkit/bars/docking/VzDynAutoHideSlider.h"
 #include "toolkit/grid/property/bars/VzPropertyGridComboBoxBar.h"
 #include "toolkit/grid/property/bars/VzPropertyGridTipBar.h"
+#include "toolkit/grid/property/bars/VzPropertyGridToolBar.h"
 #include "tests/support/WindowTestHarness.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/VzPaintManagerXP.h"
@@ -39,6 +40,20 @@ protected:
         EXPECT_FALSE(bar.IsDragging());
     }
 };
+
+TEST_F(PropertyGridBars, TipBarSplitterShowsTheToolkitsResizeCursorAndTheToolBarInheritsItsBackground)
+{
+    CVzPropertyGridTipBar& bar = TipBar();
+    ASSERT_NE(nullptr, bar.GetResizeCursor());
+    EXPECT_NE(::LoadCursor(nullptr, IDC_SIZENS), bar.GetResizeCursor()) << "the toolkit's cursor 30260";
+    const CPoint ptSplitter = bar.GetSplitterRect().CenterPoint();
+    ASSERT_TRUE(bar.SetCursorIfOverSplitter(ptSplitter.x, ptSplitter.y));
+    EXPECT_EQ(bar.GetResizeCursor(), ::GetCursor());
+    auto* pToolBar =
+        static_cast<CVzToolControlBar*>(m_ctrl.FindChildByClass(RUNTIME_CLASS(CVzPropertyGridToolBar)));
+    ASSERT_NE(nullptr, pToolBar);
+    EXPECT_NE(0, pToolBar->m_nBarFlags & CVzToolControlBar::kBarInheritBackground);
+}
 
 TEST_F(PropertyGridBars, TipBarDragStopsAtItsLimitsAndTheGridsKeptHeight)
 {
