@@ -42,6 +42,8 @@ TEST(VzGridCellComboBox, FindItems)
     EXPECT_THROW(cell.FindItemText(nullptr, -1, false), CInvalidArgException*);
     EXPECT_EQ(1, cell.AddItem(_T("first?"), 0, 1));
     EXPECT_EQ(4, cell.AddItem(_T("last"), 0, 99));
+    EXPECT_EQ(5, cell.AddItemAtEnd(_T("after last"), 3));
+    EXPECT_STREQ(_T("after last"), cell.GetItemText(5));
 }
 
 TEST(VzGridCellComboBox, ItemAccessorsAnswerBadIndexesQuietly)

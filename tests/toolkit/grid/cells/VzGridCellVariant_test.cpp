@@ -476,3 +476,37 @@ TEST(VzGridCellVariant, ComparisonByType)
     for (VARIANT* pText : {&emptyText, &text, &emptyText2})
         VariantClear(pText);
 }
+
+namespace {
+
+TEST(VzGridCellVariant, TypedStoresReplaceTheTypeAndLeaveTheEmptyState)
+{
+    CVzGridCellVariant cell;
+    ASSERT_TRUE(cell.AssignString(L"text"));
+    cell.ModifyStyleEx(kVzCellStyleExEmpty, 0);
+    cell.AssignLong(-5, VT_I4 | VT_BYREF);
+    EXPECT_EQ(VT_I4, cell.GetValue().vt) << "the reference flag is taken off";
+    EXPECT_EQ(-5, cell.GetValue().lVal);
+    EXPECT_FALSE(cell.GetStyleEx() & kVzCellStyleExEmpty);
+    EXPECT_EQ(-5, cell.ExchangeLong(12));
+    EXPECT_EQ(12, cell.GetValue().lVal);
+    cell.AssignULong(0xFFFFFFF0u);
+    EXPECT_EQ(VT_UI4, cell.GetValue().vt);
+    EXPECT_EQ(0xFFFFFFF0u, cell.GetValue().ulVal);
+    EXPECT_EQ(0, cell.ExchangeLong(3)) << "the replaced value was no VT_I4";
+    cell.AssignDouble(2.5, VT_DATE);
+    EXPECT_EQ(VT_DATE, cell.GetValue().vt);
+    EXPECT_EQ(2.5, cell.GetValue().date);
+    cell.AssignBool(true);
+    EXPECT_EQ(VT_BOOL, cell.GetValue().vt);
+    EXPECT_EQ(VARIANT_TRUE, cell.GetValue().boolVal);
+    cell.AssignBool(false);
+    EXPECT_EQ(VARIANT_FALSE, cell.GetValue().boolVal);
+
+    CVzGridCellVariant seven(VariantOf(VT_I4, 7));
+    EXPECT_EQ(-1, seven.CompareVariant(VariantOf(VT_I4, 8)));
+    EXPECT_EQ(1, seven.CompareVariant(DoubleVariant(6.5)));
+    EXPECT_EQ(0, seven.CompareVariant(VariantOf(VT_NULL, 0))) << "incomparable";
+}
+
+} // namespace

@@ -54,6 +54,7 @@ public:
 
     // Inserts at the position (a negative one or past the end appends); the index used.
     int AddItem(LPCTSTR pszText, DWORD dwValue, int nPosition = -1);
+    int AddItemAtEnd(LPCTSTR pszText, DWORD dwValue) { return AddItem(pszText, dwValue, -1); }
     int GetCount() const { return (int)m_items.size(); }
     bool IsValidItemIndex(int nIndex) const { return nIndex >= 0 && nIndex < GetCount(); }
     ITEM_INFO* GetItemInfo(int nIndex) const { return IsValidItemIndex(nIndex) ? m_items[nIndex].get() : nullptr; }

@@ -35,11 +35,7 @@ UINT CVzGridCellInplaceSlider::SetPositionNotify(UINT nPosition, CVzGridWnd* pGr
                                                  int nColumnType, int nRowType)
 {
     const UINT nOld = GetPosition();
-    VARIANT value;
-    ::VariantInit(&value);
-    value.vt = VT_UI4;
-    value.ulVal = nPosition;
-    AssignVariant(value);
+    AssignULong(nPosition);
     if (pGrid)
         pGrid->OnCellValueChanged(this, nColumn, nRow, nColumnType, nRowType, false);
     return nOld;

@@ -19,11 +19,7 @@ int CVzGridCellSlider::GetPosition() const
 
 void CVzGridCellSlider::SetPosition(int nPosition)
 {
-    VARIANT value;
-    ::VariantInit(&value);
-    value.vt = VT_I4;
-    value.lVal = nPosition;
-    AssignVariant(value);
+    AssignLong(nPosition, VT_I4);
 }
 
 void CVzGridCellSlider::Serialize(CArchive& ar)

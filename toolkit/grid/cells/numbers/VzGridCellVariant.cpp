@@ -113,6 +113,46 @@ bool CVzGridCellVariant::AssignString(LPCTSTR pszText)
     return true;
 }
 
+void CVzGridCellVariant::PrepareTypedStore(VARTYPE vt)
+{
+    vt &= ~VARTYPE(VT_BYREF);
+    if (m_value.vt != vt) {
+        ClearValue(true);
+        m_value.vt = vt;
+    }
+    ModifyStyleEx(0, kVzCellStyleExEmpty);
+}
+
+void CVzGridCellVariant::AssignLong(LONG nValue, VARTYPE vt)
+{
+    PrepareTypedStore(vt);
+    m_value.lVal = nValue;
+}
+
+void CVzGridCellVariant::AssignDouble(double dValue, VARTYPE vt)
+{
+    PrepareTypedStore(vt);
+    m_value.dblVal = dValue;
+}
+
+void CVzGridCellVariant::AssignBool(bool bValue)
+{
+    PrepareTypedStore(VT_BOOL);
+    m_value.boolVal = bValue ? VARIANT_TRUE : VARIANT_FALSE;
+}
+
+LONG CVzGridCellVariant::ExchangeLong(LONG nValue)
+{
+    const LONG nOld = m_value.vt == VT_I4 ? m_value.lVal : 0;
+    AssignLong(nValue, VT_I4);
+    return nOld;
+}
+
+int CVzGridCellVariant::CompareVariant(const VARIANT& other, LCID lcid, ULONG dwFlags) const
+{
+    return VzCompareVariants(m_value, other, lcid, dwFlags);
+}
+
 bool CVzGridCellVariant::ChangeType(VARTYPE vt, const VARIANT* pSource, bool bRecord)
 {
     if (pSource == &m_value)
@@ -242,7 +282,7 @@ void CVzGridCellVariant::Assign(const CVzGridCell& other)
 int CVzGridCellVariant::Compare(const CVzGridCell& other, DWORD dwStyleMask, DWORD dwExStyleMask) const
 {
     if (other.IsKindOf(RUNTIME_CLASS(CVzGridCellVariant))) {
-        const int nOrder = VzCompareVariants(m_value, static_cast<const CVzGridCellVariant&>(other).m_value);
+        const int nOrder = CompareVariant(static_cast<const CVzGridCellVariant&>(other).m_value);
         if (nOrder)
             return nOrder;
     }

@@ -72,6 +72,16 @@ public:
     // Stores a copy of the value and leaves the empty state; false when the copy failed.
     bool AssignVariant(const VARIANT& value);
     bool AssignString(LPCTSTR pszText);
+    // Typed stores: a type other than the current one (VT_BYREF taken off) replaces it after a recorded
+    // release, and the value goes into the value field; the caller passes a type the value fits.
+    void AssignLong(LONG nValue, VARTYPE vt = VT_I4);
+    void AssignULong(ULONG nValue) { AssignLong(LONG(nValue), VT_UI4); }
+    void AssignDouble(double dValue, VARTYPE vt = VT_R8);
+    void AssignBool(bool bValue);
+    // The VT_I4 value replaced (0 for a value of another type); the new value is stored as VT_I4.
+    LONG ExchangeLong(LONG nValue);
+    // The cell's value against another: -1 less, 1 greater, 0 for equal and incomparable values.
+    int CompareVariant(const VARIANT& other, LCID lcid = LOCALE_USER_DEFAULT, ULONG dwFlags = 0) const;
     // Converts the source (the cell's own value when null) into the cell's value; false when it does
     // not convert, recorded as VT_ERROR with the failure when asked, else the cell keeps its value.
     // The cell's own blank text converted to a number type becomes VT_I4 0 first.
@@ -85,6 +95,8 @@ public:
 private:
     // VT_ERROR with the failure in place of the value.
     void RecordError(HRESULT hr);
+    // The type a typed store writes into: a value of another type is released first.
+    void PrepareTypedStore(VARTYPE vt);
     bool CanStep(const VARIANT* pValue, bool bUp) const;
     bool Step(VARIANT* pValue, bool bUp);
 
