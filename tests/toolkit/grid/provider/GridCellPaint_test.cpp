@@ -4,6 +4,8 @@
 
 #include "toolkit/grid/cells/text/VzGridCellHeader.h"
 #include "tests/support/WindowTestHarness.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "toolkit/grid/data/GridHitInfo.h"
 
 #include <cstring>
 
@@ -163,6 +165,28 @@ TEST_F(GridCellPaint, BackgroundColoursFollowTheState)
     // A disabled cell leaves the colour to the grid.
     pCell->ModifyStyleEx(kVzCellStyleExDisabled, 0);
     EXPECT_EQ(pCell->GetBkColorForState(place), COLORREF(-1));
+}
+
+TEST_F(GridCellPaint, AnExpandedCellTakesNotTheFocusedGridsHighlight)
+{
+    CVzGridWnd& grid = MakeGrid();
+    ASSERT_TRUE(WindowTest::Activate(m_hParent));
+    grid.SetFocus();
+    grid.SetFocusCell(nullptr, CPoint(3, 5), false, false, true, true);
+    WindowTest::PumpUntilIdle();
+    GridCellPlace walk;
+    ASSERT_TRUE(grid.MakeCellPlace(3, 5, 0, 0, walk));
+    ASSERT_TRUE(walk.dwPaintFlags & CVzGridBaseWnd::kPaintFocused) << "the grid paints as focused";
+    ASSERT_TRUE(grid.IsCellSelected(3, 5));
+    CVzGridCell* pCell = grid.GetCell(3, 5);
+    ASSERT_EQ(grid.GetItemColor(COLOR_HIGHLIGHT), pCell->GetBkColorForState(walk)) << "in the grid";
+
+    GridHitInfo hit(CellCenter(3, 5));
+    grid.HitTest(hit, false, false, false);
+    ASSERT_EQ(3, hit.m_nCellColumn);
+    PaintTest::Surface surface(120, 30);
+    ASSERT_TRUE(pCell->PaintExpandContent(surface.Dc(), grid, hit, CRect(0, 0, 120, 30)));
+    EXPECT_EQ(grid.GetItemColor(COLOR_INFOBK), surface.Pixel(110, 15)) << "expanded, the tip colour";
 }
 
 TEST_F(GridCellPaint, ChecksToggleByClickAndSpaceUnlessReadOnly)

@@ -20,6 +20,10 @@ constexpr int kExpandMargin = 2;
 constexpr DWORD kExpandContentFlags =
     CVzContentExpandWnd::kDragImageFlags | CVzContentExpandWnd::kStartFromScreen;
 
+// The paint flag of a cell painted into the content-expand window: the walk's hover, focus and
+// selection looks stay with the cell itself.
+constexpr DWORD kPaintExpandContent = 0x80000;
+
 // The text extent placed in the rectangle as DrawText would place it.
 CRect PlaceText(const CRect& rcPart, CSize sizeText, UINT nFlags)
 {
@@ -143,6 +147,7 @@ bool CVzGridCell::PaintExpandContent(CDC& dc, CVzGridWnd& grid, const GridHitInf
     if (!grid.MakeCellPlace(hit.m_nCellColumn, hit.m_nCellRow, hit.GetColumnType(), hit.GetRowType(), place))
         return false;
     place.rcCell = place.rcExtra = place.rcVisible = rcItem;
+    place.dwPaintFlags = kPaintExpandContent;
     const COLORREF clrBack = GetBkColorForState(place);
     dc.FillSolidRect(rcItem, clrBack != COLORREF(-1) ? clrBack : grid.GetItemColor(COLOR_INFOBK));
     CRect rcFrame = rcItem;
