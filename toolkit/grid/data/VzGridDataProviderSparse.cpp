@@ -76,7 +76,7 @@ bool CVzGridDataProviderSparse::TryStore(CVzGridCell* pCell, __int64 nKey)
 void CVzGridDataProviderSparse::Remove(CVzGridCell* pCell, __int64 nKey)
 {
     m_mapPositions.RemoveKey(nKey);
-    m_mapCells.RemoveKey(pCell);
+    m_mapCells.RemoveKeyPtr(pCell);
 }
 
 // ---- Default-value cells ----

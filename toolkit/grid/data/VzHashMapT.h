@@ -99,6 +99,12 @@ public:
     }
     VALUE& LookupOrAdd(DWORD dwLow, DWORD dwHigh) { return LookupOrAdd(VzMakeKey64(dwLow, dwHigh)); }
     bool RemoveKey64(DWORD dwLow, DWORD dwHigh) { return RemoveKey(VzMakeKey64(dwLow, dwHigh)); }
+    // The pointer-key form (cell to position maps).
+    bool RemoveKeyPtr(ARG_KEY key)
+    {
+        static_assert(std::is_pointer<KEY>::value, "a map with pointer keys");
+        return RemoveKey(key);
+    }
 
     // Iteration: BEFORE_START_POSITION begins at the first entry; false (and a null position) when no
     // entry is left.

@@ -85,7 +85,8 @@ TEST(VzHashMapT, PointerKeys)
     __int64 nValue = 0;
     EXPECT_TRUE(map.Lookup(&cells[2], nValue));
     EXPECT_EQ(20, nValue);
-    EXPECT_TRUE(map.RemoveKey(&cells[1]));
+    EXPECT_TRUE(map.RemoveKeyPtr(&cells[1]));
+    EXPECT_FALSE(map.RemoveKeyPtr(&cells[1])) << "gone already";
     EXPECT_FALSE(map.Lookup(&cells[1], nValue));
     EXPECT_THROW(StoredBytes([&](CArchive& ar) { map.Serialize(ar); }), CNotSupportedException*);
 }
