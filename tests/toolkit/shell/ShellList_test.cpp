@@ -5,6 +5,7 @@
 #include "toolkit/shell/list/VzShellListCtrl.h"
 #include "tests/support/WindowTestHarness.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,21 @@ protected:
 };
 
 } // namespace
+
+// The captions are string resources 30780 to 30786, one per column kind from Name to Attributes.
+TEST(ShellListColumns, CaptionsAreStringResources)
+{
+    const LPCTSTR captions[] = {_T("Name"),         _T("Size"),          _T("Type"),      _T("Date Modified"),
+                                _T("Date Created"), _T("Date Accessed"), _T("Attributes")};
+    CVzShellListCtrl list;
+    for (int i = 0; i < int(std::size(captions)); ++i) {
+        CString strText;
+        EXPECT_TRUE(g_ResourceManager->LoadString(strText, CVzShellListCtrl::kCaptionBaseId + i)) << i;
+        EXPECT_EQ(CString(captions[i]), strText) << i;
+        EXPECT_EQ(CString(captions[i]), list.GetColumnCaption(-1 - i)) << i;
+    }
+    EXPECT_EQ(CString(_T("---")), list.GetColumnCaption(-8));
+}
 
 TEST_F(ShellListTest, FoldersFirstWithColumnTextsAndSorting)
 {
