@@ -30,6 +30,8 @@ namespace {
 constexpr int kIconSize = 16, kMinItemHeight = 22, kExtraWidth = 37;
 // The background is painted over the client area grown this much on each side.
 constexpr int kBackgroundOverhang = 20;
+// An input-field node's field: at least this wide, and this much clear of the text.
+constexpr int kMinFieldWidth = 30, kFieldTextGap = 15;
 
 CString SeparatorText()
 {
@@ -130,12 +132,27 @@ void CVzCustomizeCommandListBox::MeasureItem(LPMEASUREITEMSTRUCT lpMIS)
     if (GetNode(int(lpMIS->itemID))) {
         const CSize szIcon = pIcon ? CSize(pIcon->GetSize()) : CSize(0, 0);
         nHeight = std::max({nHeight, std::max<int>(szIcon.cy, kIconSize) + 4, kMinItemHeight});
-        m_nIconColumnWidth = pIcon ? std::max<int>(nHeight, std::max<int>(szIcon.cx, kIconSize)) : m_nIconColumnWidth;
+        m_nIconColumnWidth = std::max<int>(nHeight, pIcon ? std::max<int>(szIcon.cx, kIconSize) : 0);
     } else {
         m_nIconColumnWidth = std::max(m_nIconColumnWidth, nHeight);
     }
     lpMIS->itemHeight = UINT(nHeight);
     lpMIS->itemWidth = UINT(m_nIconColumnWidth + szText.cx + kExtraWidth);
+}
+
+CRect CVzCustomizeCommandListBox::GetFieldRect(CDC& dc, CVzPaintManager& pm, const CRect& rcItem,
+                                               const CString& strText, bool bSubMenu) const
+{
+    CRect rcField = rcItem;
+    rcField.DeflateRect(1, 2);
+    CFont* pOld = dc.SelectObject(&pm.fontNormal);
+    const int cxText = dc.GetTextExtent(strText).cx;
+    dc.SelectObject(pOld);
+    rcField.left = rcField.right - std::max(kMinFieldWidth, rcField.Width() - cxText - m_nIconColumnWidth - kFieldTextGap);
+    // The sub-menu arrow keeps its place at the end.
+    if (bSubMenu)
+        rcField.right -= ::GetSystemMetrics(SM_CXHTHUMB);
+    return rcField;
 }
 
 void CVzCustomizeCommandListBox::DrawItem(LPDRAWITEMSTRUCT lpDIS)
@@ -173,6 +190,8 @@ void CVzCustomizeCommandListBox::DrawItem(LPDRAWITEMSTRUCT lpDIS)
                                                 pNode ? pNode->GetCmdID(false) : 0, HFONT(GetFont()->GetSafeHandle()));
         if (pNode && (pNode->GetStyle() & CVzCustomizeCmdTreeNode::kStyleSplit))
             data.m_bSplitArrow = 1;
+        if (pNode && (pNode->GetStyle() & CVzCustomizeCmdTreeNode::kStyleTextField))
+            data.m_rcInplaceEdit = GetFieldRect(dc, *pPM, rcItem, strText, pNode->GetNodeCount() > 0);
         pPM->PaintMenuItem(dc, data);
     }
 }

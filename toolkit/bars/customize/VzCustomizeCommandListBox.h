@@ -9,6 +9,7 @@
 #include "toolkit/bars/customize/VzCustomizeSite.h"
 
 class CVzCustomizeCmdTreeNode;
+class CVzPaintManager;
 
 class CVzCustomizeCommandListBox : public CListBox, public CVzCustomizeSite::ICustomizeDropSource
 {
@@ -51,6 +52,9 @@ protected:
     // What the item shows: its text and icon; false when the node's command is unknown or the node has no
     // place in command lists.
     bool GetItemContent(int nIndex, CString& strText, CVzCmdIcon& icon) const;
+    // The input field an input-field node shows in its item: right-aligned beside the text.
+    CRect GetFieldRect(CDC& dc, CVzPaintManager& pm, const CRect& rcItem, const CString& strText,
+                       bool bSubMenu) const;
 
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);

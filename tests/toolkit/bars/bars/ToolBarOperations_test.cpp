@@ -2,8 +2,8 @@
 // updates are locked, the layout hook, columns for a height, the theme's borders, gripper and font for
 // the bar, the repaint of a button with its customize selection frame, the command update of child
 // windows, the hot button after a menu closed, a press away from the capturing bar, no hover look while
-// a menu is open, and the customize dialog's command list: its release notice and the paint manager's
-// parts of it.
+// a menu is open, and the customize dialog's command list: its input fields and icon column, its release
+// notice and the paint manager's parts of it.
 #include "tests/toolkit/bars/bars/BarsTestResources.h"
 #include "tests/toolkit/bars/bars/BarsTestSupport.h"
 
@@ -17,7 +17,9 @@
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
 #include "toolkit/bars/customize/VzCustomizeCommandListBox.h"
+#include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
@@ -403,6 +405,67 @@ TEST_F(ToolBarOperationsTest, AButtonWithAControlLetsTheControlOpenItsDropDown)
     EXPECT_EQ(ctrl.m_requests[0].second, LPARAM(1)) << "select the first item";
     EXPECT_FALSE(CVzToolControlBar::g_bMenuTracking) << "no menu of the bar's";
     pButton->CtrlDetach();
+}
+
+// A theme that keeps the row, icon area and field of every menu item it paints.
+class CMenuItemRecordingTheme : public CVzPaintManager
+{
+public:
+    struct Item
+    {
+        CRect rcRow, rcField;
+        int nIconArea;
+    };
+    void PaintMenuItem(CDC& dc, PAINTMENUITEMDATA& data) override
+    {
+        m_items.push_back({data.m_rcRow, data.m_rcInplaceEdit, data.m_nIconAreaWidth});
+        CVzPaintManager::PaintMenuItem(dc, data);
+    }
+    std::vector<Item> m_items;
+};
+
+TEST_F(ToolBarOperationsTest, TheCommandListShowsTheFieldOfAnInputFieldNodeAndAnIconColumnAsHighAsTheRow)
+{
+    constexpr UINT kFieldCmd = 0x7A10;
+    CVzCmdItem* pItem = g_CmdManager->CmdAllocPtr(CVzCmdManager::kDefaultProfileName, kFieldCmd);
+    ASSERT_NE(pItem, nullptr);
+    pItem->m_sMenuText = _T("Find");
+    auto* pTheme = new CMenuItemRecordingTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    using NODE = CVzCustomizeCmdTreeNode;
+    NODE plain(kFieldCmd, kFieldCmd), field(kFieldCmd, kFieldCmd, nullptr, NODE::kStyleTextField),
+        fieldWithMenu(kFieldCmd, kFieldCmd, nullptr, NODE::kStyleTextField);
+    fieldWithMenu.InsertNode(new NODE(kFieldCmd, kFieldCmd));
+    CVzCustomizeCommandListBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWVARIABLE | LBS_NOTIFY, CRect(0, 0, 300, 90), &m_host,
+                            0x7002));
+    for (NODE* pNode : {&plain, &field, &fieldWithMenu})
+        list.AddNode(pNode);
+    list.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_GE(pTheme->m_items.size(), 3u);
+    const auto itemOf = [&](int nIndex) {
+        CRect rcItem;
+        list.GetItemRect(nIndex, rcItem);
+        for (const auto& item : pTheme->m_items)
+            if (item.rcRow.top == rcItem.top && item.rcRow.bottom == rcItem.bottom)
+                return std::make_pair(rcItem, item);
+        ADD_FAILURE() << "item " << nIndex << " was not painted";
+        return std::make_pair(rcItem, CMenuItemRecordingTheme::Item{});
+    };
+    const auto [rcPlain, plainItem] = itemOf(0);
+    EXPECT_TRUE(plainItem.rcField.IsRectEmpty());
+    EXPECT_EQ(plainItem.nIconArea, rcPlain.Height() + 2) << "without an icon the column is as wide as the row is high";
+    const auto [rcField, fieldItem] = itemOf(1);
+    EXPECT_EQ(fieldItem.rcField.right, rcField.right - 1);
+    EXPECT_EQ(fieldItem.rcField.top, rcField.top + 2);
+    EXPECT_EQ(fieldItem.rcField.bottom, rcField.bottom - 2);
+    EXPECT_GE(fieldItem.rcField.Width(), 30);
+    EXPECT_GT(fieldItem.rcField.left, rcField.left + plainItem.nIconArea) << "the field stands beside the text";
+    const auto [rcMenu, menuItem] = itemOf(2);
+    EXPECT_EQ(menuItem.rcField.right, rcMenu.right - 1 - ::GetSystemMetrics(SM_CXHTHUMB));
+    EXPECT_EQ(menuItem.rcField.left, fieldItem.rcField.left);
+    list.DestroyWindow();
+    g_CmdManager->CmdRemove(CVzCmdManager::kDefaultProfileName, kFieldCmd);
 }
 
 TEST(CustomizeCommandList, AReleaseTellsTheParentOfASelectionChangeEvenWhenTheListIsEmpty)
