@@ -252,7 +252,7 @@ bool CVzImageEditWnd::OnToolMouseMove(UINT nFlags, int x, int y)
             UpdateWindow();
             const CPoint ptOld = ptCurrent;
             ptCurrent = pt;
-            EnsurePointVisible(x + (pt.x <= ptOld.x ? -m_nZoom : m_nZoom), y + (pt.y <= ptOld.y ? -m_nZoom : m_nZoom));
+            ScrollContentRect(x + (pt.x <= ptOld.x ? -m_nZoom : m_nZoom), y + (pt.y <= ptOld.y ? -m_nZoom : m_nZoom));
             Invalidate();
             UpdateWindow();
             DrawTrackingRect();
@@ -409,9 +409,9 @@ void CVzImageEditWnd::ZoomToTrackedRect()
             CalcZoomRect(rcImage, sizeMargin, k);
         }
     }
-    EnsurePointVisible(k.right, k.bottom);
+    ScrollContentRect(k.right, k.bottom);
     CalcZoomRect(rcImage, sizeMargin, k);
-    EnsurePointVisible(k.left, k.top);
+    ScrollContentRect(k.left, k.top);
     SetRedraw(TRUE);
     RefreshAll();
 }

@@ -208,7 +208,7 @@ bool CVzResizableDialog::OnHookSpySecondPreview(MSG& msg)
 
 // A control of this dialog taking the focus while the dialog sits in a scroll container, outside a
 // move or size loop: the container scrolls so that the control and a scroll bar's width round it are
-// in view, the top-left corner first.
+// in view, the top-left corner winning.
 void CVzResizableDialog::ScrollIntoView(HWND hWndFocus)
 {
     if (hWndFocus == NULL || ::GetParent(hWndFocus) != m_hWnd || !::IsWindow(m_hWnd) ||
@@ -229,16 +229,15 @@ void CVzResizableDialog::ScrollIntoView(HWND hWndFocus)
                          rcLayout.PtInRect(CPoint(rcControl.right - 1, rcControl.bottom - 1));
     if (bInside)
         return;
-    // Against the layout rectangle, which leaves out the container's own scroll bars: the bottom-right
-    // corner first, then the top-left, which wins when the control is larger than the view.
-    const auto Delta = [](LONG nLow, LONG nHigh, LONG nViewLow, LONG nViewHigh) {
-        LONG nDelta = nHigh > nViewHigh ? nHigh - nViewHigh : 0;
-        if (nLow - nDelta < nViewLow)
-            nDelta = nLow - nViewLow;
-        return int(nDelta);
-    };
-    pContainer->ScrollByDelta(Delta(rcControl.left, rcControl.right, rcLayout.left, rcLayout.right),
-                              Delta(rcControl.top, rcControl.bottom, rcLayout.top, rcLayout.bottom), true);
+    // The bottom-right corner first, then the top-left, which wins when the control is larger than the
+    // view. The margin covers a bar that lies over the client area's edge; the second corner is where the
+    // first scroll took it.
+    CPoint ptBefore, ptAfter;
+    pContainer->GetScrollPosPoint(ptBefore);
+    pContainer->ScrollContentRect(rcControl.right, rcControl.bottom);
+    pContainer->GetScrollPosPoint(ptAfter);
+    pContainer->ScrollContentRect(rcControl.left - (ptAfter.x - ptBefore.x),
+                                  rcControl.top - (ptAfter.y - ptBefore.y));
     pContainer->CalcClientLayout(rcLayout, true, NULL);
 }
 

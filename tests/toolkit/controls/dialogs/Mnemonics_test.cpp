@@ -135,16 +135,22 @@ TEST(ScrollIntoView, FocusedControlOfAPageInAScrollContainerIsScrolledIntoView)
     pContainer->CalcClientLayout(rcLayout, true, nullptr);
     ASSERT_TRUE(pContainer->IsScrollBarVisible(false)) << "the page is taller than the container";
 
-    // The control inside the container's view, which leaves out the container's scroll bars; the margin
-    // round it is kept where the page reaches that far (the bottom one here).
+    // The control and its scroll-bar-wide margin inside the container's client area (where the page
+    // reaches that far: the bottom margin here); the margin is what a bar over the edge may cover, so the
+    // control itself stays clear of the bars.
     const auto ControlInView = [&](UINT nId) {
         CRect rc;
         pPage->GetDlgItem(int(nId))->GetWindowRect(&rc);
         pContainer->ScreenToClient(&rc);
-        rc.bottom += ::GetSystemMetrics(SM_CYHSCROLL) + 2;
         CRect rcView;
         pContainer->GetClientLayoutRect(rcView);
-        return rcView.PtInRect(rc.TopLeft()) && rcView.PtInRect(CPoint(rc.right - 1, rc.bottom - 1));
+        const bool bClearOfTheBars =
+            rcView.PtInRect(rc.TopLeft()) && rcView.PtInRect(CPoint(rc.right - 1, rc.bottom - 1));
+        rc.bottom += ::GetSystemMetrics(SM_CYHSCROLL) + 2;
+        CRect rcClient;
+        pContainer->GetClientRect(&rcClient);
+        return bClearOfTheBars && rcClient.PtInRect(rc.TopLeft()) &&
+               rcClient.PtInRect(CPoint(rc.right - 1, rc.bottom - 1));
     };
     pPage->GetDlgItem(IDC_TALL_BOTTOM)->SetFocus();
     WindowTest::PumpUntilIdle();
@@ -152,6 +158,12 @@ TEST(ScrollIntoView, FocusedControlOfAPageInAScrollContainerIsScrolledIntoView)
     pContainer->GetScrollPosPoint(ptScroll);
     EXPECT_GT(ptScroll.y, 0);
     EXPECT_TRUE(ControlInView(IDC_TALL_BOTTOM));
+    CRect rcBottom, rcClient;
+    pPage->GetDlgItem(IDC_TALL_BOTTOM)->GetWindowRect(&rcBottom);
+    pContainer->ScreenToClient(&rcBottom);
+    pContainer->GetClientRect(&rcClient);
+    EXPECT_EQ(rcBottom.bottom + ::GetSystemMetrics(SM_CYHSCROLL) + 2, rcClient.bottom)
+        << "scrolled by the least amount that shows the margin";
 
     pPage->GetDlgItem(IDC_TALL_TOP)->SetFocus();
     WindowTest::PumpUntilIdle();

@@ -366,7 +366,8 @@ TEST_F(ThemedFrameTest, AMoveTakesTheRectangleWmMovingChangedOnlyWhenAnswered)
         RECT rc = {}, expected = kStartRect;
         ::GetWindowRect(hWnd, &rc);
         ::OffsetRect(&expected, row.ptExpectedShift.x, row.ptExpectedShift.y);
-        EXPECT_TRUE(::EqualRect(&rc, &expected)) << "answer " << row.nAnswer << ": at " << rc.left << "," << rc.top;
+        EXPECT_TRUE(::EqualRect(&rc, &expected))
+            << "answer " << row.nAnswer << ": at " << rc.left << "," << rc.top;
     }
     mover.DestroyWindow();
 }

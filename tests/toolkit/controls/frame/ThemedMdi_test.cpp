@@ -183,7 +183,8 @@ TEST_F(ThemedMdiTest, AChildDraggedByItsCaptionFollowsTheCursorOnlyInsideTheClie
     mover.DestroyWindow();
     RECT rcMoved = {};
     ::GetWindowRect(Child(0), &rcMoved);
-    EXPECT_EQ(rcMoved.left - rcChild.left, rcClient.right - 1 - ptPress.x) << "stopped at the client's right edge";
+    EXPECT_EQ(rcMoved.left - rcChild.left, rcClient.right - 1 - ptPress.x)
+        << "stopped at the client's right edge";
     EXPECT_EQ(rcMoved.top - rcChild.top, 20) << "and followed downwards inside it";
 }
 
