@@ -155,6 +155,10 @@ public:
     bool IsRowOutOfRange(int nRow, DWORD dwFlags) const override;
     // A new theme makes the provider's icons build their generated state images again.
     void OnPaintManagerChanged(CVzPaintManager* pTheme) override;
+    // A window attached registers the drop target its style asks for; a window gone revokes it, and
+    // neither keeps drag state from an earlier window.
+    void PreSubclassWindow() override;
+    void PostNcDestroy() override;
 
     // ---- provider notifications ----
     void OnSortEnter(bool bColumns) override {}

@@ -28,6 +28,21 @@ void CVzGridWnd::UpdateDropTarget()
     }
 }
 
+void CVzGridWnd::PreSubclassWindow()
+{
+    CVzGridBaseWnd::PreSubclassWindow();
+    ResetDragState();
+    UpdateDropTarget();
+}
+
+void CVzGridWnd::PostNcDestroy()
+{
+    if (m_pDropTarget)
+        m_pDropTarget->Revoke();
+    ResetDragState();
+    CVzGridBaseWnd::PostNcDestroy();
+}
+
 void CVzGridWnd::ResetDragState()
 {
     const bool bShown = m_ptDrop.x >= 0 || !m_dropRanges.IsEmpty();

@@ -63,4 +63,15 @@ TEST_F(GridOleDrop, TheTargetRegistersItsGridOnce)
     EXPECT_EQ(target.m_hWnd, nullptr);
 }
 
+// The accept-drops style set before the window exists takes effect when the window is made.
+TEST_F(GridOleDrop, AGridMadeToAcceptDropsRegistersItsWindow)
+{
+    CVzGridWnd grid;
+    grid.ModifyGridStyle3(CVzGridWnd::kAcceptDrops, 0, false);
+    ASSERT_TRUE(grid.Create(CWnd::FromHandle(m_hParent), CRect(0, 0, 100, 100), kGridId + 1,
+                            CVzGridBaseWnd::kSelectCells, WS_CHILD | WS_VISIBLE));
+    EXPECT_EQ(::RevokeDragDrop(grid.m_hWnd), S_OK) << "the window was registered as a drop target";
+    grid.DestroyWindow();
+}
+
 } // namespace
