@@ -44,7 +44,6 @@ public:
     // A sub-menu with the child's system menu, then a separator; false without a child or system menu.
     bool PutToPopupMenu(CVzPopupMenuWnd* pPopup) override;
     void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler, int nIndex) override {}
-    bool IsAbleToTrackMenu() const override { return true; }
     // The child's controls are no commands to drag, and their size is their own, not the theme's.
     bool CanStartCommandDrag() const override { return false; }
     CSize MeasureWithPaintManager(CDC& dc, int /*nVisualSize*/ = -1) override

@@ -197,6 +197,8 @@ bool CVzMenuControlBar::SyncMdiDocButtons(bool bRecalcFrame)
             auto* pDoc = new CVzBarMdiDocButton(this, m_nMdiButtonCmdId, 0);
             pDoc->m_nDocOptions =
                 (m_nOptionsB & kOptDocButtonCloses) ? CVzBarMdiDocButton::kOptDblClickCloses : 0;
+            // The child owns its system menu: the button only borrows it.
+            pDoc->SetMenu(hSysMenu, false, false);
             m_arrButtons.InsertAt(0, pDoc);
             bChanged = true;
         }

@@ -147,6 +147,10 @@ TEST_F(MdiMenuBarTest, MaximizedChildAddsItsButtonsSizedByItsBoxes)
         const CPoint ptClose = info.m_rcClose.CenterPoint();
         EXPECT_EQ(pRight->OnHelpHitTest(ptClose), int(CVzBarMdiRightButton::kTipClose)) << c.pszName;
         auto* pDoc = static_cast<CVzBarMdiDocButton*>(m_pBar->GetButton(0));
+        // The document button holds the child's system menu, borrowed: not a pop-up, not destroyed.
+        EXPECT_EQ(pDoc->GetMenu(), ::GetSystemMenu(hWndChild, FALSE)) << c.pszName;
+        EXPECT_FALSE(pDoc->GetMenuPopupFlag()) << c.pszName;
+        EXPECT_TRUE(pDoc->IsAbleToTrackMenu()) << c.pszName;
         EXPECT_FALSE(pDoc->CanStartCommandDrag()) << c.pszName;
         EXPECT_FALSE(pRight->CanStartCommandDrag()) << c.pszName;
         CClientDC dc(m_pBar);
