@@ -68,6 +68,14 @@ public:
     bool HandleMouseMove(int x, int y, bool& bPassOn) override;
     bool HandleMouseClick(UINT message, int x, int y, bool& bPassOn) override;
     bool HandleKeyboard(UINT nVirtKey, UINT nRepCnt, UINT nFlags, bool& bPassOn) override;
+    // A control holds no commands: a command dragged in customize mode has no effect over it and is
+    // never dropped into it.
+    DROPEFFECT OnCommandDragOver(const CustomizeDragRecord&, CPoint, DWORD) override
+    {
+        return DROPEFFECT_NONE;
+    }
+    void OnCommandDragLeave() override {}
+    bool OnCommandDrop(const CustomizeDragRecord&, DROPEFFECT, CPoint, DWORD) override { return false; }
     // Ends this menu level without a command: the whole tracking for a root, else only this level,
     // the parent taking the keyboard back.
     void CloseLevel();

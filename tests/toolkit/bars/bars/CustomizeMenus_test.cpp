@@ -20,6 +20,7 @@
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/pickers/VzPopupControlMenuWnd.h"
 #include "toolkit/pickers/toolfields/VzBarTextFieldButton.h"
 
 namespace {
@@ -209,6 +210,23 @@ TEST_F(CustomizeMenusTest, TheMenuRefusesItsOwnCommandAndNothingIsDroppedWithout
     pMenu->OnCommandDragLeave();
     EXPECT_EQ(pMenu->GetDropMarkPos(), -1);
     EXPECT_FALSE(pMenu->OnCommandDrop(other, DROPEFFECT_MOVE, ptInside, 0)) << "no mark, no drop";
+    EXPECT_EQ(NodeIds(*m_pPopupNode), (std::vector<UINT>{ID_BARS_NEW, 0, ID_BARS_OPEN, ID_BARS_SAVE}));
+}
+
+// A menu that hosts a control has no items to take a command among, in customize mode too.
+TEST_F(CustomizeMenusTest, AControlMenuTakesNoDraggedCommand)
+{
+    AddPopupButton();
+    Open();
+    CVzPopupControlMenuWnd menu;
+    menu.SetCmdTarget(m_pFrame->m_hWnd);
+    menu.SetCmdNode(m_pPopupNode);
+    ASSERT_NE(menu.GetCustomizeSite(), nullptr);
+    CustomizeDragRecord other;
+    other.m_pDraggedNode = m_pFirst->GetButton(0)->GetCmdNode();
+    ASSERT_NE(other.m_pDraggedNode, nullptr);
+    EXPECT_EQ(menu.OnCommandDragOver(other, CPoint(5, 5), 0), DROPEFFECT_NONE);
+    EXPECT_FALSE(menu.OnCommandDrop(other, DROPEFFECT_MOVE, CPoint(5, 5), 0));
     EXPECT_EQ(NodeIds(*m_pPopupNode), (std::vector<UINT>{ID_BARS_NEW, 0, ID_BARS_OPEN, ID_BARS_SAVE}));
 }
 
