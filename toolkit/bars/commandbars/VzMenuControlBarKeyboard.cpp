@@ -146,6 +146,10 @@ bool CVzMenuControlBar::TranslateMenuMessage(MSG* pMsg)
     if (!pMsg || !m_hWnd || !::IsWindow(m_hWnd))
         return false;
     const UINT nMessage = pMsg->message;
+    // The bar's animations may run their timers on the window it hooks.
+    if (nMessage == WM_TIMER && pMsg->hwnd && pMsg->hwnd == GetFrameWindowHandle() &&
+        OnAnimationTimer(UINT(pMsg->wParam)))
+        return true;
     if (nMessage == WM_QUERYOPEN) {
         if (m_pDockSite)
             PostDelayedUpdate();

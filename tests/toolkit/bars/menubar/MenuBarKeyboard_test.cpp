@@ -1,6 +1,7 @@
 // The menu bar from the keyboard: the frame's menu taken over, a lone Alt selecting the bar, arrows,
 // Escape, mnemonics with Alt and in keyboard mode, Alt+keypad codes, moving between open menus and on
-// to the frame's system menu, Alt+Space; a check box button under the keyboard selection looks hot.
+// to the frame's system menu, Alt+Space; a check box button under the keyboard selection looks hot; the
+// frame's timers of the bar's animations.
 #include "tests/toolkit/bars/menubar/MenuBarTestSupport.h"
 
 #include "toolkit/bars/commandbars/VzBarButton.h"
@@ -97,6 +98,46 @@ TEST_F(MenuBarTest, ACheckBoxButtonLooksHotWhileTheKeyboardSelectionStandsOnIt)
     EXPECT_EQ(pBox->GetBoxState() / 3, kLookHot);
     m_pBar->SetKeyboardSelection(0);
     EXPECT_EQ(pBox->GetBoxState() / 3, kLookNormal);
+}
+
+// A menu bar whose animation site takes the timer 77 only.
+class CTimerMenuBar : public CVzMenuControlBar
+{
+public:
+    bool OnAnimationTimer(UINT nTimerId) override
+    {
+        m_asked.push_back(nTimerId);
+        return nTimerId == kAnimationTimer;
+    }
+    static constexpr UINT kAnimationTimer = 77;
+    std::vector<UINT> m_asked;
+};
+
+TEST(MenuBarTimers, TheFramesTimersOfTheBarsAnimationsAreTakenByTheBar)
+{
+    auto* pFrame = new CFrameWnd;
+    ASSERT_TRUE(pFrame->Create(nullptr, _T("Timers"), WS_OVERLAPPEDWINDOW, CRect(20, 20, 300, 200)));
+    auto* pBar = new CTimerMenuBar;
+    ASSERT_TRUE(pBar->CreateBar(nullptr, pFrame, kMenuBarId, kAppBarStyle));
+    const struct
+    {
+        const char* name;
+        HWND hWnd;
+        UINT nTimer;
+        bool bTaken;
+    } rows[] = {
+        {"the animation's timer on the frame", pFrame->m_hWnd, CTimerMenuBar::kAnimationTimer, true},
+        {"another timer on the frame", pFrame->m_hWnd, 78, false},
+        {"the animation's timer on another window", pBar->m_hWnd, CTimerMenuBar::kAnimationTimer, false},
+    };
+    for (const auto& row : rows) {
+        pBar->m_asked.clear();
+        MSG msg = {row.hWnd, WM_TIMER, row.nTimer, 0, 0, {}};
+        EXPECT_EQ(pBar->TranslateMenuMessage(&msg), row.bTaken) << row.name;
+        EXPECT_EQ(pBar->m_asked, row.hWnd == pFrame->m_hWnd ? std::vector<UINT>{row.nTimer} : std::vector<UINT>{})
+            << row.name;
+    }
+    pFrame->DestroyWindow();
 }
 
 TEST_F(MenuBarTest, AltWithAnotherKeyOrAKeypadCodeSelectsNothing)
