@@ -220,6 +220,44 @@ TEST_F(GridComboBox, AnIndentedCheckListEntryIsIndentedOnce)
     pList->DestroyWindow();
 }
 
+TEST_F(GridComboBox, ASelectedEntryIsHighlightedAfterItsIndentAndADisabledOneHasNoFocusRectangle)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    CVzGridCellComboBox& combo = MakeCombo(1, 3, {_T("9600"), _T("19200")}, 0);
+    combo.GetItemInfo(1)->nIndent = 2;
+    combo.SetItemEnabled(0, false);
+    GridCellPlace place;
+    ASSERT_TRUE(grid.MakeCellPlace(1, 3, 0, 0, place));
+    GridCellEventInfo event(&combo, GridCellEventInfo::kEventDropDown, place.rcCell, place);
+    auto* pList = new CVzPopupInplaceListBox;
+    ASSERT_TRUE(pList->Create(GridCellEventInfo::kDropDownTrackFlags, CRect(0, 0, 200, 80), &grid,
+                              CVzPopupInplaceListBox::kControlId));
+    combo.OnListInit(*pList, event);
+    const COLORREF clrWindow = grid.GetItemColor(COLOR_WINDOW),
+                   clrHighlight = grid.GetItemColor(COLOR_HIGHLIGHT);
+    const auto Paint = [&](PaintTest::Surface& surface, int nEntry) {
+        DRAWITEMSTRUCT draw = {};
+        draw.CtlType = ODT_LISTBOX;
+        draw.itemID = UINT(nEntry);
+        draw.itemAction = ODA_DRAWENTIRE;
+        draw.itemState = ODS_SELECTED;
+        draw.hDC = surface.Dc().GetSafeHdc();
+        draw.rcItem = {0, 0, 200, 20};
+        combo.PaintListItem(*pList, event, &draw);
+    };
+    PaintTest::Surface indented(200, 20);
+    Paint(indented, 1);
+    EXPECT_EQ(clrWindow, indented.Pixel(5, 10)) << "the indent keeps the list's colour";
+    EXPECT_EQ(clrHighlight, indented.Pixel(190, 10)) << "the text part is highlighted";
+    PaintTest::Surface disabled(200, 20);
+    Paint(disabled, 0);
+    int nOtherOnTop = 0;
+    for (int x = 0; x < 200; ++x)
+        nOtherOnTop += disabled.Pixel(x, 0) != clrWindow;
+    EXPECT_EQ(0, nOtherOnTop) << "a selected disabled entry gets no focus rectangle";
+    pList->DestroyWindow();
+}
+
 TEST_F(GridComboBox, AFontFaceEntryShowsItsIndentAndItsOwnColours)
 {
     CTestProviderGrid& grid = MakeGrid();

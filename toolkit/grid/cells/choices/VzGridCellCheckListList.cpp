@@ -117,7 +117,7 @@ void CVzGridCellCheckListComboBox::PaintListItem(CVzPopupInplaceListBox& list, G
     }
     pTarget->FillSolidRect(rcLead,
                            info.pGrid ? info.pGrid->GetItemColor(COLOR_WINDOW) : ::GetSysColor(COLOR_WINDOW));
-    CVzGridCellComboBox::PaintListItem(list, info, &shifted);
+    PaintComboEntry(list, info, &shifted, true);
     const bool bSelected = (pDraw->itemState & ODS_SELECTED) != 0;
     const bool bEnabled = list.IsItemEnabled(nIndex);
     const int nState = (pItem->nCheck >= 1 ? 1 : 0) + (!bEnabled ? 9 : bSelected ? 6 : 0);

@@ -133,6 +133,10 @@ public:
     BYTE GetItemsFlags() const { return m_nItemsFlags; }
 
 protected:
+    // The entry of one item: its indent, icon and font, its colours under the text part, and a focus
+    // rectangle over the text part of a selected entry (enabled ones only, unless asked).
+    void PaintComboEntry(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPDRAWITEMSTRUCT pDraw,
+                         bool bFocusWhenDisabled);
     // The first item after the selected one, wrapping, whose text starts with the character; -1 none.
     int FindTypedItem(TCHAR ch, bool bSkipDisabled) const;
     // Puts the selected item's text into the editor, all of it selected.

@@ -279,13 +279,21 @@ void CVzGridCellComboBox::PaintListItem(CVzPopupInplaceListBox& list, GridCellEv
 {
     if (info.pGrid && info.pGrid->PaintListItemHook(this, info, list, pDraw))
         return;
+    PaintComboEntry(list, info, pDraw, false);
+}
+
+void CVzGridCellComboBox::PaintComboEntry(CVzPopupInplaceListBox& list, GridCellEventInfo& info,
+                                          LPDRAWITEMSTRUCT pDraw, bool bFocusWhenDisabled)
+{
     const int nItem = int(pDraw->itemID);
     const HFONT hFont = IsValidItemIndex(nItem) ? CreateItemFont(info.pGrid, nItem) : nullptr;
     CVzCmdIcon listIcon, highlightedIcon, cellIcon;
     GetItemIcons(nItem, listIcon, highlightedIcon, cellIcon);
     CVzCmdIcon& icon = (pDraw->itemState & ODS_SELECTED) ? highlightedIcon : listIcon;
+    const DWORD dwLook = kListLookTextPartBack | kListLookTextPartFocus |
+                         (bFocusWhenDisabled ? DWORD(0) : kListLookFocusEnabledOnly);
     PaintListEntry(list, info, pDraw, nullptr, IsValidItemIndex(nItem) ? GetItemIndent(nItem) : 0, hFont,
-                   &icon);
+                   &icon, dwLook);
     if (hFont)
         ::DeleteObject(hFont);
 }

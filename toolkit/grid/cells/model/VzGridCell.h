@@ -514,10 +514,14 @@ protected:
     // The list entry's face: background, an optional swatch, the text in the state's colours; and its
     // size. The overridable operations ask the grid's hooks first, then these.
     // The entry starts nIndent pixels in, with the icon (when not empty) before its text; its text is in
-    // the given font, else the grid's.
+    // the given font, else the grid's. The look flags narrow the entry's background and focus rectangle
+    // to its text part (after the indent and the icon), and leave disabled entries without a focus
+    // rectangle; without them both cover the whole entry.
+    static constexpr DWORD kListLookTextPartBack = 0x1, kListLookTextPartFocus = 0x2,
+                           kListLookFocusEnabledOnly = 0x4;
     void PaintListEntry(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPDRAWITEMSTRUCT pDraw,
                         const GridListSwatch* pSwatch, int nIndent = 0, HFONT hTextFont = nullptr,
-                        CVzCmdIcon* pIcon = nullptr);
+                        CVzCmdIcon* pIcon = nullptr, DWORD dwLook = 0);
     void MeasureListEntry(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPMEASUREITEMSTRUCT pMeasure,
                           const GridListSwatch* pSwatch);
     // Names the cell whose drop-down is open (null: none) for kinds that open their own pop-ups.

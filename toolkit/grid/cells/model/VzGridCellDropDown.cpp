@@ -210,7 +210,7 @@ void CVzGridCell::PaintListItem(CVzPopupInplaceListBox& list, GridCellEventInfo&
 
 void CVzGridCell::PaintListEntry(CVzPopupInplaceListBox& list, GridCellEventInfo& info,
                                  LPDRAWITEMSTRUCT pDraw, const GridListSwatch* pSwatch, int nIndent,
-                                 HFONT hTextFont, CVzCmdIcon* pIcon)
+                                 HFONT hTextFont, CVzCmdIcon* pIcon, DWORD dwLook)
 {
     const int nIndex = int(pDraw->itemID);
     if (!HasStrings(list) || nIndex < 0 || nIndex >= list.GetCount() ||
@@ -228,10 +228,11 @@ void CVzGridCell::PaintListEntry(CVzPopupInplaceListBox& list, GridCellEventInfo
     const bool bSelected = (pDraw->itemState & ODS_SELECTED) != 0;
     const COLORREF clrItemBack = list.GetItemBkColor(nIndex), clrItemText = list.GetItemTextColor(nIndex);
     dc.FillSolidRect(rcItem, GridColor(info, COLOR_WINDOW));
-    if (IsSet(clrItemBack) && !bSelected)
-        dc.FillSolidRect(rcItem, clrItemBack);
-    else
-        dc.FillSolidRect(rcItem, GridColor(info, bSelected && bEnabled ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    const COLORREF clrBack = IsSet(clrItemBack) && !bSelected
+                                 ? clrItemBack
+                                 : GridColor(info, bSelected && bEnabled ? COLOR_HIGHLIGHT : COLOR_WINDOW);
+    if (!(dwLook & kListLookTextPartBack))
+        dc.FillSolidRect(rcItem, clrBack);
     CRect rcText(pDraw->rcItem);
     rcText.left = std::min(rcText.right, rcText.left + std::max(0, nIndent));
     if (pSwatch) {
@@ -249,6 +250,9 @@ void CVzGridCell::PaintListEntry(CVzPopupInplaceListBox& list, GridCellEventInfo
                      size.cx, size.cy, bEnabled ? CVzCmdIcon::stateNormal : CVzCmdIcon::stateDisabled);
         rcText.left = rcIcon.right + kListIconGap;
     }
+    const CRect rcTextPart = rcText;
+    if (dwLook & kListLookTextPartBack)
+        dc.FillSolidRect(rcTextPart, clrBack);
     CString strText;
     list.GetText(nIndex, strText);
     if (!strText.IsEmpty()) {
@@ -273,10 +277,10 @@ void CVzGridCell::PaintListEntry(CVzPopupInplaceListBox& list, GridCellEventInfo
         dc.DrawText(strText, rcText, nFlags);
         ::SelectObject(dc.GetSafeHdc(), hOldFont);
     }
-    if (bSelected) {
+    if (bSelected && (bEnabled || !(dwLook & kListLookFocusEnabledOnly))) {
         dc.SetTextColor(RGB(255, 255, 255));
         dc.SetBkColor(RGB(0, 0, 0));
-        dc.DrawFocusRect(CRect(pDraw->rcItem));
+        dc.DrawFocusRect((dwLook & kListLookTextPartFocus) ? rcTextPart : CRect(pDraw->rcItem));
     }
 }
 
