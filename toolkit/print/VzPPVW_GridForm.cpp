@@ -52,6 +52,8 @@ void CVzPPVW_GridForm::PrepareDC(CDC* pDC, CPrintInfo*)
 bool CVzPPVW_GridForm::MeasureRow(CVzGridWnd& grid, CDC& dc, GridExtents& extents, int nRow, int nRowType,
                                   bool bEnsure)
 {
+    if (nRowType == 0 && !extents.rowShown[size_t(nRow)])
+        return true;
     if (bEnsure && nRowType == 0)
         grid.EnsureRowVisible(nRow, false);
     int& nHeight = extents.heights[size_t(extents.RowIndex(nRow, nRowType))];
@@ -61,6 +63,8 @@ bool CVzPPVW_GridForm::MeasureRow(CVzGridWnd& grid, CDC& dc, GridExtents& extent
     } kColumnAreas[] = {{0, extents.nColumns}, {-1, extents.nLeft}, {1, extents.nRight}};
     for (const auto& area : kColumnAreas) {
         for (int nColumn = 0; nColumn < area.nCount; ++nColumn) {
+            if (area.nType == 0 && !extents.columnShown[size_t(nColumn)])
+                continue;
             CVzGridCell* pCell = grid.GetCell(nColumn, nRow, area.nType, nRowType);
             if (!pCell)
                 continue;
@@ -113,6 +117,10 @@ bool CVzPPVW_GridForm::PreparePrintJob(CPrintInfo* pInfo)
         extents.nBottom = grid.GetOuterRowCountBottom();
         extents.widths.assign(size_t(extents.nLeft + extents.nColumns + extents.nRight), 0);
         extents.heights.assign(size_t(extents.nTop + extents.nRows + extents.nBottom), 0);
+        for (int nColumn = 0; nColumn < extents.nColumns; ++nColumn)
+            extents.columnShown.push_back(grid.IsColumnPrintable(nColumn, false));
+        for (int nRow = 0; nRow < extents.nRows; ++nRow)
+            extents.rowShown.push_back(grid.IsRowPrintable(nRow, false));
         for (int nRow = 0; nRow < extents.nRows; ++nRow) {
             VzPrintProgress progress;
             progress.nItemIndex = nRow;
@@ -185,6 +193,8 @@ bool CVzPPVW_GridForm::RecordPages(CVzGridWnd& grid, CDC& dcPrinter, CPrintInfo*
                 if (!ReportRowProgress(nPage, nPages, int(columnBands.size()), nRow, extents.nRows,
                                        extents.rowBand))
                     return false;
+                if (!extents.rowShown[size_t(nRow)])
+                    continue;
                 if (bEnsure)
                     grid.EnsureRowVisible(nRow, false);
                 DrawRowCells(grid, dcPage, extents, nRow, 0, y, dwPaintFlags);

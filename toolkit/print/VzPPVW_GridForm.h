@@ -24,6 +24,8 @@ public:
     struct GridExtents
     {
         std::vector<int> widths, heights;
+        // Whether each inner column and row is shown; hidden ones take no space and print nothing.
+        std::vector<bool> columnShown, rowShown;
         int nLeft = 0, nColumns = 0, nRight = 0, nTop = 0, nRows = 0, nBottom = 0;
         VzPrintBand rowBand{0, -1}, columnBand{0, -1};
         int ColumnIndex(int nColumn, int nType) const;

@@ -47,7 +47,7 @@ void CTestPrintGrid::PrintCell(CVzGridWnd& grid, const GridExtents& extents, CVz
     CVzPPVW<CVzGridWnd>::PrintCell(grid, extents, pCell, dc, nColumn, nRow, nColumnType, nRowType, rcCell, dwArea,
                                    dwPaintFlags);
     m_printedCells.push_back({extents.rowBand.first, extents.columnBand.first, nColumn, nRow, nColumnType, nRowType,
-                              static_cast<bool>(rcCell != rcBefore)});
+                              static_cast<bool>(rcCell != rcBefore), rcBefore});
 }
 
 bool CTestPrintGrid::PreparePrintJob(CPrintInfo* pInfo)

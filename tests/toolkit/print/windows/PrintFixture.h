@@ -35,6 +35,8 @@ public:
         int nPageRow, nPageColumn, nColumn, nRow, nColumnType, nRowType;
         // The cell was printed over a joined block: its rectangle grew to the block.
         bool bGrown;
+        // The rectangle the page gave the cell.
+        CRect rcGiven;
     };
     void PrintCell(CVzGridWnd& grid, const GridExtents& extents, CVzGridCell* pCell, CDC& dc, int nColumn, int nRow,
                    int nColumnType, int nRowType, CRect& rcCell, DWORD dwArea, DWORD dwPaintFlags) override;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,28 @@ TEST_F(PrintFixture, GridPagesRunAcrossFirstAndAJoinedBlockPrintsOncePerPage)
     const std::vector<std::string> expected = {Block(columnStarts[0], 0, 2), Block(columnStarts[0], nEdge - 1, 6),
                                                Block(nEdge, nEdge, 6)};
     EXPECT_EQ(printedBlocks, expected);
+}
+
+// A row or column whose outer cell is marked not to print is not shown on paper: the row prints no cell
+// and the column takes no width.
+TEST_F(PrintFixture, HiddenRowsAndColumnsTakeNoSpaceOnThePage)
+{
+    CTestPrintGrid& grid = MakeGrid(6, 4);
+    grid.GetLeftOuterCell(0, 2)->ModifyStyleEx(kVzCellStyleExNoPrint, 0);
+    grid.GetTopOuterCell(1, 0)->ModifyStyleEx(kVzCellStyleExNoPrint, 0);
+    ASSERT_TRUE(grid.DoPrintPreview(true, false));
+    WindowTest::PumpUntilIdle();
+    ASSERT_FALSE(grid.m_printedCells.empty());
+    std::map<int, CRect> columnRects;
+    for (const CTestPrintGrid::PrintedCell& cell : grid.m_printedCells) {
+        EXPECT_FALSE(cell.nRowType == 0 && cell.nRow == 2) << "cell " << cell.nColumn << " of the hidden row";
+        if (cell.nRowType == 0 && cell.nColumnType == 0 && cell.nRow == 0)
+            columnRects[cell.nColumn] = cell.rcGiven;
+    }
+    ASSERT_EQ(columnRects.size(), 4u);
+    EXPECT_EQ(0, columnRects[1].Width()) << "the hidden column";
+    EXPECT_EQ(columnRects[0].right, columnRects[2].left);
+    EXPECT_GT(columnRects[2].Width(), 0);
 }
 
 TEST_F(PrintFixture, ToolBarCommandsPageAndLayoutThePreview)
