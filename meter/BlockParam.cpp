@@ -1,56 +1,40 @@
 #include "meter/BlockParam.h"
 
+#include "meter/TypedNumber.h"
+#include "meter/WriteRefusalText.h"
 #include "sensorlink/LinkUtil.h"
 
 #include <algorithm>
-#include <cwchar>
-#include <string>
+#include <cmath>
 
 namespace {
 
-bool IsDecimalDigit(wchar_t c)
+// What the format shows after the number ("%0.1f %%" shows " %"), trimmed: the entry's unit.
+CString FormatUnit(const CString& format)
 {
-    return c >= L'0' && c <= L'9';
-}
-
-// The longest leading decimal number of the text (blanks before it skipped), 0 when it starts with
-// none. wcstod alone would also read "0x10" as 16 and take "inf" and "nan".
-double LeadingDecimalNumber(const CString& text)
-{
-    const wchar_t* p = text.GetString();
-    while (*p == L' ' || *p == L'\t')
-        ++p;
-    const wchar_t* start = p;
-    if (*p == L'+' || *p == L'-')
-        ++p;
-    const wchar_t* integerDigits = p;
-    while (IsDecimalDigit(*p))
-        ++p;
-    bool hasDigits = p != integerDigits;
-    if (*p == L'.') {
-        const wchar_t* fractionDigits = ++p;
-        while (IsDecimalDigit(*p))
-            ++p;
-        hasDigits = hasDigits || p != fractionDigits;
-    }
-    if (!hasDigits)
-        return 0.0;
-    if (*p == L'e' || *p == L'E') {
-        const wchar_t* exponent = p + 1;
-        if (*exponent == L'+' || *exponent == L'-')
-            ++exponent;
-        if (IsDecimalDigit(*exponent)) {
-            while (IsDecimalDigit(*exponent))
-                ++exponent;
-            p = exponent;
+    int i = 0;
+    for (; i < format.GetLength(); ++i) {
+        if (format[i] != L'%')
+            continue;
+        if (i + 1 < format.GetLength() && format[i + 1] == L'%') {
+            ++i;
+            continue;
         }
+        const int conversion = format.Mid(i + 1).FindOneOf(L"diouxXeEfgG");
+        if (conversion < 0)
+            return CString();
+        i += conversion + 2;
+        break;
     }
-    return std::wcstod(std::wstring(start, p).c_str(), nullptr);
+    CString unit = format.Mid(i);
+    unit.Replace(L"%%", L"%");
+    unit.Trim();
+    return unit;
 }
 
 } // namespace
 
-bool BlockParam::SetFromText(const CString& text)
+bool BlockParam::SetFromText(const CString& text, CString& refusal)
 {
     int32_t value = 0;
     if (m_choice) {
@@ -59,10 +43,36 @@ bool BlockParam::SetFromText(const CString& text)
         if (found == m_choices.end())
             return false;
         value = found->first;
+    } else if (text == GetValueText()) {
+        // The value as shown, untouched: its rounded text must not be written back as the value.
+        return false;
     } else {
-        const double x = LeadingDecimalNumber(text);
+        // The tree shows the number with its unit ("12.5 %"): typed with it or without, it reads the same.
+        const CString unit = FormatUnit(m_format);
+        CString number = text;
+        number.Trim();
+        if (!unit.IsEmpty() && number.Right(unit.GetLength()) == unit)
+            number = number.Left(number.GetLength() - unit.GetLength());
+        double x = 0.0;
+        if (!ParseTypedNumber(number, x)) {
+            ReadTypedNumber(m_name, text, x, refusal);
+            return false;
+        }
         const double y = m_scale == 0.0 ? x : x / m_scale;
-        value = std::max(std::min(RoundToInt(y), m_maximum), m_minimum);
+        // Rounded as RoundToInt does, in doubles: a number beyond the register is refused, never clamped.
+        const double n = std::trunc(y + std::copysign(0.4999, y));
+        if (n < m_minimum || n > m_maximum) {
+            const double scale = m_scale == 0.0 ? 1.0 : m_scale;
+            CWriteRefusal range;
+            range.m_reason = CWriteRefusal::Reason::kOutOfRange;
+            range.m_value = x;
+            range.m_minimum = m_minimum * scale;
+            range.m_maximum = m_maximum * scale;
+            range.m_unit = unit;
+            refusal = RefusalText(range, {m_name, CString(), CString(), CString()});
+            return false;
+        }
+        value = RoundToInt(y);
     }
     if (value == m_value)
         return false;

@@ -9,8 +9,10 @@
 
 struct BlockParam
 {
-    // Takes an edited text as the pending value; false when it names no choice or equals the value.
-    bool SetFromText(const CString& text);
+    // Takes an edited text as the pending value; false when it names no choice or equals the value. A
+    // number is read only when the text is one number, with the unit the entry shows or without, and only
+    // when its register takes it: otherwise false with the refusal that names the entry, nothing pending.
+    bool SetFromText(const CString& text, CString& refusal);
     // The format applied to value times scale; empty for a choice entry.
     CString GetValueText() const;
 

@@ -121,9 +121,9 @@ void ControlBlock::AddOutput(const CString& signal, const CString& readoutName, 
     m_readoutScale = scale;
 }
 
-bool ControlBlock::SetEntryText(size_t entry, const CString& text)
+bool ControlBlock::SetEntryText(size_t entry, const CString& text, CString& refusal)
 {
-    return entry < m_entries.size() && m_entries[entry].SetFromText(text);
+    return entry < m_entries.size() && m_entries[entry].SetFromText(text, refusal);
 }
 
 int ControlBlock::GetOutputLevelPercent() const

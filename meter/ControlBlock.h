@@ -33,7 +33,7 @@ public:
     void AddOutput(const CString& signal, const CString& readoutName, bool isSigned, double scale,
                    bool unclamped, bool readoutIsVariable);
 
-    bool SetEntryText(size_t entry, const CString& text);
+    bool SetEntryText(size_t entry, const CString& text, CString& refusal);
     // The readout as a percentage, limited to 0..100 (-100..100 signed) unless unclamped.
     int GetOutputLevelPercent() const;
     bool IsEmpty() const { return m_entries.empty() && m_inputs.empty() && m_outputs.empty(); }

@@ -127,9 +127,9 @@ void J58BlockCtrl::ClearPending()
     }
 }
 
-bool J58BlockCtrl::SetEntryText(size_t block, size_t entry, const CString& text)
+bool J58BlockCtrl::SetEntryText(size_t block, size_t entry, const CString& text, CString& refusal)
 {
-    return block < m_blocks.size() && m_blocks[block].SetEntryText(entry, text);
+    return block < m_blocks.size() && m_blocks[block].SetEntryText(entry, text, refusal);
 }
 
 bool J58BlockCtrl::WritePendingParams()

@@ -30,7 +30,8 @@ public:
     void SetStatusText(const CString& text);
     CString GetStatusText() const { return m_statusText; }
     void ClearPending();
-    bool SetEntryText(size_t block, size_t entry, const CString& text);
+    // A refused text gives the refusal that names the entry (BlockParam::SetFromText).
+    bool SetEntryText(size_t block, size_t entry, const CString& text, CString& refusal);
 
     // Decodes one slot's algorithm register v into the block; throws the status text (CString) when
     // the algorithm is unknown.

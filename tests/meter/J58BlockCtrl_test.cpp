@@ -315,29 +315,62 @@ TEST_F(J58BlockCtrlTest, EditsAreWrittenAsReadModifyWrite)
     EXPECT_EQ(1, block.m_entries[4].m_value);
     EXPECT_EQ(CString(L"0.0 %"), block.m_entries[3].GetValueText());
 
+    // A number is taken only when the text is one number, with the entry's unit or without, and only
+    // when its register holds it: anything else is refused with the entry's name, never read as the
+    // number it starts with nor clamped.
     struct Row
     {
         size_t entry;
         const wchar_t* text;
         bool changed;
         int32_t pending;
-    } rows[] = {{3, L"12.5", true, 2048}, {3, L"200", true, 16383}, {3, L"0", false, 0},
-                {1, L"100", false, 0},    {1, L"x", true, 0},       {1, L"0x10", true, 0},
-                {1, L"1e2", false, 0},    {1, L"7.5abc", true, 7},  {4, L"no", true, 0},
-                {4, L"invert", false, 0}, {4, L"maybe", false, 0},  {9, L"1", false, 0}};
+        const char* refusal;
+    } rows[] = {
+        {3, L"12.5", true, 2048, ""},
+        {3, L"12,5 %", true, 2048, ""},
+        {3, L" 12.5% ", true, 2048, ""},
+        {3, L"200", false, 0, "Offset: 200 is out of range; the meter takes 0 to 100 %. Nothing was written."},
+        {3, L"-1", false, 0, "Offset: -1 is out of range; the meter takes 0 to 100 %. Nothing was written."},
+        {3, L"0", false, 0, ""},
+        {3, L"0.0 %", false, 0, ""},
+        {1, L"100", false, 0, ""},
+        {1, L"x", false, 0, "Command could not be executed. RDB needs a number; \"x\" is none."},
+        {1, L"5abc", false, 0, "Command could not be executed. RDB needs a number; \"5abc\" is none."},
+        {1, L"4 2", false, 0, "Command could not be executed. RDB needs a number; \"4 2\" is none."},
+        {1, L"", false, 0, "Command could not be executed. RDB needs a number; the field is empty."},
+        {1, L"0x10", false, 0, "Command could not be executed. RDB needs a number; \"0x10\" is none."},
+        {1, L"inf", false, 0, "Command could not be executed. RDB needs a number; \"inf\" is none."},
+        {1, L"1e2", false, 0, ""},
+        {1, L"40000", false, 0, "RDB: 40000 is out of range; the meter takes 0 to 32767. Nothing was written."},
+        {4, L"no", true, 0, ""},
+        {4, L"invert", false, 0, ""},
+        {4, L"maybe", false, 0, ""},
+        {9, L"1", false, 0, ""}};
     for (const Row& row : rows) {
         m_ctrl.ClearPending();
         SCOPED_TRACE(testing::Message() << row.entry << " " << Narrow(row.text));
-        EXPECT_EQ(row.changed, m_ctrl.SetEntryText(0, row.entry, row.text));
+        CString refusal;
+        EXPECT_EQ(row.changed, m_ctrl.SetEntryText(0, row.entry, row.text, refusal));
+        EXPECT_EQ(row.refusal, Narrow(refusal));
+        if (row.entry < block.m_entries.size()) {
+            EXPECT_EQ(row.changed, bool(m_ctrl.m_blocks[0].m_entries[row.entry].m_pending));
+        }
         if (row.changed) {
             EXPECT_EQ(row.pending, m_ctrl.m_blocks[0].m_entries[row.entry].m_pendingValue);
         }
     }
 
+    // A value whose shown text rounds it is left as it is when the text is left as shown.
+    m_ctrl.m_blocks[0].m_entries[3].m_value = 2047;
+    CString unchangedRefusal;
+    EXPECT_FALSE(m_ctrl.SetEntryText(0, 3, m_ctrl.m_blocks[0].m_entries[3].GetValueText(), unchangedRefusal));
+    m_ctrl.m_blocks[0].m_entries[3].m_value = 0;
+
+    CString refusal;
     m_ctrl.ClearPending();
-    ASSERT_TRUE(m_ctrl.SetEntryText(0, 1, L"5"));
-    ASSERT_TRUE(m_ctrl.SetEntryText(0, 4, L"no"));
-    ASSERT_TRUE(m_ctrl.SetEntryText(0, 3, L"50"));
+    ASSERT_TRUE(m_ctrl.SetEntryText(0, 1, L"5", refusal));
+    ASSERT_TRUE(m_ctrl.SetEntryText(0, 4, L"no", refusal));
+    ASSERT_TRUE(m_ctrl.SetEntryText(0, 3, L"50", refusal));
     m_link.m_refusedWrites.insert(L"RegPar2_1");
     EXPECT_FALSE(m_ctrl.WritePendingParams());
     // RDB keeps the invert bit; the refused offset write does not stop the rest; InputInvert then
@@ -356,7 +389,7 @@ TEST_F(J58BlockCtrlTest, EditsAreWrittenAsReadModifyWrite)
     m_ctrl.Refresh(true);
     m_ctrl.ClearPending();
     m_link.m_writes.clear();
-    ASSERT_TRUE(m_ctrl.SetEntryText(0, 1, L"7"));
+    ASSERT_TRUE(m_ctrl.SetEntryText(0, 1, L"7", refusal));
     EXPECT_TRUE(m_ctrl.WritePendingParams());
     EXPECT_EQ((std::vector<std::pair<CString, int32_t>>{{L"RegPar0_1", 0x8007}}), m_link.m_writes);
 }

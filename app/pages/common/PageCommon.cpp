@@ -2,38 +2,7 @@
 
 #include "sensorlink/ShowMessageBox.h"
 
-#include <cmath>
-#include <cwchar>
-#include <cwctype>
-
 namespace pages {
-
-bool ParseTypedNumber(const CString& text, double& value)
-{
-    CString number = text;
-    number.Replace(L",", L".");
-    const wchar_t* start = number.GetString();
-    wchar_t* end = nullptr;
-    // The C library's reading in the "C" locale: "." is the decimal point, as the pages promise.
-    const double parsed = std::wcstod(start, &end);
-    if (end == start)
-        return false;
-    // wcstod would also take "inf", "nan" and hexadecimal numbers, which nobody types as a value.
-    for (const wchar_t* p = start; p != end; ++p) {
-        if (std::iswalpha(*p) && *p != L'e' && *p != L'E')
-            return false;
-    }
-    // Too large for a double: the refusal would show it as infinity.
-    if (!std::isfinite(parsed))
-        return false;
-    // Whatever follows the number would otherwise be dropped silently: "0abc" is no 0.
-    for (const wchar_t* p = end; *p; ++p) {
-        if (!std::iswspace(*p))
-            return false;
-    }
-    value = parsed;
-    return true;
-}
 
 CString ControlText(const CWnd& dialog, int id)
 {
@@ -75,16 +44,7 @@ void SetChecked(CWnd& dialog, int id, bool bChecked)
 
 bool ReadFieldNumber(const CWnd& dialog, int id, const CString& field, double& value, CString& refusal)
 {
-    CString text = ControlText(dialog, id);
-    if (ParseTypedNumber(text, value))
-        return true;
-    text.Trim();
-    if (text.IsEmpty())
-        refusal.Format(L"%s %s needs a number; the field is empty.", kCommandFailedText, field.GetString());
-    else
-        refusal.Format(L"%s %s needs a number; \"%s\" is none.", kCommandFailedText, field.GetString(),
-                       text.GetString());
-    return false;
+    return ReadTypedNumber(field, ControlText(dialog, id), value, refusal);
 }
 
 void ShowCommandFailed(const CWnd& page)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/include/afxwin.h"
+#include "meter/TypedNumber.h"
 #include "sensorlink/link/Link.h"
 
 namespace pages {
@@ -12,10 +13,6 @@ constexpr COLORREF kValueColor = RGB(0, 138, 201);
 constexpr wchar_t kCommandFailedText[] = L"Command could not be executed.";
 constexpr wchar_t kErrorCaption[] = L"Error";
 
-// A typed number: every "," counts as ".", white space may lead and follow. False when the text is not
-// a number, has anything else after it or is too large for a double: such text is never written to the
-// meter (it would otherwise go out as 0, or as the number it starts with).
-bool ParseTypedNumber(const CString& text, double& value);
 // The typed number of a dialog's edit. Without one, false with the refusal that names the field:
 // "Command could not be executed. ABC Target needs a number; "4OO" is none."
 bool ReadFieldNumber(const CWnd& dialog, int id, const CString& field, double& value, CString& refusal);

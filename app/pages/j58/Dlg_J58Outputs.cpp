@@ -254,15 +254,20 @@ void CDlg_J58Outputs::OnSet()
     if (m_nSel < 0 || control.m_blocks.empty() || !control.GetStatusText().IsEmpty())
         return;
     control.ClearPending();
+    // Every entry is read before any is written: one refused text writes none, and names itself.
     bool bPending = false;
-    for (HTREEITEM item = m_treeParams.GetRootItem(); item != nullptr; item = m_treeParams.GetNextSiblingItem(item)) {
+    CString refusal;
+    for (HTREEITEM item = m_treeParams.GetRootItem(); item != nullptr && refusal.IsEmpty();
+         item = m_treeParams.GetNextSiblingItem(item)) {
         const CString text = m_treeParams.ItemInfoRef(item).m_strValue;
-        bPending |= control.SetEntryText(size_t(m_nSel), size_t(m_treeParams.GetItemData(item)), text);
+        bPending |= control.SetEntryText(size_t(m_nSel), size_t(m_treeParams.GetItemData(item)), text, refusal);
     }
-    const bool bDone = !bPending || control.WritePendingParams();
+    if (!refusal.IsEmpty())
+        control.ClearPending();
+    const bool bDone = refusal.IsEmpty() && (!bPending || control.WritePendingParams());
     UpdateControls(false);
     if (!bDone)
-        ShowCommandFailed(*this);
+        ShowCommandFailed(*this, refusal);
 }
 
 void CDlg_J58Outputs::OnRevert()

@@ -1,11 +1,14 @@
-// Number texts typed with real keys into every function page, Set clicked with the pointer, against the
-// simulated meter over the real link: the bytes that reach the meter are those of the number the text
-// reads as (a lone "," is the decimal point), and a text that reads as no number is refused with its
-// field's name and reaches the meter not at all. The refusals' message boxes are pictured.
+// Number texts typed with real keys into every function page, the Misc page's grid and the J58 page's
+// parameter tree, Set clicked with the pointer, against the simulated meter over the real link: the bytes
+// that reach the meter are those of the number the text reads as (on the function pages a lone "," is the
+// decimal point; the grid writes its numbers grouped), and a text that reads as no number is refused with
+// its field's name and reaches the meter not at all. The refusals' message boxes are pictured.
 #include "app/pages/abc/Dlg_ABCCtrl.h"
 #include "app/pages/calib/Dlg_CO2Advanced.h"
 #include "app/pages/frac/Dlg_FRACCtrl.h"
+#include "app/pages/j58/Dlg_J58Outputs.h"
 #include "app/pages/logger/Dlg_Logger.h"
+#include "app/pages/misc/Dlg_Misc_Adv.h"
 #include "app/pages/outputs/Dlg_Outputs.h"
 #include "app/pages/res/PagesResource.h"
 #include "app/shell/MsgBoxHelp.h"
@@ -18,6 +21,7 @@
 #include "tests/support/PngWriter.h"
 #include "tests/support/WindowTestHarness.h"
 #include "tests/toolkit/controls/msgbox/MsgBoxDriver.h"
+#include "toolkit/grid/property/windows/VzPropertyGridWnd.h"
 
 #include <cmath>
 #include <cwctype>
@@ -389,4 +393,311 @@ TEST_F(TypedNumbersTest, RefusalsNameTheirFieldInTheBox)
                "refusal_file_max.png", shown);
     EXPECT_EQ(TextToAnsi(shown),
               "Outputs, Chan1 setting, Max: 12 is out of range; the meter takes 0 to 10 V. Nothing was written.");
+}
+
+namespace typednumbers {
+
+// The Misc page's grid shows its numbers grouped ("1,013.20"), so there "," separates groups of three
+// digits and "." the decimals: a text that reads otherwise, or more than one way, is refused.
+const Reading kGridReadings[] = {
+    {L"250,5", std::nullopt}, {L"250.5", 250.5},        {L"1,000", 1000.0},      {L"1.000,5", std::nullopt},
+    {L" 42 ", 42.0},          {L"4 2", std::nullopt},   {L"1,000.5", 1000.5},    {L"12,34", std::nullopt},
+    {L"1,0000", std::nullopt}, {L"-7", -7.0},           {L"2e1", 20.0},          {L"4o", std::nullopt},
+    {L"", std::nullopt},
+};
+
+// A number row of the QV210's Misc page and the register its number goes to.
+struct GridRow
+{
+    const char* name;
+    uint32_t address;
+    int length;
+    // Register units per row unit.
+    double scale;
+    // What the meter takes, in the row's units: the database's range or the register's, the narrower.
+    double minimum;
+    double maximum;
+};
+
+const GridRow kGridRows[] = {
+    {"Altitude", kEepromBase | 0x42, 2, 1, -500, 5000},
+    {"Air pressure", kEepromBase | 0x44, 2, 10, 0, 6553.5},
+};
+
+// How long a drive of the grid may take before the test gives up on it.
+constexpr DWORD kDriveDeadlineMs = 10000;
+
+// The grid's in-place editor runs its own message loop, which waits for input: a key that went astray
+// would leave it, and the test inside it, waiting forever. At the deadline an editor still open is
+// cancelled and the drive counts as failed.
+class CEditorDeadline
+{
+public:
+    explicit CEditorDeadline(CVzGridWnd& grid) : m_timer(::SetTimer(nullptr, 0, kTickMs, &Tick))
+    {
+        s_pGrid = &grid;
+        s_end = ::GetTickCount() + kDriveDeadlineMs;
+        s_bExpired = false;
+    }
+    ~CEditorDeadline()
+    {
+        ::KillTimer(nullptr, m_timer);
+        s_pGrid = nullptr;
+    }
+    CEditorDeadline(const CEditorDeadline&) = delete;
+    CEditorDeadline& operator=(const CEditorDeadline&) = delete;
+
+    bool Armed() const { return m_timer != 0; }
+    bool Expired() const { return s_bExpired || int(::GetTickCount() - s_end) >= 0; }
+
+private:
+    static constexpr UINT kTickMs = 50;
+
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
+    {
+        if (s_pGrid == nullptr || int(::GetTickCount() - s_end) < 0)
+            return;
+        if (const HWND hEditor = s_pGrid->GetActiveEditorWindow()) {
+            s_bExpired = true;
+            ::PostMessage(hEditor, WM_CANCELMODE, 0, 0);
+        }
+    }
+
+    static inline CVzGridWnd* s_pGrid = nullptr;
+    static inline DWORD s_end = 0;
+    static inline bool s_bExpired = false;
+    UINT_PTR m_timer;
+};
+
+// Real input queued at once: the keys after the one that opens the editor are read by its loop.
+void QueueKey(WORD nKey, bool bDown)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = nKey;
+    input.ki.dwFlags = bDown ? 0 : KEYEVENTF_KEYUP;
+    ::SendInput(1, &input, sizeof(INPUT));
+}
+
+void QueueKeyPress(WORD nKey)
+{
+    QueueKey(nKey, true);
+    QueueKey(nKey, false);
+}
+
+// Handles messages until the condition holds; false when it did not before the deadline.
+bool PumpUntil(const std::function<bool()>& condition)
+{
+    const DWORD end = ::GetTickCount() + kDriveDeadlineMs;
+    for (;;) {
+        WindowTest::PumpUntilIdle();
+        if (condition())
+            return true;
+        const int left = int(end - ::GetTickCount());
+        if (left <= 0)
+            return false;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, DWORD(std::min(left, 50)), QS_ALLINPUT);
+    }
+}
+
+} // namespace typednumbers
+
+// The Misc page's number rows with real input: a click selects the row, Enter opens its editor, Ctrl+A
+// and the typed text replace what it shows, Enter takes it, and a click on Set writes. The bytes that
+// reach the simulated meter are those of the number the text reads as in the grid; any other text is
+// refused with the row's name and nothing reaches the meter.
+TEST_F(TypedNumbersTest, TheMiscGridWritesTheNumberItsTextReadsAsOrNothing)
+{
+    using namespace typednumbers;
+    UseMeter(L"QV210");
+    metertest::Poke(m_meter->Memory(), kConfiguredQv210);
+    ASSERT_TRUE(Connect());
+    OpenPage open;
+    Open<CDlg_Misc_Adv>(open, IDD_PAGE_MISC);
+    auto& page = static_cast<CDlg_Misc_Adv&>(*open.window);
+    CVzPropertyGridWnd& grid = *page.m_grid.GetActiveGridWnd();
+    const std::vector<MiscParam>& params = m_functions.m_MiscCtrl.m_params;
+
+    // Types the text into the named row with real keys and clicks Set; false when the drive stuck.
+    auto typeAndSet = [&](const char* rowName, const wchar_t* text) {
+        CVzPropertyItem* pRow = nullptr;
+        for (int i = 0; i < page.m_store.GetChildCount(); ++i)
+            if (page.m_store.GetChildAt(i)->GetName() == CString(rowName))
+                pRow = page.m_store.GetChildAt(i);
+        EXPECT_NE(pRow, nullptr) << rowName;
+        if (pRow == nullptr || !WindowTest::Activate(m_host.m_hWnd))
+            return false;
+        CRect rcName;
+        if (!grid.CalcCellPartRects(CVzPropertyGridWnd::kNameColumn, grid.GetNodeRowIndex(grid.FindNodeOfItem(pRow)),
+                                    0, 0, &rcName, nullptr, nullptr))
+            return false;
+        grid.ClientToScreen(&rcName);
+        CEditorDeadline deadline(grid);
+        EXPECT_TRUE(deadline.Armed());
+        const POINT point = rcName.CenterPoint();
+        WindowTest::QueueMouse(point);
+        WindowTest::QueueMouse(point, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::QueueMouse(point, MOUSEEVENTF_LEFTUP);
+        QueueKeyPress(VK_RETURN);
+        QueueKey(VK_CONTROL, true);
+        QueueKeyPress('A');
+        QueueKey(VK_CONTROL, false);
+        for (const wchar_t ch : std::wstring(text))
+            QueueKeyPress(KeyOf(ch));
+        if (*text == L'\0')
+            QueueKeyPress(VK_DELETE);
+        QueueKeyPress(VK_RETURN);
+        const bool bTyped = PumpUntil([&] { return grid.GetActiveEditorWindow() == nullptr; });
+        EXPECT_TRUE(bTyped && !deadline.Expired()) << "the row's editor did not take the text and close";
+        if (!bTyped || deadline.Expired())
+            return false;
+        CRect rcSet;
+        page.GetDlgItem(IDC_MISC_SET)->GetWindowRect(&rcSet);
+        ClickAt(rcSet);
+        return true;
+    };
+
+    for (const GridRow& row : kGridRows) {
+        SCOPED_TRACE(row.name);
+        const auto param = std::find_if(params.begin(), params.end(),
+                                        [&](const MiscParam& p) { return p.m_description == CString(row.name); });
+        ASSERT_NE(param, params.end());
+        const size_t index = size_t(param - params.begin());
+        const Field asField{row.name, L"QV210", nullptr, 0, 0, row.address, row.length, true, row.scale,
+                            row.minimum, row.maximum, nullptr};
+        for (const Reading& reading : kGridReadings) {
+            SCOPED_TRACE(TextToAnsi(CString(L"\"") + reading.text + L"\""));
+            ASSERT_TRUE(m_functions.m_MiscCtrl.SetValue(index, 3, kBaseline, -1));
+            RunFor(kLongerThanAPollMs);
+            open.event(CAnyCalib::kEventRefresh);
+            WindowTest::PumpUntilIdle();
+            ASSERT_EQ(m_meter->Memory().ReadAt(row.address, size_t(row.length)), RegisterBytes(asField, kBaseline));
+            Messages().clear();
+            const size_t writesBefore = m_meter->Meter().GetWriteLog().size();
+            ASSERT_TRUE(typeAndSet(row.name, reading.text));
+            RunFor(kLongerThanAPollMs);
+            const std::optional<double>& number = reading.number;
+            if (number && *number >= row.minimum && *number <= row.maximum) {
+                EXPECT_EQ(Messages(), std::vector<std::string>());
+                EXPECT_EQ(m_meter->Memory().ReadAt(row.address, size_t(row.length)), RegisterBytes(asField, *number));
+                continue;
+            }
+            ASSERT_EQ(Messages().size(), 1u) << "one refusal";
+            EXPECT_NE(Messages()[0].find(row.name), std::string::npos) << Messages()[0];
+            EXPECT_EQ(m_meter->Meter().GetWriteLog().size(), writesBefore) << "nothing reached the meter";
+            EXPECT_EQ(m_meter->Memory().ReadAt(row.address, size_t(row.length)), RegisterBytes(asField, kBaseline));
+        }
+    }
+
+    // The refusal as the program shows it.
+    CString shown;
+    PictureBox([&] { typeAndSet("Altitude", L"250,5"); }, "refusal_misc_grid.png", shown);
+    EXPECT_EQ(TextToAnsi(shown), "Altitude: \"250,5\" is not a number as the grid writes them (1,013.2: \",\" only "
+                                 "between groups of three digits, \".\" before the decimals). Nothing was written.");
+}
+
+namespace typednumbers {
+
+// The QV58 with one block: MaxOf4 driving Out_1 from no inputs, its MinLimit at 3 % and its MaxLimit
+// at a level its one-decimal text rounds (16000 is 97.66 %, shown "97.7 %").
+constexpr uint32_t kMinLimitAddress = kEepromBase | 0x120;
+constexpr uint32_t kMaxLimitAddress = kEepromBase | 0x122;
+const std::vector<metertest::MemoryPoke> kOneBlockQv58 = {
+    {kEepromBase | 0x100, {0x4A, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
+    {kMinLimitAddress, {0x01, 0xEB, 0x3E, 0x80}},
+    {kEepromBase | 0x130, {0x00, 0x00}},
+    {kEepromBase | 0x160, {0x00}},
+};
+
+// The percent parameter: 16383 register units are 100 %.
+const Field kMinLimit{"MinLimit", L"QV58", nullptr, 0, 0, kMinLimitAddress, 2, false, 163.83, 0, 100, nullptr};
+
+const Reading kTreeReadings[] = {
+    {L"20 %", 20.0}, {L"12,5 %", 12.5}, {L"150", std::nullopt}, {L"5 %x", std::nullopt},
+};
+
+} // namespace typednumbers
+
+// The J58 outputs page's parameter tree with real input: a click on MinLimit's value opens its editor
+// with the value selected, the text is typed over it, Enter applies it and a click on Set writes. The
+// bytes that reach the simulated meter are those of the number the text reads as (a lone "," is the
+// decimal point, the unit may stay); a text that is not one number, or a number the parameter does not
+// take, is refused with the parameter's name, and nothing reaches the meter. The parameter beside it,
+// left as shown, keeps its exact value.
+TEST_F(TypedNumbersTest, TheJ58ParameterTreeWritesTheNumberItsTextReadsAsOrNothing)
+{
+    using namespace typednumbers;
+    UseMeter(L"QV58");
+    metertest::Poke(m_meter->Memory(), kOneBlockQv58);
+    ASSERT_TRUE(Connect());
+    OpenPage open;
+    Open<CDlg_J58Outputs>(open, IDD_PAGE_J58_OUTPUTS);
+    auto& page = static_cast<CDlg_J58Outputs&>(*open.window);
+    ASSERT_EQ(m_functions.m_J58BlockCtrl.m_blocks.size(), 1u) << TextToAnsi(m_functions.m_J58BlockCtrl.GetStatusText());
+    const std::vector<BYTE> maxLimit = m_meter->Memory().ReadAt(kMaxLimitAddress, 2);
+
+    // Clicks MinLimit's value, types the text over it, applies it with Enter and clicks Set.
+    auto typeAndSet = [&](const wchar_t* text) {
+        HTREEITEM item = page.m_treeParams.GetRootItem();
+        while (item != nullptr && page.m_treeParams.GetItemText(item) != L"MinLimit")
+            item = page.m_treeParams.GetNextSiblingItem(item);
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(WindowTest::Activate(m_host.m_hWnd));
+        RECT value = {};
+        ASSERT_TRUE(page.m_treeParams.ComputeItemRects(item, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                       &value, nullptr));
+        CRect rcValue(value);
+        page.m_treeParams.ClientToScreen(&rcValue);
+        ClickAt(rcValue);
+        ASSERT_NE(page.m_treeParams.GetEditorWindow(), nullptr) << "the click opens the value's editor";
+        TypeKeys(text);
+        TypeKeys(L"\r");
+        CRect rcSet;
+        page.GetDlgItem(IDC_J58_SET)->GetWindowRect(&rcSet);
+        ClickAt(rcSet);
+    };
+
+    std::vector<Reading> readings(std::begin(kReadings), std::end(kReadings));
+    readings.insert(readings.end(), std::begin(kTreeReadings), std::end(kTreeReadings));
+    for (const Reading& reading : readings) {
+        SCOPED_TRACE(TextToAnsi(CString(L"\"") + reading.text + L"\""));
+        // MinLimit back at 3 %, written past the page, and the page shown what the meter holds.
+        J58BlockCtrl& control = m_functions.m_J58BlockCtrl;
+        control.ClearPending();
+        CString refusal;
+        size_t entry = 0;
+        while (entry < control.m_blocks[0].m_entries.size() && control.m_blocks[0].m_entries[entry].m_name != L"MinLimit")
+            ++entry;
+        if (control.SetEntryText(0, entry, L"3", refusal)) {
+            ASSERT_TRUE(control.WritePendingParams());
+        }
+        RunFor(kLongerThanAPollMs);
+        open.event(CAnyCalib::kEventRefresh);
+        WindowTest::PumpUntilIdle();
+        ASSERT_EQ(m_meter->Memory().ReadAt(kMinLimitAddress, 2), RegisterBytes(kMinLimit, kBaseline));
+
+        Messages().clear();
+        const size_t writesBefore = m_meter->Meter().GetWriteLog().size();
+        typeAndSet(reading.text);
+        if (HasFatalFailure())
+            return;
+        RunFor(kLongerThanAPollMs);
+
+        const std::optional<double>& number = reading.number;
+        if (number && *number >= kMinLimit.minimum && *number <= kMinLimit.maximum) {
+            EXPECT_EQ(Messages(), std::vector<std::string>());
+            EXPECT_EQ(m_meter->Memory().ReadAt(kMinLimitAddress, 2), RegisterBytes(kMinLimit, *number));
+        } else {
+            ASSERT_EQ(Messages().size(), 1u) << "one refusal";
+            EXPECT_NE(Messages()[0].find("MinLimit"), std::string::npos) << Messages()[0];
+            EXPECT_EQ(m_meter->Meter().GetWriteLog().size(), writesBefore) << "nothing reached the meter";
+            EXPECT_EQ(m_meter->Memory().ReadAt(kMinLimitAddress, 2), RegisterBytes(kMinLimit, kBaseline));
+        }
+        EXPECT_EQ(m_meter->Memory().ReadAt(kMaxLimitAddress, 2), maxLimit) << "MaxLimit was left as shown";
+    }
+
+    // The refusal as the program shows it.
+    CString shown;
+    PictureBox([&] { typeAndSet(L"150"); }, "refusal_j58_tree.png", shown);
+    EXPECT_EQ(TextToAnsi(shown), "MinLimit: 150 is out of range; the meter takes 0 to 100 %. Nothing was written.");
 }
