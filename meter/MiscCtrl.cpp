@@ -125,3 +125,25 @@ void MiscCtrl::AddToConfig(ConfigFileModel& model)
         block.m_values.push_back(value);
     }
 }
+
+// ---- The parameters' texts ----
+
+CString MiscCtrl::GetDescription(size_t index) const
+{
+    return index < m_params.size() ? m_params[index].m_description : CString();
+}
+
+CString MiscCtrl::GetDetails(size_t index) const
+{
+    return index < m_params.size() ? m_params[index].m_details : CString();
+}
+
+CString MiscCtrl::GetChoiceText(size_t index) const
+{
+    return index < m_params.size() ? m_params[index].m_choiceText : CString();
+}
+
+CString MiscCtrl::GetListText(size_t index) const
+{
+    return index < m_params.size() ? m_params[index].m_integerText : CString();
+}

@@ -25,6 +25,12 @@ public:
     // refusal sets the refusal text.
     bool CheckValue(size_t index, int32_t x, double y, int32_t z);
 
+    // A parameter's texts by list position, as the page reads them; empty at or beyond the list's end.
+    CString GetDescription(size_t index) const;
+    CString GetDetails(size_t index) const;
+    CString GetChoiceText(size_t index) const;
+    CString GetListText(size_t index) const;
+
     int32_t m_paramCount = 0;
     std::vector<MiscParam> m_params;
 

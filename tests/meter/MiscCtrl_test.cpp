@@ -26,7 +26,8 @@ TEST(MiscCtrl, ReadsAndSetsTheQv210Parameters)
     EXPECT_EQ(TextToAnsi(choice.m_choiceText), "Off|On");
     EXPECT_EQ(choice.m_choiceCount, 2);
     EXPECT_EQ(choice.m_choice, 1u);
-    EXPECT_FALSE(choice.m_details.IsEmpty());
+    EXPECT_EQ(misc.GetDetails(0), choice.m_details);
+    EXPECT_FALSE(misc.GetDetails(0).IsEmpty());
     EXPECT_EQ(misc.m_params[1].m_isReal, 1);
     EXPECT_DOUBLE_EQ(misc.m_params[1].m_realValue, -120.0);
     EXPECT_TRUE(misc.m_params[1].m_details.IsEmpty());
@@ -84,6 +85,22 @@ TEST(MiscCtrl, ListsOnlyCompleteParametersUnderTheirOwnNumbers)
     EXPECT_EQ(misc.m_params[2].m_integerValue, 2) << "1.85 rounds to the list's third entry";
     EXPECT_EQ(misc.m_params[3].m_type, MiscParam::kTypeNone);
     EXPECT_EQ(TextToAnsi(misc.m_params[1].m_realValueText), "12");
+
+    // The page's reading by position: each text of its record, empty at and beyond the list's end.
+    const struct
+    {
+        size_t index;
+        const char* description;
+        const char* choices;
+        const char* list;
+    } texts[] = {{0, "Kept", "a|b", ""}, {2, "List", "", "slow|normal|fast"}, {4, "", "", ""}, {99, "", "", ""}};
+    for (const auto& row : texts) {
+        SCOPED_TRACE(row.index);
+        EXPECT_EQ(TextToAnsi(misc.GetDescription(row.index)), row.description);
+        EXPECT_EQ(TextToAnsi(misc.GetChoiceText(row.index)), row.choices);
+        EXPECT_EQ(TextToAnsi(misc.GetListText(row.index)), row.list);
+        EXPECT_EQ(TextToAnsi(misc.GetDetails(row.index)), "");
+    }
 
     // The meter reporting no value leaves the real text as it was; a partial refresh keeps the list.
     link.SetMap(CustomMap()

@@ -56,14 +56,16 @@ DWORD MeterSelection(const MiscParam& param)
     return IsChoiceType(param.m_type) ? DWORD(param.m_choice) : DWORD(param.m_integerValue);
 }
 
-CVzPropertyItem* NewRow(const MiscParam& param)
+CVzPropertyItem* NewRow(const MiscCtrl& misc, size_t index)
 {
-    const CString description = param.m_details.IsEmpty() ? param.m_description : param.m_details;
+    const MiscParam& param = misc.m_params[index];
+    const CString caption = misc.GetDescription(index);
+    const CString details = misc.GetDetails(index);
+    const CString description = details.IsEmpty() ? caption : details;
     if (param.m_type == MiscParam::kTypeReal)
-        return new CPropValueMisc(param.m_description, description, param.m_realValue, kNoAction);
-    const CString& text = IsChoiceType(param.m_type) ? param.m_choiceText : param.m_integerText;
-    return new CPropSelectMisc(param.m_description, description, SplitEntries(text),
-                               int(MeterSelection(param)), kNoAction);
+        return new CPropValueMisc(caption, description, param.m_realValue, kNoAction);
+    const CString text = IsChoiceType(param.m_type) ? misc.GetChoiceText(index) : misc.GetListText(index);
+    return new CPropSelectMisc(caption, description, SplitEntries(text), int(MeterSelection(param)), kNoAction);
 }
 
 } // namespace
@@ -153,9 +155,10 @@ void CDlg_Misc_Adv::FillGrid()
     if (m_pFunctions == nullptr)
         return;
     ClearRows();
-    for (const MiscParam& param : m_pFunctions->m_MiscCtrl.m_params) {
-        if (IsShownType(param.m_type))
-            m_store.InsertItem(NewRow(param), -1);
+    const MiscCtrl& misc = m_pFunctions->m_MiscCtrl;
+    for (size_t i = 0; i < misc.m_params.size(); ++i) {
+        if (IsShownType(misc.m_params[i].m_type))
+            m_store.InsertItem(NewRow(misc, i), -1);
     }
     ShowStore();
 }

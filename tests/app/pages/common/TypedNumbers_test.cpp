@@ -427,49 +427,7 @@ const GridRow kGridRows[] = {
 // How long a drive of the grid may take before the test gives up on it.
 constexpr DWORD kDriveDeadlineMs = 10000;
 
-// The grid's in-place editor runs its own message loop, which waits for input: a key that went astray
-// would leave it, and the test inside it, waiting forever. At the deadline an editor still open is
-// cancelled and the drive counts as failed.
-class CEditorDeadline
-{
-public:
-    explicit CEditorDeadline(CVzGridWnd& grid) : m_timer(::SetTimer(nullptr, 0, kTickMs, &Tick))
-    {
-        s_pGrid = &grid;
-        s_end = ::GetTickCount() + kDriveDeadlineMs;
-        s_bExpired = false;
-    }
-    ~CEditorDeadline()
-    {
-        ::KillTimer(nullptr, m_timer);
-        s_pGrid = nullptr;
-    }
-    CEditorDeadline(const CEditorDeadline&) = delete;
-    CEditorDeadline& operator=(const CEditorDeadline&) = delete;
-
-    bool Armed() const { return m_timer != 0; }
-    bool Expired() const { return s_bExpired || int(::GetTickCount() - s_end) >= 0; }
-
-private:
-    static constexpr UINT kTickMs = 50;
-
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
-    {
-        if (s_pGrid == nullptr || int(::GetTickCount() - s_end) < 0)
-            return;
-        if (const HWND hEditor = s_pGrid->GetActiveEditorWindow()) {
-            s_bExpired = true;
-            ::PostMessage(hEditor, WM_CANCELMODE, 0, 0);
-        }
-    }
-
-    static inline CVzGridWnd* s_pGrid = nullptr;
-    static inline DWORD s_end = 0;
-    static inline bool s_bExpired = false;
-    UINT_PTR m_timer;
-};
-
-// Real input queued at once: the keys after the one that opens the editor are read by its loop.
+// Real input queued without handling it: keys for an editor whose own loop reads them.
 void QueueKey(WORD nKey, bool bDown)
 {
     INPUT input = {};
@@ -479,11 +437,68 @@ void QueueKey(WORD nKey, bool bDown)
     ::SendInput(1, &input, sizeof(INPUT));
 }
 
-void QueueKeyPress(WORD nKey)
+// Types into the grid's in-place editor. The editor runs its own message loop, started by the key that
+// opens it, so the test's code does not run while it is open: a timer, whose ticks that loop handles,
+// waits for the editor to hold the focus and then types the keys (sent any earlier, the display hands
+// them to the grid, and the editor waits for input forever). At the deadline an editor still open is
+// cancelled and the drive counts as failed.
+class CEditorTyping
 {
-    QueueKey(nKey, true);
-    QueueKey(nKey, false);
-}
+public:
+    CEditorTyping(CVzGridWnd& grid, std::vector<std::pair<WORD, bool>> keys)
+        : m_timer(::SetTimer(nullptr, 0, kTickMs, &Tick))
+    {
+        s_pGrid = &grid;
+        s_keys = std::move(keys);
+        s_end = ::GetTickCount() + kDriveDeadlineMs;
+        s_bTyped = false;
+        s_bExpired = false;
+        s_state.clear();
+    }
+    ~CEditorTyping()
+    {
+        ::KillTimer(nullptr, m_timer);
+        s_pGrid = nullptr;
+    }
+    CEditorTyping(const CEditorTyping&) = delete;
+    CEditorTyping& operator=(const CEditorTyping&) = delete;
+
+    bool Armed() const { return m_timer != 0; }
+    bool Typed() const { return s_bTyped; }
+    bool Expired() const { return s_bExpired || int(::GetTickCount() - s_end) >= 0; }
+    // What the editor showed when the deadline cancelled it.
+    const std::wstring& State() const { return s_state; }
+
+private:
+    static constexpr UINT kTickMs = 50;
+
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
+    {
+        const HWND hEditor = s_pGrid != nullptr ? s_pGrid->GetActiveEditorWindow() : nullptr;
+        if (hEditor == nullptr)
+            return;
+        if (!s_bTyped && ::GetFocus() == hEditor && ::IsWindowVisible(hEditor)) {
+            s_bTyped = true;
+            WindowTest::SendKeys(s_keys);
+            return;
+        }
+        if (int(::GetTickCount() - s_end) < 0)
+            return;
+        wchar_t text[64] = {};
+        ::GetWindowTextW(hEditor, text, 64);
+        s_state = L"editor \"" + std::wstring(text) + L"\"" + (::GetFocus() == hEditor ? L", focused" : L", unfocused");
+        s_bExpired = true;
+        ::PostMessage(hEditor, WM_CANCELMODE, 0, 0);
+    }
+
+    static inline CVzGridWnd* s_pGrid = nullptr;
+    static inline std::vector<std::pair<WORD, bool>> s_keys;
+    static inline DWORD s_end = 0;
+    static inline bool s_bTyped = false;
+    static inline bool s_bExpired = false;
+    static inline std::wstring s_state;
+    UINT_PTR m_timer;
+};
 
 // Handles messages until the condition holds; false when it did not before the deadline.
 bool PumpUntil(const std::function<bool()>& condition)
@@ -532,24 +547,40 @@ TEST_F(TypedNumbersTest, TheMiscGridWritesTheNumberItsTextReadsAsOrNothing)
                                     0, 0, &rcName, nullptr, nullptr))
             return false;
         grid.ClientToScreen(&rcName);
-        CEditorDeadline deadline(grid);
-        EXPECT_TRUE(deadline.Armed());
+        // Ctrl+A and the text replace what the row's editor shows, Enter takes it.
+        std::vector<std::pair<WORD, bool>> keys = {{VK_CONTROL, true}, {'A', true}, {'A', false}, {VK_CONTROL, false}};
+        for (const wchar_t ch : std::wstring(text))
+            keys.insert(keys.end(), {{KeyOf(ch), true}, {KeyOf(ch), false}});
+        if (*text == L'\0')
+            keys.insert(keys.end(), {{VK_DELETE, true}, {VK_DELETE, false}});
+        keys.insert(keys.end(), {{VK_RETURN, true}, {VK_RETURN, false}});
+        CEditorTyping typing(grid, keys);
+        EXPECT_TRUE(typing.Armed());
+        // A click on the caption selects the row; on the row that has the focus already it opens the editor.
+        // The press and the release go together: the grid follows a press in a loop of its own until the
+        // release.
         const POINT point = rcName.CenterPoint();
         WindowTest::QueueMouse(point);
         WindowTest::QueueMouse(point, MOUSEEVENTF_LEFTDOWN);
         WindowTest::QueueMouse(point, MOUSEEVENTF_LEFTUP);
-        QueueKeyPress(VK_RETURN);
-        QueueKey(VK_CONTROL, true);
-        QueueKeyPress('A');
-        QueueKey(VK_CONTROL, false);
-        for (const wchar_t ch : std::wstring(text))
-            QueueKeyPress(KeyOf(ch));
-        if (*text == L'\0')
-            QueueKeyPress(VK_DELETE);
-        QueueKeyPress(VK_RETURN);
-        const bool bTyped = PumpUntil([&] { return grid.GetActiveEditorWindow() == nullptr; });
-        EXPECT_TRUE(bTyped && !deadline.Expired()) << "the row's editor did not take the text and close";
-        if (!bTyped || deadline.Expired())
+        const bool bSelected = PumpUntil([&] {
+            const bool bRow = ::GetFocus() == grid.m_hWnd && grid.GetFocusedNode() == grid.FindNodeOfItem(pRow);
+            return bRow && grid.GetActiveEditorWindow() == nullptr;
+        });
+        EXPECT_TRUE(bSelected && !typing.Expired())
+            << "the click did not select the row " << TextToAnsi(CString(typing.State().c_str()));
+        if (!bSelected || typing.Expired())
+            return false;
+        // Enter opens the editor of a row the click only selected.
+        if (!typing.Typed()) {
+            QueueKey(VK_RETURN, true);
+            QueueKey(VK_RETURN, false);
+        }
+        const bool bDone = PumpUntil([&] { return typing.Typed() && grid.GetActiveEditorWindow() == nullptr; });
+        EXPECT_TRUE(bDone && !typing.Expired())
+            << (typing.Typed() ? "the row's editor did not take the text and close: " : "Enter opened no editor ")
+            << TextToAnsi(CString(typing.State().c_str()));
+        if (!bDone || typing.Expired())
             return false;
         CRect rcSet;
         page.GetDlgItem(IDC_MISC_SET)->GetWindowRect(&rcSet);
