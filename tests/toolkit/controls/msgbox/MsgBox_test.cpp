@@ -296,6 +296,50 @@ TEST(MsgBox, ControlCCopiesUnlessSwitchedOff)
     }
 }
 
+// A box whose help operation only counts, as a subclass replaces it.
+class CCountingHelpBox : public CVzMsgBox
+{
+public:
+    using CVzMsgBox::CVzMsgBox;
+    void ShowHelp() override { ++m_nHelpCalls; }
+    int m_nHelpCalls = 0;
+};
+
+TEST(MsgBox, HelpComesFromTheHelpButtonAndFromF1OnlyWhenAskedFor)
+{
+    struct Case
+    {
+        const char* name;
+        UINT nStyleEx;
+        bool bClickHelp;
+        int nHelpCalls;
+    };
+    const Case cases[] = {
+        {"F1 without the help key", 0, false, 0},
+        {"F1 with the help key", CVzMsgBox::kExHelpKey, false, 1},
+        {"a click on Help", 0, true, 1},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        CCountingHelpBox box(NULL, _T("Zero the sensor?"), NULL, MB_YESNO | MB_HELP | kQuiet, 7, NULL,
+                             row.nStyleEx);
+        int nCallsWhileOpen = -1;
+        CMsgBoxDriver driver({[&](CVzMsgBox& shown) {
+                                  if (row.bClickHelp)
+                                      PostClick(shown, IDHELP);
+                                  else
+                                      PostKey(shown, VK_F1);
+                              },
+                              [&](CVzMsgBox& shown) {
+                                  nCallsWhileOpen = box.m_nHelpCalls;
+                                  PostClick(shown, IDNO);
+                              }});
+        EXPECT_EQ(box.DoModal(), IDNO);
+        EXPECT_EQ(driver.StepsRun(), 2u) << "help does not end the box";
+        EXPECT_EQ(nCallsWhileOpen, row.nHelpCalls);
+    }
+}
+
 // ---- remembered answers ----
 
 TEST(MsgBox, RememberedAnswerIsReturnedWithoutABox)
