@@ -147,6 +147,11 @@ bool CVzButton::EnsureToolTip()
 void CVzButton::SetTooltipText(LPCTSTR lpszText, bool bActivate)
 {
     m_sTipText = lpszText ? lpszText : L"";
+    // The shared menu tip window takes the text when the pointer comes; no system tool tip is needed.
+    if (GetToolkitTipWnd()) {
+        m_bTipActive = bActivate;
+        return;
+    }
     if (!EnsureToolTip())
         return;
     if (m_toolTip.GetToolCount() == 0) {
@@ -773,7 +778,7 @@ void CVzButton::OnActivateApp(BOOL bActive, DWORD dwThreadID)
 BOOL CVzButton::PreTranslateMessage(MSG* pMsg)
 {
     // The system tool tip serves only buttons that do not use the toolkit's tip window.
-    if (m_toolTip.GetSafeHwnd() && !CVzPopupMenuWnd::stat_IsTopMenuOpen() && !GetToolkitTipWnd())
+    if (!CVzPopupMenuWnd::stat_IsTopMenuOpen() && !GetToolkitTipWnd() && EnsureToolTip())
         m_toolTip.RelayEvent(pMsg);
     const UINT message = pMsg->message;
     const bool keyMessage = message >= WM_KEYFIRST && message <= WM_KEYLAST;
@@ -963,6 +968,11 @@ bool CVzButton::IsOnControlBar() const
     return pParent && pParent->IsKindOf(RUNTIME_CLASS(CControlBar));
 }
 
+bool CVzButton::IsHoverShown() const
+{
+    return (m_nState & kStateHover) != 0 && !CVzPopupMenuWnd::stat_IsTopMenuOpen();
+}
+
 void CVzButton::PaintStaticBackground(CDC& dc, const RECT& rect)
 {
     if (CVzPaintManager* pTheme = GetBridgePaintManager())
@@ -987,7 +997,7 @@ void CVzButton::PaintPushLook(CDC& dc, bool bInMenu, bool bMirror, bool bCheckLo
     bool pushed = (m_nState & kStatePushed) != 0;
     bool flat = IsFlat();
     const bool enabled = IsEnabledOrDesignMode();
-    const bool hover = (m_nState & kStateHover) != 0;
+    const bool hover = IsHoverShown();
     CVzCmdIcon substitute;
     CVzCmdIcon* pIcon = &m_icon;
     if (bCheckLook) {

@@ -162,6 +162,8 @@ protected:
     // The background of check boxes, radio and icon buttons: never the hover fill of push buttons.
     void PaintStaticBackground(CDC& dc, const RECT& rect);
     bool IsOnControlBar() const;
+    // The hover look: the hover bit, shown only while no toolkit menu is open.
+    bool IsHoverShown() const;
     void ArmMnemonicGuard();
     // The vertical part of the alignment code: 4 top, 0x10 bottom, 8 centred.
     static int VerticalAlignmentCode(DWORD dwStyle);

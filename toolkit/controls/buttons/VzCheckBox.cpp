@@ -57,7 +57,7 @@ int CVzCheckBox::GetBoxStateCode() const
     const int check = (m_nCheck >= 0 && m_nCheck <= 2) ? m_nCheck : 0;
     if (!IsEnabledOrDesignMode())
         return 9 + check;
-    const bool hover = (m_nState & kStateHover) != 0, tracking = (m_nState & kStateTracking) != 0;
+    const bool hover = IsHoverShown(), tracking = (m_nState & kStateTracking) != 0;
     const bool space = (m_nState & kStateSpace) != 0;
     if (hover)
         return (tracking ? 3 : 6) + check;
@@ -89,7 +89,7 @@ void CVzCheckBox::PaintBoxed(CDC& dc, bool bInMenu, bool bRadio)
     const bool onBar = GetParent() && GetParent()->IsKindOf(RUNTIME_CLASS(CControlBar));
     const bool focus = ::GetFocus() == m_hWnd && GetDrawFocusRect() && !onBar;
     const bool pushedOrChecked = (m_nState & kStatePushed) || m_nCheck != 0;
-    const bool hover = (m_nState & kStateHover) != 0;
+    const bool hover = IsHoverShown();
     PaintStaticBackground(dc, rcClient);
     HFONT hFont = VzControlPaint::CopyFont(QueryFont(), IsDefault(true));
     const int stateCode = GetBoxStateCode();

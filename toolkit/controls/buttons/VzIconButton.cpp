@@ -25,7 +25,7 @@ void CVzIconButton::PaintButton(CDC& dc, bool bInMenu, bool)
             state = CVzCmdIcon::stateDisabled;
         else if (m_nState & kStatePushed)
             state = CVzCmdIcon::statePressed;
-        else if (m_nState & kStateHover)
+        else if (IsHoverShown())
             state = CVzCmdIcon::stateHover;
         m_icon.Paint(pTheme, dc.m_hDC, x, y, size.cx, size.cy, state, 255);
     }

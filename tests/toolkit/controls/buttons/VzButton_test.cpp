@@ -3,12 +3,14 @@
 // itself.
 #include "tests/toolkit/controls/buttons/ControlTestDialog.h"
 #include "toolkit/controls/buttons/VzButton.h"
+#include "toolkit/controls/buttons/VzCheckBox.h"
 #include "toolkit/bars/controlbar/VzControlBar.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -188,6 +190,88 @@ TEST_F(PushButtonTest, StateChangedWhileHiddenShowsOnceShown)
         EXPECT_TRUE(screen.pixels == printed.pixels) << (bEnable ? "enabled" : "disabled");
     }
     ::SetWindowPos(hDialog, HWND_NOTOPMOST, 0, 0, 0, 0, kKeep);
+}
+
+// The system tool tips of this thread.
+std::vector<HWND> ThreadToolTips()
+{
+    std::vector<HWND> found;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            wchar_t szClass[64] = {};
+            ::GetClassNameW(hWnd, szClass, 64);
+            if (lstrcmpiW(szClass, TOOLTIPS_CLASSW) == 0)
+                reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hWnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+TEST_F(PushButtonTest, OnlyAButtonWithoutTheSharedTipWindowMakesASystemToolTip)
+{
+    const size_t nBefore = ThreadToolTips().size();
+    m_apply.SetTooltipText(L"Keep the readings", true);
+    EXPECT_EQ(ThreadToolTips().size(), nBefore) << "the shared menu tip window shows this tip";
+
+    m_other.m_nTipShapeKind = 0;
+    m_other.SetTooltipText(L"Discard the readings\rand start again", true);
+    const std::vector<HWND> tips = ThreadToolTips();
+    ASSERT_EQ(tips.size(), nBefore + 1);
+    for (HWND hWnd : tips)
+        if (::SendMessage(hWnd, TTM_GETTOOLCOUNT, 0, 0) == 1 &&
+            ::SendMessage(hWnd, TTM_GETMAXTIPWIDTH, 0, 0) == CVzButton::kTipMaxWidth)
+            return;
+    ADD_FAILURE() << "no tool tip with one tool wrapping at the button's maximum width";
+}
+
+// Buttons whose hover bit the test sets without the pointer.
+template <class TButton> class CHoverable : public TButton
+{
+public:
+    void SetHover(bool bHover)
+    {
+        this->m_nState = BYTE(bHover ? (this->m_nState | CVzButton::kStateHover)
+                                     : (this->m_nState & ~CVzButton::kStateHover));
+    }
+};
+
+TEST_F(PushButtonTest, HoverShowsOnlyWhileNoToolkitMenuIsOpen)
+{
+    CHoverable<CVzButton> push;
+    CHoverable<CVzCheckBox> check;
+    ASSERT_TRUE(push.Create(L"Push", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 40, 90, 64), &m_dialog, 201));
+    ASSERT_TRUE(
+        check.Create(L"Check", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(100, 40, 190, 64), &m_dialog, 202));
+    WindowTest::PumpUntilIdle();
+    struct Row
+    {
+        const char* name;
+        CVzButton& button;
+        std::function<void(bool)> setHover;
+    } rows[] = {{"push button", push, [&](bool b) { push.SetHover(b); }},
+                {"check box", check, [&](bool b) { check.SetHover(b); }}};
+    for (auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        WindowTest::CCapture plain, hovered, hoveredUnderMenu;
+        row.setHover(false);
+        ASSERT_TRUE(WindowTest::CaptureWindow(row.button.m_hWnd, plain, TRUE));
+        row.setHover(true);
+        ASSERT_TRUE(WindowTest::CaptureWindow(row.button.m_hWnd, hovered, TRUE));
+        ASSERT_NE(hovered.pixels, plain.pixels) << "the theme shows hover";
+
+        CVzPopupMenuWnd* pMenu = new CVzPopupMenuWnd;
+        ASSERT_TRUE(pMenu->CreateRootMenu(m_dialog.m_hWnd));
+        ASSERT_TRUE(pMenu->ItemInsertSpecial(1, -1, L"Item"));
+        ASSERT_TRUE(pMenu->TrackPopupMenuEx(CVzPopupMenuWnd::TPMX_NO_ANIMATION, 600, 400));
+        row.setHover(true);
+        const BOOL bCaptured = WindowTest::CaptureWindow(row.button.m_hWnd, hoveredUnderMenu, TRUE);
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        row.setHover(false);
+        ASSERT_TRUE(bCaptured);
+        EXPECT_EQ(hoveredUnderMenu.pixels, plain.pixels) << "an open menu hides the hover look";
+    }
 }
 
 TEST_F(PushButtonTest, CheckStateIsKeptByTheButton)
