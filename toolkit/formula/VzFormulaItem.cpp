@@ -134,7 +134,10 @@ bool CVzFormulaItem::ParseRangeCorners(CVzFormulaDataAccess* pData, CRect& rect)
 int CVzFormulaItem::Evaluate(void* pContext, CVzFormulaValue& value, CVzFormulaDataAccess* pData,
                              CVzFormulaItem** ppFailing)
 {
+    // A slot left over from an earlier evaluation would keep this one from naming its own failure.
     value.Reset();
+    if (ppFailing)
+        *ppFailing = nullptr;
     if (EvaluateLiteral(value))
         return kFormulaOk;
     switch (m_nKind) {

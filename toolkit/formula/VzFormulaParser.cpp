@@ -93,6 +93,11 @@ bool CVzFormulaParser::Run()
     } catch (const std::bad_alloc&) {
         m_pRoot = nullptr;
         m_refusal = kRefusedNoMemory;
+    } catch (CException* pException) {
+        // The framework's strings report running out of memory this way while a token grows.
+        pException->Delete();
+        m_pRoot = nullptr;
+        m_refusal = kRefusedNoMemory;
     }
     m_states.clear();
     m_values.clear();

@@ -65,6 +65,15 @@ TEST(FormulaEvaluation, TheFailingNodeIsTheOneThatFailed)
     CVzFormulaItem* pFailing = nullptr;
     EXPECT_EQ(pRoot->Evaluate(nullptr, value, &sheet, &pFailing), kFormulaDivisionByZero);
     EXPECT_EQ(pFailing, pRoot->GetChild(1));
+    // A slot still holding an earlier failure is cleared: the new one is named, and a success leaves none.
+    CVzFormulaParser other(L"=2/0");
+    ASSERT_TRUE(other.Run());
+    std::unique_ptr<CVzFormulaItem> pOther(other.m_pRoot);
+    other.m_pRoot = nullptr;
+    EXPECT_EQ(pOther->Evaluate(nullptr, value, &sheet, &pFailing), kFormulaDivisionByZero);
+    EXPECT_EQ(pFailing, pOther.get());
+    EXPECT_EQ(pRoot->GetChild(0)->Evaluate(nullptr, value, &sheet, &pFailing), kFormulaOk);
+    EXPECT_EQ(pFailing, nullptr);
 }
 
 TEST(FormulaEvaluation, RangesNamesAndIntersections)
