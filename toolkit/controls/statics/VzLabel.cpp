@@ -5,6 +5,7 @@
 #include "toolkit/controls/VzControlPaint.h"
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
@@ -17,6 +18,13 @@ constexpr int kIdTextDisabled = 1017;
 constexpr DWORD kStaticKindMask = 0x1F;
 // Style bits that keep a text on one line: centred vertically, end and path ellipsis.
 constexpr DWORD kSingleLineStyles = SS_CENTERIMAGE | SS_ENDELLIPSIS | SS_PATHELLIPSIS;
+
+// Smooth halftone scaling where the system family has it; the 9x family only has colour-on-colour.
+int ImageStretchMode()
+{
+    return (g_PaintManagerHolder.m_nOsFlagsA & CVzPaintManager::CVzPaintManagerAutoPtr::kOsNt) != 0 ? HALFTONE
+                                                                                                  : COLORONCOLOR;
+}
 
 bool IsIconLikeOrFrameKind(DWORD kind)
 {
@@ -342,7 +350,7 @@ void CVzLabel::PaintImage(CDC& dc, const RECT& rect)
     const int cx = rect.right - rect.left, cy = rect.bottom - rect.top;
     if (image.cx <= 0 || image.cy <= 0 || cx <= 0 || cy <= 0)
         return;
-    const int oldStretch = ::SetStretchBltMode(dc.m_hDC, HALFTONE);
+    const int oldStretch = ::SetStretchBltMode(dc.m_hDC, ImageStretchMode());
     const RECT source = {0, 0, image.cx, image.cy};
     const RECT noPadding = {0, 0, 0, 0};
     const DWORD style = GetStyle();
@@ -378,7 +386,7 @@ void CVzLabel::PaintImage(CDC& dc, const RECT& rect)
         const int x = rect.left + (cx - scaledX) / 2, y = rect.top + (cy - scaledY) / 2;
         // A buffer of the label's own size, starting with what lies below, ends the image at its edges.
         CVzMemoryDC imageBuffer(&dc, &rect, CVzMemoryDC::MDCOPT_TO_MEMORY | CVzMemoryDC::MDCOPT_FILL_BITS);
-        const int oldBufferStretch = ::SetStretchBltMode(imageBuffer.m_hDC, HALFTONE);
+        const int oldBufferStretch = ::SetStretchBltMode(imageBuffer.m_hDC, ImageStretchMode());
         m_image.AlphaBlendTo(imageBuffer.m_hDC, x, y, scaledX, scaledY, 0, 0, image.cx, image.cy);
         ::SetStretchBltMode(imageBuffer.m_hDC, oldBufferStretch);
         break;
