@@ -258,6 +258,56 @@ TEST_F(GridComboBox, ASelectedEntryIsHighlightedAfterItsIndentAndADisabledOneHas
     pList->DestroyWindow();
 }
 
+// A combo box whose entries are written in a tall font.
+class CTallEntriesCombo : public CVzGridCellComboBox
+{
+public:
+    static constexpr int kFontHeight = 40;
+    HFONT CreateItemFont(CVzGridWnd*, int) const override
+    {
+        return ::CreateFont(-kFontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
+                            L"Tahoma");
+    }
+};
+
+TEST_F(GridComboBox, EntriesAreMeasuredInTheirOwnFontWithIndentAndMargins)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    CTallEntriesCombo combo;
+    combo.AddItemAtEnd(_T("19200"), 0);
+    combo.AddItemAtEnd(_T(""), 0);
+    combo.GetItemInfo(0)->nIndent = 1;
+    GridCellPlace place;
+    ASSERT_TRUE(grid.MakeCellPlace(1, 3, 0, 0, place));
+    GridCellEventInfo event(&combo, GridCellEventInfo::kEventDropDown, place.rcCell, place);
+    auto* pList = new CVzPopupInplaceListBox;
+    ASSERT_TRUE(pList->Create(GridCellEventInfo::kDropDownTrackFlags, CRect(0, 0, 200, 80), &grid,
+                              CVzPopupInplaceListBox::kControlId));
+    combo.OnListInit(*pList, event);
+    // The text as the entry paints it.
+    CWindowDC dc(nullptr);
+    const HFONT hFont = combo.CreateItemFont(&grid, 0);
+    const HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hFont);
+    CRect rcText(0, 0, 0, 0);
+    dc.DrawText(_T("19200"), rcText, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    ::SelectObject(dc.GetSafeHdc(), hOld);
+    ::DeleteObject(hFont);
+    ASSERT_GE(rcText.Height(), CTallEntriesCombo::kFontHeight);
+    const CSize margins = combo.GetListItemMargins(event, 0);
+    MEASUREITEMSTRUCT measure = {};
+    measure.CtlType = ODT_LISTBOX;
+    measure.itemID = 0;
+    combo.MeasureListItem(*pList, event, &measure);
+    EXPECT_EQ(UINT(rcText.Width() + CVzGridCellComboBox::kIndentStep + 3 + 2 * margins.cx),
+              measure.itemWidth);
+    EXPECT_EQ(UINT(rcText.Height() + 2 * margins.cy), measure.itemHeight);
+    measure.itemID = 1;
+    combo.MeasureListItem(*pList, event, &measure);
+    EXPECT_EQ(12u, measure.itemWidth) << "an entry without text";
+    EXPECT_EQ(12u, measure.itemHeight);
+    pList->DestroyWindow();
+}
+
 TEST_F(GridComboBox, AFontFaceEntryShowsItsIndentAndItsOwnColours)
 {
     CTestProviderGrid& grid = MakeGrid();

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kItemTextGap = 3;
+// An entry without text is this wide and high in the list.
+constexpr int kMinItemExtent = 12;
 
 TCHAR Lowered(TCHAR ch)
 {
@@ -255,23 +257,40 @@ bool CVzGridCellComboBox::OnListSelEnd(CVzPopupInplaceListBox& list, GridCellEve
 void CVzGridCellComboBox::MeasureListItem(CVzPopupInplaceListBox& list, GridCellEventInfo& info,
                                           LPMEASUREITEMSTRUCT pMeasure)
 {
-    CVzGridCellString::MeasureListItem(list, info, pMeasure);
-    const int nItem = int(pMeasure->itemID);
-    if (!IsValidItemIndex(nItem))
+    if (info.pGrid && info.pGrid->MeasureListItemHook(this, info, list, pMeasure))
         return;
-    pMeasure->itemWidth += UINT(std::max(0, GetItemIndent(nItem)) + kItemTextGap);
+    if (!(list.GetStyle() & LBS_HASSTRINGS))
+        return;
+    pMeasure->itemWidth = pMeasure->itemHeight = kMinItemExtent;
+    const int nItem = int(pMeasure->itemID);
+    const ITEM_INFO* pItem = GetItemInfo(nItem);
+    if (!pItem || pItem->strText.IsEmpty())
+        return;
+    // Measured in the font the entry is painted in.
+    const HFONT hItemFont = CreateItemFont(info.pGrid, nItem);
+    const HGDIOBJ hFont = hItemFont    ? HGDIOBJ(hItemFont)
+                          : info.pGrid ? HGDIOBJ(info.pGrid->GetItemFont())
+                                       : ::GetStockObject(DEFAULT_GUI_FONT);
+    CWindowDC dc(nullptr);
+    const HGDIOBJ hOldFont = ::SelectObject(dc.GetSafeHdc(), hFont);
+    UINT nFlags = DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX;
+    if (pItem->strText.Find(_T('\t')) >= 0)
+        nFlags |= DT_EXPANDTABS;
+    CRect rcText(0, 0, 0, 0);
+    dc.DrawText(pItem->strText, rcText, nFlags);
+    ::SelectObject(dc.GetSafeHdc(), hOldFont);
+    if (hItemFont)
+        ::DeleteObject(hItemFont);
     CVzCmdIcon listIcon, highlightedIcon, cellIcon;
     GetItemIcons(nItem, listIcon, highlightedIcon, cellIcon);
     const CSize szList = listIcon.IsEmpty() ? CSize(0, 0) : CSize(listIcon.GetSize());
     const CSize szHighlighted = highlightedIcon.IsEmpty() ? CSize(0, 0) : CSize(highlightedIcon.GetSize());
-    const int nIconWidth = std::max(szList.cx, szHighlighted.cx);
-    if (nIconWidth <= 0)
-        return;
-    // The icon stands one pixel in, the text a gap after it.
-    pMeasure->itemWidth += UINT(1 + nIconWidth + kItemTextGap);
     const CSize margins = GetListItemMargins(info, nItem);
-    pMeasure->itemHeight =
-        std::max(pMeasure->itemHeight, UINT(std::max(szList.cy, szHighlighted.cy) + 2 * margins.cy));
+    const int nWidth = std::max(szList.cx, szHighlighted.cx) + rcText.Width() +
+                       std::max(0, GetItemIndent(nItem)) + kItemTextGap;
+    const int nHeight = std::max({szList.cy, szHighlighted.cy, LONG(rcText.Height())});
+    pMeasure->itemWidth = UINT(nWidth + 2 * margins.cx);
+    pMeasure->itemHeight = UINT(nHeight + 2 * margins.cy);
 }
 
 void CVzGridCellComboBox::PaintListItem(CVzPopupInplaceListBox& list, GridCellEventInfo& info,
