@@ -17,6 +17,7 @@
 
 #include "framework/include/AfxArchiveException.h"
 
+#include <new>
 #include <utility>
 
 CVzFormulaDataManager::CVzFormulaDataManager()
@@ -43,10 +44,14 @@ CVzBitmapCache* CVzFormulaDataManager::GetTintBitmap(COLORREF clr)
     auto it = m_tints.find(clr);
     if (it != m_tints.end())
         return it->second.get();
-    auto pTint = std::make_unique<CVzBitmapCache>();
-    if (!pTint->CreateFilled(clr, CSize(1, 1), 255))
+    try {
+        auto pTint = std::make_unique<CVzBitmapCache>();
+        if (!pTint->CreateFilled(clr, CSize(1, 1), 255))
+            return nullptr;
+        return m_tints.emplace(clr, std::move(pTint)).first->second.get();
+    } catch (const std::bad_alloc&) {
         return nullptr;
-    return m_tints.emplace(clr, std::move(pTint)).first->second.get();
+    }
 }
 
 void CVzFormulaDataManager::ResetHighlightState()
@@ -385,6 +390,19 @@ bool CVzFormulaDataManager::SetRangeName(LPCTSTR pszName, GridRangeSet* pRanges,
 {
     if (!IsValidRangeName(pszName))
         return false;
+    // Running out of memory answers false; a set handed over stays the caller's then.
+    try {
+        return StoreRangeName(pszName, pRanges, bCopy);
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (CMemoryException* pException) {
+        pException->Delete();
+        return false;
+    }
+}
+
+bool CVzFormulaDataManager::StoreRangeName(LPCTSTR pszName, GridRangeSet* pRanges, bool bCopy)
+{
     auto it = m_rangeNames.find(pszName);
     if (it == m_rangeNames.end()) {
         std::unique_ptr<GridRangeSet> pStored;
@@ -392,7 +410,13 @@ bool CVzFormulaDataManager::SetRangeName(LPCTSTR pszName, GridRangeSet* pRanges,
             pStored = pRanges ? std::make_unique<GridRangeSet>(*pRanges) : std::make_unique<GridRangeSet>();
         else
             pStored.reset(pRanges);
-        m_rangeNames.emplace(pszName, std::move(pStored));
+        try {
+            m_rangeNames.emplace(pszName, std::move(pStored));
+        } catch (...) {
+            if (!bCopy && pStored)
+                pStored.release();
+            throw;
+        }
         return true;
     }
     if (it->second.get() == pRanges)

@@ -90,7 +90,8 @@ public:
     virtual POSITION GetFirstRangeNamePosition() const;
     virtual GridRangeSet* GetNextRangeName(POSITION& pos, CString& strName) const;
     virtual GridRangeSet* FindRangeName(LPCTSTR pszName) const;
-    // bCopy: the set is copied; otherwise the manager owns the caller's set from then on.
+    // bCopy: the set is copied; otherwise the manager owns the caller's set from then on. False when
+    // memory runs out (a set handed over then stays the caller's).
     virtual bool SetRangeName(LPCTSTR pszName, GridRangeSet* pRanges, bool bCopy);
     virtual bool RemoveRangeName(LPCTSTR pszName);
     virtual int RemoveAllRangeNames();
@@ -143,6 +144,8 @@ public:
     bool ForEachStoredCell(const GridRangeSet& ranges, const std::function<bool(int, int)>& visit) override;
 
 private:
+    // SetRangeName's work, which may run out of memory.
+    bool StoreRangeName(LPCTSTR pszName, GridRangeSet* pRanges, bool bCopy);
     std::unique_ptr<CVzFormulaParser> m_pParser;
     std::unique_ptr<CVzFormulaAlphabet> m_pAlphabet;
     std::unique_ptr<CVzFormulaFunctionSet> m_pFunctionSet;
