@@ -36,6 +36,8 @@ constexpr int kHelpNone = -3;
 constexpr int kArrangementIconOnly = 9, kArrangementIconAndText = 8;
 // Track flags of a tool-bar drop-down: toolkit-painted items, combined with the button.
 constexpr DWORD kDropDownTrackFlags = CVzPopupMenuWnd::TPMX_OWNERDRAW | CVzPopupMenuWnd::TPMX_COMBINE_ASK;
+// The tool text of a part that has a rich screen tip.
+LPCTSTR const kScreenTipMarker = _T("ScreenTip");
 } // namespace
 
 // ---- Construction and command ----
@@ -643,16 +645,26 @@ void CVzBarButton::OnHover(CPoint point, bool bEntering)
             return;
         m_bHoverTipSuppressed = bEntering && bSuppressTip;
     }
+    const bool bTopMenuOpen = CVzPopupMenuWnd::stat_IsTopMenuOpen();
     if (!bEntering) {
-        m_nOptionFlags &= ~kOptArrowActive;
+        if (!bTopMenuOpen)
+            m_nOptionFlags &= ~kOptArrowActive;
         CVzControlBar::stat_SetMessageText(GetCmdTargetWnd(), kIdlePromptId);
+        // A bar that held the mouse for the hover lets it go, unless a press is tracked.
+        if (m_pBar->m_hWnd && ::GetCapture() == m_pBar->m_hWnd && m_pBar->GetHeldButton() < 0)
+            ::ReleaseCapture();
         return;
     }
-    SetHover(true);
-    RedrawButton(false);
-    m_nOptionFlags &= ~kOptArrowActive;
-    if (IsSeparatedDropDown() && GetDropDownRect().PtInRect(point))
-        m_nOptionFlags |= kOptArrowActive;
+    // The buttons holding this one show the hover too.
+    for (CVzBarButton* pButton = this; pButton; pButton = pButton->GetParentButton()) {
+        pButton->SetHover(true);
+        pButton->RedrawButton(false);
+    }
+    if (!bTopMenuOpen) {
+        m_nOptionFlags &= ~kOptArrowActive;
+        if (IsSeparatedDropDown() && GetDropDownRect().PtInRect(point))
+            m_nOptionFlags |= kOptArrowActive;
+    }
     if (CVzToolControlBar::g_bMenuTracking) {
         // Moving across the bar while a menu is open opens the next button's menu.
         if (CanHotTrackMenu() && IsAbleToTrackMenu() && !IsDisabled() &&
@@ -729,6 +741,16 @@ INT_PTR CVzBarButton::OnToolHitTest(CPoint point, TOOLINFO* pTI)
     m_nOptionFlags &= ~kOptArrowActive;
     if (IsSeparatedDropDown() && GetDropDownRect().PtInRect(point))
         m_nOptionFlags |= kOptArrowActive;
+    const bool bArrowPart = (m_nOptionFlags & kOptArrowActive) != 0;
+    // A part with a rich screen tip names it by a marker: the bar shows the screen tip itself.
+    if (const CVzCustomizeCmdTreeNode* pNode = GetCmdNode(true)) {
+        const CVzCustomizeCmdScreenTip* pScreenTip = pNode->GetScreenTip(!bArrowPart);
+        if (pScreenTip && !pScreenTip->IsEmpty()) {
+            if (pTI)
+                FillToolInfo(*pTI, bArrowPart ? GetDropDownRect() : GetCommandPartRect(), kScreenTipMarker);
+            return INT_PTR(m_nEffectiveCmdId);
+        }
+    }
     const CVzCmdItem* pItem = GetCmdItem();
     if (!pItem || pItem->m_sTipTool.IsEmpty())
         return -1;
@@ -737,15 +759,21 @@ INT_PTR CVzBarButton::OnToolHitTest(CPoint point, TOOLINFO* pTI)
     CString strTip = pItem->m_sTipTool;
     if (IsShortcutInTipEnabled() && !pItem->m_sAccelText.IsEmpty())
         strTip += _T(" (") + pItem->m_sAccelText + _T(")");
-    pTI->rect = m_rc;
-    pTI->uId = UINT_PTR(m_nEffectiveCmdId);
-    pTI->hwnd = m_pBar->m_hWnd;
-    const size_t nChars = size_t(strTip.GetLength()) + 1;
+    FillToolInfo(*pTI, m_rc, strTip);
+    return INT_PTR(m_nEffectiveCmdId);
+}
+
+void CVzBarButton::FillToolInfo(TOOLINFO& ti, const RECT& rect, const CString& strText) const
+{
+    ti.rect = rect;
+    ti.uId = UINT_PTR(m_nEffectiveCmdId);
+    ti.hwnd = m_pBar->m_hWnd;
+    // The tool-tip machinery frees the text with free().
+    const size_t nChars = size_t(strText.GetLength()) + 1;
     LPTSTR lpszCopy = static_cast<LPTSTR>(malloc(nChars * sizeof(TCHAR)));
     if (lpszCopy)
-        _tcscpy_s(lpszCopy, nChars, strTip);
-    pTI->lpszText = lpszCopy ? lpszCopy : LPSTR_TEXTCALLBACK;
-    return INT_PTR(m_nEffectiveCmdId);
+        _tcscpy_s(lpszCopy, nChars, strText);
+    ti.lpszText = lpszCopy ? lpszCopy : LPSTR_TEXTCALLBACK;
 }
 
 int CVzBarButton::OnHelpHitTest(CPoint point)

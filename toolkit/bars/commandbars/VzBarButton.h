@@ -347,6 +347,8 @@ protected:
     // of every bar are released; -1 when no pop-up may open (no bar window, customize mode, disabled, or
     // this button's menu is already tracked).
     int PrepareOwnPopup();
+    // Fills the tool with the rectangle, the effective id, the bar and a heap copy of the text.
+    void FillToolInfo(TOOLINFO& ti, const RECT& rect, const CString& strText) const;
     // The track flags of a button's own owner-drawn pop-up (the colour and undo-redo lists): on a ribbon
     // page the pop-up belongs to the bar and shows every item, elsewhere it asks to combine with the button.
     DWORD GetOwnPopupTrackFlags() const;

@@ -2,8 +2,9 @@
 // updates are locked, the layout hook, columns for a height, the theme's borders, gripper and font for
 // the bar, the repaint of a button with its customize selection frame, the command update of child
 // windows, the hot button after a menu closed, a press away from the capturing bar, no hover look while
-// a menu is open, and the customize dialog's command list: its input fields and icon column, its release
-// notice and the paint manager's parts of it.
+// a menu is open, the screen-tip marker of a button's tool, the hover's capture let go on leaving, and
+// the customize dialog's command list: its input fields and icon column, its release notice and the
+// paint manager's parts of it.
 #include "tests/toolkit/bars/bars/BarsTestResources.h"
 #include "tests/toolkit/bars/bars/BarsTestSupport.h"
 
@@ -359,6 +360,47 @@ TEST_F(ToolBarOperationsTest, ButtonsShowNoHoverWhileAnyTopLevelMenuIsOpen)
     CVzPopupMenuWnd::stat_CloseOpenMenus();
     WindowTest::PumpUntilIdle();
     EXPECT_TRUE(plainHover());
+}
+
+TEST_F(ToolBarOperationsTest, APartWithARichScreenTipGivesTheMarkerAsItsTipText)
+{
+    const bool bTips = CVzToolControlBar::g_bScreenTips;
+    CVzToolControlBar::g_bScreenTips = true;
+    CVzBarButton* pButton = m_pBar->GetButton(1);
+    CVzCustomizeCmdTreeNode node(pButton->GetCmdID(false), pButton->GetCmdID(false));
+    auto* pScreenTip = new CVzCustomizeCmdScreenTip;
+    pScreenTip->m_sTextMain = _T("Opens a connection");
+    node.SetScreenTip(true, pScreenTip, false);
+    pButton->SetInitialCmdNode(&node);
+    TOOLINFO ti = {sizeof(TOOLINFO)};
+    const CPoint ptCentre = pButton->GetRect().CenterPoint();
+    EXPECT_EQ(pButton->OnToolHitTest(ptCentre, &ti), INT_PTR(pButton->GetCmdID()));
+    ASSERT_NE(ti.lpszText, LPSTR_TEXTCALLBACK);
+    EXPECT_EQ(CString(ti.lpszText), CString(_T("ScreenTip")));
+    EXPECT_EQ(CRect(ti.rect), pButton->GetCommandPartRect());
+    EXPECT_EQ(ti.hwnd, m_pBar->m_hWnd);
+    free(ti.lpszText);
+    // An empty screen tip leaves the command's own tip.
+    pScreenTip->Empty();
+    ti = {sizeof(TOOLINFO)};
+    const INT_PTR nTool = pButton->OnToolHitTest(ptCentre, &ti);
+    if (nTool >= 0) {
+        EXPECT_NE(CString(ti.lpszText), CString(_T("ScreenTip")));
+        if (ti.lpszText != LPSTR_TEXTCALLBACK)
+            free(ti.lpszText);
+    }
+    pButton->SetInitialCmdNode(nullptr);
+    CVzToolControlBar::g_bScreenTips = bTips;
+}
+
+TEST_F(ToolBarOperationsTest, HoverLightsTheButtonsParentsAndLeavingLetsTheMouseGo)
+{
+    CVzBarButton* pButton = m_pBar->GetButton(1);
+    m_pBar->SetCapture();
+    pButton->OnHover(pButton->GetRect().CenterPoint(), true);
+    EXPECT_TRUE(pButton->IsHover());
+    pButton->OnHover(pButton->GetRect().CenterPoint(), false);
+    EXPECT_NE(::GetCapture(), m_pBar->m_hWnd) << "nothing held: the hover's capture goes";
 }
 
 // Records the notification codes of its children's WM_COMMAND.
