@@ -11,6 +11,7 @@
 
 #include "tests/support/MessageBoxCloser.h"
 #include "tests/toolkit/bars/bars/BarsTestResources.h"
+#include "tests/toolkit/controls/msgbox/MsgBoxDriver.h"
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
@@ -170,10 +171,17 @@ TEST_F(AddRemoveButtonsTest, ResetToolbarShowsTheHiddenButtonsAgain)
     // The reset closes the menus and asks before it resets the bar it belongs to (not the first).
     m_pSite->SetActiveBar(m_pFirst);
     {
-        WindowTest::CMessageBoxCloser closer(IDYES);
+        std::vector<CString> questions;
+        WindowTest::CMessageBoxCloser systemBoxes(IDCANCEL);
+        msgbox_test::CMsgBoxDriver driver({[&questions](CVzMsgBox& box) {
+            questions.push_back(box.GetMsgBoxText());
+            msgbox_test::PostClick(box, IDYES);
+        }});
         ClickOn(ItemPoint(*pList, 3));
-        ASSERT_TRUE(PumpWhileWaitingFor([&] { return !closer.Texts().empty(); })) << "no question before the reset";
-        EXPECT_NE(closer.Texts().front().Find(_T("'Second'")), -1) << CStringA(closer.Texts().front()).GetString();
+        ASSERT_TRUE(PumpWhileWaitingFor([&] { return !questions.empty() || !systemBoxes.Texts().empty(); }))
+            << "no question before the reset";
+        ASSERT_FALSE(questions.empty()) << "the question comes in the toolkit's message box";
+        EXPECT_NE(questions.front().Find(_T("'Second'")), -1) << CStringA(questions.front()).GetString();
     }
     EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
     EXPECT_EQ(BarIds(*m_pSecond), (std::vector<UINT>{ID_BARS_NEW, 0, ID_BARS_CONNECT}));
