@@ -137,6 +137,31 @@ TEST_F(GridComboBox, TheListShowsTheItemsAndTheChoiceSelectsOne)
     EXPECT_FALSE(info.bEnabled) << "no items, no list";
 }
 
+// The header press loop takes the release, so a button press started after a sort would wait for a
+// release that already came, holding the mouse and eating the next click.
+TEST_F(GridComboBox, ASortingClickOnAHeaderDropListCellLeavesTheMouseFree)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    grid.ModifyGridStyle(CVzGridWnd::kSortByTopRows, 0, false);
+    CVzGridCellDropListComboBox dropList;
+    dropList.AddItem(_T("on"), 1);
+    ASSERT_TRUE(grid.RangeAssignCells(2, 0, &dropList, 1, 1, 0, -1, false));
+    const CPoint pt = CellCenter(2, 0, 0, -1);
+    bool bCaptured = false;
+    grid.m_onProbe = [&] {
+        bCaptured = ::GetCapture() == grid.GetSafeHwnd();
+        if (bCaptured)
+            grid.PostMessage(WM_CANCELMODE);
+    };
+    grid.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    grid.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    grid.PostMessage(CTestProviderGrid::kProbeMessage);
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(grid.GetTopOuterCell(2, 0)->GetStyle() & kVzCellStyleSortArrow) << "the click sorted";
+    EXPECT_FALSE(bCaptured) << "no button press waits for the release the sort took";
+    EXPECT_EQ(grid.m_nButtonPresses, 0);
+}
+
 } // namespace
 
 namespace {

@@ -22,6 +22,8 @@ bool CVzGridCellDropListComboBox::OnClick(CVzGridWnd& grid, const GridHitInfo& h
     const bool bBase = CVzGridCellComboBox::OnClick(grid, hit, nButton, nEvent, nKeyFlags);
     if (!::IsWindow(hWndGrid))
         return true;
+    // A click the base took (a header sort or drag) has had its release: a button press would wait for
+    // another one, holding the mouse.
     const DWORD dwParts = GridHitInfo::kPartButton | GridHitInfo::kPartCheck;
     if (bBase || (GetStyle() & kVzCellStyleReadOnly) || nButton != 1 || (nEvent != 1 && nEvent != 2) ||
         (hit.m_dwWhereFlags & dwParts) || (nKeyFlags & (MK_SHIFT | MK_CONTROL)))
