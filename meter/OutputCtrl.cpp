@@ -294,3 +294,21 @@ void OutputCtrl::AddToConfig(ConfigFileModel& model)
     if (block.m_values.empty())
         model.m_blocks.pop_back();
 }
+
+// ---- What the page shows ----
+
+CString OutputCtrl::GetOverrideText(size_t index) const
+{
+    if (index >= m_channels.size())
+        return CString();
+    const OutputChannel& channel = m_channels[index];
+    return channel.m_overrideAvailable && channel.m_overrideOn ? channel.m_overrideText : CString();
+}
+
+bool OutputCtrl::HasModeBlock(size_t index) const
+{
+    if (index >= m_channels.size())
+        return false;
+    const OutputChannel& channel = m_channels[index];
+    return channel.m_modeMask != 0 || channel.m_sourceSettable || channel.m_errorIndicationAvailable;
+}

@@ -26,6 +26,12 @@ public:
 
     // Each setter takes a list index and refuses one beyond the list.
     bool SetOverride(size_t index, double value, bool on);
+    // The channel's override text while its override is writable and on; empty otherwise and beyond
+    // the list.
+    CString GetOverrideText(size_t index) const;
+    // Whether the channel has a mode block to show: a mode mask, a settable source or an error
+    // indication; false beyond the list.
+    bool HasModeBlock(size_t index) const;
     // One of the allowed modes, a single bit; mode 1 counts as allowed beside modes 8, 16 and 32.
     bool SetMode(size_t index, int32_t mode);
     bool SetSource(size_t index, int32_t source);

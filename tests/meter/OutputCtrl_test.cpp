@@ -59,6 +59,17 @@ TEST(OutputCtrl, ReadsTheChannelRecord)
                          channel.m_highText + L"|" + channel.m_lowHighUnit),
               "0.00|2.00|400|1000|ppm");
     EXPECT_EQ(outputs.m_inputValues, (std::vector<double>{0.0, 0.0}));
+
+    // What the page shows of it: a mode block, and the override's text only while it is on.
+    EXPECT_TRUE(outputs.HasModeBlock(0));
+    EXPECT_FALSE(outputs.HasModeBlock(1)) << "beyond the list";
+    EXPECT_EQ(TextToAnsi(outputs.GetOverrideText(0)), "") << "override off";
+    EXPECT_EQ(TextToAnsi(outputs.GetOverrideText(1)), "");
+    auto overridden = MakeQv210();
+    Feed(*overridden, 0x68, {0x0B, 0xB8});
+    link.SetMap(std::move(overridden));
+    outputs.OnMeterState(CAnyCalib::kEventRefresh);
+    EXPECT_EQ(TextToAnsi(outputs.GetOverrideText(0)), "30.0");
 }
 
 TEST(OutputCtrl, SettersWriteTheChannelsValues)
@@ -174,6 +185,7 @@ TEST(OutputCtrl, ChannelsWithGapsLevelsAndSources)
     EXPECT_EQ(outputs.m_channels[1].m_valuePresent, 0);
     EXPECT_EQ(outputs.m_channels[1].m_value, -1.0);
     EXPECT_EQ(outputs.m_inputValues, std::vector<double>{3.0}) << "the inputs stop at the first gap";
+    EXPECT_FALSE(outputs.HasModeBlock(1)) << "no mode mask, source or error indication";
     // Writes go to the channel's own number; an override is attempted even where the meter has none.
     EXPECT_FALSE(outputs.SetOverride(1, 10, true));
     EXPECT_FALSE(outputs.SetSource(1, 0));

@@ -108,11 +108,6 @@ OutputChannel* CDlg_Outputs::Selected() const
     return &outputs.m_channels[size_t(m_nSel)];
 }
 
-bool CDlg_Outputs::HasModeBlock(const OutputChannel& channel) const
-{
-    return channel.m_modeMask != 0 || channel.m_sourceSettable || channel.m_errorIndicationAvailable;
-}
-
 bool CDlg_Outputs::HasOverride() const
 {
     const OutputChannel* channel = Selected();
@@ -156,7 +151,7 @@ void CDlg_Outputs::UpdateControls(bool bNewValuesOnly)
             ShowCharacteristics(false);
         } else {
             ShowOverride(channel->m_overrideAvailable);
-            ShowMode(HasModeBlock(*channel));
+            ShowMode(m_pFunctions->m_OutputCtrl.HasModeBlock(size_t(m_nSel)));
             ShowCharacteristics(channel->m_rangeAvailable);
         }
     }
@@ -247,7 +242,8 @@ void CDlg_Outputs::ShowOverride(bool bFlag)
     const bool bOn = channel != nullptr && channel->m_overrideAvailable && channel->m_overrideOn;
     SetChecked(*this, IDC_OUT_OVERRIDE_ON, bFlag && bOn);
     SetChecked(*this, IDC_OUT_OVERRIDE_OFF, bFlag && !bOn);
-    SetDlgItemText(IDC_OUT_OVERRIDE_VALUE, bFlag && bOn ? channel->m_overrideText : CString());
+    SetDlgItemText(IDC_OUT_OVERRIDE_VALUE,
+                   bFlag && channel != nullptr ? m_pFunctions->m_OutputCtrl.GetOverrideText(size_t(m_nSel)) : CString());
     for (int id : {IDC_OUT_OVERRIDE_OFF, IDC_OUT_OVERRIDE_ON, IDC_OUT_OVERRIDE_VALUE})
         EnableControl(*this, id, bFlag);
     EnablePair(IDC_OUT_OVERRIDE_SET, IDC_OUT_OVERRIDE_REVERT, false);
@@ -323,7 +319,7 @@ void CDlg_Outputs::ShowAfterCommand()
     if (channel == nullptr)
         return;
     ShowCharacteristics(channel->m_rangeAvailable);
-    ShowMode(HasModeBlock(*channel));
+    ShowMode(m_pFunctions->m_OutputCtrl.HasModeBlock(size_t(m_nSel)));
     ShowOverride(channel->m_overrideAvailable);
 }
 
@@ -354,7 +350,7 @@ void CDlg_Outputs::OnRevertOverride()
 void CDlg_Outputs::OnSetMode()
 {
     const OutputChannel* channel = Selected();
-    if (channel == nullptr || !HasModeBlock(*channel))
+    if (channel == nullptr || !m_pFunctions->m_OutputCtrl.HasModeBlock(size_t(m_nSel)))
         return;
     OutputCtrl& outputs = m_pFunctions->m_OutputCtrl;
     const size_t index = size_t(m_nSel);
@@ -382,8 +378,8 @@ void CDlg_Outputs::OnSetMode()
 
 void CDlg_Outputs::OnRevertMode()
 {
-    if (const OutputChannel* channel = Selected())
-        ShowMode(HasModeBlock(*channel));
+    if (Selected() != nullptr)
+        ShowMode(m_pFunctions->m_OutputCtrl.HasModeBlock(size_t(m_nSel)));
 }
 
 void CDlg_Outputs::OnSetCharacteristics()
@@ -433,10 +429,8 @@ void CDlg_Outputs::OnClickOverride()
 // Typing a value selects the override; the text a display puts in changes nothing.
 void CDlg_Outputs::OnChangeOverride()
 {
-    const OutputChannel* channel = Selected();
-    const CString current = channel != nullptr && channel->m_overrideAvailable && channel->m_overrideOn
-                                ? channel->m_overrideText
-                                : CString();
+    const CString current =
+        Selected() != nullptr ? m_pFunctions->m_OutputCtrl.GetOverrideText(size_t(m_nSel)) : CString();
     if (!IsControlEnabled(*this, IDC_OUT_OVERRIDE_VALUE) || ControlText(*this, IDC_OUT_OVERRIDE_VALUE) == current)
         return;
     EnablePair(IDC_OUT_OVERRIDE_SET, IDC_OUT_OVERRIDE_REVERT, true);

@@ -82,7 +82,6 @@ protected:
 private:
     // The selected channel; null without one.
     OutputChannel* Selected() const;
-    bool HasModeBlock(const OutputChannel& channel) const;
     bool HasOverride() const;
     void RebuildTree(int nChannels);
     void UpdateNewValues();
