@@ -582,8 +582,9 @@ protected:
                      const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags);
     // The pressed-column and pressed-row paint flags a cell gets while a header press is tracked.
     DWORD PressedHeaderFlags(int nColumn, int nRow, int nColumnType, int nRowType) const;
-    void PaintJoinedCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
-                         DWORD dwArea, bool bFocused);
+    // Paints a cell of a joined block: the anchor over the whole block, through a buffer over the cell.
+    void PaintJoinedCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, CSize span,
+                         const CRect& rcCell, DWORD dwArea, bool bFocused);
     // Keeps the focus and the one-line selection ranges on a line the provider moved.
     void FollowMovedLine(bool bColumns, const std::function<int(int)>& newIndexOf);
     void SplitRangesIntoLines(bool bColumns);

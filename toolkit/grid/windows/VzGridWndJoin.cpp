@@ -5,6 +5,7 @@
 
 #include "toolkit/grid/cells/model/VzGridCell.h"
 #include "toolkit/grid/data/VzGridJoinManager.h"
+#include "toolkit/paint/VzMemoryDC.h"
 
 #include <algorithm>
 
@@ -175,21 +176,58 @@ void CVzGridWnd::SplitJoinAt(int nColumn, int nRow)
 
 // ---- Painting a joined block ----
 
-void CVzGridWnd::PaintJoinedCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType,
+void CVzGridWnd::PaintJoinedCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, CSize span,
                                  const CRect& rcCell, DWORD dwArea, bool bFocused)
 {
-    // Each covered cell paints its own slice of the anchor over the whole block.
-    int nAnchorColumn = nColumn, nAnchorRow = nRow;
-    CellJoinAdjust(nAnchorColumn, nAnchorRow, nColumnType, nRowType);
-    // The anchor's rectangles cover the whole block; a scrolled-away anchor leaves the cell's own,
-    // widened by its offsets.
     CRect rcBlock, rcBlockInner;
-    if (!GetCellRects(nAnchorColumn, nAnchorRow, nColumnType, nRowType, &rcBlock, &rcBlockInner) &&
-        !GetCellRects(nColumn, nRow, nColumnType, nRowType, &rcBlock, &rcBlockInner))
+    if (!GetCellRects(nColumn, nRow, nColumnType, nRowType, &rcBlock, &rcBlockInner))
         return;
-    const int nSaved = dc.SaveDC();
-    dc.IntersectClipRect(rcCell);
-    PaintCellOf(dc, nAnchorColumn, nAnchorRow, nColumnType, nRowType, rcBlock, rcBlockInner, dwArea,
-                ComputePaintFlags(nAnchorColumn, nAnchorRow, nColumnType, nRowType, bFocused));
-    dc.RestoreDC(nSaved);
+    CRect rcPaint = rcCell;
+    {
+        // The block is painted whole into a buffer over this cell's own place, on the backgrounds the
+        // walker laid there, so each covered cell shows its slice of the anchor without its own lines.
+        CVzMemoryDC buffer(&dc, &rcPaint);
+        buffer.SetTextColor(dc.GetTextColor());
+        buffer.SetBkColor(dc.GetBkColor());
+        buffer.SetBkMode(dc.GetBkMode());
+        const HGDIOBJ hOldFont = ::SelectObject(buffer.GetSafeHdc(), GetItemFont());
+        PaintBackground(buffer, bFocused);
+        PaintAreaBackground(buffer, GetAreaRect(dwArea), dwArea);
+        int nAnchorColumn = nColumn, nAnchorRow = nRow;
+        CellJoinAdjust(nAnchorColumn, nAnchorRow, nColumnType, nRowType);
+        // The anchor's place covers the whole block; a scrolled-away anchor leaves this cell's own,
+        // widened by its offsets, adjusted as the anchor's would be.
+        CRect rcAnchor, rcAnchorInner;
+        if (GetCellRects(nAnchorColumn, nAnchorRow, nColumnType, nRowType, &rcAnchor, &rcAnchorInner)) {
+            rcBlock = rcAnchor;
+            rcBlockInner = rcAnchorInner;
+        } else if (nAnchorColumn != nColumn || nAnchorRow != nRow) {
+            OnBaseGridAdjustCellRects(nAnchorColumn, nAnchorRow, nColumnType, nRowType, rcBlock, rcBlockInner);
+        }
+        if (span.cx < 0) {
+            rcPaint.left = rcBlock.left;
+            rcPaint.right = rcBlock.right;
+        }
+        if (span.cy < 0) {
+            rcPaint.top = rcBlock.top;
+            rcPaint.bottom = rcBlock.bottom;
+        }
+        PaintCellOf(buffer, nAnchorColumn, nAnchorRow, nColumnType, nRowType, rcBlock, rcBlockInner, dwArea,
+                    ComputePaintFlags(nAnchorColumn, nAnchorRow, nColumnType, nRowType, bFocused));
+        ::SelectObject(buffer.GetSafeHdc(), hOldFont);
+    }
+    if (nColumnType != 0 || nRowType != 0)
+        return;
+    // The block's own border along a one-line join, whatever the anchor's painter drew at its edges.
+    const COLORREF clrLine = OnBaseGridQueryGridLineColor();
+    const bool bAcross = rcBlock.Width() > rcCell.Width() && span.cy >= 0;
+    const bool bDown = rcBlock.Height() > rcCell.Height() && span.cx >= 0;
+    if (bAcross && rcPaint.Height() >= rcBlock.Height() && HasGridLines(true)) {
+        dc.FillSolidRect(rcPaint.left - 1, rcPaint.top - 1, rcPaint.Width() + 1, 1, clrLine);
+        dc.FillSolidRect(rcPaint.left - 1, rcPaint.bottom - 1, rcPaint.Width() + 1, 1, clrLine);
+    }
+    if (bDown && rcPaint.Width() >= rcBlock.Width() && HasGridLines(false)) {
+        dc.FillSolidRect(rcPaint.left - 1, rcPaint.top - 1, 1, rcPaint.Height() + 1, clrLine);
+        dc.FillSolidRect(rcPaint.right - 1, rcPaint.top - 1, 1, rcPaint.Height() + 1, clrLine);
+    }
 }

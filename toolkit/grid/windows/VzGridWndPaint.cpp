@@ -77,7 +77,7 @@ void CVzGridWnd::PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int 
         return;
     const CSize span = GetCellJoinSpan(nColumn, nRow, nColumnType, nRowType);
     if (span.cx != 1 || span.cy != 1) {
-        PaintJoinedCell(dc, nColumn, nRow, nColumnType, nRowType, rcCell, dwArea,
+        PaintJoinedCell(dc, nColumn, nRow, nColumnType, nRowType, span, rcCell, dwArea,
                         (dwPaintFlags & kPaintFocused) != 0);
         return;
     }

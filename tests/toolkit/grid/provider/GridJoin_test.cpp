@@ -31,6 +31,26 @@ public:
     }
 };
 
+// A grid that fills its inner cells' backgrounds itself, drawing no grid lines.
+class COwnBackgroundGrid : public CTestProviderGrid
+{
+public:
+    static constexpr COLORREF kFill = RGB(200, 230, 250);
+    bool PaintBackgroundHook(CDC& dc, CVzGridCell*, const GridCellPlace& place) override
+    {
+        if (place.IsOuter())
+            return false;
+        dc.FillSolidRect(place.rcExtra, kFill);
+        return true;
+    }
+};
+
+class GridJoinOwnBackgrounds : public ProviderGridFixture
+{
+protected:
+    std::unique_ptr<CTestProviderGrid> NewGrid() override { return std::make_unique<COwnBackgroundGrid>(); }
+};
+
 class GridJoinManager : public ProviderGridFixture
 {
 protected:
@@ -151,6 +171,76 @@ TEST_F(GridJoin, PictureOfJoinedBlocksShowsEachAnchorOnce)
     CRect rcLast;
     ASSERT_TRUE(grid.GetCellRects(3, 4, 0, 0, &rcLast));
     EXPECT_EQ(capture.Pixel(rcLast.right - 4, rcLast.top + 3), RGB(220, 240, 255));
+}
+
+// A joined block is drawn as one cell: no grid line runs through it, and its border lines stay, also
+// where the anchor's own painter draws none.
+TEST_F(GridJoin, JoinedBlockShowsItsBorderButNoInnerGridLines)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    const COLORREF clrFill = RGB(250, 230, 200);
+    grid.GetCell(1, 1)->SetBkColor(0, clrFill);
+    ASSERT_TRUE(grid.JoinCells(2, 2, 1, 1, 0, 0, true, false, false));
+    grid.GetCell(0, 5)->SetBkColor(0, clrFill);
+    ASSERT_TRUE(grid.JoinCells(3, 1, 0, 5, 0, 0, true, false, false));
+    grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    WritePicture("joined_cells_lines");
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureScreen(grid.m_hWnd, capture));
+    const COLORREF clrLine = grid.OnBaseGridQueryGridLineColor();
+    ASSERT_NE(clrLine, clrFill);
+    struct Block
+    {
+        const char* pszName;
+        int nColumn, nRow, nLastColumn, nLastRow;
+    };
+    const Block blocks[] = {{"2 x 2", 1, 1, 2, 2}, {"3 x 1", 0, 5, 2, 5}};
+    for (const Block& block : blocks) {
+        SCOPED_TRACE(block.pszName);
+        CRect rcFirst, rcLast;
+        ASSERT_TRUE(grid.GetCellRects(block.nLastColumn, block.nLastRow, 0, 0, &rcLast));
+        ASSERT_TRUE(grid.GetCellRects(block.nColumn, block.nRow, 0, 0, &rcFirst));
+        // The anchor's rectangles cover the block.
+        ASSERT_EQ(rcFirst.BottomRight(), rcLast.BottomRight());
+        // Each covered cell's own lines would lie one pixel inside its left and top edges' neighbours.
+        for (int c = block.nColumn; c < block.nLastColumn; ++c) {
+            CRect rcColumnLine;
+            ASSERT_TRUE(grid.GetCellRects(c + 1, 0, 0, -1, &rcColumnLine));
+            EXPECT_EQ(capture.Pixel(rcColumnLine.left - 1, rcFirst.top + 4), clrFill) << "column line after " << c;
+        }
+        for (int r = block.nRow; r < block.nLastRow; ++r) {
+            CRect rcRowLine;
+            ASSERT_TRUE(grid.GetCellRects(0, r + 1, -1, 0, &rcRowLine));
+            EXPECT_EQ(capture.Pixel(rcFirst.left + 4, rcRowLine.top - 1), clrFill) << "row line after " << r;
+        }
+        const int xMid = (rcFirst.left + rcFirst.right) / 2, yMid = (rcFirst.top + rcFirst.bottom) / 2;
+        EXPECT_EQ(capture.Pixel(xMid, rcFirst.bottom - 1), clrLine) << "bottom border";
+        EXPECT_EQ(capture.Pixel(rcFirst.right - 1, yMid), clrLine) << "right border";
+        EXPECT_EQ(capture.Pixel(xMid, rcFirst.top - 1), clrLine) << "top border";
+    }
+}
+
+// A one-row join keeps its top and bottom grid lines even where the cells' painter draws none.
+TEST_F(GridJoinOwnBackgrounds, OneRowJoinKeepsItsBorderLines)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    ASSERT_TRUE(grid.JoinCells(3, 1, 0, 3, 0, 0, true, false, false));
+    grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    WritePicture("joined_cells_own_backgrounds");
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureScreen(grid.m_hWnd, capture));
+    CRect rcBlock, rcOrdinary;
+    ASSERT_TRUE(grid.GetCellRects(0, 3, 0, 0, &rcBlock));
+    ASSERT_TRUE(grid.GetCellRects(3, 1, 0, 0, &rcOrdinary));
+    const COLORREF clrLine = grid.OnBaseGridQueryGridLineColor();
+    ASSERT_NE(clrLine, COwnBackgroundGrid::kFill);
+    EXPECT_EQ(capture.Pixel(rcOrdinary.left + 4, rcOrdinary.bottom - 1), COwnBackgroundGrid::kFill)
+        << "ordinary cells of this grid draw no lines";
+    for (int x : {rcBlock.left + 2, rcBlock.CenterPoint().x, rcBlock.right - 3}) {
+        EXPECT_EQ(capture.Pixel(x, rcBlock.top - 1), clrLine) << "top border at " << x;
+        EXPECT_EQ(capture.Pixel(x, rcBlock.bottom - 1), clrLine) << "bottom border at " << x;
+        EXPECT_EQ(capture.Pixel(x, rcBlock.top + 4), COwnBackgroundGrid::kFill) << "inside at " << x;
+    }
 }
 
 } // namespace
