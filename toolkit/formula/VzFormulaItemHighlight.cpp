@@ -89,9 +89,8 @@ void CVzFormulaItem::HighlightInEditor(CVzFormulaEditorSink& editor)
         break;
     }
     case kRange: {
-        const bool bCells = m_children.size() == 2 && IsCellReference(manager, *m_children[0]) &&
-                            IsCellReference(manager, *m_children[1]);
-        const COLORREF clr = bCells ? TakePaletteColor(manager) : kNoColor;
+        // One colour for the whole range, whatever its corners name (cells, or whole columns or rows).
+        const COLORREF clr = TakePaletteColor(manager);
         if (clr == kNoColor) {
             for (CVzFormulaItem* pChild : m_children)
                 pChild->HighlightInEditor(editor);

@@ -148,4 +148,20 @@ TEST(FormulaHighlight, ReferencesTakeThePaletteInTurnAndFunctionNamesTheirSpelli
     EXPECT_EQ(editor.provider.m_highlightItems.GetCount(), 3);
     EXPECT_EQ(editor.provider.m_functionItems.GetCount(), 1);
     editor.provider.ResetHighlightState();
+
+    // Whole columns and whole rows take one palette colour each, on both corners.
+    editor.provider.m_nColorCounter = 0;
+    editor.strText = L"=SUM(A:C,1:3)";
+    editor.colors.assign(size_t(editor.strText.GetLength()), COLORREF(-1));
+    CVzFormulaParser lines(editor.strText);
+    ASSERT_TRUE(lines.Run());
+    std::unique_ptr<CVzFormulaItem> pLines(lines.m_pRoot);
+    lines.m_pRoot = nullptr;
+    pLines->HighlightInEditor(editor);
+    EXPECT_EQ(editor.colors[5], palette[0]) << "A";
+    EXPECT_EQ(editor.colors[7], palette[0]) << "C";
+    EXPECT_EQ(editor.colors[9], palette[1]) << "1";
+    EXPECT_EQ(editor.colors[11], palette[1]) << "3";
+    EXPECT_EQ(editor.provider.m_highlightItems.GetCount(), 2);
+    editor.provider.ResetHighlightState();
 }
