@@ -255,6 +255,55 @@ TEST(VzGridCellComboBox, SortingOrdersTheItemsAndTheSelectionFollows)
 
 namespace {
 
+// Orders by value only and counts the compares asked of it.
+class CValueOrderCombo : public CVzGridCellComboBox
+{
+public:
+    int CompareItems(const ITEM_INFO& left, const ITEM_INFO& right) const override
+    {
+        ++m_nCompares;
+        return left.dwValue < right.dwValue ? -1 : left.dwValue > right.dwValue ? 1 : 0;
+    }
+    mutable int m_nCompares = 0;
+};
+
+std::unique_ptr<CVzGridCellComboBox::ITEM_INFO> NewItem(LPCTSTR pszText, DWORD dwValue)
+{
+    auto pItem = std::make_unique<CVzGridCellComboBox::ITEM_INFO>();
+    pItem->strText = pszText;
+    pItem->dwValue = dwValue;
+    return pItem;
+}
+
+} // namespace
+
+// The item array orders by its owner's item order, swaps the items themselves and keeps its flags.
+TEST(VzGridCellComboBox, TheItemArraySortsInItsOwnersOrder)
+{
+    CValueOrderCombo owner;
+    CVzGridCellComboBox::CComboItemsArray items(owner);
+    EXPECT_EQ(CVzGridCellComboBox::kItemsAscending, items.GetFlags()) << "constructed unsorted, ascending";
+    for (DWORD dwValue : {3u, 1u, 2u})
+        items.Add(NewItem(_T("same"), dwValue));
+    items.InsertAt(0, nullptr);
+    ASSERT_EQ(3, items.GetSize()) << "null is not stored";
+    EXPECT_EQ(1, items.CompareElements(0, 1));
+    EXPECT_EQ(1, owner.m_nCompares) << "the owner's order decides";
+    const CVzGridCellComboBox::ITEM_INFO* pFirst = items.GetAt(0);
+    items.SwapElements(0, 2);
+    EXPECT_EQ(pFirst, items.GetAt(2)) << "the item itself moves";
+    EXPECT_EQ(2, items.Find(pFirst));
+    items.Sort(false);
+    EXPECT_EQ(CVzGridCellComboBox::kItemsSorted, items.GetFlags());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(DWORD(3 - i), items.GetAt(i)->dwValue) << i;
+    items.RemoveAll();
+    EXPECT_EQ(0, items.GetSize());
+    EXPECT_EQ(-1, items.Find(pFirst));
+}
+
+namespace {
+
 // Orders by value, and refuses to order the value 0.
 class CRefusingCombo : public CVzGridCellComboBox
 {

@@ -100,7 +100,7 @@ int CVzGridCellComboBox::AddItem(LPCTSTR pszText, DWORD dwValue, int nPosition)
     pItem->dwValue = dwValue;
     if (nPosition < 0 || nPosition > GetCount())
         nPosition = GetCount();
-    m_items.insert(m_items.begin() + nPosition, std::move(pItem));
+    m_items.InsertAt(nPosition, std::move(pItem));
     if (m_nSelected >= nPosition)
         ++m_nSelected;
     return nPosition;
@@ -131,7 +131,7 @@ int CVzGridCellComboBox::FindItemText(LPCTSTR pszText, int nStart, bool bExact) 
     const int nCount = GetCount();
     for (int nStep = 1; nStep <= nCount; ++nStep) {
         const int nIndex = (nStart + nStep) % nCount;
-        const CString& strItem = m_items[nIndex]->strText;
+        const CString& strItem = m_items.GetAt(nIndex)->strText;
         if (bExact ? strItem == pszText : VzSameTextNoCase(strItem, pszText))
             return nIndex;
     }
@@ -140,7 +140,7 @@ int CVzGridCellComboBox::FindItemText(LPCTSTR pszText, int nStart, bool bExact) 
 
 void CVzGridCellComboBox::ResetContent()
 {
-    m_items.clear();
+    m_items.RemoveAll();
     SetCurSel(-1, true);
 }
 
@@ -152,7 +152,7 @@ bool CVzGridCellComboBox::SetCurSel(int nIndex, bool bSetText)
         return false;
     m_nSelected = nIndex;
     if (bSetText)
-        CVzGridCellString::SetText(nIndex < 0 ? _T("") : m_items[nIndex]->strText.GetString(), false);
+        CVzGridCellString::SetText(nIndex < 0 ? _T("") : m_items.GetAt(nIndex)->strText.GetString(), false);
     ModifyStyleEx(0, kVzCellStyleExEmpty);
     return true;
 }
@@ -214,10 +214,10 @@ void CVzGridCellComboBox::Assign(const CVzGridCell& other)
         return;
     const CVzGridCellComboBox& source = static_cast<const CVzGridCellComboBox&>(other);
     const DWORD dwStyleEx = GetStyleEx();
-    m_items.clear();
+    m_items.RemoveAll();
     m_nSelected = -1;
-    for (const auto& pItem : source.m_items)
-        m_items.push_back(std::make_unique<ITEM_INFO>(*pItem));
+    for (int nIndex = 0; nIndex < source.GetCount(); ++nIndex)
+        m_items.Add(std::make_unique<ITEM_INFO>(*source.m_items.GetAt(nIndex)));
     m_bRestricted = source.m_bRestricted;
     SetImageList(source.GetImageList());
     if (source.m_nSelected >= 0)
@@ -230,9 +230,9 @@ void CVzGridCellComboBox::Serialize(CArchive& ar)
 {
     CVzGridCellString::Serialize(ar);
     if (ar.IsStoring()) {
-        ar << (DWORD)m_items.size();
-        for (const auto& pItem : m_items)
-            SerializeItem(ar, *pItem);
+        ar << (DWORD)GetCount();
+        for (int nIndex = 0; nIndex < GetCount(); ++nIndex)
+            SerializeItem(ar, *m_items.GetAt(nIndex));
         ar << (LONG)m_nSelected << (BYTE)(m_bRestricted ? 1 : 0) << (BYTE)(m_pImageList ? 1 : 0);
         if (m_pImageList)
             StoreImageList(ar, *m_pImageList);
@@ -245,7 +245,7 @@ void CVzGridCellComboBox::Serialize(CArchive& ar)
     for (DWORD dwIndex = 0; dwIndex < dwCount; ++dwIndex) {
         auto pItem = std::make_unique<ITEM_INFO>();
         SerializeItem(ar, *pItem);
-        m_items.push_back(std::move(pItem));
+        m_items.Add(std::move(pItem));
     }
     LONG nSelected = -1;
     BYTE restricted = 0;

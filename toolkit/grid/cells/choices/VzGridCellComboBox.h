@@ -17,6 +17,11 @@ class CVzGridCellComboBox : public CVzGridCellString
 public:
     struct ITEM_INFO
     {
+        ITEM_INFO() = default;
+        ITEM_INFO(const ITEM_INFO&) = default;
+        ITEM_INFO& operator=(const ITEM_INFO&) = default;
+        virtual ~ITEM_INFO() = default;
+
         CString strText;
         DWORD dwValue = 0;
         int nListIcon = -1;
@@ -33,6 +38,45 @@ public:
     static constexpr int kIndentStep = 10;
     // The item list's flags: sorted, and the direction of the last sort.
     static constexpr BYTE kItemsSorted = 0x1, kItemsAscending = 0x2;
+
+    // The items in display order, owned; sorted in the owning cell's item order
+    // (VzGridCellComboBoxItems.cpp).
+    class CComboItemsArray
+    {
+    public:
+        explicit CComboItemsArray(const CVzGridCellComboBox& owner) : m_owner(owner) {}
+        CComboItemsArray(const CComboItemsArray&) = delete;
+        CComboItemsArray& operator=(const CComboItemsArray&) = delete;
+        virtual ~CComboItemsArray() = default;
+
+        int GetSize() const { return int(m_items.size()); }
+        ITEM_INFO* GetAt(int nIndex) const { return m_items[size_t(nIndex)].get(); }
+        // Null is not stored.
+        void InsertAt(int nIndex, std::unique_ptr<ITEM_INFO> pItem);
+        void Add(std::unique_ptr<ITEM_INFO> pItem) { InsertAt(GetSize(), std::move(pItem)); }
+        // Deletes every item.
+        void RemoveAll() { m_items.clear(); }
+        // The index of the item, -1 when it is not held.
+        int Find(const ITEM_INFO* pItem) const;
+
+        // The owner's order of the two items: -1, 0 or 1.
+        virtual int CompareElements(int nFirst, int nSecond) const;
+        // Exchanges the two items; each stays the same object.
+        virtual void SwapElements(int nFirst, int nSecond);
+        // Records the direction, orders the items and marks them sorted; a compare that raises
+        // leaves them partly ordered and unmarked and passes the exception on.
+        void Sort(bool bAscending);
+        // kItemsSorted once a sort finished, kItemsAscending when the last sort was ascending.
+        BYTE GetFlags() const { return m_nFlags; }
+
+    private:
+        // Quicksort of [nLeft, nRight] around the middle item, swapping only unequal items.
+        void QuickSort(int nLeft, int nRight, bool bAscending);
+
+        std::vector<std::unique_ptr<ITEM_INFO>> m_items;
+        BYTE m_nFlags = kItemsAscending;
+        const CVzGridCellComboBox& m_owner;
+    };
 
     explicit CVzGridCellComboBox(CVzGridDataProvider* pDataProvider = nullptr);
     ~CVzGridCellComboBox() override;
@@ -55,9 +99,9 @@ public:
     // Inserts at the position (a negative one or past the end appends); the index used.
     int AddItem(LPCTSTR pszText, DWORD dwValue, int nPosition = -1);
     int AddItemAtEnd(LPCTSTR pszText, DWORD dwValue) { return AddItem(pszText, dwValue, -1); }
-    int GetCount() const { return (int)m_items.size(); }
+    int GetCount() const { return m_items.GetSize(); }
     bool IsValidItemIndex(int nIndex) const { return nIndex >= 0 && nIndex < GetCount(); }
-    ITEM_INFO* GetItemInfo(int nIndex) const { return IsValidItemIndex(nIndex) ? m_items[nIndex].get() : nullptr; }
+    ITEM_INFO* GetItemInfo(int nIndex) const { return IsValidItemIndex(nIndex) ? m_items.GetAt(nIndex) : nullptr; }
     // An item's text (null for a bad index) and its value (0 for a bad index).
     LPCTSTR GetItemText(int nIndex) const;
     DWORD GetItemLParam(int nIndex) const;
@@ -130,7 +174,7 @@ public:
     // unfinished and unmarked: false, with the last error ERROR_INVALID_PARAMETER.
     bool SortItems(bool bAscending);
     // kItemsSorted once a sort finished, kItemsAscending when the last sort was ascending.
-    BYTE GetItemsFlags() const { return m_nItemsFlags; }
+    BYTE GetItemsFlags() const { return m_items.GetFlags(); }
 
 protected:
     // The entry of one item: its indent, icon and font, its colours under the text part, and a focus
@@ -143,13 +187,8 @@ protected:
     void ShowSelectionIn(HWND hWndEditor) const;
 
 private:
-    // Quicksort of the items in [nLeft, nRight] around the middle one, swapping only unequal items.
-    void QuickSortItems(int nLeft, int nRight, bool bAscending);
-
-private:
-    std::vector<std::unique_ptr<ITEM_INFO>> m_items;
     int m_nSelected = -1;
     bool m_bRestricted = false;
-    BYTE m_nItemsFlags = kItemsAscending;
     std::unique_ptr<CImageList> m_pImageList;
+    CComboItemsArray m_items{*this};
 };

@@ -69,10 +69,7 @@ COLORREF CVzGridCellComboBox::GetBkColorForState(const GridCellPlace& place) con
 
 int CVzGridCellComboBox::FindItemIndex(const ITEM_INFO* pItem) const
 {
-    for (int i = 0; i < GetCount(); ++i)
-        if (m_items[i].get() == pItem)
-            return i;
-    return -1;
+    return m_items.Find(pItem);
 }
 
 CVzGridCellComboBox::ITEM_INFO* CVzGridCellComboBox::SetItemEnabled(int nIndex, bool bEnabled)
@@ -108,11 +105,10 @@ int CVzGridCellComboBox::CompareItems(const ITEM_INFO& left, const ITEM_INFO& ri
 
 bool CVzGridCellComboBox::SortItems(bool bAscending)
 {
-    m_nItemsFlags = BYTE(bAscending ? m_nItemsFlags | kItemsAscending : m_nItemsFlags & ~kItemsAscending);
     const ITEM_INFO* pSelected = GetItemInfo(GetCurSel());
     bool bSorted = true;
     try {
-        QuickSortItems(0, GetCount() - 1, bAscending);
+        m_items.Sort(bAscending);
     } catch (CException* pException) {
         pException->Delete();
         bSorted = false;
@@ -122,42 +118,7 @@ bool CVzGridCellComboBox::SortItems(bool bAscending)
     // The swaps made before a failure stand; the selection follows its item either way.
     if (pSelected)
         m_nSelected = FindItemIndex(pSelected);
-    if (!bSorted) {
+    if (!bSorted)
         ::SetLastError(ERROR_INVALID_PARAMETER);
-        return false;
-    }
-    m_nItemsFlags |= kItemsSorted;
-    return true;
-}
-
-void CVzGridCellComboBox::QuickSortItems(int nLeft, int nRight, bool bAscending)
-{
-    const auto order = [&](int nFirst, int nSecond) {
-        const int nOrder = CompareItems(*m_items[nFirst], *m_items[nSecond]);
-        return bAscending ? nOrder : -nOrder;
-    };
-    while (nLeft < nRight) {
-        int i = nLeft, j = nRight, nPivot = nLeft + (nRight - nLeft) / 2;
-        while (i <= j) {
-            while (order(i, nPivot) < 0)
-                ++i;
-            while (order(j, nPivot) > 0)
-                --j;
-            if (i > j)
-                break;
-            if (order(i, j) != 0) {
-                std::swap(m_items[i], m_items[j]);
-                // The pivot is an item, not a place: follow it.
-                if (nPivot == i)
-                    nPivot = j;
-                else if (nPivot == j)
-                    nPivot = i;
-            }
-            ++i;
-            --j;
-        }
-        if (nLeft < j)
-            QuickSortItems(nLeft, j, bAscending);
-        nLeft = i;
-    }
+    return bSorted;
 }
