@@ -109,6 +109,17 @@ bool CVzReportGridDataProvider::ApplySortOrder(const CVzGridDataSortOrder&, bool
     return bColumns;
 }
 
+bool CVzReportGridDataProvider::SeriesMove(bool bColumns, ULONG nFrom, ULONG nTo, IDataProviderEvents* pEvents)
+{
+    return bColumns && CVzTreeGridDataProvider::SeriesMove(true, nFrom, nTo, pEvents);
+}
+
+bool CVzReportGridDataProvider::ExchangeSeries(ULONG nFirst, ULONG nSecond, ULONG& nSwapCounter,
+                                               IDataProviderEvents* pEvents, bool bColumns)
+{
+    return bColumns && CVzTreeGridDataProvider::ExchangeSeries(nFirst, nSecond, nSwapCounter, pEvents, true);
+}
+
 void CVzReportGridDataProvider::OnNodeCreated(CVzTreeGridCellNode* pNode)
 {
     CVzTreeGridDataProvider::OnNodeCreated(pNode);

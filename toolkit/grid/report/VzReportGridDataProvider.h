@@ -76,6 +76,10 @@ public:
     // The report grid sorts rows only through its sort order.
     bool CopySortOrder(CVzGridDataSortOrder& order, bool bColumns) const override;
     bool ApplySortOrder(const CVzGridDataSortOrder& order, bool bColumns, IDataProviderEvents* pEvents) override;
+    // Rows stand where the sort order and the groups put them: moving or swapping rows is refused.
+    bool SeriesMove(bool bColumns, ULONG nFrom, ULONG nTo, IDataProviderEvents* pEvents) override;
+    bool ExchangeSeries(ULONG nFirst, ULONG nSecond, ULONG& nSwapCounter, IDataProviderEvents* pEvents,
+                        bool bColumns) override;
     void OnNodeCreated(CVzTreeGridCellNode* pNode) override;
 
 private:

@@ -97,6 +97,19 @@ TEST_F(ReportRebuildTest, RefusedRebuildChangesNothing)
     EXPECT_EQ(Rows(), before); // the rows still grouped by country, Eva still hidden
 }
 
+TEST_F(ReportRebuildTest, RowsAreNeitherMovedNorSwappedByTheProvider)
+{
+    MakeGrid();
+    AddRecords(kPeople);
+    const std::wstring before = Rows();
+    CVzReportGridDataProvider* pProvider = Grid().GetReportDataProvider();
+    ULONG nSwaps = 0;
+    EXPECT_FALSE(pProvider->SeriesMove(false, 1, 3, nullptr));
+    EXPECT_FALSE(pProvider->ExchangeSeries(1, 3, nSwaps, nullptr, false));
+    EXPECT_EQ(0u, nSwaps);
+    EXPECT_EQ(Rows(), before);
+}
+
 TEST_F(ReportRebuildTest, RemovingRecordsRemovesEmptyGroups)
 {
     MakeGrid();
