@@ -92,14 +92,10 @@ void CVzButton::PreSubclassWindow()
     // Read before the button turns owner-drawn: an owner-drawn system button keeps no check state.
     m_nCheck = int(::SendMessageW(m_hWnd, BM_GETCHECK, 0, 0));
     // The system button is owner-drawn for good; later BM_SETSTYLE only changes the remembered type.
-    // A button attached while shown repaints in its own look once attached. A hidden one is painted
-    // whole when it shows: pages attach their buttons while hidden, and the message, arriving after
-    // the page had shown, painted each button twice more.
-    const bool bShown = IsWindowVisible() != FALSE;
-    ::SendMessageW(m_hWnd, BM_SETSTYLE, BS_OWNERDRAW, bShown);
+    ::SendMessageW(m_hWnd, BM_SETSTYLE, BS_OWNERDRAW, TRUE);
     m_bDefaultLook = m_nButtonType == BS_DEFPUSHBUTTON;
-    if (bShown)
-        PostMessage(WM_ENABLE, IsEnabledOrDesignMode() ? TRUE : FALSE);
+    // Hidden or shown, the button repaints in its own look once attached.
+    PostMessage(WM_ENABLE, IsEnabledOrDesignMode() ? TRUE : FALSE);
     VzControlAnimation::Reset(*this, m_hWnd);
     ModifyStyle(0, WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
     m_nMnemonicOptions &= ~kMnemonicIgnoreNext;

@@ -192,6 +192,46 @@ TEST_F(PushButtonTest, StateChangedWhileHiddenShowsOnceShown)
     ::SetWindowPos(hDialog, HWND_NOTOPMOST, 0, 0, 0, 0, kKeep);
 }
 
+// What the system button heard before the toolkit took it over.
+WNDPROC g_pfnSystemButton = nullptr;
+std::vector<LPARAM> g_setStyleRedraw;
+
+LRESULT CALLBACK RecordSetStyle(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == BM_SETSTYLE)
+        g_setStyleRedraw.push_back(lParam);
+    return ::CallWindowProcW(g_pfnSystemButton, hWnd, message, wParam, lParam);
+}
+
+// A button attached while hidden (as pages attach theirs) is made owner-drawn with a redraw and is
+// told its enabled state afterwards, as one attached while shown is.
+TEST_F(PushButtonTest, AttachingRedrawsAndPostsTheEnabledStateHiddenOrShown)
+{
+    for (const bool bShown : {false, true}) {
+        for (const bool bEnabled : {false, true}) {
+            const HWND hSystem = ::CreateWindowExW(
+                0, L"BUTTON", L"Late", WS_CHILD | BS_PUSHBUTTON | (bShown ? WS_VISIBLE : 0) | (bEnabled ? 0 : WS_DISABLED),
+                10, 40, 50, 14, m_dialog.m_hWnd, reinterpret_cast<HMENU>(UINT_PTR(103)), nullptr, nullptr);
+            ASSERT_NE(hSystem, nullptr);
+            WindowTest::PumpUntilIdle();
+            g_setStyleRedraw.clear();
+            g_pfnSystemButton = reinterpret_cast<WNDPROC>(
+                ::SetWindowLongPtrW(hSystem, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordSetStyle)));
+            CVzButton late;
+            ASSERT_TRUE(late.SubclassWindow(hSystem));
+            const char* const szCase = bShown ? (bEnabled ? "shown, enabled" : "shown, disabled")
+                                              : (bEnabled ? "hidden, enabled" : "hidden, disabled");
+            ASSERT_EQ(g_setStyleRedraw.size(), 1u) << szCase;
+            EXPECT_EQ(g_setStyleRedraw[0], TRUE) << szCase;
+            MSG msg = {};
+            ASSERT_TRUE(::PeekMessageW(&msg, hSystem, WM_ENABLE, WM_ENABLE, PM_NOREMOVE)) << szCase;
+            EXPECT_EQ(msg.wParam, WPARAM(bEnabled ? TRUE : FALSE)) << szCase;
+            WindowTest::PumpUntilIdle();
+            late.DestroyWindow();
+        }
+    }
+}
+
 // The system tool tips of this thread.
 std::vector<HWND> ThreadToolTips()
 {
