@@ -9,7 +9,13 @@
 
 #include "framework/include/afx.h"
 
+#include <algorithm>
+
 namespace {
+
+// Eight blocks of lines reach every path of the reader; longer inputs only add registry values, each
+// slow enough under Wine that a quarter-megabyte input outran the hang limit on a busy machine.
+constexpr size_t kMaxStoredBytes = 8 * 128 * 16;
 
 // What the first byte does to the stored key before the load.
 enum DamageKind : std::uint8_t
@@ -57,7 +63,7 @@ void RunRegistryArchive(const FuzzInput& input)
     const std::uint8_t damage = input.empty() ? kIntact : input[0] % kDamageKinds;
     CMemFile stored;
     if (input.size() > 1)
-        stored.Write(input.data() + 1, static_cast<UINT>(input.size() - 1));
+        stored.Write(input.data() + 1, static_cast<UINT>(std::min(input.size() - 1, kMaxStoredBytes)));
     if (!RegistryArchiveStore(stored, path, HKEY_CURRENT_USER, false))
         return;
     ApplyDamage(path, damage, input);
