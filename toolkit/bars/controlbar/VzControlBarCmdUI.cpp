@@ -260,9 +260,8 @@ bool CVzControlBar::QueryFocusChangingEnabled(CWnd* pBarOrWnd, CWnd* pWndToFocus
 
 bool CVzControlBar::IsActiveWindowRelated() const
 {
+    // A floating bar's frame is owned by the frame it belongs to: either being active relates the bar.
     HWND hWndActive = ::GetActiveWindow();
-    if (!hWndActive || !m_hWnd)
-        return false;
-    CWnd* pTop = stat_GetNonChildAncestor(CWnd::FromHandle(m_hWnd));
-    return pTop && (pTop->m_hWnd == hWndActive || ::GetWindow(hWndActive, GW_OWNER) == pTop->m_hWnd);
+    return hWndActive && m_hWnd &&
+           CVzPopupMenuWnd::stat_WindowsShareAncestor(m_hWnd, hWndActive, false, false, false);
 }

@@ -676,6 +676,9 @@ void CVzControlBar::OnNcLButtonDblClk(UINT nHitTest, CPoint point)
 
 void CVzControlBar::OnMouseMove(UINT nFlags, CPoint point)
 {
+    // A bar of a window the user is not working in ignores the mouse passing over it.
+    if (!CVzPopupMenuWnd::stat_IsTopMenuOpen() && !IsActiveWindowRelated())
+        return;
     if (!OnTrackingMouseMove(nFlags, point))
         CControlBar::OnMouseMove(nFlags, point);
 }

@@ -10,7 +10,9 @@
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
 #include "toolkit/bars/docking/VzDynTabWnd.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/controls/dialogs/VzWindowPlacement.h"
 
 namespace {
@@ -63,6 +65,9 @@ bool CVzControlBar::MakeVisible()
         return true;
     if (m_nStateFlags & tempHide)
         return false;
+    // A bar that hides while an OLE item is active in place stays hidden until the item deactivates.
+    if ((m_dwStyle & CBRS_HIDE_INPLACE) && IsOleInPlaceActive())
+        return false;
     CFrameWnd* pFrame = GetDockingFrame();
     if (!pFrame)
         return false;
@@ -112,6 +117,12 @@ void CVzControlBar::ToggleVisibility(bool bHideIfVisible)
     }
     // A bar behind another tab of its group comes to the front.
     if (auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, GetParentTabbedBar()); pTabbed && pTabbed != this) {
+        // The group keeps the size it shows now wherever it goes next.
+        CRect rcTabbed;
+        pTabbed->GetWindowRect(rcTabbed);
+        pTabbed->m_sizeDockedH = pTabbed->m_sizeDockedV = pTabbed->m_sizeFloated = rcTabbed.Size();
+        if (pTabbed->m_pDockContext)
+            pTabbed->m_pDockContext->m_sizeLast = rcTabbed.Size();
         if (CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow(); pTabWnd && pTabWnd->m_hWnd)
             pTabWnd->SelectBar(this);
         pTabbed->SetLayoutResetPending(true);
@@ -289,6 +300,15 @@ void CVzControlBar::ShowNewText(LPCTSTR lpszText)
         }
         return;
     }
+    // A floating frame is named after its bar.
+    auto* pFloatingFrame = IsFloating() ? DYNAMIC_DOWNCAST(CMiniDockFrameWnd, GetParentFrame()) : nullptr;
+    if (pFloatingFrame) {
+        if (m_pDockBar && m_pDockBar->m_hWnd)
+            m_pDockBar->SetWindowText(lpszText ? lpszText : _T(""));
+        pFloatingFrame->SetWindowText(lpszText ? lpszText : _T(""));
+        pFloatingFrame->DelayRecalcLayout();
+        pFloatingFrame->SendMessage(WM_NCPAINT);
+    }
     if (!IsWindowVisible())
         return;
     auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, GetParentTabbedBar());
@@ -327,5 +347,7 @@ void CVzControlBar::OnSysColorChange()
 void CVzControlBar::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
 {
     CControlBar::OnSettingChange(uFlags, lpszSection);
+    g_PaintManagerHolder.OnSettingChange(this, uFlags, lpszSection);
+    g_CmdManager.OnSettingChange(g_PaintManagerHolder.GetPaintManager(), this, uFlags, lpszSection);
     RequestFrameRecalc();
 }

@@ -228,11 +228,15 @@ INT_PTR CVzBarNcAreaButton::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
     CString strTip;
     if (GetTipStringId() == 0 || !g_ResourceManager->LoadString(strTip, GetTipStringId()))
         strTip = GetDefaultTip();
-    // The record takes client coordinates of the bar; the button's are window coordinates.
+    // The record takes client coordinates of the window whose caption shows the button (the floating
+    // frame's for a floating bar); the button's are window coordinates of that window.
+    CWnd* pCaptionWnd = CVzMiniDockFrameWnd::stat_FindCaptionFrame(m_pBar);
+    if (!pCaptionWnd)
+        pCaptionWnd = m_pBar;
     CRect rcWindow, rcClient;
-    m_pBar->GetWindowRect(rcWindow);
-    m_pBar->GetClientRect(rcClient);
-    m_pBar->ClientToScreen(rcClient);
+    pCaptionWnd->GetWindowRect(rcWindow);
+    pCaptionWnd->GetClientRect(rcClient);
+    pCaptionWnd->ClientToScreen(rcClient);
     CRect rcTool = m_rc;
     rcTool.OffsetRect(rcWindow.TopLeft() - rcClient.TopLeft());
     pTI->rect = rcTool;

@@ -268,3 +268,106 @@ TEST_F(DockingQueriesTest, TheRowEdgeOfABarFailingTheFiltersIsTheBarItself)
 }
 
 } // namespace
+
+namespace {
+
+// The tip of a floating bar's caption button covers the button where the floating frame shows it.
+TEST_F(DockingQueriesTest, AFloatingBarsButtonTipCoversTheButtonInItsFloatingFramesCaption)
+{
+    m_pA->FloatControlBar(660, 40, CBRS_ALIGN_TOP);
+    Settle();
+    CFrameWnd* pMiniFrame = m_pA->GetParentFrame();
+    CVzBarNcAreaButton* pClose = VisibleCloseButton(*m_pA);
+    ASSERT_NE(pClose, nullptr);
+    CRect rcWindow, rcClient;
+    pMiniFrame->GetWindowRect(rcWindow);
+    pMiniFrame->GetClientRect(rcClient);
+    pMiniFrame->ClientToScreen(rcClient);
+    CRect rcExpected = pClose->GetRect();
+    rcExpected.OffsetRect(rcWindow.TopLeft() - rcClient.TopLeft());
+
+    TOOLINFO info = {};
+    info.cbSize = sizeof(info);
+    EXPECT_EQ(pClose->OnToolHitTest(pClose->GetRect().CenterPoint(), &info), INT_PTR(m_pA->GetDlgCtrlID()));
+    EXPECT_EQ(CRect(info.rect), rcExpected);
+    if (info.lpszText != LPSTR_TEXTCALLBACK)
+        free(info.lpszText);
+}
+
+} // namespace
+
+namespace {
+
+class CMoveCountingPanel : public CContentPanel
+{
+public:
+    bool OnTrackingMouseMove(UINT nFlags, CPoint point) override
+    {
+        ++m_nMoves;
+        return CContentPanel::OnTrackingMouseMove(nFlags, point);
+    }
+    int m_nMoves = 0;
+};
+
+// A bar follows mouse moves while its own frame, or the frame its floating frame belongs to, is active;
+// under another application's window it lets them pass.
+TEST_F(DockingQueriesTest, ABarFollowsMouseMovesOnlyWhileItsFrameIsTheActiveOne)
+{
+    auto* pC = AddPanel<CMoveCountingPanel>(_T("Gamma"), 303);
+    ASSERT_TRUE(pC->DockControlBarInCircle(kRight, 1, nullptr, true));
+    Settle();
+    ASSERT_TRUE(WindowTest::Activate(m_pFrame->m_hWnd));
+    pC->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(pC->m_nMoves, 1);
+
+    pC->FloatControlBar(660, 40, CBRS_ALIGN_TOP);
+    Settle();
+    ASSERT_TRUE(WindowTest::Activate(m_pFrame->m_hWnd));
+    pC->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(pC->m_nMoves, 2) << "the floating frame belongs to the active frame";
+
+    CWnd other;
+    ASSERT_TRUE(other.CreateEx(0, AfxRegisterWndClass(0), _T("Other"), WS_POPUP | WS_VISIBLE | WS_CAPTION,
+                               CRect(700, 400, 900, 500), nullptr, 0));
+    ASSERT_TRUE(WindowTest::Activate(other.m_hWnd));
+    pC->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(pC->m_nMoves, 2);
+    other.DestroyWindow();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DockingQueriesTest, AFloatingBarsNewTextNamesItsFloatingFrame)
+{
+    m_pA->FloatControlBar(660, 40, CBRS_ALIGN_TOP);
+    Settle();
+    CFrameWnd* pMiniFrame = m_pA->GetParentFrame();
+    m_pA->SetWindowText(_T("Renamed"));
+    CString strFrame, strDockBar;
+    pMiniFrame->GetWindowText(strFrame);
+    m_pA->m_pDockBar->GetWindowText(strDockBar);
+    EXPECT_EQ(strFrame, CString(_T("Renamed")));
+    EXPECT_EQ(strDockBar, CString(_T("Renamed")));
+}
+
+// Brought to the front of its tab group, a bar makes the group keep the size it shows.
+TEST_F(DockingQueriesTest, ABarBroughtToTheFrontOfItsTabGroupMakesTheGroupKeepItsSize)
+{
+    CVzDynTabControlBar* pTabbed = TabBetaOntoAlpha(true);
+    ASSERT_NE(pTabbed, nullptr);
+    pTabbed->m_sizeFloated = pTabbed->m_sizeDockedH = pTabbed->m_sizeDockedV = CSize(1, 1);
+    m_pA->ToggleVisibility(false);
+    Settle();
+    CRect rcTabbed;
+    pTabbed->GetWindowRect(rcTabbed);
+    EXPECT_EQ(pTabbed->m_sizeFloated, rcTabbed.Size());
+    EXPECT_EQ(pTabbed->m_sizeDockedH, rcTabbed.Size());
+    EXPECT_EQ(pTabbed->m_sizeDockedV, rcTabbed.Size());
+    ASSERT_NE(pTabbed->m_pDockContext, nullptr);
+    EXPECT_EQ(pTabbed->m_pDockContext->m_sizeLast, rcTabbed.Size());
+    EXPECT_EQ(pTabbed->GetSelectedBar(), m_pA);
+}
+
+} // namespace
