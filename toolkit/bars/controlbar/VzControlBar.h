@@ -213,6 +213,9 @@ public:
     virtual void OnDragStart();
     virtual void OnDragEnd(InternalDraggingState_t& previous, InternalDraggingState_t& current, bool bCancel);
     virtual void SetTrackingCursor(CPoint ptClient);
+    // The cursor with no mode running: a caption button's, the move or the arrow cursor over a docked
+    // bar's caption, else the window class's.
+    HCURSOR IdleCursorAt(CPoint ptClient);
     virtual bool IsDockingAllowed() const { return true; }
     virtual bool CanDockTo(CVzControlBar* pOther) const;
     virtual bool CanDockBesideBar(CVzControlBar*) const { return true; }

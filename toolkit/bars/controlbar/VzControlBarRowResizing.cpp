@@ -11,6 +11,7 @@
 #include "toolkit/bars/controlbar/VzModalLoop.h"
 #include "toolkit/bars/controlbar/VzRowExtents.h"
 #include "toolkit/bars/controlbar/VzTrackedArea.h"
+#include "toolkit/bars/docking/VzBarNcAreaButton.h"
 #include "toolkit/bars/docking/VzDockBar.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
@@ -130,9 +131,11 @@ void CVzControlBar::RunResizingLoop(BYTE nModeBit)
 
 bool CVzControlBar::OnTrackingMouseMove(UINT, CPoint point)
 {
-    // Without a mode the window class's cursor stays, as WM_SETCURSOR sets it.
-    if (m_nTrackingModes & (kTrackAnyResizeOrDrag | kTrackDragPending))
-        SetTrackingCursor(point);
+    SetTrackingCursor(point);
+    // A pressed caption button keeps the mouse until it is released.
+    for (INT_PTR i = 0; i < m_arrNcButtons.GetSize(); ++i)
+        if (m_arrNcButtons[i]->GetState() & CVzBarNcAreaButton::kStatePressed)
+            return true;
     if (IsRowResizing()) {
         OnRowResizingUpdate();
         return true;

@@ -8,6 +8,8 @@
 #include "framework/include/frame/AfxMDIFrameWnd.h"
 
 #include "toolkit/bars/controlbar/VzModalLoop.h"
+#include "toolkit/bars/customize/VzCustomizeSite.h"
+#include "toolkit/bars/docking/VzBarNcAreaButton.h"
 #include "toolkit/bars/docking/VzDraggingStates.h"
 #include "toolkit/bars/docking/VzDynDockMarkerWnd.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
@@ -144,6 +146,9 @@ void CVzControlBar::RunDragLoop(CPoint ptStart, CPoint ptGrabOffset, int cxThres
 {
     if (!m_hWnd || stat_LookupFrameFlag(GetDockingFrame()) || !IsDragAllowed())
         return;
+    // A drag in customize mode leaves nothing of the bar selected.
+    if (CVzCustomizeSite* pSite = GetCustomizeSite(); pSite && pSite->IsCustomizeMode())
+        pSite->SetActiveBar(nullptr);
     // Keys pressed before the drag belong to whatever had them, not to the drag.
     MSG msg = {};
     while (::PeekMessage(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
@@ -236,10 +241,15 @@ bool CVzControlBar::WaitDragThreshold(int cxThreshold, int cyThreshold)
             if (msg.hwnd != hWnd)
                 return endWithoutDrag();
             {
-                // A click: the focus goes to the bar's child window, or to the bar.
-                CWnd* pFocus = GetWindow(GW_CHILD);
+                // A click: the focus goes to the shown bar's child window, or to that bar; a tab group
+                // shows its selected tab's bar.
+                CWnd* pShown = this;
+                if (auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, this))
+                    if (CVzControlBar* pSelected = pTabbed->GetSelectedBar(); pSelected && pSelected->m_hWnd)
+                        pShown = pSelected;
+                CWnd* pFocus = pShown->GetWindow(GW_CHILD);
                 if (!pFocus)
-                    pFocus = this;
+                    pFocus = pShown;
                 if (QueryFocusChangingEnabled(this, pFocus))
                     pFocus->SetFocus();
             }
@@ -500,11 +510,19 @@ bool CVzControlBar::CanDockTo(CVzControlBar*) const
 
 void CVzControlBar::SetTrackingCursor(CPoint ptClient)
 {
+    // In customize mode the site sets the cursor; in context-help mode the frame does.
+    if (CVzCustomizeSite* pSite = GetCustomizeSite(); pSite && pSite->IsCustomizeMode())
+        return;
     if (stat_IsFrameInHelpMode(this))
         return;
+    const HCURSOR hClassCursor = reinterpret_cast<HCURSOR>(::GetClassLongPtr(m_hWnd, GCLP_HCURSOR));
     HCURSOR hCursor = nullptr;
     const bool bResizing = (m_nTrackingModes & (kTrackRowResize | kTrackInRowResize)) != 0;
-    if (bResizing) {
+    if (m_nBarOptions & kOptFixedMode) {
+        hCursor = hClassCursor;
+    } else if (!(m_nTrackingModes & (kTrackAnyResizeOrDrag | kTrackDragPending))) {
+        hCursor = IdleCursorAt(ptClient);
+    } else if (bResizing) {
         const bool bInRow = (m_nTrackingModes & kTrackInRowResize) != 0;
         const bool bVertical = IsDockedVertically();
         hCursor = ::LoadCursor(nullptr, (bInRow == bVertical) ? IDC_SIZENS : IDC_SIZEWE);
@@ -519,10 +537,26 @@ void CVzControlBar::SetTrackingCursor(CPoint ptClient)
         }
         hCursor = ::LoadCursor(nullptr, bMove ? IDC_SIZEALL : IDC_ARROW);
     } else {
-        hCursor = reinterpret_cast<HCURSOR>(::GetClassLongPtr(m_hWnd, GCLP_HCURSOR));
+        hCursor = hClassCursor;
     }
     if (hCursor && hCursor != ::GetCursor())
         ::SetCursor(hCursor);
+}
+
+HCURSOR CVzControlBar::IdleCursorAt(CPoint ptClient)
+{
+    CRect rcWindow;
+    GetWindowRect(rcWindow);
+    CPoint ptWindow = ptClient;
+    ClientToScreen(&ptWindow);
+    ptWindow -= rcWindow.TopLeft();
+    if (IsFloating() || !GetGripRect().PtInRect(ptWindow))
+        return reinterpret_cast<HCURSOR>(::GetClassLongPtr(m_hWnd, GCLP_HCURSOR));
+    // Over the caption: a caption button's own cursor, else the move cursor of a bar that moves live.
+    for (INT_PTR i = 0; i < m_arrNcButtons.GetSize(); ++i)
+        if (HCURSOR hButtonCursor = m_arrNcButtons[i]->OnNcAreaQueryCursor(ptWindow))
+            return hButtonCursor;
+    return ::LoadCursor(nullptr, IsDragAllowed() && IsFixedDockStyle() ? IDC_SIZEALL : IDC_ARROW);
 }
 
 // ---- Drag detection for other windows ----

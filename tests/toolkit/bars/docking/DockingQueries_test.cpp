@@ -371,3 +371,51 @@ TEST_F(DockingQueriesTest, ABarBroughtToTheFrontOfItsTabGroupMakesTheGroupKeepIt
 }
 
 } // namespace
+
+namespace {
+
+class CFixedDockStylePanel : public CContentPanel
+{
+public:
+    bool IsFixedDockStyle() const override { return true; }
+};
+
+// With no mode running, a docked bar's caption shows the move cursor for a bar that moves live, the
+// arrow otherwise; elsewhere the window class's cursor.
+TEST_F(DockingQueriesTest, TheCaptionOfADockedBarShowsTheMoveCursorOnlyForABarThatMovesLive)
+{
+    auto* pFixed = AddPanel<CFixedDockStylePanel>(_T("Gamma"), 303);
+    ASSERT_TRUE(pFixed->DockControlBarInCircle(kRight, 1, nullptr, true));
+    Settle();
+    const HCURSOR hMove = ::LoadCursor(nullptr, IDC_SIZEALL), hArrow = ::LoadCursor(nullptr, IDC_ARROW);
+    for (CVzControlBar* pBar : {static_cast<CVzControlBar*>(pFixed), static_cast<CVzControlBar*>(m_pA)}) {
+        ASSERT_FALSE(pBar->GetGripRect().IsRectEmpty());
+        // The caption's left end, clear of its buttons.
+        CRect rcWindow;
+        pBar->GetWindowRect(rcWindow);
+        CPoint pt = rcWindow.TopLeft() + pBar->GetGripRect().TopLeft() + CPoint(4, 4);
+        pBar->ScreenToClient(&pt);
+        ::SetCursor(nullptr);
+        pBar->SetTrackingCursor(pt);
+        EXPECT_EQ(::GetCursor(), pBar == pFixed ? hMove : hArrow);
+    }
+}
+
+// A click on a tab group's caption gives the focus to the content of the bar its selected tab shows.
+TEST_F(DockingQueriesTest, AClickOnATabGroupsCaptionFocusesTheSelectedBarsContent)
+{
+    CVzDynTabControlBar* pTabbed = TabBetaOntoAlpha(true);
+    ASSERT_NE(pTabbed, nullptr);
+    ASSERT_FALSE(pTabbed->GetGripRect().IsRectEmpty());
+    m_pFrame->SetFocus();
+    CRect rcWindow;
+    pTabbed->GetWindowRect(rcWindow);
+    const CPoint pt = rcWindow.TopLeft() + pTabbed->GetGripRect().TopLeft() + CPoint(6, 4);
+    WindowTest::SendMouse(pt);
+    WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(::GetFocus(), m_pB->m_wndContent.m_hWnd);
+}
+
+} // namespace
