@@ -894,6 +894,20 @@ CVzDockDynBar* InnerOfContainerWindow(HWND hWnd)
 }
 } // namespace
 
+void CVzDockBar::OnAutoHideAreaNotify1()
+{
+    if (GetCircleNo() == 0)
+        if (CVzDynAutoHideArea* pArea = GetAutoHideArea())
+            pArea->OnAutoHideAreaNotify1();
+}
+
+void CVzDockBar::OnAutoHideAreaNotify2()
+{
+    if (GetCircleNo() == 0)
+        if (CVzDynAutoHideArea* pArea = GetAutoHideArea())
+            pArea->OnAutoHideAreaNotify2();
+}
+
 void CVzDockBar::OnDynamicLayoutUpdate()
 {
     for (HWND hWnd : ContainerWindows(*this))

@@ -70,6 +70,9 @@ public:
     static bool stat_RemovePlaceHolderInFrame(CFrameWnd* pFrame, CControlBar* pBar);
     // No entry but row breaks.
     bool IsRowArrayEmpty() const;
+    // Notifications an outer dock bar (circle 0) passes on to its auto-hide strip.
+    virtual void OnAutoHideAreaNotify1();
+    virtual void OnAutoHideAreaNotify2();
     // While locked, circle optimization triggered from this dock bar does nothing.
     virtual void LockSequenceOptimization(bool bLock) { m_bLocked = bLock; }
     // The nested containers among the bars lay their inner bars out again / collapse when they hold one

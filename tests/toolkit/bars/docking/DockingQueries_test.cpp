@@ -419,3 +419,35 @@ TEST_F(DockingQueriesTest, AClickOnATabGroupsCaptionFocusesTheSelectedBarsConten
 }
 
 } // namespace
+
+namespace {
+
+class CNotifyCountingArea : public CVzDynAutoHideArea
+{
+public:
+    void OnAutoHideAreaNotify1() override { ++m_nFirst; }
+    void OnAutoHideAreaNotify2() override { ++m_nSecond; }
+    int m_nFirst = 0, m_nSecond = 0;
+};
+
+TEST_F(DockingQueriesTest, OnlyAnOuterDockBarPassesTheAutoHideNotificationsToItsStrip)
+{
+    CVzDockBar* pOuter = DockBar(0, kLeft);
+    CVzDockBar* pInner = DockBar(1, kLeft);
+    ASSERT_NE(pOuter, nullptr);
+    ASSERT_NE(pInner, nullptr);
+    CNotifyCountingArea area;
+    CVzDynAutoHideArea* const pSavedOuter = pOuter->m_pAutoHideArea;
+    CVzDynAutoHideArea* const pSavedInner = pInner->m_pAutoHideArea;
+    pOuter->m_pAutoHideArea = pInner->m_pAutoHideArea = &area;
+    pOuter->OnAutoHideAreaNotify1();
+    pOuter->OnAutoHideAreaNotify2();
+    pInner->OnAutoHideAreaNotify1();
+    pInner->OnAutoHideAreaNotify2();
+    pOuter->m_pAutoHideArea = pSavedOuter;
+    pInner->m_pAutoHideArea = pSavedInner;
+    EXPECT_EQ(area.m_nFirst, 1);
+    EXPECT_EQ(area.m_nSecond, 1);
+}
+
+} // namespace
