@@ -399,6 +399,9 @@ protected:
         // Keys sent one after another are not taken for a held key.
         m_pfnOldClock = CVzPopupMenuSite::g_pfnClock;
         CVzPopupMenuSite::g_pfnClock = MenuTest::TestClock;
+        // None of the commands has run yet: full menus, as the application shows them.
+        m_bOldHide = CVzPopupMenuWnd::g_OptHideRarelyUsed;
+        CVzPopupMenuWnd::g_OptHideRarelyUsed = false;
         SendMouse({kOwnerLeft + kOwnerSize - 10, kOwnerTop + kOwnerSize - 10});
         ASSERT_TRUE(WindowTest::Activate(m_owner.m_hWnd))
             << "the menu's owner did not become the foreground window";
@@ -409,6 +412,7 @@ protected:
         WindowTest::PumpUntilIdle();
         m_pSite.reset();
         CVzPopupMenuSite::g_pfnClock = m_pfnOldClock;
+        CVzPopupMenuWnd::g_OptHideRarelyUsed = m_bOldHide;
         g_CmdManager->ProfileDestroy(kProfile, true);
     }
 
@@ -432,6 +436,7 @@ protected:
     std::unique_ptr<NODE> m_pTree;
     std::unique_ptr<CFakeSite> m_pSite;
     CVzPopupMenuSite::ClockProc m_pfnOldClock = nullptr;
+    bool m_bOldHide = true;
 };
 
 } // namespace

@@ -1,6 +1,9 @@
 // Menu geometry: item measuring at 96 DPI, which items the layout shows, the window size, item bands
 // and hit tests.
 #include "tests/toolkit/menus/MenuTestSupport.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/notify/VzRibbonFileButtonData.h"
 #include "toolkit/paint/VzPaintManager.h"
 
@@ -306,4 +309,49 @@ TEST_F(MenuLayoutTest, AFileMenuOfAShortItemWidensForItsBottomButtons)
     EXPECT_EQ(rcOptions.left, q.left + 5);
     EXPECT_EQ(rcExit.left, rcOptions.right + 5);
     EXPECT_EQ(rcExit.right, q.right - 7);
+}
+
+TEST_F(MenuLayoutTest, RarelyUsedCommandsHideUntilTheMenuExpands)
+{
+    // Command 11 never ran while 10 did: 11 falls below the profile's usage threshold.
+    m_window.AddCommand(10, L"Often");
+    m_window.AddCommand(11, L"Rarely");
+    m_window.AddCommand(12, L"Rare sub-menu");
+    g_CmdManager->CmdGetPtr(m_window.Profile(), 10)->IncrementUsage();
+    CVzCustomizeCmdTreeNode often(10, 10), rarely(11, 11), rareSub(12, 12);
+    ASSERT_TRUE(m_menu.ItemInsert(10));
+    ASSERT_TRUE(m_menu.ItemInsert(11));
+    ASSERT_TRUE(m_menu.ItemInsert(11));
+    CVzPopupMenuWnd* pSub = new CVzPopupMenuWnd;
+    ASSERT_TRUE(pSub->ItemInsertSpecial(20, -1, L"Inside"));
+    ASSERT_TRUE(m_menu.ItemInsertSubMenu(pSub, -1, L"Sub"));
+    m_menu.ItemGetInfo(0).m_pCmdNode = &often;
+    m_menu.ItemGetInfo(1).m_pCmdNode = &rarely;
+    // A toggle keeps a command in view whatever its use.
+    m_menu.ItemGetInfo(2).m_pCmdNode = &rarely;
+    m_menu.ItemGetInfo(2).m_pfnToggle = [](CVzPopupMenuWnd*, ITEM*) {};
+    m_menu.ItemGetInfo(3).m_pCmdNode = &rareSub;
+
+    m_menu.PrepareItems();
+    const bool collapsed[] = {true, false, true, false};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(m_menu.ItemIsDisplayed(i), collapsed[i]) << i;
+    EXPECT_TRUE(m_menu.GetMenuState() & CVzPopupMenuWnd::kStateExpandButton);
+
+    m_menu.SetTrackFlags(m_menu.GetTrackFlags() | CVzPopupMenuWnd::TPMX_SHOW_ALL);
+    m_menu.PrepareItems();
+    RECT rcWindow;
+    m_menu.CalcTrackPosition(false);
+    m_menu.CalcWindowRect(rcWindow);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(m_menu.ItemIsDisplayed(i)) << i;
+    CVzPopupMenuWnd::VisibleItems visible;
+    m_menu.BuildVisibleItems(nullptr, visible);
+    ASSERT_EQ(visible.GetSize(), 4);
+    constexpr BYTE kRare = CVzPopupMenuWnd::VisibleItemDefinition_t::kRarelyUsed;
+    const bool rare[] = {false, true, false, true};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ((visible[i].m_nFlags & kRare) != 0, rare[i]) << i;
+    for (int i = 0; i < 4; ++i)
+        m_menu.ItemGetInfo(i).m_pCmdNode = nullptr;
 }

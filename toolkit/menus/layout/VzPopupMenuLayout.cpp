@@ -51,14 +51,23 @@ void CVzPopupMenuWnd::PrepareItems()
         ITEM& item = m_arrItems[i];
         item.m_nPosition = i;
         bool bDisplayed = true;
+        if (item.IsSubMenu() && item.m_pSubMenu)
+            item.m_pSubMenu->PrepareItems();
         if (item.IsSeparator()) {
-            // Separators never lead, never follow one another and never end the menu.
+            // Separators never lead, never follow one another and never end the menu, expanded or not:
+            // a menu whose dynamic items are gone would otherwise show doubled lines.
             bDisplayed = nPendingSeparator < 0 && nDisplayed > 0;
             if (bDisplayed)
                 nPendingSeparator = i;
-        } else if (item.IsSubMenu() && item.m_pSubMenu) {
-            item.m_pSubMenu->PrepareItems();
-            bDisplayed = bShowAll || item.IsUnbound() || !item.m_pSubMenu->AreAllItemsHidden();
+        } else if (bShowAll) {
+            bDisplayed = true;
+        } else if (item.IsSubMenu()) {
+            if (item.m_pCmdNode)
+                bDisplayed = IsCustomizeMode() || !item.IsNodeRarelyUsed(item.m_pCmdNode);
+            else
+                bDisplayed = item.IsUnbound() || !item.m_pSubMenu || !item.m_pSubMenu->AreAllItemsHidden();
+        } else if (item.m_pCmdNode && !item.HasToggleCallback()) {
+            bDisplayed = !item.IsNodeRarelyUsed(item.m_pCmdNode);
         }
         item.m_nFlagsA =
             bDisplayed ? (item.m_nFlagsA | ITEM::kA_Displayed) : (item.m_nFlagsA & ~ITEM::kA_Displayed);
@@ -306,6 +315,22 @@ int CVzPopupMenuWnd::HitTestItem(POINT ptClient, bool* pbInEdit, bool* pbInSubMe
     return kAreaNone;
 }
 
+// A sub-menu answers through its own node, else the item's; without a node it is rarely used when
+// everything in it is hidden. A command item without a node, or with a toggle, never is.
+static bool IsItemRarelyUsed(const CVzPopupMenuWnd::MENUITEMDATA& item)
+{
+    if (item.IsSubMenu()) {
+        const CVzCustomizeCmdTreeNode* pNode = item.m_pSubMenu && item.m_pSubMenu->GetCmdNode()
+                                                   ? item.m_pSubMenu->GetCmdNode()
+                                                   : item.m_pCmdNode;
+        if (pNode)
+            return item.IsNodeRarelyUsed(pNode);
+        return item.m_pSubMenu && item.m_pSubMenu->AreAllItemsHidden() &&
+               !(item.m_nFlagsA & CVzPopupMenuWnd::MENUITEMDATA::kA_AlwaysDisplayed);
+    }
+    return item.m_pCmdNode && !item.HasToggleCallback() && item.IsNodeRarelyUsed(item.m_pCmdNode);
+}
+
 void CVzPopupMenuWnd::BuildVisibleItems(CDC* pDC, VisibleItems& items)
 {
     if (IsButtonLayout()) {
@@ -324,12 +349,10 @@ void CVzPopupMenuWnd::BuildVisibleItems(CDC* pDC, VisibleItems& items)
         visible.m_nCmdId = item.GetEffectiveCmdId();
         if (item.IsSeparator())
             visible.m_nFlags |= VisibleItemDefinition_t::kSeparator;
-        if (item.IsSubMenu()) {
+        if (item.IsSubMenu())
             visible.m_nFlags |= VisibleItemDefinition_t::kSubMenu;
-            if (item.m_pSubMenu && item.m_pSubMenu->AreAllItemsHidden() &&
-                !(item.m_nFlagsA & ITEM::kA_AlwaysDisplayed) && !IsCustomizeMode())
-                visible.m_nFlags |= VisibleItemDefinition_t::kRarelyUsed;
-        }
+        if (!item.IsSeparator() && !IsCustomizeMode() && IsItemRarelyUsed(item))
+            visible.m_nFlags |= VisibleItemDefinition_t::kRarelyUsed;
         items.Add(visible);
     }
     const INT_PTR nCount = items.GetSize();

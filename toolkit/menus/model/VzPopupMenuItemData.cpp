@@ -355,6 +355,15 @@ CVzCmdItem* CVzPopupMenuWnd::MENUITEMDATA::GetCmdItem() const
     return lpszProfile ? g_CmdManager->CmdGetPtr(lpszProfile, UINT(m_nCmdId)) : nullptr;
 }
 
+bool CVzPopupMenuWnd::MENUITEMDATA::IsNodeRarelyUsed(const CVzCustomizeCmdTreeNode* pNode) const
+{
+    if (!pNode)
+        return false;
+    LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(m_hWndCmdTarget);
+    const CVzCmdItem* pCmdItem = lpszProfile ? g_CmdManager->CmdGetPtr(lpszProfile, pNode->GetCmdID(true)) : nullptr;
+    return pCmdItem && pCmdItem->IsRarelyUsed();
+}
+
 int CVzPopupMenuWnd::MENUITEMDATA::GetEffectiveCmdId() const
 {
     if (!IsSubMenu())

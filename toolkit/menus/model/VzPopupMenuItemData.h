@@ -95,6 +95,8 @@ struct CVzPopupMenuWnd::MENUITEMDATA
 
     // ---- Command and icon ----
     CVzCmdItem* GetCmdItem() const;
+    // The node's command in the command target's profile reports few uses.
+    bool IsNodeRarelyUsed(const CVzCustomizeCmdTreeNode* pNode) const;
     int GetEffectiveCmdId() const;
     CVzCmdIcon* GetIcon() const;
     CVzCmdIcon& GetIconOrEmpty() const;

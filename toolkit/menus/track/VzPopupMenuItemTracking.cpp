@@ -223,7 +223,9 @@ void CVzPopupMenuWnd::TrackItem(int nIndex, bool bOpenSubMenu, bool bRepaint, bo
     const bool bEditVisible = item.m_pInplaceEdit && item.m_pInplaceEdit->GetSafeHwnd() &&
                               item.m_pInplaceEdit->IsWindowVisible();
     // An empty plain menu counts as all hidden; a control menu (list, colours) has no items and opens.
-    if (bSelectable && bOpenSubMenu && pSub && !bEditVisible && !pSub->AreAllItemsHidden() &&
+    // Rarely used items are only hidden: their menu opens to expand or to offer its expand button.
+    const bool bNothingToShow = pSub && pSub->AreAllItemsHidden() && !(pSub->m_nMenuState & kStateExpandButton);
+    if (bSelectable && bOpenSubMenu && pSub && !bEditVisible && !bNothingToShow &&
         pSub->CanOpenAsSubMenuOf(*this)) {
         if (!IsCustomizeMode())
             ReleaseSiteCapture();
