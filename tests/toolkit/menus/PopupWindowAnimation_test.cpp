@@ -2,23 +2,34 @@
 // percent, the pending sound played once at the end, instant kinds done at the first step; printing
 // without a DC does nothing.
 #include "tests/toolkit/menus/MenuTestSupport.h"
+#include "toolkit/menus/sound/VzSoundPlayer.h"
+
+#include <atomic>
+#include <string>
 
 using MenuTest::CProfileWindow;
 
 namespace {
+
+constexpr DWORD kSoundDeadlineMs = 10000;
 
 DWORD WINAPI FrozenClock()
 {
     return 1000;
 }
 
-int g_nSoundsPlayed = 0;
-int g_nLastSound = 0;
+// The sounds reach the system through the global player; its PlaySound is replaced by a recorder.
+std::atomic<int> g_nSoundsPlayed = 0;
+std::wstring g_sLastSound;
 
-void RecordSound(int nSoundEvent)
+BOOL WINAPI RecordSound(LPCWSTR pszSound, HMODULE, DWORD)
 {
-    ++g_nSoundsPlayed;
-    g_nLastSound = nSoundEvent;
+    // An asynchronous sound first stops the previous one with a null name.
+    if (pszSound) {
+        g_sLastSound = pszSound;
+        ++g_nSoundsPlayed;
+    }
+    return TRUE;
 }
 
 class PopupWindowAnimationTest : public ::testing::Test
@@ -27,8 +38,8 @@ protected:
     void SetUp() override
     {
         CVzPopupBaseWnd::g_pfnAnimationClock = FrozenClock;
-        CVzPopupBaseWnd::g_pfnPlayMenuSound = RecordSound;
-        g_nSoundsPlayed = g_nLastSound = 0;
+        m_pfnOldPlaySound = CVzSoundPlayer::stat_SetPlaySoundProc(RecordSound);
+        g_nSoundsPlayed = 0;
         MenuTest::MakeRoot(m_menu, m_window.Get());
         ASSERT_TRUE(m_menu.ItemInsertSpecial(10, -1, L"Item"));
         m_menu.SetTrackPoint({20, 20});
@@ -40,7 +51,8 @@ protected:
     {
         m_menu.DestroyWindow();
         CVzPopupBaseWnd::g_pfnAnimationClock = ::GetTickCount;
-        CVzPopupBaseWnd::g_pfnPlayMenuSound = nullptr;
+        CVzSoundPlayer::stat_WaitUntilIdle(INFINITE);
+        CVzSoundPlayer::stat_SetPlaySoundProc(m_pfnOldPlaySound);
     }
     // Steps until the animation is idle; answers how many steps it took.
     int StepToEnd()
@@ -55,6 +67,7 @@ protected:
 
     CProfileWindow m_window;
     CVzPopupMenuWnd m_menu;
+    CVzSoundPlayer::PlaySoundProc m_pfnOldPlaySound = nullptr;
 };
 
 } // namespace
@@ -78,8 +91,9 @@ TEST_F(PopupWindowAnimationTest, StepsAdvanceTwentyPercentAndPlayTheSoundOnce)
             EXPECT_EQ(m_menu.GetAnimationProgress(), 20) << row.nKind;
         }
         EXPECT_EQ(1 + StepToEnd(), row.nSteps) << row.nKind;
+        ASSERT_TRUE(CVzSoundPlayer::stat_WaitUntilIdle(kSoundDeadlineMs)) << "the sound did not end";
         EXPECT_EQ(g_nSoundsPlayed, 1) << row.nKind;
-        EXPECT_EQ(g_nLastSound, 2) << row.nKind;
+        EXPECT_EQ(g_sLastSound, L"MenuPopup") << row.nKind;
         EXPECT_EQ(m_menu.GetAnimationKind(), CVzPopupMenuWnd::g_DefaultAnimation) << row.nKind;
     }
 }

@@ -105,8 +105,7 @@ void Choose(CVzPopupMenuWnd& menu, int nArea)
     menu.SetCurrentIndex(-1);
     // The menu may be deleted from here on.
     menu.CloseMenuTree(false);
-    if (CVzPopupBaseWnd::g_pfnPlayMenuSound)
-        CVzPopupBaseWnd::g_pfnPlayMenuSound(CVzSoundPlayer::kSoundMenuCommand);
+    g_SoundPlayer->PlayMenuSound(CVzSoundPlayer::kSoundMenuCommand);
     CVzRibbonFileButtonInvocationData invocation(dwCode, hWndCmdTarget, hWndNotification);
     invocation.Notify();
 }

@@ -15,6 +15,7 @@
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/menus/sound/VzSoundPlayer.h"
 
 #include <vector>
 
@@ -22,9 +23,6 @@ namespace {
 
 using ITEM = CVzPopupMenuWnd::MENUITEMDATA;
 using NODE = CVzCustomizeCmdTreeNode;
-
-// Menu sound of a chosen command.
-constexpr int kSoundMenuCommand = 3;
 
 // A colour node whose item is split; a split parent that shows its last chosen child.
 constexpr DWORD kColorSplit = NODE::kStyleColor | NODE::kStyleSplit;
@@ -351,8 +349,8 @@ bool CVzPopupMenuWnd::EndTracking(UINT nCmdId, HWND hWndTarget)
                 site.CloseAll();
             pCmdItem->Deliver(hWndTarget, false);
         }
-        if (nCmdId != 0 && g_pfnPlayMenuSound)
-            g_pfnPlayMenuSound(kSoundMenuCommand);
+        if (nCmdId != 0)
+            g_SoundPlayer->PlayMenuSound(CVzSoundPlayer::kSoundMenuCommand);
         if (!::IsWindow(hWndMenu))
             return true;
     }

@@ -10,7 +10,6 @@
 
 IMPLEMENT_DYNAMIC(CVzPopupBaseWnd, CWnd)
 
-CVzPopupBaseWnd::PlaySoundProc CVzPopupBaseWnd::g_pfnPlayMenuSound = nullptr;
 CVzPopupBaseWnd::ClockProc CVzPopupBaseWnd::g_pfnAnimationClock = ::GetTickCount;
 DWORD CVzPopupBaseWnd::g_LastAnimationTick = 0;
 

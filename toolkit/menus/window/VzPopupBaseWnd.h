@@ -33,9 +33,6 @@ public:
     // Paints the exclude area in the combined look: (cookie, memory DC, pop-up, exclude area, side).
     using DrawExcludeAreaProc = void (*)(LPARAM lCookie, CDC& dc, CVzPopupBaseWnd* pPopup,
                                          const RECT& rcExclude, int nCombineSide);
-    // Where the pending menu sound goes when the show animation ends (the sound player sets it).
-    using PlaySoundProc = void (*)(int nSoundEvent);
-    static PlaySoundProc g_pfnPlayMenuSound;
     // The clock of the animation steps; tests replace it.
     using ClockProc = DWORD(WINAPI*)();
     static ClockProc g_pfnAnimationClock;

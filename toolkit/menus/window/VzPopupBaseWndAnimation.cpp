@@ -7,6 +7,7 @@
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/menus/window/VzPopupAnimationPixels.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/menus/sound/VzSoundPlayer.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 #include <cstdlib>
@@ -110,8 +111,8 @@ void CVzPopupBaseWnd::OnAnimationStep()
     }
     if (bFinished) {
         m_nAnimationState |= kAnimationIdleBit;
-        if (!IsCustomizeMode() && m_nPendingSound && g_pfnPlayMenuSound)
-            g_pfnPlayMenuSound(m_nPendingSound);
+        if (!IsCustomizeMode() && m_nPendingSound)
+            g_SoundPlayer->PlayMenuSound(m_nPendingSound);
         m_nPendingSound = 0;
         if (m_hWnd)
             KillTimer(kTimerAnimationStep);
