@@ -317,6 +317,21 @@ TEST_F(MenuTrackingTest, AClickOutsideClosesTheMenusAndReachesTheWindowBelow)
     EXPECT_EQ(m_owner.m_clicks[0].x, ptOutside.x - kOwnerLeft - 1);
 }
 
+TEST_F(MenuTrackingTest, ARightOrMiddleReleaseOutsideKeepsTheMenusOpenAndAPressClosesThem)
+{
+    ASSERT_NE(OpenMenu(), nullptr);
+    const POINT ptOutside = {kOwnerLeft + kOwnerSize - 30, kOwnerTop + kOwnerSize - 30};
+    // The release of the right press that opened a context menu elsewhere.
+    SendMouse(ptOutside, MOUSEEVENTF_RIGHTUP);
+    SendMouse(ptOutside, MOUSEEVENTF_MIDDLEUP);
+    EXPECT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << "a release outside closed the menu";
+    // A right click would open the owner's context menu again.
+    SendMouse(ptOutside, MOUSEEVENTF_MIDDLEDOWN);
+    SendMouse(ptOutside, MOUSEEVENTF_MIDDLEUP);
+    WindowTest::PumpUntilIdle();
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << "a middle press outside closes the menu";
+}
+
 TEST_F(MenuTrackingTest, MouseOpensSubMenusAfterTheirDelayAndRunsTheClickedItem)
 {
     CVzPopupMenuWnd* pMenu = OpenMenu();

@@ -435,6 +435,7 @@ private:
     bool ActivateItem(int nIndex, bool bFromKey);
     bool RunItem(int nIndex);
     // A release on an item that runs it, unless it ends the click that opened the menu.
+    bool HandleClickOnNoElement(UINT message, POINT ptScreen);
     bool RunClickedItem(int nIndex, POINT ptScreen);
     // The mouse on the command part of a split item: current without its sub-menu; true when it changed.
     bool TrackSplitCommandPart(int nIndex);

@@ -7,11 +7,13 @@
 #include "toolkit/menus/layout/VzPopupMenuFileButtons.h"
 
 #include "toolkit/menus/site/VzMenuBarsLink.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
 #include "toolkit/menus/notify/VzPopupMenuNotifications.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 #include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace {
 
@@ -331,17 +333,22 @@ bool CVzPopupMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& bPassOn
             return true;
         }
         if (message == WM_NCLBUTTONUP) {
+            // A composited desktop sends it for the frame's own non-client handling: not a closing click.
+            if (g_PaintManagerHolder.m_dwm.IsCompositionEnabled())
+                return true;
             CloseMenuTree(false);
             return false;
         }
         const bool bStartClick = m_bStartClick;
         m_bStartClick = false;
-        if (CVzMenuBarsLink::IsMenuTracking() && hWndUnder && !bStartClick)
+        // The release of the press on the bar's opening button leaves the menu open.
+        if (CVzMenuBarsLink::IsMenuTracking() && hWndUnder && !bStartClick &&
+            !CVzMenuBarsLink::IsMenuButtonAt(ptScreen))
             CloseMenuTree(false);
         return true;
     }
     if (!bInside)
-        return false;
+        return HandleClickOnNoElement(message, ptScreen);
 
     bool bInSubMenuPart = false;
     const int nHit = HitTestItem({x, y}, nullptr, &bInSubMenuPart);
@@ -359,31 +366,15 @@ bool CVzPopupMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& bPassOn
         VzPopupMenuFileButtons::Choose(*this, nHit);
         return true;
     }
-    if (nHit == kAreaScrollUp || nHit == kAreaScrollDown)
+    if ((nHit == kAreaScrollUp || nHit == kAreaScrollDown) && bRelease)
         return true;
     if (nHit == kAreaExpandButton && bRelease) {
         if ((m_nMenuState & kStateExpandButton) && !(m_nMenuState & kStateExpanded))
             ExpandMenu();
         return true;
     }
-    if (nHit < 0) {
-        if (message == WM_NCLBUTTONUP) {
-            CloseMenuTree(false);
-            return true;
-        }
-        switch (message) {
-        case WM_NCLBUTTONDOWN:
-        case WM_NCRBUTTONDOWN:
-        case WM_NCMBUTTONDOWN:
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONUP:
-        case WM_RBUTTONDOWN:
-        case WM_MBUTTONDOWN:
-            return false;
-        default:
-            return true;
-        }
-    }
+    if (nHit < 0)
+        return HandleClickOnNoElement(message, ptScreen);
     if (!bRelease)
         return true;
 
@@ -413,7 +404,16 @@ bool CVzPopupMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& bPassOn
         return RunClickedItem(nHit, ptScreen);
     }
     if (item.IsSubMenu()) {
-        if (item.m_pSubMenu && item.m_pSubMenu->m_hWnd)
+        const bool bSubMenuOpen = item.m_pSubMenu && item.m_pSubMenu->m_hWnd;
+        if (!bSubMenuOpen && item.IsInplaceEdit()) {
+            if (IsHelpMode() && item.m_pCmdNode)
+                return EndTracking(item.m_pCmdNode->GetCmdID(true), item.m_hWndCmdTarget);
+            if (!item.IsInplaceEditAllowed())
+                ReleaseTrackedItem(true, true, false);
+            if (!IsAlive())
+                return true;
+        }
+        if (bSubMenuOpen)
             return false;
         TrackItem(nHit, true, true, false, false);
         if (IsAlive())
@@ -430,6 +430,33 @@ bool CVzPopupMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& bPassOn
         return RunClickedItem(nHit, ptScreen);
     CloseMenuTree(false);
     return true;
+}
+
+// Presses pass to the hook, which closes the menus when they are outside all of them; any other message
+// (a right or middle release above all) is consumed, so a context menu opened by a right press stays open.
+bool CVzPopupMenuWnd::HandleClickOnNoElement(UINT message, POINT ptScreen)
+{
+    if (message == WM_NCLBUTTONUP) {
+        CloseMenuTree(false);
+        return true;
+    }
+    const bool bPress = message != WM_LBUTTONUP;
+    if (bPress && IsRoot() && (GetPlacementFlags() & kPlacementCombined) && ::PtInRect(&GetExcludeArea(), ptScreen)) {
+        CloseMenuTree(false);
+        return true;
+    }
+    switch (message) {
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        return false;
+    default:
+        return true;
+    }
 }
 
 bool CVzPopupMenuWnd::RunClickedItem(int nIndex, POINT ptScreen)
