@@ -83,6 +83,8 @@ void CVzGridWnd::OnBaseGridDragStart(const GridHitInfo& hit)
     source.CacheGlobalData(CLIPFORMAT(nFormat), hData);
     m_ptDragOrigin = CPoint(hit.m_nCellColumn, hit.m_nCellRow);
     m_dragSourceRanges = selection;
+    if (m_dwGridStyle3 & kAcceptDrops)
+        m_dropRanges = selection;
     m_dwDragFlags = kDragRunning;
     const HWND hWnd = m_hWnd;
     CVzGridOleDropSource dropSource(*this);

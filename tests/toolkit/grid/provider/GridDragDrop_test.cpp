@@ -175,6 +175,7 @@ TEST_F(GridDragDrop, ACellMovesInsideItsGrid)
     EXPECT_EQ(Text(3, 5), L"r1c1");
     EXPECT_EQ(Text(1, 1), L"") << "the old place is cleared once";
     EXPECT_EQ(Grid().m_nDragBegins, 1) << "the grid's drop source asked the grid to begin";
+    EXPECT_EQ(Grid().m_rcDropRangesAtBegin, CRect(1, 1, 1, 1)) << "a grid that takes drops starts with its own";
     // The dropped cell is offered the drop at its new place.
     ASSERT_EQ(CScriptedCell::g_hooks.size(), 1u);
     const CScriptedCell::Hook& hook = CScriptedCell::g_hooks[0];

@@ -86,6 +86,7 @@ public:
     BOOL OnDropSourceBeginDrag(CVzGridOleDropSource& source, CWnd* pWnd) override
     {
         ++m_nDragBegins;
+        m_rcDropRangesAtBegin = m_dropRanges.GetRangeCount() > 0 ? m_dropRanges.GetBoundingRect() : CRect();
         return CVzGridWnd::OnDropSourceBeginDrag(source, pWnd);
     }
 
@@ -126,6 +127,8 @@ public:
     bool m_bLastChangeAfterEdit = false;
     int m_nButtonPresses = 0;
     int m_nDragBegins = 0;
+    // The bounds of the drop ranges as the system's drag began; empty when there were none.
+    CRect m_rcDropRangesAtBegin;
     int m_nDatePicks = 0;
     bool m_bTakeDatePicks = false;
 };
