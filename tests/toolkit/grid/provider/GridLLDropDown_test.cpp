@@ -69,12 +69,16 @@ TEST_F(GridLLDropDown, ThePressedPositionIsTheCellsWhileTheMapIsOpen)
     CVzGridCellLL& cell = MakeCell(2, 1);
     std::wstring strWhileOpen;
     bool bStillOpen = false;
+    HWND hWndNotified = nullptr;
     PressOnMap(2, 1, {300, 30}, [&] {
         strWhileOpen = Text(2, 1);
+        if (CVzLLPopupMapMenuWnd* pMenu = OpenMap())
+            hWndNotified = pMenu->GetMap().GetNotificationTarget();
         bStillOpen = OpenMap() != nullptr && CVzGridCell::stat_GetDropDownCell() == &cell;
     });
     EXPECT_TRUE(m_bOpened);
     EXPECT_TRUE(bStillOpen);
+    EXPECT_EQ(hWndNotified, grid.GetSafeHwnd()) << "the map tells the grid of its changes";
     EXPECT_EQ(strWhileOpen, L"E:120:00:00.000   N:60:00:00.000");
     EXPECT_EQ(OpenMap(), nullptr) << "the release closed the map";
     EXPECT_EQ(CVzGridCell::stat_GetDropDownCell(), nullptr);

@@ -40,7 +40,8 @@ bool CVzGridCellLL::TrackDropDown(const GridCellPlace& place)
         CVzLLPopupMapMenuWnd::stat_CreateRootFor(hWndGrid, reinterpret_cast<LPARAM>(this));
     if (!pMenu)
         return false;
-    pMenu->SetUpFromSettings(*this, nullptr);
+    // The map's change notifications go to the grid, which may refuse a position.
+    pMenu->SetUpFromSettings(*this, hWndGrid);
     pMenu->GetMap().SetChainedSettings(this);
 
     g_openMap = {this,           pGrid, hWndGrid, place.rcCell, place.nColumn, place.nRow, place.nColumnType,
