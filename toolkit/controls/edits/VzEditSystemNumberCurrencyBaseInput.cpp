@@ -283,7 +283,7 @@ bool CVzEditSystemNumberCurrencyBase::DeleteText(CString& strText, int& nStart, 
 
     const int nGroupsBehindBefore = CountGroupSeparators(strText.Mid(nStart));
     StripToDigits(strText, nStart, nEnd, false);
-    if (!bSignRemoved && !bBackspace && nDecimalLength > 1) {
+    if ((!bSignRemoved || nStart != nEnd) && !bBackspace && nDecimalLength > 1) {
         // Delete never leaves part of a multi-character decimal separator behind.
         const int nStrippedDecimalAt = strText.Find(m_strDecimal);
         const auto inside = [&](int nPosition) {
@@ -295,17 +295,18 @@ bool CVzEditSystemNumberCurrencyBase::DeleteText(CString& strText, int& nStart, 
             nEnd = std::max(nEnd, nStrippedDecimalAt + nDecimalLength);
         }
     }
-    if (!bSignRemoved) {
-        if (nStart != nEnd) {
-            strText.Delete(nStart, nEnd - nStart);
-        } else if (bBackspace) {
+    // A selection reaching into the sign goes with it; a single key on the sign only takes the sign.
+    if (nStart != nEnd) {
+        strText.Delete(nStart, nEnd - nStart);
+    } else if (!bSignRemoved) {
+        if (bBackspace) {
             if (nStart > 0)
                 strText.Delete(--nStart, 1);
         } else if (nStart < strText.GetLength()) {
             strText.Delete(nStart, 1);
         }
-        nEnd = nStart;
     }
+    nEnd = nStart;
     if (bBackspace)
         m_nState |= kStateSwallowChar;
     // A deletion inside a multi-character decimal separator leaves a remnant that is no separator.

@@ -105,6 +105,20 @@ TEST_F(NumberInputTest, DeleteOnTheSignMakesTheValuePositive)
     EXPECT_EQ(TextOf(edit), CString(_T("42")));
 }
 
+// A selection that reaches into the sign deletes its digits as well as the sign.
+TEST_F(NumberInputTest, DeletingASelectionWithTheSignTakesItsDigitsToo)
+{
+    CVzEditSystemNumber& edit = AddNumber();
+    edit.SetValue(-1234, true);
+    ASSERT_EQ(TextOf(edit), CString(_T("-1,234")));
+    for (const UINT nKey : {UINT(VK_DELETE), UINT(VK_BACK)}) {
+        edit.SetValue(-1234, true);
+        edit.SendMessage(EM_SETSEL, 0, 4);
+        PressKey(edit, nKey);
+        EXPECT_EQ(TextOf(edit), CString(_T("34"))) << (nKey == VK_DELETE ? "Delete" : "Backspace");
+    }
+}
+
 TEST_F(NumberInputTest, PasteTakesDigitsAndOneSeparator)
 {
     struct PasteRow
