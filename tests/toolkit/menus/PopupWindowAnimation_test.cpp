@@ -103,3 +103,20 @@ TEST_F(PopupWindowAnimationTest, PrintingWithoutADcDoesNothing)
     EXPECT_EQ(m_menu.SendMessage(WM_PRINTCLIENT, 0, PRF_CLIENT), 0);
     EXPECT_FALSE(m_menu.IsPrinting());
 }
+
+TEST_F(PopupWindowAnimationTest, APaletteChangeElsewhereOrANewPaletteRepaintsTheWindow)
+{
+    const struct
+    {
+        UINT message;
+        bool bOwnWindow, bRepaint;
+    } rows[] = {{WM_PALETTECHANGED, false, true}, {WM_PALETTECHANGED, true, false}, {WM_QUERYNEWPALETTE, false, true}};
+    for (const auto& row : rows) {
+        m_menu.ValidateRect(nullptr);
+        const WPARAM wParam = row.bOwnWindow ? WPARAM(m_menu.GetSafeHwnd()) : WPARAM(m_window.Get());
+        m_menu.SendMessage(row.message, row.message == WM_PALETTECHANGED ? wParam : 0);
+        RECT rcUpdate = {};
+        EXPECT_EQ(::GetUpdateRect(m_menu.GetSafeHwnd(), &rcUpdate, FALSE) != FALSE, row.bRepaint)
+            << row.message << " own " << row.bOwnWindow;
+    }
+}

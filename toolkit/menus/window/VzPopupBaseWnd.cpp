@@ -146,6 +146,15 @@ LRESULT CVzPopupBaseWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         Invalidate(FALSE);
         return lResult;
     }
+    case WM_PALETTECHANGED: {
+        const LRESULT lResult = CWnd::WindowProc(message, wParam, lParam);
+        if (HWND(wParam) != m_hWnd)
+            Invalidate(FALSE);
+        return lResult;
+    }
+    case WM_QUERYNEWPALETTE:
+        Invalidate(FALSE);
+        break;
     case WM_SETCURSOR:
         if (IsHelpMode()) {
             ::SetCursor(::LoadCursor(nullptr, IDC_HELP));
