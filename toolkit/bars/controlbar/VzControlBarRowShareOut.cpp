@@ -89,8 +89,8 @@ void CVzControlBar::UpdateRowLengthRecord()
     if ((!m_pDockBar && !IsInFixedMode()) || IsAutoHidden() || IsFixedMode() || IsFixedDockStyle() ||
         !m_pDockSite || !m_pDockBar)
         return;
-    const auto* pContainer = DYNAMIC_DOWNCAST(CVzDynControlBar, this);
-    if (pContainer && !pContainer->IsSeparatorLeaveHandled())
+    if (IsKindOf(RUNTIME_CLASS(CVzDynControlBar)) &&
+        !static_cast<const CVzDynControlBar*>(this)->IsSeparatorLeaveHandled())
         return;
     if (auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, GetParentTabbedBar()); pTabbed && pTabbed != this)
         pTabbed->UpdateBarTab(this);

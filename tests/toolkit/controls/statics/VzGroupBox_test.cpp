@@ -124,7 +124,7 @@ TEST_F(GroupBoxTest, TheCaptionBarWritesInTheBoxFontAtWeight700)
         m_box.m_nCaptionWeight = -1;
         m_box.PaintFrame(dc, rcBox, true);
         EXPECT_EQ(m_box.m_nCaptionWeight, FW_BOLD) << weight;
-        m_box.SetFont(nullptr, FALSE);
+        m_box.SendMessage(WM_SETFONT, 0, FALSE);
     }
     m_box.m_hPaintDC = nullptr;
     m_box.Invalidate();
