@@ -244,8 +244,9 @@ bool CVzControlBar::WaitDragThreshold(int cxThreshold, int cyThreshold)
                 // A click: the focus goes to the shown bar's child window, or to that bar; a tab group
                 // shows its selected tab's bar.
                 CWnd* pShown = this;
-                if (auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, this))
-                    if (CVzControlBar* pSelected = pTabbed->GetSelectedBar(); pSelected && pSelected->m_hWnd)
+                if (IsKindOf(RUNTIME_CLASS(CVzDynTabControlBar)))
+                    if (CVzControlBar* pSelected = static_cast<CVzDynTabControlBar*>(this)->GetSelectedBar();
+                        pSelected && pSelected->m_hWnd)
                         pShown = pSelected;
                 CWnd* pFocus = pShown->GetWindow(GW_CHILD);
                 if (!pFocus)
