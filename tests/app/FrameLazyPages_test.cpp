@@ -103,6 +103,8 @@ TEST_F(FrameLazyPagesTest, PageKeysReachUnmadePages)
     ASSERT_TRUE(view.SelectNextPage(false));
     ASSERT_TRUE(view.SelectNextPage(false));
     EXPECT_EQ(view.GetSelectedPageIndex(), CFuncChildView::kTabLogger) << "hidden tabs are passed over";
+    // A page made while messages wait (its buttons' posted states) shows at the container's next paint.
+    WindowTest::PumpUntilIdle();
     EXPECT_TRUE(::IsWindowVisible(view.GetPageHwnd(CFuncChildView::kTabLogger)));
     EXPECT_EQ(view.GetPageHwnd(CFuncChildView::kTabFRAC), nullptr);
 }

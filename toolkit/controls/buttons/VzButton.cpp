@@ -94,10 +94,8 @@ void CVzButton::PreSubclassWindow()
     // The system button is owner-drawn for good; later BM_SETSTYLE only changes the remembered type.
     ::SendMessageW(m_hWnd, BM_SETSTYLE, BS_OWNERDRAW, TRUE);
     m_bDefaultLook = m_nButtonType == BS_DEFPUSHBUTTON;
-    // A shown button repaints in its own look once attached. A hidden one is painted whole when it
-    // shows: told its state while hidden, a page reached by the page keys as it was made stayed hidden.
-    if (IsWindowVisible())
-        PostMessage(WM_ENABLE, IsEnabledOrDesignMode() ? TRUE : FALSE);
+    // Hidden or shown, the button repaints in its own look once attached.
+    PostMessage(WM_ENABLE, IsEnabledOrDesignMode() ? TRUE : FALSE);
     VzControlAnimation::Reset(*this, m_hWnd);
     ModifyStyle(0, WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
     m_nMnemonicOptions &= ~kMnemonicIgnoreNext;

@@ -203,9 +203,9 @@ LRESULT CALLBACK RecordSetStyle(HWND hWnd, UINT message, WPARAM wParam, LPARAM l
     return ::CallWindowProcW(g_pfnSystemButton, hWnd, message, wParam, lParam);
 }
 
-// A button attached hidden (as pages attach theirs) or shown is made owner-drawn with a redraw; only a
-// shown one is told its enabled state afterwards.
-TEST_F(PushButtonTest, AttachingRedrawsAndPostsTheEnabledStateOnlyWhenShown)
+// A button attached while hidden (as pages attach theirs) is made owner-drawn with a redraw and is
+// told its enabled state afterwards, as one attached while shown is.
+TEST_F(PushButtonTest, AttachingRedrawsAndPostsTheEnabledStateHiddenOrShown)
 {
     for (const bool bShown : {false, true}) {
         for (const bool bEnabled : {false, true}) {
@@ -224,11 +224,8 @@ TEST_F(PushButtonTest, AttachingRedrawsAndPostsTheEnabledStateOnlyWhenShown)
             ASSERT_EQ(g_setStyleRedraw.size(), 1u) << szCase;
             EXPECT_EQ(g_setStyleRedraw[0], TRUE) << szCase;
             MSG msg = {};
-            const bool bPosted = ::PeekMessageW(&msg, hSystem, WM_ENABLE, WM_ENABLE, PM_NOREMOVE) != FALSE;
-            EXPECT_EQ(bPosted, bShown) << szCase;
-            if (bPosted) {
-                EXPECT_EQ(msg.wParam, WPARAM(bEnabled ? TRUE : FALSE)) << szCase;
-            }
+            ASSERT_TRUE(::PeekMessageW(&msg, hSystem, WM_ENABLE, WM_ENABLE, PM_NOREMOVE)) << szCase;
+            EXPECT_EQ(msg.wParam, WPARAM(bEnabled ? TRUE : FALSE)) << szCase;
             WindowTest::PumpUntilIdle();
             late.DestroyWindow();
         }
