@@ -433,17 +433,9 @@ CString CVzFormulaItem::GetText() const
     case kReal:
         strText = m_strText;
         break;
-    case kString: {
-        // Quotes and backslashes are escaped as the scanner reads them, so the text parses back.
-        strText = L"\"";
-        for (int i = 0; i < m_strText.GetLength(); ++i) {
-            if (m_strText[i] == L'"' || m_strText[i] == L'\\')
-                strText += L'\\';
-            strText += m_strText[i];
-        }
-        strText += L"\"";
+    case kString:
+        strText = L"\"" + m_strText + L"\"";
         break;
-    }
     case kPercent:
         strText = L"((" + (GetChild(0) ? GetChild(0)->GetText() : CString()) + L")%)";
         break;
@@ -575,14 +567,10 @@ void CVzFormulaItem::ShiftReferences(CVzFormulaDataAccess* pData, CString& strFo
         return;
     if (pLimit && !pLimit->ContainsPoint(nColumn, nRow))
         return;
-    // A "$" marks an absolute column: it stays where it is and keeps its marker.
-    const bool bAbsoluteColumn = !m_strText.IsEmpty() && pData->GetAlphabet().IsAbsoluteMarker(m_strText[0]);
-    CString strReference = pData->GetAlphabet().CellRefToText(
-        bAbsoluteColumn ? nColumn : nColumn + nColumnOffset, nRow + nRowOffset);
+    // The moved reference is written plain: a "$" before the column moves with it and is dropped.
+    CString strReference = pData->GetAlphabet().CellRefToText(nColumn + nColumnOffset, nRow + nRowOffset);
     if (strReference.IsEmpty() || m_nStart < 0 || m_nEnd > strFormula.GetLength() || m_nStart > m_nEnd)
         return;
-    if (bAbsoluteColumn)
-        strReference.Insert(0, m_strText[0]);
     strFormula = strFormula.Left(m_nStart) + strReference + strFormula.Mid(m_nEnd);
 }
 

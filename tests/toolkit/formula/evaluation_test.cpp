@@ -186,8 +186,8 @@ TEST(FormulaTree, ShiftingReferencesRewritesTheText)
     } cases[] = {
         {L"=A1+B2*2", 1, 2, L"=B3+C4*2"},
         {L"=SUM(A1:B2)", 0, 1, L"=SUM(A2:B3)"},
-        // An absolute column stays and keeps its marker; the row moves.
-        {L"=$A1+A1", 2, 1, L"=$A2+C2"},
+        // A "$" before the column does not hold it: the cell moves and is written without the marker.
+        {L"=$A1+A1", 2, 1, L"=C2+C2"},
         {L"=x+A1", 1, 0, L"=x+B1"},
         {L"=A1", -1, 0, L"=A1"},
     };

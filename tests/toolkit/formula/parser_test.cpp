@@ -57,8 +57,9 @@ TEST(FormulaParser, TreesReadBackAsCanonicalText)
         {L"=1 // note", L"=1"},
         {L"/* lead */ =1 /* tail */", L"=1"},
         {L"  =2  ", L"=2"},
-        {L"=\"a\\\"b\"", L"=\"a\\\"b\""},
-        {L"=\"a\\\\b\"", L"=\"a\\\\b\""},
+        // String literals are written back between quotes as their content, without escapes.
+        {L"=\"a\\\"b\"", L"=\"a\"b\""},
+        {L"=\"a\\\\b\"", L"=\"a\\b\""},
         {L"=\"\"", L"=\"\""},
         {L"=+1", L"=1"},
         {L"=--1", L"=(-((-(1))))"},

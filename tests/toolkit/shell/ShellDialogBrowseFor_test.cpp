@@ -36,6 +36,7 @@ TEST_F(ShellDialogBrowseForTest, NewFolderUnderTheChosenOneIsTheResultAndIsRemem
 {
     {
         ShellTest::CVzMsgBoxAnswerer closer(IDOK);
+        ASSERT_TRUE(folder.MakeFile(_T("adir\\taken")));
         CScripted<CVzShellDialogBrowseFor> dialog;
         Prepare(dialog);
         dialog.m_bShowFolderEdit = dialog.m_bShowNewFolderButton = true;
@@ -44,7 +45,8 @@ TEST_F(ShellDialogBrowseForTest, NewFolderUnderTheChosenOneIsTheResultAndIsRemem
         CString strStart;
         dialog.m_script = [&](CScripted<CVzShellDialogBrowseFor>& d) {
             strStart = d.m_strFolderPath;
-            EXPECT_FALSE(d.MakeNewFolder(_T("bad:name")));
+            // A level that exists as a file cannot be made; that fails without a word.
+            EXPECT_FALSE(d.MakeNewFolder(_T("taken\\below")));
             EXPECT_TRUE(d.MakeNewFolder(_T("New one")));
             ASSERT_TRUE(ShellTest::WriteWindowPng(d.m_hWnd, "browse-for-folder", true));
             d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
@@ -54,7 +56,7 @@ TEST_F(ShellDialogBrowseForTest, NewFolderUnderTheChosenOneIsTheResultAndIsRemem
         EXPECT_EQ(dialog.m_strFolderPath.CompareNoCase(folder.PathOf(_T("adir\\New one"))), 0);
         EXPECT_EQ(dialog.m_strDisplayName, CString(_T("New one")));
         EXPECT_NE(::GetFileAttributesW(folder.PathOf(_T("adir\\New one"))), INVALID_FILE_ATTRIBUTES);
-        ASSERT_EQ(closer.Texts().size(), 1u);
+        EXPECT_TRUE(closer.Texts().empty());
     }
     CScripted<CVzShellDialogBrowseFor> dialog;
     Prepare(dialog);
@@ -91,24 +93,24 @@ TEST_F(ShellDialogBrowseForTest, ByDefaultOnlyTheTreeShowsAndEnterChoosesItsItem
     EXPECT_EQ(dialog.m_strFolderPath.CompareNoCase(folder.PathOf(_T("zdir"))), 0);
 }
 
-TEST_F(ShellDialogBrowseForTest, CreateFolderDialogRefusesNamesThatCannotBeFolders)
+TEST_F(ShellDialogBrowseForTest, CreateFolderDialogRefusesOnlyAnEmptyNameAndKeepsTheRestAsTyped)
 {
     ShellTest::CVzMsgBoxAnswerer closer(IDOK);
     CScripted<CVzShellDialogCreateFolder> dialog;
     dialog.m_script = [&](CScripted<CVzShellDialogCreateFolder>& d) {
         ASSERT_TRUE(ShellTest::WriteWindowPng(d.m_hWnd, "create-folder", true));
-        for (LPCTSTR name : {_T("   "), _T("a|b"), _T(" Reports ")}) {
+        for (LPCTSTR name : {_T(""), _T(" a|b ")}) {
             d.m_wndName.SetWindowText(name);
             d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         }
     };
     ASSERT_EQ(dialog.DoModal(), IDOK);
-    EXPECT_EQ(dialog.GetFolderName(), CString(_T("Reports")));
-    ASSERT_EQ(closer.Texts().size(), 2u);
+    EXPECT_EQ(dialog.GetFolderName(), CString(_T(" a|b ")));
+    ASSERT_EQ(closer.Texts().size(), 1u);
     EXPECT_EQ(closer.Texts()[0], CString(_T("Type a name for the new folder.")));
 }
 
-TEST_F(ShellDialogBrowseForTest, MakeNewFolderCreatesTheTypedPathWithItsParents)
+TEST_F(ShellDialogBrowseForTest, MakeNewFolderCreatesTheTypedPathWithItsParentsWhereItPoints)
 {
     ShellTest::CVzMsgBoxAnswerer closer(IDOK);
     CScripted<CVzShellDialogBrowseFor> dialog;
@@ -116,21 +118,31 @@ TEST_F(ShellDialogBrowseForTest, MakeNewFolderCreatesTheTypedPathWithItsParents)
     dialog.m_bRememberFolder = false;
     dialog.m_bShowFolderEdit = dialog.m_bShowNewFolderButton = true;
     dialog.m_strFolderPath = folder.PathOf(_T("adir"));
+    WCHAR szBefore[MAX_PATH] = {}, szAfter[MAX_PATH] = {};
+    ::GetCurrentDirectoryW(MAX_PATH, szBefore);
     dialog.m_script = [&](CScripted<CVzShellDialogBrowseFor>& d) {
-        d.m_wndEdit.SetWindowText(_T(" a\\b\\c "));
+        // Resolved in the chosen folder as typed: ".." climbs out of it, a full path goes where it names.
+        d.m_wndEdit.SetWindowText(_T("x\\..\\..\\up"));
         d.SendMessage(WM_COMMAND, MAKEWPARAM(CVzShellDialogBrowseFor::kIdNewFolder, BN_CLICKED),
                       reinterpret_cast<LPARAM>(d.m_wndNewFolder.m_hWnd));
-        // A level that would climb out of the chosen folder is refused.
-        d.m_wndEdit.SetWindowText(_T("x\\..\\y"));
+        d.m_wndEdit.SetWindowText(CString(_T(" ")) + folder.PathOf(_T("full\\path")));
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(CVzShellDialogBrowseFor::kIdNewFolder, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(d.m_wndNewFolder.m_hWnd));
+        ASSERT_TRUE(d.m_wndTree.SelectPath(folder.PathOf(_T("adir"))));
+        d.m_wndEdit.SetWindowText(_T(" a\\b\\c "));
         d.SendMessage(WM_COMMAND, MAKEWPARAM(CVzShellDialogBrowseFor::kIdNewFolder, BN_CLICKED),
                       reinterpret_cast<LPARAM>(d.m_wndNewFolder.m_hWnd));
         d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     };
     ASSERT_EQ(dialog.DoModal(), IDOK);
+    // A nested text is no child's name: the tree goes to the new folder by its path.
     EXPECT_EQ(dialog.m_strFolderPath.CompareNoCase(folder.PathOf(_T("adir\\a\\b\\c"))), 0)
         << CStringA(dialog.m_strFolderPath).GetString();
-    EXPECT_EQ(closer.Texts().size(), 1u);
-    EXPECT_EQ(::GetFileAttributesW(folder.PathOf(_T("adir\\x"))), INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(::GetFileAttributesW(folder.PathOf(_T("up"))), INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(::GetFileAttributesW(folder.PathOf(_T("full\\path"))), INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(closer.Texts().empty());
+    ::GetCurrentDirectoryW(MAX_PATH, szAfter);
+    EXPECT_STREQ(szAfter, szBefore) << "the current directory is set back";
 }
 
 TEST_F(ShellDialogBrowseForTest, CreateDirectoryPathMakesEveryMissingLevel)

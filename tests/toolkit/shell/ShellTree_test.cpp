@@ -235,8 +235,15 @@ TEST_F(ShellTreeTest, RenameInPlaceMovesTheFolderAndItsWatch)
         ASSERT_TRUE(tree.ExpandWithNotify(adir, TVE_EXPAND));
         EXPECT_EQ(Children(adir), "deep");
     }
-    // The root item keeps its name.
-    EXPECT_EQ(tree.EditLabel(root), nullptr);
+    // The root item's label opens read-only, so its name cannot be changed.
+    CEdit* pEdit = tree.EditLabel(root);
+    ASSERT_NE(pEdit, nullptr);
+    EXPECT_TRUE(pEdit->GetStyle() & ES_READONLY);
+    const CString strRoot = tree.GetItemText(root);
+    pEdit->SetFocus();
+    WindowTest::SendChord({VK_RETURN});
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(tree.GetItemText(root), strRoot);
 }
 
 TEST_F(ShellTreeTest, RefreshKeyReadsTheExpandedItemsAgain)

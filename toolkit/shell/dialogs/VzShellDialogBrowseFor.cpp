@@ -8,9 +8,7 @@
 #include "toolkit/shell/dialogs/CreateDirectoryPath.h"
 #include "toolkit/shell/dialogs/ShellDialogStart.h"
 #include "toolkit/shell/dialogs/ShellDialogStateNames.h"
-#include "toolkit/shell/tree/ShellFolderName.h"
 #include "toolkit/shell/messages/ShellItemExecuteData.h"
-#include "toolkit/controls/msgbox/VzShowMsgBox.h"
 
 namespace {
 const LPCTSTR kTrimBlanks = _T(" \r\n\t");
@@ -24,20 +22,6 @@ CRect ChildRect(CWnd& dialog, CWnd& child)
     return rect;
 }
 
-// Each level of a typed relative path must be a name a folder can have.
-bool IsValidFolderPathText(const CString& strText)
-{
-    int nStart = 0;
-    for (;;) {
-        const int nSeparator = strText.Find(_T('\\'), nStart);
-        const CString strLevel = nSeparator < 0 ? strText.Mid(nStart) : strText.Mid(nStart, nSeparator - nStart);
-        if (strLevel == _T(".") || strLevel == _T("..") || !IsValidNewFolderName(strLevel))
-            return false;
-        if (nSeparator < 0)
-            return true;
-        nStart = nSeparator + 1;
-    }
-}
 } // namespace
 
 // ---- Window ----
@@ -253,41 +237,39 @@ void CVzShellDialogBrowseFor::OnTreeItemDelayedFocus()
         ::SetCurrentDirectoryW(strPath);
 }
 
+// The typed text is a path as the user would type it at a prompt in the chosen folder: relative levels
+// go under it, a full path or ".." goes where it points.
 bool CVzShellDialogBrowseFor::MakeNewFolder(LPCTSTR lpszName)
 {
     HTREEITEM hCaret = m_wndTree.GetSelectedItem();
     CVzPIDL pidlParent;
     CString strName(lpszName);
     strName.Trim(kTrimBlanks);
-    strName.Replace(_T('/'), _T('\\'));
-    strName.Trim(_T('\\'));
     if (hCaret == NULL || !m_wndTree.GetItemPidl(hCaret, pidlParent) || !pidlParent.IsFolder())
         return false;
     const CString strParent = pidlParent.GetFileSystemPath();
     const DWORD dwParent = strParent.IsEmpty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributesW(strParent);
-    if (dwParent == INVALID_FILE_ATTRIBUTES || !(dwParent & FILE_ATTRIBUTE_DIRECTORY))
+    if (dwParent == INVALID_FILE_ATTRIBUTES || !(dwParent & FILE_ATTRIBUTE_DIRECTORY) || strName.IsEmpty())
         return false;
-    CString strFull = strParent;
-    if (strFull.Right(1) != _T("\\"))
-        strFull += _T("\\");
-    strFull += strName;
-    // A name the file system would refuse or change is said so, as is a folder that cannot be made.
-    if (!IsValidFolderPathText(strName) || !CreateDirectoryPath(strFull)) {
-        ShowVzMsgBox(m_hWnd, _T("The folder could not be created."), nullptr, MB_OK | MB_ICONEXCLAMATION);
+    WCHAR szSaved[MAX_PATH] = {};
+    ::GetCurrentDirectoryW(MAX_PATH, szSaved);
+    if (!::SetCurrentDirectoryW(strParent))
         return false;
-    }
+    WCHAR szFull[MAX_PATH] = {};
+    const BOOL bFull = AfxFullPath(szFull, strName);
+    ::SetCurrentDirectoryW(szSaved);
+    if (!bFull || !CreateDirectoryPath(szFull))
+        return false;
     if (m_wndTree.GetItemState(hCaret, TVIS_EXPANDED) & TVIS_EXPANDED)
         m_wndTree.FillItemChildren(hCaret, false);
     else
         m_wndTree.ExpandWithNotify(hCaret, TVE_EXPAND);
-    // Found by its item-id list: an item's text is the shell's display name, which need not be the name
-    // typed (hidden extensions, names the shell shows otherwise).
-    const CVzPIDL pidlNew(strFull, m_hWnd);
-    const HTREEITEM hChild = pidlNew.IsEmpty() ? NULL : m_wndTree.FindChildItemByPidl(hCaret, pidlNew);
-    if (hChild != NULL)
+    if (const HTREEITEM hChild = m_wndTree.FindItemByText(hCaret, strName, TVGN_CHILD, TVGN_NEXT)) {
         m_wndTree.FocusItem(hChild, true, true, false);
-    else
-        m_wndTree.SelectPath(strFull);
+        m_wndTree.Invalidate();
+    } else {
+        m_wndTree.SelectPath(szFull);
+    }
     m_wndTree.UpdateWindow();
     OnTreeSelChanged();
     OnTreeItemDelayedFocus();

@@ -23,8 +23,8 @@ public:
     // The shell objects are COM objects: the run sets COM up for the thread itself.
     INT_PTR DoModal() override;
     virtual void ShellDialogStateKeys(CString& strProfile, CString& strCompany, CString& strProduct) const;
-    // Makes the folder (a name or a relative path) under the chosen one and chooses it; false, with a
-    // message, when the name cannot be a folder's or the folder cannot be made.
+    // Makes the folder the text names, resolved in the chosen one, with its missing parents, and chooses
+    // it; false, without a word, when it cannot be made.
     bool MakeNewFolder(LPCTSTR lpszName);
 
     // ---- Options ----

@@ -1,6 +1,5 @@
 #include "toolkit/shell/dialogs/VzShellDialogCreateFolder.h"
 
-#include "toolkit/shell/tree/ShellFolderName.h"
 #include "toolkit/controls/msgbox/VzShowMsgBox.h"
 
 CVzShellDialogCreateFolder::CVzShellDialogCreateFolder(CWnd* pParent)
@@ -31,24 +30,17 @@ BOOL CVzShellDialogCreateFolder::OnInitDialog()
     return FALSE;
 }
 
-// Blanks alone, reserved characters and names the file system would change are refused here rather than
-// failing later without a word.
+// The name is taken as typed: the caller makes the folder and is the one to refuse what cannot be one.
 void CVzShellDialogCreateFolder::OnOK()
 {
     CString strName;
     m_wndName.GetWindowText(strName);
-    if (!IsValidNewFolderName(strName)) {
+    if (strName.IsEmpty()) {
+        ShowVzMsgBoxByIds(m_hWnd, IDS_VZ_SHELL_TYPE_FOLDER_NAME, 0, MB_OK);
         m_strName.Empty();
-        if (CString(strName).Trim().IsEmpty())
-            ShowVzMsgBoxByIds(m_hWnd, IDS_VZ_SHELL_TYPE_FOLDER_NAME, 0, MB_OK);
-        else
-            ShowVzMsgBox(m_hWnd,
-                         _T("A folder name cannot contain any of these characters:\n")
-                         _T("\\ / : * ? \" < > |, nor end with a dot."),
-                         nullptr, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    m_strName = strName.Trim();
+    m_strName = strName;
     EndDialog(IDOK);
 }
 

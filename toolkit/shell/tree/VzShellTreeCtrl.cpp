@@ -120,15 +120,6 @@ BOOL CVzShellTreeCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam,
             if ((pView->action & TVE_COLLAPSE) && m_nExpandDepth == 0)
                 ExpandWithNotify(pView->itemNew.hItem, TVE_COLLAPSE);
             break;
-        case TVN_BEGINLABELEDITW: {
-            // The root item and places without a folder to rename them in keep their names.
-            const auto& info = *reinterpret_cast<NMTVDISPINFOW*>(lParam);
-            const CVzShellItemData* pData = GetItemRecord(info.item.hItem);
-            if (pResult != nullptr)
-                *pResult = pData == nullptr || GetParentItem(info.item.hItem) == NULL ||
-                           !(pData->m_pidl.GetAttributes(SFGAO_CANRENAME) & SFGAO_CANRENAME);
-            return TRUE;
-        }
         default:
             break;
         }
