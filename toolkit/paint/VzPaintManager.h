@@ -498,6 +498,10 @@ public:
     virtual void PaintMenuSeparator(CDC& dc, const RECT& rect, int nIconAreaWidth, bool bAlternativeBackground,
                                     bool bNoIconColumn, CObject* pSource, LPARAM lParam = 0);
     virtual int GetMenuIconAreaMinWidth() const;
+    // The smallest tool-button item of a button-layout menu, and the width of a sub-menu item's arrow
+    // strip (a field item's sub-menu opens from that strip).
+    virtual SIZE GetMenuToolButtonMinSize(SIZE& size, CObject* pMenu, LPARAM lParam = 0) const;
+    virtual int GetMenuSubMenuArrowWidth(CObject* pMenu, LPARAM lParam = 0) const;
     // The pop-up menu's frame: border thickness and painting, the resizing bar (its height and gripper
     // width; the answer is the menu's track flags), the caption row, the window corners (called on the
     // window DC, then with bSecondPass on the off-screen DC), the joint with the opening button (side 1
@@ -522,7 +526,8 @@ public:
                                        LPARAM lParam = 0);
     virtual void PaintMenuScrollButton(CDC& dc, bool bHover, bool bPushed, bool bTop, const RECT& rect,
                                        CObject* pSource, LPARAM lParam = 0);
-    // The handle of a menu that can be torn off into a floating bar.
+    // The handle of a menu that can be torn off into a floating bar, and its height.
+    virtual int GetMenuTearOffBarHeight() const;
     virtual void PaintMenuTearOffBar(CDC& dc, const RECT& rcBar, bool bHover, bool bPushed, CObject* pSource,
                                      LPARAM lParam = 0);
 

@@ -6,6 +6,7 @@
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/notify/VzRibbonFileButtonData.h"
 #include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include <algorithm>
 
@@ -354,4 +355,119 @@ TEST_F(MenuLayoutTest, RarelyUsedCommandsHideUntilTheMenuExpands)
         EXPECT_EQ((visible[i].m_nFlags & kRare) != 0, rare[i]) << i;
     for (int i = 0; i < 4; ++i)
         m_menu.ItemGetInfo(i).m_pCmdNode = nullptr;
+}
+
+namespace {
+
+// A theme with a tool-button minimum of 40 x 30 and a tear-off bar 12 high, named as given.
+class CToolButtonMinimumTheme : public CVzPaintManager
+{
+public:
+    explicit CToolButtonMinimumTheme(UINT nName) : m_nName(nName) {}
+    UINT GetThemeNameStringId() const override { return m_nName; }
+    SIZE GetMenuToolButtonMinSize(SIZE& size, CObject*, LPARAM) const override
+    {
+        size = {40, 30};
+        return size;
+    }
+    int GetMenuTearOffBarHeight() const override { return 12; }
+
+private:
+    UINT m_nName;
+};
+
+} // namespace
+
+// An empty tool-button item is 4 + 2 wide and 22 - 2 high; the theme's minimum bounds it, except in the
+// skinned theme, whose minimum is added to the width.
+TEST_F(MenuLayoutTest, ToolButtonItemsTakeTheThemesMinimum)
+{
+    constexpr UINT kOtherTheme = 29758, kSkinTheme = 29769;
+    CToolButtonMinimumTheme bounded(kOtherTheme), skinned(kSkinTheme);
+    const struct
+    {
+        const char* pszCase;
+        CVzPaintManager* pTheme;
+        SIZE expected;
+    } cases[] = {
+        {"base theme: no minimum", m_pTheme, {6, 20}},
+        {"a theme's minimum", &bounded, {40, 30}},
+        {"the skinned theme widens", &skinned, {46, 30}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.pszCase);
+        ITEM item(&m_menu);
+        item.m_nCmdId = 10;
+        item.m_nFlagsC |= ITEM::kC_Unbound;
+        item.m_nFlagsA |= ITEM::kA_ToolButton;
+        item.MeasureItem(test.pTheme);
+        EXPECT_EQ(item.m_nMeasuredWidth, test.expected.cx);
+        EXPECT_EQ(item.m_nMeasuredHeight, test.expected.cy);
+    }
+}
+
+// The tear-off bar is as high as the theme says, and the items start below it.
+TEST_F(MenuLayoutTest, TheTearOffBarTakesTheThemesHeight)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CToolButtonMinimumTheme(0)));
+    struct CDefaultThemeAfter
+    {
+        ~CDefaultThemeAfter() { g_PaintManagerHolder.SetGlobalTheme(nullptr); }
+    } defaultThemeAfter;
+    ASSERT_TRUE(m_menu.ItemInsertSpecial(10, -1, L"Item"));
+    m_menu.SetTrackFlags(CVzPopupMenuWnd::TPMX_TEAROFF);
+    m_menu.PrepareItems();
+    RECT rcWindow, rcBar, rcItem, q, m;
+    m_menu.CalcTrackPosition(false);
+    m_menu.CalcWindowRect(rcWindow);
+    m_menu.CalcItemGeometry();
+    m_menu.GetPopupClientRect(q);
+    m_menu.ApplyBorderMetrics(m);
+    EXPECT_EQ(m_menu.GetTearOffBarHeight(), 12);
+    ASSERT_TRUE(m_menu.GetItemRect(CVzPopupMenuWnd::kAreaTearOffBar, rcBar));
+    EXPECT_EQ(rcBar.bottom - rcBar.top, 12);
+    ASSERT_TRUE(m_menu.GetItemRect(0, rcItem));
+    EXPECT_EQ(rcItem.top, q.top + m.top + 12 + 1);
+}
+
+// A sub-menu item with a field: the field's rectangle answers the first flag, the arrow strip right of
+// the field (as wide as the theme's sub-menu arrow) the second; the text part answers neither.
+TEST_F(MenuLayoutTest, HitTestsTellTheFieldAndTheArrowStripOfAFieldItem)
+{
+    CString strValue = L"12";
+    CVzPopupMenuWnd* pSub = new CVzPopupMenuWnd;
+    ASSERT_TRUE(pSub->ItemInsertSpecial(20, -1, L"Inside"));
+    ASSERT_TRUE(m_menu.ItemInsertSubMenu(pSub, -1, L"Size"));
+    ITEM& item = m_menu.ItemGetInfo(0);
+    item.m_nFlagsC |= ITEM::kC_Unbound;
+    item.m_pBoundValue = &strValue;
+    item.m_nEditWidth = 60;
+    item.MeasureItem();
+    m_menu.PrepareItems();
+    RECT rcWindow, rcInner, rcEdit;
+    m_menu.CalcTrackPosition(false);
+    m_menu.CalcWindowRect(rcWindow);
+    ASSERT_TRUE(m_menu.GetItemRect(0, rcInner, true));
+    item.GetContentRect(rcEdit, rcInner, false);
+    const int nArrow = m_pTheme->GetMenuSubMenuArrowWidth(&m_menu);
+    ASSERT_EQ(nArrow, 15);
+    const int y = (rcInner.top + rcInner.bottom) / 2;
+    const struct
+    {
+        const char* pszCase;
+        int x;
+        bool bInEdit, bInArrow;
+    } cases[] = {
+        {"text", rcInner.left + 2, false, false},
+        {"field", (rcEdit.left + rcEdit.right) / 2, true, false},
+        {"arrow strip", rcEdit.right + nArrow / 2, false, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.pszCase);
+        bool bInEdit = !test.bInEdit, bInArrow = !test.bInArrow;
+        EXPECT_EQ(m_menu.HitTestItem({test.x, y}, &bInEdit, &bInArrow), 0);
+        EXPECT_EQ(bInEdit, test.bInEdit);
+        EXPECT_EQ(bInArrow, test.bInArrow);
+    }
+    item.m_pBoundValue = nullptr;
 }

@@ -16,8 +16,7 @@ namespace {
 
 using ITEM = CVzPopupMenuWnd::MENUITEMDATA;
 constexpr int kMinIconColumn = 22, kMinContentWidth = 80, kMinWindowExtra = 10;
-constexpr int kAxisH = 0, kAxisV = 1;
-constexpr int kTearOffBarHeight = 8;
+constexpr int kAxisH = 0;
 
 } // namespace
 
@@ -154,9 +153,8 @@ bool CVzPopupMenuWnd::HasTearOffBar() const
 
 int CVzPopupMenuWnd::GetTearOffBarHeight()
 {
-    // The themes have no tear-off bar operations yet: the base theme's bar height, scaled.
     CVzPaintManager* pPM = HasTearOffBar() ? GetPaintManager() : nullptr;
-    return pPM ? pPM->ScaleForDpi(kTearOffBarHeight, kAxisV) : 0;
+    return pPM ? pPM->GetMenuTearOffBarHeight() : 0;
 }
 
 // ---- Special areas ----
@@ -305,14 +303,34 @@ int CVzPopupMenuWnd::HitTestItem(POINT ptClient, bool* pbInEdit, bool* pbInSubMe
     for (int i = 0; i < ItemGetCount(); ++i) {
         if (!GetItemRect(i, rc, true) || !::PtInRect(&rc, ptClient))
             continue;
-        if (pbInSubMenuPart && m_arrItems[i].IsSplit()) {
-            // The drop-down part lies at the far end of a split item (the near end in right-to-left).
-            const int nPart = kSplitDropDownWidth;
-            *pbInSubMenuPart = IsRightToLeft() ? ptClient.x < rc.left + nPart : ptClient.x >= rc.right - nPart;
+        const ITEM& item = m_arrItems[i];
+        if (item.IsInplaceEdit()) {
+            RECT rcEdit;
+            item.GetContentRect(rcEdit, rc, IsRightToLeft());
+            if (pbInEdit)
+                *pbInEdit = ::PtInRect(&rcEdit, ptClient) != FALSE;
+            if (pbInSubMenuPart && item.IsSubMenu()) {
+                CVzPaintManager* pPM = GetPaintManager();
+                const int nArrow = pPM ? pPM->GetMenuSubMenuArrowWidth(this) : 0;
+                RECT rcStrip = rcEdit;
+                rcStrip.left = IsRightToLeft() ? rcEdit.left - nArrow : rcEdit.right;
+                rcStrip.right = rcStrip.left + nArrow;
+                *pbInSubMenuPart = ::PtInRect(&rcStrip, ptClient) != FALSE;
+            }
         }
         return i;
     }
     return kAreaNone;
+}
+
+bool CVzPopupMenuWnd::IsInSplitDropDownPart(int nIndex, POINT ptClient)
+{
+    RECT rc;
+    if (!IsIndexValid(nIndex) || !m_arrItems[nIndex].IsSplit() || !GetItemRect(nIndex, rc, true))
+        return false;
+    // The drop-down part lies at the far end of a split item (the near end in right-to-left).
+    return IsRightToLeft() ? ptClient.x < rc.left + kSplitDropDownWidth
+                           : ptClient.x >= rc.right - kSplitDropDownWidth;
 }
 
 // A sub-menu answers through its own node, else the item's; without a node it is rarely used when

@@ -13,8 +13,8 @@ constexpr int kTextPadding = 4, kBoldExtra = 5, kExtendedGap = 2, kToolButtonIco
 constexpr int kColumnExtra = 2, kToggleColumnExtra = 4, kListItemExtra = 26, kListTextTail = 16;
 constexpr int kEditExtra = 12, kToolButtonSubMenuExtra = 15, kImageOnlySubMenuExtra = 12,
               kToolButtonExtra = 2;
-// Tool-button items in the button layout are at least this big (the theme's tool-button minimum).
-constexpr int kMinToolButtonWidth = 23, kMinToolButtonHeight = 22;
+// The skinned theme's tool-button minimum widens its items instead of bounding them.
+constexpr UINT kIdsSkinThemeName = 29769;
 constexpr int kAxisH = 0, kAxisV = 1;
 
 SIZE MeasureText(HFONT hFont, const CString& strText, UINT nFormat)
@@ -113,11 +113,10 @@ void CVzPopupMenuWnd::MENUITEMDATA::MeasureItem(CVzPaintManager* pTheme)
         cx += m_nIconColumnWidth + kListTextTail;
     }
     if (bToolButton) {
-        // A theme that makes its tool-bar buttons taller makes the menu's tool buttons as tall.
-        SIZE extra = {};
-        pPM->GetToolbarButtonExtraSize(extra, nullptr);
-        cy = std::max({cy, kMinToolButtonHeight, int(extra.cy)});
-        cx = std::max(cx, kMinToolButtonWidth);
+        SIZE minimum = {};
+        pPM->GetMenuToolButtonMinSize(minimum, m_pOwner);
+        cy = std::max(cy, int(minimum.cy));
+        cx = pPM->GetThemeNameStringId() == kIdsSkinThemeName ? cx + minimum.cx : std::max(cx, int(minimum.cx));
     }
     m_nMeasuredWidth = cx;
     m_nMeasuredHeight = cy;

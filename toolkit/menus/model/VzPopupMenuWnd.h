@@ -340,7 +340,11 @@ public:
     bool GetItemRect(int nIndex, RECT& rect, bool bInner = false);
     // GetItemRect of an item in the button layout, where rows of buttons wrap.
     bool GetItemRectButtonLayout(int nIndex, RECT& rect, bool bInner = false);
+    // The item or area under the point; for a field item, whether the point is in its field, and for a
+    // sub-menu field item whether it is in the arrow strip beside the field.
     int HitTestItem(POINT ptClient, bool* pbInEdit = nullptr, bool* pbInSubMenuPart = nullptr);
+    // The point lies in the drop-down part of split item nIndex.
+    bool IsInSplitDropDownPart(int nIndex, POINT ptClient);
     void BuildVisibleItems(CDC* pDC, VisibleItems& items);
     int GetMinScrollOffset();
     int GetScrollOffset() const { return m_nScrollOffset; }

@@ -144,8 +144,8 @@ bool CVzPopupMenuWnd::HandleMouseMove(int x, int y, bool& bPassOn)
     }
 
     // Inside, by hit test.
-    bool bInSubMenuPart = false;
-    const int nHit = HitTestItem({x, y}, nullptr, &bInSubMenuPart);
+    const int nHit = HitTestItem({x, y});
+    const bool bInSubMenuPart = IsInSplitDropDownPart(nHit, {x, y});
     if (VzPopupMenuFileButtons::IsFileButtonArea(nHit)) {
         const CVzPopupMenuWnd* pOpen = IsIndexValid(m_nCurrentIndex) ? m_arrItems[m_nCurrentIndex].m_pSubMenu : nullptr;
         if (!(pOpen && pOpen->m_hWnd) && m_nCurrentIndex != nHit) {
@@ -350,8 +350,8 @@ bool CVzPopupMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& bPassOn
     if (!bInside)
         return HandleClickOnNoElement(message, ptScreen);
 
-    bool bInSubMenuPart = false;
-    const int nHit = HitTestItem({x, y}, nullptr, &bInSubMenuPart);
+    const int nHit = HitTestItem({x, y});
+    const bool bInSubMenuPart = IsInSplitDropDownPart(nHit, {x, y});
     if (nHit == kAreaTearOffBar) {
         OnTearOffBarClick(message);
         return true;

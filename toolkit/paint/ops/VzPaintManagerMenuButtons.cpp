@@ -28,6 +28,7 @@ constexpr int kTearOffBarWidth = 33, kTearOffInsetHot = 2, kTearOffInset = 1;
 // The Office 2003 tear-off dots: the row keeps this far from the ends (less when that leaves too little).
 constexpr int kTearOffDotsInset = 36, kTearOffDotsInsetNarrow = 10, kTearOffDotsMinWidth = 10;
 constexpr int kTearOffDot = 2, kTearOffDotStep = 4;
+constexpr int kTearOffBarHeight = 8, kAxisV = 1;
 
 // The Office 2003 show-all-items picture: 0xFF transparent, otherwise a blend level from the light
 // colour (0) to the dark one (255); one row of 16 pixels per line.
@@ -258,6 +259,11 @@ void CVzPaintManagerOffice2007_Impl::PaintMenuScrollButton(CDC& dc, bool bHover,
 }
 
 // ---- Tear-off bar ----
+
+int CVzPaintManager::GetMenuTearOffBarHeight() const
+{
+    return ScaleForDpi(kTearOffBarHeight, kAxisV);
+}
 
 void CVzPaintManager::PaintMenuTearOffBar(CDC& dc, const RECT& rcBar, bool, bool, CObject* pSource,
                                           LPARAM lParam)

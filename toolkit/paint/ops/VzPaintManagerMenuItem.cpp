@@ -14,6 +14,7 @@ constexpr int kIdLight = 1006, kIdShadow = 1009;
 // The line under a dropped-down gallery: its colours and its inset at both ends.
 constexpr int kGallerySeparatorInset = 3;
 constexpr int kTextInset = 3, kAccelGap = 16, kMarkInset = 2, kMarkOffset = 3;
+constexpr int kSubMenuArrowWidth = 15, kAxisH = 0;
 
 } // namespace
 
@@ -284,4 +285,15 @@ void CVzPaintManager::PaintMenuSeparator(CDC& dc, const RECT& rect, int nIconAre
 int CVzPaintManager::GetMenuIconAreaMinWidth() const
 {
     return -1;
+}
+
+SIZE CVzPaintManager::GetMenuToolButtonMinSize(SIZE& size, CObject*, LPARAM) const
+{
+    size = SIZE{};
+    return size;
+}
+
+int CVzPaintManager::GetMenuSubMenuArrowWidth(CObject*, LPARAM) const
+{
+    return ScaleForDpi(kSubMenuArrowWidth, kAxisH);
 }
