@@ -59,6 +59,12 @@ protected:
 // The generic form: prepares the printer and records no pages.
 template <class T, class Form = void> class CVzPPVW : public CVzPPVW_Window<T, CVzPPVW_Printable>
 {
+public:
+    void UpdatePreviewScrollBar() override
+    {
+        CVzPPVW_Printable::UpdatePreviewScrollBar();
+        this->UpdateHostScrollBars();
+    }
 };
 
 #include "toolkit/print/VzPPVW_GridWnd.h"

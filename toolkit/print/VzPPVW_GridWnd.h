@@ -11,4 +11,9 @@ class CVzPPVW<T, std::enable_if_t<std::is_base_of_v<CVzGridWnd, T>>>
 {
 public:
     CVzGridWnd& GetPrintGrid() override { return *this; }
+    void UpdatePreviewScrollBar() override
+    {
+        CVzPPVW_GridForm::UpdatePreviewScrollBar();
+        this->UpdateHostScrollBars();
+    }
 };

@@ -105,6 +105,8 @@ public:
     BOOL PreviewPreTranslate(MSG* pMsg);
     // Closes an open preview through its host's close command.
     void ClosePreviewHost();
+    // The open host's own scroll bars enabled and placed again, and its commands' states renewed.
+    void UpdateHostScrollBars();
 
     const CString& GetCommandProfileName() const { return m_strPpvCommandProfileName; }
     CVzPPVW_HostWnd* GetPreviewHost() const { return m_pHost; }

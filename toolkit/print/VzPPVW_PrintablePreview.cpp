@@ -213,6 +213,12 @@ bool CVzPPVW_Printable::RefreshPreview()
     return m_pHost->RebuildPreview();
 }
 
+void CVzPPVW_Printable::UpdateHostScrollBars()
+{
+    if (m_pHost && m_pHost->GetSafeHwnd())
+        m_pHost->UpdateScrollBars();
+}
+
 void CVzPPVW_Printable::UpdatePreviewScrollBar()
 {
     if (!m_pHost || !m_pHost->GetSafeHwnd() || m_pHost->GetViewMode() != CVzPPVW_HostWnd::FitSize)

@@ -2,6 +2,7 @@
 // filter, special rows, moving into folders and back, live refresh after files are created or deleted,
 // rename, and deletion without the special rows.
 #include "tests/toolkit/shell/ShellTestSupport.h"
+#include "toolkit/shell/list/ShellListScrollBars.h"
 #include "toolkit/shell/list/VzShellListCtrl.h"
 #include "tests/support/WindowTestHarness.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
@@ -368,6 +369,29 @@ TEST_F(ShellListTest, RowsAreFoundByTheirNames)
         SCOPED_TRACE(CStringA(row.name).GetString());
         EXPECT_EQ(list.FindItemByName(row.name, row.nStart, row.bCaseInsensitive), row.nRow);
     }
+}
+
+// The themed bars send their thumb's position with the message; the list view itself would read its own
+// bar's tracking position, which they never set.
+TEST_F(ShellListTest, ThemedBarsThumbScrollsTheListByRows)
+{
+    for (int i = 0; i < 40; ++i) {
+        CString strName;
+        strName.Format(_T("f%02d.dat"), i);
+        ASSERT_TRUE(folder.MakeFile(strName));
+    }
+    CVzNCSB<CVzShellListCtrl> wrapped;
+    ASSERT_TRUE(wrapped.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 640, 200), &host, kListId + 1));
+    ASSERT_TRUE(wrapped.NavigateTo(pidlFolder, true));
+    ASSERT_EQ(wrapped.GetTopIndex(), 0);
+    wrapped.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 12), 0);
+    EXPECT_EQ(wrapped.GetTopIndex(), 12);
+    wrapped.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 5), 0);
+    EXPECT_EQ(wrapped.GetTopIndex(), 5);
+    // The arrows still reach the list.
+    wrapped.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+    EXPECT_EQ(wrapped.GetTopIndex(), 6);
+    wrapped.DestroyWindow();
 }
 
 TEST_F(ShellListTest, TheFirstFolderOfAFolderShowsThatFolder)

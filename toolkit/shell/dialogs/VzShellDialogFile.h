@@ -16,7 +16,7 @@
 #include "toolkit/controls/frame/VzNCW.h"
 #include "toolkit/shell/combo/VzShellComboBox.h"
 #include "toolkit/shell/combo/VzShellExtensionsComboBox.h"
-#include "toolkit/shell/list/VzShellListCtrl.h"
+#include "toolkit/shell/list/ShellListScrollBars.h"
 #include "toolkit/shell/tree/VzShellTreeCtrl.h"
 #include "toolkit/bars/splitter/VzSplitterWnd.h"
 

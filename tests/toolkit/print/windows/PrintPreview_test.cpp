@@ -255,6 +255,39 @@ TEST_F(PrintFixture, EscapeClosesThePreviewAndGivesTheWindowBack)
     EXPECT_EQ(grid.GetSafeHwnd(), ::GetFocus());
 }
 
+// A host that counts how often its own scroll bars are brought up to date.
+class CCountingHost : public CVzPPVW_HostWnd
+{
+    DECLARE_DYNCREATE(CCountingHost)
+public:
+    void UpdateScrollBars() override
+    {
+        ++m_nScrollBarUpdates;
+        CVzPPVW_HostWnd::UpdateScrollBars();
+    }
+    int m_nScrollBarUpdates = 0;
+};
+IMPLEMENT_DYNCREATE(CCountingHost, CVzPPVW_HostWnd)
+
+// The window's preview scroll bar brings its host's own bars up to date too, as resizing the window does.
+TEST_F(PrintFixture, ThePreviewScrollBarOfTheWindowUpdatesTheHostsBars)
+{
+    CTestPrintGrid& grid = MakeGrid(120, 6);
+    ASSERT_TRUE(grid.DoPrintPreview(true, false, RUNTIME_CLASS(CCountingHost)));
+    WindowTest::PumpUntilIdle();
+    auto* pHost = dynamic_cast<CCountingHost*>(Host(grid));
+    ASSERT_TRUE(pHost && pHost->GetSafeHwnd());
+    int nBefore = pHost->m_nScrollBarUpdates;
+    grid.UpdatePreviewScrollBar();
+    EXPECT_EQ(pHost->m_nScrollBarUpdates, nBefore + 1);
+    CRect rcGrid;
+    grid.GetWindowRect(&rcGrid);
+    nBefore = pHost->m_nScrollBarUpdates;
+    grid.SetWindowPos(nullptr, 0, 0, rcGrid.Width() - 20, rcGrid.Height() - 20, SWP_NOMOVE | SWP_NOZORDER);
+    WindowTest::PumpUntilIdle();
+    EXPECT_GT(pHost->m_nScrollBarUpdates, nBefore) << "resizing the window";
+}
+
 TEST_F(PrintFixture, MagnifyCursorsComeWithTheToolkit)
 {
     for (UINT nId : {CVzPPVW_HostWnd::kCursorMagnify, CVzPPVW_HostWnd::kCursorLimit}) {
