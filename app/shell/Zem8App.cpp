@@ -62,7 +62,7 @@ BOOL CZem8App::InitInstance()
         return FALSE;
     }
     LoadAcceleratorTable();
-    frame->ShowWindow(m_nCmdShow);
+    frame->ActivateFrame(m_nCmdShow);
     frame->UpdateWindow();
     return TRUE;
 }

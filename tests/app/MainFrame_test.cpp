@@ -8,6 +8,7 @@
 #include "app/shell/ProgramFolder.h"
 #include "app/frame/SplashWnd.h"
 #include "app/shell/UserSettings.h"
+#include "app/shell/Zem8App.h"
 #include "toolkit/bars/commandbars/VzBarButton.h"
 
 #include <cstdio>
@@ -82,24 +83,56 @@ TEST_F(FreshFrameTest, StartsTheLinkShowsItsPanesAndClosesTheSplashOnTheEighthTi
     EXPECT_EQ(m_pFrame->GetSplashCountdown(), 0);
 }
 
-TEST_F(FreshFrameTest, FirstClickClosesTheSplashOnce)
+// The first click on the frame or key press anywhere closes the splash; later ones post nothing more.
+TEST_F(FreshFrameTest, FirstClickOrKeyClosesTheSplashOnce)
 {
-    const HWND splash = m_pFrame->GetSplash()->GetSafeHwnd();
-    MSG click = {m_hFrame, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10)};
-    m_pFrame->PreTranslateMessage(&click);
-    m_pFrame->PreTranslateMessage(&click);
-    EXPECT_FALSE(m_pFrame->IsSplashClosable());
-    int posted = 0;
-    MSG message;
-    while (::PeekMessageW(&message, m_hFrame, CMainFrame::kCloseSplashMessage,
-                          CMainFrame::kCloseSplashMessage, PM_REMOVE)) {
-        ++posted;
-        ::DispatchMessageW(&message);
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "key" : "click");
+        if (byKey) {
+            DestroyFrame(m_pFrame, m_hFrame);
+            m_pFrame = CreateFrame();
+            m_hFrame = m_pFrame->GetSafeHwnd();
+        }
+        const HWND splash = m_pFrame->GetSplash()->GetSafeHwnd();
+        CZem8App app;
+        app.m_pMainWnd = m_pFrame;
+        MSG click = {m_hFrame, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10)};
+        MSG key = {m_hFrame, WM_KEYDOWN, 'Q', 0};
+        for (int press = 0; press < 2; ++press) {
+            if (byKey)
+                app.PreTranslateMessage(&key);
+            else
+                m_pFrame->PreTranslateMessage(&click);
+        }
+        app.m_pMainWnd = nullptr;
+        EXPECT_FALSE(m_pFrame->IsSplashClosable());
+        int posted = 0;
+        MSG message;
+        while (::PeekMessageW(&message, m_hFrame, CMainFrame::kCloseSplashMessage,
+                              CMainFrame::kCloseSplashMessage, PM_REMOVE)) {
+            ++posted;
+            ::DispatchMessageW(&message);
+        }
+        EXPECT_EQ(posted, 1) << "a second press posts nothing more";
+        WindowTest::PumpUntilIdle();
+        EXPECT_FALSE(::IsWindow(splash));
+        EXPECT_EQ(m_pFrame->GetSplashCountdown(), 0);
     }
-    EXPECT_EQ(posted, 1) << "a second click posts nothing more";
-    WindowTest::PumpUntilIdle();
-    EXPECT_FALSE(::IsWindow(splash));
-    EXPECT_EQ(m_pFrame->GetSplashCountdown(), 0);
+}
+
+// Every framework message box goes to the toolkit's box over the active window, its caption left to
+// the box (the application's name).
+TEST_F(MainFrameTest, FrameworkMessageBoxesAreTheToolkitsBox)
+{
+    CZem8App app;
+    app.m_pMainWnd = m_pFrame;
+    m_boxes.m_answers = {IDNO};
+    EXPECT_EQ(::AfxMessageBox(L"Replace the file?", MB_YESNO | MB_ICONQUESTION), IDNO);
+    app.m_pMainWnd = nullptr;
+    ASSERT_EQ(m_boxes.m_shown.size(), 1u);
+    EXPECT_EQ(m_boxes.m_shown[0].text, L"Replace the file?");
+    EXPECT_EQ(m_boxes.m_shown[0].caption, L"");
+    EXPECT_EQ(m_boxes.m_shown[0].style, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
 }
 
 TEST_F(FreshFrameTest, ShownTheFrameIsEnabledActiveAndTheMeterInformationHasTheFocus)

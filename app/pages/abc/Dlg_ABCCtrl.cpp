@@ -4,7 +4,7 @@
 #include "meter/MeterFunctions.h"
 #include "app/pages/common/PageCommon.h"
 #include "app/pages/res/PagesResource.h"
-#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
+#include "app/shell/SubclassControls.h"
 
 using namespace pages;
 
@@ -58,7 +58,7 @@ void CDlg_ABCCtrl::DoDataExchange(CDataExchange* pDX)
 BOOL CDlg_ABCCtrl::OnInitDialog()
 {
     CVzResizableDialog::OnInitDialog();
-    SubclassChildControls(m_hWnd);
+    SubclassAllControlsDynamically(m_hWnd);
     m_pFunctions = &GetMeterFunctions();
     UpdateControls(false);
     return TRUE;

@@ -1,7 +1,7 @@
 #include "app/pages/about/AboutDlg.h"
 
 #include "app/pages/res/PagesResource.h"
-#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
+#include "app/shell/SubclassControls.h"
 #include "sensorlink/link/DbUpdate.h"
 
 CAboutDlg::CAboutDlg(CWnd* pParent) : CVzNCW<CVzResizableDialog>(IDD_ABOUT, pParent) {}
@@ -17,7 +17,7 @@ void CAboutDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CAboutDlg::OnInitDialog()
 {
     CVzResizableDialog::OnInitDialog();
-    SubclassChildControls(m_hWnd);
+    SubclassAllControlsDynamically(m_hWnd);
     // Without its picture the box still shows the versions.
     if (m_bitmap.LoadBmpResource(MAKEINTRESOURCEW(IDB_ABOUT_PICTURE)))
         m_picture.m_pBitmap = &m_bitmap;

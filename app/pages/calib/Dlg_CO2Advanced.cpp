@@ -5,7 +5,7 @@
 #include "meter/MeterFunctions.h"
 #include "app/pages/common/PageCommon.h"
 #include "app/pages/res/PagesResource.h"
-#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
+#include "app/shell/SubclassControls.h"
 
 using namespace pages;
 
@@ -81,7 +81,7 @@ void CDlg_CO2Advanced::DoDataExchange(CDataExchange* pDX)
 BOOL CDlg_CO2Advanced::OnInitDialog()
 {
     CVzResizableDialog::OnInitDialog();
-    SubclassChildControls(m_hWnd);
+    SubclassAllControlsDynamically(m_hWnd);
     AnchorControlById(UINT(m_nDisplayId), {0, 0}, {100, 100});
     m_display.m_bUnitLayout = false;
     SetDlgItemText(IDC_CALIB_TARGET, kNoMeterTarget);

@@ -3,7 +3,7 @@
 
 #include "meter/ConfigFileModel.h"
 #include "app/pages/res/PagesResource.h"
-#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
+#include "app/shell/SubclassControls.h"
 
 #include "framework/include/AfxWindowsX.h"
 
@@ -52,7 +52,7 @@ void CDlg_ConfigFilter::DoDataExchange(CDataExchange* pDX)
 BOOL CDlg_ConfigFilter::OnInitDialog()
 {
     CVzResizableDialog::OnInitDialog();
-    SubclassChildControls(m_hWnd);
+    SubclassAllControlsDynamically(m_hWnd);
     SetDlgItemText(IDC_FILTER_LABEL, WithMode(L"&Select items to %s:", m_bSave));
     SetWindowText(WithMode(L"Items to %s", m_bSave));
 

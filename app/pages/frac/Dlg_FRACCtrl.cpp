@@ -4,7 +4,7 @@
 #include "meter/MeterFunctions.h"
 #include "app/pages/common/PageCommon.h"
 #include "app/pages/res/PagesResource.h"
-#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
+#include "app/shell/SubclassControls.h"
 
 using namespace pages;
 
@@ -52,7 +52,7 @@ void CDlg_FRACCtrl::DoDataExchange(CDataExchange* pDX)
 BOOL CDlg_FRACCtrl::OnInitDialog()
 {
     CVzResizableDialog::OnInitDialog();
-    SubclassChildControls(m_hWnd);
+    SubclassAllControlsDynamically(m_hWnd);
     AnchorControlById(IDC_FRAC_DISPLAY, {0, 0}, {100, 100});
     m_display.m_bUnitLayout = false;
     m_pFunctions = &GetMeterFunctions();

@@ -5,7 +5,7 @@
 #include "meter/MeterFunctions.h"
 #include "app/pages/common/PageCommon.h"
 #include "app/pages/res/PagesResource.h"
-#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
+#include "app/shell/SubclassControls.h"
 #include "toolkit/controls/tree/VzTreeCtrlItemInfo.h"
 
 using namespace pages;
@@ -37,7 +37,7 @@ void CDlg_J58Outputs::DoDataExchange(CDataExchange* pDX)
 BOOL CDlg_J58Outputs::OnInitDialog()
 {
     CVzResizableDialog::OnInitDialog();
-    SubclassChildControls(m_hWnd);
+    SubclassAllControlsDynamically(m_hWnd);
     m_view.m_hCursor = ::LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDC_MOVE_CURSOR));
     AnchorControlById(IDC_J58_VIEW, {0, 0}, {100, 100});
     for (UINT id : {IDC_J58_STATUS, IDC_J58_SET, IDC_J58_REVERT, IDC_J58_SIMPLIFY})

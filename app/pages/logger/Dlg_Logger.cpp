@@ -8,7 +8,7 @@
 #include "app/pages/res/PagesResource.h"
 #include "sensorlink/ShowMessageBox.h"
 #include "app/shell/UserSettings.h"
-#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
+#include "app/shell/SubclassControls.h"
 
 #include "framework/include/afxdlgs.h"
 
@@ -55,7 +55,7 @@ void CDlg_Logger::DoDataExchange(CDataExchange* pDX)
 BOOL CDlg_Logger::OnInitDialog()
 {
     CVzResizableDialog::OnInitDialog();
-    SubclassChildControls(m_hWnd);
+    SubclassAllControlsDynamically(m_hWnd);
     AnchorControlById(IDC_LOG_TREE, {0, 0}, {100, 100});
     AnchorControlById(IDC_LOG_DATA_GROUP, {0, 0}, {100, 100});
     // The buttons beside the tree keep to the group's right edge, or the growing tree covers them.

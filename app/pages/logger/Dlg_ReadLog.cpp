@@ -3,7 +3,7 @@
 #include "meter/MeterFunctions.h"
 #include "app/pages/res/PagesResource.h"
 #include "app/shell/TimerIds.h"
-#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
+#include "app/shell/SubclassControls.h"
 
 #include <commctrl.h>
 
@@ -32,7 +32,7 @@ UINT_PTR CDlg_ReadLog::TimerId()
 BOOL CDlg_ReadLog::OnInitDialog()
 {
     CVzResizableDialog::OnInitDialog();
-    SubclassChildControls(m_hWnd);
+    SubclassAllControlsDynamically(m_hWnd);
     if (SetTimer(TimerId(), kTickMs, nullptr) == 0) {
         EndDialog(IDCANCEL);
         return TRUE;

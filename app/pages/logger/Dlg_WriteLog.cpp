@@ -1,7 +1,7 @@
 #include "app/pages/logger/Dlg_WriteLog.h"
 
 #include "app/pages/res/PagesResource.h"
-#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
+#include "app/shell/SubclassControls.h"
 
 CDlg_WriteLog::CDlg_WriteLog(bool bSelectionAvailable, CWnd* pParent)
     : CVzNCW<CVzResizableDialog>(IDD_WRITE_LOG, pParent), m_bSelectionAvailable(bSelectionAvailable)
@@ -11,7 +11,7 @@ CDlg_WriteLog::CDlg_WriteLog(bool bSelectionAvailable, CWnd* pParent)
 BOOL CDlg_WriteLog::OnInitDialog()
 {
     CVzResizableDialog::OnInitDialog();
-    SubclassChildControls(m_hWnd);
+    SubclassAllControlsDynamically(m_hWnd);
     SendDlgItemMessage(IDC_WRITE_LOG_COMPLETE, BM_SETCHECK, BST_CHECKED, 0);
     if (CWnd* selected = GetDlgItem(IDC_WRITE_LOG_SELECTED))
         selected->EnableWindow(m_bSelectionAvailable);

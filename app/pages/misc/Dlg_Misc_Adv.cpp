@@ -7,7 +7,7 @@
 #include "app/pages/misc/PropSelectMisc.h"
 #include "app/pages/misc/PropValueMisc.h"
 #include "toolkit/grid/property/bars/VzPropertyGridComboBoxBar.h"
-#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
+#include "app/shell/SubclassControls.h"
 
 using namespace pages;
 
@@ -100,7 +100,7 @@ void CDlg_Misc_Adv::DoDataExchange(CDataExchange* pDX)
 BOOL CDlg_Misc_Adv::OnInitDialog()
 {
     CVzResizableDialog::OnInitDialog();
-    SubclassChildControls(m_hWnd);
+    SubclassAllControlsDynamically(m_hWnd);
     AnchorControlById(IDC_MISC_GRID, {0, 0}, {100, 100});
     for (UINT id : {IDC_MISC_SET, IDC_MISC_LOAD, IDC_MISC_POLL})
         AnchorControlById(id, {100, 0}, {100, 0});

@@ -5,7 +5,7 @@
 #include "meter/MeterFunctions.h"
 #include "app/pages/common/PageCommon.h"
 #include "app/pages/res/PagesResource.h"
-#include "toolkit/controls/dialogs/VzSubclassChildControls.h"
+#include "app/shell/SubclassControls.h"
 #include "toolkit/controls/tree/VzTreeCtrlItemInfo.h"
 
 using namespace pages;
@@ -88,7 +88,7 @@ void CDlg_Outputs::DoDataExchange(CDataExchange* pDX)
 BOOL CDlg_Outputs::OnInitDialog()
 {
     CVzResizableDialog::OnInitDialog();
-    SubclassChildControls(m_hWnd);
+    SubclassAllControlsDynamically(m_hWnd);
     AnchorControlById(IDC_OUT_CHAR_GROUP, {0, 0}, {100, 100});
     AnchorControlById(IDC_OUT_DISPLAY, {0, 0}, {100, 100});
     for (UINT id : {IDC_OUT_LOW, IDC_OUT_HIGH, IDC_OUT_LOW_LABEL, IDC_OUT_HIGH_LABEL, IDC_OUT_CHAR_SET,
