@@ -211,8 +211,9 @@ bool CVzGridWnd::OnDropTargetDrop(CWnd*, COleDataObject* pDataObject, DWORD dwEf
     } else {
         ranges.Offset(offset.cx, offset.cy);
         PlaceLoadedCells(loaded, offset, kVzClipboardDragPaste, ranges);
+        // The focus follows without selecting: selecting it would replace the dropped block.
         SetSelectionRangeSet(ranges, false);
-        SetFocusCell(nullptr, ptOrigin + offset, false, false, true, true);
+        SetFocusCell(nullptr, ptOrigin + offset, true, true, false, false);
         m_dwDragFlags |= kDragDroppedHere;
     }
     ResetDragState();

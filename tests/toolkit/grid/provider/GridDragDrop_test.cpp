@@ -153,6 +153,22 @@ TEST_F(GridDragDrop, ACellMovesIntoAnotherGridAndCopiesWithControl)
     EXPECT_EQ(Text(0, 2), L"r2c0") << "a copy keeps the source";
 }
 
+// The dropped block stays selected where it landed, with the focus on the cell the drag started from.
+TEST_F(GridDragDrop, ADroppedBlockIsSelectedAtItsNewPlace)
+{
+    MakeGrids(true);
+    ASSERT_TRUE(Grid().AddToSelection(CRect(1, 1, 2, 1), true, false, true));
+    WindowTest::PumpUntilIdle();
+    const POINT ptTarget = ScreenCenter(*m_pOther, 1, 3);
+    Drag(ScreenCenter(Grid(), 1, 1), {[&] { SendMouse(ptTarget, 0); }, [&] { SendMouse(ptTarget, 0); },
+                                      [&] { SendMouse(ptTarget, MOUSEEVENTF_LEFTUP); }});
+    EXPECT_EQ(OtherText(1, 3), L"r1c1");
+    EXPECT_EQ(OtherText(2, 3), L"r1c2");
+    ASSERT_EQ(m_pOther->GetSelectionRangeCount(), 1);
+    EXPECT_EQ(m_pOther->GetSelectionRange(true, 0), CRect(1, 3, 2, 3));
+    EXPECT_EQ(m_pOther->GetFocusCell(), CPoint(1, 3));
+}
+
 TEST_F(GridDragDrop, ADropOnItsOwnPlaceOrIntoAGridWithoutDropsChangesNothing)
 {
     MakeGrids(false);
