@@ -252,7 +252,8 @@ bool CVzImageEditWnd::OnToolMouseMove(UINT nFlags, int x, int y)
             UpdateWindow();
             const CPoint ptOld = ptCurrent;
             ptCurrent = pt;
-            ScrollContentRect(x + (pt.x <= ptOld.x ? -m_nZoom : m_nZoom), y + (pt.y <= ptOld.y ? -m_nZoom : m_nZoom));
+            EnsurePointVisible(x + (pt.x <= ptOld.x ? -m_nZoom : m_nZoom),
+                               y + (pt.y <= ptOld.y ? -m_nZoom : m_nZoom));
             Invalidate();
             UpdateWindow();
             DrawTrackingRect();
@@ -409,9 +410,9 @@ void CVzImageEditWnd::ZoomToTrackedRect()
             CalcZoomRect(rcImage, sizeMargin, k);
         }
     }
-    ScrollContentRect(k.right, k.bottom);
+    EnsurePointVisible(k.right, k.bottom);
     CalcZoomRect(rcImage, sizeMargin, k);
-    ScrollContentRect(k.left, k.top);
+    EnsurePointVisible(k.left, k.top);
     SetRedraw(TRUE);
     RefreshAll();
 }

@@ -234,9 +234,9 @@ void CVzResizableDialog::ScrollIntoView(HWND hWndFocus)
     // first scroll took it.
     CPoint ptBefore, ptAfter;
     pContainer->GetScrollPosPoint(ptBefore);
-    pContainer->ScrollContentRect(rcControl.right, rcControl.bottom);
+    pContainer->EnsurePointVisible(rcControl.right, rcControl.bottom);
     pContainer->GetScrollPosPoint(ptAfter);
-    pContainer->ScrollContentRect(rcControl.left - (ptAfter.x - ptBefore.x),
+    pContainer->EnsurePointVisible(rcControl.left - (ptAfter.x - ptBefore.x),
                                   rcControl.top - (ptAfter.y - ptBefore.y));
     pContainer->CalcClientLayout(rcLayout, true, NULL);
 }

@@ -777,7 +777,7 @@ void CVzScrollWnd::ScrollWindowContent(int dx, int dy, const RECT* pScroll, cons
         UpdateNow();
 }
 
-void CVzScrollWnd::ScrollContentRect(int x, int y)
+void CVzScrollWnd::EnsurePointVisible(int x, int y)
 {
     if (!m_hWnd || !::IsWindow(m_hWnd))
         return;

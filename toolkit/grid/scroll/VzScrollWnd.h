@@ -71,7 +71,7 @@ public:
     virtual bool ScrollByDelta(int dx, int dy, bool bDoScroll);
     virtual void UpdateScrollBars();
     virtual void ScrollWindowContent(int dx, int dy, const RECT* pScroll, const RECT* pClip);
-    virtual void ScrollContentRect(int x, int y);
+    virtual void EnsurePointVisible(int x, int y);
 
     // ---- painting ----
     virtual void InvalidateContent(bool bErase);
