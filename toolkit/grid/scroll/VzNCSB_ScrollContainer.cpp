@@ -97,7 +97,16 @@ CVzScrollBar* CVzNCSB_ScrollContainer::CreateHostedScrollBar(bool bChild)
     GetClientRect(rcClient);
     const DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |
                           (m_nMode == kModeVertBar ? SBS_VERT : SBS_HORZ);
-    if (!pBar->Create(dwStyle, rcClient, this, kHostId)) {
+    bool bCreated = false;
+    try {
+        bCreated = pBar->Create(dwStyle, rcClient, this, kHostId) != FALSE;
+    } catch (CException* e) {
+        // Raised by a handler while the bar was being made: the half-made bar goes.
+        e->Delete();
+    }
+    if (!bCreated) {
+        if (pBar->m_hWnd)
+            pBar->DestroyWindow();
         delete pBar;
         return nullptr;
     }
