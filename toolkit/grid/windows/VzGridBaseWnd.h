@@ -126,6 +126,8 @@ public:
     static constexpr UINT kHoverRecheckPeriod = 10;
     // The shared tip window's shape; 0 would mean no shared tip window.
     static constexpr int kDefaultTipShape = 4;
+    // The drop shadow, in pixels, of a cell shown expanded over the grid.
+    static constexpr int kDefaultExpandShadowSize = 3;
     // Defaults.
     static constexpr int kDefaultColumnWidth = 64, kDefaultRowHeight = 20, kMinDefaultExtent = 20;
     static constexpr int kEdgeMargin = 3;
@@ -318,6 +320,8 @@ public:
     bool ShowTipWindow(CVzPopupMenuTipWnd& tip, const CRect& rcTarget);
     int GetTipShape() const { return m_nTipShape; }
     void SetTipShape(int nShape) { m_nTipShape = nShape; }
+    int GetExpandShadowSize() const { return m_nExpandShadowSize; }
+    void SetExpandShadowSize(int nSize) { m_nExpandShadowSize = nSize; }
     // The window that shows a clipped cell in full; null before the first expansion.
     CVzContentExpandWnd* GetContentExpandWnd() const { return m_pContentExpandWnd.get(); }
     // Made on first use.
@@ -543,6 +547,7 @@ protected:
     int m_nTrackingMode = kTrackNone;
     int m_nResizeMin = 0, m_nResizeMax = 0, m_nResizeExtent = 0;
     HWND m_hWndEditor = nullptr;
+    int m_nExpandShadowSize = kDefaultExpandShadowSize;
     int m_nTipShape = kDefaultTipShape;
     CToolTipCtrl m_wndToolTip;
     std::unique_ptr<CVzContentExpandWnd> m_pContentExpandWnd;

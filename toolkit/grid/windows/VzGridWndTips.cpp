@@ -21,7 +21,7 @@ bool CVzGridWnd::OnBaseGridStartExpandTimer(const GridHitInfo& hit, UINT nDelay)
     if (nDelay != 0)
         return CVzGridBaseWnd::OnBaseGridStartExpandTimer(hit, nDelay);
     CVzGridCell* pCell = GetCellAtHit(hit);
-    return pCell && pCell->OnQueryExpandContent(*this, hit, ContentExpandWnd());
+    return pCell && pCell->OnQueryExpandContent(*this, hit, ContentExpandWnd(), m_nExpandShadowSize);
 }
 
 bool CVzGridWnd::OnBaseGridPaintExpand(CDC& dc, const CRect& rcItem)
@@ -29,5 +29,5 @@ bool CVzGridWnd::OnBaseGridPaintExpand(CDC& dc, const CRect& rcItem)
     if (PaintDraggedHeader(dc, rcItem))
         return true;
     CVzGridCell* pCell = GetCellAtHit(m_hitTip);
-    return pCell && pCell->PaintExpandContent(dc, *this, m_hitTip, rcItem);
+    return pCell && pCell->PaintExpandContent(dc, *this, m_hitTip, rcItem, m_nExpandShadowSize);
 }

@@ -185,8 +185,19 @@ TEST_F(GridCellPaint, AnExpandedCellTakesNotTheFocusedGridsHighlight)
     grid.HitTest(hit, false, false, false);
     ASSERT_EQ(3, hit.m_nCellColumn);
     PaintTest::Surface surface(120, 30);
-    ASSERT_TRUE(pCell->PaintExpandContent(surface.Dc(), grid, hit, CRect(0, 0, 120, 30)));
+    ASSERT_TRUE(pCell->PaintExpandContent(surface.Dc(), grid, hit, CRect(0, 0, 120, 30),
+                                          grid.GetExpandShadowSize()));
     EXPECT_EQ(grid.GetItemColor(COLOR_INFOBK), surface.Pixel(110, 15)) << "expanded, the tip colour";
+    // The grid's drop shadow of 3 pixels darkens what lies right of and below the expanded cell.
+    ASSERT_EQ(grid.GetExpandShadowSize(), 3);
+    EXPECT_EQ(grid.GetItemColor(COLOR_3DDKSHADOW), surface.Pixel(116, 15)) << "the frame ends 3 pixels in";
+    for (const CPoint pt : {CPoint(117, 15), CPoint(60, 27)}) {
+        const COLORREF clr = surface.Pixel(pt.x, pt.y);
+        EXPECT_LT(GetRValue(clr) + GetGValue(clr) + GetBValue(clr),
+                  GetRValue(PaintTest::kBackground) + GetGValue(PaintTest::kBackground) +
+                      GetBValue(PaintTest::kBackground))
+            << "shadow at " << pt.x << "," << pt.y;
+    }
 }
 
 TEST_F(GridCellPaint, ChecksToggleByClickAndSpaceUnlessReadOnly)

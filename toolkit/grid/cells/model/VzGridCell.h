@@ -416,10 +416,13 @@ public:
     // Registers the hover text for the hit's rectangle in the grid's own tool tip control, which shows
     // it; false (no tool left) when there is none.
     virtual bool OnQueryToolTip(CVzGridWnd& grid, const GridHitInfo& hit, CToolTipCtrl& toolTip);
-    // Shows the clipped cell in full over the grid; false when all of it is shown already.
-    virtual bool OnQueryExpandContent(CVzGridWnd& grid, const GridHitInfo& hit, CVzContentExpandWnd& wnd);
-    // Paints the cell into the content-expand window's item rectangle.
-    virtual bool PaintExpandContent(CDC& dc, CVzGridWnd& grid, const GridHitInfo& hit, const CRect& rcItem);
+    // Shows the clipped cell in full over the grid, with room for a drop shadow of nShadowSize pixels
+    // at its right and bottom; false when all of it is shown already.
+    virtual bool OnQueryExpandContent(CVzGridWnd& grid, const GridHitInfo& hit, CVzContentExpandWnd& wnd,
+                                      int nShadowSize);
+    // Paints the cell into the content-expand window's item rectangle, with its drop shadow.
+    virtual bool PaintExpandContent(CDC& dc, CVzGridWnd& grid, const GridHitInfo& hit, const CRect& rcItem,
+                                    int nShadowSize);
 
     // ---- Drop-down list (the record is the one the drop-down was opened with) ----
     virtual bool OnDropDownClosed(GridCellEventInfo& info) { return true; }

@@ -7,6 +7,7 @@
 #include "toolkit/grid/data/GridHitInfo.h"
 #include "toolkit/controls/expand/VzContentExpandWnd.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
+#include "toolkit/menus/shadows/VzWndShadow.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 
 #include "framework/include/afxcmn.h"
@@ -19,6 +20,9 @@ constexpr int kExpandMargin = 2;
 // own painting of the owner's area (0x800) under the content.
 constexpr DWORD kExpandContentFlags =
     CVzContentExpandWnd::kDragImageFlags | CVzContentExpandWnd::kStartFromScreen;
+
+// The expansion's drop shadow darkens to this per-cent brightness next to the cell, fading to none.
+constexpr int kShadowNearBrightness = 75, kShadowFarBrightness = 100;
 
 // The paint flag of a cell painted into the content-expand window: the walk's hover, focus and
 // selection looks stay with the cell itself.
@@ -99,7 +103,8 @@ bool CVzGridCell::OnQueryToolTip(CVzGridWnd& grid, const GridHitInfo& hit, CTool
 
 // ---- Expansion ----
 
-bool CVzGridCell::OnQueryExpandContent(CVzGridWnd& grid, const GridHitInfo& hit, CVzContentExpandWnd& wnd)
+bool CVzGridCell::OnQueryExpandContent(CVzGridWnd& grid, const GridHitInfo& hit, CVzContentExpandWnd& wnd,
+                                       int nShadowSize)
 {
     if (IsDisabled() || IsValueHidden() || IsEmpty() || grid.GetActiveEditorWindow() ||
         hit.m_rcCellPart.IsRectEmpty())
@@ -123,6 +128,10 @@ bool CVzGridCell::OnQueryExpandContent(CVzGridWnd& grid, const GridHitInfo& hit,
         rcInside.IntersectRect(rcExpanded, rcVisible) && rcInside == rcExpanded)
         return false;
     rcExpanded.InflateRect(kExpandMargin, kExpandMargin);
+    if (nShadowSize > 0) {
+        rcExpanded.right += nShadowSize;
+        rcExpanded.bottom += nShadowSize;
+    }
     // Kept on the monitor's work area.
     grid.ClientToScreen(rcExpanded);
     MONITORINFO info = {sizeof(info)};
@@ -141,11 +150,21 @@ bool CVzGridCell::OnQueryExpandContent(CVzGridWnd& grid, const GridHitInfo& hit,
     return wnd.ShowOver(rcExpanded, &grid, kExpandContentFlags);
 }
 
-bool CVzGridCell::PaintExpandContent(CDC& dc, CVzGridWnd& grid, const GridHitInfo& hit, const CRect& rcItem)
+bool CVzGridCell::PaintExpandContent(CDC& dc, CVzGridWnd& grid, const GridHitInfo& hit, const CRect& rcShown,
+                                     int nShadowSize)
 {
     GridCellPlace place;
     if (!grid.MakeCellPlace(hit.m_nCellColumn, hit.m_nCellRow, hit.GetColumnType(), hit.GetRowType(), place))
         return false;
+    // The shadow lies over what the window shows of the screen, right of and below the cell.
+    CRect rcItem = rcShown;
+    if (nShadowSize > 0 && rcItem.Width() > nShadowSize && rcItem.Height() > nShadowSize) {
+        rcItem.right -= nShadowSize;
+        rcItem.bottom -= nShadowSize;
+        CVzWndShadow shadow;
+        shadow.Paint(nullptr, dc, rcItem, CRect(), CRect(), nShadowSize, kShadowNearBrightness,
+                     kShadowFarBrightness, false, true);
+    }
     place.rcCell = place.rcExtra = place.rcVisible = rcItem;
     place.dwPaintFlags = kPaintExpandContent;
     const COLORREF clrBack = GetBkColorForState(place);

@@ -23,7 +23,8 @@ public:
     void GetClipboardText(CString& strText) const override;
     // A hover never shows the password: no tip text and no expansion.
     void GetHoverTipText(CVzGridWnd& grid, const GridHitInfo& hit, CString& strText) override { strText.Empty(); }
-    bool OnQueryExpandContent(CVzGridWnd& grid, const GridHitInfo& hit, CVzContentExpandWnd& wnd) override
+    bool OnQueryExpandContent(CVzGridWnd& grid, const GridHitInfo& hit, CVzContentExpandWnd& wnd,
+                              int nShadowSize) override
     {
         return false;
     }
