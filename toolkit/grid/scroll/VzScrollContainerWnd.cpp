@@ -234,8 +234,7 @@ void CVzScrollContainerWnd::PaintContent(CDC& dc)
 
 void CVzScrollContainerWnd::PaintSizeBoxCorner(CDC& dc, const CRect& rect)
 {
+    // The corner label over it takes the container's own background.
     CVzPaintManager* pTheme = GetBridgePaintManager();
-    dc.FillSolidRect(rect, m_clrBackground != COLORREF(-1) ? m_clrBackground
-                           : pTheme                        ? pTheme->ColorByIndex(COLOR_3DFACE, this)
-                                                           : ::GetSysColor(COLOR_3DFACE));
+    dc.FillSolidRect(rect, pTheme ? pTheme->ColorByIndex(COLOR_3DFACE, this) : ::GetSysColor(COLOR_3DFACE));
 }

@@ -6,6 +6,7 @@
 #include "tests/toolkit/grid/windows/GridFixture.h"
 #include "toolkit/grid/scroll/VzNCSB_ScrollContainer.h"
 #include "toolkit/grid/scroll/VzScrollContainerWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "tests/support/WindowTestHarness.h"
 
 namespace {
@@ -81,6 +82,16 @@ TEST_F(ScrollContainerTest, TheCornerBetweenTheBarsTakesTheContainersBackground)
     ASSERT_TRUE(WindowTest::CaptureWindow(m_container.m_hWnd, capture, TRUE));
     const CPoint ptMiddle = rcCorner.CenterPoint();
     EXPECT_EQ(RGB(200, 30, 40), capture.Pixel(ptMiddle.x, ptMiddle.y));
+    // Beneath the label the container paints the corner in the theme's face colour.
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(8, 8, 1, 32, nullptr));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    m_container.PaintSizeBoxCorner(dc, CRect(0, 0, 8, 8));
+    const COLORREF clrFace = g_PaintManagerHolder.GetPaintManager()->ColorByIndex(COLOR_3DFACE, &m_container);
+    EXPECT_EQ(clrFace, dc.GetPixel(4, 4));
+    dc.SelectObject(pOld);
 }
 
 TEST_F(ScrollContainerTest, SmallContentFillsTheContainer)
