@@ -37,6 +37,8 @@ BOOL CDlg_Graph::OnInitDialog()
     CVzResizableDialog::OnInitDialog();
     SubclassAllControlsDynamically(m_hWnd);
     AnchorControlById(IDC_GRAPH_SURFACE, {0, 0}, {100, 100});
+    // A shared cursor: never destroyed.
+    m_hZoomCursor = ::LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDC_GRAPH_ZOOM_CURSOR));
     m_pFunctions = &GetMeterFunctions();
     m_graph.SetMeterFunctions(m_pFunctions);
     ApplySettings(true, true);
@@ -139,14 +141,10 @@ void CDlg_Graph::OnRButtonDown(UINT nFlags, CPoint point)
 BOOL CDlg_Graph::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 {
     POINT cursor = {};
-    if (nHitTest == HTCLIENT && ::GetCursorPos(&cursor) && m_graph.IsOverPlot(cursor)) {
-        // Loaded when first shown; a shared cursor, never destroyed.
-        if (m_hZoomCursor == nullptr)
-            m_hZoomCursor = ::LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDC_GRAPH_ZOOM_CURSOR));
-        if (m_hZoomCursor != nullptr) {
-            ::SetCursor(m_hZoomCursor);
-            return TRUE;
-        }
+    if (nHitTest == HTCLIENT && m_hZoomCursor != nullptr && ::GetCursorPos(&cursor) &&
+        m_graph.IsOverPlot(cursor)) {
+        ::SetCursor(m_hZoomCursor);
+        return TRUE;
     }
     return CVzResizableDialog::OnSetCursor(pWnd, nHitTest, message);
 }
