@@ -8,6 +8,7 @@
 
 #include "toolkit/bars/controlbar/VzBarLayoutStrip.h"
 #include "toolkit/bars/controlbar/VzBarRowLayout.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 namespace {
 // The length a dock bar without a usable size offers its bars.
@@ -259,6 +260,9 @@ void CVzControlBar::stat_RefreshFrameBars(CFrameWnd* pFrame)
             continue;
         pBar->SetWindowPos(nullptr, 0, 0, 0, 0,
                            SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
+        // A tool bar's buttons follow what changed on it (texts, sizes, hidden buttons) at once.
+        if (auto* pToolBar = DYNAMIC_DOWNCAST(CVzToolControlBar, pBar))
+            pToolBar->RecalcButtonLayout();
         pBar->Invalidate(TRUE);
     }
 }

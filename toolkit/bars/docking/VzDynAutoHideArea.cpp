@@ -3,12 +3,13 @@
 #include "toolkit/bars/docking/VzDynAutoHideArea.h"
 
 #include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/docking/VzBarTabIcon.h"
 #include "toolkit/bars/docking/VzDockBar.h"
 #include "toolkit/bars/docking/VzDockDynTabBar.h"
 #include "toolkit/bars/docking/VzDynAutoHideSlider.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
 #include "toolkit/bars/docking/VzDynTabWnd.h"
-#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 IMPLEMENT_DYNCREATE(CVzDynAutoHideArea, CVzTabWnd)
@@ -100,20 +101,26 @@ bool CVzDynAutoHideArea::IsFrameActive() const
     CFrameWnd* pFrame = GetFrame();
     if (!pFrame)
         return false;
-    const HWND hFrameTop = ::GetAncestor(pFrame->m_hWnd, GA_ROOT);
-    const HWND hActive = ::GetActiveWindow();
-    const bool bShareAncestor =
-        hActive && (::GetAncestor(hActive, GA_ROOT) == hFrameTop || ::GetWindow(hActive, GW_OWNER) == hFrameTop);
-    if (!bShareAncestor && !(m_nAreaState & kStateFrameActive))
+    // No tab is chosen under an open menu, nor for a frame disabled or hidden on the way up.
+    if (!CVzPopupMenuWnd::stat_WindowsShareAncestor(m_hWnd, ::GetActiveWindow(), true, true, true) &&
+        !(m_nAreaState & kStateFrameActive))
         return false;
     const HWND hFocus = ::GetFocus();
     if (!hFocus)
-        return (m_nAreaState & kStateFrameActive) != 0;
-    if (hFocus == pFrame->m_hWnd || ::IsChild(pFrame->m_hWnd, hFocus))
+        return false;
+    const auto isFrameOrInside = [pFrame](HWND hWnd) {
+        return hWnd && (hWnd == pFrame->m_hWnd || ::IsChild(pFrame->m_hWnd, hWnd));
+    };
+    if (isFrameOrInside(hFocus))
         return true;
-    // A floating mini frame of the frame.
-    const HWND hOwner = ::GetWindow(::GetAncestor(hFocus, GA_ROOT), GW_OWNER);
-    return hOwner && (hOwner == pFrame->m_hWnd || ::IsChild(pFrame->m_hWnd, hOwner));
+    // The focus in a floating mini frame of the frame.
+    if (CFrameWnd* pFocusFrame = CWnd::FromHandle(hFocus)->GetParentFrame()) {
+        if (pFocusFrame == pFrame || isFrameOrInside(::GetParent(pFocusFrame->m_hWnd)))
+            return true;
+    }
+    auto* pChild = DYNAMIC_DOWNCAST(CMDIChildWnd, pFrame);
+    CMDIFrameWnd* pMdiFrame = pChild ? pChild->GetMDIFrame() : nullptr;
+    return pMdiFrame && pMdiFrame->MDIGetActive() == pChild;
 }
 
 // ---- Finding the strips ----
@@ -192,7 +199,7 @@ void CVzDynAutoHideArea::AddBar(CVzControlBar* pBar, bool bNoSlide)
         return;
     CVzControlBar* pShown = pBar;
     // Tabs of a bar without a command icon have nothing to show but their text.
-    const DWORD dwIconStyle = CommandIcon(UINT(pBar->GetDlgCtrlID())) ? 0 : kItemNoIcon;
+    const DWORD dwIconStyle = FindBarTabIcon(m_hWnd, UINT(pBar->GetDlgCtrlID())) ? 0 : kItemNoIcon;
     if (auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, pBar)) {
         CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow();
         const int nTabs = pTabWnd->m_hWnd ? pTabWnd->GetItemCount() : 0;
@@ -332,17 +339,10 @@ LPCTSTR CVzDynAutoHideArea::OnQueryItemText(const TAB_ITEM_INFO* pItem) const
     return g_strTabText;
 }
 
-CVzCmdIcon* CVzDynAutoHideArea::CommandIcon(UINT nCmdId) const
-{
-    LPCTSTR lpszProfile = m_hWnd ? g_CmdManager->ProfileNameFromWnd(m_hWnd) : nullptr;
-    CVzCmdIcon* pIcon = lpszProfile ? g_CmdManager->CmdGetIconPtr(lpszProfile, nCmdId) : nullptr;
-    return pIcon && !pIcon->IsEmpty() ? pIcon : nullptr;
-}
-
 CVzCmdIcon* CVzDynAutoHideArea::OnQueryItemIcon(const TAB_ITEM_INFO* pItem) const
 {
     CVzControlBar* pBar = pItem ? reinterpret_cast<CVzControlBar*>(pItem->GetData()) : nullptr;
-    return pBar && pBar->m_hWnd ? CommandIcon(UINT(pBar->GetDlgCtrlID())) : nullptr;
+    return pBar && pBar->m_hWnd ? FindBarTabIcon(m_hWnd, UINT(pBar->GetDlgCtrlID())) : nullptr;
 }
 
 void CVzDynAutoHideArea::OnPaintItem(CDC& dc, const CRect& rcItemsArea, int nIndex, TAB_ITEM_INFO* pItem,
@@ -493,6 +493,7 @@ bool CVzDynAutoHideArea::SwitchByKey(bool bForward)
     if (nFound < 0)
         return true;
     CVzControlBar* pBar = GetBarAt(nFound);
+    CancelToolTips(FALSE);
     const HWND hContent = ::GetWindow(pBar->m_hWnd, GW_CHILD);
     m_bNoAnimation = true;
     SelectItem(nFound, true, true);

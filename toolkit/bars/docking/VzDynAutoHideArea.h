@@ -82,8 +82,6 @@ protected:
     void AdjustDockBarEdge();
     // The strip's window moved or changed size: a shown slider closes at once.
     void OnWindowRectChanged(bool bFromPosChanged);
-    // The command icon of the control id in the strip's command profile; null when there is none.
-    CVzCmdIcon* CommandIcon(UINT nCmdId) const;
     // Selects the item with the state bits set and clears the selection again: it stays its group's active one.
     void MarkGroupActive(int nIndex);
     // Ctrl+Page Up/Down: the previous or next tab whose bar is not shown slides out; true when consumed.

@@ -14,6 +14,7 @@
 #include "toolkit/bars/docking/VzDockDynBar.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
 #include "toolkit/bars/docking/VzNcAreaButtonTip.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzMemoryDC.h"
@@ -885,6 +886,10 @@ LRESULT CVzMiniDockFrameWnd::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     case WM_SETTINGCHANGE:
     case WM_THEMECHANGED: {
         const LRESULT lResult = CMiniDockFrameWnd::WindowProc(nMsg, wParam, lParam);
+        if (nMsg == WM_THEMECHANGED) {
+            g_PaintManagerHolder.OnThemeChanged(this, wParam, lParam);
+            g_CmdManager.OnThemeChanged(g_PaintManagerHolder.GetPaintManager(), this, wParam, lParam);
+        }
         SetWindowPos(nullptr, 0, 0, 0, 0, kFrameChanged);
         RecalcLayout();
         LayoutCaption();

@@ -1,7 +1,8 @@
 // A resizable bar floating in the toolkit's mini frame: the theme's caption and borders with their hit
 // codes, the bar's own close button in the frame's caption that hides the bar, a border drag that
 // resizes the bar within its limits, a caption double click that docks it again at its last side, the
-// frame's timers whatever the bar's control id, and a picture of the floating bar.
+// frame's timers whatever the bar's control id, a theme change passed on to the theme, and a picture of
+// the floating bar.
 #include "tests/toolkit/bars/bars/DockingFrameTest.h"
 
 #include <vector>
@@ -250,6 +251,34 @@ TEST_F(MiniDockFrameTest, AFloatingBarPassesKeysToTheAcceleratorsOfItsFrame)
     EXPECT_FALSE(m_pBar->PreTranslateMessage(&msg));
     ::DestroyAcceleratorTable(m_pFrame->m_hAccelTable);
     m_pFrame->m_hAccelTable = nullptr;
+}
+
+// A theme that counts the theme changes it is told of.
+class CountingTheme : public CVzPaintManagerStudio2005
+{
+public:
+    void OnThemeChanged(WPARAM wParam, LPARAM lParam) override
+    {
+        ++m_nThemeChanges;
+        CVzPaintManagerStudio2005::OnThemeChanged(wParam, lParam);
+    }
+    int m_nThemeChanges = 0;
+};
+
+// A floating frame of no docking frame (nothing else of its frame passes system changes on) tells the
+// theme of a theme change.
+TEST_F(MiniDockFrameTest, AThemeChangeReachesTheThemeThroughAFloatingFrameOfItsOwn)
+{
+    auto* pTheme = new CountingTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, _T("STATIC"), _T(""), WS_POPUP, CRect(0, 0, 50, 50), nullptr, 0));
+    auto* pFrame = new CVzMiniDockFrameWnd;
+    ASSERT_TRUE(pFrame->Create(&host, CBRS_ALIGN_TOP));
+    pFrame->SendMessage(WM_THEMECHANGED);
+    EXPECT_EQ(pTheme->m_nThemeChanges, 1);
+    pFrame->DestroyWindow();
+    host.DestroyWindow();
 }
 
 TEST_F(MiniDockFrameTest, PictureOfAFloatingBar)

@@ -664,6 +664,11 @@ TEST_F(DockContainersTest, ARightClickOnAStripTabListsItsBarsWithoutSlidingOut)
     EXPECT_FALSE(m_pSlider->IsShown());
     EXPECT_EQ(pArea->GetSelectedIndex(), -1);
     Picture("strip-context-menu", pMenu->m_hWnd);
+    // Under the open menu no tab is chosen.
+    pArea->SelectItem(1);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(pArea->GetSelectedIndex(), -1);
+    EXPECT_FALSE(m_pSlider->IsShown());
     CVzControlBar::stat_CloseBarMenu();
     WindowTest::PumpUntilIdle();
 }
