@@ -14,6 +14,7 @@
 
 class CVzBarNcAreaButton;
 class CVzCustomizeSite;
+class CVzDynControlBar;
 class CVzMiniDockFrameWnd;
 class CVzPopupBaseWnd;
 class CVzPopupMenuTipWnd;
@@ -115,7 +116,9 @@ public:
     CWnd* GetContentWindow() const;
     virtual bool IsFixedMode() const { return m_bFixedSizeBar; }
     virtual bool IsFixedDockStyle() const { return IsFixedMode(); }
-    virtual void ShowBarByFrame(bool bShow, bool bDelay);
+    // Shows or hides the bar through its docking frame; bOnlySelected asks a tab group to hide only its
+    // selected bar (a single bar has nothing else).
+    virtual void ShowBarByFrame(bool bShow, bool bDelay, bool bOnlySelected = false);
     // Whether the caption buttons act for a tab group rather than for the bar (process-wide switch, off).
     virtual bool IsTabbedNcButtonsMode() const { return g_bTabbedNcButtonsMode; }
     virtual int GetDelayTime() const { return kDelayTimeMs; }
@@ -238,6 +241,10 @@ public:
     // Appends the outermost nested container that holds the bar (the bar itself outside containers),
     // unless the array holds a bar of that chain already.
     static void stat_AddOutermostContainer(CArray<CVzControlBar*, CVzControlBar*>& arrBars, CVzControlBar* pBar);
+    // The window of the first shown resizable bar of the nested container's inner dock bar under the
+    // screen point: its tab group's, its own, or inside a nested container the one found there; null
+    // for none.
+    static HWND stat_FindBarWindowAtPoint(CVzDynControlBar* pContainer, CPoint ptScreen);
 
     // ---- Programmatic docking ----
     // Docking on the frame with the toolkit's outer dock bars in place of the framework's; with

@@ -3,6 +3,7 @@
 // double-click toggle, a row of its own and the tool-bar rectangle record's place in the row order.
 #include "toolkit/bars/controlbar/VzControlBar.h"
 
+#include "toolkit/bars/controlbar/VzDockBarAlignmentMap.h"
 #include "toolkit/bars/controlbar/VzToolBarRectRecord.h"
 #include "toolkit/bars/docking/VzDockOuterBar.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
@@ -10,27 +11,6 @@
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
-// The four frame sides in set-up order, with the alignment and border bits a bar takes there.
-struct FrameSide
-{
-    UINT nID;
-    DWORD dwAlignment;
-};
-constexpr FrameSide kFrameSides[] = {
-    {CVzControlBar::kDockBarTop, CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM},
-    {CVzControlBar::kDockBarBottom, CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP},
-    {CVzControlBar::kDockBarLeft, CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT},
-    {CVzControlBar::kDockBarRight, CBRS_ALIGN_RIGHT | CBRS_BORDER_LEFT},
-};
-
-DWORD SideAlignment(UINT nID)
-{
-    for (const FrameSide& side : kFrameSides)
-        if (side.nID == nID)
-            return side.dwAlignment;
-    return 0;
-}
-
 int InnermostCircleNo(CFrameWnd* pFrame)
 {
     int nMax = -1;
@@ -47,10 +27,10 @@ bool CVzControlBar::stat_FrameEnableDocking(CFrameWnd* pFrame, DWORD dwDockStyle
         return false;
     if (bToolkitFloatingFrames)
         pFrame->m_pFloatingFrameClass = RUNTIME_CLASS(CVzMiniDockFrameWnd);
-    for (const FrameSide& side : kFrameSides) {
+    for (const DockBarAlignment& side : DockBarAlignmentMap) {
         if ((side.dwAlignment & dwDockStyle & CBRS_ALIGN_ANY) == 0)
             continue;
-        CControlBar* pOld = pFrame->GetControlBar(side.nID);
+        CControlBar* pOld = pFrame->GetControlBar(side.nDockBarId);
         if (pOld && pOld->IsKindOf(RUNTIME_CLASS(CVzDockBar)))
             continue;
         if (pOld) {
@@ -63,7 +43,7 @@ bool CVzControlBar::stat_FrameEnableDocking(CFrameWnd* pFrame, DWORD dwDockStyle
         }
         auto* pDockBar = new CVzDockOuterBar;
         pDockBar->m_bAutoDelete = TRUE;
-        if (!pDockBar->Create(pFrame, CVzDockBar::kCircleWindowStyle | side.dwAlignment, side.nID)) {
+        if (!pDockBar->Create(pFrame, CVzDockBar::kCircleWindowStyle | side.dwAlignment, side.nDockBarId)) {
             if (pDockBar->m_hWnd)
                 pDockBar->DestroyWindow();
             else
@@ -201,7 +181,7 @@ bool CVzControlBar::DockControlBarInCircle(UINT nDockBarID, int nCircle, CFrameW
 {
     if (!pFrame)
         pFrame = m_pDockSite;
-    const DWORD dwAlignment = SideAlignment(nDockBarID);
+    const DWORD dwAlignment = LookupDockBarAlignment(nDockBarID);
     if (!m_hWnd || !pFrame || !pFrame->m_hWnd || dwAlignment == 0 || nCircle < 0)
         return false;
     // Circles are made one at a time: a circle past the one after the innermost is refused.
@@ -226,10 +206,10 @@ bool CVzControlBar::DockControlBarInnerOuter(UINT nDockBarID, bool bInner, CFram
 {
     if (!pFrame)
         pFrame = m_pDockSite;
-    if (!m_hWnd || !pFrame || SideAlignment(nDockBarID) == 0 ||
+    if (!m_hWnd || !pFrame || LookupDockBarAlignment(nDockBarID) == 0 ||
         !CVzDockBar::stat_FindDockBar(pFrame, 0, nDockBarID, false))
         return false;
-    if (m_pDockContext && (m_dwDockStyle & SideAlignment(nDockBarID) & CBRS_ALIGN_ANY) == 0)
+    if (m_pDockContext && (m_dwDockStyle & LookupDockBarAlignment(nDockBarID) & CBRS_ALIGN_ANY) == 0)
         return false;
     if (CFrameWnd* pFloatingFrame = GetParentFrame())
         if (pFloatingFrame->IsKindOf(RUNTIME_CLASS(CVzMiniDockFrameWnd)))

@@ -76,7 +76,7 @@ bool CVzControlBar::MakeVisible()
     return ::IsWindow(m_hWnd) && (GetStyle() & WS_VISIBLE) != 0;
 }
 
-void CVzControlBar::ShowBarByFrame(bool bShow, bool bDelay)
+void CVzControlBar::ShowBarByFrame(bool bShow, bool bDelay, bool)
 {
     if (CFrameWnd* pFrame = GetDockingFrame())
         pFrame->ShowControlBar(this, bShow, bDelay);

@@ -11,6 +11,7 @@
 #include "toolkit/bars/controlbar/VzBarLayoutStrip.h"
 #include "toolkit/bars/controlbar/VzBarWindowClass.h"
 #include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/controlbar/VzDockBarAlignmentMap.h"
 #include "toolkit/bars/controlbar/VzToolBarRectRecord.h"
 #include "toolkit/bars/docking/VzDockDynBar.h"
 #include "toolkit/bars/docking/VzDockOuterBar.h"
@@ -27,18 +28,6 @@ LPCTSTR const CVzDockBar::kWindowClassName = _T("VaraZER-DockBar");
 namespace {
 constexpr UINT kDockBarTop = AFX_IDW_DOCKBAR_TOP, kDockBarBottom = AFX_IDW_DOCKBAR_BOTTOM,
                kDockBarLeft = AFX_IDW_DOCKBAR_LEFT, kDockBarRight = AFX_IDW_DOCKBAR_RIGHT;
-// The four sides in the order circles are created: top, bottom, left, right.
-struct CircleSide
-{
-    UINT nID;
-    DWORD dwAlign;
-};
-constexpr CircleSide kCircleSides[] = {
-    {kDockBarTop, CBRS_ALIGN_TOP},
-    {kDockBarBottom, CBRS_ALIGN_BOTTOM},
-    {kDockBarLeft, CBRS_ALIGN_LEFT},
-    {kDockBarRight, CBRS_ALIGN_RIGHT},
-};
 constexpr UINT_PTR kPlaceHolderMax = 0xFFFF;
 constexpr DWORD kRightToLeftExStyles = WS_EX_LAYOUTRTL | WS_EX_RTLREADING;
 // Hidden for a move without any other change (SWP_HIDEWINDOW | NOSIZE | NOMOVE | NOZORDER | NOACTIVATE).
@@ -627,7 +616,8 @@ CircleBars FindCircle(CFrameWnd* pFrame, int nCircle)
 {
     CircleBars circle;
     for (int i = 0; i < 4; ++i)
-        circle.pBars[i] = CVzDockBar::stat_FindDockBar(pFrame, nCircle, kCircleSides[i].nID, false);
+        circle.pBars[i] =
+            CVzDockBar::stat_FindDockBar(pFrame, nCircle, DockBarAlignmentMap[i].nDockBarId, false);
     return circle;
 }
 
@@ -660,12 +650,13 @@ void DestroyCircleDockBar(CFrameWnd* pFrame, CVzDockBar* pDockBar)
 
 // A new dock bar of the circle for the side, linked behind hWndAfter in the z-order; null (and
 // nothing left behind) when its window cannot be created.
-CVzDockBar* CreateCircleDockBar(CFrameWnd* pFrame, int nCircle, const CircleSide& side, CVzDockBar* pStyleFrom,
-                                HWND hWndAfter)
+CVzDockBar* CreateCircleDockBar(CFrameWnd* pFrame, int nCircle, const DockBarAlignment& side,
+                                CVzDockBar* pStyleFrom, HWND hWndAfter)
 {
     auto* pDockBar = new CVzDockBar(nCircle);
     pDockBar->m_bAutoDelete = TRUE;
-    if (!pDockBar->Create(pFrame, CVzDockBar::kCircleWindowStyle | side.dwAlign, side.nID)) {
+    if (!pDockBar->Create(pFrame, CVzDockBar::kCircleWindowStyle | (side.dwAlignment & CBRS_ALIGN_ANY),
+                          side.nDockBarId)) {
         if (pDockBar->m_hWnd)
             pDockBar->DestroyWindow();
         else
@@ -677,7 +668,7 @@ CVzDockBar* CreateCircleDockBar(CFrameWnd* pFrame, int nCircle, const CircleSide
     CRect rcOuter;
     pStyleFrom->GetWindowRect(rcOuter);
     pDockBar->m_rcRemembered = (pStyleFrom->IsWindowVisible() && pStyleFrom->GetDockedVisibleCount() > 0)
-                                   ? CollapseToEdge(rcOuter, side.nID)
+                                   ? CollapseToEdge(rcOuter, side.nDockBarId)
                                    : pStyleFrom->m_rcRemembered;
     if (hWndAfter)
         ::SetWindowPos(pDockBar->m_hWnd, hWndAfter, 0, 0, 0, 0, kZOrderOnly);
@@ -729,7 +720,7 @@ int CVzDockBar::stat_CreateInnerCircle(CFrameWnd* pFrame)
         CVzDockBar* pOuter = outer.pBars[i];
         if (!pOuter)
             continue;
-        pCreated[i] = CreateCircleDockBar(pFrame, nCircle + 1, kCircleSides[i], pOuter, hWndAfter);
+        pCreated[i] = CreateCircleDockBar(pFrame, nCircle + 1, DockBarAlignmentMap[i], pOuter, hWndAfter);
         if (!pCreated[i]) {
             // A circle is whole or absent: the dock bars made so far go again.
             for (int j = 0; j < i; ++j)
@@ -755,7 +746,7 @@ bool CVzDockBar::stat_InsertCircle(CFrameWnd* pFrame, int nCircle)
         return false;
     CircleBars existing;
     for (int i = 0; i < 4; ++i) {
-        CVzDockBar* pOuter = stat_FindDockBar(pFrame, 0, kCircleSides[i].nID, false);
+        CVzDockBar* pOuter = stat_FindDockBar(pFrame, 0, DockBarAlignmentMap[i].nDockBarId, false);
         existing.pBars[i] = pOuter ? pOuter->GetCircleDockBar(nCircle) : nullptr;
         if (pOuter && !existing.pBars[i])
             return false;
@@ -770,7 +761,7 @@ bool CVzDockBar::stat_InsertCircle(CFrameWnd* pFrame, int nCircle)
     for (int i = 0; i < 4; ++i) {
         if (!existing.pBars[i])
             continue;
-        pCreated[i] = CreateCircleDockBar(pFrame, nCircle, kCircleSides[i], outer.pBars[i], hWndAfter);
+        pCreated[i] = CreateCircleDockBar(pFrame, nCircle, DockBarAlignmentMap[i], outer.pBars[i], hWndAfter);
         if (!pCreated[i]) {
             for (int j = 0; j < i; ++j)
                 if (pCreated[j])

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "toolkit/bars/controlbar/VzDockBarAlignmentMap.h"
 #include "toolkit/bars/docking/VzDockBar.h"
 #include "toolkit/bars/docking/VzDockDynBar.h"
 #include "toolkit/bars/docking/VzDynControlBar.h"
@@ -258,6 +259,25 @@ void CVzControlBar::stat_AddOutermostContainer(CArray<CVzControlBar*, CVzControl
         arrBars.Add(pOutermost);
 }
 
+HWND CVzControlBar::stat_FindBarWindowAtPoint(CVzDynControlBar* pContainer, CPoint ptScreen)
+{
+    CWnd* pInner = pContainer ? pContainer->GetInnerDockBar() : nullptr;
+    if (!pInner || !pInner->m_hWnd)
+        return nullptr;
+    for (CWnd* pChild = pInner->GetWindow(GW_CHILD); pChild; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
+        auto* pBar = DYNAMIC_DOWNCAST(CVzControlBar, CWnd::FromHandlePermanent(pChild->m_hWnd));
+        CRect rcBar;
+        pChild->GetWindowRect(rcBar);
+        if (!pBar || !pChild->IsWindowVisible() || pBar->IsFixedMode() || !rcBar.PtInRect(ptScreen))
+            continue;
+        if (CVzControlBar* pTabbed = pBar->GetParentTabbedBar())
+            return pTabbed->m_hWnd;
+        auto* pNested = DYNAMIC_DOWNCAST(CVzDynControlBar, pBar);
+        return pNested ? stat_FindBarWindowAtPoint(pNested, ptScreen) : pBar->m_hWnd;
+    }
+    return nullptr;
+}
+
 void CVzControlBar::CollectFrameBars(bool bOnlyThisFrame, CArray<CVzControlBar*, CVzControlBar*>& arrBars,
                                      DWORD dwMask, CPoint ptScreen)
 {
@@ -398,11 +418,9 @@ void CVzControlBar::InternalDraggingState_t::ComputeForPoint(CPoint ptScreen, bo
             const UINT nSide = pCandidate->m_pDockBar && pCandidate->m_pDockBar->IsKindOf(RUNTIME_CLASS(CVzDockDynBar))
                                    ? kDockBarFloat
                                    : pCandidate->GetDockBarCtrlId();
-            const DWORD dwSideAlign = nSide == kDockBarTop      ? CBRS_ALIGN_TOP
-                                      : nSide == kDockBarBottom ? CBRS_ALIGN_BOTTOM
-                                      : nSide == kDockBarLeft   ? CBRS_ALIGN_LEFT
-                                      : nSide == kDockBarRight  ? CBRS_ALIGN_RIGHT
-                                                                : CBRS_ALIGN_ANY;
+            const DWORD dwSideAlign = LookupDockBarAlignment(nSide)
+                                          ? LookupDockBarAlignment(nSide) & CBRS_ALIGN_ANY
+                                          : CBRS_ALIGN_ANY;
             CRect rcReference;
             pCandidate->GetWindowRect(rcReference);
             bFound = (pBar->m_dwDockStyle & dwSideAlign) &&

@@ -112,7 +112,7 @@ bool CVzDynControlBar::IsBarWithGripper(bool* pbGripperAtTop, bool* pbTextOnGrip
     return false;
 }
 
-void CVzDynControlBar::ShowBarByFrame(bool bShow, bool bDelay)
+void CVzDynControlBar::ShowBarByFrame(bool bShow, bool bDelay, bool)
 {
     CFrameWnd* pFrame = GetDockingFrame();
     if (m_pInnerDockBar && m_pInnerDockBar->m_hWnd) {

@@ -30,7 +30,12 @@ public:
     // ---- Overrides ----
     CSize CalcDynamicLayout(int nLength, DWORD dwMode) override;
     bool IsBarWithGripper(bool* pbGripperAtTop = nullptr, bool* pbTextOnGripper = nullptr) const override;
-    void ShowBarByFrame(bool bShow, bool bDelay) override;
+    void ShowBarByFrame(bool bShow, bool bDelay, bool bOnlySelected = false) override;
+    // Outside a toolkit dock bar (floating) the container paints its client and non-client areas as
+    // the theme's window background, else in the window colour (VzDynControlBarPaint.cpp).
+    void DoPaint(CDC* pDC) override;
+    void PaintBarBackground(CDC& dc) override;
+    void PaintNonClientArea(CDC& dc) override;
     int GetMinExtentHorz() const override;
     int GetMinExtentVert() const override;
     CSize GetDefaultFloatingSize() const override;
@@ -69,6 +74,8 @@ public:
 
 protected:
     LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+    bool IsInToolkitDockBar() const;
+    void PaintFloatingBackground(CDC& dc, bool bClientArea, const CRect& rcArea);
     // WM_CREATE: the inner dock bar, made in the container's parent and moved into the container.
     int CreateInner();
     // Whether every inner toolkit bar answers the query true.

@@ -5,9 +5,7 @@
 #include "toolkit/bars/controlbar/VzBarWindowClass.h"
 #include "toolkit/bars/controlbar/VzControlBar.h"
 #include "toolkit/bars/docking/VzDockBar.h"
-#include "toolkit/bars/docking/VzDockDynBar.h"
 #include "toolkit/bars/docking/VzDynControlBar.h"
-#include "toolkit/bars/docking/VzDynTabControlBar.h"
 #include "toolkit/bars/docking/VzDynDockHighlightWnd.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
@@ -86,18 +84,7 @@ HWND BarTargetAt(CVzControlBar* pBar, CPoint pt)
     if (CVzControlBar* pTabbed = pBar->GetParentTabbedBar())
         return pTabbed->m_hWnd;
     auto* pNested = DYNAMIC_DOWNCAST(CVzDynControlBar, pBar);
-    if (!pNested || pNested->IsKindOf(RUNTIME_CLASS(CVzDynTabControlBar)))
-        return pBar->m_hWnd;
-    CWnd* pInner = pNested->GetInnerDockBar();
-    for (CWnd* pChild = pInner ? pInner->GetWindow(GW_CHILD) : nullptr; pChild;
-         pChild = pChild->GetWindow(GW_HWNDNEXT)) {
-        auto* pChildBar = DYNAMIC_DOWNCAST(CVzControlBar, CWnd::FromHandlePermanent(pChild->m_hWnd));
-        CRect rcChild;
-        pChild->GetWindowRect(rcChild);
-        if (pChildBar && pChild->IsWindowVisible() && !pChildBar->IsFixedMode() && rcChild.PtInRect(pt))
-            return BarTargetAt(pChildBar, pt);
-    }
-    return nullptr;
+    return pNested ? CVzControlBar::stat_FindBarWindowAtPoint(pNested, pt) : pBar->m_hWnd;
 }
 
 // Whether the dragged bar may join the target's tab group or dock beside it.

@@ -51,6 +51,13 @@ LRESULT CVzDynTabControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
             return -1;
         return 0;
     }
+    case WM_NCCALCSIZE:
+        if (!IsFloating())
+            return CVzDynControlBar::WindowProc(nMsg, wParam, lParam);
+        // Floating, a one-pixel ring of the frame's background stands between the frame and the bars.
+        ::InflateRect(&reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0], -kFloatingInset,
+                      -kFloatingInset);
+        return 0;
     case WM_SETFOCUS: {
         const LRESULT lResult = CVzDynControlBar::WindowProc(nMsg, wParam, lParam);
         CVzControlBar* pBar = GetSelectedBar();
@@ -91,15 +98,24 @@ void CVzDynTabControlBar::InsertBar(CVzControlBar* pBar, int& nIndex)
         for (INT_PTR i = 0; i < arrBars.GetSize(); ++i)
             InsertBar(arrBars[i], nIndex);
     } else {
+        // A shown bar moves hidden: it would flash over the strip at its old size otherwise.
+        const bool bHiddenForMove = pBar->IsVisible() && pBar->IsTabShownOnUpdate();
+        if (bHiddenForMove)
+            pBar->ShowWindow(SW_HIDE);
         pInner->DockControlBar(pBar, nullptr, false, false);
         stat_UpdateOleCtlContainerFlags(m_pDockSite);
         if (!pInner->m_bLocked) {
             CRect rcClient;
             pInner->GetClientRect(rcClient);
+            const int nStrip = bHiddenForMove && !pTabWnd->IsMultiRow() ? CalcTabStripExtent() : 0;
+            if (nStrip >= 1)
+                rcClient.bottom -= nStrip + 1;
             pBar->SetWindowPos(nullptr, 0, 0, rcClient.Width(), rcClient.Height(),
                                SWP_NOZORDER | SWP_NOACTIVATE);
             pBar->FitChildWindow();
         }
+        if (bHiddenForMove)
+            pBar->ShowWindow(SW_SHOWNA);
         CVzDockBar::stat_RemovePlaceHolderInFrame(m_pDockSite, pBar);
         pTabWnd->AddBarItem(pBar, nIndex, false, false);
         if (nIndex >= 0)
@@ -107,6 +123,19 @@ void CVzDynTabControlBar::InsertBar(CVzControlBar* pBar, int& nIndex)
     }
     if (pHolding && ::IsWindow(pHolding->m_hWnd))
         pHolding->m_bLocked = bWasLocked;
+}
+
+void CVzDynTabControlBar::ShowBarByFrame(bool bShow, bool bDelay, bool bOnlySelected)
+{
+    CVzControlBar* pSelected = (!bShow && bOnlySelected) ? GetSelectedBar() : nullptr;
+    if (!pSelected || !pSelected->m_hWnd) {
+        CVzDynControlBar::ShowBarByFrame(bShow, bDelay, bOnlySelected);
+        return;
+    }
+    pSelected->ShowBarByFrame(false, true);
+    if (!bDelay)
+        if (CFrameWnd* pParentFrame = GetParentFrame())
+            pParentFrame->RecalcLayout();
 }
 
 void CVzDynTabControlBar::InsertBarTab(CVzControlBar* pBar, int& nIndex)

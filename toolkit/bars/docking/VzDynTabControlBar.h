@@ -65,6 +65,8 @@ public:
     CVzControlBar* GetParentTabbedBar() const override { return const_cast<CVzDynTabControlBar*>(this); }
     // The selected tab's bar decides; without a selection the process-wide switch.
     bool IsTabbedNcButtonsMode() const override;
+    // Hiding with bOnlySelected hides the selected tab's bar alone; everything else as any container.
+    void ShowBarByFrame(bool bShow, bool bDelay, bool bOnlySelected = false) override;
     void FitChildWindow(int cx = -1, int cy = -1, bool bRepaint = true) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 

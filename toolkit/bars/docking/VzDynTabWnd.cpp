@@ -6,11 +6,13 @@
 #include <cstdlib>
 
 #include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/docking/VzBarTabIcon.h"
 #include "toolkit/bars/docking/VzDockDynTabBar.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
 #include "toolkit/bars/tabs/VzTabStripMenu.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 IMPLEMENT_DYNCREATE(CVzDynTabWnd, CVzTabWnd)
 
@@ -64,6 +66,9 @@ void CVzDynTabWnd::AddBarItem(CVzControlBar* pBar, int nIndex, bool bPreview, bo
     DWORD dwStyle = (pBar->IsVisible() && pBar->IsTabShownOnInsert()) ? 0 : kItemHidden;
     if (bPreview)
         dwStyle |= kItemPreview;
+    // A tab without a command icon centres its text.
+    if (!FindBarTabIcon(m_hWnd, UINT(pBar->GetDlgCtrlID())))
+        dwStyle |= kItemNoIcon;
     InsertItem(nullptr, CVzCmdIcon(), dwStyle, nIndex, LPARAM(pBar), bRedraw);
 }
 
@@ -89,6 +94,17 @@ void CVzDynTabWnd::OnPaintItem(CDC& dc, const CRect& rcItemsArea, int nIndex, TA
         const TAB_ITEM_INFO* pPrev = GetItemAt(nIndex - 1);
         bSelected = (pItem->GetItemStyle() & kItemPreview) && !(pPrev && (pPrev->GetItemStyle() & kItemPreview));
     }
+    CVzControlBar* pBar = pItem ? reinterpret_cast<CVzControlBar*>(pItem->GetData()) : nullptr;
+    bool bHighlighted = false;
+    if (pBar && pBar->IsCaptionFlashing(&bHighlighted) && bHighlighted) {
+        if (pItem->GetItemStyle() & kItemCenterText)
+            bCenteredText = true;
+        g_PaintManagerHolder.GetPaintManager()->PaintTabItem(
+            dc, rcItemsArea, bTopLeft, bHorz, true, bCenteredText, bGroupMode, bInGroupActive,
+            bInvertedVerticalText, rcItem, sizeText.cx, sizeText.cy, pFont, lpszText, pIcon, this, nIndex,
+            pBar->m_clrFlashText, pBar->m_clrFlashBack, COLORREF(-1), COLORREF(-1), COLORREF(-1), false);
+        return;
+    }
     CVzTabWnd::OnPaintItem(dc, rcItemsArea, nIndex, pItem, bTopLeft, bHorz, bSelected, bCenteredText, bGroupMode,
                            bInGroupActive, bInvertedVerticalText, rcItem, sizeText, pFont, lpszText, pIcon);
 }
@@ -103,6 +119,12 @@ int CVzDynTabWnd::SelectBar(CVzControlBar* pBar)
             pBar->SetFocus();
     }
     return nIndex;
+}
+
+CVzCmdIcon* CVzDynTabWnd::OnQueryItemIcon(const TAB_ITEM_INFO* pItem) const
+{
+    CVzControlBar* pBar = pItem ? reinterpret_cast<CVzControlBar*>(pItem->GetData()) : nullptr;
+    return pBar && pBar->m_hWnd ? FindBarTabIcon(m_hWnd, UINT(pBar->GetDlgCtrlID())) : nullptr;
 }
 
 LPCTSTR CVzDynTabWnd::OnQueryItemText(const TAB_ITEM_INFO* pItem) const

@@ -55,8 +55,11 @@ public:
     bool CanStartItemDrag(int nIndex) override;
     bool TrackItemDrag(int nIndex) override;
     void OnMouseMoveMsg(UINT nFlags, CPoint point) override;
+    // The command icon of the item's bar, from the strip's command profile.
+    CVzCmdIcon* OnQueryItemIcon(const TAB_ITEM_INFO* pItem) const override;
     LPCTSTR OnQueryItemText(const TAB_ITEM_INFO* pItem) const override;
-    // While previews stand in the strip they, not the selection, are drawn selected.
+    // While previews stand in the strip they, not the selection, are drawn selected; a bar flashing its
+    // caption shows its tab selected in its flash colours during the highlighted phase.
     void OnPaintItem(CDC& dc, const CRect& rcItemsArea, int nIndex, TAB_ITEM_INFO* pItem, bool bTopLeft, bool bHorz,
                      bool bSelected, bool bCenteredText, bool bGroupMode, bool bInGroupActive,
                      bool bInvertedVerticalText, const CRect& rcItem, CSize sizeText, CFont* pFont, LPCTSTR lpszText,

@@ -69,6 +69,32 @@ TEST_F(DockingQueriesTest, TheFirstHitOfTheFrameBarQueryIsTheOutermostContainerO
     EXPECT_EQ(arrBars[1], pC);
 }
 
+// Inside a nested container the bar under a point stands for itself, a tab group for its bars.
+TEST_F(DockingQueriesTest, TheBarWindowAtAPointOfANestedContainerIsTheBarOrItsTabGroup)
+{
+    ASSERT_TRUE(m_pB->DockControlBarBeside(50, m_pA, kBottom));
+    Settle();
+    auto* pContainer = DYNAMIC_DOWNCAST(CVzDynControlBar, m_pA->GetParentDynBar());
+    ASSERT_NE(pContainer, nullptr);
+    const auto centre = [](CWnd* pWnd) {
+        CRect rc;
+        pWnd->GetWindowRect(rc);
+        return rc.CenterPoint();
+    };
+    EXPECT_EQ(CVzControlBar::stat_FindBarWindowAtPoint(pContainer, centre(m_pA)), m_pA->m_hWnd);
+    EXPECT_EQ(CVzControlBar::stat_FindBarWindowAtPoint(pContainer, centre(m_pB)), m_pB->m_hWnd);
+    CRect rcContainer;
+    pContainer->GetWindowRect(rcContainer);
+    EXPECT_EQ(CVzControlBar::stat_FindBarWindowAtPoint(pContainer, rcContainer.TopLeft() - CSize(5, 5)),
+              nullptr);
+    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
+    ASSERT_TRUE(m_pB->DockControlBarIntoTabbedContainer(pC, -1, nullptr, true));
+    Settle();
+    CVzControlBar* pTabbed = m_pB->GetParentTabbedBar();
+    ASSERT_NE(pTabbed, nullptr);
+    EXPECT_EQ(CVzControlBar::stat_FindBarWindowAtPoint(pContainer, centre(pTabbed)), pTabbed->m_hWnd);
+}
+
 TEST_F(DockingQueriesTest, TheFrameBarQueryKeepsOnlyBarsAnsweringTheHitCodesOfItsMask)
 {
     CRect rcClient;
