@@ -68,6 +68,11 @@ public:
     HCURSOR LoadStandardCursor(LPCTSTR lpszCursorName) const { return ::LoadCursor(NULL, lpszCursorName); }
     HCURSOR LoadOEMCursor(UINT nIDCursor) const { return ::LoadCursor(NULL, MAKEINTRESOURCE(nIDCursor)); }
 
+    // Asks the system's help engine for m_pszHelpFilePath on behalf of the main window (HELP_CONTEXT:
+    // dwData is a help context id); a failure is shown in a message box. The framework's help-mode
+    // bookkeeping (ending help mode, cancelling the window's modes first) is missing.
+    virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
+
     // ID_APP_EXIT: the main window is asked to close (WM_CLOSE), which may refuse.
     afx_msg void OnAppExit();
 

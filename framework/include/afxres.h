@@ -35,7 +35,7 @@
 #define ID_PREV_PANE 0xE151
 #endif
 
-// The print commands and the printing layer's texts (framework/res/FrameworkPrinting.rc).
+// The print commands and the printing layer's texts (framework/res/FrameworkTexts.rc).
 #ifndef ID_FILE_PRINT
 #define ID_FILE_PRINT_SETUP 0xE106
 #define ID_FILE_PRINT 0xE107
@@ -49,6 +49,10 @@
 #define AFX_IDS_PRINTFILTER 0xF047
 #define AFX_IDS_PRINTTOFILE 0xF049
 #define AFX_IDP_FAILED_TO_START_PRINT 0xF106
+#endif
+// The help engine could not be started (CWinApp::WinHelp; the same string table).
+#ifndef AFX_IDP_FAILED_TO_LAUNCH_HELP
+#define AFX_IDP_FAILED_TO_LAUNCH_HELP 0xF107
 #endif
 #ifndef AFX_ID_PREVIEW_CLOSE
 #define AFX_ID_PREVIEW_CLOSE 0xE300

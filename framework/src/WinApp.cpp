@@ -1,7 +1,8 @@
-// CWinApp: construction and names, the program's start, application message boxes and the profile
-// (INI file or registry).
+// CWinApp: construction and names, the program's start, application message boxes, help and the
+// profile (INI file or registry).
 #include "framework/include/afxwin.h"
 #include "framework/include/afxpriv.h"
+#include "framework/include/afxres.h"
 
 #include <shlwapi.h>
 
@@ -219,6 +220,15 @@ int PASCAL CWinApp::ShowAppMessageBox(CWinApp* pApp, LPCTSTR lpszPrompt, UINT nT
     if (hWndTop != NULL)
         ::EnableWindow(hWndTop, TRUE);
     return nResult;
+}
+
+// ---- help ----
+
+void CWinApp::WinHelp(DWORD_PTR dwData, UINT nCmd)
+{
+    CWnd* pMainWnd = AfxGetMainWnd();
+    if (!::WinHelp(pMainWnd != NULL ? pMainWnd->GetSafeHwnd() : NULL, m_pszHelpFilePath, nCmd, dwData))
+        AfxMessageBox(AFX_IDP_FAILED_TO_LAUNCH_HELP);
 }
 
 int AFXAPI AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp)

@@ -164,6 +164,12 @@ protected:
     // ---- Keyboard (VzMenuControlBarKeyboard.cpp) ----
     bool TranslateKeyMessage(MSG* pMsg);
     bool HandleLoneAlt(bool bRelease);
+    // The context-help key: a press asks the application's help for the command of the tool-bar button
+    // under the cursor; both press and release are swallowed.
+    bool HandleContextHelpKey(bool bRelease);
+    // That command: a button of one of this frame's tool bars whose command the profile holds and no
+    // rebuild made for a pop-up item; 0 for none.
+    UINT HelpCommandUnderCursor() const;
     bool HandleSystemMenuKey(UINT nKey, UINT nMessage, bool bRelease);
     bool HandleMnemonic(UINT nKey, bool bAlt, bool bRelease);
     bool HandleKeyboardModeKey(UINT nKey, bool bAlt, bool bShift, bool bRelease);

@@ -3,11 +3,13 @@
 // Alt+Space and Alt+minus open the system menus), keyboard mode itself, and the bar's way of opening a
 // button's menu.
 //
-// Sections: translation; lone Alt and system-menu keys; mnemonics; keyboard-mode navigation; keyboard
-// mode and opening menus.
+// Sections: translation; context help; lone Alt and system-menu keys; mnemonics; keyboard-mode
+// navigation; keyboard mode and opening menus.
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
 
 #include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
@@ -48,6 +50,13 @@ bool IsKeypadCharacterKey(UINT nKey, LPARAM lParam)
     default:
         return false;
     }
+}
+
+// The key and exactly the accelerator's Alt, Shift and Ctrl state.
+bool IsAccelKey(const ACCEL& accel, UINT nKey, bool bAlt, bool bShift, bool bCtrl)
+{
+    return (accel.fVirt & FVIRTKEY) && accel.key == nKey && ((accel.fVirt & FALT) != 0) == bAlt &&
+           ((accel.fVirt & FSHIFT) != 0) == bShift && ((accel.fVirt & FCONTROL) != 0) == bCtrl;
 }
 
 bool IsNavigationKey(UINT nKey)
@@ -211,6 +220,11 @@ bool CVzMenuControlBar::TranslateKeyMessage(MSG* pMsg)
         if (m_nOptionsB & kStateAltNumpad)
             return false;
     }
+    if (!IsCustomizeMode()) {
+        const ACCEL* pAccel = GetContextHelpAccel();
+        if (pAccel && IsAccelKey(*pAccel, nKey, bAlt, bShift, bCtrl))
+            return HandleContextHelpKey(bRelease);
+    }
     if (nKey == VK_MENU && !bCtrl && !bShift)
         return HandleLoneAlt(bRelease);
     const bool bMinus = nKey == VK_SUBTRACT || nKey == VK_OEM_MINUS;
@@ -270,6 +284,41 @@ bool CVzMenuControlBar::HandleLoneAlt(bool bRelease)
         return false;
     TrackButtonMenu(nIndex, false, false, false);
     return true;
+}
+
+// ---- Context help ----
+
+bool CVzMenuControlBar::HandleContextHelpKey(bool bRelease)
+{
+    if (bRelease)
+        return true;
+    if (const UINT nCmd = HelpCommandUnderCursor())
+        if (CWinApp* pApp = AfxGetApp())
+            pApp->WinHelp(nCmd, HELP_CONTEXT);
+    return true;
+}
+
+UINT CVzMenuControlBar::HelpCommandUnderCursor() const
+{
+    CPoint pt;
+    if (!::GetCursorPos(&pt))
+        return 0;
+    auto* pBar = DYNAMIC_DOWNCAST(CVzToolControlBar, CWnd::FromHandlePermanent(::WindowFromPoint(pt)));
+    if (!pBar)
+        return 0;
+    // Only the tool bars of this bar's frame answer.
+    if (m_pDockSite ? pBar->m_pDockSite != m_pDockSite : ::GetParent(pBar->m_hWnd) != ::GetParent(m_hWnd))
+        return 0;
+    pBar->ScreenToClient(&pt);
+    const int nIndex = pBar->HitTestButton(pt);
+    CVzBarButton* pButton = nIndex >= 0 ? pBar->GetButton(nIndex) : nullptr;
+    if (!pButton || pButton->IsKindOf(RUNTIME_CLASS(CVzBarMdiDocButton)))
+        return 0;
+    // The commands a rebuild allocated for pop-up items have no help of their own.
+    LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(m_hWnd);
+    const UINT nCmd = pButton->GetCmdID(false);
+    const CVzCmdItem* pItem = lpszProfile ? g_CmdManager->CmdGetPtr(lpszProfile, nCmd) : nullptr;
+    return pItem && !(pItem->m_dwStateFlags & kPopupCmdState) ? nCmd : 0;
 }
 
 bool CVzMenuControlBar::HandleSystemMenuKey(UINT nKey, UINT nMessage, bool bRelease)

@@ -1,12 +1,13 @@
 // The menu bar from the keyboard: the frame's menu taken over, a lone Alt selecting the bar, arrows,
 // Escape, mnemonics with Alt and in keyboard mode, Alt+keypad codes, moving between open menus and on
 // to the frame's system menu, Alt+Space; a check box button under the keyboard selection looks hot; the
-// frame's timers of the bar's animations.
+// frame's timers of the bar's animations; the context-help key over a tool bar.
 #include "tests/toolkit/bars/menubar/MenuBarTestSupport.h"
 
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzBarCheckBoxButton.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "tests/support/ScopedValue.h"
 
 namespace menubartest {
 namespace {
@@ -345,6 +346,47 @@ TEST_F(MenuBarTest, AnEmptyMenuGivesABarWithoutButtonsThatSwallowsTheLoneAlt)
     EXPECT_TRUE(m_pBar->TranslateMenuMessage(&msg));
     Settle();
     EXPECT_FALSE(m_pBar->IsKeyboardMode());
+}
+
+TEST_F(MenuBarTest, TheContextHelpKeyAsksHelpForTheToolBarCommandUnderTheCursor)
+{
+    // The frame's tool bar: destroyed (and deleted) with the frame.
+    CVzToolControlBar& toolBar = *new CVzToolControlBar;
+    ASSERT_TRUE(toolBar.CreateBar(nullptr, m_pFrame, AFX_IDW_TOOLBAR, kAppBarStyle));
+    const UINT buttons[] = {kCmdNew, kCmdCopy};
+    ASSERT_TRUE(toolBar.SetButtons(buttons, 2));
+    m_pFrame->RecalcLayout();
+    Settle();
+    WindowTest::CScopedValue<bool> helpOn(CVzMenuControlBar::g_bContextHelpAccel, true);
+    HelpRequests().clear();
+    struct Case
+    {
+        const char* pszName;
+        CVzToolControlBar* pBar;
+        int nButton;
+        std::vector<std::pair<DWORD_PTR, UINT>> expected;
+    };
+    const Case cases[] = {
+        {"a tool-bar command", &toolBar, 1, {{kCmdCopy, HELP_CONTEXT}}},
+        // The menu bar's buttons carry commands made for their pop-up menus.
+        {"a menu title", m_pBar, 0, {}},
+    };
+    for (const Case& c : cases) {
+        HelpRequests().clear();
+        SendMouse(ButtonCentre(*c.pBar, c.nButton));
+        Tap(VK_F1);
+        Settle();
+        EXPECT_EQ(HelpRequests(), c.expected) << c.pszName;
+        EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << c.pszName;
+    }
+    // Off, or with a modifier, the key is not the context-help key.
+    HelpRequests().clear();
+    SendMouse(ButtonCentre(toolBar, 0));
+    Keys({{VK_SHIFT, true}, {VK_F1, true}, {VK_F1, false}, {VK_SHIFT, false}});
+    CVzMenuControlBar::g_bContextHelpAccel = false;
+    Tap(VK_F1);
+    Settle();
+    EXPECT_TRUE(HelpRequests().empty());
 }
 
 } // namespace

@@ -9,6 +9,11 @@ class CMenuBarTestApp : public CWinApp
 {
 public:
     CMenuBarTestApp() : CWinApp(_T("Menu bar tests")) {}
+
+    // The help engine is not started: the request is recorded.
+    void WinHelp(DWORD_PTR dwData, UINT nCmd) override { m_helpRequests.emplace_back(dwData, nCmd); }
+
+    std::vector<std::pair<DWORD_PTR, UINT>> m_helpRequests;
 };
 
 CMenuBarTestApp theApp;
@@ -22,6 +27,11 @@ DWORD WINAPI SteppingClock()
 {
     // Every key the menu site reads comes a full throttle period after the one before.
     return g_dwKeyClock += 1000;
+}
+
+std::vector<std::pair<DWORD_PTR, UINT>>& HelpRequests()
+{
+    return theApp.m_helpRequests;
 }
 
 HMENU CreateTestMenu()

@@ -40,6 +40,8 @@ DWORD WINAPI SteppingClock();
 
 // A new menu shaped as above (the caller owns it).
 HMENU CreateTestMenu();
+// The help requests the test application received (data, command), in order.
+std::vector<std::pair<DWORD_PTR, UINT>>& HelpRequests();
 
 // A frame that records the commands it receives and passes its messages to the menu bar first.
 class CMenuBarTestFrame : public CFrameWnd
