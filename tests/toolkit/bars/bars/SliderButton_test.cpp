@@ -173,6 +173,22 @@ TEST_F(SliderOnBarTest, ArrowsAndPageAreasStepWhileHeld)
     EXPECT_EQ(m_pSlider->GetPos(), 0u);
 }
 
+TEST_F(SliderOnBarTest, ARepeatStepLeavesTheReleaseToTheBarSoItLetsGoOfTheMouse)
+{
+    ShowHost();
+    // The move over the held arrow steps; the release queued right behind it must still end the press
+    // at the bar, not inside the repeat, or the bar keeps the mouse after the button is up.
+    const int nCommands = m_pBar->m_nButtonCommands;
+    const CPoint ptForward = Part(SLIDER::kPartArrowForward).CenterPoint();
+    for (const CPoint ptMove : {ptForward + CPoint(1, 0), ptForward + CPoint(0, 1)}) {
+        Drag(ptForward, ptMove);
+        EXPECT_EQ(::GetCapture(), nullptr);
+        EXPECT_EQ(m_pBar->GetHeldButton(), -1);
+    }
+    EXPECT_EQ(m_pBar->m_nButtonCommands, nCommands + 2);
+    EXPECT_GE(m_pSlider->GetPos(), 2u);
+}
+
 TEST_F(SliderOnBarTest, NothingToScrollOnlyRedraws)
 {
     ShowHost();

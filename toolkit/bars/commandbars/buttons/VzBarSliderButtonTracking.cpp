@@ -172,6 +172,9 @@ void CVzBarSliderButton::TrackPress(CPoint point)
             RepeatStep(nPos, nMax, nStep, bIncrease);
             rcPressed = m_arrParts[m_nPressedPart];
             m_nTrackedPart = m_nPressedPart;
+            // No message is pumped here: the release often waits right behind the step, and dispatched
+            // inside the press it would end the press before the bar has taken the mouse for it, which
+            // then keeps the mouse after the button is up. The loop's next turn sees it instead.
             continue;
         }
         if (nMax == 0 || !pThread || !pThread->PumpMessage())
