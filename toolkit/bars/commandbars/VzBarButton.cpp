@@ -423,6 +423,24 @@ bool CVzBarButton::IsPaintAble(CDC& dc) const
     return IsVisible() && !(m_dwStyle & kStyleHidden) && !m_rc.IsRectEmpty() && dc.RectVisible(m_rc);
 }
 
+namespace {
+
+// The button's menu is open and joined to it (the bar's pressed button, its visible menu combined with
+// it), so that the menu paints the button's pressed look around it. A menu placed away from its button
+// paints no joint: the button keeps its own pressed look then.
+bool IsJoinedToOpenMenu(const CVzBarButton& button)
+{
+    const CVzToolControlBar* pBar = button.GetBar();
+    if (!CVzToolControlBar::g_bMenuTracking || !pBar || pBar->GetPressedButton() < 0 ||
+        pBar->GetPressedButton() != pBar->FindButtonIndex(&button))
+        return false;
+    const CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+    return pMenu && pMenu->m_hWnd && (pMenu->GetStyle() & WS_VISIBLE) &&
+           (pMenu->GetPlacementFlags() & CVzPopupBaseWnd::kPlacementCombined);
+}
+
+} // namespace
+
 void CVzBarButton::Paint(CDC& dc)
 {
     if (!IsPaintAble(dc) || !m_pBar || PaintAnimationFrame(dc) || IsCtrlShown())
@@ -451,6 +469,12 @@ void CVzBarButton::Paint(CDC& dc)
     if (IsSeparatedDropDown()) {
         data.m_bSeparatedDropDown = true;
         data.m_bPushedDropDown = (m_nOptionFlags & kOptArrowActive) != 0;
+    }
+    if (IsJoinedToOpenMenu(*this)) {
+        // The menu's joint is the button's pressed look: the button adds only its content.
+        data.m_bHover = data.m_bPushed = data.m_bChecked = data.m_bDrawBorder = false;
+        data.m_bSeparatedDropDown = data.m_bPushedDropDown = false;
+        data.m_bTransparentBackground = true;
     }
     if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
         pPM->PaintPushButton(dc, data);
