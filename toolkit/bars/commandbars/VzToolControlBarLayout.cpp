@@ -754,6 +754,8 @@ void CVzToolControlBar::DoPaint(CDC* pDC)
     GetClientRect(rcClient);
     if (rcClient.IsRectEmpty())
         return;
+    // Hosted controls paint themselves: the buffer is not copied over them.
+    CVzPaintManager::stat_ExcludeChildAreas(pDC->GetSafeHdc(), m_hWnd);
     CVzMemoryDC dc(pDC, &rcClient);
     PaintButtonsBackground(dc);
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
@@ -779,4 +781,6 @@ void CVzToolControlBar::DoPaint(CDC* pDC)
     PaintCustomizeMarks(dc);
     if (pOldFont)
         dc.SelectObject(pOldFont);
+    if (pPM)
+        pPM->NotifyAfterPaint(this);
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -360,6 +361,50 @@ TEST_F(ToolBarOperationsTest, ButtonsShowNoHoverWhileAnyTopLevelMenuIsOpen)
     CVzPopupMenuWnd::stat_CloseOpenMenus();
     WindowTest::PumpUntilIdle();
     EXPECT_TRUE(plainHover());
+}
+
+// A theme that keeps the order of its button paints and its after-paint notices of the bar.
+class CPaintOrderTheme : public CVzPaintManager
+{
+public:
+    void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override
+    {
+        m_events.push_back('B');
+        CVzPaintManager::PaintPushButton(dc, data);
+    }
+    void NotifyAfterPaint(CObject* pObject, LPARAM) override
+    {
+        if (pObject == m_pBar)
+            m_events.push_back('N');
+    }
+    CObject* m_pBar = nullptr;
+    std::string m_events;
+};
+
+TEST_F(ToolBarOperationsTest, PaintingLeavesHostedControlsAloneAndEndsWithTheThemesNotice)
+{
+    auto* pTheme = new CPaintOrderTheme;
+    pTheme->m_pBar = m_pBar;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    // A child window over the first button: the bar's painting must not reach it.
+    CWnd child;
+    const CRect rcChild = m_pBar->GetButton(0)->GetRect();
+    ASSERT_TRUE(child.Create(AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE, rcChild, m_pBar, 1));
+    // The bar's own DC must not clip the child away already.
+    m_pBar->ModifyStyle(WS_CLIPCHILDREN, 0);
+    CClientDC dc(m_pBar);
+    CRect rcClient;
+    m_pBar->GetClientRect(rcClient);
+    constexpr COLORREF kMarker = RGB(1, 2, 3);
+    dc.FillSolidRect(rcClient, kMarker);
+    m_pBar->DoPaint(&dc);
+    const CPoint ptChild = rcChild.CenterPoint();
+    EXPECT_EQ(dc.GetPixel(ptChild), kMarker) << "painted over the child";
+    EXPECT_NE(dc.GetPixel(m_pBar->GetButton(2)->GetRect().CenterPoint()), kMarker) << "left a button out";
+    ASSERT_FALSE(pTheme->m_events.empty());
+    EXPECT_NE(pTheme->m_events.find('B'), std::string::npos);
+    EXPECT_EQ(pTheme->m_events.back(), 'N') << pTheme->m_events;
+    child.DestroyWindow();
 }
 
 TEST_F(ToolBarOperationsTest, APartWithARichScreenTipGivesTheMarkerAsItsTipText)
