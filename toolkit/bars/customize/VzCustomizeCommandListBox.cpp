@@ -40,7 +40,15 @@ CString SeparatorText()
 
 } // namespace
 
-CVzCustomizeCommandListBox::CVzCustomizeCommandListBox() = default;
+CVzCustomizeCommandListBox::CVzCustomizeCommandListBox()
+{
+    RegisterBridge(true);
+}
+
+CVzCustomizeCommandListBox::~CVzCustomizeCommandListBox()
+{
+    UnregisterBridge();
+}
 
 void CVzCustomizeCommandListBox::PreSubclassWindow()
 {

@@ -7,11 +7,14 @@
 #include "framework/include/afxtempl.h"
 
 #include "toolkit/bars/customize/VzCustomizeSite.h"
+#include "toolkit/paint/VzPmHolderBridge.h"
 
 class CVzCustomizeCmdTreeNode;
 class CVzPaintManager;
 
-class CVzCustomizeCommandListBox : public CListBox, public CVzCustomizeSite::ICustomizeDropSource
+class CVzCustomizeCommandListBox : public CListBox,
+                                   public CVzCustomizeSite::ICustomizeDropSource,
+                                   public CVzPmHolderBridge
 {
     DECLARE_DYNCREATE(CVzCustomizeCommandListBox)
 public:
@@ -21,6 +24,7 @@ public:
     static constexpr int kDragDistance = 3;
 
     CVzCustomizeCommandListBox();
+    ~CVzCustomizeCommandListBox() override;
 
     // Appends the node's entry, or inserts it at the position (a null node: a separator); -1 when the
     // node's command is unknown.
@@ -34,6 +38,8 @@ public:
     CVzCustomizeCmdTreeNode* GetNode(int nIndex) const;
     CVzCustomizeCmdTreeNode* GetSelectedNode() const { return GetNode(GetCurSel()); }
     const CString& GetProfileName() const { return m_strProfileName; }
+
+    HWND GetBridgeWindow() const override { return m_hWnd; }
 
     // Commands dragged from the list are only copied.
     bool CanMoveCommand() override { return false; }

@@ -4,6 +4,13 @@
 #include "toolkit/bars/customize/VzCustomizeDialogIds.h"
 #include "toolkit/bars/customize/VzCustomizeTexts.h"
 
+IMPLEMENT_DYNCREATE(CVzCustomizeDlgToolbarName, CVzResDlg)
+
+CVzCustomizeDlgToolbarName::CVzCustomizeDlgToolbarName()
+    : CVzResDlg(IDD_VZ_CUSTOMIZE_NEW_TOOLBAR, nullptr)
+{
+}
+
 CVzCustomizeDlgToolbarName::CVzCustomizeDlgToolbarName(UINT nTemplateId, CWnd* pParent)
     : CVzResDlg(nTemplateId, pParent)
 {

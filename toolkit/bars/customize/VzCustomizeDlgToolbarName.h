@@ -6,7 +6,10 @@
 
 class CVzCustomizeDlgToolbarName : public CVzResDlg
 {
+    DECLARE_DYNCREATE(CVzCustomizeDlgToolbarName)
 public:
+    // Made by the run-time class: the "New Toolbar" form without a parent.
+    CVzCustomizeDlgToolbarName();
     CVzCustomizeDlgToolbarName(UINT nTemplateId, CWnd* pParent);
 
     BOOL OnInitDialog() override;

@@ -21,6 +21,22 @@ BEGIN_MESSAGE_MAP(CVzCustomizePageKeyboard, CVzResPP)
     ON_REGISTERED_MESSAGE(CVzCustomizeSite::g_nMsgSyncContent, OnSyncContent)
 END_MESSAGE_MAP()
 
+// The run-time class written out: the framework's macros paste the class name into identifiers, which a
+// nested name cannot be.
+CObject* PASCAL CVzCustomizePageKeyboard::CInternalHotKeyWnd::CreateObject()
+{
+    return new CInternalHotKeyWnd;
+}
+
+CRuntimeClass CVzCustomizePageKeyboard::CInternalHotKeyWnd::classCInternalHotKeyWnd = {
+    "CVzCustomizePageKeyboard::CInternalHotKeyWnd", sizeof(CInternalHotKeyWnd), 0xFFFF,
+    &CInternalHotKeyWnd::CreateObject, RUNTIME_CLASS(CVzEditHotKeyBase), NULL, NULL};
+
+CRuntimeClass* CVzCustomizePageKeyboard::CInternalHotKeyWnd::GetRuntimeClass() const
+{
+    return &classCInternalHotKeyWnd;
+}
+
 void CVzCustomizePageKeyboard::CInternalHotKeyWnd::OnAccelChanged()
 {
     if (auto* pPage = dynamic_cast<CVzCustomizePageKeyboard*>(GetParent()))

@@ -18,6 +18,7 @@ public:
     // The shortcut editor: each change of its key refreshes the page's "used by" line and buttons.
     class CInternalHotKeyWnd : public CVzEditHotKeyBase
     {
+        DECLARE_DYNCREATE(CInternalHotKeyWnd)
     public:
         void OnAccelChanged() override;
     };

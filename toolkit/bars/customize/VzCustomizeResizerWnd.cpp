@@ -6,7 +6,24 @@
 
 #include "toolkit/bars/controlbar/VzBarWindowClass.h"
 #include "toolkit/core/resources/VzResourceManager.h"
+#include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+
+// The run-time class written out: the framework's macros paste the class name into identifiers, which a
+// nested name cannot be.
+CObject* PASCAL CVzCustomizeSite::CResizerWnd::CreateObject()
+{
+    return new CResizerWnd;
+}
+
+CRuntimeClass CVzCustomizeSite::CResizerWnd::classCResizerWnd = {
+    "CVzCustomizeSite::CResizerWnd", sizeof(CResizerWnd), 0xFFFF, &CResizerWnd::CreateObject, RUNTIME_CLASS(CWnd),
+    NULL, NULL};
+
+CRuntimeClass* CVzCustomizeSite::CResizerWnd::GetRuntimeClass() const
+{
+    return &classCResizerWnd;
+}
 
 LPCTSTR const CVzCustomizeSite::CResizerWnd::kWindowClassName = _T("VaraZER-CustomizeSite-ResizerWindow");
 
@@ -64,10 +81,12 @@ CVzCustomizeSite::CResizerWnd::CResizerWnd(bool bHorizontal)
     m_bOwnCursor = m_hCursor != nullptr;
     if (!m_hCursor)
         m_hCursor = ::LoadCursor(nullptr, bHorizontal ? IDC_SIZEWE : IDC_SIZENS);
+    RegisterBridge(true);
 }
 
 CVzCustomizeSite::CResizerWnd::~CResizerWnd()
 {
+    UnregisterBridge();
     if (m_hWnd)
         DestroyWindow();
     if (m_bOwnCursor)
@@ -197,9 +216,10 @@ LRESULT CVzCustomizeSite::CResizerWnd::WindowProc(UINT message, WPARAM wParam, L
 {
     switch (message) {
     case WM_PAINT: {
-        CPaintDC dc(this);
+        CPaintDC dcPaint(this);
         CRect rc;
         GetClientRect(rc);
+        CVzMemoryDC dc(&dcPaint, &rc);
         dc.FillSolidRect(rc, m_clrFrame);
         return 0;
     }

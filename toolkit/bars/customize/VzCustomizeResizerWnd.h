@@ -6,13 +6,15 @@
 #include "framework/include/afxwin.h"
 
 #include "toolkit/bars/customize/VzCustomizeSite.h"
+#include "toolkit/paint/VzPmHolderBridge.h"
 
-class CVzCustomizeSite::CResizerWnd : public CWnd
+class CVzCustomizeSite::CResizerWnd : public CWnd, public CVzPmHolderBridge
 {
+    DECLARE_DYNCREATE(CResizerWnd)
 public:
     static LPCTSTR const kWindowClassName;
 
-    explicit CResizerWnd(bool bHorizontal);
+    explicit CResizerWnd(bool bHorizontal = true);
     ~CResizerWnd() override;
     CResizerWnd(const CResizerWnd&) = delete;
     CResizerWnd& operator=(const CResizerWnd&) = delete;
@@ -21,6 +23,8 @@ public:
     // top, else right or bottom) follows the mouse, its extent kept within the limits. True with the final
     // rectangle when the button was released; false when cancelled or when the tracking cannot start.
     bool TrackResize(CWnd* pParent, RECT& rect, int nSide, int nMin, int nMax);
+
+    HWND GetBridgeWindow() const override { return m_hWnd; }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

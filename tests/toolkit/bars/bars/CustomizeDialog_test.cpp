@@ -1,10 +1,11 @@
 // The customize dialog against a frame with a customize site: the pages the site flags select, the
 // tool-bars page creating (a blank name refused), renaming, deleting and resetting bars, the commands
-// and keyboard pages, the options page's enabled states, a picture of every page, and the page
-// layouts checked for overlaps and clipped texts at 96 and 144 DPI.
+// and keyboard pages, the options page's enabled states, a picture of every page, the page layouts
+// checked for overlaps and clipped texts at 96 and 144 DPI, and the dialog's window classes.
 #include "tests/toolkit/bars/bars/CustomizeModeFixture.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "framework/include/afxdlgs.h"
@@ -16,14 +17,18 @@
 #include "tests/toolkit/controls/msgbox/MsgBoxDriver.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/bars/customize/CustomizeAccelTable.h"
+#include "toolkit/bars/customize/VzCustomizeCommandListBox.h"
 #include "toolkit/bars/customize/VzCustomizeDialogIds.h"
+#include "toolkit/bars/customize/VzCustomizeDlgToolbarName.h"
 #include "toolkit/bars/customize/VzCustomizeForm.h"
 #include "toolkit/bars/customize/VzCustomizePageCommands.h"
 #include "toolkit/bars/customize/VzCustomizePageKeyboard.h"
 #include "toolkit/bars/customize/VzCustomizePageParms.h"
 #include "toolkit/bars/customize/VzCustomizePageToolbars.h"
+#include "toolkit/bars/customize/VzCustomizeResizerWnd.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 inline void PrintTo(const CString& text, std::ostream* pStream)
 {
@@ -355,6 +360,38 @@ TEST_F(CustomizeDialogTest, OptionsPageSetsOptionsAndTheirEnabledStates)
                       _T("the default set of visible commands to the menus and toolbars. It will not undo any ")
                       _T("explicit customizations. Are you sure you want to do this?")));
     EXPECT_EQ(boxes[0].nStyle & MB_TYPEMASK, UINT(MB_YESNO));
+}
+
+// ---- The dialog's window classes ----
+
+TEST(CustomizeDialogClasses, AreMadeByTheirRunTimeClassesAndFollowTheTheme)
+{
+    struct Case
+    {
+        const char* pszName;
+        CRuntimeClass* pClass;
+    };
+    const Case cases[] = {
+        {"tool-bar name dialog", RUNTIME_CLASS(CVzCustomizeDlgToolbarName)},
+        {"command list", RUNTIME_CLASS(CVzCustomizeCommandListBox)},
+        {"resizer", &CVzCustomizeSite::CResizerWnd::classCResizerWnd},
+        {"hot-key editor", &CVzCustomizePageKeyboard::CInternalHotKeyWnd::classCInternalHotKeyWnd},
+    };
+    for (const Case& c : cases) {
+        const INT_PTR nBridges = g_PaintManagerHolder.GetBridgeCount();
+        std::unique_ptr<CObject> pObject(c.pClass->CreateObject());
+        ASSERT_NE(pObject, nullptr) << c.pszName;
+        EXPECT_TRUE(pObject->IsKindOf(c.pClass)) << c.pszName;
+        EXPECT_EQ(pObject->GetRuntimeClass(), c.pClass) << c.pszName;
+        // The window hears of theme changes from its construction to its destruction.
+        EXPECT_EQ(g_PaintManagerHolder.GetBridgeCount(), nBridges + 1) << c.pszName;
+        pObject.reset();
+        EXPECT_EQ(g_PaintManagerHolder.GetBridgeCount(), nBridges) << c.pszName;
+    }
+    // The dialog made without arguments is the "New Toolbar" form.
+    std::unique_ptr<CObject> pDialog(RUNTIME_CLASS(CVzCustomizeDlgToolbarName)->CreateObject());
+    EXPECT_EQ(static_cast<CVzCustomizeDlgToolbarName*>(pDialog.get())->m_lpszTemplateName,
+              MAKEINTRESOURCE(IDD_VZ_CUSTOMIZE_NEW_TOOLBAR));
 }
 
 // ---- Layout at 96 and 144 DPI ----
