@@ -144,6 +144,9 @@ void CVzGridBaseWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
 {
     CVzScrollItemWnd::OnWindowPosChanged(lpwndpos);
     InvalidateLayout();
+    // Hidden by a position change, which sends no WM_SHOWWINDOW.
+    if (!IsWindowVisible())
+        SendMessage(WM_CANCELMODE);
     RefreshAfterResize(true);
 }
 

@@ -269,6 +269,24 @@ TEST_F(GridInputTest, DividerDragResizesTheColumnBefore)
     EXPECT_EQ(grid.GetDefaultColumnWidth() - 20, grid.m_columnWidths[1]);
 }
 
+// Hidden by a position change (which sends no WM_SHOWWINDOW), the grid ends a running resize as it
+// does when shown hidden, applying the width.
+TEST_F(GridInputTest, HidingTheGridByItsPositionEndsAResize)
+{
+    CTestGridWnd& grid = MakeCellsGrid(Grid::kStyleResizeInnerColumns);
+    CRect rcCell;
+    ASSERT_TRUE(grid.GetCellRects(1, 2, 0, 0, &rcCell));
+    m_pGrid->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rcCell.right - 1, rcCell.top + 5));
+    m_pGrid->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(rcCell.right - 21, rcCell.top + 5));
+    WindowTest::PumpUntilIdle();
+    ASSERT_EQ(Grid::kTrackResizeColumn, grid.GetTrackingMode());
+    grid.SetWindowPos(nullptr, 0, 0, 0, 0,
+                      SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(Grid::kTrackNone, grid.GetTrackingMode());
+    EXPECT_NE(grid.m_hWnd, ::GetCapture());
+    EXPECT_EQ(grid.GetDefaultColumnWidth() - 20, grid.m_columnWidths[1]);
+}
+
 // While a column is resized without the live style, the tracker is a one-pixel line over the inner
 // area at the new edge; inverting it twice restores the screen.
 TEST_F(GridInputTest, TheResizeTrackerIsALineOverTheInnerArea)
