@@ -80,13 +80,7 @@ void CVzReportGridColumn::MeasureGroupButton(CSize& size)
     if (!m_pReportGrid || !m_pReportGrid->GetSafeHwnd())
         return;
     size.cy = m_pReportGrid->GetOuterRowHeight(true, 0, false);
-    CClientDC dc(m_pReportGrid);
-    const HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), m_pReportGrid->GetItemFont());
-    CRect rcText(0, 0, 0, 0);
-    dc.DrawText(GetColumnName(), &rcText, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    ::SelectObject(dc.GetSafeHdc(), hOld);
-    // Room for the sort arrow and the margins of a header cell.
-    size.cx = std::max<LONG>(size.cx, rcText.Width() + 2 * size.cy);
+    size.cx = std::max<LONG>(size.cx, MeasureCell(m_pReportGrid).cx);
 }
 
 // ---- Header presses ----
@@ -183,11 +177,14 @@ bool CVzReportGridColumn::PaintBackground(CDC& dc, const GridCellPlace& place)
             if (m_pReportGrid->IsLastColumn(this) && !m_pReportGrid->FitsColumnsToClient())
                 dc.FillSolidRect(rc.right, nTop, 1, nHeight, kSeparatorLight);
             dc.FillSolidRect(rc.left, nTop, 1, nHeight, kSeparatorLight);
+            CVzGridCellHeaderFilter::PaintBackground(dc, place);
             return true;
         }
     }
     dc.FillSolidRect(&rc, ::GetSysColor(COLOR_BTNFACE));
     dc.Draw3dRect(&rc, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
+    // The grid's own hook and a theme's header face still come over the plain one.
+    CVzGridCellHeaderFilter::PaintBackground(dc, place);
     return true;
 }
 

@@ -47,7 +47,19 @@ bool CVzReportGridColumnChooserWnd::InitAfterCreate()
     ModifyGridStyle(0, kGridStyleRemove, false);
     // No in-place editing of the copies: a press only starts a drag.
     ModifyGridStyle(0, kEditOnPress | kEditOnDoubleClick | kEditOnTyping, false);
+    // The themed bar places itself at the right in every layout pass.
+    m_wndScrollBar.m_eOrientation = CVzScrollBar::PaintData::kSideRight;
+    if (!m_wndScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, CRect(0, 0, 0, 0), this,
+                               kScrollBarId))
+        return false;
     return InsertColumns(0, 1, false);
+}
+
+CScrollBar* CVzReportGridColumnChooserWnd::GetScrollBarCtrl(int nBar) const
+{
+    if (nBar != SB_VERT || !m_wndScrollBar.m_hWnd)
+        return nullptr;
+    return const_cast<CVzScrollBar*>(&m_wndScrollBar);
 }
 
 int CVzReportGridColumnChooserWnd::GetColumnExtent(int nColumn, int& nSpaceBefore, int& nSpaceAfter) const
@@ -87,7 +99,7 @@ LRESULT CVzReportGridColumnChooserWnd::WindowProc(UINT message, WPARAM wParam, L
     if (message == CVzContentExpandWnd::g_nMsgPaintItemContent && m_pDraggedColumn && m_pGrid) {
         auto* pData = reinterpret_cast<CVzContentExpandWnd::PAINTITEMCONTENTDATA*>(wParam);
         if (CVzReportGridGroupAreaWnd* pArea = m_pGrid->GetGroupArea())
-            pArea->PaintButton(*pData->m_pDC, pData->m_rcItem, m_pDraggedColumn);
+            pArea->PaintDragImage(*pData->m_pDC, pData->m_rcItem, m_pDraggedColumn);
         return 1;
     }
     return CVzGridWnd::WindowProc(message, wParam, lParam);
@@ -258,7 +270,13 @@ void CVzReportGridColumnChooserWnd::RunDrag(CVzReportGridColumn* pColumn, const 
         if (m_pDragImage->GetSafeHwnd())
             m_pDragImage->SetWindowPos(nullptr, rcImageWindow.left + offset.x, rcImageWindow.top + offset.y, 0, 0,
                                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (m_pMarker->GetSafeHwnd())
+            m_pMarker->UpdateWindow();
+        if (m_pDragImage->GetSafeHwnd())
+            m_pDragImage->UpdateWindow();
         UpdateWindow();
+        if (CVzReportGridGroupAreaWnd* pArea = m_pGrid->GetGroupArea(); pArea && pArea->GetSafeHwnd())
+            pArea->UpdateWindow();
         m_pGrid->UpdateWindow();
     };
     // The move that started the drag may already stand over a target (moves arrive merged).
@@ -268,24 +286,24 @@ void CVzReportGridColumnChooserWnd::RunDrag(CVzReportGridColumn* pColumn, const 
     track(ptCursor);
     for (bool bDone = false; !bDone;) {
         MSG msg;
-        if (!::GetMessage(&msg, nullptr, 0, 0)) {
-            ::PostQuitMessage(int(msg.wParam));
+        if (!VzReportGridDragLoop::PeekNext(msg) || !::IsWindow(hWnd) || !s_bDragActive)
             break;
-        }
-        if (!::IsWindow(hWnd) || !s_bDragActive)
-            break;
-        bool bDispatch = false;
-        const VzReportGridDragLoop::Step step = VzReportGridDragLoop::Classify(msg, hWnd, true, bDispatch);
+        bool bRemove = false;
+        const VzReportGridDragLoop::Step step = VzReportGridDragLoop::Classify(msg, hWnd, true, bRemove);
         if (step == VzReportGridDragLoop::Step::kTrack) {
+            VzReportGridDragLoop::Remove(msg);
             track(CPoint(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)));
             continue;
         }
         // A fast drag is released where the button comes up.
         if (step == VzReportGridDragLoop::Step::kRelease && msg.hwnd == hWnd)
             track(CPoint(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)));
-        if (step == VzReportGridDragLoop::Step::kIgnore)
+        if (step == VzReportGridDragLoop::Step::kIgnore) {
+            VzReportGridDragLoop::Remove(msg);
             continue;
+        }
         if (step == VzReportGridDragLoop::Step::kPump) {
+            VzReportGridDragLoop::Remove(msg);
             ::TranslateMessage(&msg);
             ::DispatchMessage(&msg);
             continue;
@@ -293,10 +311,8 @@ void CVzReportGridColumnChooserWnd::RunDrag(CVzReportGridColumn* pColumn, const 
         // A key ends the drag without a drop; every other end drops at the current target.
         if (!VzReportGridDragLoop::EndsWithDrop(msg, true))
             target = DropTarget::kNone;
-        if (bDispatch) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-        }
+        if (bRemove)
+            VzReportGridDragLoop::Remove(msg);
         bDone = true;
     }
     if (::GetCapture() == hWnd)
@@ -311,9 +327,13 @@ void CVzReportGridColumnChooserWnd::RunDrag(CVzReportGridColumn* pColumn, const 
     m_pDraggedColumn = nullptr;
     if (!::IsWindow(hWnd))
         return;
+    UpdateHover();
     ApplyDrop(pColumn, target, nTarget);
-    if (::IsWindow(hWnd))
-        Invalidate(FALSE);
+    if (!::IsWindow(hWnd))
+        return;
+    // The row under the press was hovered when the drag began; the drop leaves nothing hovered.
+    CancelHover(false);
+    Invalidate(FALSE);
 }
 
 void CVzReportGridColumnChooserWnd::TrackDropTarget(CPoint point, DropTarget& target, int& nTarget,

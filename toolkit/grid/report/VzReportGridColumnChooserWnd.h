@@ -4,6 +4,7 @@
 // mini frame or stands docked at a side of the grid's client area.
 #pragma once
 
+#include "toolkit/grid/scroll/VzScrollBar.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
 
 #include <memory>
@@ -21,6 +22,7 @@ public:
                           kDockFloat = 59423;
     static constexpr int kDefaultDockedExtent = 150;
     static constexpr int kEmptyTextInset = 5;
+    static constexpr UINT kScrollBarId = 1;
 
     explicit CVzReportGridColumnChooserWnd(CVzReportGridWnd* pGrid);
     ~CVzReportGridColumnChooserWnd() override;
@@ -40,6 +42,8 @@ public:
     CVzReportGridColumn* GetListedColumn(int nRow);
 
     bool InitAfterCreate() override;
+    // The chooser's own themed vertical bar.
+    CScrollBar* GetScrollBarCtrl(int nBar) const override;
     int GetColumnExtent(int nColumn, int& nSpaceBefore, int& nSpaceAfter) const override;
 
 protected:
@@ -71,6 +75,7 @@ private:
     CRect m_rcDockedExtents{kDefaultDockedExtent, kDefaultDockedExtent, kDefaultDockedExtent,
                             kDefaultDockedExtent};
     UINT m_nDockPosition = kDockFloat;
+    CVzScrollBar m_wndScrollBar;
     CVzReportGridColumn* m_pDraggedColumn = nullptr;
     std::unique_ptr<CVzContentExpandWnd> m_pDragImage;
     std::unique_ptr<CVzContentExpandWnd> m_pMarker;

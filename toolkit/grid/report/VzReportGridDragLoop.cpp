@@ -11,15 +11,34 @@ bool IsKey(UINT m)
 
 } // namespace
 
-Step Classify(const MSG& msg, HWND hWnd, bool bDragging, bool& bDispatch)
+bool PeekNext(MSG& msg)
+{
+    while (!::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+        // Command states and other idle work stay current while the mouse is held.
+        if (CWinThread* pThread = AfxGetThread())
+            for (LONG nIdle = 0; pThread->OnIdle(nIdle); ++nIdle) {
+            }
+        if (!::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE))
+            ::WaitMessage();
+    }
+    return msg.message != WM_QUIT;
+}
+
+void Remove(const MSG& msg)
+{
+    MSG removed;
+    ::PeekMessage(&removed, msg.hwnd, msg.message, msg.message, PM_REMOVE);
+}
+
+Step Classify(const MSG& msg, HWND hWnd, bool bDragging, bool& bRemove)
 {
     const UINT m = msg.message;
     const bool bMine = msg.hwnd == hWnd;
-    bDispatch = false;
+    bRemove = false;
     if (m == WM_MOUSEMOVE && bMine)
         return Step::kTrack;
     if (m == WM_LBUTTONUP) {
-        bDispatch = !bMine;
+        bRemove = bDragging && bMine;
         return Step::kRelease;
     }
     if ((m == WM_KEYDOWN || m == WM_KEYUP) && (msg.wParam == VK_SHIFT || msg.wParam == VK_CONTROL))
@@ -37,8 +56,8 @@ Step Classify(const MSG& msg, HWND hWnd, bool bDragging, bool& bDispatch)
                        (m == WM_CAPTURECHANGED && HWND(msg.lParam) != hWnd);
     if (!bEnds)
         return Step::kPump;
-    // A right or middle release over the window is taken; every other ending message still arrives.
-    bDispatch = !((m == WM_RBUTTONUP || m == WM_MBUTTONUP) && bMine);
+    // A right or middle release over the window is taken; every other ending message stays queued.
+    bRemove = (m == WM_RBUTTONUP || m == WM_MBUTTONUP) && bMine;
     return Step::kCancel;
 }
 

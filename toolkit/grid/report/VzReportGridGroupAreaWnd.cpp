@@ -23,6 +23,8 @@ namespace {
 
 constexpr UINT kClassStyle = CS_DBLCLKS | CS_GLOBALCLASS;
 constexpr int kTextColorIndex = 18;
+// Paint flags of a group button, and of the drag image's face (hovered and pressed) and content (raised).
+constexpr DWORD kPaintGroupButton = 0x40000, kPaintDragImageBackground = 0x101, kPaintDragImageContent = 0x200;
 // The drag image's bottom edge stands this far below the press point.
 constexpr int kImageBelowPress = 4;
 constexpr UINT kHintFormat = DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS | DT_NOPREFIX;
@@ -64,6 +66,14 @@ bool CVzReportGridGroupAreaWnd::Create(CWnd* pParent, const RECT& rect, UINT nId
     return true;
 }
 
+void CVzReportGridGroupAreaWnd::PreSubclassWindow()
+{
+    CWnd::PreSubclassWindow();
+    // A window made by Create is initialised there, once it exists.
+    if (!m_bCreating && !InitGroupArea())
+        AfxThrowMemoryException();
+}
+
 void CVzReportGridGroupAreaWnd::PostNcDestroy()
 {
     delete this;
@@ -92,18 +102,7 @@ LRESULT CVzReportGridGroupAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARA
     case WM_PAINT: {
         PAINTSTRUCT ps;
         CDC* pDC = BeginPaint(&ps);
-        CRect rcClient;
-        GetClientRect(&rcClient);
-        CDC memory;
-        CBitmap bitmap;
-        if (memory.CreateCompatibleDC(pDC) && bitmap.CreateCompatibleBitmap(pDC, rcClient.Width(), rcClient.Height())) {
-            CBitmap* pOld = memory.SelectObject(&bitmap);
-            Paint(memory);
-            pDC->BitBlt(0, 0, rcClient.Width(), rcClient.Height(), &memory, 0, 0, SRCCOPY);
-            memory.SelectObject(pOld);
-        } else {
-            Paint(*pDC);
-        }
+        PaintBuffered(*pDC);
         EndPaint(&ps);
         return 0;
     }
@@ -119,7 +118,9 @@ LRESULT CVzReportGridGroupAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARA
                 ClientToScreen(&rcClient);
                 pDC->OffsetViewportOrg(rcClient.left - rcWindow.left, rcClient.top - rcWindow.top);
             }
-            Paint(*pDC);
+            PaintBuffered(*pDC);
+            if (lParam & PRF_CHILDREN)
+                CVzPaintManager::stat_PrintChildWindows(m_hWnd, WM_PRINT, pDC->GetSafeHdc(), UINT(lParam), true);
             pDC->RestoreDC(nSaved);
         }
         return 1;
@@ -147,7 +148,7 @@ LRESULT CVzReportGridGroupAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARA
     }
     if (message == CVzContentExpandWnd::g_nMsgPaintItemContent && m_pDraggedColumn && m_pGrid) {
         auto* pData = reinterpret_cast<CVzContentExpandWnd::PAINTITEMCONTENTDATA*>(wParam);
-        PaintButton(*pData->m_pDC, pData->m_rcItem, m_pDraggedColumn);
+        PaintDragImage(*pData->m_pDC, pData->m_rcItem, m_pDraggedColumn);
         return 1;
     }
     return CWnd::WindowProc(message, wParam, lParam);
@@ -260,29 +261,53 @@ bool CVzReportGridGroupAreaWnd::GetInsertMarker(int nIndex, CPoint& ptTop, int& 
 
 // ---- Painting ----
 
-void CVzReportGridGroupAreaWnd::PaintButton(CDC& dc, const CRect& rect, CVzReportGridColumn* pColumn)
+GridCellPlace CVzReportGridGroupAreaWnd::HeaderPlace(const CRect& rect, int nIndex, DWORD dwPaintFlags) const
 {
-    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
-    if (!(m_pGrid->PaintsThemed() && pTheme->PaintReportGroupAreaItem(dc, rect, pColumn))) {
-        GridCellPlace place;
-        place.pGrid = m_pGrid;
-        place.nColumnType = 0;
-        place.nRowType = -1;
-        place.rcCell = place.rcVisible = rect;
-        pColumn->PaintBackground(dc, place);
-        dc.Draw3dRect(&rect, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
-    }
-    const int nArrow = rect.Height();
-    CRect rcText(rect.left + kHintPadding + 2, rect.top, rect.right - nArrow, rect.bottom);
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(::GetSysColor(COLOR_BTNTEXT));
-    ::SelectObject(dc.GetSafeHdc(), m_pGrid->GetItemFont());
-    dc.DrawText(pColumn->GetColumnName(), &rcText, kHintFormat);
+    // The button is the column's header cell in the near outer row.
     GridCellPlace place;
     place.pGrid = m_pGrid;
+    place.nColumn = nIndex;
+    place.nRow = 0;
+    place.nColumnType = 0;
     place.nRowType = -1;
     place.rcCell = place.rcVisible = rect;
-    pColumn->PaintSortArrow(dc, place, CRect(rect.right - nArrow, rect.top, rect.right - 4, rect.bottom));
+    place.dwPaintFlags = dwPaintFlags;
+    return place;
+}
+
+void CVzReportGridGroupAreaWnd::PaintButton(CDC& dc, const CRect& rect, CVzReportGridColumn* pColumn, int nIndex)
+{
+    const GridCellPlace place = HeaderPlace(rect, nIndex, kPaintGroupButton);
+    if (!(m_pGrid->PaintsThemed() && g_PaintManagerHolder.GetPaintManager()->PaintReportGroupAreaItem(dc, rect, pColumn)))
+        pColumn->PaintBackground(dc, place);
+    pColumn->Paint(dc, place);
+}
+
+void CVzReportGridGroupAreaWnd::PaintDragImage(CDC& dc, const CRect& rect, CVzReportGridColumn* pColumn)
+{
+    const int nSaved = dc.SaveDC();
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(g_PaintManagerHolder.GetPaintManager()->ColorByIndex(kTextColorIndex));
+    ::SelectObject(dc.GetSafeHdc(), m_pGrid->GetItemFont());
+    pColumn->PaintBackground(dc, HeaderPlace(rect, 0, kPaintDragImageBackground));
+    pColumn->Paint(dc, HeaderPlace(rect, 0, kPaintDragImageContent));
+    dc.RestoreDC(nSaved);
+}
+
+void CVzReportGridGroupAreaWnd::PaintBuffered(CDC& dc)
+{
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    CDC memory;
+    CBitmap bitmap;
+    if (!memory.CreateCompatibleDC(&dc) || !bitmap.CreateCompatibleBitmap(&dc, rcClient.Width(), rcClient.Height())) {
+        Paint(dc);
+        return;
+    }
+    CBitmap* pOld = memory.SelectObject(&bitmap);
+    Paint(memory);
+    dc.BitBlt(0, 0, rcClient.Width(), rcClient.Height(), &memory, 0, 0, SRCCOPY);
+    memory.SelectObject(pOld);
 }
 
 bool CVzReportGridGroupAreaWnd::CreateConnectorPen(CPen& pen, int& nElbowInset, int& nElbowDrop)
@@ -330,7 +355,7 @@ void CVzReportGridGroupAreaWnd::Paint(CDC& dc)
                 dc.LineTo(rcButton.right - nElbowInset, rcButton.bottom + nElbowDrop);
                 dc.LineTo(rcButton.right + kButtonSpacingX, rcButton.bottom + nElbowDrop);
             }
-            PaintButton(dc, rcButton, order.GetAt(i));
+            PaintButton(dc, rcButton, order.GetAt(i), i);
         }
         dc.SelectObject(pOldPen);
     } else if (!bThemed && !strHint.IsEmpty()) {
@@ -386,23 +411,23 @@ bool CVzReportGridGroupAreaWnd::RunButtonDrag(CVzReportGridColumn* pColumn, int 
     SetMouseCapture(hWnd);
     ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
     bool bDragging = false, bClick = false, bDrop = false;
+    // A key pumped while the button is only pressed keeps the press from becoming a drag.
+    bool bNoDrag = false;
     DragTarget target = DragTarget::kNone;
     int nTargetIndex = -1;
     CRect rcImageWindow;
     for (bool bDone = false; !bDone;) {
         MSG msg;
-        if (!::GetMessage(&msg, nullptr, 0, 0)) {
-            ::PostQuitMessage(int(msg.wParam));
-            break;
-        }
-        if (!::IsWindow(hWnd) || !s_bDragActive)
+        if (!VzReportGridDragLoop::PeekNext(msg) || !::IsWindow(hWnd) || !s_bDragActive)
             break;
         const bool bMine = msg.hwnd == hWnd;
         const CPoint pt(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
-        bool bDispatch = false;
-        switch (VzReportGridDragLoop::Classify(msg, hWnd, bDragging, bDispatch)) {
+        bool bRemove = false;
+        const VzReportGridDragLoop::Step step = VzReportGridDragLoop::Classify(msg, hWnd, bDragging, bRemove);
+        switch (step) {
         case VzReportGridDragLoop::Step::kTrack:
-            if (!bDragging && (std::abs(pt.x - ptPress.x) >= 4 || std::abs(pt.y - ptPress.y) >= 4)) {
+            VzReportGridDragLoop::Remove(msg);
+            if (!bDragging && !bNoDrag && (std::abs(pt.x - ptPress.x) >= 4 || std::abs(pt.y - ptPress.y) >= 4)) {
                 bDragging = true;
                 m_pDragImage = std::make_unique<CVzContentExpandWnd>();
                 m_pMarker = std::make_unique<CVzContentExpandWnd>();
@@ -415,33 +440,35 @@ bool CVzReportGridGroupAreaWnd::RunButtonDrag(CVzReportGridColumn* pColumn, int 
                 if (m_pDragImage->GetSafeHwnd())
                     m_pDragImage->SetWindowPos(nullptr, rcImageWindow.left + offset.x, rcImageWindow.top + offset.y,
                                                0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                if (m_pMarker->GetSafeHwnd())
+                    m_pMarker->UpdateWindow();
+                if (m_pDragImage->GetSafeHwnd())
+                    m_pDragImage->UpdateWindow();
                 UpdateWindow();
                 m_pGrid->UpdateWindow();
             }
             continue;
         case VzReportGridDragLoop::Step::kIgnore:
+            VzReportGridDragLoop::Remove(msg);
             continue;
         case VzReportGridDragLoop::Step::kPump:
+            VzReportGridDragLoop::Remove(msg);
+            if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST)
+                bNoDrag = true;
             ::TranslateMessage(&msg);
             ::DispatchMessage(&msg);
             continue;
         case VzReportGridDragLoop::Step::kRelease:
             bClick = !bDragging && bMine && HitTestButton(pt) == nIndex;
             bDrop = bDragging;
-            if (bDispatch) {
-                ::TranslateMessage(&msg);
-                ::DispatchMessage(&msg);
-            }
             break;
         case VzReportGridDragLoop::Step::kCancel:
             // In the press phase these cancel; once dragging, they drop at the current target.
             bDrop = VzReportGridDragLoop::EndsWithDrop(msg, bDragging);
-            if (bDispatch) {
-                ::TranslateMessage(&msg);
-                ::DispatchMessage(&msg);
-            }
             break;
         }
+        if (bRemove)
+            VzReportGridDragLoop::Remove(msg);
         bDone = true;
     }
     if (::GetCapture() == hWnd)

@@ -7,6 +7,7 @@
 
 #include "framework/include/afxwin.h"
 #include "toolkit/core/hooks/VzMouseCaptureSink.h"
+#include "toolkit/grid/cells/model/GridCellPlace.h"
 
 #include <memory>
 
@@ -53,11 +54,16 @@ public:
 
     // The button of group column nIndex (client coordinates); empty outside.
     CRect GetButtonRect(int nIndex);
-    // A column's button as the strip and the drag images show it.
-    void PaintButton(CDC& dc, const CRect& rect, CVzReportGridColumn* pColumn);
+    // The button of group column nIndex: the theme's, or the column's header background; then the
+    // column's header content.
+    void PaintButton(CDC& dc, const CRect& rect, CVzReportGridColumn* pColumn, int nIndex);
+    // A dragged column's image, in the grid's text colour and font.
+    void PaintDragImage(CDC& dc, const CRect& rect, CVzReportGridColumn* pColumn);
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A window subclassed otherwise than by Create is initialised here.
+    void PreSubclassWindow() override;
     void PostNcDestroy() override;
 
 private:
@@ -70,6 +76,9 @@ private:
     };
 
     bool IsShownByGrid();
+    GridCellPlace HeaderPlace(const CRect& rect, int nIndex, DWORD dwPaintFlags) const;
+    // The client area painted through a memory bitmap into the DC.
+    void PaintBuffered(CDC& dc);
     LRESULT OnSizeParent(AFX_SIZEPARENTPARAMS* pLayout);
     void OnLeftButtonDown(CPoint point);
     // The press and drag loops: false when the press ended as a click.

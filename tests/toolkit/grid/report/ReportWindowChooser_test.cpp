@@ -93,6 +93,7 @@ TEST_F(ReportChooserTest, RowsDraggedIntoTheHeaderShowAndIntoTheGroupAreaGroup)
     EXPECT_TRUE(Column(L"Country")->IsActive());
     EXPECT_EQ(Grid().GetReportDataProvider()->FindActiveColumn(Column(L"Country")), 0);
     EXPECT_EQ(Listed(), L"City");
+    EXPECT_LT(Chooser().GetHoverHit().m_nCellRow, 0) << "the drop leaves no row hovered";
     // Into the group area: grouped, still hidden.
     CRect rcArea;
     Grid().GetGroupArea()->GetWindowRect(&rcArea);
@@ -116,6 +117,19 @@ TEST_F(ReportChooserTest, RowsDraggedIntoTheHeaderShowAndIntoTheGroupAreaGroup)
     SelectCategory(L"Person");
     Drag(RowCentre(0), HeaderCentre(L"Country"));
     EXPECT_FALSE(Column(L"Name")->IsActive());
+}
+
+TEST_F(ReportChooserTest, ScrollsWithItsOwnThemedVerticalBar)
+{
+    Grid().ShowColumnChooser(true);
+    Settle();
+    CScrollBar* pBar = Chooser().GetScrollBarCtrl(SB_VERT);
+    ASSERT_TRUE(pBar && pBar->GetSafeHwnd());
+    EXPECT_TRUE(pBar->IsKindOf(RUNTIME_CLASS(CVzScrollBar)));
+    EXPECT_EQ(pBar->GetParent(), &Chooser());
+    EXPECT_EQ(pBar->GetDlgCtrlID(), 1);
+    EXPECT_EQ(pBar->GetStyle() & (SBS_VERT | SBS_RIGHTALIGN), DWORD(SBS_VERT | SBS_RIGHTALIGN));
+    EXPECT_EQ(Chooser().GetScrollBarCtrl(SB_HORZ), nullptr);
 }
 
 TEST_F(ReportChooserTest, DockedItTakesASideOfTheGrid)

@@ -89,6 +89,30 @@ TEST_F(ReportWindowTest, GroupButtonsClickReorderAndLeave)
     EXPECT_FALSE(Column(L"Country")->IsActive());
 }
 
+// A key typed while a group button is only pressed goes on to its window, and the press then never
+// becomes a drag.
+TEST_F(ReportWindowTest, AKeyWhileAGroupButtonIsPressedKeepsItFromBeingDragged)
+{
+    ASSERT_TRUE(Grid().SetSortOrder(Order({L"+Country", L"+City"}, 2), true, true));
+    Settle();
+    const CPoint ptFrom = GroupButtonCentre(1), ptTo = HeaderCentre(L"Name");
+    WindowTest::SendMouse(ptFrom);
+    WindowTest::QueueMouse(ptFrom, MOUSEEVENTF_LEFTDOWN);
+    INPUT key[2] = {};
+    key[0].type = key[1].type = INPUT_KEYBOARD;
+    key[0].ki.wVk = key[1].ki.wVk = VK_F24;
+    key[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, key, sizeof(INPUT));
+    WindowTest::QueueMouse(ptFrom + CPoint(8, 8));
+    WindowTest::QueueMouse(ptTo);
+    WindowTest::QueueMouse(ptTo, MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+    WindowTest::WaitForQuietDisplay();
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(OrderText(), L"+Country,+City/2");
+    EXPECT_FALSE(Column(L"City")->IsActive());
+}
+
 TEST_F(ReportWindowTest, KeysMoveTheFocusOverGroupRows)
 {
     ASSERT_TRUE(Grid().SetSortOrder(Order({L"+Country", L"+Name"}, 1), true, true));
@@ -172,4 +196,61 @@ TEST_F(ReportWindowTest, GroupButtonsAreJoinedByElbowsInTheConnectorPen)
     EXPECT_EQ(dc.GetPixel(rcFirst.right - nInset, rcFirst.bottom + nDrop - 1), clrPen) << "the elbow's drop";
     EXPECT_EQ(dc.GetPixel(rcFirst.right + 1, rcFirst.bottom + nDrop), clrPen) << "the elbow's run";
     dc.SelectObject(pOld);
+}
+
+// Printed with its children, the strip shows the windows that stand on it.
+TEST_F(ReportWindowTest, GroupAreaPrintsItsVisibleChildren)
+{
+    CVzReportGridGroupAreaWnd* pArea = Grid().GetGroupArea();
+    ASSERT_TRUE(pArea && pArea->GetSafeHwnd());
+    CStatic child;
+    ASSERT_TRUE(child.Create(nullptr, WS_CHILD | WS_VISIBLE | SS_WHITERECT, CRect(2, 2, 8, 8), pArea));
+    CRect rcClient;
+    pArea->GetClientRect(&rcClient);
+    CClientDC dcScreen(pArea);
+    CDC dc;
+    dc.CreateCompatibleDC(&dcScreen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&dcScreen, rcClient.Width(), rcClient.Height());
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    pArea->SendMessage(WM_PRINTCLIENT, WPARAM(dc.GetSafeHdc()), PRF_CLIENT);
+    EXPECT_EQ(dc.GetPixel(4, 4), ::GetSysColor(COLOR_BTNSHADOW)) << "the strip alone";
+    pArea->SendMessage(WM_PRINT, WPARAM(dc.GetSafeHdc()), PRF_CLIENT | PRF_CHILDREN);
+    EXPECT_NE(dc.GetPixel(4, 4), ::GetSysColor(COLOR_BTNSHADOW)) << "with its child";
+    dc.SelectObject(pOld);
+    child.DestroyWindow();
+}
+
+namespace {
+class CCountingGroupArea : public CVzReportGridGroupAreaWnd
+{
+public:
+    using CVzReportGridGroupAreaWnd::CVzReportGridGroupAreaWnd;
+    bool InitGroupArea() override
+    {
+        ++*m_pnInits;
+        return true;
+    }
+    int* m_pnInits = nullptr;
+};
+} // namespace
+
+// Made by Create or subclassed over a window of its own, the strip is initialised once.
+TEST_F(ReportWindowTest, GroupAreaIsInitialisedOnceWhetherCreatedOrSubclassed)
+{
+    int nInits = 0;
+    auto* pCreated = new CCountingGroupArea(&Grid());
+    pCreated->m_pnInits = &nInits;
+    ASSERT_TRUE(pCreated->Create(&Grid(), CRect(0, 0, 50, 20), 901, WS_CHILD));
+    EXPECT_EQ(nInits, 1);
+    pCreated->DestroyWindow();
+    nInits = 0;
+    HWND hWnd = ::CreateWindowEx(0, L"STATIC", L"", WS_CHILD, 0, 0, 50, 20, Grid().GetSafeHwnd(), nullptr,
+                                 nullptr, nullptr);
+    ASSERT_NE(hWnd, nullptr);
+    auto* pSubclassed = new CCountingGroupArea(&Grid());
+    pSubclassed->m_pnInits = &nInits;
+    ASSERT_TRUE(pSubclassed->SubclassWindow(hWnd));
+    EXPECT_EQ(nInits, 1);
+    pSubclassed->DestroyWindow();
 }
