@@ -71,6 +71,26 @@ TEST_F(ShellDialogBrowseForTest, NewFolderUnderTheChosenOneIsTheResultAndIsRemem
     EXPECT_TRUE(dialog.m_pidlFolder.IsEmpty());
 }
 
+// A file given as the start, as a list and as a path, is no folder the tree can show: the caret goes to
+// the tree's first item rather than to My Computer.
+TEST_F(ShellDialogBrowseForTest, AStartThatIsNoFolderLeavesTheCaretOnTheFirstItem)
+{
+    ASSERT_TRUE(folder.MakeFile(_T("adir\\note.txt")));
+    CScripted<CVzShellDialogBrowseFor> dialog;
+    Prepare(dialog);
+    dialog.m_bRememberFolder = false;
+    dialog.m_strFolderPath = folder.PathOf(_T("adir\\note.txt"));
+    dialog.m_pidlFolder = CVzPIDL(dialog.m_strFolderPath, NULL);
+    ASSERT_FALSE(dialog.m_pidlFolder.IsEmpty());
+    bool bOnFirst = false;
+    dialog.m_script = [&](CScripted<CVzShellDialogBrowseFor>& d) {
+        bOnFirst = d.m_wndTree.GetSelectedItem() == d.m_wndTree.GetChildItem(TVI_ROOT);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    };
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(bOnFirst);
+}
+
 TEST_F(ShellDialogBrowseForTest, ByDefaultOnlyTheTreeShowsAndEnterChoosesItsItem)
 {
     CScripted<CVzShellDialogBrowseFor> dialog;

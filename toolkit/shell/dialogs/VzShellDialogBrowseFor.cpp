@@ -129,23 +129,24 @@ void CVzShellDialogBrowseFor::LayoutShownControls()
 }
 
 // The remembered folder, else the current directory, else the folder given as a list or as a path, else
-// My Computer; a folder the tree cannot show leaves the caret on the tree's first item.
+// My Computer. Only when none of them was found sound does the caret go to the tree's first item.
 void CVzShellDialogBrowseFor::ChooseStartFolder(CVzPIDL pidlCandidate, bool bRemembered, const CString& strInitialPath)
 {
-    if (!bRemembered) {
+    bool bFound = bRemembered;
+    if (!bFound) {
         WCHAR szCurrent[MAX_PATH] = {};
         if (m_bStartInCurrentDirectory && ::GetCurrentDirectoryW(MAX_PATH, szCurrent) != 0 &&
             m_wndTree.SelectPath(szCurrent))
             return;
         if ((pidlCandidate.IsEmpty() || !pidlCandidate.IsFolder()) && !strInitialPath.IsEmpty()) {
             CVzPIDL pidlPath;
-            pidlCandidate.Empty();
-            if (pidlPath.ParseFromPath(strInitialPath, m_hWnd) && pidlPath.IsFolder() &&
-                CVzPIDL::stat_PidlPathParses(pidlPath))
-                pidlCandidate = pidlPath;
+            if (pidlPath.ParseFromPath(strInitialPath, m_hWnd) && pidlPath.IsFolder()) {
+                bFound = CVzPIDL::stat_PidlPathParses(pidlPath);
+                pidlCandidate = bFound ? pidlPath : CVzPIDL();
+            }
         }
-        if (pidlCandidate.IsEmpty())
-            pidlCandidate.GetSpecialFolderLocation(m_hWnd, CSIDL_DRIVES);
+        if (!bFound && pidlCandidate.IsEmpty())
+            bFound = pidlCandidate.GetSpecialFolderLocation(m_hWnd, CSIDL_DRIVES) && !pidlCandidate.IsEmpty();
     }
     if (!pidlCandidate.IsEmpty()) {
         if (HTREEITEM hTop = m_wndTree.FindChildItemByPidl(TVI_ROOT, pidlCandidate)) {
@@ -158,7 +159,7 @@ void CVzShellDialogBrowseFor::ChooseStartFolder(CVzPIDL pidlCandidate, bool bRem
             return;
         }
     }
-    if (m_wndTree.GetChildItem(TVI_ROOT) != NULL)
+    if (!bFound && m_wndTree.GetChildItem(TVI_ROOT) != NULL)
         m_wndTree.FocusItem(m_wndTree.GetChildItem(TVI_ROOT), true, true, false);
 }
 
