@@ -515,7 +515,8 @@ void CVzReportGridGroupAreaWnd::TrackDragTarget(CPoint point, int nIndex, DragTa
         target = DragTarget::kRemove;
         if (m_pMarker->GetSafeHwnd())
             m_pMarker->Dismiss();
-        ::SetCursor(::LoadCursor(nullptr, IDC_NO));
+        const HCURSOR hRemove = m_pGrid->GetHeaderRemoveCursor();
+        ::SetCursor(hRemove ? hRemove : ::LoadCursor(nullptr, IDC_NO));
         return;
     }
     target = DragTarget::kGroup;
