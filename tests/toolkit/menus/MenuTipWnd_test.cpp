@@ -1,11 +1,13 @@
 // The tip window: delays, showing twice, shapes that hide or fail, trimmed text, and the side a tip
 // flips to near the edges of the work area.
 #include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/menus/tips/VzPopupKeyTipWnd.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 #include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/grid/scroll/VzScrollBar.h"
 #include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
@@ -180,4 +182,96 @@ TEST_F(MenuTipWndTest, KeyTipsShowAtOnceCentredAndHalfTransparentForDisabledComm
     EXPECT_EQ(nAlpha, 255);
     enabled.DestroyWindow();
     disabled.DestroyWindow();
+}
+
+// Asked again for the target it waits to show, a pending tip returns at once: neither its delay restarts
+// nor does an immediate call hurry it.
+TEST_F(MenuTipWndTest, AskingAgainForAPendingTipsTargetChangesNothing)
+{
+    m_tip.SetShapeKind(CVzPopupMenuTipWnd::kShapeBelowNoIcon);
+    const RECT rcTarget = {100, 100, 200, 120};
+    ASSERT_TRUE(m_tip.ShowForRect(m_hWndOwner, rcTarget));
+    ASSERT_EQ(m_tip.GetPendingDelay(), CVzPopupMenuTipWnd::kNormalDelayMs);
+    ASSERT_TRUE(m_tip.ShowForRect(m_hWndOwner, rcTarget, true));
+    EXPECT_FALSE(m_tip.IsWindowVisible());
+    EXPECT_EQ(m_tip.GetPendingDelay(), CVzPopupMenuTipWnd::kNormalDelayMs);
+}
+
+// A tip without animation is a layered window painted before it becomes opaque; one with an opacity
+// below 255 takes it when its delay ends.
+TEST_F(MenuTipWndTest, ATipWithoutAnimationShowsLayeredAtItsOpacity)
+{
+    for (const BYTE nAlpha : {BYTE(255), BYTE(200)}) {
+        SCOPED_TRACE(nAlpha);
+        CVzPopupMenuTipWnd tip;
+        tip.SetText(L"Tip");
+        tip.SetShapeKind(CVzPopupMenuTipWnd::kShapeBelowNoIcon);
+        tip.m_nAlpha = nAlpha;
+        ASSERT_TRUE(tip.ShowForRect(m_hWndOwner, {100, 100, 200, 120}));
+        EXPECT_TRUE(tip.GetExStyle() & WS_EX_LAYERED);
+        tip.SendMessage(WM_TIMER, CVzPopupMenuTipWnd::kTimerShow);
+        EXPECT_TRUE(tip.IsWindowVisible());
+        BYTE nShown = 0;
+        DWORD dwFlags = 0;
+        ASSERT_TRUE(::GetLayeredWindowAttributes(tip.GetSafeHwnd(), nullptr, &nShown, &dwFlags));
+        EXPECT_EQ(nShown, nAlpha);
+        tip.DestroyWindow();
+    }
+}
+
+// A tip shown at once that is opaque and applies its own opacity is left hidden for its caller to show
+// (without desktop composition); a translucent one shows itself.
+TEST_F(MenuTipWndTest, AnOpaqueTipShownAtOnceIsLeftToItsCaller)
+{
+    if (g_PaintManagerHolder.m_dwm.IsCompositionEnabled())
+        GTEST_SKIP() << "with desktop composition every such tip shows itself";
+    for (const BYTE nAlpha : {BYTE(255), BYTE(128)}) {
+        SCOPED_TRACE(nAlpha);
+        CVzPopupMenuTipWnd tip;
+        tip.SetText(L"F");
+        tip.SetShapeKind(CVzPopupMenuTipWnd::kShapeBelowNoIcon);
+        tip.m_nModeBits |= CVzPopupMenuTipWnd::kModeImmediate;
+        tip.m_nAlpha = nAlpha;
+        ASSERT_TRUE(tip.ShowForRect(m_hWndOwner, {300, 300, 302, 302}, true));
+        EXPECT_EQ(tip.IsWindowVisible() != FALSE, nAlpha < 255);
+        tip.DestroyWindow();
+    }
+}
+
+// A button press hides a tip, except while a scroll bar that follows the mouse itself holds the capture.
+TEST_F(MenuTipWndTest, APressHidesTheTipUnlessASelfTrackingScrollBarHoldsTheCapture)
+{
+    m_tip.SetShapeKind(CVzPopupMenuTipWnd::kShapeBelowNoIcon);
+    CVzScrollBar tracking, quiet;
+    ASSERT_TRUE(tracking.Create(WS_CHILD | SBS_HORZ, {0, 0, 10, 10}, CWnd::FromHandle(m_hWndOwner), 1));
+    ASSERT_TRUE(quiet.Create(WS_CHILD | SBS_HORZ, {0, 0, 10, 10}, CWnd::FromHandle(m_hWndOwner), 2));
+    ASSERT_TRUE(tracking.m_dwBarOptions & CVzScrollBar::kOptionNotifySteps) << "on by default";
+    quiet.m_dwBarOptions &= BYTE(~CVzScrollBar::kOptionNotifySteps);
+    const POINT pt = {400, 400};
+    const struct
+    {
+        const char* pszCase;
+        HWND hWndCapture;
+        bool bStays;
+    } cases[] = {
+        {"a plain window", m_hWndOwner, false},
+        {"a scroll bar following the mouse", tracking.GetSafeHwnd(), true},
+        {"a scroll bar that does not", quiet.GetSafeHwnd(), false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.pszCase);
+        ASSERT_TRUE(m_tip.ShowForRect(m_hWndOwner, {pt.x - 50, pt.y - 50, pt.x + 50, pt.y + 50}, true));
+        ASSERT_TRUE(m_tip.IsWindowVisible());
+        ::SetCapture(test.hWndCapture);
+        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTDOWN);
+        m_tip.SendMessage(WM_TIMER, CVzPopupMenuTipWnd::kTimerInputCheck);
+        EXPECT_EQ(m_tip.IsWindowVisible() != FALSE, test.bStays);
+        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP);
+        ::ReleaseCapture();
+        // The press belongs to no test window: it is dropped, not handled.
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+        }
+        m_tip.Hide();
+    }
 }

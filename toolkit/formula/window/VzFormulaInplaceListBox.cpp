@@ -188,7 +188,10 @@ void CVzFormulaInplaceListBox::UpdateDescriptionTip()
         m_descriptionTip.Hide();
         m_descriptionTip.SetText(strDescription);
     }
-    m_descriptionTip.Show(m_hWnd, rcRow, true, nullptr);
+    // An opaque tip shown at once is left to its caller to show.
+    if (m_descriptionTip.Show(m_hWnd, rcRow, true, nullptr) && m_descriptionTip.GetSafeHwnd() &&
+        !m_descriptionTip.IsWindowVisible())
+        m_descriptionTip.ShowWindow(SW_SHOWNOACTIVATE);
 }
 
 void CVzFormulaInplaceListBox::OnBaseGridFocusChanged(CPoint ptOld, CPoint ptNew)

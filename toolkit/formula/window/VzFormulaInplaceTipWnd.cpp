@@ -123,8 +123,12 @@ void CVzFormulaInplaceTipWnd::ShowTip(const FormulaParameterTip& tip, const CRec
     // editor is in: naming the editor itself would make the tip a new window at every show.
     m_rcPlacement = rcEditor;
     CWnd* pOwner = m_owner.GetTopLevelParent();
-    if (pOwner && ShowForRect(pOwner->GetSafeHwnd(), rcEditor))
-        ApplyTextFormat(GetText());
+    if (!pOwner || !ShowForRect(pOwner->GetSafeHwnd(), rcEditor))
+        return;
+    // An opaque tip shown at once is left to its caller to show.
+    if (!IsWindowVisible())
+        ShowWindow(SW_SHOWNOACTIVATE);
+    ApplyTextFormat(GetText());
 }
 
 LRESULT CVzFormulaInplaceTipWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -3,8 +3,11 @@
 //   flips), painting, timers.
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 
+#include "toolkit/bars/controlbar/VzControlBar.h"
 #include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/grid/scroll/VzScrollBar.h"
 #include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
@@ -31,6 +34,23 @@ int Width(const RECT& rc)
 int Height(const RECT& rc)
 {
     return rc.bottom - rc.top;
+}
+
+bool LayeredWindowsExist()
+{
+    return g_PaintManagerHolder.m_bLayeredWindowsPossible;
+}
+
+bool CompositionOn()
+{
+    return g_PaintManagerHolder.m_dwm.IsCompositionEnabled() != FALSE;
+}
+
+// A scroll bar that follows the mouse itself shows its tip while it holds the capture with a button down.
+bool CaptureKeepsTips()
+{
+    const auto* pBar = DYNAMIC_DOWNCAST(CVzScrollBar, CWnd::FromHandlePermanent(::GetCapture()));
+    return pBar && (pBar->m_dwBarOptions & CVzScrollBar::kOptionNotifySteps);
 }
 
 } // namespace
@@ -135,7 +155,8 @@ bool CVzPopupMenuTipWnd::Show(HWND hWndOwner, const RECT& rcTarget, bool bImmedi
                      std::max(rcTarget.left, rcTarget.right), std::max(rcTarget.top, rcTarget.bottom)};
     bool bWasVisible = false;
     if (m_hWnd) {
-        if (::EqualRect(&rcNormal, &m_rcTarget) && ::IsWindowVisible(m_hWnd))
+        // A pending tip keeps its delay: callers ask again at every mouse move.
+        if (::EqualRect(&rcNormal, &m_rcTarget))
             return true;
         if (!bImmediate)
             bWasVisible = ::IsWindowVisible(m_hWnd) != FALSE;
@@ -143,15 +164,8 @@ bool CVzPopupMenuTipWnd::Show(HWND hWndOwner, const RECT& rcTarget, bool bImmedi
         if (::GetParent(m_hWnd) != hWndOwner && ::GetWindow(m_hWnd, GW_OWNER) != hWndOwner)
             CWnd::DestroyWindow();
     }
-    if (!m_hWnd) {
-        LPCTSTR lpszClass = AfxRegisterWndClass(kTipClassStyle, ::LoadCursor(nullptr, IDC_ARROW));
-        const bool bLayered = (m_nModeBits & kModeImmediate) && (m_nAlpha < 255 || (m_nModeBits & kModeCallerAlpha));
-        const DWORD dwExStyle = WS_EX_TOPMOST | WS_EX_NOINHERITLAYOUT | (bLayered ? WS_EX_LAYERED : 0);
-        if (!CreateEx(dwExStyle, lpszClass, nullptr, kTipStyle, 0, 0, 0, 0, hWndOwner, nullptr))
-            return false;
-        if (bLayered)
-            ::SetLayeredWindowAttributes(m_hWnd, 0, 0, LWA_ALPHA);
-    }
+    if (!m_hWnd && !CreateTipWindow(hWndOwner))
+        return false;
     // The new target is stored before shaping, so that the flips are decided for it.
     m_rcTarget = rcNormal;
     m_ptAnchor = IsBalloon() ? POINT{rcNormal.left + m_nAnchorInset / 2, rcNormal.top + m_nAnchorInset / 2}
@@ -214,16 +228,7 @@ bool CVzPopupMenuTipWnd::Show(HWND hWndOwner, const RECT& rcTarget, bool bImmedi
 
     if (m_nModeBits & kModeImmediate) {
         EnableWindow(FALSE);
-        if (phDwp && *phDwp) {
-            *phDwp = ::DeferWindowPos(*phDwp, m_hWnd, nullptr, 0, 0, 0, 0,
-                                      SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE |
-                                          SWP_NOOWNERZORDER);
-        } else {
-            ShowWindow(SW_SHOWNOACTIVATE);
-            UpdateWindow();
-        }
-        if (!(m_nModeBits & kModeCallerAlpha) && (GetExStyle() & WS_EX_LAYERED))
-            ::SetLayeredWindowAttributes(m_hWnd, 0, m_nAlpha, LWA_ALPHA);
+        ShowKeyTipWindow(phDwp);
     } else if (bImmediate) {
         m_nPendingDelay = 0;
         SendMessage(WM_TIMER, kTimerShow);
@@ -237,6 +242,63 @@ bool CVzPopupMenuTipWnd::Show(HWND hWndOwner, const RECT& rcTarget, bool bImmedi
     }
     m_hWndOwner = hWndOwner;
     return true;
+}
+
+bool CVzPopupMenuTipWnd::IsShownTranslucent() const
+{
+    return (LayeredWindowsExist() && (m_nAlpha < 255 || (m_nModeBits & kModeCallerAlpha))) || CompositionOn();
+}
+
+bool CVzPopupMenuTipWnd::CreateTipWindow(HWND hWndOwner)
+{
+    LPCTSTR lpszClass = AfxRegisterWndClass(kTipClassStyle, ::LoadCursor(nullptr, IDC_ARROW));
+    // Key tips fade as a group; any other tip without an animation is layered so that its first frame
+    // can show fully painted.
+    const bool bKeyTipLayered = (m_nModeBits & kModeImmediate) && IsShownTranslucent();
+    const bool bPlainLayered = !bKeyTipLayered && LayeredWindowsExist() &&
+                               g_PaintManagerHolder.m_pfnSetLayeredWindowAttributes &&
+                               m_nAnimationKind == kAnimationNone;
+    const DWORD dwExStyle =
+        WS_EX_TOPMOST | WS_EX_NOINHERITLAYOUT | (bKeyTipLayered || bPlainLayered ? WS_EX_LAYERED : 0);
+    if (!CreateEx(dwExStyle, lpszClass, nullptr, kTipStyle, 0, 0, 0, 0, hWndOwner, nullptr))
+        return false;
+    if (bKeyTipLayered) {
+        SetAlpha(0);
+    } else if (bPlainLayered) {
+        SetAlpha(1);
+        ShowWindow(SW_SHOWNOACTIVATE);
+        UpdateWindow();
+        SetAlpha(255);
+    }
+    return true;
+}
+
+void CVzPopupMenuTipWnd::SetAlpha(BYTE nAlpha)
+{
+    if (m_hWnd && (GetExStyle() & WS_EX_LAYERED))
+        ::SetLayeredWindowAttributes(m_hWnd, 0, nAlpha, LWA_ALPHA);
+}
+
+void CVzPopupMenuTipWnd::ShowKeyTipWindow(HDWP* phDwp)
+{
+    // An opaque key tip without composition is shown by its caller.
+    if (!IsShownTranslucent())
+        return;
+    if (phDwp && *phDwp) {
+        SetAlpha(m_nAlpha);
+        *phDwp = ::DeferWindowPos(*phDwp, m_hWnd, nullptr, 0, 0, 0, 0,
+                                  SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE |
+                                      SWP_NOOWNERZORDER);
+        if (!(m_nModeBits & kModeCallerAlpha))
+            return;
+    }
+    // Shown transparent; painted before it takes its alpha, or left for the caller to apply it to all tips.
+    SetAlpha(1);
+    ShowWindow(SW_SHOWNOACTIVATE);
+    if (m_nModeBits & kModeCallerAlpha)
+        return;
+    UpdateWindow();
+    SetAlpha(m_nAlpha);
 }
 
 void CVzPopupMenuTipWnd::Hide()
@@ -479,9 +541,18 @@ void CVzPopupMenuTipWnd::OnTimer(UINT_PTR nIdEvent)
             AnimationStart();
             return;
         }
-        ShowWindow(SW_SHOWNA);
-        Invalidate(FALSE);
-        UpdateWindow();
+        if (LayeredWindowsExist() && m_nAlpha < 255) {
+            // Shown transparent, painted, then given its alpha: no frame of an unpainted window.
+            SetAlpha(1);
+            ShowWindow(SW_SHOWNA);
+            Invalidate(FALSE);
+            UpdateWindow();
+            SetAlpha(m_nAlpha);
+        } else {
+            ShowWindow(SW_SHOWNA);
+            Invalidate(FALSE);
+            UpdateWindow();
+        }
         CreateShadowWindow();
         return;
     case kTimerCursorCheck: {
@@ -491,12 +562,13 @@ void CVzPopupMenuTipWnd::OnTimer(UINT_PTR nIdEvent)
         return;
     }
     case kTimerInputCheck: {
-        if ((::GetAsyncKeyState(VK_LBUTTON) | ::GetAsyncKeyState(VK_MBUTTON) | ::GetAsyncKeyState(VK_RBUTTON)) &
-            0x8000) {
+        if (((::GetAsyncKeyState(VK_LBUTTON) | ::GetAsyncKeyState(VK_MBUTTON) | ::GetAsyncKeyState(VK_RBUTTON)) &
+             0x8000) &&
+            !CaptureKeepsTips()) {
             Hide();
             return;
         }
-        if (::GetAsyncKeyState(VK_MENU) & 0x8000) {
+        if ((::GetAsyncKeyState(VK_MENU) & 0x8000) || CVzControlBar::stat_GetDraggingBar()) {
             Hide();
             return;
         }

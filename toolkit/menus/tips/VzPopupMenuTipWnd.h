@@ -87,6 +87,13 @@ protected:
     virtual SIZE MeasureContent(CDC& dc);
     virtual void PaintText(CDC& dc, RECT& rcText, UINT nFormat);
     void CreateShadowWindow();
+    // Creates the window, layered for a translucent key tip or a tip without animation.
+    bool CreateTipWindow(HWND hWndOwner);
+    // A key tip shows itself only when it can be translucent (layered, or composited).
+    bool IsShownTranslucent() const;
+    void ShowKeyTipWindow(HDWP* phDwp);
+    // The layered window's opacity; nothing for a window that is not layered.
+    void SetAlpha(BYTE nAlpha);
     // The bitmap shadow right of and below the rectangle, which loses the shadow's strips.
     void PaintRectShadow(CDC& dc, RECT& rc, int nShadowSize);
     void PrepareTipShadow();
