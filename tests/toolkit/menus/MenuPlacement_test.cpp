@@ -241,6 +241,22 @@ TEST_F(MenuPlacementTest, GripperDragResizesTheWindow)
     }
 }
 
+// A drag on the gripper first lets go of the current item: no highlighted item is left over a menu that
+// changes size.
+TEST_F(MenuPlacementTest, GripperDragReleasesTheCurrentItemFirst)
+{
+    CVzPopupMenuWnd menu;
+    const POINT ptStart = ShowResizable(menu, CVzPopupMenuWnd::TPMX_RESIZABLE);
+    menu.TrackItem(1, false, false, false, false);
+    ASSERT_EQ(menu.GetCurrentIndex(), 1);
+    menu.PostMessage(CVzPopupMenuWnd::kMsgStartResize, 0, MAKELPARAM(ptStart.x, ptStart.y));
+    menu.PostMessage(WM_LBUTTONUP);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(menu.GetCurrentIndex(), -1);
+    EXPECT_FALSE(menu.IsResizing());
+    menu.DestroyWindow();
+}
+
 TEST_F(MenuPlacementTest, GripperDragFollowsWhereEachMoveHappenedNotWhereThePointerIsNow)
 {
     CVzPopupMenuWnd menu;

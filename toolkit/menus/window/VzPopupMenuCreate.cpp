@@ -29,6 +29,16 @@ bool IsMouseButtonDown()
 
 bool CVzPopupMenuWnd::CreatePopupWindow(HWND hWndParent)
 {
+    // Field items get their fields anew below, and button rows are measured as buttons: both relaid first.
+    bool bRelayout = IsButtonLayout();
+    for (int i = 0; i < ItemGetCount(); ++i) {
+        if (m_arrItems[i].IsInplaceEdit()) {
+            m_arrItems[i].m_pInplaceEdit = nullptr;
+            bRelayout = true;
+        }
+    }
+    if (bRelayout)
+        PrepareItems();
     RECT rcWindow;
     CalcWindowRect(rcWindow);
     if (::IsRectEmpty(&rcWindow))
@@ -105,6 +115,12 @@ void CVzPopupMenuWnd::TrackResize(int x0, int y0, bool bVerticalOnly)
 {
     if (!m_hWnd)
         return;
+    // The current item and its sub-menus close, and the key tips go, before the menu changes size.
+    ReleaseTrackedItem(true, true, false);
+    if (!IsAlive())
+        return;
+    TakeSiteCapture();
+    ShowItemKeyTips(false);
     m_bResizing = true;
     const SIZE sizeStart = {m_rcClient.right - m_rcClient.left, m_rcClient.bottom - m_rcClient.top};
     RECT rcWindowStart;
