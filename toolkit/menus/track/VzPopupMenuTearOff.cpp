@@ -209,15 +209,16 @@ void CVzPopupMenuWnd::TEAROFFNOTIFICATON::FloatBarAt(CVzControlBar& bar, POINT p
     }
     if (::IsWindowVisible(m_hWndMenu))
         ::ShowWindow(m_hWndMenu, SW_HIDE);
-    if (!bar.IsFloating())
-        return;
-    CFrameWnd* pFrame = bar.GetParentFrame();
-    CRect rcFrame;
-    pFrame->GetWindowRect(rcFrame);
-    if (rcFrame.TopLeft() != ptFrame)
-        bar.FloatControlBar(ptFrame.x, ptFrame.y, CBRS_ALIGN_TOP);
-    if (!m_hWndHooked && SetupHookWndSink(pFrame->m_hWnd))
-        m_hWndHooked = pFrame->m_hWnd;
+    // A bar that stays docked (fixed mode) shows again where it is, in place of the hidden menu.
+    if (bar.IsFloating()) {
+        CFrameWnd* pFrame = bar.GetParentFrame();
+        CRect rcFrame;
+        pFrame->GetWindowRect(rcFrame);
+        if (rcFrame.TopLeft() != ptFrame)
+            bar.FloatControlBar(ptFrame.x, ptFrame.y, CBRS_ALIGN_TOP);
+        if (!m_hWndHooked && SetupHookWndSink(pFrame->m_hWnd))
+            m_hWndHooked = pFrame->m_hWnd;
+    }
     if (!bar.IsVisible() || !bar.IsWindowVisible())
         pDockSite->ShowControlBar(&bar, TRUE, FALSE);
     CRect rcBar;
@@ -329,7 +330,8 @@ bool CVzPopupMenuWnd::TEAROFFNOTIFICATON::OnHookWndMsg(LRESULT& lResult, HWND hW
     bool bRefresh = false;
     if (nMessage == WM_SIZE || nMessage == WM_WINDOWPOSCHANGED) {
         // Without a bar the watched window is the target itself; its moves change what the shadows cover.
-        bRefresh = ::IsWindowVisible(m_hWndHooked) != FALSE;
+        // A bar's frame refreshes them as it is shown, hidden and placed, not at every move.
+        bRefresh = !m_pTargetBar && ::IsWindowVisible(m_hWndHooked);
     } else if (nMessage == WM_SHOWWINDOW && wParam == 0) {
         m_nState |= kStateSkipHookedInShadows;
         bRefresh = true;

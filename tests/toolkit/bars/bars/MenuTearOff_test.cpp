@@ -243,6 +243,30 @@ TEST_F(MenuTearOffTest, TheBarFollowsTheCursorAwayFromTheMenuAndStaysWhereDroppe
     EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
 }
 
+// A bar in fixed mode does not float: away from the menu it shows again where it is docked, in place of
+// the hidden menu, instead of staying hidden with it.
+TEST_F(MenuTearOffTest, AFixedModeBarShowsDockedWhileTheMenuIsHidden)
+{
+    m_pBar->m_nBarOptions |= CVzControlBar::kOptFixedMode;
+    CRect rcTearOff;
+    ASSERT_NE(OpenMenu(CPoint(120, 150), rcTearOff), nullptr);
+    const CPoint ptPress = rcTearOff.CenterPoint(), ptAway(ptPress.x + 260, ptPress.y + 120);
+    m_owner.m_script = {ptAway};
+    m_owner.Start(ptPress);
+    WindowTest::SendMouse(ptPress);
+    WindowTest::QueueMouse(ptPress, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::PumpUntilIdle();
+    WindowTest::WaitForQuietDisplay();
+    ASSERT_FALSE(m_owner.m_bTimedOut) << "the cursor did not reach the scripted point within a minute";
+    ASSERT_EQ(m_owner.m_states.size(), 2u);
+    const StepState& away = m_owner.m_states[1];
+    EXPECT_EQ(away.ptCursor, ptAway);
+    EXPECT_FALSE(away.bMenuVisible);
+    EXPECT_TRUE(away.bBarVisible);
+    EXPECT_FALSE(away.bBarFloating);
+    m_pBar->m_nBarOptions &= BYTE(~CVzControlBar::kOptFixedMode);
+}
+
 // A target that is no control bar with a dock site: the tear-off ends at its first step and the menu
 // stays open.
 TEST_F(MenuTearOffTest, ATargetWithoutADockSiteEndsTheTearOffAndKeepsTheMenu)
