@@ -143,14 +143,17 @@ bool CVzPopupMenuWnd::OnCommandDrop(const CustomizeDragRecord& record, DROPEFFEC
         SetDropMarkPos(-1);
         return false;
     }
-    // The copy joins the group it is dropped into: the group start of a dragged button stays behind.
-    pCopy->ModifyStyle(0, NODE::kStyleGroupStart);
+    // The copy keeps the group start it had, except at the top of the menu, where no group can start.
     INT_PTR nPos = 0;
-    if (nMark >= ItemGetCount() && ItemGetCount() > 0) {
+    if (ItemGetCount() == 0) {
+        pCopy->ModifyStyle(0, NODE::kStyleGroupStart);
+    } else if (nMark >= ItemGetCount()) {
         nPos = -1;
-    } else if (ItemGetCount() > 0) {
+    } else {
         bool bTargetStartsGroup = false, bSeparatorAtMark = false;
         nPos = std::max<INT_PTR>(NodeInsertPosition(nMark, bTargetStartsGroup, bSeparatorAtMark), 0);
+        if (nPos == 0)
+            pCopy->ModifyStyle(0, NODE::kStyleGroupStart);
         // Dropped between a separator and the group's first item, the command opens the group.
         if (bTargetStartsGroup && !bSeparatorAtMark && nPos > 0) {
             pCopy->ModifyStyle(NODE::kStyleGroupStart);

@@ -130,7 +130,7 @@ TEST_F(CustomizeMenusTest, ACommandIsDraggedIntoTheMenuAtItsMarkAndOutAgain)
     AddPopupButton();
     Open();
     // Log from the first bar: over the pop-up button its menu opens, and dropped on the lower half of
-    // New it lands between New and the group.
+    // New it lands between New and the group, keeping the group start it has on its bar.
     const int nLog = m_pFirst->CommandToIndex(ID_BARS_LOG);
     const CPoint ptPopupButton = ButtonPoint(*m_pSecond, m_nPopupButton);
     CVzPopupMenuWnd* pMenu = nullptr;
@@ -159,8 +159,8 @@ TEST_F(CustomizeMenusTest, ACommandIsDraggedIntoTheMenuAtItsMarkAndOutAgain)
     pMenu = m_pSite->GetPopupWnd();
     ASSERT_NE(pMenu, nullptr);
     EXPECT_EQ(NodeIds(*m_pPopupNode),
-              (std::vector<UINT>{ID_BARS_NEW, ID_BARS_LOG, 0, ID_BARS_OPEN, ID_BARS_SAVE}));
-    EXPECT_EQ(MenuIds(*pMenu), (std::vector<UINT>{ID_BARS_NEW, ID_BARS_LOG, 0, ID_BARS_OPEN, ID_BARS_SAVE}));
+              (std::vector<UINT>{ID_BARS_NEW, 0, ID_BARS_LOG, 0, ID_BARS_OPEN, ID_BARS_SAVE}));
+    EXPECT_EQ(MenuIds(*pMenu), (std::vector<UINT>{ID_BARS_NEW, 0, ID_BARS_LOG, 0, ID_BARS_OPEN, ID_BARS_SAVE}));
     EXPECT_EQ(m_pFirst->CommandToIndex(ID_BARS_LOG), -1) << "a move takes the button off its bar";
     WriteScreen(pMenu->m_hWnd, "menu_after_drop.png");
 
@@ -171,24 +171,47 @@ TEST_F(CustomizeMenusTest, ACommandIsDraggedIntoTheMenuAtItsMarkAndOutAgain)
     m_pFrame->ClientToScreen(&ptOff);
     const int nSave = pMenu->ItemFindByCmdID(ID_BARS_SAVE);
     Drag(ItemPoint(*pMenu, nSave, false), {MoveTo(ptOff), MoveTo(ptOff), DropAt(ptOff)});
-    EXPECT_EQ(NodeIds(*m_pPopupNode), (std::vector<UINT>{ID_BARS_NEW, ID_BARS_LOG, 0, ID_BARS_OPEN}));
+    EXPECT_EQ(NodeIds(*m_pPopupNode), (std::vector<UINT>{ID_BARS_NEW, 0, ID_BARS_LOG, 0, ID_BARS_OPEN}));
     ASSERT_NE(m_pSite->GetPopupWnd(), nullptr);
     EXPECT_EQ(MenuIds(*m_pSite->GetPopupWnd()),
-              (std::vector<UINT>{ID_BARS_NEW, ID_BARS_LOG, 0, ID_BARS_OPEN}));
+              (std::vector<UINT>{ID_BARS_NEW, 0, ID_BARS_LOG, 0, ID_BARS_OPEN}));
 
     // Open, alone in its group, dragged off too: the separator goes with it.
     pMenu = m_pSite->GetPopupWnd();
     Drag(ItemPoint(*pMenu, pMenu->ItemFindByCmdID(ID_BARS_OPEN), false),
          {MoveTo(ptOff), MoveTo(ptOff), DropAt(ptOff)});
-    EXPECT_EQ(NodeIds(*m_pPopupNode), (std::vector<UINT>{ID_BARS_NEW, ID_BARS_LOG}));
-    EXPECT_EQ(MenuIds(*m_pSite->GetPopupWnd()), (std::vector<UINT>{ID_BARS_NEW, ID_BARS_LOG}));
+    EXPECT_EQ(NodeIds(*m_pPopupNode), (std::vector<UINT>{ID_BARS_NEW, 0, ID_BARS_LOG}));
+    EXPECT_EQ(MenuIds(*m_pSite->GetPopupWnd()), (std::vector<UINT>{ID_BARS_NEW, 0, ID_BARS_LOG}));
 
     // An item dropped on its own place changes nothing.
     pMenu = m_pSite->GetPopupWnd();
-    const CPoint ptOwn = ItemPoint(*pMenu, 1, false);
+    const CPoint ptOwn = ItemPoint(*pMenu, pMenu->ItemFindByCmdID(ID_BARS_LOG), false);
     Drag(ptOwn,
          {MoveTo({ptOwn.x, ptOwn.y + 1}), MoveTo({ptOwn.x, ptOwn.y + 1}), DropAt({ptOwn.x, ptOwn.y + 1})});
-    EXPECT_EQ(NodeIds(*m_pPopupNode), (std::vector<UINT>{ID_BARS_NEW, ID_BARS_LOG}));
+    EXPECT_EQ(NodeIds(*m_pPopupNode), (std::vector<UINT>{ID_BARS_NEW, 0, ID_BARS_LOG}));
+}
+
+// A dropped command keeps the group start it had, except at the top of the menu.
+TEST_F(CustomizeMenusTest, ADroppedCommandKeepsItsGroupStartExceptAtTheTop)
+{
+    AddPopupButton();
+    Open();
+    CVzPopupMenuWnd* pMenu = OpenPopupMenu();
+    ASSERT_NE(pMenu, nullptr);
+    NODE dragged(ID_BARS_LOG, ID_BARS_LOG, nullptr, NODE::kStyleGroupStart);
+    CustomizeDragRecord record;
+    record.m_pDraggedNode = &dragged;
+    // Below New, in front of the Open group's separator.
+    pMenu->SetDropMarkPos(1);
+    ASSERT_TRUE(pMenu->OnCommandDrop(record, DROPEFFECT_COPY, CPoint(), 0));
+    EXPECT_EQ(NodeIds(*m_pPopupNode),
+              (std::vector<UINT>{ID_BARS_NEW, 0, ID_BARS_LOG, 0, ID_BARS_OPEN, ID_BARS_SAVE}));
+    pMenu = m_pSite->GetPopupWnd();
+    ASSERT_NE(pMenu, nullptr);
+    pMenu->SetDropMarkPos(0);
+    ASSERT_TRUE(pMenu->OnCommandDrop(record, DROPEFFECT_COPY, CPoint(), 0));
+    ASSERT_EQ(m_pPopupNode->GetNodeAt(0)->GetCmdID(false), UINT(ID_BARS_LOG));
+    EXPECT_FALSE(m_pPopupNode->GetNodeAt(0)->GetStyle() & NODE::kStyleGroupStart);
 }
 
 TEST_F(CustomizeMenusTest, TheMenuRefusesItsOwnCommandAndNothingIsDroppedWithoutAMark)
