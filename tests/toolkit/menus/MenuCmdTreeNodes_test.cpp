@@ -136,6 +136,24 @@ public:
         m_commits.push_back(CString(lpszOld) + L">" + lpszNew);
         return m_bTakeCommits;
     }
+    // The find field shows the site's text; question marks typed into a field stop at the site.
+    void QueryNodeFieldText(NODE& node, CString& strText) override
+    {
+        if (m_bFieldTexts && node.GetCmdID(false) == kCmdFind)
+            strText = L"Ozone";
+    }
+    bool OnNodeFieldEditMessage(NODE&, LRESULT& lResult, UINT nMessage, WPARAM wParam, LPARAM, CWnd*) override
+    {
+        if (nMessage != WM_CHAR || wParam != '?')
+            return false;
+        ++m_nSwallowed;
+        lResult = 0;
+        return true;
+    }
+    bool RenderNodeColorIcon(NODE&, COLORREF clr, CVzCmdIcon& icon) override
+    {
+        return MenuTest::MakeSolidIcon(icon, clr, 16);
+    }
     bool QueryUndoRedoCaption(NODE&, CVzPopupUndoRedoMenuWnd& menu, CString& strText) override
     {
         strText.Format(L"Undo %d changes", menu.GetActionCount());
@@ -167,7 +185,8 @@ public:
     static constexpr LPCTSTR kActions[3] = {L"Set alarm 1000 ppm", L"Set span 2000 ppm", L"Rename meter"};
     HWND m_hWnd;
     bool m_bSizes = false, m_bOwnDatePopup = false, m_bTakeCommits = false, m_bCustomizeMode = false,
-         m_bAcceptChosen = false;
+         m_bAcceptChosen = false, m_bFieldTexts = false;
+    int m_nSwallowed = 0;
     std::map<UINT, int> m_checkStates;
     std::vector<NODE*> m_chosen;
     std::vector<CString> m_commits;
@@ -527,6 +546,32 @@ TEST_F(MenuCmdTreeNodesWindowTest, AFieldsTypingGoesThroughTheSiteAndItsTextStay
         EXPECT_EQ(pFind->m_sExtraText, bSiteTakes ? L"CO" : L"COx")
             << "a commit the site leaves is kept by the node";
     }
+}
+
+// The site gives a field its text and sees its keys first, and draws the icon of a colour node's item.
+TEST_F(MenuCmdTreeNodesWindowTest, TheSiteFillsAFieldSeesItsKeysAndDrawsAColourItemsIcon)
+{
+    m_pSite->m_bFieldTexts = true;
+    AddNode(*m_pTree, kCmdTint, NODE::kStyleColor, L"&Tint");
+    CVzPopupMenuWnd* pMenu = OpenMenu();
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_EQ(m_pTree->GetNodeAt(kFind)->m_sExtraText, L"Ozone");
+    auto* pEdit = static_cast<CEdit*>(pMenu->ItemGetInfo(kFind).m_pInplaceEdit);
+    ASSERT_NE(pEdit, nullptr);
+    CString strText;
+    pEdit->GetWindowText(strText);
+    EXPECT_EQ(strText, L"Ozone");
+    pEdit->SetSel(5, 5);
+    pEdit->SendMessage(WM_CHAR, '?', 1);
+    pEdit->SendMessage(WM_CHAR, 'x', 1);
+    pEdit->GetWindowText(strText);
+    EXPECT_EQ(strText, L"Ozonex") << "the site took the question mark";
+    EXPECT_EQ(m_pSite->m_nSwallowed, 1);
+    const ITEM& tint = pMenu->ItemGetInfo(pMenu->ItemGetCount() - 1);
+    ASSERT_TRUE(tint.IsSubMenu());
+    const CVzCmdIcon* pIcon = tint.GetIcon();
+    ASSERT_NE(pIcon, nullptr);
+    EXPECT_FALSE(pIcon->IsEmpty());
 }
 
 namespace {

@@ -268,6 +268,20 @@ public:
     using CVzMenuNodeSite::QueryColorCustomText;
     using CVzMenuNodeSite::QueryColorDefaultText;
     using CVzMenuNodeSite::QueryUndoRedoCaption;
+    // A menu's field and colour items ask through the hooks of the buttons, without a button.
+    void QueryNodeFieldText(CVzCustomizeCmdTreeNode& node, CString& strText) override
+    {
+        QueryFieldText(nullptr, &node, strText);
+    }
+    bool OnNodeFieldEditMessage(CVzCustomizeCmdTreeNode& node, LRESULT& lResult, UINT nMessage, WPARAM wParam,
+                                LPARAM lParam, CWnd* pEdit) override
+    {
+        return OnFieldEditMessage(lResult, nMessage, wParam, lParam, pEdit, nullptr, &node);
+    }
+    bool RenderNodeColorIcon(CVzCustomizeCmdTreeNode& node, COLORREF clr, CVzCmdIcon& icon) override
+    {
+        return RenderColorButtonIcon(nullptr, &node, clr, icon);
+    }
     virtual void QueryFieldSizeA(SIZE& size, CVzBarButton* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/)
     {
         size = kDefaultListItemPadding;

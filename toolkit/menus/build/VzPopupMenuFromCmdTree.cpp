@@ -134,6 +134,9 @@ bool CVzPopupMenuWnd::MENUITEMDATA::InitFromCmdTreeNode(HWND hWndCmdTarget, CVzC
         site.GetColorButtonColors(*pNode, pColors->m_clrDefault, false);
         site.QueryColorDefaultText(*pNode, pColors->m_sDefaultButtonText);
         site.QueryColorCustomText(*pNode, pColors->m_sCustomButtonText);
+        CVzCmdIcon icon;
+        if (site.RenderNodeColorIcon(*pNode, pColors->m_clrSelected, icon) && !icon.IsEmpty())
+            m_icon = icon;
         m_pCmdNode = pNode;
         m_pSubMenu = pColors;
         m_nCmdId = kCmdSubMenu;
@@ -217,9 +220,11 @@ bool CVzPopupMenuWnd::MENUITEMDATA::InitTextField(HWND hWndCmdTarget, CVzCustomi
         m_nCmdId = int(node.GetCmdID(true));
     }
     m_pCmdNode = &node;
+    CVzMenuNodeSite::stat_For(hWndCmdTarget).QueryNodeFieldText(node, node.m_sExtraText);
     m_pBoundValue = &node.m_sExtraText;
     m_pfnValidate = VzPopupMenuNodePopups::ValidateFieldText;
     m_pfnCommit = VzPopupMenuNodePopups::CommitFieldText;
+    m_pfnMessage = VzPopupMenuNodePopups::FieldEditMessage;
     m_pHandlerCookie = &node;
     m_nEditWidth = node.GetFieldWidth();
     m_nInplaceFlags = (dwStyle & NODE::kStyleReadOnly) ? 0 : kEditAllowed;

@@ -272,6 +272,14 @@ bool VzPopupMenuNodePopups::ValidateFieldText(CEdit* pEdit, LPVOID pCookie, LPCT
     return !pNode || SiteOfField(pEdit).OnFieldTextChanging(*pNode, lpszOld, lpszNew);
 }
 
+bool VzPopupMenuNodePopups::FieldEditMessage(LRESULT* pResult, UINT message, WPARAM wParam, LPARAM lParam,
+                                             CEdit* pEdit, LPVOID pCookie)
+{
+    auto* pNode = static_cast<NODE*>(pCookie);
+    return pNode && pResult &&
+           SiteOfField(pEdit).OnNodeFieldEditMessage(*pNode, *pResult, message, wParam, lParam, pEdit);
+}
+
 void VzPopupMenuNodePopups::CommitFieldText(CEdit* pEdit, LPVOID pCookie, LPCTSTR lpszText)
 {
     auto* pNode = static_cast<NODE*>(pCookie);

@@ -20,6 +20,7 @@ CVzPopupMenuWnd* CreateUndoRedoPopup(CVzCustomizeCmdTreeNode& node, HWND hWndCmd
 // becomes the node's current text. The cookie is the node.
 bool ValidateFieldText(CEdit* pEdit, LPVOID pCookie, LPCTSTR lpszOld, LPCTSTR lpszNew);
 void CommitFieldText(CEdit* pEdit, LPVOID pCookie, LPCTSTR lpszText);
+bool FieldEditMessage(LRESULT* pResult, UINT message, WPARAM wParam, LPARAM lParam, CEdit* pEdit, LPVOID pCookie);
 // The list size the node asks for: its drop-down width (the field's width for -2, the default for -1)
 // and its drop-down height, each falling back to the default when not positive.
 SIZE NodeListSize(const CVzCustomizeCmdTreeNode& node, SIZE sizeDefault);

@@ -10,6 +10,7 @@
 #include "toolkit/menus/site/VzCustomizeDragDrop.h"
 #include "toolkit/pickers/calendar/VzDatePickerWnd.h"
 
+class CVzCmdIcon;
 class CVzCmdItem;
 class CVzCustomizeCmdTreeNode;
 class CVzPopupInplaceDatePicker;
@@ -95,6 +96,12 @@ public:
     }
     // The custom-colour button chosen in a colour node's menu; false lets the menu post its request.
     virtual bool OnPopupCustomColor(CVzCustomizeCmdTreeNode& /*node*/) { return false; }
+    // The icon of a colour node's item showing the colour; false (or an empty icon) leaves the item
+    // without one.
+    virtual bool RenderNodeColorIcon(CVzCustomizeCmdTreeNode& /*node*/, COLORREF /*clr*/, CVzCmdIcon& /*icon*/)
+    {
+        return false;
+    }
     // The texts of the default-colour and custom-colour buttons; false keeps the menu's own.
     virtual bool QueryColorDefaultText(CVzCustomizeCmdTreeNode& /*node*/, CString& /*strText*/) { return false; }
     virtual bool QueryColorCustomText(CVzCustomizeCmdTreeNode& /*node*/, CString& /*strText*/) { return false; }
@@ -106,6 +113,14 @@ public:
     virtual bool HandleChosenNode(CVzCustomizeCmdTreeNode& /*node*/) { return false; }
 
     // ---- Text fields ----
+    // The current text of a field node, which its menu item edits; the node's own text stays otherwise.
+    virtual void QueryNodeFieldText(CVzCustomizeCmdTreeNode& /*node*/, CString& /*strText*/) {}
+    // A message of a field item's edit, seen before the edit; true when the site handled it.
+    virtual bool OnNodeFieldEditMessage(CVzCustomizeCmdTreeNode& /*node*/, LRESULT& /*lResult*/, UINT /*nMessage*/,
+                                        WPARAM /*wParam*/, LPARAM /*lParam*/, CWnd* /*pEdit*/)
+    {
+        return false;
+    }
     // A change of a field's text while the user types; false refuses it.
     virtual bool OnFieldTextChanging(CVzCustomizeCmdTreeNode& /*node*/, LPCTSTR /*lpszOld*/,
                                      LPCTSTR /*lpszNew*/)
