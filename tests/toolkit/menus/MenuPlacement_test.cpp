@@ -90,6 +90,49 @@ TEST_F(MenuPlacementTest, DropDownOpensBelowOrFlipsAbove)
     }
 }
 
+namespace {
+
+// A top-level window that counts the paints it receives.
+class CPaintCountingWnd : public CWnd
+{
+public:
+    int m_nPaints = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_PAINT)
+            ++m_nPaints;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+} // namespace
+
+// A shown drop-down placed again under a button that has no room below flips above it; the place it
+// left is painted before it shows again, not after.
+TEST_F(MenuPlacementTest, AMenuFlippingAboveHasThePlaceItLeftPaintedFirst)
+{
+    CPaintCountingWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0, nullptr, HBRUSH(COLOR_WINDOW + 1)), L"", WS_POPUP | WS_VISIBLE,
+                               0, 0, 800, 600, nullptr, nullptr));
+    CPlacedMenu menu;
+    MenuTest::MakeRoot(menu, owner.m_hWnd);
+    Fill(menu, 5);
+    Place(menu, CVzPopupMenuWnd::kAlignBelow, {100, 100, 160, 122});
+    ASSERT_TRUE(menu.CreatePopupWindow(owner.m_hWnd));
+    menu.ShowWindow(SW_SHOWNA);
+    WindowTest::PumpUntilIdle();
+    const int nPaints = owner.m_nPaints;
+    menu.SetExcludeArea({100, 560, 160, 582}, false);
+    menu.SetTrackPoint({100, 582});
+    menu.CalcTrackPosition(true);
+    EXPECT_EQ(int(menu.GetTrackFlags() & CVzPopupMenuWnd::TPMX_ALIGN_MASK), CVzPopupMenuWnd::kAlignAbove);
+    EXPECT_GT(owner.m_nPaints, nPaints);
+    menu.DestroyWindow();
+    owner.DestroyWindow();
+}
+
 // Drop-downs whose button sits at each edge of a work area that does not start at the origin, the
 // exclude area reaching left by the menu's width as a header filter's does: every menu stays inside.
 TEST_F(MenuPlacementTest, DropDownNearEachEdgeStaysInsideTheWorkArea)

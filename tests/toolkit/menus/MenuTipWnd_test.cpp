@@ -275,3 +275,25 @@ TEST_F(MenuTipWndTest, APressHidesTheTipUnlessASelfTrackingScrollBarHoldsTheCapt
         m_tip.Hide();
     }
 }
+
+// A balloon with its icon is as high as its text with the margins (at least the icon's height), plus
+// the tail: the icon stands in the margin.
+TEST_F(MenuTipWndTest, ABalloonsIconStandsInItsMargin)
+{
+    LOGFONT lf = {};
+    lf.lfHeight = -8;
+    wcscpy_s(lf.lfFaceName, L"Tahoma");
+    ASSERT_TRUE(m_tip.m_font.CreateFontIndirect(&lf));
+    m_tip.SetShapeKind(CVzPopupMenuTipWnd::kShapeBalloon);
+    ASSERT_TRUE(m_tip.ShowForRect(m_hWndOwner, {400, 400, 420, 420}, true));
+    CClientDC dc(&m_tip);
+    CFont* pOld = dc.SelectObject(&m_tip.m_font);
+    RECT rcText = {};
+    dc.DrawText(L"Tip", &rcText, DT_CALCRECT);
+    dc.SelectObject(pOld);
+    const int nText = rcText.bottom - rcText.top;
+    ASSERT_LT(nText, 16) << "the text is lower than the icon";
+    RECT rcTip;
+    m_tip.GetWindowRect(&rcTip);
+    EXPECT_EQ(rcTip.bottom - rcTip.top, std::max(nText + 2 * 10, 16) + 25);
+}

@@ -337,6 +337,9 @@ public:
     // The theme's border metrics with the caption height added on top and the gripper area at the bottom.
     virtual void ApplyBorderMetrics(RECT& rcMargins);
     void CalcItemGeometry();
+    // Hides the shown menu whose placement starts again on another side: its shadows and animation
+    // images go, and the windows below paint the place it left at once.
+    void HideForNewPlace();
     bool GetItemRect(int nIndex, RECT& rect, bool bInner = false);
     // GetItemRect of an item in the button layout, where rows of buttons wrap.
     bool GetItemRectButtonLayout(int nIndex, RECT& rect, bool bInner = false);

@@ -344,20 +344,25 @@ bool CVzPopupMenuTipWnd::CalcRegionAndSize(CDC& dc, SIZE& size, HRGN* phRgn)
     *phRgn = nullptr;
     if (m_nShapeKind < kShapeBalloon || m_nShapeKind > kShapeLast)
         return false;
-    HWND hWndParent = ::GetParent(m_hWnd);
-    RECT rcParent = m_rcTarget;
-    if (hWndParent)
-        ::GetWindowRect(hWndParent, &rcParent);
-    const RECT rcArea = MonitorAreaOf(::IsRectEmpty(&m_rcTarget) ? rcParent : m_rcTarget);
+    // The flips keep the tip on the monitor of the window it belongs to.
+    RECT rcArea;
+    if (const HWND hWndParent = ::GetParent(m_hWnd)) {
+        CVzPaintManager::MONITORINFODATA info;
+        CVzPaintManager::stat_QueryMonitorInfoForHwnd(info, hWndParent);
+        rcArea = CVzPopupMenuWnd::g_OptUseWorkArea ? info.m_rcWorkArea : info.m_rcMonitor;
+    } else {
+        rcArea = MonitorAreaOf(m_rcTarget);
+    }
     const SIZE content = MeasureContent(dc);
     int w = content.cx, h = content.cy;
-    if (HasIconArea()) {
-        w += m_nIconGap + m_nIconWidth;
-        h = std::max(h, m_nIconHeight);
-    }
     if (IsBalloon()) {
+        // The icon stands in the balloon's margin: only the body as a whole is at least as high.
         w += 2 * m_nBalloonMarginX;
         h += 2 * m_nBalloonMarginY;
+        if (HasIconArea()) {
+            w += m_nIconGap + m_nIconWidth;
+            h = std::max(h, m_nIconHeight);
+        }
         if (m_ptAnchor.x - w < rcArea.left)
             m_nFlipBits |= 1;
         if (m_ptAnchor.y - h - 2 * m_nBalloonMarginY < rcArea.top)
@@ -384,6 +389,10 @@ bool CVzPopupMenuTipWnd::CalcRegionAndSize(CDC& dc, SIZE& size, HRGN* phRgn)
         *phRgn = hBody;
         size = {w, h + th};
         return true;
+    }
+    if (HasIconArea()) {
+        w += m_nIconGap + m_nIconWidth;
+        h = std::max(h, m_nIconHeight);
     }
     w += 2 * m_nRectMarginX;
     h += 2 * m_nRectMarginY;

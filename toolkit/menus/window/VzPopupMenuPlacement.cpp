@@ -207,7 +207,7 @@ void CVzPopupMenuWnd::CalcWindowRect(RECT& rcWindow)
             } else if (nAlign == kAlignBelow) {
                 if (nBelowSpace <= h && nRestart < kMaxRestarts) {
                     if (m_hWnd)
-                        ShowWindow(SW_HIDE);
+                        HideForNewPlace();
                     m_dwTrackFlags = (m_dwTrackFlags & ~kAlignMask) | kAlignAbove;
                     CalcTrackPosition(false);
                     continue;
@@ -244,6 +244,19 @@ void CVzPopupMenuWnd::CalcWindowRect(RECT& rcWindow)
             m_rcClient = {0, 0, Width(f) - s, Height(f) - s};
         }
         return;
+    }
+}
+
+void CVzPopupMenuWnd::HideForNewPlace()
+{
+    RECT rcOld;
+    GetWindowRect(&rcOld);
+    ShowWindow(SW_HIDE);
+    ReleaseVisuals();
+    // What the menu covered is painted before the menu shows again: its new shadow copies the screen.
+    if (CWnd* pTop = GetTopLevelParent()) {
+        pTop->ScreenToClient(&rcOld);
+        pTop->RedrawWindow(&rcOld, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
 }
 
