@@ -452,6 +452,45 @@ void CVzDockBar::SlideBarInRow(CControlBar* pBar, int nDistance, bool& bWrapped)
             static_cast<CControlBar*>(m_arrBars[i])->RedrawWindow(nullptr, nullptr, kRedrawNow);
 }
 
+bool CVzDockBar::ExchangeRowWithNeighbour(CControlBar* pBar, bool bForward)
+{
+    const int nPos = FindBar(pBar);
+    if (nPos <= 0)
+        return false;
+    const INT_PTR nSize = m_arrBars.GetSize();
+    // Rows are runs of entries between the row breaks; entry 0 is the leading break.
+    const auto rowStart = [this](INT_PTR n) {
+        while (n > 1 && m_arrBars[n - 1])
+            --n;
+        return n;
+    };
+    const auto rowEnd = [this, nSize](INT_PTR n) {
+        while (n + 1 < nSize && m_arrBars[n + 1])
+            ++n;
+        return n;
+    };
+    INT_PTR nFirst = rowStart(nPos), nLast = rowEnd(nPos), nOtherFirst = 0, nOtherLast = 0;
+    if (bForward) {
+        nOtherFirst = nLast + 2;
+        if (nOtherFirst >= nSize || !m_arrBars[nOtherFirst])
+            return false;
+        nOtherLast = rowEnd(nOtherFirst);
+    } else {
+        nOtherLast = nFirst - 2;
+        if (nOtherLast < 1 || !m_arrBars[nOtherLast])
+            return false;
+        nOtherFirst = rowStart(nOtherLast);
+    }
+    // The two rows with the break between them, re-ordered in place.
+    const INT_PTR nBegin = std::min(nFirst, nOtherFirst), nEnd = std::max(nLast, nOtherLast);
+    const INT_PTR nBreak = bForward ? nLast + 1 : nOtherLast + 1;
+    std::vector<void*> entries(m_arrBars.GetData() + nBreak + 1, m_arrBars.GetData() + nEnd + 1);
+    entries.push_back(nullptr);
+    entries.insert(entries.end(), m_arrBars.GetData() + nBegin, m_arrBars.GetData() + nBreak);
+    std::copy(entries.begin(), entries.end(), m_arrBars.GetData() + nBegin);
+    return true;
+}
+
 void CVzDockBar::BringBarToRowFront(CControlBar* pBar)
 {
     const int nPos = FindBar(pBar);

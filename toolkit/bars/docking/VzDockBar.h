@@ -50,6 +50,9 @@ public:
     // Slides a fixed-size bar along its row by nDistance, passing a neighbour once it is moved beyond
     // that neighbour's middle; bWrapped tells whether the row no longer fits on one line.
     void SlideBarInRow(CControlBar* pBar, int nDistance, bool& bWrapped);
+    // The bar's whole row changes places with the next (bForward) or previous row; false when there is
+    // no such row.
+    bool ExchangeRowWithNeighbour(CControlBar* pBar, bool bForward);
     // Gives the bar order number 1 in its row; the row's other bars with a tool-bar rectangle record
     // follow in their old order (those without a number yet after the numbered ones, in row order).
     void BringBarToRowFront(CControlBar* pBar);

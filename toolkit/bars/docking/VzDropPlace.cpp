@@ -464,12 +464,15 @@ void CVzControlBar::InternalDraggingState_t::ComputeFixedForPoint(CPoint ptScree
         rcFrame.InflateRect(2 * ::GetSystemMetrics(SM_CXBORDER), 2 * ::GetSystemMetrics(SM_CYBORDER));
         if (rcFrame.PtInRect(ptScreen)) {
             // The outer dock bars near the point: the bar's own first, then the visible, then the hidden.
+            // The left and right zones lie between the top and bottom ones, so that a corner belongs to
+            // the top or bottom dock bar.
             CDockBar* pNear[3][4] = {};
+            CRect rcZones[4];
             for (int i = 0; i < 4; ++i) {
                 CVzDockBar* pDockBar = CVzDockBar::stat_FindDockBar(pFrame, 0, kSides[i].nID, false);
                 if (!pDockBar)
                     continue;
-                CRect rcZone;
+                CRect& rcZone = rcZones[i];
                 if (pDockBar->IsWindowVisible()) {
                     pDockBar->GetWindowRect(rcZone);
                 } else {
@@ -477,8 +480,15 @@ void CVzControlBar::InternalDraggingState_t::ComputeFixedForPoint(CPoint ptScree
                 }
                 rcZone.InflateRect(kFixedZone, kFixedZone);
                 rcZone.IntersectRect(rcZone, rcFrame);
-                rcZone.InflateRect(kFixedZoneInflate, kFixedZoneInflate);
-                if (!rcZone.PtInRect(ptScreen))
+                if (!IsHorizontalSide(kSides[i].nID)) {
+                    if (!rcZones[0].IsRectEmpty())
+                        rcZone.top = std::max(rcZone.top, rcZones[0].bottom - kFixedZone);
+                    if (!rcZones[1].IsRectEmpty())
+                        rcZone.bottom = std::min(rcZone.bottom, rcZones[1].top + kFixedZone);
+                }
+                CRect rcNear = rcZone;
+                rcNear.InflateRect(kFixedZoneInflate, kFixedZoneInflate);
+                if (!rcNear.PtInRect(ptScreen))
                     continue;
                 pNear[pDockBar == pBar->m_pDockBar ? 0 : pDockBar->IsWindowVisible() ? 1 : 2][i] = pDockBar;
             }
@@ -502,7 +512,10 @@ void CVzControlBar::InternalDraggingState_t::ComputeFixedFloat(CPoint ptScreen)
     if (pBar->IsFloating()) {
         CFrameWnd* pFloatingFrame = pBar->GetParentFrame();
         const CPoint ptFrame = ptFloat - pBar->m_ptGrabFloating;
-        pFloatingFrame->SetWindowPos(&CWnd::wndTop, ptFrame.x, ptFrame.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+        // In customize mode the frame keeps its place in the z-order, below the customize dialog.
+        const bool bCustomize = pBar->IsCustomizeMode();
+        pFloatingFrame->SetWindowPos(bCustomize ? nullptr : &CWnd::wndTop, ptFrame.x, ptFrame.y, 0, 0,
+                                     SWP_NOSIZE | SWP_NOACTIVATE | (bCustomize ? SWP_NOZORDER : 0));
         pFloatingFrame->DelayRecalcLayout();
         pBar->m_ptFloatPos = ptFrame;
     } else {
@@ -532,6 +545,11 @@ bool CVzControlBar::InternalDraggingState_t::ComputeFixedInDockBar(CDockBar* pDo
         // Its place in the new row is where it was dropped, ahead of the row's other bars.
         pBar->ResetToolBarRectRecord();
         pBar->ApplyToolBarRectRecord();
+        // In customize mode a bar sharing its new row shows its buttons laid out for it at once.
+        CArray<CControlBar*, CControlBar*> arrNewRow;
+        pBar->CollectRowBars(arrNewRow);
+        if (pBar->IsCustomizeMode() && arrNewRow.GetSize() > 1)
+            pBar->RequestFrameRecalc();
         pFrame->RecalcLayout();
         return true;
     }
@@ -542,6 +560,21 @@ bool CVzControlBar::InternalDraggingState_t::ComputeFixedInDockBar(CDockBar* pDo
     pDockBar->GetWindowRect(rcDockBar);
     (bHorz ? rcRow.top : rcRow.left) -= 1;
     (bHorz ? rcRow.bottom : rcRow.right) += 1;
+    // Toward the frame's edge the band stops short, so that the point reaches the row beyond sooner.
+    switch (pDockBar->GetDlgCtrlID()) {
+    case kDockBarTop:
+        rcRow.top += 2;
+        break;
+    case kDockBarBottom:
+        rcRow.bottom -= 2;
+        break;
+    case kDockBarLeft:
+        rcRow.left += 2;
+        break;
+    default:
+        rcRow.right -= 2;
+        break;
+    }
     // Along the row the band runs the dock bar's whole length: a bar dragged fast along its row, past
     // the row's last bar, stays in it.
     if (bHorz) {
@@ -558,18 +591,23 @@ bool CVzControlBar::InternalDraggingState_t::ComputeFixedInDockBar(CDockBar* pDo
     if (rcRow.PtInRect(ptScreen)) {
         bool bWrapped = false;
         pVzDockBar->SlideBarInRow(pBar, bHorz ? ptWanted.x - rcBar.left : ptWanted.y - rcBar.top, bWrapped);
-        m_nAuxiliary = bHorz ? 1 : 2;
+        // Only a slide that wrapped the row moved other bars.
+        if (bWrapped)
+            m_nAuxiliary = bHorz ? 1 : 2;
     } else {
         // Outside its row: a row of its own on that side, or into the neighbouring row when it is alone.
         const bool bBefore = bHorz ? ptScreen.y < rcRow.top : ptScreen.x < rcRow.left;
         CArray<CControlBar*, CControlBar*> arrNeighbourRow;
-        pBar->CollectNeighbourRowBars(!bBefore, arrNeighbourRow);
+        CRect rcNeighbourRow;
+        pBar->CollectNeighbourRowBars(!bBefore, arrNeighbourRow, &rcNeighbourRow);
         if (arrRow.GetSize() > 1 || arrNeighbourRow.GetSize() == 0) {
             if (arrRow.GetSize() > 1)
                 pVzDockBar->DockControlBarInNewRow(arrRow[0] == pBar ? arrRow[1] : arrRow[0], pBar, bBefore);
-        } else {
-            pVzDockBar->InsertDraggedBarIntoRow(pBar, arrNeighbourRow,
-                                                bHorz ? ptWanted.x - rcBar.left : ptWanted.y - rcBar.top);
+        } else if (!pVzDockBar->InsertDraggedBarIntoRow(
+                       pBar, arrNeighbourRow, bHorz ? ptWanted.x - rcBar.left : ptWanted.y - rcBar.top) &&
+                   !rcNeighbourRow.PtInRect(ptScreen)) {
+            // No room in the neighbouring row: past it, the two rows change places.
+            pVzDockBar->ExchangeRowWithNeighbour(pBar, !bBefore);
         }
         pFrame->RecalcLayout();
     }

@@ -191,11 +191,13 @@ bool VzDragging::ComputeBarMarker(State& state, int nKind, HWND hWndTarget)
         state.SetTargetBar(pTarget, true);
         return true;
     }
-    if (!CanTab(pBar, pTarget))
+    // A tab group takes any bar that may join it; a plain bar must accept the dragged one as well.
+    const bool bTabbedTarget = pTarget->IsKindOf(RUNTIME_CLASS(CVzDynTabControlBar));
+    if (bTabbedTarget ? !pBar->CanDockTo(pTarget) : !CanTab(pBar, pTarget))
         return false;
     state.m_nKind = nKind;
     state.SetTargetBar(pTarget, true);
-    if (!pTarget->IsKindOf(RUNTIME_CLASS(CVzDynTabControlBar)))
+    if (!bTabbedTarget)
         return true;
     // Over a tabbed container the centre inserts at the strip's first place.
     const CRect rcStrip = VisibleStrip(pTarget);

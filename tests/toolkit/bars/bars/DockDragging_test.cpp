@@ -1,7 +1,7 @@
 // Dragging a docked resizable bar by its caption without dock markers: the drop place computed for the
 // points of the frame's zones (Ctrl keeping every one floating), real mouse drags that land the bar
-// there, a drop away from every zone that floats it, a click that starts no drag, and the outline
-// that a second drawing erases.
+// there, a drop away from every zone that floats it, a click that starts no drag, the outline that a
+// second drawing erases, and a fixed-size bar taken from its side into a corner of the top dock bar.
 #include "tests/toolkit/bars/bars/DockingFrameTest.h"
 
 #include "tests/support/WindowTestHarness.h"
@@ -179,6 +179,30 @@ TEST_F(DockDraggingTest, AClickOnTheCaptionStartsNoDrag)
               0);
     EXPECT_EQ(BarRect(), rcBefore);
     EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+// A fixed-size bar dragged from the left dock bar up into the corner over the top dock bar lands in the
+// top dock bar: the left dock bar's zone ends where the top one's begins.
+TEST_F(DockDraggingTest, AFixedBarDraggedIntoTheTopCornerJoinsTheTopDockBar)
+{
+    CDockPanel* pTop = AddBar(_T("Top"), 310, CSize(200, 40), CSize(40, 200));
+    CDockPanel* pFixed = AddBar(_T("Fixed"), 311, CSize(200, 40), CSize(40, 200));
+    for (CDockPanel* pBar : {pTop, pFixed})
+        pBar->m_bFixedSizeBar = true;
+    ASSERT_TRUE(pTop->DockControlBarInCircle(kTop, 0, nullptr, false));
+    ASSERT_TRUE(pFixed->DockControlBarInCircle(kLeft, 0, nullptr, false));
+    ShowAndLayOut();
+    CVzDockBar* pTopDockBar = DockBar(0, kTop);
+    ASSERT_EQ(pFixed->m_pDockBar, DockBar(0, kLeft));
+    CRect rcTop;
+    pTopDockBar->GetWindowRect(rcTop);
+    ASSERT_GT(rcTop.Height(), 24);
+    State state;
+    state.m_pDraggedBar = pFixed;
+    state.SetEmpty(false);
+    // Over the top dock bar, within reach of the left one's zone were it not stopped at the top zone.
+    state.ComputeForPoint(CPoint(rcTop.left + 20, rcTop.bottom - 24), false);
+    EXPECT_EQ(pFixed->m_pDockBar, pTopDockBar);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // The docking queries and small operations the drag, the containers and the dynamic bars build on: a
 // bar alone in its row, the frame option lookup, the frame bar query's outermost containers and hit-code
 // filters, a container's row length, and a tab group's strip (hit test, invalidation, removing the
-// selected tab, the caption buttons' tab-group mode); a dynamic bar told of a state change.
+// selected tab, the caption buttons' tab-group mode); a dynamic bar told of a state change; the bar under
+// a point of a nested container and the centre marker over a tab group.
 #include "tests/toolkit/bars/docking/DockContainersFixture.h"
 
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
+#include "toolkit/bars/docking/VzDraggingStates.h"
 #include "toolkit/bars/docking/dynamic/VzDynamicBarSite.h"
 #include "toolkit/bars/docking/dynamic/VzDynamicControlBar.h"
 #include "toolkit/bars/tabs/VzTabPageContainerWnd.h"
@@ -474,6 +476,55 @@ TEST_F(DockingQueriesTest, OnlyAnOuterDockBarPassesTheAutoHideNotificationsToIts
     pInner->m_pAutoHideArea = pSavedInner;
     EXPECT_EQ(area.m_nFirst, 1);
     EXPECT_EQ(area.m_nSecond, 1);
+}
+
+// A panel that refuses to share a tab group with one given bar.
+class CChoosyPanel : public CContentPanel
+{
+public:
+    bool CanDockTo(CVzControlBar* pOther) const override
+    {
+        return pOther != m_pRefused && CContentPanel::CanDockTo(pOther);
+    }
+    CVzControlBar* m_pRefused = nullptr;
+};
+
+// The centre marker over a tab group asks only the dragged bar whether it may join the group.
+TEST_F(DockingQueriesTest, TheCentreMarkerOverATabGroupAsksOnlyTheDraggedBar)
+{
+    auto* pChoosy = AddPanel<CChoosyPanel>(_T("Choosy"), 305);
+    ASSERT_TRUE(pChoosy->DockControlBarInCircle(kRight, 1, nullptr, true));
+    ASSERT_TRUE(pChoosy->DockControlBarIntoTabbedContainer(m_pB, -1, nullptr, true));
+    Settle();
+    CVzControlBar* pTabbed = pChoosy->GetParentTabbedBar();
+    ASSERT_NE(pTabbed, nullptr);
+    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
+    ASSERT_TRUE(pC->DockControlBarInCircle(kLeft, 1, nullptr, true));
+    Settle();
+    pChoosy->m_pRefused = pC;
+    ASSERT_FALSE(pTabbed->CanDockTo(pC)) << "the group answers for its bars";
+    CVzControlBar::InternalDraggingState_t state;
+    state.m_pDraggedBar = pC;
+    state.SetEmpty(false);
+    EXPECT_TRUE(VzDragging::ComputeBarMarker(state, CVzControlBar::InternalDraggingState_t::kBarMarkerCentre,
+                                             pTabbed->m_hWnd));
+    EXPECT_EQ(state.m_nKind, CVzControlBar::InternalDraggingState_t::kTabMarker);
+}
+
+// A fixed-size bar dragged past a neighbouring row without room for it takes its whole row there.
+TEST_F(DockingQueriesTest, ARowChangesPlacesWithItsNeighbourRow)
+{
+    CDockPanel* pC = AddBar(_T("C"), 401, CSize(300, 80), CSize(150, 200));
+    CDockPanel* pD = AddBar(_T("D"), 402, CSize(300, 80), CSize(150, 200));
+    CDockPanel* pE = AddBar(_T("E"), 403, CSize(600, 70), CSize(150, 200));
+    ASSERT_NO_FATAL_FAILURE(DockTwoRows(kTop, pC, pD, pE));
+    CVzDockBar* pDockBar = DockBar(1, kTop);
+    ASSERT_EQ(DumpTree(pDockBar), "| C D | E |");
+    EXPECT_FALSE(pDockBar->ExchangeRowWithNeighbour(pE, true)) << "no row after the last";
+    EXPECT_TRUE(pDockBar->ExchangeRowWithNeighbour(pE, false));
+    EXPECT_EQ(DumpTree(pDockBar), "| E | C D |");
+    EXPECT_TRUE(pDockBar->ExchangeRowWithNeighbour(pD, false));
+    EXPECT_EQ(DumpTree(pDockBar), "| C D | E |");
 }
 
 } // namespace
