@@ -227,6 +227,11 @@ void CVzControlBar::OnSize(UINT nType, int cx, int cy)
     if (m_nTrackingModes & kTrackInternalSizing)
         return;
     FitChildWindow(cx, cy, true);
+    // A floating bar's caption buttons sit in its frame's caption, which follows the bar's size.
+    if (CFrameWnd* pFrame = GetParentFrame(); pFrame && pFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd))) {
+        NcButtons_Reposition();
+        pFrame->SendMessage(WM_NCPAINT);
+    }
 }
 
 void CVzControlBar::RequestFrameRecalc()

@@ -5,6 +5,7 @@
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "toolkit/bars/controlbar/VzBarWindowClass.h"
@@ -125,7 +126,40 @@ BOOL CVzMiniDockFrameWnd::Create(CWnd* pParent, DWORD dwBarStyle)
     ModifyStyleEx(kSystemFrameExStyles | kRightToLeftExStyles, 0);
     SetWindowPos(nullptr, 0, 0, 0, 0, kFrameChanged);
     SetTimer(kRefreshTimerId, kRefreshDelayMs, nullptr);
+    EnableToolTips(TRUE);
+    if (m_wndToolTip.Create(this))
+        m_wndToolTip.Activate(TRUE);
     return TRUE;
+}
+
+BOOL CVzMiniDockFrameWnd::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_wndToolTip.m_hWnd)
+        m_wndToolTip.RelayEvent(pMsg);
+    return CMiniDockFrameWnd::PreTranslateMessage(pMsg);
+}
+
+INT_PTR CVzMiniDockFrameWnd::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
+{
+    CVzControlBar* pBar = GetFloatingVzBar();
+    if (!pBar || !(pBar->m_dwStyle & CBRS_TOOLTIPS) || !m_wndToolTip.m_hWnd)
+        return -1;
+    CPoint ptBar = point;
+    ClientToScreen(&ptBar);
+    pBar->ScreenToClient(&ptBar);
+    TOOLINFO info = {};
+    info.cbSize = sizeof(info);
+    if (pBar->OnToolHitTest(ptBar, &info) == -1 || !info.lpszText)
+        return -1;
+    if (info.lpszText != LPSTR_TEXTCALLBACK) {
+        // The bar gives the rectangle in this frame's client coordinates (its caption shows the tool).
+        auto& tip = const_cast<CToolTipCtrl&>(m_wndToolTip);
+        auto* pThis = const_cast<CVzMiniDockFrameWnd*>(this);
+        tip.DelTool(pThis, kBarToolId);
+        tip.AddTool(pThis, info.lpszText, &info.rect, kBarToolId);
+        free(info.lpszText);
+    }
+    return -1;
 }
 
 // ---- The floating bar ----

@@ -5,6 +5,7 @@
 // floating bar to its owning frame. Which bar it floats is read from its window tree, not stored.
 #pragma once
 
+#include "framework/include/afxcmn.h"
 #include "framework/include/afxext.h"
 
 #include "toolkit/paint/VzPmHolderBridge.h"
@@ -58,11 +59,19 @@ public:
     void RecalcLayout(BOOL bNotify = TRUE) override;
     void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = 0) override;
     LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+    // Every message goes by the frame's tip control first.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // A tip the floating bar gives for the point shows through the frame's tip control, at the bar's
+    // tool rectangle; the framework shows none of its own (-1).
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
     HWND GetBridgeWindow() const override { return m_hWnd; }
 
     // ---- Members ----
     static constexpr BYTE kFlagMovingItself = 0x01, kFlagActive = 0x02;
     BYTE m_nFlags = 0;
+    // The tips of the bar's tools (its caption buttons), kept under the one tool id kBarToolId.
+    CToolTipCtrl m_wndToolTip;
+    static constexpr UINT_PTR kBarToolId = 1;
     CRect m_rcSystemButton = CRect(0, 0, 0, 0);
     bool m_bSystemButtonHover = false;
     CRect m_rcCaption = CRect(0, 0, 0, 0);

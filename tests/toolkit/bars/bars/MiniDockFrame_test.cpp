@@ -1,14 +1,15 @@
 // A resizable bar floating in the toolkit's mini frame: the theme's caption and borders with their hit
 // codes, the bar's own close button in the frame's caption that hides the bar, a border drag that
 // resizes the bar within its limits, a caption double click that docks it again at its last side, the
-// frame's timers whatever the bar's control id, a theme change passed on to the theme, and a picture of
-// the floating bar.
+// frame's timers whatever the bar's control id, a theme change passed on to the theme, a caption
+// button's tip through the frame's tip control, and a picture of the floating bar.
 #include "tests/toolkit/bars/bars/DockingFrameTest.h"
 
 #include <vector>
 
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"
+#include "tests/support/ScopedValue.h"
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
@@ -279,6 +280,31 @@ TEST_F(MiniDockFrameTest, AThemeChangeReachesTheThemeThroughAFloatingFrameOfItsO
     EXPECT_EQ(pTheme->m_nThemeChanges, 1);
     pFrame->DestroyWindow();
     host.DestroyWindow();
+}
+
+// With the bars' own tip windows off, the tip of a caption button shows through the frame's tip control.
+TEST_F(MiniDockFrameTest, ACaptionButtonsTipGoesToTheFramesTipControl)
+{
+    WindowTest::CScopedValue<bool> noBarTips(CVzControlBar::g_bBarTips, false);
+    CVzMiniDockFrameWnd* pFrame = Float(301, CPoint(660, 100));
+    ASSERT_NE(pFrame, nullptr);
+    m_pBar->SetBarStyle(m_pBar->GetBarStyle() | CBRS_TOOLTIPS);
+    CVzBarNcAreaButton* pClose = VisibleCloseButton(*m_pBar);
+    ASSERT_NE(pClose, nullptr);
+    ASSERT_NE(pFrame->m_wndToolTip.m_hWnd, nullptr);
+    CPoint pt = WindowRect(pFrame).TopLeft() + pClose->GetRect().CenterPoint();
+    pFrame->ScreenToClient(&pt);
+    TOOLINFO info = {};
+    info.cbSize = sizeof(info);
+    EXPECT_EQ(pFrame->OnToolHitTest(pt, &info), -1) << "the framework shows no tip of its own";
+    ASSERT_EQ(pFrame->m_wndToolTip.GetToolCount(), 1);
+    CString strTip;
+    pFrame->m_wndToolTip.GetText(strTip, pFrame, CVzMiniDockFrameWnd::kBarToolId);
+    EXPECT_FALSE(strTip.IsEmpty());
+    // Away from the buttons no tool is given.
+    pFrame->m_wndToolTip.DelTool(pFrame, CVzMiniDockFrameWnd::kBarToolId);
+    EXPECT_EQ(pFrame->OnToolHitTest(CPoint(5, 40), &info), -1);
+    EXPECT_EQ(pFrame->m_wndToolTip.GetToolCount(), 0);
 }
 
 TEST_F(MiniDockFrameTest, PictureOfAFloatingBar)
