@@ -357,8 +357,10 @@ TEST(FormulaGridCell, TypedTexts)
     pCell->ApplyEditedText(sheet.provider, 1, 0, L"=5");
     EXPECT_EQ(sheet.Number(2, 0), 15);
 
-    EXPECT_TRUE(pCell->OnClipboardCommand(kVzClipboardClear));
+    CVzGridWnd grid;
+    EXPECT_TRUE(pCell->OnClipboardCommand(kVzClipboardClear, grid, 1, 0));
     EXPECT_TRUE(pCell->GetFormulaText().IsEmpty());
+    EXPECT_FALSE(sheet.provider.IsRegistered(1, 0));
 }
 
 TEST(FormulaDataManager, HighlightStateForTheEditor)
@@ -389,10 +391,10 @@ TEST(FormulaGridCell, PastedFormulasFollowTheOffset)
     FormulaSheet sheet;
     sheet.SetFormula(1, 0, L"=A1*2");
     CVzFormulaGridCell* pTarget = sheet.provider.GetFormulaCell(1, 1);
-    EXPECT_TRUE(pTarget->OnClipboardCommand(kVzClipboardPaste));
+    CVzGridWnd grid;
+    EXPECT_TRUE(pTarget->OnClipboardCommand(kVzClipboardPaste, grid, 1, 1));
     pTarget->Assign(*sheet.provider.GetFormulaCell(1, 0));
 
-    CVzGridWnd grid;
     GridClipboardHookInfo info;
     info.dwOperation = kVzClipboardPaste;
     info.nColumn = 1;
@@ -402,9 +404,8 @@ TEST(FormulaGridCell, PastedFormulasFollowTheOffset)
     EXPECT_STREQ(pTarget->GetFormulaText(), L"=A2*2");
     EXPECT_TRUE(sheet.provider.IsRegistered(1, 1));
 
-    info.dwOperation = kVzClipboardClear;
-    pTarget->OnClipboardCommand(kVzClipboardClear);
-    pTarget->QueryClipboardHook(grid, info);
+    // Clearing the cell gives up its place with the data manager at once.
+    pTarget->OnClipboardCommand(kVzClipboardClear, grid, 1, 1);
     EXPECT_FALSE(sheet.provider.IsRegistered(1, 1));
 }
 

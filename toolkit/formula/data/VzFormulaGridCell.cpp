@@ -112,7 +112,7 @@ void CVzFormulaGridCell::GetShownText(CString& strText) const
         CVzGridCellVariant::GetShownText(strText);
 }
 
-bool CVzFormulaGridCell::OnClipboardCommand(DWORD dwCommand)
+bool CVzFormulaGridCell::OnClipboardCommand(DWORD dwCommand, CVzGridWnd& grid, int nColumn, int nRow)
 {
     switch (dwCommand) {
     case kVzClipboardCut:
@@ -124,9 +124,11 @@ bool CVzFormulaGridCell::OnClipboardCommand(DWORD dwCommand)
         // The value keeps a type: an emptied value would leave the cell, and every formula reading
         // it, without an in-place editor.
         ResetValue();
+        if (auto* pManager = dynamic_cast<CVzFormulaDataManager*>(GetDataProvider()))
+            pManager->UnregisterCell(nColumn, nRow);
         return true;
     default:
-        return CVzGridCellVariant::OnClipboardCommand(dwCommand);
+        return CVzGridCellVariant::OnClipboardCommand(dwCommand, grid, nColumn, nRow);
     }
 }
 
@@ -167,20 +169,9 @@ LRESULT CVzFormulaGridCell::QueryClipboardHook(CVzGridWnd& grid, const GridClipb
 {
     const LRESULT lResult = CVzGridCellVariant::QueryClipboardHook(grid, info);
     auto* pManager = dynamic_cast<CVzFormulaDataManager*>(GetDataProvider());
-    if (!pManager)
-        return lResult;
-    switch (info.dwOperation) {
-    case kVzClipboardPaste:
-    case kVzClipboardDragPaste:
+    if (pManager && (info.dwOperation == kVzClipboardPaste || info.dwOperation == kVzClipboardDragPaste)) {
         pManager->SetCellRegistration(info.nColumn, info.nRow, m_strFormula.IsEmpty() ? nullptr : this);
         ShiftReferences(pManager, info.offset.cx, info.offset.cy, nullptr);
-        break;
-    case kVzClipboardCut:
-    case kVzClipboardClear:
-        pManager->UnregisterCell(info.nColumn, info.nRow);
-        break;
-    default:
-        break;
     }
     return lResult;
 }

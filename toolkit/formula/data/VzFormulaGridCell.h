@@ -33,7 +33,7 @@ public:
     // The editor starts with the formula, not with its value.
     void GetShownText(CString& strText) const override;
     // Cut, clear and the pastes drop the formula with the value.
-    bool OnClipboardCommand(DWORD dwCommand) override;
+    bool OnClipboardCommand(DWORD dwCommand, CVzGridWnd& grid, int nColumn, int nRow) override;
     // Pasted or dropped formulas register at their new place and their references move with them;
     // cut and cleared ones are no longer registered.
     LRESULT QueryClipboardHook(CVzGridWnd& grid, const GridClipboardHookInfo& info) override;

@@ -120,7 +120,7 @@ bool CVzGridWnd::CopyOrClearCells(DWORD dwCode, CCmdUI* pCmdUI)
     // A cell may refuse to be copied; cut and clear ask as they empty the cells.
     if (dwCode == kEditCopy || dwCode == kEditDragCopy) {
         for (const auto& [pos, pCell] : collected.cells)
-            if (!pCell->OnClipboardCommand(dwCode))
+            if (!pCell->OnClipboardCommand(dwCode, *this, pos.second, pos.first))
                 return false;
     }
 
@@ -197,7 +197,7 @@ bool CVzGridWnd::CollectCells(const GridRangeSet& ranges, VzCollectedCells& coll
 bool CVzGridWnd::ClearCells(const GridRangeSet& ranges, const VzCollectedCells& collected, DWORD dwCode)
 {
     for (const auto& [pos, pCell] : collected.cells)
-        if (!pCell->OnClipboardCommand(dwCode))
+        if (!pCell->OnClipboardCommand(dwCode, *this, pos.second, pos.first))
             return false;
     // Joined blocks inside the ranges fall apart into single cells.
     for (int i = 0; i < ranges.GetRangeCount(); ++i) {
@@ -307,7 +307,7 @@ bool CVzGridWnd::PasteText(CPoint ptOrigin, GridRangeSet& pasted)
             if (pCell) {
                 pCell->Empty();
                 pCell->SetText(strField, true);
-                pasted.AddRangeUnion(CRect(nColumn, nRow, nColumn, nRow));
+                pasted.AddCell(nColumn, nRow);
                 placed.emplace_back(nColumn, nRow);
             }
         }

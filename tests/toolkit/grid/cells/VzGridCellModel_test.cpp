@@ -161,17 +161,36 @@ TEST(VzGridCellModel, ClipboardCommands)
         {0x1, true, false},     {0x8000, true, false}, {0x2, true, true},    {0x200, true, true},
         {0x4, true, true},      {0x10000, true, true}, {0x8, false, false},  {0x100, false, false},
     };
+    CVzGridWnd grid;
     for (const Row& row : rows) {
         CVzGridCellString cell;
         cell.SetText(_T("kept"), false);
-        EXPECT_EQ(row.bApplies, cell.OnClipboardCommand(row.dwCommand)) << std::hex << row.dwCommand;
+        EXPECT_EQ(row.bApplies, cell.OnClipboardCommand(row.dwCommand, grid, 0, 0)) << std::hex << row.dwCommand;
         CString strText;
         cell.GetText(strText);
         EXPECT_EQ(row.bEmpties, cell.IsEmpty()) << std::hex << row.dwCommand;
         EXPECT_EQ(row.bEmpties ? _T("") : _T("kept"), strText) << std::hex << row.dwCommand;
     }
-    CVzGridWnd grid;
     EXPECT_EQ(0, CVzGridCell().QueryClipboardHook(grid, GridClipboardHookInfo()));
+}
+
+// A cell kind that sizes itself whole: the measuring family reaches its answer from any entry.
+class CFixedSizeCell : public CVzGridCell
+{
+public:
+    CSize MeasureCellFull(CDC&, const GridCellPlace&) override { return CSize(77, 33); }
+    CSize MeasureCellInWnd(CVzGridWnd*, CDC&, DWORD) override { return CSize(55, 22); }
+};
+
+TEST(VzGridCellModel, TheMeasuringFamilyCanBeOverridden)
+{
+    CFixedSizeCell fixed;
+    CVzGridCell& cell = fixed;
+    CWindowDC dc(nullptr);
+    const GridCellPlace place;
+    EXPECT_EQ(77, cell.MeasureCellDim(dc, place, true));
+    EXPECT_EQ(33, cell.MeasureCellDim(dc, place, false));
+    EXPECT_EQ(CSize(55, 22), cell.MeasureCellSize(nullptr, dc));
 }
 
 TEST(VzGridCellModel, TheBaseKeepsNoLayerMembers)

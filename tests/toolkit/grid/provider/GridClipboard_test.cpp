@@ -199,12 +199,19 @@ TEST_F(GridClipboard, AJoinedBlockIsJoinedAgainWhereItIsPasted)
 
 namespace {
 
-// A cell that refuses every clipboard command.
+// A cell that refuses every clipboard command, noting where it was asked.
 class CRefusingCell : public CScriptedCell
 {
     DECLARE_DYNCREATE(CRefusingCell)
 public:
-    bool OnClipboardCommand(DWORD) override { return false; }
+    bool OnClipboardCommand(DWORD, CVzGridWnd& grid, int nColumn, int nRow) override
+    {
+        g_pAskingGrid = &grid;
+        g_ptAsked = CPoint(nColumn, nRow);
+        return false;
+    }
+    static inline CVzGridWnd* g_pAskingGrid = nullptr;
+    static inline CPoint g_ptAsked{-1, -1};
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
 };
 IMPLEMENT_DYNCREATE(CRefusingCell, CScriptedCell)
@@ -260,6 +267,9 @@ TEST_F(GridClipboard, ACellThatRefusesTheCopyStopsIt)
     EXPECT_FALSE(grid.DoEditOperation(CVzGridBaseWnd::kEditCopy, nullptr, true));
     EXPECT_EQ(ClipboardText(), L"before");
     EXPECT_TRUE(CScriptedCell::g_hooks.empty());
+    // The cell was asked with its grid and its own place.
+    EXPECT_EQ(CRefusingCell::g_pAskingGrid, &grid);
+    EXPECT_EQ(CRefusingCell::g_ptAsked, CPoint(1, 1));
 }
 
 } // namespace

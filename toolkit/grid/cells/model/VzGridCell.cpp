@@ -352,7 +352,7 @@ void CVzGridCell::SerializeJoin(CArchive& ar)
 
 // ---- Clipboard ----
 
-bool CVzGridCell::OnClipboardCommand(DWORD dwCommand)
+bool CVzGridCell::OnClipboardCommand(DWORD dwCommand, CVzGridWnd&, int, int)
 {
     switch (dwCommand) {
     case kVzClipboardCopy:

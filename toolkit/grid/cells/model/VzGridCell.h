@@ -276,8 +276,9 @@ public:
     virtual void ResetFontFaceName() {}
 
     // ---- Clipboard ----
-    // Whether the command applies to the cell; cut, clear and the pastes empty it first.
-    virtual bool OnClipboardCommand(DWORD dwCommand);
+    // Whether the command applies to the cell at (nColumn, nRow) of the grid; cut, clear and the pastes
+    // empty it first.
+    virtual bool OnClipboardCommand(DWORD dwCommand, CVzGridWnd& grid, int nColumn, int nRow);
     // Offered to each cell a copy, cut or clear took and each one a paste or a drop placed; a cell that
     // refers to others (a formula) follows the move here. 0: nothing to do.
     virtual LRESULT QueryClipboardHook(CVzGridWnd& grid, const GridClipboardHookInfo& info) { return 0; }
@@ -327,19 +328,22 @@ public:
     virtual HFONT QueryFont(const GridCellPlace& place, bool& bDelete) const;
     // The size the cell needs; pPlace null measures without a position, pGrid null without a grid.
     virtual CSize MeasureCellImpl(CVzGridWnd* pGrid, CDC& dc, const GridCellPlace* pPlace, DWORD dwFlags);
-    CSize MeasureCellFull(CDC& dc, const GridCellPlace& place) { return MeasureCellImpl(place.pGrid, dc, &place, 0); }
+    virtual CSize MeasureCellFull(CDC& dc, const GridCellPlace& place)
+    {
+        return MeasureCellImpl(place.pGrid, dc, &place, 0);
+    }
     // Without a position: in the window's client DC (the screen's without a window), or in the given DC.
     CSize MeasureCell(CVzGridWnd* pGrid) { return MeasureCellWithDc(pGrid, 0); }
     CSize MeasureCellWithDc(CVzGridWnd* pGrid, DWORD dwFlags);
-    CSize MeasureCellSize(CVzGridWnd* pGrid, CDC& dc) { return MeasureCellInWnd(pGrid, dc, 0); }
-    CSize MeasureCellInWnd(CVzGridWnd* pGrid, CDC& dc, DWORD dwFlags)
+    virtual CSize MeasureCellSize(CVzGridWnd* pGrid, CDC& dc) { return MeasureCellInWnd(pGrid, dc, 0); }
+    virtual CSize MeasureCellInWnd(CVzGridWnd* pGrid, CDC& dc, DWORD dwFlags)
     {
         return MeasureCellImpl(pGrid, dc, nullptr, dwFlags);
     }
     // The larger width and height of the theme's clear and checked box, measured in the DC (a window DC
     // when none is given); 13 x 13 without a theme.
-    CSize MeasureCheckInDC(CVzGridWnd* pGrid, CDC* pDC) const;
-    int MeasureCellDim(CDC& dc, const GridCellPlace& place, bool bWidth)
+    virtual CSize MeasureCheckInDC(CVzGridWnd* pGrid, CDC* pDC) const;
+    virtual int MeasureCellDim(CDC& dc, const GridCellPlace& place, bool bWidth)
     {
         const CSize size = MeasureCellFull(dc, place);
         return bWidth ? size.cx : size.cy;
