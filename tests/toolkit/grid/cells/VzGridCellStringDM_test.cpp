@@ -43,6 +43,17 @@ TEST(VzGridCellStringDM, TextsLiveInTheOwnersStore)
         cell.Empty();
         EXPECT_EQ(0, store.pTexts->DidAlloc(const_cast<LPTSTR>(pszBuffer)));
         EXPECT_TRUE(cell.IsEmpty());
+
+        // Storing a text alone leaves the empty state to the caller.
+        cell.StoreText(_T("kept aside"));
+        EXPECT_TRUE(cell.IsEmpty());
+        cell.GetVariant(value);
+        EXPECT_STREQ(L"kept aside", value.bstrVal);
+        VariantClear(&value);
+        cell.StoreText(nullptr);
+        cell.GetVariant(value);
+        EXPECT_STREQ(L"", value.bstrVal);
+        VariantClear(&value);
     }
     CVzGridCellStringDM orphan;
     EXPECT_THROW(orphan.SetText(_T("x"), false), CMemoryException*);

@@ -32,19 +32,24 @@ void CVzGridCellStringDM::ReleaseText()
     m_pszText = nullptr;
 }
 
-void CVzGridCellStringDM::SetText(LPCTSTR pszText, bool)
+void CVzGridCellStringDM::StoreText(LPCTSTR pszText)
 {
     if (pszText == m_pszText)
         return;
     ReleaseText();
-    if (pszText) {
-        const int nLength = (int)wcslen(pszText);
-        LPWSTR pszCopy = RequireOwner().TextBufferAlloc(nLength + 1);
-        if (!pszCopy)
-            AfxThrowMemoryException();
-        wmemcpy(pszCopy, pszText, (size_t)nLength + 1);
-        m_pszText = pszCopy;
-    }
+    if (!pszText)
+        return;
+    const int nLength = (int)wcslen(pszText);
+    LPWSTR pszCopy = RequireOwner().TextBufferAlloc(nLength + 1);
+    if (!pszCopy)
+        AfxThrowMemoryException();
+    wmemcpy(pszCopy, pszText, (size_t)nLength + 1);
+    m_pszText = pszCopy;
+}
+
+void CVzGridCellStringDM::SetText(LPCTSTR pszText, bool)
+{
+    StoreText(pszText);
     ModifyStyleEx(0, kVzCellStyleExEmpty);
 }
 
@@ -81,12 +86,10 @@ void CVzGridCellStringDM::Assign(const CVzGridCell& other)
         strText = pszBuffer;
     else
         other.GetText(strText);
-    const DWORD dwStyleEx = GetStyleEx();
     if (strText.IsEmpty())
         ReleaseText();
     else
-        SetText(strText, false);
-    ModifyStyleEx(dwStyleEx, 0xFFFFFFFF);
+        StoreText(strText);
 }
 
 void CVzGridCellStringDM::GetText(CString& strText) const

@@ -19,8 +19,7 @@ public:
     // The base members and the other cell's text.
     void Assign(const CVzGridCell& other) override;
     void GetText(CString& strText) const override;
-    // Keeps a copy in the owner's store (a memory exception without an owner); the text pointer the
-    // cell already keeps changes nothing.
+    // Stores the text and leaves the empty state.
     void SetText(LPCTSTR pszText, bool bFlag) override;
     // Always a VT_BSTR, empty for no text.
     void GetVariant(VARIANT& value) const override;
@@ -28,6 +27,9 @@ public:
     LPCTSTR GetTextBuffer() const override;
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
 
+    // Keeps a copy of the text (null for none) in the owner's store, the old one given back; the text
+    // pointer the cell already keeps changes nothing. A memory exception without an owner.
+    void StoreText(LPCTSTR pszText);
     // Gives the text back to the owner's store.
     void ReleaseText();
 

@@ -1,6 +1,7 @@
 #include "toolkit/grid/cells/text/VzGridCellStringMasked.h"
 
 #include "framework/include/AfxArchive.h"
+#include "toolkit/grid/cells/model/VzGridCellOwnEditor.h"
 #include "toolkit/grid/editors/VzGridInplaceEditMasked.h"
 
 IMPLEMENT_SERIAL(CVzGridCellStringMasked, CVzGridCellString, VERSIONABLE_SCHEMA | 1)
@@ -69,15 +70,5 @@ void CVzGridCellStringMasked::Serialize(CArchive& ar)
 HWND CVzGridCellStringMasked::CreateInplaceEdit(const GridCellPlace& place, HWND hWndParent,
                                                 const CRect& rcEditor, int nPrevColumn, int nPrevRow)
 {
-    try {
-        auto* pEditor =
-            new CVzGridInplaceEditMasked(hWndParent, place, this, rcEditor, nPrevColumn, nPrevRow);
-        // A failed creation has deleted the editor.
-        if (!pEditor->CreateEditor())
-            return nullptr;
-        return pEditor->GetSafeHwnd();
-    } catch (CException* e) {
-        e->Delete();
-    }
-    return nullptr;
+    return VzNewCellEditor<CVzGridInplaceEditMasked>(this, place, hWndParent, rcEditor, nPrevColumn, nPrevRow);
 }
