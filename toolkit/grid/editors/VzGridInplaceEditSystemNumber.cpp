@@ -26,13 +26,12 @@ void VzHandCellNumberToEdit(CVzEditSystemNumberCurrencyBase& edit, const CVzGrid
     edit.SetMaxFractionDigits(pNumber->GetFractionDigits());
     edit.AllowNegative(pNumber->IsNegativeAllowed());
     if (pNumber->GetStyleEx() & kVzCellStyleExRichNumberEditor) {
-        using Cell = CVzGridCellSystemNumberCurrencyBase;
-        edit.SetWholePartColor(pNumber->GetEditorColor(Cell::kWholePart));
-        edit.SetFractionPartColor(pNumber->GetEditorColor(Cell::kFractionPart));
-        edit.SetGroupSeparatorColor(pNumber->GetEditorColor(Cell::kGroupSeparator));
-        edit.SetDecimalSeparatorColor(pNumber->GetEditorColor(Cell::kDecimalSeparator));
-        edit.SetSignColor(pNumber->GetEditorColor(Cell::kSign));
-        edit.SetBracketsColor(pNumber->GetEditorColor(Cell::kBrackets));
+        edit.SetWholePartColor(pNumber->GetWholePartColor());
+        edit.SetFractionPartColor(pNumber->GetFractionPartColor());
+        edit.SetGroupSeparatorColor(pNumber->GetGroupSeparatorColor());
+        edit.SetDecimalSeparatorColor(pNumber->GetDecimalSeparatorColor());
+        edit.SetSignColor(pNumber->GetSignColor());
+        edit.SetBracketsColor(pNumber->GetBracketsColor());
     }
     double dMinimum = 0.0, dMaximum = 0.0;
     pNumber->GetRange(&dMinimum, &dMaximum);

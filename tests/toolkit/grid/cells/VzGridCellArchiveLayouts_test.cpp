@@ -92,7 +92,7 @@ const LayoutCase* Cases(size_t& nCount)
              pCell->SetWholeDigits(4);
              pCell->SetFractionDigits(3);
              pCell->SetValue(7.25);
-             pCell->SetEditorColor(CVzGridCellSystemNumberCurrencyBase::kSign, kBar);
+             pCell->SetSignColor(kBar);
              return std::unique_ptr<CVzGridCell>(std::move(pCell));
          },
          CellBytes()

@@ -43,7 +43,9 @@ TEST(VzGridCellSystemNumber, NewCellAndRange)
     EXPECT_EQ(9, cell.GetWholeDigits());
     EXPECT_EQ(2, cell.GetFractionDigits());
     EXPECT_TRUE(cell.IsNegativeAllowed());
-    EXPECT_EQ((COLORREF)-1, cell.GetEditorColor(CVzGridCellSystemNumberCurrencyBase::kBrackets));
+    for (const COLORREF colour : {cell.GetWholePartColor(), cell.GetFractionPartColor(), cell.GetGroupSeparatorColor(),
+                                  cell.GetDecimalSeparatorColor(), cell.GetSignColor(), cell.GetBracketsColor()})
+        EXPECT_EQ((COLORREF)-1, colour);
 
     cell.SetValue(5);
     cell.Empty();
@@ -205,13 +207,13 @@ TEST(VzGridCellSystemNumber, AssignAndArchive)
     source.SetWholeDigits(-4);
     source.SetFractionDigits(3);
     source.SetValue(7.25);
-    source.SetEditorColor(CVzGridCellSystemNumberCurrencyBase::kSign, RGB(1, 2, 3));
+    source.SetSignColor(RGB(1, 2, 3));
     CVzGridCellSystemCurrency copy;
     copy.Assign(source);
     EXPECT_EQ(7.25, copy.GetValue());
     EXPECT_EQ(4, copy.GetWholeDigits());
     EXPECT_FALSE(copy.IsNegativeAllowed());
-    EXPECT_EQ(RGB(1, 2, 3), copy.GetEditorColor(CVzGridCellSystemNumberCurrencyBase::kSign));
+    EXPECT_EQ(RGB(1, 2, 3), copy.GetSignColor());
     EXPECT_EQ(0, copy.Compare(source, 0, 0));
     copy.SetValue(8);
     EXPECT_EQ(1, copy.Compare(source, 0, 0));
@@ -239,7 +241,7 @@ TEST(VzGridCellSystemNumber, AssignAndArchive)
     loaded.GetRange(&dMinimum, &dMaximum);
     EXPECT_EQ(-5.0, dMinimum);
     EXPECT_EQ(50.0, dMaximum);
-    EXPECT_EQ(RGB(1, 2, 3), loaded.GetEditorColor(CVzGridCellSystemNumberCurrencyBase::kSign));
+    EXPECT_EQ(RGB(1, 2, 3), loaded.GetSignColor());
 }
 
 } // namespace
@@ -248,12 +250,11 @@ TEST(VzGridCellSystemNumber, AssignAndArchive)
 // opens an editor that forbids them, and part colours go to a rich editor only.
 TEST(VzGridCellSystemNumber, TheEditorTakesTheCellsSettings)
 {
-    using Cell = CVzGridCellSystemNumberCurrencyBase;
     CVzGridCellSystemNumber cell;
     cell.SetWholeDigits(6);
     cell.SetFractionDigits(3);
     cell.SetNegativeAllowed(false);
-    cell.SetEditorColor(Cell::kSign, RGB(1, 2, 3));
+    cell.SetSignColor(RGB(1, 2, 3));
     CVzEditSystemNumber plain;
     VzHandCellNumberToEdit(plain, &cell);
     EXPECT_FALSE(plain.IsNegativeAllowed());

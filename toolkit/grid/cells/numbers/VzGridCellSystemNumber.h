@@ -67,8 +67,19 @@ public:
     // Stored as given; the value is moved into it, the empty mark kept.
     virtual void SetRange(double dMinimum, double dMaximum);
     virtual void GetRange(double* pMinimum, double* pMaximum) const;
-    virtual void SetEditorColor(EditorPart part, COLORREF colour) { m_editorColors[part] = colour; }
-    virtual COLORREF GetEditorColor(EditorPart part) const { return m_editorColors[part]; }
+    // The editor's colour of each part of the number; -1 leaves its default colouring.
+    virtual void SetWholePartColor(COLORREF colour) { m_editorColors[kWholePart] = colour; }
+    virtual COLORREF GetWholePartColor() const { return m_editorColors[kWholePart]; }
+    virtual void SetFractionPartColor(COLORREF colour) { m_editorColors[kFractionPart] = colour; }
+    virtual COLORREF GetFractionPartColor() const { return m_editorColors[kFractionPart]; }
+    virtual void SetGroupSeparatorColor(COLORREF colour) { m_editorColors[kGroupSeparator] = colour; }
+    virtual COLORREF GetGroupSeparatorColor() const { return m_editorColors[kGroupSeparator]; }
+    virtual void SetDecimalSeparatorColor(COLORREF colour) { m_editorColors[kDecimalSeparator] = colour; }
+    virtual COLORREF GetDecimalSeparatorColor() const { return m_editorColors[kDecimalSeparator]; }
+    virtual void SetSignColor(COLORREF colour) { m_editorColors[kSign] = colour; }
+    virtual COLORREF GetSignColor() const { return m_editorColors[kSign]; }
+    virtual void SetBracketsColor(COLORREF colour) { m_editorColors[kBrackets] = colour; }
+    virtual COLORREF GetBracketsColor() const { return m_editorColors[kBrackets]; }
 
 private:
     // The value clamped into the range; NaN takes the minimum.
