@@ -497,15 +497,13 @@ void CVzFormulaItem::CollectDependencies(void* pContext, CVzFormulaDataAccess* p
             return;
         int nColumn = 0, nRow = 0;
         if (ParseNameRef(pData, nColumn, nRow))
-            ranges.AddRangeUnion(CRect(nColumn, nRow, nColumn, nRow));
+            ranges.AddCell(nColumn, nRow);
         return;
     }
     if (m_nKind == kRange) {
         CRect rect;
-        if (ParseRangeCorners(pData, rect)) {
-            NormalizeRangeRect(rect);
-            ranges.AddRangeUnion(rect);
-        }
+        if (ParseRangeCorners(pData, rect))
+            ranges.AddRect(rect);
         return;
     }
     // Only references are intersected: evaluating an operand (a call) here would compute cells while
@@ -535,7 +533,7 @@ void CVzFormulaItem::CollectReferenceRects(CVzFormulaDataAccess* pData, GridRang
         }
         int nColumn = -1, nRow = -1;
         if (ParseNameRef(pData, nColumn, nRow))
-            ranges.AddRangeUnion(CRect(nColumn, nRow, nColumn, nRow));
+            ranges.AddCell(nColumn, nRow);
         m_cellRect.SetRect(nColumn, nRow, nColumn, nRow);
         m_rawRect = m_cellRect;
         return;

@@ -198,6 +198,11 @@ void GridRangeSet::AddRangeUnion(const CRect& rect)
         AddRangeUnion(pieces.GetAt(i));
 }
 
+void GridRangeSet::AddRect(const CRect& rect)
+{
+    AddRangeUnion(Normalized(rect));
+}
+
 void GridRangeSet::AddRangesUnion(const GridRangeSet& other)
 {
     for (int i = 0; i < other.GetRangeCount(); i++)
@@ -207,7 +212,7 @@ void GridRangeSet::AddRangesUnion(const GridRangeSet& other)
 void GridRangeSet::AddNormalizedRects(const GridRangeSet& other)
 {
     for (int i = 0; i < other.GetRangeCount(); i++)
-        AddRangeUnion(Normalized(other.GetAt(i)));
+        AddRect(other.GetAt(i));
 }
 
 // ---- Toggle ----

@@ -38,6 +38,9 @@ public:
 
     // The operations below keep the ranges disjoint. The plain forms expect normalised rectangles.
     void AddRangeUnion(const CRect& rect);
+    // The one cell, or the rectangle in either corner order, added as AddRangeUnion adds a range.
+    void AddCell(int nColumn, int nRow) { AddRangeUnion(CRect(nColumn, nRow, nColumn, nRow)); }
+    void AddRect(const CRect& rect);
     void AddRangesUnion(const GridRangeSet& other);
     void AddNormalizedRects(const GridRangeSet& other);
     void XorRect(const CRect& rect);

@@ -100,7 +100,7 @@ STDMETHODIMP_(ULONG) CVzAlloc::Release()
     return (ULONG)nRefs;
 }
 
-SIZE_T CVzAlloc::RoundSize(SIZE_T nBytes) const
+SIZE_T CVzAlloc::AlignSize(SIZE_T nBytes) const
 {
     return AlignUp(nBytes, m_nGranularity);
 }
@@ -128,7 +128,7 @@ STDMETHODIMP_(void*) CVzAlloc::Alloc(SIZE_T nBytes)
         return nullptr;
     if (IsPaged())
         return AllocPaged(nBytes);
-    void* pBlock = RawAlloc(RoundSize(nBytes));
+    void* pBlock = RawAlloc(AlignSize(nBytes));
     if (!pBlock)
         return nullptr;
     try {
@@ -181,8 +181,8 @@ STDMETHODIMP_(void*) CVzAlloc::Realloc(void* pBlock, SIZE_T nBytes)
         if (found == m_directBlocks.end())
             return nullptr;
         nOldBytes = found->second;
-        if (RoundSize(nOldBytes) != RoundSize(nBytes)) {
-            void* pNew = RawRealloc(pBlock, RoundSize(nBytes));
+        if (AlignSize(nOldBytes) != AlignSize(nBytes)) {
+            void* pNew = RawRealloc(pBlock, AlignSize(nBytes));
             if (!pNew)
                 return nullptr;
             m_directBlocks.erase(found);
@@ -291,7 +291,7 @@ void CVzAlloc::LinkBack(PageChain& chain, Page* pPage)
 
 CVzAlloc::Page* CVzAlloc::NewPage(SIZE_T nBlockSize)
 {
-    const SIZE_T nPageBytes = RoundSize(SlotsOffset() + m_nPageSlots * SlotStride(nBlockSize));
+    const SIZE_T nPageBytes = AlignSize(SlotsOffset() + m_nPageSlots * SlotStride(nBlockSize));
     void* pMemory = RawAlloc(nPageBytes);
     if (!pMemory)
         return nullptr;

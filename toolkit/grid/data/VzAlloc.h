@@ -46,7 +46,7 @@ public:
     ULONG GetPageSlots() const { return m_nPageSlots; }
     ULONG GetBitmapSize() const { return m_nBitmapBytes; }
     // Rounded up to the granularity; 0 stays 0.
-    SIZE_T RoundSize(SIZE_T nBytes) const;
+    virtual SIZE_T AlignSize(SIZE_T nBytes) const;
     // A copy of the text with its terminator; null for null, an empty text for "" or an absurd length.
     LPWSTR DupString(LPCWSTR pszText);
     // Pages held now, of every size (for diagnostics and tests).

@@ -172,6 +172,16 @@ TEST(GridRangeSet, SmallCases)
     one.AssignRect(CRect(4, 5, 4, 6));
     EXPECT_FALSE(one.IsSingleCell());
     EXPECT_TRUE(one.HasOneRange());
+
+    // Single cells and rectangles in any corner order join as unions.
+    GridRangeSet added;
+    added.AddRect(CRect(3, 4, 1, 2));
+    added.AddCell(2, 3);
+    EXPECT_EQ(1, added.GetRangeCount()) << "a cell inside adds nothing";
+    added.AddCell(5, 5);
+    EXPECT_EQ(2, added.GetRangeCount());
+    EXPECT_EQ(CellsOf(CRect(1, 2, 3, 4)).size() + 1, CellsOf(added, true).size());
+    EXPECT_TRUE(added.ContainsPoint(5, 5));
 }
 
 TEST(GridRangeSet, CellWalkerVisitsRowByRowThenRangeByRange)

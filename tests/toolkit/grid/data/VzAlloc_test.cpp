@@ -41,11 +41,11 @@ TEST(VzAlloc, BitmapSizesAndRounding)
         EXPECT_EQ(row.nBitmap, allocator->GetBitmapSize()) << row.nSlots;
     }
     AllocatorRef coarse(new CVzAlloc(1, false, nullptr, false, 1024));
-    EXPECT_EQ(1024u, coarse->RoundSize(10));
-    EXPECT_EQ(0u, coarse->RoundSize(0));
-    EXPECT_EQ(2048u, coarse->RoundSize(1025));
+    EXPECT_EQ(1024u, coarse->AlignSize(10));
+    EXPECT_EQ(0u, coarse->AlignSize(0));
+    EXPECT_EQ(2048u, coarse->AlignSize(1025));
     AllocatorRef fine(new CVzAlloc(1, false, nullptr, false, 1));
-    EXPECT_EQ(10u, fine->RoundSize(10));
+    EXPECT_EQ(10u, fine->AlignSize(10));
 }
 
 TEST(VzAlloc, PagedSlotsFillPagesAndEmptyPagesGo)
