@@ -80,7 +80,7 @@ TEST(VzGridCellDates, Pictures)
     };
     for (const Row& row : rows) {
         CString strPicture(row.pszPicture);
-        VzRemoveFormatPart(strPicture, row.letter, row.pszSeparator);
+        CVzGridCellDateTime::RemoveFormatPart(strPicture, row.letter, row.pszSeparator);
         EXPECT_STREQ(row.pszResult, strPicture.GetString()) << row.pszPicture << " " << (char)row.letter;
     }
     SYSTEMTIME time = {};

@@ -1,7 +1,6 @@
 #include "toolkit/grid/cells/dates/VzDateParts.h"
 
 #include <cmath>
-#include <cwctype>
 
 namespace {
 
@@ -65,32 +64,6 @@ void VzSetStatusVariant(VARIANT& value, VzDateStatus status, VARTYPE vt, double 
         value.vt = VT_ERROR;
         value.scode = 0;
     }
-}
-
-void VzRemoveFormatPart(CString& strPicture, TCHAR letter, LPCTSTR pszSeparator)
-{
-    const int nStart = strPicture.IsEmpty() ? -1 : strPicture.Find(letter);
-    if (nStart < 0)
-        return;
-    int nEnd = nStart;
-    while (nEnd < strPicture.GetLength() && std::towlower(strPicture[nEnd]) == std::towlower(letter))
-        ++nEnd;
-    strPicture.Delete(nStart, nEnd - nStart);
-    const CString strSeparator(pszSeparator);
-    if (strSeparator.IsEmpty())
-        return;
-    // The separator before the removed run, else the one after it.
-    const CString strBefore = strPicture.Left(nStart);
-    int nLastBefore = -1;
-    for (int nAt = strBefore.Find(strSeparator); nAt >= 0; nAt = strBefore.Find(strSeparator, nAt + 1))
-        nLastBefore = nAt;
-    if (nLastBefore >= 0) {
-        strPicture.Delete(nLastBefore, nStart - nLastBefore);
-        return;
-    }
-    const int nAfter = strPicture.Find(strSeparator, nStart);
-    if (nAfter >= 0)
-        strPicture.Delete(nStart, nAfter + strSeparator.GetLength() - nStart);
 }
 
 CString VzFormatDateByHand(const CString& strPicture, const SYSTEMTIME& time)

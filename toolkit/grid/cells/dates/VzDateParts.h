@@ -21,7 +21,5 @@ LONGLONG VzSpanSeconds(double dDays);
 // A value by its status: the valid value as the given type (VT_DATE or VT_R8), VT_ERROR 0 for an
 // invalid one, VT_EMPTY for none.
 void VzSetStatusVariant(VARIANT& value, VzDateStatus status, VARTYPE vt, double dValue);
-// Removes the run of a letter (either case) from a picture together with one separator next to it.
-void VzRemoveFormatPart(CString& strPicture, TCHAR letter, LPCTSTR pszSeparator);
 // The picture with its fields replaced by hand, for when the locale cannot format the date.
 CString VzFormatDateByHand(const CString& strPicture, const SYSTEMTIME& time);

@@ -9,6 +9,8 @@
 #include "toolkit/grid/cells/numbers/VzNumberText.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
+#include <cwctype>
+
 IMPLEMENT_SERIAL(CVzGridCellDateTime, CVzGridCellEx, VERSIONABLE_SCHEMA | 1)
 
 namespace {
@@ -124,6 +126,32 @@ void CVzGridCellDateTime::GetVariant(VARIANT& value) const
 
 // ---- Text ----
 
+void CVzGridCellDateTime::RemoveFormatPart(CString& strPicture, TCHAR letter, LPCTSTR pszSeparator)
+{
+    const int nStart = strPicture.IsEmpty() ? -1 : strPicture.Find(letter);
+    if (nStart < 0)
+        return;
+    int nEnd = nStart;
+    while (nEnd < strPicture.GetLength() && std::towlower(strPicture[nEnd]) == std::towlower(letter))
+        ++nEnd;
+    strPicture.Delete(nStart, nEnd - nStart);
+    const CString strSeparator(pszSeparator);
+    if (strSeparator.IsEmpty())
+        return;
+    // The separator before the removed run, else the one after it.
+    const CString strBefore = strPicture.Left(nStart);
+    int nLastBefore = -1;
+    for (int nAt = strBefore.Find(strSeparator); nAt >= 0; nAt = strBefore.Find(strSeparator, nAt + 1))
+        nLastBefore = nAt;
+    if (nLastBefore >= 0) {
+        strPicture.Delete(nLastBefore, nStart - nLastBefore);
+        return;
+    }
+    const int nAfter = strPicture.Find(strSeparator, nStart);
+    if (nAfter >= 0)
+        strPicture.Delete(nStart, nAfter + strSeparator.GetLength() - nStart);
+}
+
 CString CVzGridCellDateTime::TimeText(const SYSTEMTIME& time) const
 {
     CString strPicture = VzLocaleText(LOCALE_STIMEFORMAT);
@@ -135,15 +163,15 @@ CString CVzGridCellDateTime::TimeText(const SYSTEMTIME& time) const
     else
         strPicture.Replace(_T('H'), _T('h'));
     if (!IsPartVisible(kHour)) {
-        VzRemoveFormatPart(strPicture, _T('h'), strSeparator);
-        VzRemoveFormatPart(strPicture, _T('H'), strSeparator);
+        RemoveFormatPart(strPicture, _T('h'), strSeparator);
+        RemoveFormatPart(strPicture, _T('H'), strSeparator);
     }
     if (!IsPartVisible(kMinute))
-        VzRemoveFormatPart(strPicture, _T('m'), strSeparator);
+        RemoveFormatPart(strPicture, _T('m'), strSeparator);
     if (!IsPartVisible(kSecond))
-        VzRemoveFormatPart(strPicture, _T('s'), strSeparator);
+        RemoveFormatPart(strPicture, _T('s'), strSeparator);
     if (!IsPartVisible(kDesignator) || bTwentyFour)
-        VzRemoveFormatPart(strPicture, _T('t'), _T(" "));
+        RemoveFormatPart(strPicture, _T('t'), _T(" "));
     TCHAR szText[kPictureMax] = {};
     if (g_ResourceManager->GetTimeFormat(0, &time, strPicture, szText, kPictureMax))
         return szText;
@@ -166,7 +194,7 @@ CString CVzGridCellDateTime::DateText(const SYSTEMTIME& time) const
     } kDateParts[] = {{kYear, _T('y')}, {kMonth, _T('M')}, {kDay, _T('d')}};
     for (const auto& datePart : kDateParts) {
         if (!IsPartVisible(datePart.part))
-            VzRemoveFormatPart(strPicture, datePart.letter, strSeparator);
+            RemoveFormatPart(strPicture, datePart.letter, strSeparator);
     }
     TCHAR szText[kPictureMax] = {};
     if (g_ResourceManager->GetDateFormat(0, &time, strPicture, szText, kPictureMax))

@@ -75,6 +75,8 @@ public:
     void SetMode(int nMode) { m_nMode = nMode; }
     int GetClock() const { return m_nClock; }
     void SetClock(int nClock) { m_nClock = nClock; }
+    // Removes the run of a letter (either case) from a picture together with one separator next to it.
+    static void RemoveFormatPart(CString& strPicture, TCHAR letter, LPCTSTR pszSeparator);
 
 private:
     void SetNow();
