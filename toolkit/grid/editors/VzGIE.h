@@ -134,8 +134,8 @@ protected:
     }
 
     // The messages every in-place editor answers alike: it wants every key; losing the focus applies
-    // the edit, except while the window is being made; a cancelled mode or the application losing
-    // activation drops it. True when the message was answered.
+    // the edit and a cancelled mode drops it, both except while the window is being made; the
+    // application losing activation drops it. True when the message was answered.
     bool AnswerEditorMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& lResult)
     {
         switch (message) {
@@ -148,7 +148,9 @@ protected:
                 EndEdit(true, 0);
             return true;
         case WM_CANCELMODE:
-            EndEdit(false, 0);
+            // Disabling the window while it is made sends one: that is no cancelled mode of the user's.
+            if (!m_bCreating)
+                EndEdit(false, 0);
             lResult = 0;
             return true;
         case WM_ACTIVATEAPP:

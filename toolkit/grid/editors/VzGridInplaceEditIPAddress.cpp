@@ -49,6 +49,13 @@ bool CVzGridInplaceEditIPAddress::CreateEditor()
         return false;
     }
     SetFont(&m_font, TRUE);
+    // The control has no read-only look: an address the grid or the cell keeps from change is shown
+    // disabled.
+    bool bReadOnly = false, bPassword = false;
+    COLORREF clrBack = COLORREF(-1), clrText = COLORREF(-1);
+    m_pCell->QueryEditorOptions(m_place, nullptr, bReadOnly, bPassword, clrBack, clrText);
+    if (bReadOnly || (m_pCell->GetStyle() & kVzCellStyleReadOnly))
+        EnableWindow(FALSE);
     const auto* pAddress = dynamic_cast<const CVzGridCellIPAddress*>(m_pCell);
     if (pAddress && !pAddress->IsValueHidden() && !pAddress->IsEmpty())
         m_dwInitial = m_dwAccepted = pAddress->GetValue();
@@ -60,7 +67,11 @@ bool CVzGridInplaceEditIPAddress::CreateEditor()
         ::SetPropW(hField, kFieldProcProperty, reinterpret_cast<HANDLE>(pOld));
     }
     ShowOnTop();
-    SetFieldFocus(0);
+    // A disabled control's fields take no focus: the control keeps it, as a disabled slider does.
+    if (IsWindowEnabled())
+        SetFieldFocus(0);
+    else
+        SetFocus();
     m_bCreating = false;
     return true;
 }

@@ -31,7 +31,7 @@ bool CVzGridInplaceSlider::CreateEditor()
             break;
         }
     m_bCreating = true;
-    if (!Create(WS_CHILD | TBS_HORZ | TBS_NOTICKS | TBS_TOOLTIPS, m_rcEditor, m_pGrid, kEditorControlId)) {
+    if (!Create(WS_CHILD | TBS_TOOLTIPS, m_rcEditor, m_pGrid, kEditorControlId)) {
         delete this;
         return false;
     }

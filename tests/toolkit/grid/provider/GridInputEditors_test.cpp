@@ -239,6 +239,32 @@ TEST_F(GridInputEditors, AnIPAddressCellEditsInTheAddressControl)
     EXPECT_EQ(CVzGridInplaceEditIPAddress::stat_GetCurrent(), nullptr);
 }
 
+// An address or slider editor the grid asks to be read-only is made disabled and stays: disabling it
+// while it is made must not end it.
+TEST_F(GridInputEditors, AValueEditorTheGridAsksToBeReadOnlyIsMadeDisabled)
+{
+    MakeGrid();
+    CScripted<CVzGridCellIPAddress> address;
+    address.SetValue(0x0A000001);
+    ASSERT_TRUE(Grid().RangeAssignCells(2, 4, &address, 1, 1, 0, 0, false));
+    CScripted<CVzGridCellSlider> slider;
+    slider.SetPosition(3);
+    ASSERT_TRUE(Grid().RangeAssignCells(2, 5, &slider, 1, 1, 0, 0, false));
+    for (const int nRow : {4, 5}) {
+        CVzGridCell* pCell = Grid().GetCell(2, nRow);
+        GridCellPlace place;
+        ASSERT_TRUE(pCell && Grid().MakeCellPlace(2, nRow, 0, 0, place));
+        for (const bool bReadOnly : {false, true}) {
+            Grid().m_bEditorsReadOnly = bReadOnly;
+            const HWND hWndEditor = pCell->CreateInplaceEditor(place, nullptr, place.rcCell, -1, -1);
+            ASSERT_NE(hWndEditor, nullptr) << nRow << (bReadOnly ? " read-only" : "");
+            EXPECT_EQ(!bReadOnly, ::IsWindowEnabled(hWndEditor) != FALSE) << nRow;
+            ::DestroyWindow(hWndEditor);
+        }
+    }
+    EXPECT_EQ(Text(2, 4), L"10.0.0.1");
+}
+
 // A digit typed on an address cell starts editing with that digit as the first field and the rest
 // of the cell's address, the caret after the digit.
 TEST_F(GridInputEditors, ATypedDigitBecomesTheFirstFieldOfTheAddress)
@@ -320,10 +346,9 @@ TEST_F(GridInputEditors, ARichNumberEditorShowsThePartsInTheCellsColours)
     number.SetRange(0.0, 10000.0);
     number.SetValue(1234.5);
     number.ModifyStyleEx(kVzCellStyleExRichNumberEditor, 0);
-    using Cell = CVzGridCellSystemNumberCurrencyBase;
-    number.SetEditorColor(Cell::kWholePart, kWhole);
-    number.SetEditorColor(Cell::kFractionPart, kFraction);
-    number.SetEditorColor(Cell::kDecimalSeparator, kDecimal);
+    number.SetWholePartColor(kWhole);
+    number.SetFractionPartColor(kFraction);
+    number.SetDecimalSeparatorColor(kDecimal);
     ASSERT_TRUE(Grid().RangeAssignCells(2, 2, &number, 1, 1, 0, 0, false));
     // A plain number cell keeps the plain edit.
     Place<CVzGridCellSystemNumber>(1, 2, 7.0);
@@ -374,6 +399,7 @@ TEST_F(GridInputEditors, TheSliderEditorTakesTheCellsBackgroundAndRange)
     ASSERT_TRUE(Grid().RangeAssignCells(2, 5, &slider, 1, 1, 0, 0, false));
     COLORREF clrBack = CLR_INVALID;
     int nMinimum = 0, nMaximum = 0, nPosition = 0;
+    DWORD dwStyle = 0;
     Script([&] {
         auto* pEditor = dynamic_cast<CVzGridInplaceSlider*>(CWnd::FromHandlePermanent(Editor()));
         if (!pEditor)
@@ -382,6 +408,7 @@ TEST_F(GridInputEditors, TheSliderEditorTakesTheCellsBackgroundAndRange)
         nMinimum = int(pEditor->SendMessage(TBM_GETRANGEMIN));
         nMaximum = int(pEditor->SendMessage(TBM_GETRANGEMAX));
         nPosition = int(pEditor->SendMessage(TBM_GETPOS));
+        dwStyle = pEditor->GetStyle();
         WritePicture("slider_editor");
         PostKey(VK_ESCAPE);
     });
@@ -390,6 +417,7 @@ TEST_F(GridInputEditors, TheSliderEditorTakesTheCellsBackgroundAndRange)
     EXPECT_EQ(-20, nMinimum);
     EXPECT_EQ(20, nMaximum);
     EXPECT_EQ(-5, nPosition);
+    EXPECT_EQ(DWORD(TBS_TOOLTIPS), dwStyle & (TBS_TOOLTIPS | TBS_NOTICKS | TBS_VERT)) << "a horizontal slider with ticks";
 }
 
 } // namespace
