@@ -11,118 +11,13 @@ namespace
 {
 constexpr UINT_PTR kTimerHover = 101, kTimerArrow = 102;
 constexpr UINT kHoverPeriodMs = 50;
-constexpr UINT kArrowPeriodMs = 50;
+constexpr UINT kArrowPeriodOverItemsMs = 50, kArrowPeriodEmptyMs = 20;
 constexpr int kEmptyStep = 5, kTinyItemStep = 17;
-constexpr UINT kEditorId = 32766;
-
-// The rename editor: Enter applies, Escape cancels, losing the focus to the toolbox applies and to any
-// other window cancels.
-class CItemTextEditWnd : public CEdit
-{
-public:
-    explicit CItemTextEditWnd(CVzToolBoxWnd& box) : m_box(box) {}
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        switch (message) {
-        case WM_GETDLGCODE:
-            return DLGC_WANTALLKEYS;
-        case WM_KEYDOWN:
-            if (wParam == VK_RETURN || wParam == VK_ESCAPE) {
-                m_box.EndItemEdit(wParam == VK_RETURN);
-                return 0;
-            }
-            if (wParam == VK_TAB)
-                return 0;
-            break;
-        case WM_CHAR:
-            if (wParam == VK_RETURN || wParam == VK_ESCAPE || wParam == VK_TAB)
-                return 0;
-            break;
-        case WM_KILLFOCUS:
-            m_box.EndItemEdit(HWND(wParam) == m_box.GetSafeHwnd());
-            break;
-        default:
-            break;
-        }
-        return CEdit::WindowProc(message, wParam, lParam);
-    }
-    void PostNcDestroy() override { delete this; }
-
-private:
-    CVzToolBoxWnd& m_box;
-};
 } // namespace
-
-// ---- Rename ----
-
-bool CVzToolBoxWnd::EditItemText(TOOLBOX_ITEM_DATA* pItem)
-{
-    if (!pItem || pItem == &m_root || !m_hWnd || !IsWindowVisible())
-        return false;
-    EndItemEdit(false);
-    const DWORD dwNeeded = TOOLBOX_ITEM_DATA::kEditable | TOOLBOX_ITEM_DATA::kVisible;
-    const bool bListItem = pItem->IsItem() && pItem->m_pParent == m_pActiveGroup &&
-                           (m_pActiveGroup->m_dwFlags & TOOLBOX_ITEM_DATA::kList);
-    if ((pItem->m_dwFlags & dwNeeded) != dwNeeded || !(pItem->IsGroup() || bListItem))
-        return false;
-    SetFocus();
-    if (pItem->IsItem() && !(pItem->m_dwFlags & TOOLBOX_ITEM_DATA::kSelected)) {
-        pItem->ModifyFlags(TOOLBOX_ITEM_DATA::kSelected, 0);
-        InvalidateLayout(true, true);
-    }
-    RecalcLayout(false, 0);
-    CRect rect;
-    if (!GetItemRect(rect, pItem))
-        return false;
-    rect.DeflateRect(3, 2);
-    if (!pItem->m_icon.IsEmpty())
-        rect.left += pItem->m_icon.GetSize().cx + 3;
-    rect.IntersectRect(rect, m_rcLayout);
-    if (rect.Width() <= 9 || rect.Height() <= 9)
-        return false;
-    auto* pEdit = new CItemTextEditWnd(*this);
-    if (!pEdit->Create(WS_CHILD | ES_AUTOHSCROLL, rect, this, kEditorId)) {
-        delete pEdit;
-        return false;
-    }
-    pEdit->SetFont(CFont::FromHandle(GetItemFont(pItem)));
-    pEdit->SetWindowText(pItem->m_strText);
-    pEdit->SetSel(0, -1);
-    m_hWndEditor = pEdit->GetSafeHwnd();
-    m_pEditedItem = pItem;
-    pEdit->ShowWindow(SW_SHOW);
-    pEdit->SetFocus();
-    return true;
-}
-
-void CVzToolBoxWnd::EndItemEdit(bool bApply)
-{
-    const HWND hWndEditor = m_hWndEditor;
-    TOOLBOX_ITEM_DATA* pItem = m_pEditedItem;
-    if (!hWndEditor)
-        return;
-    // Runs once: the focus moves below, which reports the end again.
-    m_hWndEditor = nullptr;
-    m_pEditedItem = nullptr;
-    if (bApply && pItem) {
-        CString strText;
-        CWnd::FromHandle(hWndEditor)->GetWindowText(strText);
-        // A blank name would leave a node nobody can find again: the old name stays.
-        if (!CString(strText).Trim().IsEmpty()) {
-            pItem->SetText(strText);
-            InvalidateLayout(true, false);
-        }
-    }
-    if (::GetFocus() == hWndEditor)
-        SetFocus();
-    ::DestroyWindow(hWndEditor);
-}
 
 // ---- Mouse ----
 
-int CVzToolBoxWnd::GetScrollStep(bool bUp) const
+int CVzToolBoxWnd::GetScrollStep(bool bUp, int) const
 {
     const TOOLBOX_ITEM_DATA* pFirst =
         m_pActiveGroup ? m_pActiveGroup->GetRelative(TOOLBOX_ITEM_DATA::kFirstChild, 0, true) : nullptr;
@@ -130,58 +25,103 @@ int CVzToolBoxWnd::GetScrollStep(bool bUp) const
     return bUp ? -nStep : nStep;
 }
 
-bool CVzToolBoxWnd::DoMouseWheel(UINT nFlags, short zDelta, int x, int y)
+UINT CVzToolBoxWnd::GetAutoScrollPeriod(bool) const
+{
+    const bool bItems = m_pActiveGroup && m_pActiveGroup->GetRelative(TOOLBOX_ITEM_DATA::kFirstChild, 0, true);
+    return bItems ? kArrowPeriodOverItemsMs : kArrowPeriodEmptyMs;
+}
+
+bool CVzToolBoxWnd::HandleMouseWheel(UINT nFlags, short zDelta, bool bFromWheel)
 {
     if (!m_hWnd || !IsWindowVisible() || !IsWindowEnabled())
         return false;
-    if (m_dwToolBoxStyle & kStyleTreeMode) {
-        const bool bHandled = CVzScrollWnd::DoMouseWheel(nFlags, zDelta, x, y);
-        InvalidateLayout(true, false);
-        return bHandled;
+    const bool bTree = (m_dwToolBoxStyle & kStyleTreeMode) != 0;
+    // The accordion hides a bar left over from tree mode by laying out again.
+    if (!bTree && IsScrollBarVisible(false))
+        InvalidateLayout(false, false);
+    if (!bFromWheel) {
+        CPoint pt;
+        ::GetCursorPos(&pt);
+        const HWND hWndUnder = ::WindowFromPoint(pt);
+        if (hWndUnder != m_hWnd && hWndUnder != m_wndContentExpand.GetSafeHwnd())
+            return false;
     }
-    const bool bUp = zDelta > 0;
-    if (!CanScrollActive(bUp))
+    if (nFlags & MK_CONTROL) {
+        SelectNextGroup(zDelta > 0);
+        return true;
+    }
+    if (bTree)
         return false;
+    int nStep;
+    if (zDelta > 0 && CanScrollActive(true))
+        nStep = GetScrollStep(true, 0);
+    else if (zDelta < 0 && CanScrollActive(false))
+        nStep = GetScrollStep(false, 0);
+    else
+        return false;
+    if (nStep == 0)
+        return true;
+    SendMessage(WM_CANCELMODE);
     const int nOld = m_nActiveScroll;
-    SetActiveScrollPos(m_nActiveScroll + GetScrollStep(bUp), false);
+    m_nActiveScroll = std::clamp(m_nActiveScroll + nStep, 0, m_nActiveScrollMax);
     if (m_nActiveScroll != nOld)
         InvalidateLayout(true, false);
     return true;
 }
 
+bool CVzToolBoxWnd::DoMouseWheel(UINT nFlags, short zDelta, int x, int y)
+{
+    if (HandleMouseWheel(nFlags, zDelta, true))
+        return true;
+    if (!CVzScrollWnd::DoMouseWheel(nFlags, zDelta, x, y))
+        return false;
+    // The tree's nodes follow the bar's new position.
+    InvalidateLayout(true, false);
+    return true;
+}
+
 void CVzToolBoxWnd::OnButtonDown(CPoint point)
 {
-    if (m_hWndEditor)
-        EndItemEdit(true);
+    // With the capture held, a press in the editor reaches the toolbox: it is the editor's.
+    if (m_hWndEditor) {
+        CRect rcEditor;
+        ::GetWindowRect(m_hWndEditor, rcEditor);
+        ScreenToClient(rcEditor);
+        if (rcEditor.PtInRect(point))
+            return;
+    }
+    // The editor, losing the focus to the toolbox, applies its text.
     if (::GetFocus() != m_hWnd)
         FocusToolBox();
+    DestroyItemEditor(m_hWndEditor);
+    m_ptPress = CPoint(-1, -1);
     RecalcLayout(false, 0);
     if (TOOLBOX_ITEM_DATA* pItem = HitTestItem(point.x, point.y)) {
-        if (m_pPressed)
+        if (m_pPressed) {
             m_pPressed->ModifyFlags(0, TOOLBOX_ITEM_DATA::kPressed);
-        // A press on the selected item or the active caption renames it.
-        const bool bRename = (pItem->m_dwFlags & (TOOLBOX_ITEM_DATA::kSelected | TOOLBOX_ITEM_DATA::kActive)) != 0;
-        m_pPressed = pItem;
-        m_ptPress = point;
-        pItem->ModifyFlags(TOOLBOX_ITEM_DATA::kPressed, 0);
-        if (bRename && EditItemText(pItem)) {
-            pItem->ModifyFlags(0, TOOLBOX_ITEM_DATA::kPressed);
-            m_pPressed = nullptr;
+        } else if ((pItem->m_dwFlags & (TOOLBOX_ITEM_DATA::kSelected | TOOLBOX_ITEM_DATA::kActive)) &&
+                   RenameOnClick(pItem)) {
+            // The editor takes the press: a capture kept meanwhile would hold every click until the
+            // edit ends, and the next press would find the node still pressed.
             return;
         }
+        m_ptPress = point;
+        m_pPressed = pItem;
+        pItem->ModifyFlags(TOOLBOX_ITEM_DATA::kPressed, 0);
         SetCapture();
         InvalidateLayout(true, false);
         return;
     }
-    const int nArrow = m_rcActiveUp.PtInRect(point) && CanScrollActive(true)       ? -1
-                       : m_rcActiveDown.PtInRect(point) && CanScrollActive(false) ? 1
-                                                                                  : 0;
+    const int nArrow = m_rcActiveDown.PtInRect(point) && CanScrollActive(false) ? 1
+                       : m_rcActiveUp.PtInRect(point) && CanScrollActive(true)  ? -1
+                                                                                : 0;
     if (nArrow) {
         m_nPressedArrow = nArrow;
-        InvalidateRect(nArrow < 0 ? m_rcActiveUp : m_rcActiveDown);
+        m_bArrowHeld = true;
+        m_nAutoScrollTicks = 0;
+        InvalidateLayout(true, false);
         SetCapture();
-        OnArrowTimer();
-        SetTimer(kTimerArrow, kArrowPeriodMs, nullptr);
+        SetTimer(kTimerArrow, GetAutoScrollPeriod(nArrow < 0), nullptr);
     }
 }
 
@@ -197,30 +137,49 @@ void CVzToolBoxWnd::OnArrowTimer()
         KillTimer(kTimerArrow);
         return;
     }
+    const bool bUp = m_nPressedArrow < 0;
+    const CRect rcArrow = bUp ? m_rcActiveUp : m_rcActiveDown;
+    if (rcArrow.IsRectEmpty()) {
+        KillTimer(kTimerArrow);
+        SendMessage(WM_CANCELMODE);
+        return;
+    }
     CPoint pt;
     ::GetCursorPos(&pt);
     ScreenToClient(&pt);
-    // The area scrolls while the cursor stays on the pressed arrow.
-    if (!(m_nPressedArrow < 0 ? m_rcActiveUp : m_rcActiveDown).PtInRect(pt))
+    // Off the arrow the area rests and the arrow looks raised; back on it the steps resume with the
+    // next tick.
+    if (!rcArrow.PtInRect(pt)) {
+        if (m_bArrowHeld) {
+            m_bArrowHeld = false;
+            m_nAutoScrollTicks = 0;
+            InvalidateLayout(true, false);
+        }
         return;
-    SetActiveScrollPos(m_nActiveScroll + GetScrollStep(m_nPressedArrow < 0), true);
+    }
+    if (!m_bArrowHeld) {
+        m_bArrowHeld = true;
+        InvalidateLayout(true, false);
+        return;
+    }
+    const int nOld = m_nActiveScroll;
+    m_nActiveScroll = std::clamp(m_nActiveScroll + GetScrollStep(bUp, m_nAutoScrollTicks), 0, m_nActiveScrollMax);
+    ++m_nAutoScrollTicks;
+    if (m_nActiveScroll != nOld)
+        InvalidateLayout(true, false);
 }
 
 void CVzToolBoxWnd::OnButtonUp(CPoint point)
 {
     if (m_hWndEditor)
         return;
-    if (m_nPressedArrow) {
-        KillTimer(kTimerArrow);
-        InvalidateRect(m_nPressedArrow < 0 ? m_rcActiveUp : m_rcActiveDown);
-        m_nPressedArrow = 0;
-    } else if (TOOLBOX_ITEM_DATA* pPressed = m_pPressed) {
+    if (TOOLBOX_ITEM_DATA* pPressed = m_pPressed) {
         pPressed->ModifyFlags(0, TOOLBOX_ITEM_DATA::kPressed);
         m_pPressed = nullptr;
         if (HitTestItem(point.x, point.y) == pPressed) {
             const HWND hWnd = m_hWnd;
             if ((m_dwToolBoxStyle & kStyleTreeMode) && pPressed->IsGroup()) {
-                ExpandGroup(pPressed, 3, true, true);
+                ExpandGroup(pPressed, 3, true, !IsScrollBarVisible(false));
             } else {
                 ActivateItem(pPressed, true, true);
                 OnItemClick(pPressed);
@@ -228,9 +187,23 @@ void CVzToolBoxWnd::OnButtonUp(CPoint point)
             // The click may have destroyed the window.
             if (!::IsWindow(hWnd))
                 return;
+        } else {
+            InvalidateLayout(true, false);
         }
+    } else if (m_nPressedArrow) {
+        KillTimer(kTimerArrow);
+        m_nPressedArrow = 0;
+        m_bArrowHeld = false;
+        m_nAutoScrollTicks = 0;
         InvalidateLayout(true, false);
+    } else {
+        // A release that no press here began renames the selected item or the active caption.
+        TOOLBOX_ITEM_DATA* pItem = HitTestItem(point.x, point.y);
+        if (pItem && (pItem->m_dwFlags & (TOOLBOX_ITEM_DATA::kSelected | TOOLBOX_ITEM_DATA::kActive)) &&
+            m_nAnimationPercent < 0)
+            RenameOnClick(pItem);
     }
+    m_ptPress = CPoint(-1, -1);
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
 }
@@ -245,18 +218,16 @@ void CVzToolBoxWnd::OnHoverTimer()
         return;
     CPoint pt;
     ::GetCursorPos(&pt);
-    const bool bOver = ::WindowFromPoint(pt) == m_hWnd;
     ScreenToClient(&pt);
-    if (!bOver || HitTestItem(pt.x, pt.y) != m_pHovered) {
+    if (!m_rcLayout.PtInRect(pt) || HitTestItem(pt.x, pt.y) != m_pHovered) {
         KillTimer(kTimerHover);
-        m_pHovered->ModifyFlags(0, TOOLBOX_ITEM_DATA::kHovered);
-        Invalidate();
+        SendMessage(WM_CANCELMODE);
     }
 }
 
 void CVzToolBoxWnd::CancelTracking()
 {
-    EndItemEdit(false);
+    DestroyItemEditor(m_hWndEditor);
     const bool bReset = m_pHovered || m_pPressed || m_nPressedArrow;
     if (m_pHovered)
         m_pHovered->ModifyFlags(0, TOOLBOX_ITEM_DATA::kHovered);
@@ -267,6 +238,8 @@ void CVzToolBoxWnd::CancelTracking()
     if (m_nPressedArrow) {
         KillTimer(kTimerArrow);
         m_nPressedArrow = 0;
+        m_bArrowHeld = false;
+        m_nAutoScrollTicks = 0;
     }
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
@@ -311,7 +284,7 @@ LRESULT CVzToolBoxWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_LBUTTONDBLCLK:
         if (TOOLBOX_ITEM_DATA* pItem = HitTestItem(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)))
-            EditItemText(pItem);
+            RenameOnClick(pItem);
         return 0;
     case WM_LBUTTONUP:
         OnButtonUp(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
@@ -335,11 +308,13 @@ LRESULT CVzToolBoxWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                 // The timer notices the cursor leaving the window, which sends no move.
                 if (pItem && !m_pHovered)
                     SetTimer(kTimerHover, kHoverPeriodMs, nullptr);
-                if (pItem)
+                if (pItem) {
                     pItem->ModifyFlags(TOOLBOX_ITEM_DATA::kHovered, 0);
-                else
+                    Invalidate();
+                } else {
                     m_pHovered->ModifyFlags(0, TOOLBOX_ITEM_DATA::kHovered);
-                Invalidate();
+                    SendMessage(WM_CANCELMODE);
+                }
             }
         }
         return 0;
@@ -405,7 +380,7 @@ LRESULT CVzToolBoxWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         ForgetHover();
         StopNodeAnimations();
         const LRESULT lResult = CVzScrollWnd::WindowProc(message, wParam, lParam);
-        EndItemEdit(false);
+        DestroyItemEditor(m_hWndEditor);
         InvalidateLayout(false, false);
         return lResult;
     }

@@ -40,8 +40,10 @@ void CVzToolBoxWnd::MeasureItem(CSize& size, TOOLBOX_ITEM_DATA* pItem, CDC& dc)
     if (bCaption && (m_dwToolBoxStyle & kStyleHiddenCaptions))
         return;
     CVzPaintManager* pTheme = GetBridgePaintManager();
-    const bool bIcon = !pItem->m_icon.IsEmpty();
-    CSize icon = bIcon ? CSize(pItem->m_icon.GetSize()) : CSize(kDefaultIconSize, kDefaultIconSize);
+    const CVzCmdIcon& itemIcon = GetItemIconRef(pItem);
+    const CString& strText = GetItemTextRef(pItem);
+    const bool bIcon = !itemIcon.IsEmpty();
+    CSize icon = bIcon ? CSize(itemIcon.GetSize()) : CSize(kDefaultIconSize, kDefaultIconSize);
     if (pTheme)
         icon = CSize(pTheme->ScaleForDpi(icon.cx, 0), pTheme->ScaleForDpi(icon.cy, 1));
     const int nMin = std::max<int>(icon.cy, bCaption ? kMinCaptionHeight : kMinItemHeight);
@@ -53,9 +55,9 @@ void CVzToolBoxWnd::MeasureItem(CSize& size, TOOLBOX_ITEM_DATA* pItem, CDC& dc)
         return;
     }
     CRect rcText(0, 0, 0, 0);
-    if (!pItem->m_strText.IsEmpty()) {
+    if (!strText.IsEmpty()) {
         CFont* pOld = dc.SelectObject(CFont::FromHandle(GetItemFont(pItem)));
-        dc.DrawText(pItem->m_strText, rcText, DT_CALCRECT | DT_SINGLELINE);
+        dc.DrawText(strText, rcText, DT_CALCRECT | DT_SINGLELINE);
         dc.SelectObject(pOld);
     }
     int cx = nBase + rcText.Width() + kTextExtra + (bIcon && rcText.Width() > 0 ? kIconGap : 0);
@@ -146,12 +148,24 @@ void CVzToolBoxWnd::RecalcLayout(bool bEnsureVisible, int nPass)
     CClientDC dc(this);
     if (m_dwToolBoxStyle & kStyleTreeMode) {
         RecalcTreeLayout(bEnsureVisible, nPass, dc);
+        UpdateAreaRegions();
         return;
     }
     // The accordion scrolls with its arrows, never with the bar.
     if (m_wndScrollBar.m_hWnd && m_wndScrollBar.IsWindowVisible())
         m_wndScrollBar.ShowWindow(SW_HIDE);
     RecalcAccordionLayout(bEnsureVisible, dc);
+    UpdateAreaRegions();
+}
+
+void CVzToolBoxWnd::UpdateAreaRegions()
+{
+    m_rgnActiveArea.DeleteObject();
+    m_rgnCollapsingArea.DeleteObject();
+    if (!m_rcActiveArea.IsRectEmpty())
+        m_rgnActiveArea.CreateRectRgnIndirect(m_rcActiveArea);
+    if (!m_rcCollapsingArea.IsRectEmpty())
+        m_rgnCollapsingArea.CreateRectRgnIndirect(m_rcCollapsingArea);
 }
 
 void CVzToolBoxWnd::RecalcAccordionLayout(bool bEnsureVisible, CDC& dc)

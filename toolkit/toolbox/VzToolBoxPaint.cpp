@@ -31,6 +31,13 @@ void CVzToolBoxWnd::PaintContent(CDC& dc)
     RecalcLayout(false, 0);
     CRect rcClient;
     GetClientLayoutRect(rcClient);
+    PaintToolBox(dc, rcClient, m_rcActiveArea, m_rgnActiveArea.GetSafeHandle() ? &m_rgnActiveArea : nullptr,
+                 m_rcCollapsingArea, m_rgnCollapsingArea.GetSafeHandle() ? &m_rgnCollapsingArea : nullptr);
+}
+
+void CVzToolBoxWnd::PaintToolBox(CDC& dc, const CRect& rcClient, const CRect& rcActive, CRgn* pRgnActive,
+                                 const CRect& rcCollapsing, CRgn* pRgnCollapsing)
+{
     PaintBackground(dc, rcClient);
     const bool bTree = (m_dwToolBoxStyle & kStyleTreeMode) != 0;
     const auto PaintShown = [&](Item* p) {
@@ -38,21 +45,26 @@ void CVzToolBoxWnd::PaintContent(CDC& dc)
         if ((p->GetFlags() & Item::kVisible) && GetItemRect(rect, p) && !rect.IsRectEmpty())
             PaintItem(p, rect, dc);
     };
-    if (m_pActiveGroup && !bTree && !m_rcActiveArea.IsRectEmpty()) {
+    // A group's items within its area's region; the region is in client coordinates, the clip in the
+    // DC's device coordinates (a buffer's origin differs).
+    const auto PaintGroupClipped = [&](Item* pGroup, const CRect& rcArea, CRgn* pRgn) {
+        if (!pGroup || bTree || rcArea.IsRectEmpty() || !pRgn)
+            return;
         const int nSaved = dc.SaveDC();
-        dc.IntersectClipRect(m_rcActiveArea);
-        for (Item* p = m_pActiveGroup->GetFirstChild(); p; p = p->GetNextSibling())
+        CRgn rgnClip;
+        rgnClip.CreateRectRgn(0, 0, 0, 0);
+        rgnClip.CopyRgn(pRgn);
+        CPoint ptDevice(0, 0);
+        dc.LPtoDP(&ptDevice);
+        rgnClip.OffsetRgn(ptDevice);
+        dc.SelectClipRgn(&rgnClip, RGN_AND);
+        for (Item* p = pGroup->GetFirstChild(); p; p = p->GetNextSibling())
             PaintShown(p);
         dc.RestoreDC(nSaved);
-    }
+    };
+    PaintGroupClipped(m_pActiveGroup, rcActive, pRgnActive);
     // The group closing during a switch, within its share of the area.
-    if (m_pCollapsing && !bTree && !m_rcCollapsingArea.IsRectEmpty()) {
-        const int nSaved = dc.SaveDC();
-        dc.IntersectClipRect(m_rcCollapsingArea);
-        for (Item* p = m_pCollapsing->GetFirstChild(); p; p = p->GetNextSibling())
-            PaintShown(p);
-        dc.RestoreDC(nSaved);
-    }
+    PaintGroupClipped(m_pCollapsing, rcCollapsing, pRgnCollapsing);
     for (Item* pGroup = m_root.GetFirstChild(); pGroup; pGroup = pGroup->GetNextSibling()) {
         PaintShown(pGroup);
         if (bTree && (pGroup->GetFlags() & Item::kExpanded))
@@ -60,12 +72,13 @@ void CVzToolBoxWnd::PaintContent(CDC& dc)
                 PaintShown(p);
     }
     if (!bTree) {
-        // A group switch moves the arrows: they show no press meanwhile.
-        const bool bSwitching = m_nAnimationPercent >= 0;
+        // The pressed look shows while the cursor is on the arrow; a group switch moves the arrows,
+        // so they show no press meanwhile.
+        const bool bHeld = m_bArrowHeld && m_nAnimationPercent < 0;
         if (!m_rcActiveUp.IsRectEmpty())
-            PaintScrollButton(dc, m_rcActiveUp, true, CanScrollActive(true), m_nPressedArrow < 0 && !bSwitching);
+            PaintScrollButton(dc, m_rcActiveUp, true, CanScrollActive(true), m_nPressedArrow < 0 && bHeld);
         if (!m_rcActiveDown.IsRectEmpty())
-            PaintScrollButton(dc, m_rcActiveDown, false, CanScrollActive(false), m_nPressedArrow > 0 && !bSwitching);
+            PaintScrollButton(dc, m_rcActiveDown, false, CanScrollActive(false), m_nPressedArrow > 0 && bHeld);
         // The closing group's pair is never pressed.
         if (!m_rcCollapsingUp.IsRectEmpty())
             PaintScrollButton(dc, m_rcCollapsingUp, true, CanScrollCollapsing(true), false);
@@ -168,6 +181,8 @@ void CVzToolBoxWnd::PaintItem(TOOLBOX_ITEM_DATA* pItem, const CRect& rectIn, CDC
     const bool bTextRow = bCaption || (pItem->GetParent()->GetFlags() & Item::kList);
     const bool bEnabled = (dwFlags & Item::kEnabled) != 0;
     CVzPaintManager* pTheme = GetBridgePaintManager();
+    CVzCmdIcon& icon = GetItemIconRef(pItem);
+    const CString& strText = GetItemTextRef(pItem);
     CRect rect = rectIn;
     if (bTextRow) {
         if (m_dwToolBoxStyle & (kStyleFlatCaptions | kStylePushButtonItems))
@@ -181,15 +196,15 @@ void CVzToolBoxWnd::PaintItem(TOOLBOX_ITEM_DATA* pItem, const CRect& rectIn, CDC
         }
         CRect rcContent = rect;
         rcContent.DeflateRect(kContentInsetX, kContentInsetY);
-        if (!pItem->GetIcon().IsEmpty()) {
-            const CSize size = pItem->GetIcon().GetSize();
+        if (!icon.IsEmpty()) {
+            const CSize size = icon.GetSize();
             const int y = rcContent.top + (rcContent.Height() - size.cy) / 2;
-            const_cast<CVzCmdIcon&>(pItem->GetIcon())
-                .Paint(pTheme, dc, rcContent.left, y, size.cx, size.cy, bEnabled ? CVzCmdIcon::stateNormal : CVzCmdIcon::stateDisabled);
+            icon.Paint(pTheme, dc, rcContent.left, y, size.cx, size.cy,
+                       bEnabled ? CVzCmdIcon::stateNormal : CVzCmdIcon::stateDisabled);
             rcContent.left += size.cx + kIconGap;
         }
         if (rcContent.Width() >= kMinTextSide && rcContent.Height() >= kMinTextSide &&
-            !pItem->GetText().IsEmpty()) {
+            !strText.IsEmpty()) {
             CFont* pOld = dc.SelectObject(CFont::FromHandle(GetItemFont(pItem)));
             dc.SetBkMode(TRANSPARENT);
             constexpr UINT kFormat = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX;
@@ -197,20 +212,19 @@ void CVzToolBoxWnd::PaintItem(TOOLBOX_ITEM_DATA* pItem, const CRect& rectIn, CDC
                 CRect rcShadow = rcContent;
                 rcShadow.OffsetRect(1, 1);
                 dc.SetTextColor(ThemeColor(kColorHighlight));
-                dc.DrawText(pItem->GetText(), rcShadow, kFormat);
+                dc.DrawText(strText, rcShadow, kFormat);
                 dc.SetTextColor(ThemeColor(kColorShadow));
             } else {
                 dc.SetTextColor(ThemeColor((dwFlags & Item::kDark) ? kColorFace
                                                                     : (dwFlags & Item::kShaded) ? kColorHighlight
                                                                                                  : kColorText));
             }
-            dc.DrawText(pItem->GetText(), rcContent, kFormat);
+            dc.DrawText(strText, rcContent, kFormat);
             dc.SelectObject(pOld);
         }
-    } else if (!pItem->GetIcon().IsEmpty()) {
-        const CSize size = pItem->GetIcon().GetSize();
-        const_cast<CVzCmdIcon&>(pItem->GetIcon())
-            .Paint(pTheme, dc, rect.left + (rect.Width() - size.cx) / 2, rect.top + (rect.Height() - size.cy) / 2,
+    } else if (!icon.IsEmpty()) {
+        const CSize size = icon.GetSize();
+        icon.Paint(pTheme, dc, rect.left + (rect.Width() - size.cx) / 2, rect.top + (rect.Height() - size.cy) / 2,
                    size.cx, size.cy, bEnabled ? CVzCmdIcon::stateNormal : CVzCmdIcon::stateDisabled);
     }
     // Frames: raised for captions and hovered items, sunken for pressed ones and selected items.
@@ -268,10 +282,15 @@ void CVzToolBoxWnd::PaintExpandGlyph(TOOLBOX_ITEM_DATA* pItem, const CRect& rcIt
                                colors);
 }
 
+void CVzToolBoxWnd::PaintScrollButtonBackground(CDC& dc, const CRect& rect, bool, bool, bool)
+{
+    dc.FillSolidRect(rect, ThemeColor(kColorFace));
+}
+
 void CVzToolBoxWnd::PaintScrollButton(CDC& dc, const CRect& rectIn, bool bUp, bool bEnabled, bool bPressed)
 {
     CRect rect = rectIn;
-    dc.FillSolidRect(rect, ThemeColor(kColorFace));
+    PaintScrollButtonBackground(dc, rect, bUp, bEnabled, bPressed);
     dc.Draw3dRect(rect, ThemeColor(bPressed ? kColorShadow : kColorHighlight),
                   ThemeColor(bPressed ? kColorHighlight : kColorShadow));
     if (bPressed)

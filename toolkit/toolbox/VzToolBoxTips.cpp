@@ -68,7 +68,7 @@ void CVzToolBoxWnd::OnHoverChanged(TOOLBOX_ITEM_DATA* pOld, TOOLBOX_ITEM_DATA* p
             m_wndToolTip.DelTool(this, kToolTipToolId);
             CWnd::CancelToolTips(FALSE);
             if (!bExpanded && pNew->WantsToolTip())
-                m_wndToolTip.AddTool(this, pNew->m_strText, rcVisible, kToolTipToolId);
+                m_wndToolTip.AddTool(this, GetItemTextRef(pNew), rcVisible, kToolTipToolId);
         }
         if (!bExpanded && m_wndContentExpand.GetSafeHwnd())
             m_wndContentExpand.Dismiss();

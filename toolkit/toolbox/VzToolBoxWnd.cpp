@@ -103,7 +103,7 @@ bool CVzToolBoxWnd::CreateScrollBarCtrl()
 
 void CVzToolBoxWnd::PostNcDestroy()
 {
-    EndItemEdit(false);
+    DestroyItemEditor(m_hWndEditor);
     if (m_wndContentExpand.GetSafeHwnd())
         m_wndContentExpand.Dismiss();
     CVzScrollWnd::PostNcDestroy();

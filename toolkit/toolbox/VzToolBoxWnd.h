@@ -241,15 +241,57 @@ public:
     virtual bool HandleKeyDown(UINT nKey);
 
     // ---- rename editor ----
-    // Opens the in-place editor on a caption or an item of the active list group that may be edited.
+    // The in-place editor of a node's text. Enter applies; Escape gives the toolbox the focus, which
+    // applies too; Page Up, Page Down, Up, Down and Ctrl+Home or End apply and go on to the toolbox as
+    // keys. Losing the focus to another window, or the application's deactivation, drops the text.
+    // The object deletes itself once its window is gone.
+    class CItemTextEditWnd : public CEdit
+    {
+    public:
+        explicit CItemTextEditWnd(TOOLBOX_ITEM_DATA* pItem) : m_pItem(pItem) {}
+        // On failure the object deletes itself and answers false.
+        bool Create(DWORD dwStyle, const RECT& rect, CWnd* pParent, UINT nId);
+        // Runs once: with apply the toolbox is asked, then the edited text becomes the node's text.
+        // The window is destroyed, and this object with it.
+        void EndEdit(bool bApply);
+        TOOLBOX_ITEM_DATA* GetItem() const { return m_pItem; }
+
+    protected:
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+        void PostNcDestroy() override { delete this; }
+
+    private:
+        TOOLBOX_ITEM_DATA* m_pItem;
+        bool m_bDone = false;
+    };
+    static constexpr UINT kEditorId = 32766;
+
+    // Selects the node and opens the editor on it; false for the root, a hidden toolbox or a node
+    // CreateItemEditor refuses.
     virtual bool EditItemText(TOOLBOX_ITEM_DATA* pItem);
     HWND GetEditorHwnd() const { return m_hWndEditor; }
-    // Ends the edit: with apply, a text that is not blank becomes the node's text. The editor closes.
-    virtual void EndItemEdit(bool bApply);
+    // The editor on a visible caption or an item of the active list group that may be edited (flag
+    // kEditable); null when the node may not be edited or has no room for it.
+    virtual HWND CreateItemEditor(TOOLBOX_ITEM_DATA* pItem);
+    virtual void DestroyItemEditor(HWND hWndEditor);
+    // An edit ends with apply: the editor is closed and forgotten; false keeps the node's text.
+    virtual bool OnItemEditEnd(TOOLBOX_ITEM_DATA* pItem, bool bApply);
+    // Stores an edited text in the node's text member; null gives an empty text.
+    virtual void AssignItemText(TOOLBOX_ITEM_DATA* pItem, CString& strMember, LPCTSTR pszText);
+    // The node's icon and text, as painting, measuring and editing use them.
+    virtual CVzCmdIcon& GetItemIconRef(TOOLBOX_ITEM_DATA* pItem) { return pItem->m_icon; }
+    virtual CString& GetItemTextRef(TOOLBOX_ITEM_DATA* pItem) { return pItem->m_strText; }
 
     // ---- scrolling the active area ----
-    // The signed step of one arrow press or wheel notch: the first visible item's height plus one.
-    virtual int GetScrollStep(bool bUp) const;
+    // The signed step of one arrow tick or wheel notch: the first visible item's height plus one. The
+    // tick number of a held arrow is there for derived windows that speed up.
+    virtual int GetScrollStep(bool bUp, int nTick) const;
+    // The period of a held arrow's steps: slower over items than over an empty area.
+    virtual UINT GetAutoScrollPeriod(bool bUp) const;
+    // The wheel over the active area: Ctrl switches the group, else the area scrolls by one step.
+    // Tree mode leaves it to the scroll window. Unless it comes from the wheel handler, the cursor must
+    // be over the toolbox or its pop-up.
+    virtual bool HandleMouseWheel(UINT nFlags, short zDelta, bool bFromWheel);
     bool DoMouseWheel(UINT nFlags, short zDelta, int x, int y) override;
 
     // ---- notifications ----
@@ -309,8 +351,12 @@ protected:
     // The tallest item of the row that holds the item (the item alone in a list group).
     static int RowHeightOf(TOOLBOX_ITEM_DATA* pItem);
     virtual void PaintBackground(CDC& dc, const CRect& rect);
+    // The background and the nodes: the areas' items clipped to their regions (either may be null).
+    virtual void PaintToolBox(CDC& dc, const CRect& rcClient, const CRect& rcActive, CRgn* pRgnActive,
+                              const CRect& rcCollapsing, CRgn* pRgnCollapsing);
     virtual void PaintItemBackground(TOOLBOX_ITEM_DATA* pItem, const CRect& rect, CDC& dc);
     virtual void PaintItem(TOOLBOX_ITEM_DATA* pItem, const CRect& rect, CDC& dc);
+    virtual void PaintScrollButtonBackground(CDC& dc, const CRect& rect, bool bUp, bool bEnabled, bool bPressed);
     virtual void PaintScrollButton(CDC& dc, const CRect& rect, bool bUp, bool bEnabled, bool bPressed);
     virtual void PaintExpandGlyph(TOOLBOX_ITEM_DATA* pItem, const CRect& rcItem, const CRect& rcGlyph, bool bExpanded,
                                   CDC& dc);
@@ -328,6 +374,8 @@ protected:
     void OnButtonDown(CPoint point);
     void OnButtonUp(CPoint point);
     void OnArrowTimer();
+    // Opens the editor on the node a click or release renames, ending the tracking first.
+    bool RenameOnClick(TOOLBOX_ITEM_DATA* pItem);
     // Ends the hover once the cursor left the window or its node.
     void OnHoverTimer();
     // Where a keyboard move starts: the active group's selected item, else its first one; a group is
@@ -360,12 +408,16 @@ protected:
     int m_nActiveScroll = 0, m_nActiveScrollMax = 0;
     // The client layout rectangle of the last layout.
     CRect m_rcLayout;
-    // The arrow held down: -1 up, 1 down, 0 none.
+    // The arrow pressed: -1 up, 1 down, 0 none; whether the cursor is on it; its ticks while held.
     int m_nPressedArrow = 0;
+    bool m_bArrowHeld = false;
+    int m_nAutoScrollTicks = 0;
+    // The clip regions of the two areas, made with the layout; null handles while an area is empty.
+    CRgn m_rgnActiveArea, m_rgnCollapsingArea;
+    void UpdateAreaRegions();
     COLORREF m_clrBackgroundA = kThemeBackground, m_clrBackgroundB = kThemeBackground;
     bool m_bSwapBackground = false;
     HWND m_hWndEditor = nullptr;
-    TOOLBOX_ITEM_DATA* m_pEditedItem = nullptr;
     // The group switch: the old group closing, its area and offsets, and the percentage.
     TOOLBOX_ITEM_DATA* m_pCollapsing = nullptr;
     CRect m_rcCollapsingArea;

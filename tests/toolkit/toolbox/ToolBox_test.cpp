@@ -29,8 +29,43 @@ public:
     void OnSelectionChanged(Item* pOld, Item* pNew) override { m_selections.emplace_back(pOld, pNew); }
     void OnActiveGroupChanged(Item* pOld, Item* pNew) override { m_activations.emplace_back(pOld, pNew); }
     void OnItemDragStart(Item* pItem, int, int, int, int, UINT) override { m_drags.push_back(pItem); }
+    bool OnItemEditEnd(Item* pItem, bool bApply) override
+    {
+        const bool bAgreed = CVzToolBoxWnd::OnItemEditEnd(pItem, bApply);
+        return bAgreed && !m_bVetoEdits;
+    }
+    void AssignItemText(Item* pItem, CString& strMember, LPCTSTR pszText) override
+    {
+        m_assigned.emplace_back(pszText);
+        CVzToolBoxWnd::AssignItemText(pItem, strMember, pszText);
+    }
+    void PaintToolBox(CDC& dc, const CRect& rcClient, const CRect& rcActive, CRgn* pRgnActive,
+                      const CRect& rcCollapsing, CRgn* pRgnCollapsing) override
+    {
+        m_paintedActive = rcActive;
+        m_bPaintedWithRegion = pRgnActive != nullptr;
+        CVzToolBoxWnd::PaintToolBox(dc, rcClient, rcActive, pRgnActive, rcCollapsing, pRgnCollapsing);
+    }
+    void PaintScrollButtonBackground(CDC& dc, const CRect& rect, bool bUp, bool bEnabled, bool bPressed) override
+    {
+        if (m_clrArrowBack == CLR_NONE)
+            CVzToolBoxWnd::PaintScrollButtonBackground(dc, rect, bUp, bEnabled, bPressed);
+        else
+            dc.FillSolidRect(rect, m_clrArrowBack);
+    }
+    // A text shown in place of every node's own, as a window that keeps its texts elsewhere would.
+    CString& GetItemTextRef(Item* pItem) override
+    {
+        return m_strShownText.IsEmpty() ? CVzToolBoxWnd::GetItemTextRef(pItem) : m_strShownText;
+    }
     std::vector<std::pair<Item*, Item*>> m_selections, m_activations;
     std::vector<Item*> m_drags;
+    std::vector<std::wstring> m_assigned;
+    bool m_bVetoEdits = false;
+    CRect m_paintedActive;
+    bool m_bPaintedWithRegion = false;
+    COLORREF m_clrArrowBack = CLR_NONE;
+    CString m_strShownText;
 };
 
 class ToolBox : public testing::Test
@@ -399,7 +434,7 @@ TEST_F(ToolBoxInput, ClicksActivateGroupsAndSelectItems)
     WritePicture("clicked");
 }
 
-TEST_F(ToolBoxInput, TheWheelAndTheArrowsScrollTheActiveArea)
+TEST_F(ToolBoxInput, TheWheelScrollsTheActiveAreaByOneItemAndCtrlSwitchesTheGroup)
 {
     m_box.RecalcLayout(false, 0);
     const int nStep = Child(m_pTools, 0)->GetSize().cy + 1;
@@ -409,38 +444,87 @@ TEST_F(ToolBoxInput, TheWheelAndTheArrowsScrollTheActiveArea)
     WindowTest::QueueWheel(-WHEEL_DELTA);
     WindowTest::WaitForQuietDisplay();
     EXPECT_EQ(m_box.GetActiveScrollPos(), nStep) << "one notch, one item";
-    // A press on the down arrow steps once; the release ends it.
+    EXPECT_TRUE(m_box.HandleMouseWheel(0, WHEEL_DELTA, false));
+    EXPECT_EQ(m_box.GetActiveScrollPos(), 0);
+    EXPECT_FALSE(m_box.HandleMouseWheel(0, WHEEL_DELTA, false)) << "nothing above the top";
+    EXPECT_TRUE(m_box.HandleMouseWheel(MK_CONTROL, -WHEEL_DELTA, false));
+    EXPECT_EQ(m_box.GetActiveGroup(), m_pShapes) << "Ctrl and a notch down: the next group";
+    EXPECT_TRUE(m_box.HandleMouseWheel(MK_CONTROL, WHEEL_DELTA, false));
+    EXPECT_EQ(m_box.GetActiveGroup(), m_pTools);
+    WindowTest::SendMouse(CPoint(kWidth + 300, kHeight + 100));
+    EXPECT_FALSE(m_box.HandleMouseWheel(0, -WHEEL_DELTA, false)) << "the cursor is elsewhere";
+    EXPECT_TRUE(m_box.HandleMouseWheel(0, -WHEEL_DELTA, true)) << "the wheel handler has checked the cursor";
+}
+
+TEST_F(ToolBoxInput, AHeldArrowStepsOnEachTickWhileTheCursorStaysOnIt)
+{
+    WindowTest::CHeldTimers held(m_box.GetSafeHwnd());
+    ASSERT_TRUE(held.IsHeld());
+    m_box.RecalcLayout(false, 0);
+    const int nStep = Child(m_pTools, 0)->GetSize().cy + 1;
+    const auto tick = [&] { m_box.SendMessage(WM_TIMER, 102); };
     CPoint ptArrow = m_box.GetActiveDownArrowRect().CenterPoint();
     m_box.ClientToScreen(&ptArrow);
     WindowTest::SendMouse(ptArrow);
     WindowTest::SendMouse(ptArrow, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(m_box.GetActiveScrollPos(), 0) << "the press waits for the first tick";
+    tick();
+    tick();
+    EXPECT_EQ(m_box.GetActiveScrollPos(), 2 * nStep);
+    WritePicture("arrow_held");
+    // Off the arrow the area rests; back on it, the first tick only presses the arrow again.
+    WindowTest::SendMouse(ptArrow - CSize(60, 0));
+    tick();
+    tick();
+    EXPECT_EQ(m_box.GetActiveScrollPos(), 2 * nStep);
+    WindowTest::SendMouse(ptArrow);
+    tick();
+    EXPECT_EQ(m_box.GetActiveScrollPos(), 2 * nStep);
+    tick();
+    EXPECT_EQ(m_box.GetActiveScrollPos(), 3 * nStep);
     WindowTest::SendMouse(ptArrow, MOUSEEVENTF_LEFTUP);
-    EXPECT_GE(m_box.GetActiveScrollPos(), 2 * nStep);
-    const int nAfterPress = m_box.GetActiveScrollPos();
-    WindowTest::WaitForQuietDisplay();
-    EXPECT_EQ(m_box.GetActiveScrollPos(), nAfterPress) << "no steps after the release";
-    WritePicture("scrolled_by_arrow");
+    WindowTest::PumpUntilIdle();
+    tick();
+    EXPECT_EQ(m_box.GetActiveScrollPos(), 3 * nStep) << "no steps after the release";
+    EXPECT_EQ(::GetCapture(), nullptr);
 }
 
-TEST_F(ToolBoxInput, RenamingAppliesOnEnterAndEscapeOrABlankNameKeepTheOldText)
+TEST_F(ToolBox, TheArrowsStepFasterOverAnEmptyGroup)
+{
+    CreateBox(CVzToolBoxWnd::kDefaultStyle);
+    Fill();
+    Item* pEmpty = m_box.InsertItem(nullptr, L"Empty", nullptr, -1, false);
+    m_box.ActivateItem(m_pTools, false, false);
+    EXPECT_EQ(m_box.GetAutoScrollPeriod(false), 50u);
+    m_box.ActivateItem(pEmpty, false, false);
+    m_box.RecalcLayout(false, 0);
+    EXPECT_EQ(m_box.GetAutoScrollPeriod(true), 20u);
+}
+
+TEST_F(ToolBoxInput, RenamingAppliesOnEnterOnEscapeAndOnTheKeysThatMoveTheSelection)
 {
     const struct
     {
         const wchar_t* pszTyped;
         WORD nEndKey;
         const wchar_t* pszExpected;
+        int nSelectedAfter;
     } cases[] = {
-        {L"Hammer", VK_RETURN, L"Hammer"},
-        {L"Saw", VK_ESCAPE, L"Hammer"},
-        {L"   ", VK_RETURN, L"Hammer"},
+        {L"Hammer", VK_RETURN, L"Hammer", 1},
+        {L"Saw", VK_ESCAPE, L"Saw", 1},
+        {L"   ", VK_RETURN, L"   ", 1},
+        {L"Drill", VK_DOWN, L"Drill", 2},
     };
     Item* pItem = Child(m_pTools, 1);
-    Click(pItem);
-    ASSERT_TRUE(pItem->GetFlags() & Item::kSelected);
     for (const auto& c : cases) {
+        if (!(pItem->GetFlags() & Item::kSelected))
+            Click(pItem);
+        ASSERT_TRUE(pItem->GetFlags() & Item::kSelected);
         Click(pItem);
         ASSERT_NE(m_box.GetEditorHwnd(), nullptr) << "a click on the selected item renames it";
         EXPECT_EQ(::GetFocus(), m_box.GetEditorHwnd());
+        EXPECT_EQ(::GetDlgCtrlID(m_box.GetEditorHwnd()), int(CVzToolBoxWnd::kEditorId));
         Type(c.pszTyped);
         if (c.nEndKey == VK_ESCAPE)
             WritePicture("renaming");
@@ -448,10 +532,67 @@ TEST_F(ToolBoxInput, RenamingAppliesOnEnterAndEscapeOrABlankNameKeepTheOldText)
         EXPECT_EQ(m_box.GetEditorHwnd(), nullptr);
         EXPECT_EQ(::GetFocus(), m_box.GetSafeHwnd()) << "the toolbox has the focus back";
         EXPECT_EQ(std::wstring(LPCWSTR(pItem->GetText())), c.pszExpected) << c.pszTyped;
+        EXPECT_EQ(m_pTools->GetSelectedChild(), Child(m_pTools, c.nSelectedAfter)) << c.pszTyped;
     }
-    // Items that may not be edited, and tiles, get no editor.
+    EXPECT_EQ(m_box.m_assigned, (std::vector<std::wstring>{L"Hammer", L"Saw", L"   ", L"Drill"}));
+    // Items that may not be edited, and the root, get no editor.
     EXPECT_FALSE(m_box.EditItemText(Child(m_pNotes, 0)));
     EXPECT_FALSE(m_box.EditItemText(m_box.GetRootItem()));
+}
+
+TEST_F(ToolBoxInput, AWindowThatRefusesTheEditKeepsTheTextAndTheEditorCanBeDestroyed)
+{
+    Item* pItem = Child(m_pTools, 1);
+    m_box.m_bVetoEdits = true;
+    ASSERT_TRUE(m_box.EditItemText(pItem));
+    Type(L"Saw");
+    Key(VK_RETURN);
+    EXPECT_EQ(std::wstring(LPCWSTR(pItem->GetText())), L"Tool 1");
+    EXPECT_TRUE(m_box.m_assigned.empty());
+    EXPECT_EQ(m_box.GetEditorHwnd(), nullptr);
+    // Losing the focus to another window drops the text.
+    m_box.m_bVetoEdits = false;
+    const HWND hWndEditor = m_box.CreateItemEditor(pItem);
+    ASSERT_NE(hWndEditor, nullptr);
+    EXPECT_EQ(m_box.GetEditorHwnd(), hWndEditor);
+    Type(L"Saw");
+    ::SetFocus(m_hParent);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(m_box.GetEditorHwnd(), nullptr);
+    EXPECT_FALSE(::IsWindow(hWndEditor));
+    EXPECT_EQ(std::wstring(LPCWSTR(pItem->GetText())), L"Tool 1");
+    const HWND hWndAgain = m_box.CreateItemEditor(m_pTools);
+    EXPECT_EQ(hWndAgain, nullptr) << "the caption may not be edited";
+    const HWND hWndThird = m_box.CreateItemEditor(pItem);
+    ASSERT_NE(hWndThird, nullptr);
+    m_box.DestroyItemEditor(hWndThird);
+    EXPECT_FALSE(::IsWindow(hWndThird));
+    EXPECT_EQ(m_box.GetEditorHwnd(), nullptr);
+}
+
+TEST_F(ToolBox, DerivedWindowsPaintTheArrowsBackgroundAndShowTheirOwnTexts)
+{
+    CreateBox(CVzToolBoxWnd::kDefaultStyle);
+    Fill();
+    m_box.ActivateItem(m_pTools, false, false);
+    m_box.SetWindowPos(nullptr, 0, 0, kWidth, 120, SWP_NOMOVE | SWP_NOZORDER);
+    m_box.SetActiveScrollPos(1, true);
+    m_box.m_clrArrowBack = RGB(255, 0, 255);
+    m_box.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(m_box.m_paintedActive, m_box.GetActiveAreaRect());
+    EXPECT_TRUE(m_box.m_bPaintedWithRegion) << "the items are clipped to the area's region";
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureWindow(m_box.GetSafeHwnd(), capture, TRUE));
+    for (const CRect& rcArrow : {m_box.GetActiveUpArrowRect(), m_box.GetActiveDownArrowRect()}) {
+        ASSERT_FALSE(rcArrow.IsRectEmpty());
+        EXPECT_EQ(capture.Pixel(rcArrow.left + 2, rcArrow.top + 2), RGB(255, 0, 255));
+    }
+    EXPECT_EQ(&m_box.GetItemIconRef(m_pTools), &m_pTools->GetIcon());
+    const int nOwnWidth = m_pTools->GetSize().cx;
+    m_box.m_strShownText = L"A text that is much longer than the caption's own";
+    m_box.InvalidateLayout(false, false);
+    m_box.RecalcLayout(false, 0);
+    EXPECT_GT(m_pTools->GetSize().cx, nOwnWidth) << "the caption is measured with the shown text";
 }
 
 TEST_F(ToolBox, PicturesInThreeThemes)
