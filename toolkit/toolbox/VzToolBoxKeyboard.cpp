@@ -73,10 +73,9 @@ CVzToolBoxWnd::TOOLBOX_ITEM_DATA* CVzToolBoxWnd::MoveSelection(bool bBackwards, 
     const bool bList = (m_pActiveGroup->GetFlags() & Item::kList) != 0;
     if ((bList && bTilesOnly) || (!bList && bListsOnly))
         return nullptr;
-    // A first press selects the first item itself.
-    Item* pTarget = !(pStart->GetFlags() & Item::kSelected) ? pStart
-                    : bList || !bVertical ? pStart->GetRelative(Item::kSibling, bBackwards ? -1 : 1, true)
-                                          : pStart->GetRelative(Item::kTileVertical, bBackwards ? -1 : 1, true);
+    // From the first item too when nothing is selected yet.
+    Item* pTarget = bList || !bVertical ? pStart->GetRelative(Item::kSibling, bBackwards ? -1 : 1, true)
+                                        : pStart->GetRelative(Item::kTileVertical, bBackwards ? -1 : 1, true);
     if (!pTarget)
         return pStart;
     if (pTarget->GetParent() != m_pActiveGroup) {

@@ -743,11 +743,13 @@ TEST_F(ToolBoxInput, KeysMoveTheSelectionAndCtrlSwitchesTheGroup)
         const wchar_t* pszGroup;
         const wchar_t* pszSelected;
     } cases[] = {
-        {VK_DOWN, false, L"Tools", L"Tool 0"}, {VK_DOWN, false, L"Tools", L"Tool 1"},
+        // With nothing selected a key moves from the first item.
+        {VK_DOWN, false, L"Tools", L"Tool 1"}, {VK_DOWN, false, L"Tools", L"Tool 2"},
         {VK_END, false, L"Tools", L"Tool 29"}, {VK_HOME, false, L"Tools", L"Tool 0"},
         {VK_UP, false, L"Tools", L"Tool 0"},   {VK_DOWN, true, L"Shapes", L""},
-        {VK_RIGHT, false, L"Shapes", L"Shape 0"}, {VK_RIGHT, false, L"Shapes", L"Shape 1"},
-        {VK_DOWN, false, L"Shapes", L"Shape 12"}, {VK_END, true, L"Notes", L""},
+        {VK_LEFT, false, L"Shapes", L""},      {VK_RIGHT, false, L"Shapes", L"Shape 1"},
+        {VK_LEFT, false, L"Shapes", L"Shape 0"}, {VK_DOWN, false, L"Shapes", L"Shape 11"},
+        {VK_END, true, L"Notes", L""},
         {VK_HOME, true, L"Tools", L"Tool 0"},
     };
     for (const auto& c : cases) {
