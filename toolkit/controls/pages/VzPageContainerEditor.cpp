@@ -99,10 +99,7 @@ void CVzPageContainerWnd::CItemTextEditWnd::EndEdit(bool bApply)
     CString strText;
     GetWindowText(strText);
     CVzPageContainerWnd& container = m_container;
-    const bool bAgreed = container.OnCaptionEditEnd(&m_page, bApply);
-    CString strTrimmed = strText;
-    strTrimmed.Trim();
-    if (bAgreed && bApply && !strTrimmed.IsEmpty())
+    if (container.OnCaptionEditEnd(&m_page, bApply) && bApply)
         m_page.SetCaption(strText);
     if (container.m_hWnd && ::GetFocus() != container.m_hWnd)
         container.SetFocus();

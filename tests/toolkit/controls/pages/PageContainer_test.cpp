@@ -262,7 +262,7 @@ TEST_F(PageContainerTest, WheelAndDraggedBackgroundScroll)
     EXPECT_FALSE(m_container.IsDragScrolling());
 }
 
-TEST_F(PageContainerTest, CaptionEditorAppliesEnterAndKeepsOnEscapeOrEmpty)
+TEST_F(PageContainerTest, CaptionEditorAppliesEnterAndEmptyTextAndKeepsOnEscape)
 {
     Make(kScrolling);
     const struct
@@ -273,7 +273,7 @@ TEST_F(PageContainerTest, CaptionEditorAppliesEnterAndKeepsOnEscapeOrEmpty)
     } rows[] = {
         {"enter applies", {'I', 'N', 'B', 'O', 'X', VK_RETURN}, L"inbox"},
         {"escape keeps", {'Z', VK_ESCAPE}, L"inbox"},
-        {"empty keeps", {VK_BACK, VK_RETURN}, L"inbox"},
+        {"empty applies", {VK_BACK, VK_RETURN}, L""},
     };
     for (const auto& row : rows) {
         CtrlClick(OnScreen(m_container.GetPage(0)->m_rcCaption));
