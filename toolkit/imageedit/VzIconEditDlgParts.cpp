@@ -140,13 +140,14 @@ bool CVzIconEditDlg::CPaletteViewer::OnCurrentColorChanged(bool bForeground, COL
         return false;
     if (m_pDialog == nullptr)
         return true;
+    // The palette's own guard: the editor stores the colour and its echo back stops here.
     CSurfaceEditor& editor = m_pDialog->m_wndEditor;
-    editor.m_nColorGuard |= nBit;
+    m_nColorGuard |= nBit;
     if (bForeground)
         editor.SetForegroundColor(clrNew);
     else
         editor.SetBackgroundColor(clrNew);
-    editor.m_nColorGuard &= ~nBit;
+    m_nColorGuard &= ~nBit;
     return true;
 }
 

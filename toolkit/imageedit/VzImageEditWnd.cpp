@@ -5,6 +5,9 @@
 #include "toolkit/imageedit/VzImageEditWnd.h"
 
 #include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 
 #include <algorithm>
 #include "framework/include/AfxWindowsX.h"
@@ -16,7 +19,8 @@ const TCHAR CVzImageEditWnd::kWindowClassName[] = _T("VaraZER-ImageEditWindow");
 namespace {
 
 // Floor division: a client pixel left of or above the image maps to a negative image pixel, so a
-// click in the margin never lands on column or row 0.
+// click in the margin never lands on column or row 0 (a division toward zero would paint the image's
+// first column and row from up to a zoom's width outside it).
 int FloorDiv(int a, int b)
 {
     const int q = a / b;
@@ -525,6 +529,8 @@ bool CVzImageEditWnd::DoMouseWheel(UINT nFlags, short zDelta, int x, int y)
     if ((m_dwEditStyle & kStyleNoWheel) != 0 || IsTracking())
         return true;
     CWnd::CancelToolTips();
+    // The toolkit's shared tip would stay behind over a picture that moves.
+    CVzPopupMenuWnd::GetSite().GetTipWnd()->Hide();
     if ((nFlags & MK_CONTROL) == 0)
         return CVzScrollWnd::DoMouseWheel(nFlags, zDelta, x, y);
     const int nZoom = std::clamp(m_nZoom + (zDelta < 0 ? 1 : -1), kZoomMin, kZoomMax);

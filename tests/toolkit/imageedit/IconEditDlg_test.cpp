@@ -203,3 +203,29 @@ TEST_F(IconEditDlgTest, SettingsString)
     };
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
+
+TEST_F(IconEditDlgTest, AColourPickedInThePaletteReachesTheEditor)
+{
+    CScriptedIconEditDlg dialog;
+    IconOfSize(dialog.m_icon, 16, 16);
+    dialog.m_script = [](CScriptedIconEditDlg& dlg) {
+        // Cells of the palette other than the editor's present colours.
+        const CArray<COLORREF, COLORREF>& colors = dlg.m_wndPalette.GetColors();
+        COLORREF clrFore = CLR_NONE, clrBack = CLR_NONE;
+        for (INT_PTR i = 0; i < colors.GetSize(); ++i) {
+            if (clrFore == CLR_NONE && colors[i] != dlg.m_wndEditor.GetForegroundColor())
+                clrFore = colors[i];
+            if (clrBack == CLR_NONE && colors[i] != dlg.m_wndEditor.GetBackgroundColor())
+                clrBack = colors[i];
+        }
+        ASSERT_NE(clrFore, CLR_NONE);
+        ASSERT_NE(clrBack, CLR_NONE);
+        dlg.m_wndPalette.SetForegroundColor(clrFore, true);
+        dlg.m_wndPalette.SetBackgroundColor(clrBack, true);
+        EXPECT_EQ(dlg.m_wndEditor.GetForegroundColor(), clrFore);
+        EXPECT_EQ(dlg.m_wndEditor.GetBackgroundColor(), clrBack);
+        EXPECT_EQ(dlg.m_wndPalette.GetForegroundColor(), clrFore);
+        dlg.SendMessage(WM_COMMAND, IDCANCEL);
+    };
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}

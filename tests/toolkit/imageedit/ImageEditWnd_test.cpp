@@ -5,6 +5,9 @@
 #include "tests/support/WindowTestHarness.h"
 #include "tests/toolkit/imageedit/ImageEditTestSupport.h"
 #include "toolkit/core/resources/VzRawCursor.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +128,7 @@ TEST(ImageEditWndTest, ZoomLimitsAndWheel)
 
 // At zoom 8 with the margin the image starts at client pixel 7; the margin maps outside the image, so a
 // click there paints nothing.
-TEST(ImageEditWndTest, ClientToImageMapping)
+TEST(ImageEditWndTest, ClientToImageMappingLeavesTheMarginOutsideTheImage)
 {
     CEditorFixture fixture(10, 10, kWhite, 8, CVzImageEditWnd::kStyleMargin);
     ASSERT_TRUE(fixture.IsReady());
@@ -151,6 +154,23 @@ TEST(ImageEditWndTest, ClientToImageMapping)
     WindowTest::PumpUntilIdle();
     EXPECT_EQ(PixelOf(editor, 0, 0), kWhite);
     EXPECT_EQ(editor.GetUndoCount(), 0);
+}
+
+TEST(ImageEditWndTest, TheWheelHidesTheToolkitsTip)
+{
+    CEditorFixture fixture(16, 16, kWhite, 4);
+    ASSERT_TRUE(fixture.IsReady());
+    CVzImageEditWnd& editor = fixture.m_editor;
+    CVzPopupMenuTipWnd* pTip = CVzPopupMenuWnd::GetSite().GetTipWnd();
+    pTip->SetText(L"Pencil");
+    pTip->SetShapeKind(CVzPopupMenuTipWnd::kShapeBelowNoIcon);
+    CRect rcEditor;
+    editor.GetWindowRect(&rcEditor);
+    ASSERT_TRUE(pTip->ShowForRect(editor.m_hWnd, rcEditor));
+    pTip->SendMessage(WM_TIMER, CVzPopupMenuTipWnd::kTimerShow);
+    ASSERT_TRUE(pTip->IsWindowVisible());
+    editor.DoMouseWheel(MK_CONTROL, -120, 0, 0);
+    EXPECT_FALSE(pTip->IsWindowVisible());
 }
 
 TEST(ImageEditWndTest, ResizeImage)
