@@ -12,6 +12,8 @@
 #include "tests/support/PngWriter.h"
 #include "tests/toolkit/controls/msgbox/MsgBoxDriver.h"
 #include "tests/toolkit/ribbon/RibbonFrameFixture.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 #include "toolkit/ribbon/res/RibbonResources.h"
 
 #include <string>
@@ -306,6 +308,42 @@ TEST_F(RibbonOptions, TheCheckBoxPlacesTheToolbarOnOk)
     RealClick(QatbPage().m_wndBelow);
     RealClick(m_pDialog->m_wndOk);
     EXPECT_TRUE(Bar().IsQuickAccessToolbarAbove());
+}
+
+// A theme that paints option pages in its own style but leaves their background to its colour.
+class CThemedOptionsPages : public CVzPaintManagerOffice2007_R2_LunaBlue
+{
+public:
+    bool IsRibbonOptionsPageThemed() const override { return true; }
+    bool PaintWindowBackground(bool, CDC&, CWnd*, LPARAM) override { return false; }
+};
+
+TEST_F(RibbonOptions, AThemeThatPaintsOptionPagesFillsThemWithItsBackgroundColour)
+{
+    Open();
+    ASSERT_TRUE(OpenDialog());
+    CVzRibbonOptionsPageCustomizeQATB& page = QatbPage();
+    CRect rcClient;
+    page.GetClientRect(rcClient);
+    const auto Corner = [&] {
+        CClientDC dcWindow(&page);
+        CDC dc;
+        dc.CreateCompatibleDC(&dcWindow);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&dcWindow, rcClient.Width(), rcClient.Height());
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        page.PaintPageBackground(dc, rcClient);
+        const COLORREF clr = dc.GetPixel(rcClient.right - 2, rcClient.bottom - 2);
+        dc.SelectObject(pOld);
+        return clr;
+    };
+    EXPECT_EQ(Corner(), RGB(255, 255, 255)) << "the page's own white";
+    auto* pTheme = new CThemedOptionsPages;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    WindowTest::PumpUntilIdle();
+    const COLORREF clrTheme = pTheme->ColorByIndex(1000, &page);
+    ASSERT_NE(clrTheme, RGB(255, 255, 255));
+    EXPECT_EQ(Corner(), clrTheme);
 }
 
 TEST(RibbonOptionsLayout, MarlettGlyphsTakeTwoThirdsOfTheButton)

@@ -14,6 +14,9 @@ IMPLEMENT_DYNAMIC(CVzRibbonOptionsPage, CVzResizableDialog)
 
 namespace {
 
+// Theme colours of a page the theme paints: its background, the header text and the header's shadow.
+constexpr int kThemeColorBackground = 1000, kThemeColorHeaderText = 18, kThemeColorShadowText = 15;
+
 constexpr int kMinGlyphSize = 6;
 
 } // namespace
@@ -66,11 +69,18 @@ void CVzRibbonOptionsPage::PostNcDestroy()
 
 void CVzRibbonOptionsPage::PaintPageBackground(CDC& dc, const CRect& rect)
 {
-    dc.FillSolidRect(rect, m_clrPageBackground);
-    if (!m_bmpBanner.IsEmpty()) {
-        const SIZE size = m_bmpBanner.GetSize();
-        if (dc.RectVisible(CRect(0, 0, size.cx, size.cy)))
-            m_bmpBanner.DrawAt(dc.m_hDC, 0, 0, size.cx, size.cy, SRCCOPY);
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    const bool bThemed = pTheme && pTheme->IsRibbonOptionsPageThemed();
+    if (bThemed) {
+        if (!pTheme->PaintWindowBackground(true, dc, this))
+            dc.FillSolidRect(rect, pTheme->ColorByIndex(kThemeColorBackground, this));
+    } else {
+        dc.FillSolidRect(rect, m_clrPageBackground);
+        if (!m_bmpBanner.IsEmpty()) {
+            const SIZE size = m_bmpBanner.GetSize();
+            if (dc.RectVisible(CRect(0, 0, size.cx, size.cy)))
+                m_bmpBanner.DrawAt(dc.m_hDC, 0, 0, size.cx, size.cy, SRCCOPY);
+        }
     }
     CWnd* pHeader = m_hWnd ? GetDlgItem(IDC_VZ_RIBBON_OPTIONS_HEADER) : nullptr;
     if (!pHeader || m_strHeaderText.IsEmpty() || !m_fontPage.GetSafeHandle())
@@ -80,10 +90,21 @@ void CVzRibbonOptionsPage::PaintPageBackground(CDC& dc, const CRect& rect)
     ScreenToClient(rcHeader);
     if (!dc.RectVisible(rcHeader))
         return;
-    const COLORREF clrOld = dc.SetTextColor(m_clrHeaderText);
+    constexpr UINT kFormat = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
     const int nOldMode = dc.SetBkMode(TRANSPARENT);
     CFont* pOldFont = dc.SelectObject(&m_fontPage);
-    dc.DrawText(m_strHeaderText, rcHeader, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+    COLORREF clrOld;
+    if (bThemed) {
+        // The theme's text over a shadow one pixel right and down.
+        CRect rcShadow = rcHeader;
+        rcShadow.OffsetRect(1, 1);
+        clrOld = dc.SetTextColor(pTheme->ColorByIndex(kThemeColorShadowText, this));
+        dc.DrawText(m_strHeaderText, rcShadow, kFormat);
+        dc.SetTextColor(pTheme->ColorByIndex(kThemeColorHeaderText, this));
+    } else {
+        clrOld = dc.SetTextColor(m_clrHeaderText);
+    }
+    dc.DrawText(m_strHeaderText, rcHeader, kFormat);
     dc.SelectObject(pOldFont);
     dc.SetBkMode(nOldMode);
     dc.SetTextColor(clrOld);
