@@ -920,10 +920,15 @@ public:
     virtual bool IsRibbonCaptionIntegrated() const { return false; }
     virtual bool HasRibbonQuickAccessSeparator() const { return false; }
     virtual int GetRibbonFileMenuOverlap() const { return 0; }
+    // Lets the theme change the icon (null while the item has none) and the text of the file menu's
+    // Options or Exit item; true when it did.
+    virtual bool QueryRibbonFileMenuItem(UINT, CVzCmdIcon*, CString&, CVzRibbonBar*, LPARAM = 0) { return false; }
     // False leaves the file button's place, and its look, to the bar.
     virtual bool LayoutRibbonFileButton(CVzRibbonButtonFile*, LPARAM = 0) { return false; }
     virtual bool PaintRibbonFileButton(CDC&, CVzRibbonButtonFile*, LPARAM = 0) { return false; }
     virtual CRect GetRibbonPopupPageMargins(const CVzRibbonPage* pPage, LPARAM lParam = 0) const;
+    // Adjusts the menu's border metrics for a ribbon pop-up showing the page; the base keeps them.
+    virtual void GetRibbonPopupBorders(RECT&, const CVzRibbonPage*, LPARAM = 0) const {}
     // ---- Ribbon dialog launchers and the quick access expand button (ops/ribbon) ----
     virtual bool IsRibbonDialogLauncherVisible(CVzBarButton* pLauncher, LPARAM lParam = 0);
     virtual CSize GetRibbonDialogLauncherSize(CDC& dc, CVzBarButton* pLauncher, LPARAM lParam = 0);

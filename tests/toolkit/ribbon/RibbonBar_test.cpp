@@ -428,6 +428,16 @@ TEST_F(RibbonBar, MinimisedRibbonDropsTheClickedTabPageDown)
     WindowTest::PumpUntilIdle();
     CVzPopupMenuWnd::stat_CloseOpenMenus();
     WindowTest::PumpUntilIdle();
+    // Expanding the ribbon closes a dropped-down page.
+    Click(Bar().GetTabButton(1));
+    pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
+    ASSERT_NE(pPopup, nullptr);
+    const HWND hWndPopup = pPopup->GetSafeHwnd();
+    Bar().SetExpanded(true, true);
+    EXPECT_FALSE(::IsWindow(hWndPopup) && ::IsWindowVisible(hWndPopup));
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    Bar().SetExpanded(false, true);
+    Relayout();
 
     // Without the mode a tab click expands the ribbon again.
     Bar().SetTabPopupMode(false);
@@ -705,6 +715,41 @@ TEST_F(RibbonBar, FileMenuListsTheCommandsThenOptionsAndExit)
     WindowTest::PumpUntilIdle();
     EXPECT_EQ(m_pFrame->m_nCloseRequests, 1);
     EXPECT_EQ(CVzPopupMenuWnd::stat_GetTrackedMenu(), nullptr);
+}
+
+// A theme that names the file menu's Exit item itself.
+class CExitNamingTheme : public CVzPaintManagerOffice2007_R2_LunaBlue
+{
+public:
+    bool QueryRibbonFileMenuItem(UINT nItem, CVzCmdIcon* pIcon, CString& strText, CVzRibbonBar*, LPARAM) override
+    {
+        m_bIconPassed = pIcon != nullptr;
+        if (nItem != ID_VZ_RIBBON_FILE_EXIT)
+            return false;
+        strText = L"Leave";
+        return true;
+    }
+    bool m_bIconPassed = false;
+};
+
+TEST_F(RibbonBar, TheThemeHasTheLastWordOnTheFileMenusBottomItems)
+{
+    auto* pTheme = new CExitNamingTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    CVzRibbonBar bar;
+    const struct
+    {
+        UINT nItem;
+        bool bAnswer;
+        const wchar_t* pszText;
+    } rows[] = {{ID_VZ_RIBBON_FILE_EXIT, true, L"Leave"}, {ID_VZ_RIBBON_FILE_OPTIONS, false, L"Options"}};
+    for (const auto& r : rows) {
+        CVzCmdIcon icon;
+        CString strText;
+        EXPECT_EQ(bar.QueryFileMenuItem(r.nItem, icon, strText), r.bAnswer) << r.pszText;
+        EXPECT_EQ(std::wstring(LPCWSTR(strText)), r.pszText);
+        EXPECT_EQ(pTheme->m_bIconPassed, !icon.IsEmpty()) << "the icon goes to the theme only when there is one";
+    }
 }
 
 // A file menu narrower than its bottom buttons (a small gallery, one short command) widens for them:
@@ -1696,6 +1741,28 @@ TEST_F(RibbonBar, TheBarsNonClientMouseMessagesGoToTheFrame)
         Bar().SendMessage(nMessage, HTNOWHERE, MAKELPARAM(-5000, -5000));
     ::SetWindowLongPtrW(m_pFrame->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CSpy::oldProc));
     EXPECT_EQ(CSpy::received, messages);
+}
+
+TEST_F(RibbonBar, EveryMouseButtonInTheCaptionStripGoesToTheFrame)
+{
+    Open();
+    ASSERT_TRUE(Bar().IsCaptionIntegrated());
+    ASSERT_FALSE(Bar().IsCaptionComposited()) << "on the glass the frame has its caption itself";
+    const CPoint pt(Bar().GetCaptionQuickAccessRect().right + 40, Bar().GetCaptionHeight(nullptr) / 2);
+    CSpy::received.clear();
+    CSpy::oldProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(m_pFrame->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CSpy::Proc)));
+    const std::pair<UINT, UINT> rows[] = {{WM_RBUTTONDBLCLK, WM_NCRBUTTONDBLCLK},
+                                          {WM_MBUTTONDOWN, WM_NCMBUTTONDOWN},
+                                          {WM_MBUTTONUP, WM_NCMBUTTONUP},
+                                          {WM_MBUTTONDBLCLK, WM_NCMBUTTONDBLCLK}};
+    std::vector<UINT> expected;
+    for (const auto& [nMessage, nNcMessage] : rows) {
+        Bar().SendMessage(nMessage, 0, MAKELPARAM(pt.x, pt.y));
+        expected.push_back(nNcMessage);
+    }
+    ::SetWindowLongPtrW(m_pFrame->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CSpy::oldProc));
+    EXPECT_EQ(CSpy::received, expected);
 }
 
 // ---- Office 2010 ----

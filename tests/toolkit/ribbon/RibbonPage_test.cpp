@@ -13,6 +13,7 @@
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
 #include "toolkit/ribbon/page/VzRibbonPage.h"
 #include "toolkit/ribbon/page/VzRibbonPopupMenuWnd.h"
+#include "toolkit/ribbon/res/RibbonResources.h"
 
 #include <gtest/gtest.h>
 
@@ -444,7 +445,13 @@ public:
         m_messages.push_back(nMessage);
         CVzRibbonNode::OnSystemChange(pPM, nMessage, wParam, lParam);
     }
+    void OnSysColorChange(CVzPaintManager* pPM) override
+    {
+        ++m_nColourChanges;
+        CVzRibbonNode::OnSysColorChange(pPM);
+    }
     std::vector<UINT> m_messages;
+    int m_nColourChanges = 0;
 };
 
 } // namespace
@@ -483,6 +490,10 @@ TEST_F(RibbonPage, SystemChangesReachTheCommandTree)
         m_page.SendMessage(nMessage, nMessage == WM_DISPLAYCHANGE ? 32 : 0,
                            nMessage == WM_DISPLAYCHANGE ? MAKELPARAM(1024, 768) : 0);
     EXPECT_EQ(pNode->m_messages, messages);
+    // A new theme reaches the tree too.
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2010_R2_Blue));
+    WindowTest::PumpUntilIdle();
+    EXPECT_GE(pNode->m_nColourChanges, 1);
 }
 
 TEST_F(RibbonPage, ACollapsedGroupDropsItsContentDownBelowIt)
@@ -584,4 +595,123 @@ TEST_F(RibbonPage, AClickOnTheCollapsedGroupOrOutsideClosesItsDropDown)
         WindowTest::SendMouse(CPoint(rcParent.right - 60, rcParent.top + 5));
         Settle();
     }
+}
+
+TEST_F(RibbonPage, ArrowKeysMoveBetweenButtonsPreferringSmallOnesAndToolGroupButtons)
+{
+    ASSERT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
+    LayOut(kParentWidth);
+    const int nCut = m_page.CommandToIndex(102);
+    ASSERT_GE(nCut, 0);
+    EXPECT_GE(m_page.HandleNavigationKey(VK_DOWN, nCut), 0) << "the page navigates by its buttons' places";
+    EXPECT_EQ(m_page.HandleNavigationKey('A', nCut), -1) << "only Tab and the arrows";
+    // Small and medium buttons are targets, large ones not, unless they sit in a tool group.
+    const struct
+    {
+        UINT nCmdId;
+        int nVisualSize;
+        bool bTarget;
+    } rows[] = {{103, 0, true}, {103, 1, true}, {103, 2, false}, {112, 2, true}};
+    for (const auto& r : rows) {
+        CVzBarButton* pButton = m_page.GetButton(m_page.CommandToIndex(r.nCmdId));
+        ASSERT_TRUE(pButton && pButton->GetRibbonNode()) << r.nCmdId;
+        pButton->GetRibbonNode()->SetVisualSize(r.nVisualSize, 0);
+        EXPECT_EQ(m_page.IsArrowKeyTarget(pButton, VK_RIGHT), r.bTarget) << r.nCmdId << " at " << r.nVisualSize;
+    }
+}
+
+TEST_F(RibbonPage, ClosingMenusClosesTheGroupPopUpAndOnlyAPopUpPageCountsAsHostedInAPopUp)
+{
+    CVzRibbonButtonGroup* pCollapsed = BuildNarrowWithACollapsedGroup();
+    ASSERT_TRUE(pCollapsed);
+    EXPECT_FALSE(m_page.IsHostedInPopup());
+    EXPECT_FALSE(pCollapsed->IsDropDownBlocked());
+    pCollapsed->ModifyStyle(CVzBarButton::kStyleDisabled);
+    EXPECT_FALSE(pCollapsed->IsDropDownBlocked()) << "a collapsed group opens while disabled";
+    pCollapsed->ModifyStyle(0, CVzBarButton::kStyleDisabled);
+    pCollapsed->OnTrackPopup(CPoint(0, 0), false, true);
+    Settle();
+    CVzRibbonPopupMenuWnd* pPopup = FindGroupPopup();
+    ASSERT_TRUE(pPopup && pPopup->IsWindowVisible());
+    CVzRibbonPage& popupPage = pPopup->GetPage();
+    EXPECT_TRUE(popupPage.IsHostedInPopup()) << "its buttons keep their hover while menus open";
+    // An expanded group in the pop-up has no drop-down to open, disabled or not.
+    CVzRibbonButtonGroup* pShown = popupPage.GetGroup(0);
+    ASSERT_TRUE(pShown);
+    pShown->ModifyStyle(CVzBarButton::kStyleDisabled);
+    EXPECT_TRUE(pShown->IsDropDownBlocked());
+    pShown->ModifyStyle(0, CVzBarButton::kStyleDisabled);
+    CVzToolControlBar::stat_BroadcastClosePopups();
+    Settle();
+    pPopup = FindGroupPopup();
+    EXPECT_FALSE(pPopup && pPopup->IsWindowVisible() && !pPopup->IsFading());
+}
+
+// A theme that widens the ribbon pop-ups' left border and records the page it was asked for.
+class CWideBorderTheme : public CVzPaintManagerOffice2007_R2_LunaBlue
+{
+public:
+    static constexpr int kExtra = 7;
+    void GetRibbonPopupBorders(RECT& rc, const CVzRibbonPage* pPage, LPARAM) const override
+    {
+        rc.left += kExtra;
+        m_pAsked = pPage;
+    }
+    mutable const CVzRibbonPage* m_pAsked = nullptr;
+};
+
+TEST_F(RibbonPage, TheThemeGivesTheGroupPopUpItsBorders)
+{
+    CVzRibbonButtonGroup* pCollapsed = BuildNarrowWithACollapsedGroup();
+    ASSERT_TRUE(pCollapsed);
+    auto* pTheme = new CWideBorderTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    Settle();
+    pCollapsed->OnTrackPopup(CPoint(0, 0), false, true);
+    Settle();
+    CVzRibbonPopupMenuWnd* pPopup = FindGroupPopup();
+    ASSERT_TRUE(pPopup);
+    RECT rcBorders, rcMenuBorders;
+    pPopup->ApplyBorderMetrics(rcBorders);
+    pPopup->CVzPopupControlMenuWnd::ApplyBorderMetrics(rcMenuBorders);
+    EXPECT_EQ(pTheme->m_pAsked, &pPopup->GetPage());
+    EXPECT_EQ(rcBorders.left, rcMenuBorders.left + CWideBorderTheme::kExtra);
+    EXPECT_EQ(rcBorders.top, rcMenuBorders.top);
+}
+
+TEST_F(RibbonPage, TheFileMenusExitClosesTheTopLevelWindowAndOptionsIsTheRibbonsToOpen)
+{
+    const HWND hParent = m_host.GetParentHwnd();
+    m_page.OnFileMenuCommand(ID_VZ_RIBBON_FILE_OPTIONS);
+    EXPECT_FALSE(m_page.ShowOptionsDialog()) << "a page has no options dialog of its own";
+    EXPECT_TRUE(::IsWindow(hParent));
+    m_page.OnFileMenuCommand(ID_VZ_RIBBON_FILE_EXIT);
+    WindowTest::PumpUntilIdle();
+    EXPECT_FALSE(::IsWindow(hParent)) << "SC_CLOSE closed the page's top-level parent";
+}
+
+// A theme that counts its end-of-paint notices per object.
+class CPaintNoticeTheme : public CVzPaintManagerOffice2007_R2_LunaBlue
+{
+public:
+    void NotifyAfterPaint(CObject* pObject, LPARAM lParam) override
+    {
+        if (pObject == m_pWatched)
+            ++m_nNotices;
+        CVzPaintManagerOffice2007_R2_LunaBlue::NotifyAfterPaint(pObject, lParam);
+    }
+    CObject* m_pWatched = nullptr;
+    int m_nNotices = 0;
+};
+
+TEST_F(RibbonPage, APaintOfThePageEndsWithTheThemesNotice)
+{
+    auto* pTheme = new CPaintNoticeTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    ASSERT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
+    LayOut(kParentWidth);
+    WindowTest::PumpUntilIdle();
+    pTheme->m_pWatched = &m_page;
+    m_page.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_GE(pTheme->m_nNotices, 1);
 }

@@ -450,7 +450,7 @@ void CVzBarButton::Paint(CDC& dc)
     bool bHover = !bCustomize && IsHover();
     const bool bIndeterminate = !bCustomize && IsIndeterminate();
     const bool bEnabled = bCustomize || !IsDisabled();
-    if (!bCustomize && !m_pBar->IsHoverShownWhileMenuOpen()) {
+    if (!bCustomize && !m_pBar->IsHostedInPopup()) {
         if (CVzToolControlBar::g_bMenuTracking || CVzPopupMenuWnd::stat_IsTopMenuOpen())
             bHover = false;
         else if (!bHover && IsPressedMark())
@@ -543,7 +543,7 @@ void BringFloatingBarForward(CVzToolControlBar& bar)
 
 int CVzBarButton::OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimation)
 {
-    if (!m_pBar || !m_pBar->m_hWnd || IsCustomizeMode() || (IsDisabled() && !CanDropDownWhenDisabled()))
+    if (!m_pBar || !m_pBar->m_hWnd || IsCustomizeMode() || IsDropDownBlocked())
         return -1;
     // A hosted control opens its own drop-down.
     if (m_pCtrl && m_pCtrl->m_hWnd) {

@@ -108,6 +108,8 @@ public:
     // The pop-up flag given with the menu.
     virtual bool GetMenuPopupFlag() const { return (m_nLayoutFlags & kLayoutMenuPopup) != 0; }
     virtual bool CanDropDownWhenDisabled() const { return IsAbleToTrackMenu(); }
+    // A disabled button whose drop-down may not open while disabled: a press leaves it alone.
+    virtual bool IsDropDownBlocked() const { return IsDisabled() && !CanDropDownWhenDisabled(); }
     virtual bool IsDropDownArrowShown() const;
     virtual bool IsAbleToTrackMenu() const;
     // The drop-down's placement against the button (the menu's alignment code for the side the bar is

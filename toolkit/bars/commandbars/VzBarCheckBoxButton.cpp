@@ -42,7 +42,7 @@ int CVzBarCheckBoxButton::LookCode() const
     if (IsDisabled() && !bCustomize)
         return kLookDisabled;
     bool bHot = !bCustomize && (IsHover() || IsMenuBarKeyboardSelection());
-    if (!bCustomize && !(m_pBar && m_pBar->IsHoverShownWhileMenuOpen())) {
+    if (!bCustomize && !(m_pBar && m_pBar->IsHostedInPopup())) {
         if (CVzToolControlBar::g_bMenuTracking || CVzPopupMenuWnd::stat_IsTopMenuOpen())
             bHot = false;
         else if (!bHot && IsPressedMark())

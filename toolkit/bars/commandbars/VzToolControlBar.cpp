@@ -33,7 +33,7 @@ namespace {
 // The menus sit below the bars and reach them through the link, filled in as soon as tool bars exist.
 const bool g_bMenuBarsLinked = [] {
     CVzMenuBarsLink::pfnIsMenuTracking = [] { return CVzToolControlBar::g_bMenuTracking; };
-    CVzMenuBarsLink::pfnNotifyMenuTrackingEnded = &CVzToolControlBar::stat_NotifyMenuTrackingEnded;
+    CVzMenuBarsLink::pfnNotifyMenuTrackingEnded = &CVzToolControlBar::stat_BroadcastClosePopups;
     CVzMenuBarsLink::pfnReleasePressedButtons = &CVzToolControlBar::stat_ReleasePressedButtons;
     CVzMenuBarsLink::pfnIsMenuButtonAt = &CVzToolControlBar::stat_IsTrackingMenuButtonAt;
     CVzMenuBarsLink::pfnClearMenuButton = [] { CVzToolControlBar::g_pTrackingMenuButton = nullptr; };
@@ -368,7 +368,7 @@ bool CVzToolControlBar::SetButtonCtrl(int nIndex, CWnd* pCtrl, bool bDeleteWithB
     return true;
 }
 
-void CVzToolControlBar::SyncButtonControls()
+void CVzToolControlBar::PlaceButtonControls()
 {
     if (!m_hWnd)
         return;

@@ -73,8 +73,9 @@ public:
     virtual bool IsDisabledHoverAllowed(const CVzBarButton* pButton) const { return true; }
     // Whether moving onto the button while a button menu is open switches the menu to it.
     virtual bool IsHoverMenuSwitchAllowed(const CVzBarButton* pButton) const { return true; }
-    // Whether buttons keep their hover look while a button menu or a top-level pop-up menu is open.
-    virtual bool IsHoverShownWhileMenuOpen() const { return false; }
+    // Whether the bar lives in a pop-up menu: its buttons then keep their hover look while a button
+    // menu or a top-level pop-up menu is open.
+    virtual bool IsHostedInPopup() const { return false; }
     // The text colour of the button (CVzBarButton::QueryColor); -1 for the theme's.
     virtual COLORREF QueryButtonColour(CDC& dc, const CVzBarButton* pButton) const { return COLORREF(-1); }
     virtual bool SetButtons(const UINT* pIds = nullptr, int nCount = 0);
@@ -128,7 +129,7 @@ public:
     virtual bool IsUpdateLocked() const { return m_nUpdateLock != 0; }
     virtual bool IsUpdateUnlocked() const { return m_nUpdateLock == 0; }
     // Every button places, shows and enables its hosted control.
-    virtual void SyncButtonControls();
+    virtual void PlaceButtonControls();
     // The theme's borders and gripper sizes for the bar (true), or the bar's own borders (false).
     virtual bool QueryBorderMetrics();
     // Whether the bar fills its whole dock row and wraps its buttons into rows instead of hiding them:
@@ -226,10 +227,11 @@ public:
     // of the next bar click, menu command or system command; -3 when the frame is not in help mode, the
     // loop already runs, or help mode or a window ends first.
     static int stat_RunHelpModeLoop(CVzToolControlBar* pBar);
-    // Every live tool bar hears that a top-level menu closed (OnMenuTrackingChanged).
-    static void stat_NotifyMenuTrackingEnded();
+    // Pop-up menus closed: every live tool bar closes the pop-ups of its own (CloseRibbonPopups); a call
+    // made while one runs returns at once.
+    static void stat_BroadcastClosePopups();
     // A top-level menu closed; tool bars themselves keep nothing that depends on it.
-    virtual void OnMenuTrackingChanged() {}
+    virtual void CloseRibbonPopups() {}
     // The next (or previous) button after the index, wrapping round, that keyboard navigation may
     // select; -1 on an empty bar, the index itself when no other button qualifies.
     int GetNextNavigableButton(int nIndex, bool bForward, bool bSkipDisabled) const;
@@ -249,8 +251,8 @@ public:
     }
     // The buttons Tab walks through, in order; false sends Tab to the arrow-key search.
     virtual bool CollectNavigableButtons(CArray<CVzBarButton*, CVzBarButton*>& arrButtons) const;
-    // Whether the button may be preferred for lying across from the current one on the other axis.
-    virtual bool IsNavigationAligned(const CVzBarButton* pButton, UINT nKey) const { return false; }
+    // Whether an arrow key prefers the button when it lies across from the current one.
+    virtual bool IsArrowKeyTarget(const CVzBarButton* pButton, UINT nKey) const { return false; }
     BYTE m_nNavigationFlags = 0;
     // The button whose text carries "&" before the (upper-case) character; the content-expand button
     // when that button is hidden by the layout; -1 when none.

@@ -142,7 +142,7 @@ int CVzToolControlBar::HandleNavigationKey(UINT nKey, int nCurrent)
             const CRect rc = pButton->GetRect();
             if (nPass == 0 && pButton->GetRuntimeClass() != pCurrent->GetRuntimeClass())
                 continue;
-            if (nPass < 2 && !(IsNavigationAligned(pButton, nKey) && OverlapsAcross(rc, rcCurrent, nKey)))
+            if (nPass < 2 && !(IsArrowKeyTarget(pButton, nKey) && OverlapsAcross(rc, rcCurrent, nKey)))
                 continue;
             if (!LiesBeyond(rc, rcCurrent, nKey))
                 continue;

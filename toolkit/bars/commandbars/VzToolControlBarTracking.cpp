@@ -319,7 +319,7 @@ void CVzToolControlBar::OnLButtonDown(UINT nFlags, CPoint point)
         stat_ReleasePressedButtons();
         return;
     }
-    if (pButton->IsDisabled() && !pButton->CanDropDownWhenDisabled()) {
+    if (pButton->IsDropDownBlocked()) {
         m_nHeldIndex = -1;
         return;
     }
@@ -523,7 +523,7 @@ void CVzToolControlBar::stat_PaintButtonIntoMenu(LPARAM lButton, CDC& dc, CVzPop
     dc.RestoreDC(nSaved);
 }
 
-void CVzToolControlBar::stat_NotifyMenuTrackingEnded()
+void CVzToolControlBar::stat_BroadcastClosePopups()
 {
     static bool s_bRunning = false;
     if (s_bRunning)
@@ -531,7 +531,7 @@ void CVzToolControlBar::stat_NotifyMenuTrackingEnded()
     s_bRunning = true;
     for (INT_PTR i = 0; i < stat_GetBarCount(); ++i)
         if (CVzToolControlBar* pBar = LiveToolBarAt(i))
-            pBar->OnMenuTrackingChanged();
+            pBar->CloseRibbonPopups();
     s_bRunning = false;
 }
 

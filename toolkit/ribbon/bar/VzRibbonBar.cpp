@@ -26,6 +26,10 @@ ON_WM_LBUTTONUP()
 ON_WM_LBUTTONDBLCLK()
 ON_WM_RBUTTONDOWN()
 ON_WM_RBUTTONUP()
+ON_WM_RBUTTONDBLCLK()
+ON_WM_MBUTTONDOWN()
+ON_WM_MBUTTONUP()
+ON_WM_MBUTTONDBLCLK()
 ON_WM_MOUSEMOVE()
 ON_WM_MOUSEWHEEL()
 ON_WM_NCHITTEST()
@@ -264,9 +268,9 @@ bool CVzRibbonBar::OnButtonCommand(CVzBarButton* pButton)
     return CVzRibbonPage::OnButtonCommand(pButton);
 }
 
-void CVzRibbonBar::OnMenuTrackingChanged()
+void CVzRibbonBar::CloseRibbonPopups()
 {
-    CVzRibbonPage::OnMenuTrackingChanged();
+    CVzRibbonPage::CloseRibbonPopups();
     const TabPopupClick click = m_tabPopupClick;
     m_tabPopupClick = TabPopupClick();
     CVzRibbonButtonTabPage* pTab = GetTabButton(click.nTab);
@@ -379,6 +383,7 @@ bool CVzRibbonBar::ShowTabPagePopup(CVzRibbonButtonTabPage* pTab, bool bByKeyboa
         CVzToolControlBar::stat_ReleasePressedButtons();
         return false;
     }
+    SetTabPagePopupWnd(pPopup->GetSafeHwnd());
     CVzRibbonPage& page = pPopup->GetPage();
     if (bKeyTips) {
         // The key tips go on in the dropped-down page: the next key chooses among its buttons.
@@ -521,24 +526,15 @@ bool CVzRibbonBar::QueryFileMenuItem(UINT nItem, CVzCmdIcon& icon, CString& strT
         strText = nItem == ID_VZ_RIBBON_FILE_OPTIONS ? L"Options" : L"Exit";
     if (m_pFileButton && m_pFileButton->QueryFileMenuItem(nItem, icon, strText))
         return true;
-    return true;
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    return pTheme && pTheme->QueryRibbonFileMenuItem(nItem, icon.IsEmpty() ? nullptr : &icon, strText, this);
 }
 
 void CVzRibbonBar::OnFileMenuCommand(UINT nItem)
 {
     if (m_pFileButton && m_pFileButton->OnFileMenuCommand(nItem))
         return;
-    if (nItem == ID_VZ_RIBBON_FILE_OPTIONS)
-        ShowOptionsDialog(0);
-    else if (nItem == ID_VZ_RIBBON_FILE_EXIT)
-        OnFileMenuExit();
-}
-
-void CVzRibbonBar::OnFileMenuExit()
-{
-    CWnd* pParent = m_hWnd ? GetParent() : nullptr;
-    if (pParent && !(pParent->GetStyle() & WS_CHILD))
-        pParent->SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+    CVzRibbonPage::OnFileMenuCommand(nItem);
 }
 
 BOOL CVzRibbonBar::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -629,6 +625,26 @@ void CVzRibbonBar::OnRButtonDown(UINT nFlags, CPoint point)
 void CVzRibbonBar::OnRButtonUp(UINT nFlags, CPoint point)
 {
     ForwardCaptionMouseMessage(WM_RBUTTONUP, nFlags, point);
+}
+
+void CVzRibbonBar::OnRButtonDblClk(UINT nFlags, CPoint point)
+{
+    ForwardCaptionMouseMessage(WM_RBUTTONDBLCLK, nFlags, point);
+}
+
+void CVzRibbonBar::OnMButtonDown(UINT nFlags, CPoint point)
+{
+    ForwardCaptionMouseMessage(WM_MBUTTONDOWN, nFlags, point);
+}
+
+void CVzRibbonBar::OnMButtonUp(UINT nFlags, CPoint point)
+{
+    ForwardCaptionMouseMessage(WM_MBUTTONUP, nFlags, point);
+}
+
+void CVzRibbonBar::OnMButtonDblClk(UINT nFlags, CPoint point)
+{
+    ForwardCaptionMouseMessage(WM_MBUTTONDBLCLK, nFlags, point);
 }
 
 BOOL CVzRibbonBar::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)

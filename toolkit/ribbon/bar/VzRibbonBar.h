@@ -65,7 +65,7 @@ public:
     virtual bool ShowTabPagePopup(CVzRibbonButtonTabPage* pTab, bool bByKeyboard);
     // A tab's page dropped down by a click takes the next press in its menu: a press on that tab within
     // the double-click time and distance closes the drop-down and counts as the tab's double click.
-    void OnMenuTrackingChanged() override;
+    void CloseRibbonPopups() override;
 
     // ---- Layout ----
     void PlaceTabRow(CDC& dc, const CRect& rcRow) override;
@@ -119,16 +119,16 @@ public:
     bool SerializeCustomizeState(CArchive& ar, bool bRethrow) override;
 
     // ---- File menu ----
-    // Fills the icon and text of the file menu's Options or Exit item (the item's command id).
-    virtual bool QueryFileMenuItem(UINT nItem, CVzCmdIcon& icon, CString& strText);
-    virtual void OnFileMenuCommand(UINT nItem);
+    // Fills the icon and text of the file menu's Options or Exit item (the item's command id): the
+    // resources' defaults, then the file button, then the theme.
+    bool QueryFileMenuItem(UINT nItem, CVzCmdIcon& icon, CString& strText) override;
+    // The file button may take the command first.
+    void OnFileMenuCommand(UINT nItem) override;
     // Runs the modal options dialog with the page of that template id first (0: the quick access
     // toolbar page); false when it could not open.
-    virtual bool ShowOptionsDialog(UINT nInitialPageId);
+    bool ShowOptionsDialog(UINT nInitialPageId = 0) override;
     // Appends the classes of the dialog's pages: the quick access toolbar page.
-    virtual void RegisterOptionsPages(CVzRibbonOptionsDialog* pDialog);
-    // Sends the frame SC_CLOSE, unless the bar sits in a child window.
-    virtual void OnFileMenuExit();
+    void RegisterOptionsPages(CVzRibbonOptionsDialog* pDialog) override;
     // The file menu's bottom buttons (VzRibbonBarFileMenu.cpp): Options for the menu's first button,
     // Exit for its second; 0 for any other code.
     static UINT stat_FileMenuItemOfButton(DWORD dwCode);
@@ -236,6 +236,11 @@ protected:
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+    // The other buttons in the caption strip go to the frame as they would on its own caption.
+    afx_msg void OnRButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnMButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg LRESULT OnNcHitTest(CPoint point);

@@ -418,10 +418,18 @@ void CVzRibbonButtonGroup::OnUpdateCmdUI(CWnd*, BOOL, int)
         ModifyStyle(0, kStyleDisabled);
 }
 
+bool CVzRibbonButtonGroup::IsDropDownBlocked() const
+{
+    if (!CVzRibbonButton::IsDropDownBlocked())
+        return false;
+    const CVzBarButton* pParent = GetParentButton();
+    return GetVisualSize() != 0 || (pParent && pParent->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonTabPage)));
+}
+
 int CVzRibbonButtonGroup::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimation)
 {
     CVzRibbonPage* pPage = GetPage();
-    if (!pPage || !pPage->m_hWnd || !IsCollapsed() || IsCustomizeMode())
+    if (!pPage || !pPage->m_hWnd || IsCustomizeMode() || IsDropDownBlocked() || !IsCollapsed())
         return -1;
     const int nIndex = pPage->FindButtonIndex(this);
     if (CVzToolControlBar::g_bMenuTracking && pPage->GetPressedButton() == nIndex)

@@ -27,6 +27,8 @@ public:
     void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler, int nIndex) override;
     // A collapsed group drops its content down in a ribbon pop-up below it.
     bool IsAbleToTrackMenu() const override { return IsCollapsed(); }
+    // Blocked as a bar button is, unless the group shows at visual size 0 outside a tab.
+    bool IsDropDownBlocked() const override;
     int OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimation) override;
     // A collapsed group is one leaf for the keys and key tips; an expanded one only holds buttons.
     bool IsNavigable() const override;

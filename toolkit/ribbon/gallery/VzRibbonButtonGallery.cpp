@@ -152,8 +152,7 @@ int CVzRibbonButtonGallery::OnTrackPopup(CPoint point, bool bSelectFirst, bool b
 {
     CVzRibbonPage* pPage = GetPage();
     CVzRibbonNodeGallery* pNode = GetGalleryNode();
-    if (!pPage || !pPage->GetSafeHwnd() || !pNode || IsCustomizeMode() ||
-        (IsDisabled() && !CanDropDownWhenDisabled()))
+    if (!pPage || !pPage->GetSafeHwnd() || !pNode || IsCustomizeMode() || IsDropDownBlocked())
         return -1;
     const int nIndex = pPage->FindButtonIndex(this);
     if (CVzToolControlBar::g_bMenuTracking && pPage->GetPressedButton() == nIndex)

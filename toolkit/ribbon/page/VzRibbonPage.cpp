@@ -11,6 +11,7 @@
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
 #include "toolkit/ribbon/page/VzRibbonPopupMenuWnd.h"
+#include "toolkit/ribbon/res/RibbonResources.h"
 
 IMPLEMENT_DYNCREATE(CVzRibbonPage, CVzMenuControlBar)
 
@@ -67,7 +68,37 @@ CVzRibbonPage::CVzRibbonPage()
     // A ribbon shows key tips; other tool bars only when allowed.
     m_nBarFlags = BYTE((m_nBarFlags & ~kBarKeepContentExpand) | kBarKeyTipsAllowed);
     m_nOptionsA |= kOptNoContentExpand;
+    // The arrow keys move between the buttons by their places, across and down the groups.
+    m_nNavigationFlags = kNavigateHorizontal | kNavigateVertical;
     ResetLayout();
+}
+
+bool CVzRibbonPage::IsArrowKeyTarget(const CVzBarButton* pButton, UINT) const
+{
+    if (pButton->IsKindOf(RUNTIME_CLASS(CVzRibbonButton)) && pButton->GetVisualSize() < 2)
+        return true;
+    const CVzBarButton* pParent = pButton->GetParentButton();
+    return pParent && pParent->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonToolGroup));
+}
+
+void CVzRibbonPage::OnFileMenuCommand(UINT nItem)
+{
+    if (nItem == ID_VZ_RIBBON_FILE_OPTIONS)
+        ShowOptionsDialog();
+    else if (nItem == ID_VZ_RIBBON_FILE_EXIT)
+        OnFileMenuExit();
+}
+
+void CVzRibbonPage::OnFileMenuExit()
+{
+    CWnd* pParent = m_hWnd ? GetParent() : nullptr;
+    if (pParent && !(pParent->GetStyle() & WS_CHILD))
+        pParent->SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+}
+
+bool CVzRibbonPage::IsHostedInPopup() const
+{
+    return GetHotButton() < 0 && GetParent() && GetParent()->IsKindOf(RUNTIME_CLASS(CVzPopupBaseWnd));
 }
 
 CVzRibbonPage::~CVzRibbonPage()
@@ -253,6 +284,9 @@ bool CVzRibbonPage::SetExpanded(bool bExpanded, bool bRecalc)
     for (INT_PTR i = 0; i < m_arrGroups.GetSize(); ++i)
         if (!bExpanded || !(m_arrGroups[i]->GetStyle() & CVzBarButton::kStyleHidden))
             m_arrGroups[i]->SetVisible(bExpanded);
+    if (bExpanded && m_hWndTabPagePopup && ::IsWindow(m_hWndTabPagePopup))
+        ::SendMessage(m_hWndTabPagePopup, WM_CLOSE, 0, 0);
+    m_hWndTabPagePopup = nullptr;
     if (bRecalc)
         RecalcRibbonLayout();
     return true;
@@ -345,8 +379,17 @@ int CVzRibbonPage::GetGroupAreaHeight(const CVzRibbonButton* pButton) const
     return IsQuickAccessToolbarAbove() ? pPM->GetRibbonMinimizedPageHeight(this) : 0;
 }
 
+bool CVzRibbonPage::FitGroupToCaption(const CVzRibbonButtonGroup* pGroup) const
+{
+    if (const CVzRibbonPage* pOwner = IsPopupPage() ? GetOwningRibbon() : nullptr)
+        return pOwner->FitGroupToCaption(pGroup);
+    return true;
+}
+
 bool CVzRibbonPage::ShowGroupCaptionTip(const CVzRibbonButtonGroup* pGroup) const
 {
+    if (const CVzRibbonPage* pOwner = IsPopupPage() ? GetOwningRibbon() : nullptr)
+        return pOwner->ShowGroupCaptionTip(pGroup);
     return pGroup && pGroup->IsCaptionWider();
 }
 
@@ -441,9 +484,15 @@ void CVzRibbonPage::OnTabClicked(CVzRibbonButtonTabPage*)
         SetExpandedAndRecalc(true);
 }
 
-void CVzRibbonPage::OnMenuTrackingChanged()
+void CVzRibbonPage::CloseRibbonPopups()
 {
-    CVzMenuControlBar::OnMenuTrackingChanged();
+    CVzMenuControlBar::CloseRibbonPopups();
+    // The group pop-up closes with the menus; a group pop-up's own page leaves its nested one to the
+    // chain that closes with it.
+    CVzRibbonPopupMenuWnd* pPopup = m_pGroupPopup.get();
+    if ((!IsPopupPage() || IsTabPagePopup()) && pPopup && pPopup->IsAlive() &&
+        !(pPopup->GetTrackFlags() & CVzPopupMenuWnd::TPMX_CLOSING))
+        pPopup->PostMessage(WM_CLOSE);
     for (INT_PTR i = 0; i < m_arrGroups.GetSize(); ++i)
         m_arrGroups[i]->SetDropDownShown(false);
     if (m_hWnd)
@@ -536,6 +585,20 @@ LRESULT CVzRibbonPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     return lResult;
+}
+
+void CVzRibbonPage::OnPaintManagerChanged(CVzPaintManager* pTheme)
+{
+    CVzMenuControlBar::OnPaintManagerChanged(pTheme);
+    CVzPaintManager* pCurrent = g_PaintManagerHolder.GetPaintManager();
+    if (pTheme == pCurrent && m_hWnd) {
+        SetWindowPos(nullptr, 0, 0, 0, 0,
+                     SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_NOOWNERZORDER);
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
+    if (m_pRootNode)
+        m_pRootNode->OnSysColorChange(pCurrent);
+    m_nLayoutBits |= kLayoutResetRequested;
 }
 
 void CVzRibbonPage::OnWindowPosChanged(WINDOWPOS* lpwndpos)

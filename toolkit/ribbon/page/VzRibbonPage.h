@@ -21,6 +21,7 @@ class CVzRibbonGalleryWnd;
 class CVzRibbonButtonQuickAccessContentExpand;
 class CVzRibbonButtonTabPage;
 class CVzRibbonNode;
+class CVzRibbonOptionsDialog;
 class CVzRibbonPopupMenuWnd;
 
 class CVzRibbonPage : public CVzMenuControlBar
@@ -124,8 +125,20 @@ public:
                                    bool& bDistribute) const;
     virtual void GetToolGroupAlignment(const CVzRibbonButtonGroup* pGroup, bool& bCentreRows,
                                        bool& bDistribute, bool& bCentreInRow) const;
-    virtual bool FitGroupToCaption(const CVzRibbonButtonGroup*) const { return true; }
-    // Whether an expanded group shows its caption as its tip: when the layout had to cut it.
+
+    // ---- File menu: the ribbon bar fills the items in and opens the options ----
+    virtual bool QueryFileMenuItem(UINT, CVzCmdIcon&, CString&) { return false; }
+    // Options opens the options dialog; Exit closes the frame.
+    virtual void OnFileMenuCommand(UINT nItem);
+    virtual bool ShowOptionsDialog(UINT = 0) { return false; }
+    virtual void RegisterOptionsPages(CVzRibbonOptionsDialog*) {}
+    // Sends the frame SC_CLOSE, unless the page sits in a child window.
+    virtual void OnFileMenuExit();
+
+    // Whether a group whose caption is wider than its buttons widens to the caption.
+    virtual bool FitGroupToCaption(const CVzRibbonButtonGroup* pGroup) const;
+    // Whether an expanded group shows its caption as its tip: when the layout had to cut it. A pop-up
+    // page asks the ribbon it belongs to, for this and for the fit above.
     virtual bool ShowGroupCaptionTip(const CVzRibbonButtonGroup* pGroup) const;
     virtual int GetTabOverlap() const;
     virtual int GetTabRowHeight() const;
@@ -165,8 +178,16 @@ public:
     // or bForce, lays the frame out again and repaints the page at once.
     virtual void UpdateMdiButtons(bool bForce);
 
-    // A closed menu ends every group's drop-down.
-    void OnMenuTrackingChanged() override;
+    // A new theme: the page is framed and drawn anew, its command tree takes the theme's colours and
+    // the next layout starts afresh.
+    void OnPaintManagerChanged(CVzPaintManager* pTheme) override;
+    // Small buttons and the buttons of tool groups are the arrow keys' preferred targets.
+    bool IsArrowKeyTarget(const CVzBarButton* pButton, UINT nKey) const override;
+    // A page in a pop-up keeps its buttons' hover while no button is hot.
+    bool IsHostedInPopup() const override;
+    // Menus closed: the open group pop-up closes (unless it is already closing) and every group's
+    // drop-down ends.
+    void CloseRibbonPopups() override;
 
     // ---- Pop-ups (VzRibbonPagePopups.cpp) ----
     // The ribbon that a pop-up page belongs to: up the chain of pop-ups, the first page that is no
@@ -188,6 +209,8 @@ public:
     // The group pop-up goes with its window.
     void DiscardGroupPopup();
     CVzRibbonPopupMenuWnd* GetGroupPopup() const { return m_pGroupPopup.get(); }
+    // The minimised ribbon's dropped-down tab page, which closes when the ribbon expands.
+    void SetTabPagePopupWnd(HWND hWnd) { m_hWndTabPagePopup = hWnd; }
 
     // ---- Galleries (VzRibbonPageGallery.cpp): what an application overrides to fill its galleries and
     // follow their items; a pop-up page forwards them to the page that owns its pop-up ----
@@ -275,6 +298,8 @@ protected:
     BYTE m_nRibbonBits = kRibbonExpanded | kRibbonQuickAccessAbove;
     BYTE m_nTabSeparatorAlpha = 0;
     std::unique_ptr<CVzRibbonPopupMenuWnd> m_pGroupPopup;
+    // The menu deletes itself: only its window is known here.
+    HWND m_hWndTabPagePopup = nullptr;
     mutable CVzPopupScreenTipWnd m_tipWnd;
     bool m_bGlassPainting = false;
     bool m_bMenuFadeSuppressed = false;

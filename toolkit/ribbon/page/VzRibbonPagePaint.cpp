@@ -59,6 +59,8 @@ void CVzRibbonPage::DoPaint(CDC* pDC)
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
     if (!pDC || !pPM)
         return;
+    // Hosted controls paint themselves; the buffer's copy must leave them alone.
+    CVzPaintManager::stat_ExcludeChildAreas(pDC->GetSafeHdc(), m_hWnd);
     CRect rcClient;
     GetClientRect(&rcClient);
     CVzMemoryDC memory(pDC, &rcClient);
@@ -86,6 +88,7 @@ void CVzRibbonPage::DoPaint(CDC* pDC)
         PaintIfShown(dc, m_arrRight[i]);
     PaintQuickAccessButtons(dc);
     dc.SelectObject(pOld);
+    pPM->NotifyAfterPaint(this, 0);
 }
 
 void CVzRibbonPage::PaintQuickAccessButtons(CDC& dc)

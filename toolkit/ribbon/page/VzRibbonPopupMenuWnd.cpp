@@ -74,6 +74,13 @@ bool CVzRibbonPopupMenuWnd::BuildFromTabPage(CVzRibbonButtonTabPage& tab, CSize 
 
 // ---- Window ----
 
+void CVzRibbonPopupMenuWnd::ApplyBorderMetrics(RECT& rcMargins)
+{
+    CVzPopupControlMenuWnd::ApplyBorderMetrics(rcMargins);
+    if (CVzPaintManager* pTheme = GetPaintManager())
+        pTheme->GetRibbonPopupBorders(rcMargins, &m_page);
+}
+
 HWND CVzRibbonPopupMenuWnd::CreateControl(const RECT& rect)
 {
     if (!m_page.CreateBar(nullptr, this, kPageId, WS_CHILD | WS_VISIBLE | CBRS_TOP))

@@ -39,6 +39,8 @@ public:
 
     HWND CreateControl(const RECT& rect) override;
     BOOL DestroyWindow() override;
+    // The theme's borders of a ribbon pop-up for its page.
+    void ApplyBorderMetrics(RECT& rcMargins) override;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

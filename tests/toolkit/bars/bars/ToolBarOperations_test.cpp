@@ -118,7 +118,7 @@ TEST_F(ToolBarOperationsTest, HostedControlsAreHandedToButtonsAndWaitWhileUpdate
     m_pBar->RecalcButtonLayout();
     EXPECT_TRUE(check.IsWindowVisible());
 
-    // Locked, the buttons leave their control where it is; unlocked, SyncButtonControls catches up.
+    // Locked, the buttons leave their control where it is; unlocked, PlaceButtonControls catches up.
     EXPECT_TRUE(m_pBar->IsUpdateUnlocked());
     m_pBar->LockUpdates();
     m_pBar->LockUpdates();
@@ -126,12 +126,12 @@ TEST_F(ToolBarOperationsTest, HostedControlsAreHandedToButtonsAndWaitWhileUpdate
     m_pBar->SetButtonStyle(kButton, CVzBarButton::kStyleHidden);
     EXPECT_TRUE(check.IsWindowVisible()) << "held while locked";
     m_pBar->UnlockUpdates();
-    m_pBar->SyncButtonControls();
+    m_pBar->PlaceButtonControls();
     EXPECT_TRUE(check.IsWindowVisible()) << "still locked once";
     m_pBar->UnlockUpdates();
     EXPECT_TRUE(m_pBar->IsUpdateUnlocked());
     EXPECT_FALSE(m_pBar->IsUpdateLocked());
-    m_pBar->SyncButtonControls();
+    m_pBar->PlaceButtonControls();
     EXPECT_FALSE(check.IsWindowVisible());
 
     // No control takes the button's away; the bar destroys the window it was given.
