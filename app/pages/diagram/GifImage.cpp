@@ -272,8 +272,7 @@ bool CGifImage::Load(const std::vector<BYTE>& data)
             break;
         }
     }
-    // A truncated stream keeps its own error: the picture was cut, not missing.
-    if (images == 0 && error != kErrorUnexpectedEnd)
+    if (images == 0)
         error = kErrorPrematureEnd;
     m_error = error;
     m_loaded = images == 1;

@@ -116,6 +116,9 @@ TEST(GifImage, RefusesHeadersAndTruncatedStreamsWithTheirErrors)
         {"sub-block cut", std::vector<BYTE>(whole.begin(), whole.begin() + 40), false, L"Unexpected end of GIF data"},
         {"no image", {'G', 'I', 'F', '8', '7', 'a', 1, 0, 1, 0, 0, 0, 0, 0x3B}, false, L"Premature End Of File"},
         {"unknown block", {'G', 'I', 'F', '8', '7', 'a', 1, 0, 1, 0, 0, 0, 0, 0x99}, false, L"Premature End Of File"},
+        // A graphic control extension cut short ends the blocks; without an image the stream ended early.
+        {"graphic control cut", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, 0x21, 0xF9, 4, 0}, false,
+         L"Premature End Of File"},
         // A complete image and then no trailer: the picture counts, the error stays.
         {"missing trailer", trailerless, true, L"Bad block"},
     };
