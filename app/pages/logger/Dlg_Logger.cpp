@@ -347,9 +347,15 @@ bool CDlg_Logger::ExportTo(const CString& path, bool bComplete, bool bDataOnly)
 
 void CDlg_Logger::OnExport()
 {
-    const LogCtrl& log = m_pFunctions->m_LogCtrl;
-    if (!log.m_logLoaded)
+    if (!m_pFunctions->m_LogCtrl.m_logLoaded)
         return;
+    RunExport();
+    // However the export ended, the page shows the sensor's state again, as after every command.
+    Refresh();
+}
+
+void CDlg_Logger::RunExport()
+{
     size_t first = 0;
     CDlg_WriteLog options(GetSelectedPartStart(first), this);
     if (options.DoModal() != IDOK)

@@ -60,5 +60,7 @@ protected:
 
 private:
     void Refresh();
+    // The export's dialogs and the file, up to the message that tells how it went.
+    void RunExport();
     void Fail(const wchar_t* text);
 };

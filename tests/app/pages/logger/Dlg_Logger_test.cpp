@@ -40,6 +40,41 @@ std::vector<std::string> Children(const CTreeCtrl& tree, HTREEITEM parent)
     return labels;
 }
 
+// Cancels the dialogs of the title as they are created, for its lifetime: the cancel waits in the
+// queue of the modal loop that shows the dialog. Counts them.
+class CDialogCanceller
+{
+public:
+    explicit CDialogCanceller(const wchar_t* title)
+    {
+        s_title = title;
+        s_count = 0;
+        m_hook = ::SetWindowsHookExW(WH_CBT, &Proc, nullptr, ::GetCurrentThreadId());
+    }
+    ~CDialogCanceller() { ::UnhookWindowsHookEx(m_hook); }
+    CDialogCanceller(const CDialogCanceller&) = delete;
+    CDialogCanceller& operator=(const CDialogCanceller&) = delete;
+
+    static int Count() { return s_count; }
+
+private:
+    static LRESULT CALLBACK Proc(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == HCBT_CREATEWND) {
+            const CREATESTRUCTW* create = reinterpret_cast<const CBT_CREATEWNDW*>(lParam)->lpcs;
+            if (create->lpszName != nullptr && !IS_INTRESOURCE(create->lpszName) && s_title == create->lpszName) {
+                ++s_count;
+                ::PostMessageW(reinterpret_cast<HWND>(wParam), WM_COMMAND, IDCANCEL, 0);
+            }
+        }
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline CString s_title;
+    static inline int s_count = 0;
+    HHOOK m_hook;
+};
+
 } // namespace
 
 TEST_F(LoggerPageTest, ALoggerActiveByJumperRefusesItsSettingsAndCommands)
@@ -150,4 +185,29 @@ TEST(LoggerExportName, IsTheMeterIdWithoutItsHexPrefix)
     } rows[] = {{L"0x1A2B", "1A2B"}, {L"AB", "AB"}, {L"", "log.log"}, {L"0x", "0x"}, {L"0xF", "F"}};
     for (const auto& row : rows)
         EXPECT_EQ(TextToAnsi(CDlg_Logger::DefaultExportName(row.meterId)), row.name) << row.name;
+}
+
+// An export, however it ends, leaves the page showing the sensor's settings, as every command does.
+TEST_F(LoggerPageTest, ACancelledExportShowsTheSettingsAgain)
+{
+    LogCtrl& log = GetMeterFunctions().m_LogCtrl;
+    log.m_connected = 1;
+    log.m_periodsWritable = 1;
+    log.m_startDelayText = L"10";
+    log.m_logPeriodText = L"60";
+    LoadSampleLog(log);
+    page.OnMeterState(5, kCheck);
+    ASSERT_TRUE(Enabled(page, IDC_LOG_EXPORT));
+    TypeText(page, IDC_LOG_START_DELAY, L"99");
+    ASSERT_TRUE(Enabled(page, IDC_LOG_SET));
+    {
+        CDialogCanceller canceller(L"Export log...");
+        Click(page, IDC_LOG_EXPORT);
+        EXPECT_EQ(CDialogCanceller::Count(), 1) << "the export asked its options";
+    }
+    EXPECT_EQ(Text(page, IDC_LOG_START_DELAY), "10");
+    EXPECT_FALSE(Enabled(page, IDC_LOG_SET));
+    EXPECT_FALSE(Enabled(page, IDC_LOG_REVERT));
+    log.m_records.clear();
+    log.m_logLoaded = 0;
 }
