@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/pages/about/StaticBitmap.h"
-#include "toolkit/core/images/VzBitmap.h"
+#include "toolkit/core/images/VzBitmapCache.h"
 #include "toolkit/controls/statics/VzLabel.h"
 #include "toolkit/controls/frame/VzNCW.h"
 #include "toolkit/controls/dialogs/VzResizableDialog.h"
@@ -15,7 +15,8 @@ public:
     CStaticBitmap m_picture;
     CVzLabel m_labelProgram;
     CVzLabel m_labelDatabase;
-    CVzBitmap m_bitmap;
+    // Kept ready for blending: the picture is drawn again with every paint of the box.
+    CVzBitmapCache m_bitmap;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
