@@ -10,6 +10,7 @@
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/core/hooks/VzMouseCaptureSink.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
@@ -699,6 +700,12 @@ void CVzBarButton::OnHover(CPoint point, bool bEntering)
     const bool bIdle =
         m_pBar->IsMenuBar() || IsKindOf(RUNTIME_CLASS(CVzBarContentExpandButton)) || int(m_nBasicCmdId) <= 0;
     CVzControlBar::stat_SetMessageText(GetCmdTargetWnd(), bIdle ? kIdlePromptId : m_nBasicCmdId);
+    // The bar holds the mouse while a button is hot, so that the move leaving the bar still reaches it;
+    // a shown control keeps the mouse for itself.
+    if (!(m_pCtrl && m_pCtrl->m_hWnd && m_pCtrl->IsWindowVisible()) && m_pBar->m_hWnd) {
+        CVzMouseCaptureSink sink;
+        sink.SetMouseCapture(m_pBar->m_hWnd);
+    }
 }
 
 bool CVzBarButton::CanHotTrackMenu() const

@@ -442,8 +442,11 @@ void CVzToolControlBar::OnCancelMode()
 
 void CVzToolControlBar::OnCaptureChanged(CWnd* pWnd)
 {
-    // Taking the capture again (a slider's press loop ends with the bar holding it) is no loss.
-    if ((!pWnd || pWnd->m_hWnd != m_hWnd) && (m_nHeldIndex >= 0 || m_nHotIndex >= 0)) {
+    // Another window taking the mouse ends the press and the hover. Letting it go ends only a press,
+    // whose release would go elsewhere: a hot button lets go of the mouse itself when it is left.
+    // Taking it again (a slider's press loop ends with the bar holding it) is no loss.
+    const bool bOtherOwner = pWnd && pWnd->m_hWnd != m_hWnd;
+    if ((bOtherOwner && (m_nHeldIndex >= 0 || m_nHotIndex >= 0)) || (!pWnd && m_nHeldIndex >= 0)) {
         SendMessage(WM_CANCELMODE);
         m_nHeldIndex = -1;
         TrackHover(CPoint(kNoLimit, kNoLimit));

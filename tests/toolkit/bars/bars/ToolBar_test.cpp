@@ -755,6 +755,29 @@ TEST_F(ToolBarFrameTest, TheFrameHearsOfAHoveredButtonAndMayKeepItsTipAway)
     tip.Hide();
 }
 
+TEST_F(ToolBarFrameTest, AHotButtonsBarHoldsTheMouseUntilItIsLeft)
+{
+    ShowFrame();
+    CRect rcBar;
+    m_pBar->GetClientRect(rcBar);
+    const auto moveTo = [&](CPoint pt) {
+        CPoint ptScreen = pt;
+        m_pBar->ClientToScreen(&ptScreen);
+        ASSERT_TRUE(::SetCursorPos(ptScreen.x, ptScreen.y));
+        m_pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    };
+    moveTo(CPoint(rcBar.left + 5, rcBar.bottom + 40));
+    EXPECT_EQ(::GetCapture(), nullptr);
+    for (const int nButton : {4, 5}) {
+        moveTo(CenterOf(m_pBar->GetButtonRect(nButton)));
+        EXPECT_EQ(::GetCapture(), m_pBar->m_hWnd) << "button " << nButton;
+    }
+    // Off the bar the button is left and the mouse let go.
+    moveTo(CPoint(rcBar.left + 5, rcBar.bottom + 40));
+    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_EQ(m_pBar->GetHotButton(), -1);
+}
+
 TEST_F(ToolBarFrameTest, ContentExpandMenuOffersThePanelsSubMenu)
 {
     ShowFrame();
