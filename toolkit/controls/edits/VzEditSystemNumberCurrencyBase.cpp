@@ -101,11 +101,11 @@ void CVzEditSystemNumberCurrencyBase::OnSettingChange(UINT uFlags, LPCTSTR lpszS
     Default();
     if (lpszSection == NULL || _tcscmp(lpszSection, _T("intl")) != 0)
         return;
-    CY amount = {};
-    const bool bHasAmount = GetAmount(amount);
+    // The value crosses over as its invariant text: a currency amount or a printed double would
+    // round away fraction digits a locale of more than four can show.
+    const CString strInvariant = InvariantText();
     ReadLocaleSettings();
-    if (bHasAmount)
-        SetCurrencyValue(amount);
+    SetWindowText(FormatInvariant(strInvariant.IsEmpty() ? CString(_T("0")) : strInvariant, true));
     SetSel(-1, -1);
 }
 

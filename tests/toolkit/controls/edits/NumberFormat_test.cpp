@@ -3,6 +3,7 @@
 #include "tests/toolkit/controls/edits/EditTestSupport.h"
 #include "toolkit/controls/edits/VzEditSystemCurrency.h"
 #include "toolkit/controls/edits/VzEditSystemNumber.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +202,51 @@ TEST(NumberLocaleTest, RegionalSettingsChangeShowsTheSameValueInTheNewForm)
     strExpected.Replace(_T("1.234,50"), _T("1.234,5"));
     EXPECT_EQ(EditTest::TextOf(currency), strExpected);
     EXPECT_DOUBLE_EQ(currency.GetValue(), 1234.5);
+}
+
+// Regional settings with six fraction digits and a decimal comma, installed for a test's life.
+class CSixDigitLocale
+{
+public:
+    CSixDigitLocale() { g_ResourceManager.InstallResourceManager(new CManager); }
+    ~CSixDigitLocale() { g_ResourceManager.InstallResourceManager(nullptr); }
+
+private:
+    class CManager : public CVzResourceManager
+    {
+    public:
+        int GetLocaleInfo(LCTYPE lcType, LPTSTR lpszData, int nSize) const override
+        {
+            const LPCTSTR lpszValue = lcType == LOCALE_IDIGITS       ? _T("6")
+                                      : lcType == LOCALE_SDECIMAL    ? _T(",")
+                                      : lcType == LOCALE_STHOUSAND   ? _T(".")
+                                      : lcType == LOCALE_SGROUPING   ? _T("3;0")
+                                      : lcType == LOCALE_INEGNUMBER  ? _T("1")
+                                      : lcType == LOCALE_SNEGATIVESIGN ? _T("-")
+                                                                     : nullptr;
+            if (!lpszValue)
+                return CVzResourceManager::GetLocaleInfo(lcType, lpszData, nSize);
+            ::lstrcpyn(lpszData, lpszValue, nSize);
+            return ::lstrlen(lpszValue) + 1;
+        }
+    };
+};
+
+TEST(NumberLocaleTest, RegionalSettingsChangeKeepsEveryFractionDigitTheNewFormShows)
+{
+    EditTest::CHost host;
+    CVzEditSystemNumber number;
+    {
+        EditTest::CScopedLocale english(0x0409);
+        ASSERT_TRUE(host.Add(number, 0));
+        number.SetMaxFractionDigits(6);
+        number.SetValue(-1234.567891, true);
+        ASSERT_EQ(EditTest::TextOf(number), CString(_T("-1,234.567891")));
+    }
+    CSixDigitLocale sixDigits;
+    number.SendMessage(WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(_T("intl")));
+    EXPECT_EQ(EditTest::TextOf(number), CString(_T("-1.234,567891")));
+    EXPECT_EQ(number.GetMaxFractionDigits(), 6);
 }
 
 TEST(NumberLocaleTest, CurrencyAmountsRoundTripToTheUnit)
