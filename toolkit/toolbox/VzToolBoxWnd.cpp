@@ -179,6 +179,8 @@ bool CVzToolBoxWnd::RemoveItem(TOOLBOX_ITEM_DATA* pItem, bool bChildrenOnly, boo
 {
     if (!pItem || (pItem == &m_root && !bChildrenOnly))
         return false;
+    // The editor may hold the node, or one inside it.
+    DestroyItemEditor(m_hWndEditor);
     if (pItem == &m_root)
         m_pActiveGroup = nullptr;
     if (bChildrenOnly)
@@ -191,6 +193,7 @@ bool CVzToolBoxWnd::RemoveItem(TOOLBOX_ITEM_DATA* pItem, bool bChildrenOnly, boo
 
 void CVzToolBoxWnd::RemoveAllItems(bool bUpdateNow)
 {
+    DestroyItemEditor(m_hWndEditor);
     m_pActiveGroup = nullptr;
     m_root.DeleteChildren();
     InvalidateLayout(bUpdateNow, false);

@@ -568,6 +568,13 @@ TEST_F(ToolBoxInput, AWindowThatRefusesTheEditKeepsTheTextAndTheEditorCanBeDestr
     m_box.DestroyItemEditor(hWndThird);
     EXPECT_FALSE(::IsWindow(hWndThird));
     EXPECT_EQ(m_box.GetEditorHwnd(), nullptr);
+    // Removing the edited node ends the edit first: the editor never outlives its node.
+    ASSERT_NE(m_box.CreateItemEditor(pItem), nullptr);
+    m_box.RemoveItem(pItem, false, true);
+    EXPECT_EQ(m_box.GetEditorHwnd(), nullptr);
+    ASSERT_NE(m_box.CreateItemEditor(Child(m_pTools, 1)), nullptr);
+    m_box.RemoveAllItems(true);
+    EXPECT_EQ(m_box.GetEditorHwnd(), nullptr);
 }
 
 TEST_F(ToolBox, DerivedWindowsPaintTheArrowsBackgroundAndShowTheirOwnTexts)
