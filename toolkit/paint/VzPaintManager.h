@@ -672,12 +672,12 @@ public:
     int InstallColor(COLORREF color, int nIndex = -1);
     int GetColorTableSize() const { return int(colorTable.GetSize()); }
 
-    // The screen's bits per pixel times its planes, asked of the system once until the display changes:
-    // the system answers it through its display configuration, which costs far more than a paint's
-    // other calls, and themes ask it many times per paint.
+    // The screen's bits per pixel, asked of the system on every call: a display change reaches only one
+    // designated window per frame, and every theme must see the new depth at its next paint.
     static int stat_GetScreenBitsPerPixel();
-    // The display changed: the next stat_GetScreenBitsPerPixel asks the system again.
-    static void stat_ForgetScreenBitsPerPixel();
+    // Puts a depth in place of the screen's (0: the screen's own again), so that tests reach the paths
+    // the themes take on palette and high-colour screens.
+    static void stat_SetScreenBitsPerPixelOverride(int nBits);
     // A system DLL's version: major in the high word, minor in the low word; 0 when the DLL is missing,
     // has no DllGetVersion or reports failure.
     static DWORD stat_GetDllVersion(LPCWSTR lpszDllName);
@@ -978,8 +978,9 @@ protected:
                                           int nTextShift);
     // What every system change does: refresh, fonts and system colours, colour map, brushes.
     void RebuildAfterSystemChange();
-    // Rebuilds one derived brush: a solid colour on deep screens, else a checker pattern.
-    static void RebuildBrush(CBrush& brush, COLORREF solid, HBITMAP pattern);
+    // Rebuilds one derived brush: a solid colour on deep screens, else the checker pattern (owned from
+    // here on; null when it could not be made).
+    static void RebuildBrush(CBrush& brush, COLORREF solid, HBITMAP pattern, bool bPatterned);
     void BuildPalette();
     // Icon alignment: bits 0-1 horizontal, bits 2-4 vertical.
     static constexpr int kAlignHorzMask = 0x03, kAlignLeft = 0, kAlignCenter = 1, kAlignRight = 2;

@@ -369,8 +369,6 @@ void CVzPaintManager::CVzPaintManagerAutoPtr::OnSettingChange(CWnd* pWnd, UINT u
 
 void CVzPaintManager::CVzPaintManagerAutoPtr::OnDisplayChange(CWnd* pWnd, int nBitsPerPixel, int cx, int cy)
 {
-    // Before the one-window filter: whichever window hears the change first, the depth is asked again.
-    CVzPaintManager::stat_ForgetScreenBitsPerPixel();
     if (!ShouldHandleSystemChange(pWnd))
         return;
     RefreshLayeredFlag();

@@ -86,18 +86,20 @@ void CVzPaintManager::InitColorMap()
             colorIdMap.SetAt(id, range.tableIndex);
 }
 
-void CVzPaintManager::RebuildBrush(CBrush& brush, COLORREF solid, HBITMAP pattern)
+void CVzPaintManager::RebuildBrush(CBrush& brush, COLORREF solid, HBITMAP pattern, bool bPatterned)
 {
     brush.DeleteObject();
-    if (pattern) {
-        // A failed brush stays empty and paints nothing, as the pattern would have been lost anyway.
-        HBRUSH hBrush = ::CreatePatternBrush(pattern);
-        ::DeleteObject(pattern);
-        if (hBrush)
-            brush.Attach(hBrush);
+    if (!bPatterned) {
+        brush.CreateSolidBrush(solid);
         return;
     }
-    brush.CreateSolidBrush(solid);
+    // A checker that could not be made, or a failed brush, leaves the brush empty: it paints nothing.
+    if (!pattern)
+        return;
+    HBRUSH hBrush = ::CreatePatternBrush(pattern);
+    ::DeleteObject(pattern);
+    if (hBrush)
+        brush.Attach(hBrush);
 }
 
 void CVzPaintManager::InitDerivedColorsAndBrushes()
@@ -126,11 +128,12 @@ void CVzPaintManager::InitDerivedColorsAndBrushes()
     };
     for (const Recipe& recipe : recipes) {
         if (deep)
-            RebuildBrush(recipe.brush, MoveToward(recipe.from, recipe.to, recipe.k, recipe.n), nullptr);
+            RebuildBrush(recipe.brush, MoveToward(recipe.from, recipe.to, recipe.k, recipe.n), nullptr,
+                         false);
         else
-            RebuildBrush(
-                recipe.brush, 0,
-                stat_CreateCheckerBitmap(recipe.pattern1, recipe.pattern2, 1, 1, recipe.holeMask,
-                                         recipe.holeMask, recipe.pattern3));
+            RebuildBrush(recipe.brush, 0,
+                         stat_CreateCheckerBitmap(recipe.pattern1, recipe.pattern2, 1, 1, recipe.holeMask,
+                                                  recipe.holeMask, recipe.pattern3),
+                         true);
     }
 }

@@ -7,9 +7,8 @@
 
 namespace {
 
-constexpr int kScreenBitsUnknown = -1;
 // Constant-initialized: static constructors of other files may ask before this file's run.
-std::atomic<int> g_nScreenBitsPerPixel{kScreenBitsUnknown};
+std::atomic<int> g_nScreenBitsOverride{0};
 
 } // namespace
 
@@ -32,21 +31,19 @@ int CVzPaintManager::ScaleForDpi(int nValue, int nAxis) const
 
 int CVzPaintManager::stat_GetScreenBitsPerPixel()
 {
-    const int cached = g_nScreenBitsPerPixel.load(std::memory_order_relaxed);
-    if (cached != kScreenBitsUnknown)
-        return cached;
-    HDC hScreen = ::GetDC(nullptr);
+    if (const int nOverride = g_nScreenBitsOverride.load(std::memory_order_relaxed))
+        return nOverride;
+    HDC hScreen = ::GetWindowDC(nullptr);
     if (!hScreen)
         return 0;
-    const int bits = ::GetDeviceCaps(hScreen, BITSPIXEL) * ::GetDeviceCaps(hScreen, PLANES);
+    const int bits = ::GetDeviceCaps(hScreen, BITSPIXEL);
     ::ReleaseDC(nullptr, hScreen);
-    g_nScreenBitsPerPixel.store(bits, std::memory_order_relaxed);
     return bits;
 }
 
-void CVzPaintManager::stat_ForgetScreenBitsPerPixel()
+void CVzPaintManager::stat_SetScreenBitsPerPixelOverride(int nBits)
 {
-    g_nScreenBitsPerPixel.store(kScreenBitsUnknown, std::memory_order_relaxed);
+    g_nScreenBitsOverride.store(nBits, std::memory_order_relaxed);
 }
 
 void CVzPaintManager::RebuildAfterSystemChange()

@@ -53,4 +53,31 @@ TEST(MenuSelectionTest, Studio2008SelectionStretchesItsImageOverTheItem)
     EXPECT_TRUE(unselected.PaintedBounds().IsRectEmpty());
 }
 
+// A selection hook's highlight stays under the hot arrow part of a selected split item: the part is not
+// filled over it.
+TEST(MenuSelectionTest, HookedSelectionCoversTheHotArrowPart)
+{
+    constexpr COLORREF kHook = RGB(12, 34, 56);
+    class CHookTheme : public CVzPaintManagerXP
+    {
+    public:
+        bool PaintMenuItemSelection(CDC& dc, const PAINTMENUITEMDATA&, const RECT& rcItem) override
+        {
+            dc.FillSolidRect(&rcItem, kHook);
+            return true;
+        }
+    };
+    CHookTheme theme;
+    theme_test::Install(theme);
+    const RECT item = {0, 0, 120, 22};
+    CVzPaintManager::PAINTMENUITEMDATA data(nullptr, item, item, 24, L"", L"", nullptr, true, true, false,
+                                            false, false, true, false, false, false, 0, nullptr);
+    data.m_bSplitArrow = true;
+    data.m_bHotDropDownPart = true;
+    Surface surface(120, 22);
+    theme.PaintMenuItem(surface.Dc(), data);
+    EXPECT_EQ(surface.Pixel(110, 2), kHook);
+    EXPECT_EQ(surface.Pixel(60, 2), kHook);
+}
+
 } // namespace

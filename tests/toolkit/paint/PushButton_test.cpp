@@ -3,6 +3,8 @@
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
 #include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
@@ -206,6 +208,26 @@ TEST(PushButtonTest, Office2003HoveredButtonIsAGradientFromThePairsFirstColourAt
     };
     EXPECT_LT(distance(surface.Pixel(20, 1), start), distance(surface.Pixel(20, 1), end));
     EXPECT_LT(distance(surface.Pixel(20, 28), end), distance(surface.Pixel(20, 28), start));
+}
+
+// Under visual styles a pop-up menu's buttons are toolbar buttons of the style, checked ones too.
+TEST(PushButtonTest, VisualStylesPaintAMenusButtonAsAToolbarButton)
+{
+    auto native = theme_test::MakeInstalled<CVzPaintManagerNativeXP>();
+    if (!CVzPaintManager::AreControlsStyled())
+        GTEST_SKIP() << "visual styles are off: the classic button";
+    const RECT rect = {0, 0, 24, 22};
+    CVzPopupMenuWnd menu;
+    for (bool checked : {false, true}) {
+        Data data = Button(rect);
+        data.m_pSource = &menu;
+        data.m_bChecked = checked;
+        Surface button(24, 22), expected(24, 22);
+        native->PaintPushButton(button.Dc(), data);
+        ASSERT_TRUE(g_PaintManagerHolder.m_uxTheme.DrawClassPart(nullptr, L"TOOLBAR", expected.Dc().m_hDC, 1,
+                                                                 checked ? 5 : 1, rect));
+        EXPECT_EQ(Snapshot(button), Snapshot(expected)) << "checked " << checked;
+    }
 }
 
 TEST(PushButtonTest, Studio2008MenuBarButtonIsARoundedHighlight)

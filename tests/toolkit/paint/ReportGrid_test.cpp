@@ -64,7 +64,8 @@ TEST(ReportGridTest, OfficeHeaderSeparatorsAndGroupArea)
     const COLORREF* colors = office->m_arrScrollHeaderColors;
     CVzReportGridWnd grid;
     grid.ModifyGridStyle2(CVzReportGridWnd::kStyle2FitColumns, 0, false);
-    grid.ModifyReportOptions(0, CVzReportGridWnd::kOptionStyledGroups, false);
+    grid.ModifyReportOptions(0, CVzReportGridWnd::kOptionStyledGroups | CVzReportGridWnd::kOptionPreview,
+                             false);
     CVzReportGridColumn& first = *grid.ColumnRegister(L"First", L"", true, false);
     CVzReportGridColumn& last = *grid.ColumnRegister(L"Last", L"", true, false);
     const RECT rect = {0, 0, 40, 20};
@@ -76,12 +77,16 @@ TEST(ReportGridTest, OfficeHeaderSeparatorsAndGroupArea)
     EXPECT_EQ(end.Pixel(39, 10), PaintTest::kBackground);
     EXPECT_EQ(end.Pixel(1, 1), colors[5]); // the gradient starts one pixel in
 
-    // The framed-header option frames the cell.
-    grid.ModifyReportOptions(CVzReportGridWnd::kOptionStyledGroups, 0, false);
-    Surface framed(40, 20);
-    office->PaintReportHeaderCell(framed.Dc(), rect, &first, 0);
-    EXPECT_EQ(framed.Pixel(0, 10), colors[7]);
-    EXPECT_EQ(framed.Pixel(20, 19), colors[7]);
+    EXPECT_NE(middle.Pixel(0, 10), colors[7]);
+    // Either the styled groups or the preview rows frame the cell.
+    for (DWORD option : {CVzReportGridWnd::kOptionStyledGroups, CVzReportGridWnd::kOptionPreview}) {
+        grid.ModifyReportOptions(
+            option, CVzReportGridWnd::kOptionStyledGroups | CVzReportGridWnd::kOptionPreview, false);
+        Surface framed(40, 20);
+        office->PaintReportHeaderCell(framed.Dc(), rect, &first, 0);
+        EXPECT_EQ(framed.Pixel(0, 10), colors[7]) << "option " << option;
+        EXPECT_EQ(framed.Pixel(20, 19), colors[7]) << "option " << option;
+    }
 
     for (LPCWSTR text : {static_cast<LPCWSTR>(nullptr), L"", L"Group by"}) {
         Surface area(120, 24);

@@ -6,6 +6,7 @@
 #include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
 #include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/paint/ops/VzSpinArrowFont.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,20 @@ TEST(SpinButtonPaint, ClassicPressedButtonIsSunkenAndHotTrackedArrowIsNavy)
     for (COLORREF pixel : Pixels(hot))
         navy += pixel == RGB(0, 0, 128);
     EXPECT_GT(navy, 0);
+}
+
+// The arrow font is a point font compensated for the screen's DPI: the same pixel height on every screen
+// (within the rounding of tenths of a point), where a plain point size would grow with the DPI.
+TEST(SpinButtonPaint, ArrowFontKeepsItsPixelHeightAtEveryDpi)
+{
+    const struct
+    {
+        int points, dpiX, dpiY, height;
+    } rows[] = {{6, 96, 96, -8},     {6, 120, 120, -8},   {6, 144, 144, -8}, {10, 96, 96, -13},
+                {10, 144, 144, -13}, {10, 192, 192, -13}, {12, 120, 96, -13}};
+    for (const auto& row : rows)
+        EXPECT_EQ(VzSpinArrowFont::Height(row.points, row.dpiX, row.dpiY), row.height)
+            << row.points << " points at " << row.dpiX << " x " << row.dpiY;
 }
 
 TEST(SliderPaint, TicksAreLeftToTheControlAndTheClassicChannelIsFramed)

@@ -1,3 +1,4 @@
+#include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
 
@@ -39,6 +40,22 @@ TEST(StatMonitorsTest, QueriesOfPointRectAndWindowAnswerTheOneScreen)
         EXPECT_TRUE(::EqualRect(&info->m_rcWorkArea, &work));
         EXPECT_TRUE(info->m_bPrimaryMonitor);
     }
+}
+
+// The depth is the screen's at each call, so that every theme sees a new display mode at once; a depth
+// given for a test stands in for it until taken back.
+TEST(StatScreenDepthTest, DepthIsTheScreensAtEachCallOrTheOneGiven)
+{
+    HDC hScreen = ::GetWindowDC(nullptr);
+    ASSERT_NE(hScreen, nullptr);
+    const int screenBits = ::GetDeviceCaps(hScreen, BITSPIXEL);
+    ::ReleaseDC(nullptr, hScreen);
+    EXPECT_EQ(CVzPaintManager::stat_GetScreenBitsPerPixel(), screenBits);
+    {
+        const theme_test::ScreenDepthOverride palette(8);
+        EXPECT_EQ(CVzPaintManager::stat_GetScreenBitsPerPixel(), 8);
+    }
+    EXPECT_EQ(CVzPaintManager::stat_GetScreenBitsPerPixel(), screenBits);
 }
 
 TEST(StatMonitorsTest, AlignBringsRectanglesBackOntoTheArea)

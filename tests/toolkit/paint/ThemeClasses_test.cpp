@@ -25,29 +25,48 @@ TEST(ThemeClassesTest, EveryThemeIsCreatableByNameWithItsDisplayName)
         const wchar_t* name;
         CRuntimeClass* base;
         UINT nameId;
+        const wchar_t* displayName;
     } rows[] = {
-        {L"CVzPaintManager", RUNTIME_CLASS(CObject), 29750},
-        {L"CVzPaintManagerXP", RUNTIME_CLASS(CVzPaintManager), 29751},
-        {L"CVzPaintManagerOffice2003", RUNTIME_CLASS(CVzPaintManagerXP), 29752},
-        {L"CVzPaintManagerOffice2003NoThemes", RUNTIME_CLASS(CVzPaintManagerOffice2003), 29753},
-        {L"CVzPaintManagerStudio2005", RUNTIME_CLASS(CVzPaintManagerOffice2003), 29754},
-        {L"CVzPaintManagerStudio2008", RUNTIME_CLASS(CVzPaintManagerStudio2005), 29755},
-        {L"CVzPaintManagerStudio2010", RUNTIME_CLASS(CVzPaintManagerStudio2005), 29768},
-        {L"CVzPaintManagerNativeXP", RUNTIME_CLASS(CVzPaintManager), 29756},
-        {L"CVzPaintManagerOffice2007_R1", RUNTIME_CLASS(CVzPaintManagerOffice2007_Impl), 29757},
-        {L"CVzPaintManagerOffice2007_R2_LunaBlue", RUNTIME_CLASS(CVzPaintManagerOffice2007_Impl), 29758},
-        {L"CVzPaintManagerOffice2007_R2_Obsidian", RUNTIME_CLASS(CVzPaintManagerOffice2007_Impl), 29759},
-        {L"CVzPaintManagerOffice2007_R2_Silver", RUNTIME_CLASS(CVzPaintManagerOffice2007_Impl), 29760},
-        {L"CVzPaintManagerOffice2007_R3_LunaBlue", RUNTIME_CLASS(CVzPaintManagerOffice2007_R2_LunaBlue), 29761},
-        {L"CVzPaintManagerOffice2007_R3_Obsidian", RUNTIME_CLASS(CVzPaintManagerOffice2007_R2_Obsidian), 29762},
-        {L"CVzPaintManagerOffice2007_R3_Silver", RUNTIME_CLASS(CVzPaintManagerOffice2007_R2_Silver), 29763},
-        {L"CVzPaintManagerOffice2007_Blue", RUNTIME_CLASS(CVzPaintManagerOffice2007_R3_LunaBlue), 29761},
-        {L"CVzPaintManagerOffice2007_Black", RUNTIME_CLASS(CVzPaintManagerOffice2007_R3_Obsidian), 29762},
-        {L"CVzPaintManagerOffice2007_Silver", RUNTIME_CLASS(CVzPaintManagerOffice2007_R3_Silver), 29763},
-        {L"CVzPaintManagerOffice2010_R1", RUNTIME_CLASS(CVzPaintManagerOffice2010_Impl), 29764},
-        {L"CVzPaintManagerOffice2010_R2_Blue", RUNTIME_CLASS(CVzPaintManagerOffice2010_Impl), 29765},
-        {L"CVzPaintManagerOffice2010_R2_Silver", RUNTIME_CLASS(CVzPaintManagerOffice2010_Impl), 29766},
-        {L"CVzPaintManagerOffice2010_R2_Black", RUNTIME_CLASS(CVzPaintManagerOffice2010_Impl), 29767},
+        {L"CVzPaintManager", RUNTIME_CLASS(CObject), 29750, L"Office 2000"},
+        {L"CVzPaintManagerXP", RUNTIME_CLASS(CVzPaintManager), 29751, L"Office XP / Visual Studio .NET"},
+        {L"CVzPaintManagerOffice2003", RUNTIME_CLASS(CVzPaintManagerXP), 29752, L"Office 2003"},
+        {L"CVzPaintManagerOffice2003NoThemes", RUNTIME_CLASS(CVzPaintManagerOffice2003), 29753,
+         L"Office 2003 (without Windows XP theme colors)"},
+        {L"CVzPaintManagerStudio2005", RUNTIME_CLASS(CVzPaintManagerOffice2003), 29754,
+         L"Visual Studio 2005"},
+        {L"CVzPaintManagerStudio2008", RUNTIME_CLASS(CVzPaintManagerStudio2005), 29755,
+         L"Visual Studio 2008"},
+        {L"CVzPaintManagerStudio2010", RUNTIME_CLASS(CVzPaintManagerStudio2005), 29768,
+         L"Visual Studio 2010"},
+        {L"CVzPaintManagerNativeXP", RUNTIME_CLASS(CVzPaintManager), 29756, L"Native Windows XP / Vista / 7"},
+        {L"CVzPaintManagerOffice2007_R1", RUNTIME_CLASS(CVzPaintManagerOffice2007_Impl), 29757,
+         L"Office 2007 (Release 1)"},
+        {L"CVzPaintManagerOffice2007_R2_LunaBlue", RUNTIME_CLASS(CVzPaintManagerOffice2007_Impl), 29758,
+         L"Office 2007 (Release 2) Luna-Blue"},
+        {L"CVzPaintManagerOffice2007_R2_Obsidian", RUNTIME_CLASS(CVzPaintManagerOffice2007_Impl), 29759,
+         L"Office 2007 (Release 2) Obsidian"},
+        {L"CVzPaintManagerOffice2007_R2_Silver", RUNTIME_CLASS(CVzPaintManagerOffice2007_Impl), 29760,
+         L"Office 2007 (Release 2) Silver"},
+        {L"CVzPaintManagerOffice2007_R3_LunaBlue", RUNTIME_CLASS(CVzPaintManagerOffice2007_R2_LunaBlue),
+         29761, L"Office 2007 (Release 3) Luna-Blue"},
+        {L"CVzPaintManagerOffice2007_R3_Obsidian", RUNTIME_CLASS(CVzPaintManagerOffice2007_R2_Obsidian),
+         29762, L"Office 2007 (Release 3) Obsidian"},
+        {L"CVzPaintManagerOffice2007_R3_Silver", RUNTIME_CLASS(CVzPaintManagerOffice2007_R2_Silver), 29763,
+         L"Office 2007 (Release 3) Silver"},
+        {L"CVzPaintManagerOffice2007_Blue", RUNTIME_CLASS(CVzPaintManagerOffice2007_R3_LunaBlue), 29761,
+         L"Office 2007 (Release 3) Luna-Blue"},
+        {L"CVzPaintManagerOffice2007_Black", RUNTIME_CLASS(CVzPaintManagerOffice2007_R3_Obsidian), 29762,
+         L"Office 2007 (Release 3) Obsidian"},
+        {L"CVzPaintManagerOffice2007_Silver", RUNTIME_CLASS(CVzPaintManagerOffice2007_R3_Silver), 29763,
+         L"Office 2007 (Release 3) Silver"},
+        {L"CVzPaintManagerOffice2010_R1", RUNTIME_CLASS(CVzPaintManagerOffice2010_Impl), 29764,
+         L"Office 2010 (Release 1)"},
+        {L"CVzPaintManagerOffice2010_R2_Blue", RUNTIME_CLASS(CVzPaintManagerOffice2010_Impl), 29765,
+         L"Office 2010 (Release 2) Blue"},
+        {L"CVzPaintManagerOffice2010_R2_Silver", RUNTIME_CLASS(CVzPaintManagerOffice2010_Impl), 29766,
+         L"Office 2010 (Release 2) Silver"},
+        {L"CVzPaintManagerOffice2010_R2_Black", RUNTIME_CLASS(CVzPaintManagerOffice2010_Impl), 29767,
+         L"Office 2010 (Release 2) Black"},
     };
     for (const auto& row : rows) {
         const std::wstring name = row.name;
@@ -60,7 +79,11 @@ TEST(ThemeClassesTest, EveryThemeIsCreatableByNameWithItsDisplayName)
         EXPECT_EQ(runtimeClass->m_pBaseClass, row.base);
         EXPECT_EQ(runtimeClass->m_wSchema, VERSIONABLE_SCHEMA | 1);
         ASSERT_TRUE(object->IsKindOf(RUNTIME_CLASS(CVzPaintManager)));
-        EXPECT_EQ(static_cast<CVzPaintManager*>(object.get())->GetThemeNameStringId(), row.nameId);
+        const UINT nameId = static_cast<CVzPaintManager*>(object.get())->GetThemeNameStringId();
+        EXPECT_EQ(nameId, row.nameId);
+        wchar_t displayName[80] = {};
+        EXPECT_GT(::LoadStringW(::GetModuleHandleW(nullptr), nameId, displayName, 80), 0);
+        EXPECT_STREQ(displayName, row.displayName);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
 #include "toolkit/paint/themes/VzRgbHex.h"
+#include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 
 #include <gtest/gtest.h>
 
@@ -72,12 +73,34 @@ TEST(ThemeOffice2007, ObsidianRunsWithItsOwnValuesAndSkins)
     EXPECT_EQ(RgbHex(0x313C42), theme.m_clrFloatingFrame);
     EXPECT_EQ(26, theme.m_nCaptionHeightActive);
     EXPECT_EQ(RgbHex(0xFFFFFF), theme.m_clrCachedText);
+    EXPECT_EQ(RgbHex(0x535353), theme.m_clrObsidianFace);
+    EXPECT_EQ(COLORREF(-1), CVzPaintManagerOffice2007_R2_LunaBlue().m_clrObsidianFace);
     const RECT padding = theme.m_rcNcFramePaddingActive;
     EXPECT_EQ(3, padding.left);
     EXPECT_EQ(4, padding.top);
     // The shared skins are there in every variant.
     ExpectSize(theme.m_bmpRadioButton, 13, 104);
     ExpectSize(theme.m_bmpMenuBorder, 12, 12);
+}
+
+// The skinned looks answer for their own scheme: themed, with the variant's accents and no accent shadow,
+// whatever the system's task band holds.
+TEST(ThemeOffice2007, SkinnedLooksAnswerTheirOwnAccents)
+{
+    CVzPaintManagerOffice2007_R2_Obsidian black;
+    CVzPaintManagerOffice2010_R2_Blue blue;
+    for (CVzPaintManagerOffice2007_Impl* theme : {static_cast<CVzPaintManagerOffice2007_Impl*>(&black),
+                                                  static_cast<CVzPaintManagerOffice2007_Impl*>(&blue)}) {
+        SCOPED_TRACE(theme->GetRuntimeClass()->m_lpszClassName);
+        ASSERT_FALSE(theme->IsHighContrast());
+        EXPECT_TRUE(theme->IsThemedColorScheme());
+        COLORREF first = 0, second = 0;
+        EXPECT_TRUE(theme->GetThemeAccentColors(&first, &second));
+        EXPECT_EQ(first, theme->m_clrThemeAccentFirst);
+        EXPECT_EQ(second, theme->m_clrThemeAccentSecond);
+        EXPECT_TRUE(theme->GetThemeAccentColors(nullptr, nullptr));
+        EXPECT_EQ(theme->GetAccentShadowColor(), COLORREF(-1));
+    }
 }
 
 TEST(ThemeOffice2007, SilverCaptionSkinsAreGreyCopiesOfTheBlueOnes)

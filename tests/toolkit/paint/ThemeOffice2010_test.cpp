@@ -12,6 +12,13 @@ namespace {
 using namespace theme_test;
 using Skin = CVzPaintManager::SCROLLBARSKINDATA;
 
+void ExpectRect(const RECT& rect, int left, int top, int right, int bottom)
+{
+    const RECT expected = {left, top, right, bottom};
+    EXPECT_TRUE(::EqualRect(&rect, &expected))
+        << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
+}
+
 TEST(ThemeOffice2010, BlueRunsWithItsValuesAndSkins)
 {
     CVzPaintManagerOffice2010_R2_Blue theme;
@@ -106,6 +113,48 @@ TEST(ThemeOffice2010, RibbonValuesPerVariant)
         EXPECT_EQ(42, t.m_arrBmpRibbonSplitOverlayV[1].GetSize().cx) << row.name;
         EXPECT_TRUE(t.m_bmpRibbonPageBody.IsEmpty()) << row.name;
         EXPECT_TRUE(t.m_arrBmpRibbonQatGroup[3].IsEmpty()) << row.name;
+    }
+}
+
+// Push buttons, ribbon fields and navigation-pane items of every variant take the 2010 metrics and
+// paddings; their skins are absent from the program. The scroll bars' button strips are cut at 16 pixels
+// for the horizontal bars of the three second-release sets, which draw them with all four frames.
+TEST(ThemeOffice2010, PushButtonFieldPaneAndScrollStripMetrics)
+{
+    CVzPaintManagerOffice2010_R1 r1;
+    CVzPaintManagerOffice2010_R2_Blue blue;
+    CVzPaintManagerOffice2010_R2_Silver silver;
+    CVzPaintManagerOffice2010_R2_Black black;
+    const struct
+    {
+        const char* name;
+        CVzPaintManagerOffice2010_Impl* theme;
+        int horizontalStrip, verticalStrip;
+    } rows[] = {
+        {"R1", &r1, 0, 0}, {"Blue", &blue, 16, 17}, {"Silver", &silver, 16, 17}, {"Black", &black, 16, 17}};
+    const int pushButtonMetrics[6] = {43, 43, 43, 43, 43, 9};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CVzPaintManagerOffice2010_Impl& t = *row.theme;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(pushButtonMetrics[i], t.m_arrPushButtonMetrics[i]) << i;
+        EXPECT_TRUE(t.m_bmpPushButton.IsEmpty());
+        EXPECT_TRUE(t.m_bmpPushButtonVertical.IsEmpty());
+        EXPECT_TRUE(t.m_bmpRibbonFieldButton.IsEmpty());
+        ExpectRect(t.m_rcRibbonFieldButtonPadding, 2, 2, 2, 2);
+        for (int state = 0; state < 5; ++state) {
+            ExpectRect(t.m_arrNavPaneImagePadding[0][state], 0, 2, 0, 2);
+            ExpectRect(t.m_arrNavPaneImagePadding[1][state], 0, 0, 0, 0);
+            EXPECT_TRUE(t.m_arrNavPaneImages[0][state].IsEmpty());
+        }
+        for (int skin = 0; skin < 4; ++skin) {
+            const int height = skin % 2 == 0 ? row.horizontalStrip : row.verticalStrip;
+            for (int state : {Skin::StateHot, Skin::StatePressed})
+                EXPECT_EQ(
+                    height,
+                    t.m_arrScrollBarSkins[skin].m_arrPartImages[state][Skin::PartFirstButton].GetSize().cy)
+                    << "skin " << skin << " state " << state;
+        }
     }
 }
 

@@ -111,4 +111,14 @@ private:
     BYTE m_flagsB;
 };
 
+// The screen depth every theme sees for one test; the screen's own afterwards.
+class ScreenDepthOverride
+{
+public:
+    explicit ScreenDepthOverride(int nBits) { CVzPaintManager::stat_SetScreenBitsPerPixelOverride(nBits); }
+    ~ScreenDepthOverride() { CVzPaintManager::stat_SetScreenBitsPerPixelOverride(0); }
+    ScreenDepthOverride(const ScreenDepthOverride&) = delete;
+    ScreenDepthOverride& operator=(const ScreenDepthOverride&) = delete;
+};
+
 } // namespace theme_test

@@ -1,3 +1,4 @@
+#include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/core/images/VzColorMath.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/VzPaintManagerXP.h"
@@ -150,6 +151,50 @@ TEST(PaintColorsTest, DerivedBrushesBlendFaceTowardHighlight)
     EXPECT_EQ(brushColor(theme->brushLightestFaceSys), move(F, H, 4, 5));
     EXPECT_EQ(brushColor(theme->brushLighterShadow), move(S, F, 2, 5));
     EXPECT_EQ(brushColor(theme->brushDarkShadow), move(S, F, 1, 5));
+}
+
+// The colour a brush paints at (x, y) of a 4 x 4 surface.
+COLORREF PaintedPixel(const CBrush& brush, int x, int y)
+{
+    HDC hScreen = ::GetDC(nullptr);
+    HDC hDC = ::CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, 4, 4);
+    HGDIOBJ hOld = ::SelectObject(hDC, hBitmap);
+    const RECT rect = {0, 0, 4, 4};
+    ::FillRect(hDC, &rect, static_cast<HBRUSH>(brush.GetSafeHandle()));
+    const COLORREF color = ::GetPixel(hDC, x, y);
+    ::SelectObject(hDC, hOld);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hDC);
+    ::ReleaseDC(nullptr, hScreen);
+    return color;
+}
+
+// On palette screens the derived brushes are checkers. The lighter shadow keeps the face in one pixel of
+// four (taken literally, its pattern would be a plain shadow brush), and a checker that cannot be made
+// leaves its brush empty instead of painting black.
+TEST(PaintColorsTest, PaletteScreensGetCheckerBrushes)
+{
+    const theme_test::ScreenDepthOverride palette(8);
+    auto theme = MakeInitialised<CVzPaintManager>();
+    const COLORREF F = ::GetSysColor(COLOR_3DFACE), H = ::GetSysColor(COLOR_3DHIGHLIGHT),
+                   S = ::GetSysColor(COLOR_3DSHADOW);
+    EXPECT_EQ(PaintedPixel(theme->brushLightFace, 0, 0), F);
+    EXPECT_EQ(PaintedPixel(theme->brushLightFace, 1, 0), H);
+    EXPECT_EQ(PaintedPixel(theme->brushLighterShadow, 0, 0), F);
+    EXPECT_EQ(PaintedPixel(theme->brushLighterShadow, 1, 0), S);
+    EXPECT_EQ(PaintedPixel(theme->brushLighterShadow, 1, 1), S);
+
+    struct Exposed : CVzPaintManager
+    {
+        using CVzPaintManager::RebuildBrush;
+    };
+    CBrush brush;
+    brush.CreateSolidBrush(RGB(1, 2, 3));
+    Exposed::RebuildBrush(brush, RGB(9, 9, 9), nullptr, true);
+    EXPECT_EQ(brush.GetSafeHandle(), nullptr);
+    Exposed::RebuildBrush(brush, RGB(9, 9, 9), nullptr, false);
+    EXPECT_NE(brush.GetSafeHandle(), nullptr);
 }
 
 TEST(PaintColorsTest, HighContrastIsAWhiteOrBlackFace)

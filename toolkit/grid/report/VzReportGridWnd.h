@@ -211,6 +211,11 @@ public:
     BYTE GetPaintContext() const { return m_nPaintContext; }
     void ModifyPaintContext(BYTE nAdd, BYTE nRemove) { m_nPaintContext = BYTE((m_nPaintContext & ~nRemove) | nAdd); }
     bool HasHeaderFrameOption() const { return (m_dwReportOptions & kOptionStyledGroups) != 0; }
+    // Either of the two options the flat header looks read: the preview rows or the styled groups.
+    bool HasPreviewOrStyledGroups() const
+    {
+        return (m_dwReportOptions & (kOptionPreview | kOptionStyledGroups)) != 0;
+    }
     bool FitsColumnsToClient() const { return (m_dwGridStyle2 & kStyle2FitColumns) != 0; }
     bool IsLastColumn(const CVzReportGridColumn* pColumn);
     bool PaintsThemed() const { return (m_dwScrollItemExStyle & kExThemeFirst) != 0; }

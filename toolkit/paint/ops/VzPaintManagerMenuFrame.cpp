@@ -103,7 +103,14 @@ void CVzPaintManager::PaintMenuResizeBar(CDC& dc, const RECT& rect, CObject* pMe
 {
     int nHeight = 0, nGripperWidth = 0;
     const DWORD dwTrackFlags = GetMenuResizeBarMetrics(nHeight, nGripperWidth, pMenu, lParam);
-    if (!(dwTrackFlags & CVzPopupMenuWnd::TPMX_RESIZABLE) || !dc.RectVisible(&rect) || nGripperWidth <= 0)
+    if (!(dwTrackFlags & CVzPopupMenuWnd::TPMX_RESIZABLE) || !dc.RectVisible(&rect))
+        return;
+    // A bar that resizes the height only has no gripper: it looks like a tear-off bar.
+    if (dwTrackFlags & CVzPopupMenuWnd::TPMX_RESIZABLE_VERTICAL) {
+        PaintMenuTearOffBar(dc, rect, false, false, pMenu, lParam);
+        return;
+    }
+    if (nGripperWidth <= 0)
         return;
     const RECT rcGripper = {rect.right - nGripperWidth, rect.top, rect.right, rect.bottom};
     if (dc.RectVisible(&rcGripper))

@@ -174,8 +174,7 @@ void CVzPaintManager::PaintMenuItemIcon(CDC& dc, PAINTMENUITEMDATA& data)
     if (!bIcon) {
         PaintSysCmdGlyph(dc, data.m_nCmdId, box, data.m_bSelected, false, data.m_bEnabled);
     } else {
-        data.m_pIcon->PaintRect(this, dc.m_hDC, box,
-                                data.m_bEnabled ? CVzCmdIcon::stateNormal : CVzCmdIcon::stateDisabled);
+        VzPaintMenu::PaintIcon(*this, dc, box, data);
         if (data.m_bSelected && data.m_bEnabled && !bMarked)
             dc.Draw3dRect(&rcMark, color(kIdLight), color(kIdShadow));
     }

@@ -173,8 +173,7 @@ void CVzPaintManagerNativeXP::PaintMenuItemIcon(CDC& dc, PAINTMENUITEMDATA& data
     }
     UxTheme().CloseCurrentTheme(false);
     if (bIcon)
-        data.m_pIcon->PaintRect(this, dc.m_hDC, box,
-                                data.m_bEnabled ? CVzCmdIcon::stateNormal : CVzCmdIcon::stateDisabled);
+        VzPaintMenu::PaintIcon(*this, dc, box, data);
     else
         PaintSysCmdGlyph(dc, data.m_nCmdId, box, data.m_bSelected, false, data.m_bEnabled);
 }
@@ -217,8 +216,7 @@ bool CVzPaintManagerNativeXP::PaintMenuItemIconThemed(HWND hWnd, CDC& dc, PAINTM
         ::InflateRect(&rcBack, 2, 2);
         UxTheme().DrawThemeBackground(dc.m_hDC, MENU_POPUPCHECKBACKGROUND, MCB_NORMAL, &rcBack, nullptr);
     }
-    data.m_pIcon->PaintRect(this, dc.m_hDC, box,
-                            data.m_bEnabled ? CVzCmdIcon::stateNormal : CVzCmdIcon::stateDisabled);
+    VzPaintMenu::PaintIcon(*this, dc, box, data);
     return true;
 }
 

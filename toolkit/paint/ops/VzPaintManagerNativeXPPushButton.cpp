@@ -3,6 +3,7 @@
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/ops/ribbon/VzRibbonHandOff.h"
 #include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
@@ -24,6 +25,9 @@ constexpr int kSeparatorInset = 4, kSeparatorWidth = 2;
 
 ButtonKind KindOf(const CVzPaintManager::PAINTPUSHBUTTONDATA& data)
 {
+    // A menu's buttons (its scroll and expand buttons) are toolbar buttons of the visual style.
+    if (data.m_pSource && data.m_pSource->IsKindOf(RUNTIME_CLASS(CVzPopupMenuWnd)))
+        return ButtonKind::Toolbar;
     const CVzBarButton* pButton = data.m_pSource ? DYNAMIC_DOWNCAST(CVzBarButton, data.m_pSource) : nullptr;
     if (!pButton || (pButton->IsKindOf(RUNTIME_CLASS(CVzBarSliderButton)) &&
                      data.m_lParam == CVzBarSliderButton::kSliderPartParam))

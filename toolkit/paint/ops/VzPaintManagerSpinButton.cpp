@@ -5,6 +5,7 @@
 #include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
 #include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/paint/ops/VzSpinArrowFont.h"
 
 #include <vsstyle.h>
 
@@ -192,11 +193,12 @@ void CVzPaintManager::PaintSpinButtonArrow(CDC& dc, const RECT& rect, bool bUpOr
     if (points <= 5)
         points = kMinArrowPoints;
     HDC hScreen = ::GetDC(nullptr);
-    const int dpi = hScreen ? ::GetDeviceCaps(hScreen, LOGPIXELSY) : 96;
+    const int dpiX = hScreen ? ::GetDeviceCaps(hScreen, LOGPIXELSX) : 0;
+    const int dpiY = hScreen ? ::GetDeviceCaps(hScreen, LOGPIXELSY) : 0;
     if (hScreen)
         ::ReleaseDC(nullptr, hScreen);
     LOGFONTW lf = {};
-    lf.lfHeight = -::MulDiv(points, dpi, 72);
+    lf.lfHeight = VzSpinArrowFont::Height(points, dpiX, dpiY);
     lf.lfCharSet = SYMBOL_CHARSET;
     ::lstrcpyW(lf.lfFaceName, L"Marlett");
     HFONT font = ::CreateFontIndirectW(&lf);

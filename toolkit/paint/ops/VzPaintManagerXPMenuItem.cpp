@@ -73,7 +73,10 @@ void CVzPaintManagerXP::PaintMenuItem(CDC& dc, PAINTMENUITEMDATA& data)
     }
     PaintMenuIconColumnEdge(dc, data, rcColumn, rcRest);
     const bool bSkinned = PaintMenuItemSkinnedBackground(dc, data, data.m_rcItem);
-    if (!bSkinned && data.m_bSelected && !PaintMenuItemSelection(dc, data, data.m_rcItem)) {
+    // A selection hook's highlight covers the hot arrow part of a split item too.
+    const bool bHookedSelection =
+        !bSkinned && data.m_bSelected && PaintMenuItemSelection(dc, data, data.m_rcItem);
+    if (!bSkinned && data.m_bSelected && !bHookedSelection) {
         dc.FillSolidRect(&data.m_rcItem, color(kIdSelectionFill));
         const COLORREF clrFrame = color(kIdXpFrame);
         dc.Draw3dRect(&data.m_rcItem, clrFrame, clrFrame);
@@ -123,7 +126,7 @@ void CVzPaintManagerXP::PaintMenuItem(CDC& dc, PAINTMENUITEMDATA& data)
                 const int x = bRTL ? rcArrow.right : rcArrow.left;
                 if (data.m_bSelected) {
                     clrArrow = color(kIdSelectedText);
-                    if (data.m_bHotDropDownPart) {
+                    if (data.m_bHotDropDownPart && !bHookedSelection) {
                         RECT rcPart = data.m_rcItem;
                         if (bRTL)
                             rcPart.right = x + 1, rcPart.left += 1;

@@ -127,6 +127,14 @@ RECT VzPaintMenu::TallCheckFrame(const RECT& rcItem, bool bRightToLeft)
                         : RECT{rcItem.left + 1, rcItem.top + 1, rcItem.left + h - 1, rcItem.bottom - 1};
 }
 
+void VzPaintMenu::PaintIcon(CVzPaintManager& theme, CDC& dc, const RECT& box,
+                            const CVzPaintManager::PAINTMENUITEMDATA& data)
+{
+    const SIZE size = data.m_pIcon->GetSize();
+    data.m_pIcon->Paint(&theme, dc.m_hDC, box.left, box.top, size.cx, size.cy,
+                        data.m_bEnabled ? CVzCmdIcon::stateNormal : CVzCmdIcon::stateDisabled);
+}
+
 void VzPaintMenu::PaintMark(CDC& dc, const RECT& box, const CVzPaintManager::PAINTMENUITEMDATA& data,
                             COLORREF color)
 {

@@ -50,6 +50,10 @@ RECT TallCheckFrame(const RECT& rcItem, bool bRightToLeft);
 // The mark of a checked, radio or indeterminate item without an icon, centred in the box less 3 pixels:
 // a round dot for radio, a square dot for indeterminate, else a check mark.
 void PaintMark(CDC& dc, const RECT& box, const CVzPaintManager::PAINTMENUITEMDATA& data, COLORREF color);
+// The item's icon at its own size from the box's top-left corner (a wide small icon's box is square, and
+// the icon must not be stretched into it), disabled with the item.
+void PaintIcon(CVzPaintManager& theme, CDC& dc, const RECT& box,
+               const CVzPaintManager::PAINTMENUITEMDATA& data);
 
 // A caption row's text, vertically centred with an ellipsis, right-aligned when mirrored.
 void PaintCaptionText(CDC& dc, const RECT& rect, LPCWSTR lpszText, HFONT hFont, COLORREF color,

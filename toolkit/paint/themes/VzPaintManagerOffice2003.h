@@ -56,6 +56,18 @@ public:
                          bool bFlatBorder, bool bPressed, bool bHover, bool bHotTrack, CObject* pSource,
                          LPARAM lParam = 0) override;
     COLORREF GetDisabledIconTintColor() const override;
+    // Dock markers: the normal image lightened and both shifted toward the visual style's scheme; the
+    // drop-place highlight in the scheme's colour.
+    void TintDockMarkerBitmaps(int nMarkerType, CVzBitmap& bmpHover, COLORREF clrHoverKey,
+                               CVzBitmap& bmpNormal, COLORREF clrNormalKey) override;
+    void PaintDockHighlightPixels(COLORREF* pPixels, int cx, int cy, bool bShaped, bool bTabsAtTop,
+                                  const RECT& rcBody, const RECT& rcTab, COLORREF clrFill, COLORREF clrBorder,
+                                  int nBorderWidth) override;
+    void UpdateDockHighlightLayered(HWND hWnd, int cx, int cy, bool bShaped, bool bTabsAtTop,
+                                    const RECT& rcBody, const RECT& rcTab, COLORREF clrFill,
+                                    COLORREF clrBorder, int nBorderWidth) override;
+    // The highlight's fill for a fill of -1 on a deep screen, by visual-style level; -1 for none.
+    COLORREF GetDockHighlightSchemeColor(COLORREF clrFill) const;
     double GetDisabledIconAlphaFactor() const override;
     bool CreateDisabledIconImage(CVzCmdIcon* pIcon) override;
     void PaintSeparator(CDC& dc, const RECT& rect, bool bVerticalLine, bool bTransparent, CObject* pSource,

@@ -37,6 +37,8 @@ public:
                                  COLORREF& clrBorder, COLORREF& clrGradientStart, COLORREF& clrGradientEnd,
                                  COLORREF& clrText) override;
     void InitColorMap() override;
+    void TintDockMarkerBitmaps(int nMarkerType, CVzBitmap& bmpHover, COLORREF clrHoverKey,
+                               CVzBitmap& bmpNormal, COLORREF clrNormalKey) override;
     void PaintDockingCaptionButton(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data) override;
     void PaintSeparator(CDC& dc, const RECT& rect, bool bVerticalLine, bool bTransparent, CObject* pSource,
                         LPARAM lParam = 0) override;

@@ -44,6 +44,8 @@ public:
     int QueryDockMarkerType() const override;
     BYTE GetDockMarkerAlpha(bool bHover, CWnd* pSource, LPARAM lParam = 0) const override;
     bool IsDockMarkerTinted(int nMarkerType) const override;
+    void TintDockMarkerBitmaps(int nMarkerType, CVzBitmap& bmpHover, COLORREF clrHoverKey,
+                               CVzBitmap& bmpNormal, COLORREF clrNormalKey) override;
 
     // Menu selection images, one per group of system looks; the last is loaded (and tinted) by the
     // colour map. Absent resources leave an image empty and the selection is drawn without it.

@@ -150,7 +150,13 @@ bool Marker::CreateFromBitmaps(const RECT& rect, int nType, COLORREF clrKey, con
 
 bool Marker::CreateChild(bool bCompass, int nType, const RECT& rect, BYTE nFlags, DockMarkerBase*& pChild)
 {
-    pChild = m_pOwner->CreateDockMarker(m_nMarkerStyle);
+    try {
+        pChild = m_pOwner->CreateDockMarker(m_nMarkerStyle);
+    } catch (CException* pException) {
+        // A theme whose docking style has no markers: the group fails whole, its made children deleted.
+        pException->Delete();
+        pChild = nullptr;
+    }
     if (!pChild)
         return false;
     pChild->m_nFlags = nFlags;

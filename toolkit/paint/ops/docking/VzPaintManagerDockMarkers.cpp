@@ -6,6 +6,7 @@
 
 #include "toolkit/bars/docking/VzDynDockMarkerWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
@@ -20,6 +21,9 @@ constexpr BYTE kOpaque = 255, kStudioRestingAlpha = 144;
 constexpr int kDeepScreenBits = 24;
 // Screens of 256 colours and less get a dither instead of a blend.
 constexpr int kPaletteScreenBits = 8;
+// Visual-style levels: the Luna blue, olive and silver schemes, Royale, a themed Vista, composition.
+constexpr int kVisualStyleBlue = 1, kVisualStyleOlive = 2, kVisualStyleSilver = 3, kVisualStyleRoyale = 4,
+              kVisualStyleVista = 5, kVisualStyleComposited = 6;
 
 bool IsBeta2DockingStyle(int nDockingStyle)
 {
@@ -107,10 +111,11 @@ CVzPaintManager::DockMarkerBase* CVzPaintManager::CreateDockMarker(int nMarkerSt
     default:
         break;
     }
-    // Docking styles outside 1 to 3 are never set; they draw as the default style 3.
     if (m_nDockingStyle == kDockingStyleClassic)
         return new DockMarkerBase(this, nMarkerStyle, DockMarkerBase::kNone, CRect());
-    return new DockMarkerBeta2(this, nMarkerStyle);
+    if (IsBeta2DockingStyle(m_nDockingStyle))
+        return new DockMarkerBeta2(this, nMarkerStyle);
+    AfxThrowNotSupportedException();
 }
 
 bool CVzPaintManager::CreateDockMarkerWindows(HWND hWndTarget, int nMarkerType, const RECT& rcScreen,
@@ -171,6 +176,59 @@ void CVzPaintManager::TintDockMarkerBitmaps(int nMarkerType, CVzBitmap& bmpHover
     }
     bmpNormal.AdjustHls(clrNormalKey, 0, 0.0, 0.3, -1.0);
     bmpHover.AdjustHls(clrHoverKey, 0, 0.0, -0.15, -1.0);
+}
+
+void CVzPaintManagerOffice2003::TintDockMarkerBitmaps(int nMarkerType, CVzBitmap& bmpHover,
+                                                      COLORREF clrHoverKey, CVzBitmap& bmpNormal,
+                                                      COLORREF clrNormalKey)
+{
+    if (IsHighContrast()) {
+        CVzPaintManagerXP::TintDockMarkerBitmaps(nMarkerType, bmpHover, clrHoverKey, bmpNormal, clrNormalKey);
+        return;
+    }
+    if (!IsDockMarkerTinted(nMarkerType))
+        return;
+    const int nLevel = QueryVisualStyleLevel();
+    if (nLevel == 0 || stat_GetScreenBitsPerPixel() <= kPaletteScreenBits) {
+        CVzPaintManagerXP::TintDockMarkerBitmaps(nMarkerType, bmpHover, clrHoverKey, bmpNormal, clrNormalKey);
+        return;
+    }
+    if (nMarkerType == DockMarkerBase::kCompassPlate)
+        return;
+    bmpNormal.AdjustHls(clrNormalKey, 0, 0.0, 0.35, 0.0);
+    // The olive and silver schemes turn the blue pictures toward their own colours.
+    if (nLevel == kVisualStyleOlive) {
+        bmpNormal.AdjustHls(clrNormalKey, 0, 0.6, 0.0, -0.45);
+        bmpHover.AdjustHls(clrHoverKey, 0, 0.6, 0.0, -0.45);
+    } else if (nLevel == kVisualStyleSilver) {
+        bmpNormal.AdjustHls(clrNormalKey, 0, 0.0, 0.0, -0.85);
+        bmpHover.AdjustHls(clrHoverKey, 0, 0.0, 0.0, -0.85);
+    }
+}
+
+void CVzPaintManagerStudio2005::TintDockMarkerBitmaps(int nMarkerType, CVzBitmap& bmpHover,
+                                                      COLORREF clrHoverKey, CVzBitmap& bmpNormal,
+                                                      COLORREF clrNormalKey)
+{
+    if (IsHighContrast()) {
+        CVzPaintManagerXP::TintDockMarkerBitmaps(nMarkerType, bmpHover, clrHoverKey, bmpNormal, clrNormalKey);
+        return;
+    }
+    if (!IsDockMarkerTinted(nMarkerType))
+        return;
+    CVzPaintManagerOffice2003::TintDockMarkerBitmaps(nMarkerType, bmpHover, clrHoverKey, bmpNormal,
+                                                     clrNormalKey);
+}
+
+void CVzPaintManagerStudio2008::TintDockMarkerBitmaps(int nMarkerType, CVzBitmap& bmpHover,
+                                                      COLORREF clrHoverKey, CVzBitmap& bmpNormal,
+                                                      COLORREF clrNormalKey)
+{
+    // The deep-screen pictures are drawn for this look and shown translucent instead.
+    if (IsStudioTranslucencyAvailable(*this))
+        return;
+    CVzPaintManagerStudio2005::TintDockMarkerBitmaps(nMarkerType, bmpHover, clrHoverKey, bmpNormal,
+                                                     clrNormalKey);
 }
 
 int CVzPaintManagerOffice2007_Impl::QueryDockMarkerType() const
@@ -272,4 +330,43 @@ void CVzPaintManager::UpdateDockHighlightLayered(HWND hWnd, int cx, int cy, bool
         ::DeleteDC(hMemDC);
     if (hScreenDC)
         ::ReleaseDC(nullptr, hScreenDC);
+}
+
+COLORREF CVzPaintManagerOffice2003::GetDockHighlightSchemeColor(COLORREF clrFill) const
+{
+    if (clrFill != COLORREF(-1) || IsHighContrast() || stat_GetScreenBitsPerPixel() <= kPaletteScreenBits)
+        return clrFill;
+    switch (QueryVisualStyleLevel()) {
+    case kVisualStyleBlue:
+    case kVisualStyleRoyale:
+    case kVisualStyleVista:
+    case kVisualStyleComposited:
+        return RGB(0, 0, 128);
+    case kVisualStyleOlive:
+        return RGB(170, 187, 131);
+    case kVisualStyleSilver:
+        return RGB(96, 96, 144);
+    default:
+        return clrFill;
+    }
+}
+
+void CVzPaintManagerOffice2003::PaintDockHighlightPixels(COLORREF* pPixels, int cx, int cy, bool bShaped,
+                                                         bool bTabsAtTop, const RECT& rcBody,
+                                                         const RECT& rcTab, COLORREF clrFill,
+                                                         COLORREF clrBorder, int nBorderWidth)
+{
+    CVzPaintManagerXP::PaintDockHighlightPixels(pPixels, cx, cy, bShaped, bTabsAtTop, rcBody, rcTab,
+                                                GetDockHighlightSchemeColor(clrFill), clrBorder,
+                                                nBorderWidth);
+}
+
+void CVzPaintManagerOffice2003::UpdateDockHighlightLayered(HWND hWnd, int cx, int cy, bool bShaped,
+                                                           bool bTabsAtTop, const RECT& rcBody,
+                                                           const RECT& rcTab, COLORREF clrFill,
+                                                           COLORREF clrBorder, int nBorderWidth)
+{
+    CVzPaintManagerXP::UpdateDockHighlightLayered(hWnd, cx, cy, bShaped, bTabsAtTop, rcBody, rcTab,
+                                                  GetDockHighlightSchemeColor(clrFill), clrBorder,
+                                                  nBorderWidth);
 }

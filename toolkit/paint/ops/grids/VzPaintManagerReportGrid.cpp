@@ -90,7 +90,7 @@ bool CVzPaintManagerOffice2003::PaintReportHeaderCell(CDC& dc, const RECT& rect,
                              true, false);
     CVzReportGridColumn* pColumn = AsColumn(pSource);
     CVzReportGridWnd* pGrid = pColumn ? pColumn->GetReportGrid() : nullptr;
-    if (pColumn && !(pGrid && pGrid->HasHeaderFrameOption())) {
+    if (pColumn && !(pGrid && pGrid->HasPreviewOrStyledGroups())) {
         const int top = rect.top + kSeparatorTopInset, height = rect.bottom - kSeparatorBottomInset - top;
         dc.FillSolidRect(rect.left, top, 1, height, dc.GetNearestColor(kSeparatorLight));
         dc.FillSolidRect(rect.right - 1, top, 1, height, dc.GetNearestColor(kSeparatorDark));
@@ -115,10 +115,10 @@ bool CVzPaintManagerOffice2007_Impl::PaintReportHeaderCell(CDC& dc, const RECT& 
             dc.FillSolidRect(rect.right - 1, rect.top + kShortSeparatorInset, 1,
                              rect.bottom - rect.top - 2 * kShortSeparatorInset,
                              m_arrScrollHeaderColors[kColorHeaderSeparator]);
-        if (pGrid && pGrid->HasHeaderFrameOption())
+        if (pGrid && pGrid->HasPreviewOrStyledGroups())
             FrameOnePixel(dc, rect, m_arrScrollHeaderColors[kColorHeaderFrame]);
     } else if (CVzReportGridWnd* pGrid = AsReportGrid(pSource)) {
-        if (pGrid->HasHeaderFrameOption())
+        if (pGrid->HasPreviewOrStyledGroups())
             FrameOnePixel(dc, rect, m_arrScrollHeaderColors[kColorHeaderFrame]);
     }
     return true;

@@ -173,6 +173,25 @@ void CVzPaintManagerOffice2007_Impl::InitColorMap()
     MapColor(3009, RgbHex(0xFF9652));
 }
 
+bool CVzPaintManagerOffice2007_Impl::IsThemedColorScheme() const
+{
+    return !IsHighContrast() || CVzPaintManagerXP::IsThemedColorScheme();
+}
+
+bool CVzPaintManagerOffice2007_Impl::GetThemeAccentColors(COLORREF* pFirst, COLORREF* pSecond) const
+{
+    if (pFirst)
+        *pFirst = m_clrThemeAccentFirst;
+    if (pSecond)
+        *pSecond = m_clrThemeAccentSecond;
+    return true;
+}
+
+COLORREF CVzPaintManagerOffice2007_Impl::GetAccentShadowColor() const
+{
+    return COLORREF(-1);
+}
+
 void CVzPaintManagerOffice2007_Impl::InstallVariantColors(const ColorEntry* entries, size_t count)
 {
     for (size_t i = 0; i < count; ++i) {

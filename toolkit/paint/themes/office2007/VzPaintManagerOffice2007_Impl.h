@@ -59,6 +59,10 @@ public:
     CVzPaintManagerOffice2007_Impl();
 
     void InitColorMap() override;
+    // The skinned looks carry their own scheme: their accents are the variant's, never the task band's.
+    bool IsThemedColorScheme() const override;
+    bool GetThemeAccentColors(COLORREF* pFirst, COLORREF* pSecond) const override;
+    COLORREF GetAccentShadowColor() const override;
 
     // Standard control parts drawn from the skins (ops/VzPaintManagerOffice2007Controls.cpp); in high
     // contrast, or where a skin is missing, the look below.

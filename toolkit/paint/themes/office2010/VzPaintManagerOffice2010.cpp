@@ -7,6 +7,9 @@
 
 #include "framework/include/afxres.h"
 
+#include <algorithm>
+#include <utility>
+
 // The 2010 look shared by its variants, never a theme of its own: it cannot be created by name.
 IMPLEMENT_DYNAMIC(CVzPaintManagerOffice2010_Impl, CVzPaintManagerOffice2007_Impl)
 IMPLEMENT_SERIAL(CVzPaintManagerOffice2010_R1, CVzPaintManagerOffice2010_Impl, VERSIONABLE_SCHEMA | 1)
@@ -20,6 +23,13 @@ constexpr UINT kThemeNameR1 = 29764, kThemeNameBlue = 29765, kThemeNameSilver = 
                kThemeNameBlack = 29767;
 constexpr UINT kMdiButtonIconIds[3] = {29991, 29992, 29993};
 constexpr int kTabItemFrames = 4;
+constexpr int kPushButtonFrames = 6;
+constexpr UINT kPushButtonId = 29951, kSplitBodyId = 29949, kSplitArrowId = 29950;
+constexpr UINT kRibbonFieldButtonId = 29973, kDropDownArrowId = 29974;
+// The navigation pane's item skins, large then small, in the order normal, selected, pressed, hot,
+// hot-selected.
+constexpr UINT kNavPaneImageIds[2][5] = {{28202, 28201, 28203, 28205, 28204},
+                                         {28197, 28196, 28198, 28200, 28199}};
 
 } // namespace
 
@@ -54,7 +64,9 @@ struct CVzPaintManagerOffice2010_Impl::VariantValues
     UINT nSliderIds[3];
     COLORREF clrZoomLight, clrZoomDark;
     // Scroll bars, in the order horizontal, vertical, horizontal, vertical.
-    UINT nStrips[4], nGrippers[4];
+    UINT nStrips[4];
+    int nStripFrameHeights[4];
+    UINT nGrippers[4];
     // First normal, first disabled, second normal, second disabled; per skin.
     UINT nGlyphIds[4][4];
     UINT nTracks[4], nPressedPages[4];
@@ -113,6 +125,7 @@ const CVzPaintManagerOffice2010_Impl::VariantValues kR1 = {
     RgbHex(0xCCCCCC),
     RgbHex(0x252525),
     {29927, 29929, 29928, 29930},
+    {15, 17, 15, 17},
     {29923, 29924, 29923, 29924},
     {{29920, 29919, 29918, 29917},
      {29920, 29919, 29918, 29917},
@@ -167,6 +180,7 @@ const CVzPaintManagerOffice2010_Impl::VariantValues kBlue = {
     RgbHex(0xDEEAF7),
     RgbHex(0x8A9CB8),
     {28104, 28106, 28105, 28107},
+    {16, 17, 16, 17},
     {28212, 28211, 28100, 28101},
     {{28210, 28209, 28208, 28207},
      {28210, 28209, 28208, 28207},
@@ -221,6 +235,7 @@ const CVzPaintManagerOffice2010_Impl::VariantValues kSilver = {
     RgbHex(0xFFFFFF),
     RgbHex(0x9DA6B0),
     {28118, 28120, 28119, 28121},
+    {16, 17, 16, 17},
     {28212, 28211, 28114, 28115},
     {{28210, 28209, 28208, 28207},
      {28111, 28110, 28109, 28108},
@@ -275,6 +290,7 @@ const CVzPaintManagerOffice2010_Impl::VariantValues kBlack = {
     RgbHex(0x575757),
     RgbHex(0x262626),
     {28132, 28134, 28133, 28135},
+    {16, 17, 16, 17},
     {28212, 28211, 28128, 28129},
     {{28210, 28209, 28208, 28207},
      {29920, 29919, 29918, 29917},
@@ -387,6 +403,12 @@ void CVzPaintManagerOffice2010_Impl::ApplyVariant(const VariantValues& v)
     std::copy(std::begin(navColors), std::end(navColors), m_arrNavPaneColor);
     for (COLORREF& color : m_arrNavPaneCaptionColors)
         color = RGB(0, 0, 0);
+    for (int size = 0; size < 2; ++size) {
+        for (int state = 0; state < 5; ++state) {
+            m_arrNavPaneImages[size][state].LoadBmpResource(MAKEINTRESOURCEW(kNavPaneImageIds[size][state]));
+            m_arrNavPaneImagePadding[size][state] = size == 0 ? RECT{0, 2, 0, 2} : RECT{0, 0, 0, 0};
+        }
+    }
 
     // Combo button and ribbon fields.
     LoadSkin(m_bmpComboButton, v.nComboButton, PreMultipliedFlag);
@@ -396,6 +418,24 @@ void CVzPaintManagerOffice2010_Impl::ApplyVariant(const VariantValues& v)
     std::copy(std::begin(frame), std::end(frame), m_arrRibbonFieldFrameColors);
     for (int i = 0; i < 13; ++i)
         m_arrScrollHeaderColors[i] = RgbHex(kOfficeGreyHeaderColors[i]);
+
+    // Push buttons and the ribbon fields' drop-down button and arrow.
+    std::fill(std::begin(m_arrPushButtonMetrics), std::end(m_arrPushButtonMetrics) - 1, 43);
+    m_arrPushButtonMetrics[5] = 9;
+    const std::pair<CVzBitmapCache*, CVzBitmapCache*> pushButtonSkins[] = {
+        {&m_bmpPushButton, &m_bmpPushButtonVertical},
+        {&m_bmpSplitBody, &m_bmpSplitBodyVertical},
+        {&m_bmpSplitArrow, &m_bmpSplitArrowVertical}};
+    const UINT pushButtonIds[] = {kPushButtonId, kSplitBodyId, kSplitArrowId};
+    for (int i = 0; i < 3; ++i) {
+        LoadSkin(*pushButtonSkins[i].first, pushButtonIds[i]);
+        AssignTurned(*pushButtonSkins[i].second, *pushButtonSkins[i].first, 90, kPushButtonFrames,
+                     m_arrPushButtonMetrics[2 * i]);
+        PrepareSkin(*pushButtonSkins[i].second, PreMultipliedFlag);
+    }
+    LoadSkin(m_bmpRibbonFieldButton, kRibbonFieldButtonId, PreMultipliedFlag);
+    m_rcRibbonFieldButtonPadding = {2, 2, 2, 2};
+    LoadSkin(m_bmpDropDownArrow, kDropDownArrowId, Make32 | Key);
 
     // Zoom sliders and scroll bars.
     const COLORREF zoomTrack[4] = {v.clrZoomLight, v.clrZoomDark, v.clrZoomLight, v.clrZoomDark};
@@ -410,8 +450,9 @@ void CVzPaintManagerOffice2010_Impl::ApplyVariant(const VariantValues& v)
             slider.LoadSliderImagesGreyIdle(v.nSliderIds[0], v.nSliderIds[1], v.nSliderIds[2], zoomTrack,
                                             sides[side], true);
     }
-    ScrollBarSkinIds ids = {false, {}, {15, 17, 15, 17}, {}, 0, {}, {}, {}, {2, 2, 2, 2}, {2, 2, 2, 2}};
+    ScrollBarSkinIds ids = {false, {}, {}, {}, 0, {}, {}, {}, {2, 2, 2, 2}, {2, 2, 2, 2}};
     std::copy(std::begin(v.nStrips), std::end(v.nStrips), ids.nStrips);
+    std::copy(std::begin(v.nStripFrameHeights), std::end(v.nStripFrameHeights), ids.nFrameHeights);
     std::copy(std::begin(v.nGrippers), std::end(v.nGrippers), ids.nGrippers);
     std::copy(&v.nGlyphIds[0][0], &v.nGlyphIds[0][0] + 16, &ids.nGlyphs[0][0]);
     std::copy(std::begin(v.nTracks), std::end(v.nTracks), ids.nTracks);
