@@ -3,6 +3,7 @@
 #include "tests/toolkit/paint/PaintTestSurface.h"
 #include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 
@@ -136,6 +137,35 @@ TEST(ContentExpandButtonTest, Studio2010SkinsTheEndOfADockedBar)
     EXPECT_FALSE(painted.IsRectEmpty());
     EXPECT_GE(painted.top, 10);
     EXPECT_LE(painted.bottom, 34);
+}
+
+// On the 9x line the Office 2003 bar end reaches 3 pixels further back for an outset of up to 5.
+TEST(ContentExpandButtonTest, Office2003BarEndReachesFurtherOnThe9xLine)
+{
+    auto office = theme_test::MakeInstalled<CVzPaintManagerOffice2003>();
+    if (office->IsHighContrast() ||
+        CVzPaintManager::stat_GetScreenBitsPerPixel() <= CVzPaintManager::kPaletteScreenMaxBits)
+        GTEST_SKIP() << "high contrast draws the XP button";
+    SIZE outset = {};
+    office->GetContentExpandButtonOutset(outset);
+    ASSERT_GE(outset.cx, 1);
+    ASSERT_LE(outset.cx, 5);
+    DockedBar docked;
+    ASSERT_TRUE(docked.IsReady());
+    const CRect client = docked.Client();
+    const RECT button = {client.right - 14, 10, client.right - 1, 14};
+    const auto paintedLeft = [&](BYTE osFlagsA) {
+        const BYTE saved = g_PaintManagerHolder.m_nOsFlagsA;
+        g_PaintManagerHolder.m_nOsFlagsA = osFlagsA;
+        Surface surface(client.Width() + 2, client.Height() + 2);
+        office->PaintContentExpandButton(surface.Dc(), button, true, false, true, false, false,
+                                         &docked.m_button, 0, false);
+        g_PaintManagerHolder.m_nOsFlagsA = saved;
+        return surface.PaintedBounds().left;
+    };
+    const BYTE nt = CVzPaintManager::CVzPaintManagerAutoPtr::kOsNt;
+    const BYTE win9x = CVzPaintManager::CVzPaintManagerAutoPtr::kOsWin9x;
+    EXPECT_EQ(paintedLeft(win9x), paintedLeft(nt) - 3);
 }
 
 } // namespace

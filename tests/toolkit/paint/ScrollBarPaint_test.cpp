@@ -200,6 +200,25 @@ TEST(ScrollBarPaint, ZoomSliderGrooveAndNotch)
     }
 }
 
+// Painted with a skin and no theme, a zoom slider takes its own theme through its bridge for the
+// background behind it.
+TEST(ScrollBarPaint, SkinnedZoomSliderWithoutAThemeTakesItsOwn)
+{
+    const std::unique_ptr<CVzPaintManager> theme = MakeTheme(L"CVzPaintManagerOffice2007_R2_LunaBlue");
+    const Skin& skin = static_cast<Impl*>(theme.get())->m_arrZoomSliderSkins[Impl::SliderTop];
+    ASSERT_TRUE(skin.m_bmpTrack.IsEmpty());
+    CVzZoomScrollBar zoom;
+    zoom.m_eOrientation = Bar::kSideTop;
+    const RECT rect = {0, 0, 200, 21};
+    PaintTest::Surface surface(200, 21);
+    Bar bar = MakeBar(&zoom, rect, true, true, Bar::PartNone, false, 0, true);
+    bar.PaintSkinned(surface.Dc().m_hDC, skin, 255, nullptr);
+    CVzPaintManager* pOwn = g_PaintManagerHolder.GetPaintManager();
+    ASSERT_NE(pOwn, nullptr);
+    const RECT& t = bar.m_rcTrack;
+    EXPECT_EQ(surface.Pixel(t.right - 30, t.top), pOwn->ColorByIndex(1000, &zoom));
+}
+
 void WritePng(const PaintTest::Surface& surface, const std::string& name)
 {
     WindowTest::CCapture capture;

@@ -152,6 +152,27 @@ TEST(TabStripTest, Studio2010BandIgnoresTheStoredAlpha)
     EXPECT_EQ(grouped.Pixel(5, 25), kBackground);
 }
 
+// The Studio strips show a white band under a selected item, the window's face without one.
+TEST(TabStripTest, StudioBandIsWhiteUnderASelectedItem)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerStudio2008>();
+    if (theme->IsHighContrast() ||
+        CVzPaintManager::stat_GetScreenBitsPerPixel() <= CVzPaintManager::kPaletteScreenMaxBits)
+        GTEST_SKIP() << "the XP strip";
+    CVzTabMdiWnd tabs;
+    const RECT client = {0, 0, 60, 30}, items = {0, 0, 60, 20}, band = {0, 20, 60, 30};
+    Surface empty(60, 30);
+    theme->PaintTabClientArea(empty.Dc(), client, items, band, 0, false, &tabs);
+    EXPECT_EQ(empty.Pixel(5, 25), theme->ColorByIndex(1000));
+    tabs.InsertItem(L"Page", CVzCmdIcon(), 0, -1, 0, false);
+    tabs.SelectItem(0, false, false);
+    ASSERT_EQ(tabs.GetSelectedIndex(), 0);
+    Surface selected(60, 30);
+    theme->PaintTabClientArea(selected.Dc(), client, items, band, 0, false, &tabs);
+    EXPECT_EQ(selected.Pixel(5, 25), RGB(252, 252, 254));
+    EXPECT_EQ(selected.Pixel(5, 20), theme->ColorByIndex(COLOR_3DSHADOW));
+}
+
 TEST(TabStripTest, SizesRectanglesAndLayoutPerTheme)
 {
     auto base = theme_test::MakeInstalled<CVzPaintManager>();

@@ -10,11 +10,20 @@
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
+#include "toolkit/ribbon/page/VzRibbonPopupMenuWnd.h"
 
 namespace {
 
 constexpr int kArrowPiece = 16, kCaptionTextInset = 10;
 constexpr BYTE kIndeterminateAlpha = 64;
+
+// The first release draws a ribbon's own pop-up menus with the XP frame, square-cornered.
+bool IsFirstReleaseRibbonPopup(const CVzPaintManager& theme, CObject* pMenu)
+{
+    return theme.IsKindOf(RUNTIME_CLASS(CVzPaintManagerOffice2007_R1)) && pMenu &&
+           pMenu->IsKindOf(RUNTIME_CLASS(CVzRibbonPopupMenuWnd));
+}
 constexpr COLORREF kShadowCornerColor = RGB(164, 164, 164);
 
 RECT StateRow(const CVzBitmap& skin, int nRow, int nStateHeight)
@@ -67,34 +76,40 @@ bool CVzPaintManagerOffice2007_Impl::PaintMenuItemSkinnedBackground(CDC& dc, con
     RECT rightPadding = bLarge ? m_rcMenuItemLargeRightPadding : m_rcMenuItemRightPadding;
     const bool bRTL = VzPaintMenu::IsRightToLeft(data.m_pSource);
     const bool b2010 = IsOffice2010(this);
-    RECT rcMain = rcItem, rcArrow = rcItem;
-    if (bRTL)
-        rcArrow.right = rcMain.left = rcItem.left + kArrowPiece;
-    else
-        rcArrow.left = rcMain.right = rcItem.right - kArrowPiece;
+    // The 16-pixel arrow piece lies at the right, in a mirrored menu at the left; each piece takes the
+    // skin of its side.
+    RECT rcLeft = rcItem, rcRight = rcItem;
+    rcLeft.right = rcRight.left = bRTL ? rcItem.left + kArrowPiece : rcItem.right - kArrowPiece;
+    const RECT& rcArrow = bRTL ? rcLeft : rcRight;
     int nMainRow = 0, nArrowRow = 0;
     if (data.m_bSelected) {
         nMainRow = nArrowRow = b2010 ? 2 : 1;
         if (data.m_bSplitArrow)
             (data.m_bHotDropDownPart ? nMainRow : nArrowRow) = b2010 ? 1 : 2;
     }
-    RECT srcMain = StateRow(left, nMainRow, nStateHeight),
-         srcArrow = StateRow(right, nArrowRow, nStateHeight);
+    RECT srcLeft = StateRow(left, bRTL ? nArrowRow : nMainRow, nStateHeight),
+         srcRight = StateRow(right, bRTL ? nMainRow : nArrowRow, nStateHeight);
     if (!data.m_bSplitArrow) {
         // One piece: the inner edges lose their paddings so the two skins join without a seam.
-        srcMain.right -= leftPadding.right;
+        srcLeft.right -= leftPadding.right;
         leftPadding.right = 0;
-        srcArrow.left += rightPadding.left;
+        srcRight.left += rightPadding.left;
         rightPadding.left = 0;
     }
-    left.AlphaBlendNineParts(dc.m_hDC, rcMain, srcMain, leftPadding, CVzBitmap::NinePartsStretch, true, true);
-    right.AlphaBlendNineParts(dc.m_hDC, rcArrow, srcArrow, rightPadding, CVzBitmap::NinePartsStretch, true,
+    left.AlphaBlendNineParts(dc.m_hDC, rcLeft, srcLeft, leftPadding, CVzBitmap::NinePartsStretch, true, true);
+    right.AlphaBlendNineParts(dc.m_hDC, rcRight, srcRight, rightPadding, CVzBitmap::NinePartsStretch, true,
                               true);
     if (data.m_bPopup) {
-        const SIZE size = m_bmpMenuSubmenuArrow.GetSize();
+        CVzBitmap mirrored;
+        if (bRTL) {
+            mirrored = m_bmpMenuSubmenuArrow;
+            mirrored.FlipHorizontally();
+        }
+        CVzBitmap& arrow = bRTL ? mirrored : m_bmpMenuSubmenuArrow;
+        const SIZE size = arrow.GetSize();
         const int x = rcArrow.left + (kArrowPiece - size.cx) / 2;
         const int y = rcArrow.top + (rcArrow.bottom - rcArrow.top - size.cy) / 2;
-        m_bmpMenuSubmenuArrow.AlphaBlendTo(dc.m_hDC, x, y, size.cx, size.cy, 0, 0, size.cx, size.cy);
+        arrow.AlphaBlendTo(dc.m_hDC, x, y, size.cx, size.cy, 0, 0, size.cx, size.cy);
     }
     return true;
 }
@@ -131,6 +146,10 @@ void CVzPaintManagerOffice2007_Impl::PaintMenuBorder(CDC& dc, const RECT& rect, 
         return;
     }
     const bool bFileMenu = VzPaintMenu::IsRibbonFileMenu(pMenu);
+    if (!bFileMenu && IsFirstReleaseRibbonPopup(*this, pMenu)) {
+        CVzPaintManagerXP::PaintMenuBorder(dc, rect, pMenu, lParam);
+        return;
+    }
     CVzBitmapCache& skin = bFileMenu ? m_bmpRibbonFileMenuBorder : m_bmpMenuBorder;
     if (skin.IsEmpty())
         return;
@@ -208,7 +227,8 @@ void CVzPaintManagerOffice2007_Impl::PaintMenuCaption(CDC& dc, const RECT& rect,
 void CVzPaintManagerOffice2007_Impl::ClipMenuCorners(CObject* pMenu, CDC& dc, bool bSecondPass, LPARAM lParam)
 {
     CVzPopupMenuWnd* pPopup = VzPaintMenu::MenuOf(pMenu);
-    if (bSecondPass || IsHighContrast() || !pPopup || !pPopup->IsRibbonLook())
+    if (bSecondPass || IsHighContrast() || !pPopup || !pPopup->IsRibbonLook() ||
+        IsFirstReleaseRibbonPopup(*this, pMenu))
         return;
     RECT rc;
     pPopup->GetPopupClientRect(rc);

@@ -34,6 +34,8 @@ constexpr int kIdChevronNormal1 = 3004, kIdChevronNormal2 = 3005, kIdChevronHove
               kIdChevronGlyphShade = 3012, kIdChevronGlyph = 3013;
 // Without a themed colour scheme the Office 2003 chevron's gradient covers three fifths of its thickness.
 constexpr int kChevronGradientShare = 3, kChevronShareDenominator = 5;
+// On the 9x line: outsets up to this grow by the growth; the glyphs move toward the bar's end.
+constexpr int kWin9xOutsetLimit = 5, kWin9xOutsetGrowth = 3, kWin9xGlyphShift = 2;
 
 // The Studio 2010 chevron skin's nine-part padding.
 constexpr RECT kStudioExpandPadding = {3, 3, 3, 3};
@@ -294,6 +296,13 @@ void CVzPaintManagerOffice2003::PaintContentExpandButton(CDC& dc, const RECT& rc
     pBar->GetClientRect(rcClient);
     SIZE sizeOutset = {};
     GetContentExpandButtonOutset(sizeOutset);
+    // The 9x line's narrower bar ends: small outsets reach further back, the glyphs sit nearer the end.
+    const bool bWin9x = (g_PaintManagerHolder.m_nOsFlagsA & CVzPaintManagerAutoPtr::kOsWin9x) != 0;
+    if (bWin9x) {
+        for (LONG* pValue : {&sizeOutset.cx, &sizeOutset.cy})
+            if (*pValue >= 1 && *pValue <= kWin9xOutsetLimit)
+                *pValue += kWin9xOutsetGrowth;
+    }
     CRect rc(rcButton);
     rc.NormalizeRect();
     if (bHorz) {
@@ -349,7 +358,9 @@ void CVzPaintManagerOffice2003::PaintContentExpandButton(CDC& dc, const RECT& rc
         dc.FillSolidRect(rcRest, ColorByIndex(kIdChevronNormal2, pHelperSrc));
     }
     // Embossed glyphs: a light shade one pixel down and right, then the glyph itself.
-    const CRect rcGlyphs = GlyphArea(rc, rcButton, bHorz);
+    CRect rcGlyphs = GlyphArea(rc, rcButton, bHorz);
+    if (bWin9x)
+        rcGlyphs.OffsetRect(bHorz ? kWin9xGlyphShift : 0, bHorz ? 0 : kWin9xGlyphShift);
     const GLYPHDATA& arrow = bHorz ? *m_pGlyphExpandArrow : *m_pGlyphExpandArrowVertical;
     const GLYPHDATA& chevron = bHorz ? *m_pGlyphExpandChevron : *m_pGlyphExpandChevronVertical;
     const bool bSwap = (m_nXpStyleFlags & kXpExpandButtonFlag) != 0;

@@ -2,6 +2,7 @@
 #include "toolkit/paint/skins/VzPaintScrollBarData.h"
 
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPmBridge.h"
 
 #include <algorithm>
 
@@ -245,6 +246,11 @@ void CVzPaintManager::PAINTSCROLLBARDATA::PaintSkinned(HDC dc, const SCROLLBARSK
 {
     if (IsRectEmpty(&m_rcBar) || !RectVisible(dc, &m_rcBar))
         return;
+    if (m_bZoomSlider && !pTheme) {
+        // Without a theme given the slider's own theme paints its background and scales its parts.
+        CVzPmBridge* pBridge = dynamic_cast<CVzPmBridge*>(m_pSource);
+        pTheme = pBridge ? pBridge->GetBridgePaintManager() : nullptr;
+    }
     if (m_bZoomSlider) {
         if (pTheme)
             PaintZoomBackground(dc, *pTheme);

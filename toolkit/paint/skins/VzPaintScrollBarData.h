@@ -71,8 +71,8 @@ struct CVzPaintManager::PAINTSCROLLBARDATA
 private:
     // A zoom slider's background: the window's inherited background, else extended colour 1000.
     void PaintZoomBackground(HDC dc, CVzPaintManager& theme) const;
-    // The status bar's background (and the slider's pane) behind a slider on a themed status bar;
-    // false for any other slider.
+    // The status bar's background and the slider's pane behind a slider on a themed status bar; false
+    // when no pane was painted (any other slider, or no pane for its id).
     bool PaintStatusBarBehind(HDC dc, HWND hWnd) const;
     // The groove along the middle of the track and the notch across it, notch moved along by nOffset.
     void PaintZoomGroove(HDC dc, int nOffset, COLORREF clrDark, COLORREF clrLight) const;

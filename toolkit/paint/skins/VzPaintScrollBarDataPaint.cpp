@@ -63,9 +63,9 @@ void CVzPaintManager::PAINTSCROLLBARDATA::Paint(HDC dc, CVzPaintManager& theme)
         PaintClassicParts(dc, theme);
 }
 
-// A slider on a themed status bar shows the bar's background behind itself (and its pane's, when the
-// bar has a pane for the slider's id), painted by the slider's own theme; any other slider fills its
-// rectangle with its window background.
+// A slider on a themed status bar shows the bar's background behind itself and, when the bar has a pane
+// for the slider's id, that pane's, painted by the slider's own theme; without such a pane, and on any
+// other parent, the slider's rectangle is then filled with its own window background.
 void CVzPaintManager::PAINTSCROLLBARDATA::PaintZoomBackground(HDC dc, CVzPaintManager& theme) const
 {
     const HWND hWnd = m_pSource ? m_pSource->GetSafeHwnd() : nullptr;
@@ -114,13 +114,13 @@ bool CVzPaintManager::PAINTSCROLLBARDATA::PaintStatusBarBehind(HDC dc, HWND hWnd
             FillSolid(dc, rcFill, pTheme->ColorByIndex(kColorWindowBackground, pStatusBar));
     }
     const int nPane = pStatusBar->CommandToIndex(UINT(::GetDlgCtrlID(hWnd)));
-    if (nPane >= 0) {
-        RECT rcPane = {};
-        pStatusBar->GetItemRect(nPane, &rcPane);
-        ::OffsetViewportOrgEx(dc, -rcSlider.left, -rcSlider.top, &ptOld);
-        pTheme->PaintStatusBarPane(cdc, nPane, rcPane, pStatusBar);
-        ::SetViewportOrgEx(dc, ptOld.x, ptOld.y, nullptr);
-    }
+    if (nPane < 0)
+        return false;
+    RECT rcPane = {};
+    pStatusBar->GetItemRect(nPane, &rcPane);
+    ::OffsetViewportOrgEx(dc, -rcSlider.left, -rcSlider.top, &ptOld);
+    pTheme->PaintStatusBarPane(cdc, nPane, rcPane, pStatusBar);
+    ::SetViewportOrgEx(dc, ptOld.x, ptOld.y, nullptr);
     return true;
 }
 

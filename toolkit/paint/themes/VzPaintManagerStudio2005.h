@@ -22,6 +22,10 @@ public:
                       bool bOnGlass) override;
     void AdjustTabItemSize(CObject* pTabWnd, LPARAM nItem, CDC& dc, SIZE& size) override;
     void AdjustTabItemRect(RECT& rcItem, CObject* pTabWnd) override;
+    // Tabs: the Office 2003 strip, its band white when an item is selected.
+    void PaintTabClientArea(CDC& dc, const RECT& rcClient, const RECT& rcTabItemsArea,
+                            const RECT& rcTabNearBorderArea, int nOrientation, bool bGroupedMode,
+                            CObject* pHelperSrc, LPARAM lParam = 0) override;
     void PaintTabClientAreaFlat(CDC& dc, const RECT& rcClient, const RECT& rcTabItemsArea,
                                 const RECT& rcTabNearBorderArea, int nOrientation, bool bGroupedMode,
                                 CObject* pHelperSrc, LPARAM lParam = 0) override;

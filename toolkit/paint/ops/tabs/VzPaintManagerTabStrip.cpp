@@ -1,7 +1,8 @@
-// The parts of a tab strip around its items in the classic looks (base, XP, Office 2003): the client
+// The parts of a tab strip around its items in the classic looks (base, XP, Office 2003, Studio): the client
 // area with the band joining the items to the page, the strip's buttons, the MDI tab window's border
 // and the layout margins.
-#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
+#include "toolkit/bars/tabs/VzTabWnd.h"
 #include "toolkit/paint/ops/tabs/VzTabItemContext.h"
 
 namespace {
@@ -9,6 +10,7 @@ namespace {
 constexpr int kColorTextDisabled = 1017, kColorWindowFace = 1000, kColorXPTabBackground = 2000,
               kColorXPTabStrip = 2001;
 constexpr int kFirstItemOffset = 4, kStripExtra = 2, kEdgeMargin = 2;
+constexpr COLORREF kStudioSelectedBand = RGB(252, 252, 254);
 
 } // namespace
 
@@ -123,5 +125,22 @@ void CVzPaintManagerOffice2003::PaintTabClientArea(CDC& dc, const RECT& rcClient
     if (bGroupedMode)
         return;
     dc.FillSolidRect(&rcTabNearBorderArea, ColorByIndex(kColorWindowFace));
+    VzTabs::FillEdgeLine(dc, rcTabNearBorderArea, nOrientation, ColorByIndex(COLOR_3DSHADOW));
+}
+
+// ---- Studio 2005 and 2008 ----
+
+void CVzPaintManagerStudio2005::PaintTabClientArea(CDC& dc, const RECT& rcClient, const RECT& rcTabItemsArea,
+                                                   const RECT& rcTabNearBorderArea, int nOrientation,
+                                                   bool bGroupedMode, CObject* pHelperSrc, LPARAM lParam)
+{
+    CVzPaintManagerOffice2003::PaintTabClientArea(dc, rcClient, rcTabItemsArea, rcTabNearBorderArea,
+                                                  nOrientation, bGroupedMode, pHelperSrc, lParam);
+    const CVzTabWnd* pTabWnd = DYNAMIC_DOWNCAST(CVzTabWnd, pHelperSrc);
+    if (bGroupedMode || IsHighContrast() || !pTabWnd || !VzTabs::IsTabWindow(pHelperSrc) ||
+        stat_GetScreenBitsPerPixel() <= kPaletteScreenMaxBits || pTabWnd->GetSelectedIndex() < 0)
+        return;
+    // The selected item's page shows through the band.
+    dc.FillSolidRect(&rcTabNearBorderArea, kStudioSelectedBand);
     VzTabs::FillEdgeLine(dc, rcTabNearBorderArea, nOrientation, ColorByIndex(COLOR_3DSHADOW));
 }
