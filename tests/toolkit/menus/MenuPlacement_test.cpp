@@ -133,6 +133,38 @@ TEST_F(MenuPlacementTest, AMenuFlippingAboveHasThePlaceItLeftPaintedFirst)
     owner.DestroyWindow();
 }
 
+// A menu window without animation is layered and fully transparent when created; shown by tracking, it
+// becomes opaque.
+TEST_F(MenuPlacementTest, AMenuWindowStaysTransparentUntilTrackingShowsIt)
+{
+    const auto alphaOf = [](HWND hWnd) {
+        BYTE nAlpha = 1;
+        DWORD dwFlags = 0;
+        EXPECT_TRUE(::GetLayeredWindowAttributes(hWnd, nullptr, &nAlpha, &dwFlags));
+        return int(nAlpha);
+    };
+    CVzPopupMenuWnd created;
+    MenuTest::MakeRoot(created, m_window.Get());
+    Fill(created, 3);
+    created.SetAnimationKind(CVzPopupBaseWnd::kAnimationNone);
+    created.SetTrackPoint({50, 50});
+    created.CalcTrackPosition(false);
+    ASSERT_TRUE(created.CreatePopupWindow(m_window.Get()));
+    ASSERT_TRUE(created.GetExStyle() & WS_EX_LAYERED);
+    EXPECT_EQ(alphaOf(created.GetSafeHwnd()), 0);
+    created.DestroyWindow();
+
+    auto* pTracked = new CVzPopupMenuWnd;
+    ASSERT_TRUE(pTracked->CreateRootMenu(m_window.Get()));
+    Fill(*pTracked, 3);
+    ASSERT_TRUE(pTracked->TrackPopupMenuEx(CVzPopupMenuWnd::TPMX_NO_ANIMATION, 50, 50));
+    ASSERT_TRUE(pTracked->GetExStyle() & WS_EX_LAYERED);
+    EXPECT_TRUE(pTracked->IsWindowVisible());
+    EXPECT_EQ(alphaOf(pTracked->GetSafeHwnd()), 255);
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    WindowTest::PumpUntilIdle();
+}
+
 // Drop-downs whose button sits at each edge of a work area that does not start at the origin, the
 // exclude area reaching left by the menu's width as a header filter's does: every menu stays inside.
 TEST_F(MenuPlacementTest, DropDownNearEachEdgeStaysInsideTheWorkArea)

@@ -276,6 +276,8 @@ bool CVzPopupMenuWnd::TrackPopupMenuInternal(DWORD dwTrackFlags, int x, int y, c
     SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     if (!IsAlive())
         return false;
+    if (GetExStyle() & WS_EX_LAYERED)
+        ::SetLayeredWindowAttributes(m_hWnd, 0, 255, LWA_ALPHA);
     if (IsAnimationIdle())
         OnAnimationFinished();
     if (!IsAlive())

@@ -7,6 +7,7 @@
 #include "toolkit/menus/site/VzMenuNodeSite.h"
 #include "toolkit/menus/window/VzScreenCopy.h"
 #include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include <algorithm>
 
@@ -47,11 +48,22 @@ bool CVzPopupMenuWnd::CreatePopupWindow(HWND hWndParent)
                                             HBRUSH(COLOR_BTNFACE + 1), nullptr);
     if (::IsWindow(hWndParent))
         ::SendMessage(hWndParent, g_nMsgPrepareDesktopBk, reinterpret_cast<WPARAM>(this), 0);
-    // Menus show without fading in and without fading out here, so no layered style is asked for.
-    const DWORD dwExStyle = IsCustomizeMode() ? 0 : WS_EX_TOPMOST;
+    // A menu that fades out, or shows without animation, is layered from the start and stays transparent
+    // until it is shown whole.
+    const bool bLayeredWindows =
+        g_PaintManagerHolder.m_bLayeredWindowsPossible && g_PaintManagerHolder.m_pfnSetLayeredWindowAttributes;
+    const bool bFade = IsFadeOutWanted();
+    const bool bLayered = bFade || (bLayeredWindows && (m_nAnimationKind == kAnimationNone ||
+                                                        m_nAnimationKind == kAnimationInstant));
+    DWORD dwExStyle = 0;
+    if (!IsCustomizeMode())
+        dwExStyle = WS_EX_TOPMOST | (bLayered ? WS_EX_LAYERED : 0) |
+                    (g_PaintManagerHolder.m_bLayeredWindowsPossible ? WS_EX_NOINHERITLAYOUT : 0);
     if (!CreateEx(dwExStyle, lpszClass, nullptr, kMenuWindowStyle, rcWindow.left, rcWindow.top,
                   rcWindow.right - rcWindow.left, rcWindow.bottom - rcWindow.top, hWndParent, nullptr))
         return false;
+    if (dwExStyle & WS_EX_LAYERED)
+        ::SetLayeredWindowAttributes(m_hWnd, 0, 0, LWA_ALPHA);
     if (m_hWindowRegion) {
         // The window owns the region from here on.
         ::SetWindowRgn(m_hWnd, m_hWindowRegion, FALSE);
