@@ -67,6 +67,28 @@ TEST_F(OutputsPageTest, ShowsTheSingleChannelSelectedWithItsBlocks)
     EXPECT_EQ(page.m_tree.ItemInfoRef(page.m_items[0]).m_nProgressValue, 30);
     EXPECT_EQ(TextToAnsi(page.m_tree.GetItemText(page.m_items[0])), "OUT1: 0-10 V (3.0)");
 
+    // Only a changed level moves the label's value, and only a value inside its own range; a level that
+    // becomes unknown takes the bar away.
+    OutputChannel& channel = GetMeterFunctions().m_OutputCtrl.m_channels[0];
+    const struct
+    {
+        int level;
+        double value;
+        int kind;
+        const char* label;
+    } steps[] = {
+        {30, 4.0, CVzTreeCtrl::editorSolidProgress, "OUT1: 0-10 V (3.0)"},
+        {-1, 11.0, CVzTreeCtrl::editorNone, "OUT1: 0-10 V (3.0)"},
+        {40, 4.0, CVzTreeCtrl::editorSolidProgress, "OUT1: 0-10 V (4.0)"},
+    };
+    for (const auto& step : steps) {
+        channel.m_levelPercent = step.level;
+        channel.m_value = step.value;
+        page.OnMeterState(3, pagestest::kCheck);
+        EXPECT_EQ(page.m_tree.ItemInfoRef(page.m_items[0]).m_nEditorKind, step.kind) << step.level;
+        EXPECT_EQ(TextToAnsi(page.m_tree.GetItemText(page.m_items[0])), step.label) << step.level;
+    }
+
     // Losing the meter empties the tree and clears the selection.
     link.SetMap(nullptr);
     Event(CAnyCalib::kEventConnectionLost);
