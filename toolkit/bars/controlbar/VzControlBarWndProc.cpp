@@ -138,7 +138,7 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
         break;
     case WM_NCMOUSEMOVE:
         // The caption buttons' tips show in the bar's own tip window, and only for the active window.
-        if (!IsActiveWindowRelated() || !GetBarTipWindow())
+        if (POINT ptCursor; !IsActiveWindowRelated() || !GetBarTipWindow() || !::GetCursorPos(&ptCursor))
             return 0;
         ShowNcButtonTip();
         break;
@@ -202,11 +202,11 @@ bool CVzControlBar::IsAnyAnimationRunning() const
 void CVzControlBar::OnSetFocus(CWnd* pOldWnd)
 {
     CControlBar::OnSetFocus(pOldWnd);
-    if (IsFixedMode())
-        return;
     // A bar contracted in its row opens up when the user turns to it.
     if (IsMinimizedOnRow())
         MaximizeOnRow();
+    if (IsFixedMode())
+        return;
     // A resizable bar passes the focus on to the window it shows.
     CWnd* pChild = GetWindow(GW_CHILD);
     if (pChild && QueryFocusChangingEnabled(this, pChild))

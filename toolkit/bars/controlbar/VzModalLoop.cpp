@@ -2,9 +2,6 @@
 
 void VzModalLoop::WaitForMessage()
 {
-    if (CWinThread* pThread = g_bIdleWhileWaiting ? AfxGetThread() : nullptr)
-        for (LONG nCount = 0; pThread->OnIdle(nCount); ++nCount) {
-        }
     ::MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
 }
 
