@@ -215,7 +215,18 @@ protected:
     }
     void Click(const CVzBarButton* pButton, DWORD dwDown = MOUSEEVENTF_LEFTDOWN, DWORD dwUp = MOUSEEVENTF_LEFTUP)
     {
-        const CPoint pt = ScreenCentre(pButton);
+        ClickAt(ScreenCentre(pButton), dwDown, dwUp);
+    }
+    // A click on the button further from its centre than a double click reaches: soon after a click on
+    // the centre, a second one there would be the button's double click.
+    void ClickBesideCentre(const CVzBarButton* pButton)
+    {
+        CPoint pt = ScreenCentre(pButton);
+        pt.x += ::GetSystemMetrics(SM_CXDOUBLECLK);
+        ClickAt(pt, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    }
+    void ClickAt(const CPoint& pt, DWORD dwDown, DWORD dwUp)
+    {
         WindowTest::SendMouse(pt);
         WindowTest::SendMouse(pt, dwDown);
         WindowTest::SendMouse(pt, dwUp);
@@ -429,13 +440,14 @@ TEST_F(RibbonBar, MinimisedRibbonDropsTheClickedTabPageDown)
     CVzPopupMenuWnd::stat_CloseOpenMenus();
     WindowTest::PumpUntilIdle();
     // Expanding the ribbon closes a dropped-down page.
-    Click(Bar().GetTabButton(1));
+    ClickBesideCentre(Bar().GetTabButton(1));
     pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
     ASSERT_NE(pPopup, nullptr);
     const HWND hWndPopup = pPopup->GetSafeHwnd();
     Bar().SetExpanded(true, true);
     EXPECT_FALSE(::IsWindow(hWndPopup) && ::IsWindowVisible(hWndPopup));
     CVzPopupMenuWnd::stat_CloseOpenMenus();
+    WindowTest::PumpUntilIdle();
     Bar().SetExpanded(false, true);
     Relayout();
 
@@ -1238,6 +1250,12 @@ TEST_F(RibbonBar, ATabsKeyTipOnAMinimisedRibbonHandsTheKeyTipsToTheDroppedDownPa
     Relayout();
     ASSERT_FALSE(Bar().IsExpanded());
     ASSERT_TRUE(Bar().IsTabPopupMode());
+    // Keys only: the mouse rests below the ribbon, where no button of it is hot and holds the mouse.
+    CRect rcFrame;
+    m_pFrame->GetWindowRect(&rcFrame);
+    WindowTest::SendMouse(CPoint(rcFrame.CenterPoint().x, rcFrame.bottom - 10));
+    WindowTest::PumpUntilIdle();
+    ASSERT_EQ(::GetCapture(), nullptr);
     WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}});
     ASSERT_TRUE(Bar().IsKeyTipMode());
     WindowTest::SendChord({'H'});
