@@ -9,6 +9,7 @@
 #include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
 #include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/ribbon/buttons/VzRibbonButton.h"
 
 #include <gtest/gtest.h>
 
@@ -293,6 +294,50 @@ TEST(PushButtonTest, DocumentWindowButtonShowsItsCommandGlyphInTheBarsTextColour
     const CRect glyph = surface.PaintedBounds();
     EXPECT_EQ(glyph.Width(), 8);
     EXPECT_EQ(surface.Pixel(glyph.left, glyph.top), RGB(250, 0, 0));
+}
+
+// A menu's button keeps its text three pixels clear of the edges along its orientation.
+TEST(PushButtonTest, AMenusButtonInsetsItsTextFromTheEdges)
+{
+    auto base = theme_test::MakeInstalled<CVzPaintManager>();
+    CVzPopupMenuWnd menu;
+    const auto textColumns = [&](CObject* pSource, int alignment) {
+        Surface surface(60, 24);
+        Data data = Button({0, 0, 60, 24}, L"WW");
+        data.m_pSource = pSource;
+        data.m_nTextAlignment = alignment;
+        data.m_bTransparentBackground = 1;
+        data.m_bFlat = 1;
+        base->PaintPushButton(surface.Dc(), data);
+        const COLORREF text = base->ColorByIndex(COLOR_BTNTEXT);
+        std::pair<int, int> columns = {60, -1};
+        for (int y = 0; y < 24; ++y) {
+            const auto row = surface.ColumnsWhere(y, [&](int x) { return surface.Pixel(x, y) == text; });
+            if (row.first >= 0)
+                columns = {std::min(columns.first, row.first), std::max(columns.second, row.second)};
+        }
+        return columns;
+    };
+    constexpr int kLeftMiddle = 0 | 8, kRightMiddle = 2 | 8;
+    EXPECT_EQ(textColumns(&menu, kLeftMiddle).first, textColumns(nullptr, kLeftMiddle).first + 3);
+    EXPECT_EQ(textColumns(&menu, kRightMiddle).second, textColumns(nullptr, kRightMiddle).second - 3);
+}
+
+// A large ribbon button's text goes below its icon, where the ribbon's metrics put it, whatever area the
+// caller offers.
+TEST(PushButtonTest, ALargeRibbonButtonsTextAreaIsTheRibbonsLargeTextArea)
+{
+    auto base = theme_test::MakeInstalled<CVzPaintManager>();
+    CVzRibbonButton button;
+    button.SetRect(CRect(0, 0, 50, 70));
+    ASSERT_EQ(button.GetVisualSize(), 2);
+    Surface surface(50, 70);
+    Data data = Button({0, 0, 50, 70}, L"Large");
+    data.m_pSource = &button;
+    RECT text = {0, 0, 50, 70}, focus = text;
+    base->PaintPushButtonIcon(surface.Dc(), RECT{0, 0, 50, 70}, text, focus, data);
+    EXPECT_EQ(CRect(text), base->GetRibbonLargeButtonTextRect(&button));
+    EXPECT_GT(text.top, 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
 #include "toolkit/pickers/calendar/VzDatePickerWnd.h"
+#include "toolkit/toolbox/VzToolBoxWnd.h"
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
 #include "toolkit/paint/VzPaintManagerGlyph.h"
 #include "toolkit/paint/ops/ribbon/VzRibbonHandOff.h"
@@ -15,15 +16,17 @@
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/menus/window/VzPopupBaseWnd.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/ribbon/nodes/VzRibbonNode.h"
+#include "toolkit/ribbon/page/VzRibbonPage.h"
 
 namespace {
 
 // Skin states.
 constexpr int kStateNormal = 0, kStateHover = 1, kStatePushed = 2, kStateDefault = 3, kStateDisabled = 4,
               kStateUnpressedPart = 5;
-// Room around the drop-down arrow along the button; the month calendar's buttons keep a narrower
-// drop-down part.
-constexpr int kArrowPadding = 6, kCalendarArrowPadding = 4;
+// Room around the drop-down arrow along the button; the month calendar's and the tool box's buttons keep
+// a narrower drop-down part.
+constexpr int kArrowPadding = 6, kNarrowArrowPadding = 4;
 // Entries of the metric and padding arrays: push button, split body, split arrow; the turned copies
 // follow each.
 constexpr int kPushEntry = 0, kSplitBodyEntry = 2, kSplitArrowEntry = 4;
@@ -38,9 +41,9 @@ struct SkinPart
     int nEntry;
 };
 
-// The window of the button being painted behind itself, so that its parent's painting does not paint
-// the button's background again.
-const CObject* g_pBackgroundOf = nullptr;
+// The button being rendered into its parent's background, so that the parent's painting does not paint
+// the button's background again, nor give it the light text of the bars.
+const CObject* g_pButtonPaintedIntoParent = nullptr;
 
 // Whether the button of the record is drawn from a skin: its source is one the skins serve and the
 // variant holds the skins its kind and orientation need. Several variants ship without them (their
@@ -83,15 +86,15 @@ void CVzPaintManagerOffice2007_Impl::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDAT
     CObject* pSource = data.m_pSource;
     CVzPopupMenuWnd* pMenu = VzPaintMenu::MenuOf(pSource);
     // A window's button shows its window's background behind the skin's rounded corners; the calendar
-    // paints its own background around its buttons.
-    const bool bCalendar = pSource->IsKindOf(RUNTIME_CLASS(CVzDatePickerWnd));
+    // and the tool box paint their own backgrounds around their buttons and keep a narrower drop-down.
+    const bool bNarrowKind =
+        pSource->IsKindOf(RUNTIME_CLASS(CVzDatePickerWnd)) || pSource->IsKindOf(RUNTIME_CLASS(CVzToolBoxWnd));
     CWnd* pWnd = DYNAMIC_DOWNCAST(CWnd, pSource);
-    if (pWnd && pWnd->GetSafeHwnd() && !pMenu && !bCalendar && !data.m_bTransparentBackground &&
-        g_pBackgroundOf != pSource) {
-        const CObject* pOuter = g_pBackgroundOf;
-        g_pBackgroundOf = pSource;
+    if (pWnd && pWnd->GetSafeHwnd() && !pMenu && !bNarrowKind && !data.m_bTransparentBackground &&
+        !g_pButtonPaintedIntoParent) {
+        g_pButtonPaintedIntoParent = pSource;
         PaintWindowBackground(true, dc, pWnd);
-        g_pBackgroundOf = pOuter;
+        g_pButtonPaintedIntoParent = nullptr;
     }
 
     // State normalisation as every version does it; the parts are placed here, never mirrored.
@@ -109,7 +112,7 @@ void CVzPaintManagerOffice2007_Impl::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDAT
     RECT rcBody = data.m_rcButton, rcDropDown = {};
     if (data.m_bDropDown) {
         rcDropDown = data.m_rcButton;
-        const int nPadding = bCalendar ? kCalendarArrowPadding : kArrowPadding;
+        const int nPadding = bNarrowKind ? kNarrowArrowPadding : kArrowPadding;
         if (data.m_bHorz) {
             rcBody.right -= layout.pArrow->m_nWidth + nPadding;
             rcDropDown.left = rcBody.right;
@@ -164,23 +167,36 @@ void DefaultDisabledText(CVzPaintManager::PAINTPUSHBUTTONDATA& data)
 }
 
 // Whether a black look draws the button's resting text light: buttons on its dark menu bars and
-// floating bars, and parts outside menus and pickers. The bars keep no gradient options, so a docked
-// bar keeps the dark text and a bar outside a frame's docking takes the light one.
+// floating bars, and parts outside menus and pickers. No bar sets a gradient option, so a docked bar keeps
+// the dark text and a bar outside a frame's docking takes the light one.
 bool TakesLightText(const CVzPaintManager::PAINTPUSHBUTTONDATA& data)
 {
     CObject* pSource = data.m_pSource;
     if (!pSource)
         return true;
     if (CVzBarButton* pButton = DYNAMIC_DOWNCAST(CVzBarButton, pSource)) {
-        if (pButton->IsKindOf(RUNTIME_CLASS(CVzBarMdiRightButton)))
+        if (pButton->IsKindOf(RUNTIME_CLASS(CVzBarMdiRightButton)) || pSource == g_pButtonPaintedIntoParent)
             return false;
         CVzControlBar* pBar = pButton->GetBar();
         if (!pBar)
             return false;
-        return pBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar)) || !pBar->m_pDockSite;
+        if (pBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar)) && !pBar->IsKindOf(RUNTIME_CLASS(CVzRibbonPage)))
+            return true;
+        return !pBar->m_pDockSite;
     }
     return !pSource->IsKindOf(RUNTIME_CLASS(CVzPopupBaseWnd)) &&
-           !pSource->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar));
+           !pSource->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar)) &&
+           !pSource->IsKindOf(RUNTIME_CLASS(CVzDatePickerWnd));
+}
+
+// The last black look also lights the text of a ribbon page's menu-bar button that stands for a ribbon
+// node and shows a text.
+bool IsRibbonNodeTextButton(const CVzPaintManager::PAINTPUSHBUTTONDATA& data)
+{
+    const CVzBarButton* pButton = data.m_pSource ? DYNAMIC_DOWNCAST(CVzBarButton, data.m_pSource) : nullptr;
+    const CVzControlBar* pBar = pButton ? pButton->GetBar() : nullptr;
+    return pBar && pBar->IsKindOf(RUNTIME_CLASS(CVzRibbonPage)) && data.HasText() &&
+           DYNAMIC_DOWNCAST(CVzRibbonNode, pButton->GetCmdNode()) != nullptr;
 }
 
 // Whether the button draws a face of its own: a skinned one always; in the XP look, every one but a bar's
@@ -196,13 +212,14 @@ bool DrawsOwnFace(const CVzPaintManagerOffice2007_Impl& theme,
 // The light resting text belongs on the dark bars; on a face of the button's own (the skin's or, for want
 // of a skin, the XP look's) the text stays dark, as white on those light faces cannot be read.
 void DefaultBlackThemeText(const CVzPaintManagerOffice2007_Impl& theme, CVzPaintManager::PAINTPUSHBUTTONDATA& data,
-                           COLORREF clrNormal)
+                           COLORREF clrNormal, bool bRibbonNodeButtons)
 {
     CObject* pSource = data.m_pSource;
     if (pSource && pSource->IsKindOf(RUNTIME_CLASS(CButton)))
         return;
     if (!data.m_bHover && !data.m_bPushed && !data.m_bPushedDropDown &&
-        data.m_clrForceTextNormal == COLORREF(-1) && !DrawsOwnFace(theme, data) && TakesLightText(data))
+        data.m_clrForceTextNormal == COLORREF(-1) && !DrawsOwnFace(theme, data) &&
+        (TakesLightText(data) || (bRibbonNodeButtons && IsRibbonNodeTextButton(data))))
         data.m_clrForceTextNormal = clrNormal;
     DefaultDisabledText(data);
 }
@@ -233,7 +250,7 @@ void CVzPaintManagerOffice2007_R2_Obsidian::PaintPushButton(CDC& dc, PAINTPUSHBU
         CVzPaintManagerXP::PaintPushButton(dc, data);
         return;
     }
-    DefaultBlackThemeText(*this, data, kBlackThemeText);
+    DefaultBlackThemeText(*this, data, kBlackThemeText, false);
     CVzPaintManagerOffice2007_Impl::PaintPushButton(dc, data);
 }
 
@@ -243,6 +260,6 @@ void CVzPaintManagerOffice2010_R2_Black::PaintPushButton(CDC& dc, PAINTPUSHBUTTO
         CVzPaintManagerXP::PaintPushButton(dc, data);
         return;
     }
-    DefaultBlackThemeText(*this, data, kOffice2010BlackText);
+    DefaultBlackThemeText(*this, data, kOffice2010BlackText, true);
     CVzPaintManagerOffice2007_Impl::PaintPushButton(dc, data);
 }

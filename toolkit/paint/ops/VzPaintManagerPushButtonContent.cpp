@@ -6,6 +6,8 @@
 #include "toolkit/paint/themes/VzPaintManagerXP.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/paint/drawing/VzPrefixText.h"
+#include "toolkit/paint/ops/VzPaintMenuSource.h"
+#include "toolkit/ribbon/buttons/VzRibbonButton.h"
 
 namespace {
 
@@ -181,10 +183,33 @@ void CVzPaintManagerXP::PaintPushButtonText(CDC& dc, const RECT& rcText, PAINTPU
 void CVzPaintManager::PaintPushButtonIcon(CDC& dc, const RECT& rcIcon, RECT& rcText, RECT& rcFocus,
                                           PAINTPUSHBUTTONDATA& data)
 {
-    if (::IsRectEmpty(&data.m_rcButton) || ::IsRectEmpty(&rcIcon))
+    if (::IsRectEmpty(&data.m_rcButton))
+        return;
+    const bool bIcon = data.m_pIcon && !data.m_pIcon->IsEmpty();
+    // A large ribbon button keeps its icon above the text, where the ribbon's metrics place both.
+    const CVzRibbonButton* pRibbon = data.m_pSource ? DYNAMIC_DOWNCAST(CVzRibbonButton, data.m_pSource) : nullptr;
+    if (pRibbon && pRibbon->GetVisualSize() == 2) {
+        const RibbonButtonPlaces places = PlaceRibbonButtonContent(data, 2);
+        if (bIcon) {
+            const int nState = !data.m_bEnabled ? 1 : data.m_bPushed ? 3 : data.m_bHover ? 2 : 0;
+            data.m_pIcon->PaintRect(this, dc.m_hDC, places.rcIcon, nState, 255);
+        }
+        rcText = places.rcText;
+        return;
+    }
+    if (::IsRectEmpty(&rcIcon))
         return;
     const bool rtl = data.IsRightToLeft();
-    if (!data.m_pIcon || data.m_pIcon->IsEmpty()) {
+    // A menu's buttons keep their text clear of the menu's edges and of the icon.
+    const bool bInMenu = VzPaintMenu::MenuOf(data.m_pSource) != nullptr;
+    constexpr int kMenuTextInset = 3;
+    if (!bIcon) {
+        if (bInMenu) {
+            if (data.m_bHorz)
+                ::InflateRect(&rcText, -kMenuTextInset, 0);
+            else
+                ::InflateRect(&rcText, 0, -kMenuTextInset);
+        }
         // A document-window button shows its glyph in the text colour its bar gives it.
         const bool mdiRight = data.m_pSource && data.m_pSource->IsKindOf(RUNTIME_CLASS(CVzBarMdiRightButton));
         PaintSysCmdGlyph(dc, data.m_nCmdId, rcIcon, false, data.m_bPushed, data.m_bEnabled,
@@ -194,6 +219,12 @@ void CVzPaintManager::PaintPushButtonIcon(CDC& dc, const RECT& rcIcon, RECT& rcT
                   data.m_nIconAlignment, rtl, nullptr, &rcText, &data.m_rcIconMargins, data.m_clrForceIcon);
         if (data.m_nFocusMode == 0)
             rcFocus = rcText;
+        if (bInMenu && data.m_bHorz) {
+            if (rtl)
+                rcText.right -= kMenuTextInset;
+            else
+                rcText.left += kMenuTextInset;
+        }
     }
     if (::IsRectEmpty(&rcText))
         return;

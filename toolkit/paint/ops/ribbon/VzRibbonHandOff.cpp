@@ -11,10 +11,13 @@ bool VzRibbonHandOff::PaintAsRibbonButton(CVzPaintManager& theme, CDC& dc,
 {
     const CVzBarButton* pButton = data.m_pSource ? DYNAMIC_DOWNCAST(CVzBarButton, data.m_pSource) : nullptr;
     const CVzToolControlBar* pBar = CVzBarButton::stat_GetBarSafe(pButton);
+    if (!pButton)
+        return false;
     // The document-window buttons keep the push-button look of their theme; Office 2010 frames them
     // through the ribbon itself (PaintPushButtonMdiRight).
-    if (!pBar || !pBar->IsKindOf(RUNTIME_CLASS(CVzRibbonPage)) ||
-        pButton->IsKindOf(RUNTIME_CLASS(CVzBarMdiRightButton)))
+    const bool bOnPage = pBar && pBar->IsKindOf(RUNTIME_CLASS(CVzRibbonPage)) &&
+                         !pButton->IsKindOf(RUNTIME_CLASS(CVzBarMdiRightButton));
+    if (!pButton->IsOnRibbonPage() && !bOnPage)
         return false;
     theme.PaintRibbonButton(dc, data);
     return true;
