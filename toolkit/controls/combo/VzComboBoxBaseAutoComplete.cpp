@@ -66,9 +66,11 @@ BOOL CVzComboBoxBase::PreTranslateMessage(MSG* pMsg)
 {
     // The system tip sees every message while no toolkit menu is open; it shows something only once it
     // has a tool.
-    EnsureTooltipCtrl();
-    if (m_wndToolTip.GetSafeHwnd() != NULL && !CVzPopupMenuWnd::stat_IsTopMenuOpen())
-        m_wndToolTip.RelayEvent(pMsg);
+    if (!CVzPopupMenuWnd::stat_IsTopMenuOpen()) {
+        EnsureTooltipCtrl();
+        if (m_wndToolTip.GetSafeHwnd() != NULL)
+            m_wndToolTip.RelayEvent(pMsg);
+    }
     CVzComboBoxFilterPopupListBox* pPopup = m_pFilterPopup.get();
     if (pPopup != NULL && pPopup->m_hWnd != NULL && pPopup->IsWindowVisible()) {
         const bool bKey = pMsg->message == WM_KEYDOWN;

@@ -132,7 +132,7 @@ bool CVzComboBoxFilterPopupListBox::OnTrackMouseMove(CPoint point)
         const int nTop = GetTopIndex(), nCount = GetCount();
         if (bOutside && nIndex >= 0 && nIndex < nCount) {
             if (nIndex <= nTop && nTop > 0)
-                nIndex = nTop - 1; // above the entries: scroll up one entry per move
+                nIndex -= 1; // above the entries: scroll up one entry per move
             else if (nIndex == nCount - 2)
                 nIndex = nCount - 1;
         }
@@ -297,7 +297,8 @@ void CVzComboBoxFilterPopupListBox::PaintEntries()
         GetItemRect(i, &dis.rcItem);
         if (dis.rcItem.top >= rcClient.bottom)
             break;
-        DrawItem(&dis);
+        // Sent rather than called, so that a window class wrapped around the list sees each entry.
+        SendMessage(WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
     }
     dc.SelectObject(pOldFont);
 }

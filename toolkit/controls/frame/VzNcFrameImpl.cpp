@@ -100,8 +100,9 @@ void CVzNcFrameImpl::OnSubclassFrame()
     m_dwSavedExStyle = static_cast<DWORD>(::GetWindowLongW(hWnd, GWL_EXSTYLE));
     if ((m_dwSavedStyle & WS_CHILD) != 0)
         m_nOptions &= ~kOptionDwmCaptionAllowed;
-    // Where the system may draw the caption its own loops must run.
-    if ((m_nOptions & kOptionDwmCaptionAllowed) != 0 && g_PaintManagerHolder.m_dwm.IsCompositionEnabled())
+    // Where the system may draw the caption its own loops must run; composition can come on at any time.
+    // The first non-client press of a frame the theme draws takes the own loops back.
+    if ((m_nOptions & kOptionDwmCaptionAllowed) != 0)
         m_nOptions &= ~(kOptionOwnSizing | kOptionOwnMoving);
     if ((m_dwSavedStyle & WS_CAPTION) != 0 && IsThemedFrameEnabled())
         ClearRegionApplied();
@@ -635,6 +636,8 @@ void CVzNcFrameImpl::ReapplyTheme()
     if (CWnd* pWnd = GetFrameWnd(); pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
         static_cast<CFrameWnd*>(pWnd)->RecalcLayout();
     if (bThemed && !bBridgeInDwm) {
+        // The framing and layout above may have changed the size the region was made for.
+        ApplyWindowRegion(nullptr);
         ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
         if (bPlacement)
             ::SetWindowPlacement(hWnd, &placement);

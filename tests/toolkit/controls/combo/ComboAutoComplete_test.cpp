@@ -264,6 +264,36 @@ TEST_F(ComboAutoCompleteTest, PopupMouseChoosesOnReleaseButNeverADisabledEntry)
     EXPECT_EQ(combo.GetCurSel(), 1);
 }
 
+TEST_F(ComboAutoCompleteTest, PopupHotTracksEveryEntryAndItsKeysSkipDisabledOnes)
+{
+    CVzComboBox& combo = MakeWithPopup({_T("Zebra"), _T("Zest"), _T("Zinc"), _T("Zone")});
+    for (int nItem : {1, 3})
+        combo.GetItemRecord(nItem)->m_nFlags &= BYTE(~CVzComboBoxBase::LB_ITEM::kEnabled);
+    CVzComboBoxFilterPopupListBox* pPopup = combo.GetFilterPopup();
+    ASSERT_TRUE(PopupShown(combo));
+    ASSERT_EQ(::GetActiveWindow(), Host().m_hWnd) << "hot tracking follows the active window's tree";
+    CRect rcDisabled;
+    pPopup->GetItemRect(1, &rcDisabled);
+    pPopup->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rcDisabled.left + 5, rcDisabled.top + 2));
+    EXPECT_EQ(pPopup->GetCurSel(), 1) << "a move selects a disabled entry too";
+    EXPECT_EQ(combo.GetCurSel(), -1) << "the combo's own selection waits for a choice";
+
+    const struct
+    {
+        int nFrom;
+        UINT nKey;
+        int nExpected;
+    } rows[] = {
+        {-1, VK_HOME, 0}, {-1, VK_END, 2},  {2, VK_PRIOR, 0}, {0, VK_NEXT, 2},  {0, VK_DOWN, 2},
+        {2, VK_UP, 0},    {-1, VK_RIGHT, 0}, {-1, VK_LEFT, 2}, {2, VK_DOWN, 2}, {0, VK_UP, 0},
+    };
+    for (const auto& row : rows) {
+        pPopup->SetCurSel(row.nFrom);
+        pPopup->SendMessage(WM_KEYDOWN, row.nKey, 0);
+        EXPECT_EQ(pPopup->GetCurSel(), row.nExpected) << "from " << row.nFrom << " key " << row.nKey;
+    }
+}
+
 TEST_F(ComboAutoCompleteTest, DraggingTheCornerResizesDownToTheMinimum)
 {
     CVzComboBox& combo = MakeWithPopup({_T("Zebra")});
@@ -348,6 +378,48 @@ TEST_F(ComboAutoCompleteTest, PopupScrollsWithAToolkitBar)
     EXPECT_EQ(pBar->SendMessage(WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(pPopup->m_hWnd),
                                 MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
               MA_NOACTIVATE);
+}
+
+} // namespace
+
+namespace {
+
+WNDPROC g_pfnPopupProc = nullptr;
+int g_nPopupDrawItems = 0;
+
+LRESULT CALLBACK CountPopupDrawItems(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DRAWITEM)
+        ++g_nPopupDrawItems;
+    return ::CallWindowProc(g_pfnPopupProc, hWnd, message, wParam, lParam);
+}
+
+TEST_F(ComboAutoCompleteTest, PopupPaintsEachEntryInSightThroughADrawItemMessageToItself)
+{
+    CVzComboBox& combo = Make(CBS_DROPDOWN);
+    for (int i = 0; i < 40; ++i) {
+        CString strItem;
+        strItem.Format(_T("Zone %02d"), i);
+        combo.AddString(strItem);
+    }
+    UsePopup(combo);
+    combo.GetEditCtrl()->SetFocus();
+    TypeChars(*combo.GetEditCtrl(), _T("z"));
+    ASSERT_TRUE(PopupShown(combo));
+    CListBox* pPopup = combo.GetFilterPopup();
+    CRect rcClient;
+    pPopup->GetClientRect(&rcClient);
+    int nInSight = 0;
+    for (CRect rcEntry; nInSight < pPopup->GetCount(); ++nInSight)
+        if (pPopup->GetItemRect(nInSight, &rcEntry) == LB_ERR || rcEntry.top >= rcClient.bottom)
+            break;
+    ASSERT_LT(nInSight, 40) << "the list must reach below its window for the test to mean anything";
+    g_pfnPopupProc = reinterpret_cast<WNDPROC>(::SetWindowLongPtr(
+        pPopup->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountPopupDrawItems)));
+    g_nPopupDrawItems = 0;
+    ::RedrawWindow(pPopup->m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    ::SetWindowLongPtr(pPopup->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_pfnPopupProc));
+    EXPECT_EQ(g_nPopupDrawItems, nInSight);
 }
 
 } // namespace

@@ -38,6 +38,23 @@ TEST_F(ThemedFrameTest, ThemeFramesTheWindow)
     EXPECT_EQ(CVzNcFrameImpl::stat_FindNcFrameImpl(s_pFrame->m_hWnd), static_cast<CVzNcFrameImpl*>(s_pFrame));
 }
 
+TEST_F(ThemedFrameTest, ATopLevelFrameTakesItsOwnMoveAndSizeLoopsAtTheFirstPressOnItsFrame)
+{
+    constexpr BYTE kLoops = CVzNcFrameImpl::kOptionOwnSizing | CVzNcFrameImpl::kOptionOwnMoving;
+    const HWND hWnd = s_pFrame->m_hWnd;
+    s_pFrame->OnSubclassFrame();
+    EXPECT_EQ(s_pFrame->m_nOptions & kLoops, 0) << "desktop composition may yet draw its caption";
+    // Pressed on the caption while disabled, the frame moves nothing, but the loops are its own again.
+    ASSERT_TRUE(::SetCursorPos(5, 5));
+    RECT rcCaption = {};
+    s_pFrame->GetFramePartRect(rcCaption, HTCAPTION);
+    const POINT ptCaption = ToScreen(Centre(rcCaption));
+    ::EnableWindow(hWnd, FALSE);
+    s_pFrame->SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(ptCaption.x, ptCaption.y));
+    ::EnableWindow(hWnd, TRUE);
+    EXPECT_EQ(s_pFrame->m_nOptions & kLoops, kLoops);
+}
+
 TEST_F(ThemedFrameTest, ClientAreaAndHitTestGrid)
 {
     CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();

@@ -368,3 +368,66 @@ TEST_F(TreeInputTest, AKeyWithoutACaretItemGivesItToTheFirstRootsFirstChild)
     Chord({VK_DOWN});
     EXPECT_EQ(tree.GetCaretItem(), nullptr) << "a first root without children takes no caret";
 }
+
+TEST_F(TreeInputTest, TheHandShowsOverLabelsOfTrackedItemsAndOverDisabledOnesOnlyWhenAsked)
+{
+    const HCURSOR hArrow = ::LoadCursor(nullptr, IDC_ARROW), hHand = ::LoadCursor(nullptr, IDC_HAND);
+    ASSERT_NE(hHand, nullptr);
+    struct Case
+    {
+        const char* name;
+        bool bTrackSelect;
+        DWORD dwExStyle;
+        bool bDisabled;
+        UINT nHit;
+        bool bHand;
+    } cases[] = {
+        {"label of a tracked item", true, 0, false, Tree::kHitLabel, true},
+        {"without hot tracking", false, 0, false, Tree::kHitLabel, false},
+        {"beside the label", true, 0, false, Tree::kHitRight, false},
+        {"disabled item", true, 0, true, Tree::kHitLabel, false},
+        {"disabled item with the hand asked for", true, Tree::kExStyleHandOnDisabled, true, Tree::kHitLabel, true},
+    };
+    const HTREEITEM item = Add(L"Item");
+    for (const Case& row : cases) {
+        tree.ModifyStyle(row.bTrackSelect ? 0 : TVS_TRACKSELECT, row.bTrackSelect ? TVS_TRACKSELECT : 0);
+        tree.m_dwTreeStyleEx = row.dwExStyle;
+        Info(item).SetFlag(Record::kDisabled, row.bDisabled);
+        ::SetCursor(nullptr);
+        tree.SetItemCursor(item, row.nHit);
+        EXPECT_EQ(::GetCursor(), row.bHand ? hHand : hArrow) << row.name;
+    }
+    // The cursor over the control is the one of the part under it; over another window the control
+    // leaves it alone.
+    tree.ModifyStyle(0, TVS_TRACKSELECT);
+    tree.m_dwTreeStyleEx = 0;
+    Info(item).SetFlag(Record::kDisabled, false);
+    CPoint point = PartCentre(item, Tree::partLabel);
+    tree.ClientToScreen(&point);
+    ASSERT_TRUE(::SetCursorPos(point.x, point.y));
+    ::SetCursor(nullptr);
+    EXPECT_TRUE(tree.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(tree.m_hWnd), HTCLIENT));
+    EXPECT_EQ(::GetCursor(), hHand);
+    EXPECT_FALSE(tree.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(parent.m_hWnd), HTCLIENT));
+}
+
+TEST_F(TreeInputTest, TheHoverWatchEndsTheLabelTipOnceTheCursorLeftTheControl)
+{
+    tree.DestroyWindow();
+    ASSERT_TRUE(CreateTree(kBaseStyle | TVS_TRACKSELECT | TVS_INFOTIP, 120, 100));
+    const HTREEITEM item = Add(L"A label far too long for this narrow tree");
+    const RECT label = [&] {
+        RECT rect = {};
+        tree.GetItemPartRect(item, rect, Tree::partLabel);
+        return rect;
+    }();
+    tree.OnTrackHover(0, label.left + 10, (label.top + label.bottom) / 2);
+    ASSERT_EQ(tree.GetHoverItem(), item);
+    ASSERT_TRUE(tree.GetContentExpandWnd().IsShown());
+    // Far from the control and its tip: the watch hands the cursor's place to the hover tracking.
+    ASSERT_TRUE(::SetCursorPos(1100, 850));
+    tree.SendMessage(WM_TIMER, Tree::kTimerHoverWatch);
+    EXPECT_EQ(tree.GetHoverItem(), nullptr);
+    EXPECT_FALSE(tree.GetContentExpandWnd().IsShown());
+    EXPECT_EQ(::GetCapture(), nullptr);
+}

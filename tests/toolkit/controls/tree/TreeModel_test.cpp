@@ -295,6 +295,32 @@ TEST_F(TreeModelTest, WalksFollowDisplayOrder)
     EXPECT_EQ(tree.LastExistingItemInList(chain), a2);
 }
 
+TEST_F(TreeModelTest, CountsTheItemsWhoseRowsShowWholeFromTheFirstVisibleOne)
+{
+    for (int i = 0; i < 40; ++i)
+        Add(L"Item");
+    RECT client = {};
+    tree.GetClientRect(&client);
+    const int nRowHeight = tree.GetItemHeight(), nClientHeight = client.bottom - client.top;
+    ASSERT_GT(nRowHeight, 0);
+    const int nWhole = nClientHeight / nRowHeight;
+    const bool bPart = nClientHeight % nRowHeight != 0;
+    for (int nScrolled : {0, 5}) {
+        for (int i = 0; i < nScrolled; ++i)
+            tree.SendMessage(WM_VSCROLL, SB_LINEDOWN);
+        bool bPartlyVisible = !bPart;
+        EXPECT_EQ(tree.CountFullyVisibleItems(&bPartlyVisible), nWhole) << nScrolled;
+        EXPECT_EQ(bPartlyVisible, bPart) << nScrolled;
+    }
+    // A short list shows whole with nothing after it.
+    tree.DeleteAllItems();
+    for (int i = 0; i < 3; ++i)
+        Add(L"Item");
+    bool bPartlyVisible = true;
+    EXPECT_EQ(tree.CountFullyVisibleItems(&bPartlyVisible), 3);
+    EXPECT_FALSE(bPartlyVisible);
+}
+
 TEST_F(TreeModelTest, CollectingSelectedItemsStopsAtSelectedOnesUnlessAsked)
 {
     tree.m_dwTreeStyle |= Tree::kStyleMultiSelect;
