@@ -2,6 +2,14 @@
 
 void VzModalLoop::WaitForMessage()
 {
+    if (CWinThread* pThread = g_bIdleWhileWaiting ? AfxGetThread() : nullptr) {
+        // The loop and its callers still hold temporary window objects: the idle sweep must not
+        // delete them under their feet; the thread's own idle time sweeps them after the loop.
+        AfxLockTempMaps();
+        for (LONG nCount = 0; pThread->OnIdle(nCount); ++nCount) {
+        }
+        AfxUnlockTempMaps(FALSE);
+    }
     ::MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
 }
 

@@ -4,6 +4,9 @@
 #include "framework/include/afxwin.h"
 
 namespace VzModalLoop {
+// Whether the loops run the framework's idle processing (command update of the visible bars) before
+// each wait, until it reports no more work. Off: nothing in the system turns it on.
+inline bool g_bIdleWhileWaiting = false;
 // Waits until the thread's queue holds a message. Unlike WaitMessage it also returns for input that
 // was already queued (and looked at) before the wait began.
 void WaitForMessage();
