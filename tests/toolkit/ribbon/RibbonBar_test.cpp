@@ -1250,25 +1250,39 @@ TEST_F(RibbonBar, ATabsKeyTipOnAMinimisedRibbonHandsTheKeyTipsToTheDroppedDownPa
     Relayout();
     ASSERT_FALSE(Bar().IsExpanded());
     ASSERT_TRUE(Bar().IsTabPopupMode());
-    // Keys only: the mouse rests below the ribbon, where no button of it is hot and holds the mouse.
     CRect rcFrame;
     m_pFrame->GetWindowRect(&rcFrame);
-    WindowTest::SendMouse(CPoint(rcFrame.CenterPoint().x, rcFrame.bottom - 10));
-    WindowTest::PumpUntilIdle();
-    ASSERT_EQ(::GetCapture(), nullptr);
-    WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}});
-    ASSERT_TRUE(Bar().IsKeyTipMode());
-    WindowTest::SendChord({'H'});
-    auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
-    ASSERT_NE(pPopup, nullptr) << "the tab's key tip did not drop its page down";
-    CVzRibbonPage& page = pPopup->GetPage();
-    EXPECT_FALSE(Bar().IsKeyTipMode()) << "the ribbon kept its key tips";
-    EXPECT_FALSE(KeyTipShown(Bar().GetTabButton(1)));
-    ASSERT_TRUE(page.IsKeyTipMode()) << "the dropped-down page shows no key tips";
-    ASSERT_GE(page.GetGroupCount(), 1);
-    EXPECT_TRUE(KeyTipShown(page.GetGroup(0)->GetChild(2))) << "Copy's key tip is not shown before a key";
-    WritePicture("minimized_tab_key_tips");
-    CloseMenus();
+    struct Case
+    {
+        const char* name;
+        bool bOnButton;
+    };
+    // A hot quick-access button makes the ribbon hold the mouse; the key tips take it back.
+    const Case cases[] = {{"mouse below the ribbon", false}, {"mouse on a quick-access button", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowTest::SendMouse(c.bOnButton ? ScreenCentre(QuickAccess(0))
+                                          : CPoint(rcFrame.CenterPoint().x, rcFrame.bottom - 10));
+        WindowTest::PumpUntilIdle();
+        ASSERT_EQ(::GetCapture() == Bar().m_hWnd, c.bOnButton);
+        WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}});
+        ASSERT_TRUE(Bar().IsKeyTipMode());
+        EXPECT_EQ(::GetCapture(), nullptr) << "the ribbon kept the mouse in its key tips";
+        WindowTest::SendChord({'H'});
+        auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
+        ASSERT_NE(pPopup, nullptr) << "the tab's key tip did not drop its page down";
+        CVzRibbonPage& page = pPopup->GetPage();
+        EXPECT_FALSE(Bar().IsKeyTipMode()) << "the ribbon kept its key tips";
+        EXPECT_FALSE(KeyTipShown(Bar().GetTabButton(1)));
+        ASSERT_TRUE(page.IsKeyTipMode()) << "the dropped-down page shows no key tips";
+        ASSERT_GE(page.GetGroupCount(), 1);
+        EXPECT_TRUE(KeyTipShown(page.GetGroup(0)->GetChild(2))) << "Copy's key tip is not shown before a key";
+        if (!c.bOnButton)
+            WritePicture("minimized_tab_key_tips");
+        CloseMenus();
+        Bar().LeaveKeyboardMode(true);
+        WindowTest::PumpUntilIdle();
+    }
 }
 
 TEST_F(RibbonBar, AScreenTipShowsItsContentWithTheCommandsShortcut)

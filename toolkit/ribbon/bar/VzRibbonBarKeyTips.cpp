@@ -105,6 +105,10 @@ bool CVzRibbonBar::EnterKeyTipDisplay()
         return false;
     if (!m_hWnd || !IsWindowVisible() || !IsActiveWindowRelated())
         return false;
+    // The hold on the mouse a hot button took is let go: the keys lead now, and a page a key tip drops
+    // down must get the mouse.
+    if (::GetCapture() == m_hWnd && GetHeldButton() < 0)
+        ::ReleaseCapture();
     SetKeyboardModeFlag(true);
     AssignQuickAccessKeyTips();
     const bool bBarTips = (m_nPaintState & kPaintBarKeyTipsNext) != 0;
