@@ -290,7 +290,10 @@ LRESULT CVzToolBoxWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         OnButtonUp(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
         return 0;
     case WM_MOUSEMOVE:
-        if (m_pPressed && !m_hWndEditor) {
+        // A group switch moves every node under the cursor: moves wait for its end, as for the editor's.
+        if (m_hWndEditor || m_nAnimationPercent >= 0)
+            return 0;
+        if (m_pPressed) {
             const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
             TOOLBOX_ITEM_DATA* pPressed = m_pPressed;
             const CPoint ptPress = m_ptPress;
@@ -301,8 +304,7 @@ LRESULT CVzToolBoxWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             }
             return 0;
         }
-        // A group switch moves every node: the hover waits for its end.
-        if (!m_pPressed && !m_nPressedArrow && m_nAnimationPercent < 0 && IsHoverTrackingAllowed()) {
+        if (!m_nPressedArrow && IsHoverTrackingAllowed()) {
             TOOLBOX_ITEM_DATA* pItem = HitTestItem(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
             if (pItem != m_pHovered) {
                 // The timer notices the cursor leaving the window, which sends no move.

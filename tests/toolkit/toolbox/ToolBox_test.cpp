@@ -960,6 +960,34 @@ TEST_F(ToolBox, AGroupSwitchPaintsSeventeenFramesWhileTheAreasTradeTheirHeights)
     m_box.SetAnimationClock(nullptr);
 }
 
+// The nodes move under the cursor while a group switch runs: a move then starts no drag of the pressed
+// node.
+TEST_F(ToolBox, AMoveDuringAGroupSwitchIsIgnored)
+{
+    CreateBox(CVzToolBoxWnd::kDefaultStyle | CVzToolBoxWnd::kStyleDragItems);
+    Fill();
+    m_box.ActivateItem(m_pTools, false, false);
+    m_box.RecalcLayout(false, 0);
+    ASSERT_TRUE(WindowTest::Activate(m_hParent)) << "the box's parent did not become the foreground window";
+    const CPoint ptClient = Rect(Child(m_pTools, 2)).CenterPoint();
+    CPoint pt = ptClient;
+    m_box.ClientToScreen(&pt);
+    WindowTest::SendMouse(pt);
+    WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(Child(m_pTools, 2)->GetFlags() & Item::kPressed);
+    CFrameClock clock(m_box);
+    m_box.SetAnimationClock(&clock);
+    clock.m_onFrame = [&] {
+        m_box.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptClient.x, ptClient.y + 40));
+    };
+    ASSERT_TRUE(m_box.ActivateItem(m_pShapes, true, true));
+    m_box.SetAnimationClock(nullptr);
+    EXPECT_TRUE(m_box.m_drags.empty()) << "a move during the switch started a drag";
+    WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+}
+
 // Deactivation, a resize, a horizontal scroll and focus lost outside the toolbox end the hover; cancel
 // mode redraws the frame (timer 103) once the message is over. Activation and focus kept inside leave it.
 TEST_F(ToolBox, WindowChangesEndTheHoverAndRedrawTheFrameAfterwards)
