@@ -18,6 +18,8 @@ constexpr int kColorFace = 15, kColorShadow = 16, kColorGrayText = 17, kColorTex
               kColorDarkShadow = 21, kColorBackground = 1000, kColorGlyph = 1015;
 constexpr int kContentInsetX = 3, kContentInsetY = 1, kIconGap = 3, kSideInset = 2, kMinTextSide = 7,
               kMinGlyphSide = 16, kColorGlyphBack = 5, kGradientSteps = 256;
+// The small triangles of the built-in glyph table.
+constexpr int kGlyphSmallUp = 36, kGlyphSmallDown = 37;
 } // namespace
 
 COLORREF CVzToolBoxWnd::ThemeColor(int nIndex)
@@ -295,18 +297,21 @@ void CVzToolBoxWnd::PaintScrollButton(CDC& dc, const CRect& rectIn, bool bUp, bo
                   ThemeColor(bPressed ? kColorHighlight : kColorShadow));
     if (bPressed)
         rect.OffsetRect(1, 1);
-    // A small arrow of three rows.
-    const CPoint centre = rect.CenterPoint();
-    const auto Arrow = [&](CPoint offset, COLORREF clr) {
-        for (int nRow = 0; nRow < 3; ++nRow) {
-            const int y = centre.y + offset.y + (bUp ? nRow - 1 : 1 - nRow);
-            dc.FillSolidRect(centre.x + offset.x - nRow, y, 2 * nRow + 1, 1, clr);
-        }
+    CVzPaintManager* pTheme = GetBridgePaintManager();
+    if (!pTheme)
+        return;
+    const CVzPaintManager::GLYPHDATA& glyph = CVzPaintManager::stat_GetGlyph(bUp ? kGlyphSmallUp : kGlyphSmallDown);
+    const auto Glyph = [&](const CRect& rcGlyph, int nColor) {
+        const COLORREF colors[2] = {COLORREF(-1), ThemeColor(nColor)};
+        pTheme->PaintGlyphCentered(dc, rcGlyph, glyph, colors);
     };
     if (bEnabled) {
-        Arrow(CPoint(0, 0), ThemeColor(kColorGlyph));
+        Glyph(rect, kColorGlyph);
     } else {
-        Arrow(CPoint(1, 1), ThemeColor(kColorHighlight));
-        Arrow(CPoint(0, 0), ThemeColor(kColorGrayText));
+        // Embossed: a light copy one pixel right and down under the grey one.
+        CRect rcLight = rect;
+        rcLight.OffsetRect(1, 1);
+        Glyph(rcLight, kColorHighlight);
+        Glyph(rect, kColorGrayText);
     }
 }

@@ -602,6 +602,59 @@ TEST_F(ToolBox, DerivedWindowsPaintTheArrowsBackgroundAndShowTheirOwnTexts)
     EXPECT_GT(m_pTools->GetSize().cx, nOwnWidth) << "the caption is measured with the shown text";
 }
 
+namespace {
+
+// A theme that records the glyphs it is asked to centre: the glyph, where, and in which colour.
+class CGlyphRecordingTheme : public CVzPaintManager
+{
+public:
+    struct Call
+    {
+        const GLYPHDATA* pGlyph;
+        CRect rect;
+        COLORREF clr;
+    };
+    void PaintGlyphCentered(CDC& dc, const RECT& rect, const GLYPHDATA& glyph, const COLORREF* pColors) override
+    {
+        m_calls.push_back({&glyph, rect, pColors[1]});
+        CVzPaintManager::PaintGlyphCentered(dc, rect, glyph, pColors);
+    }
+    std::vector<Call> m_calls;
+};
+
+} // namespace
+
+// The arrows' triangles are the theme's small glyphs: the enabled one in the glyph colour, the disabled
+// one embossed (a light copy one pixel right and down, then the grey one).
+TEST_F(ToolBox, TheArrowsAreTheThemesSmallTriangles)
+{
+    CreateBox(CVzToolBoxWnd::kDefaultStyle);
+    Fill();
+    auto* pTheme = new CGlyphRecordingTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    m_box.ActivateItem(m_pTools, false, false);
+    m_box.SetWindowPos(nullptr, 0, 0, kWidth, 120, SWP_NOMOVE | SWP_NOZORDER);
+    m_box.SetActiveScrollPos(0, true);
+    pTheme->m_calls.clear();
+    m_box.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const CRect rcUp = m_box.GetActiveUpArrowRect(), rcDown = m_box.GetActiveDownArrowRect();
+    std::vector<CGlyphRecordingTheme::Call> arrows;
+    for (const auto& call : pTheme->m_calls)
+        if (call.pGlyph == &CVzPaintManager::stat_GetGlyph(36) || call.pGlyph == &CVzPaintManager::stat_GetGlyph(37))
+            arrows.push_back(call);
+    // At the top the up arrow cannot scroll: disabled; the down arrow can.
+    ASSERT_EQ(arrows.size(), 3u);
+    EXPECT_EQ(arrows[0].pGlyph, &CVzPaintManager::stat_GetGlyph(36));
+    EXPECT_EQ(arrows[0].rect, CRect(rcUp.left + 1, rcUp.top + 1, rcUp.right + 1, rcUp.bottom + 1));
+    EXPECT_EQ(arrows[0].clr, pTheme->ColorByIndex(20, &m_box));
+    EXPECT_EQ(arrows[1].rect, rcUp);
+    EXPECT_EQ(arrows[1].clr, pTheme->ColorByIndex(17, &m_box));
+    EXPECT_EQ(arrows[2].pGlyph, &CVzPaintManager::stat_GetGlyph(37));
+    EXPECT_EQ(arrows[2].rect, rcDown);
+    EXPECT_EQ(arrows[2].clr, pTheme->ColorByIndex(1015, &m_box));
+    g_PaintManagerHolder.SetGlobalTheme(nullptr);
+}
+
 TEST_F(ToolBox, PicturesInThreeThemes)
 {
     CreateBox(CVzToolBoxWnd::kDefaultStyle | CVzToolBoxWnd::kStyleExpandGlyphs);
