@@ -129,7 +129,8 @@ private:
 
     Node* Find(ARG_KEY key) const;
     Node* AddNode(ARG_KEY key);
-    Node* NewNode();
+    // A counted node with a cleared key and value from the free list, a block allocated when it is empty.
+    Node* NewAssoc();
     void Rehash(UINT nBuckets);
     const Node* FirstFrom(UINT nBucket) const;
 
@@ -157,8 +158,10 @@ CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::Find(ARG_KEY key) const
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
 typename CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::Node*
-CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::NewNode()
+CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::NewAssoc()
 {
+    static_assert(std::is_trivially_copyable_v<KEY> && std::is_trivially_destructible_v<VALUE>,
+                  "nodes hold plain keys and values");
     if (!m_pFreeList) {
         // A block is its link followed by the nodes; nodes are constructed one by one as used.
         BYTE* pBytes = VzHashMapAllocate<BYTE>(sizeof(Block) + alignof(Node) + m_nBlockSize * sizeof(Node));
@@ -175,6 +178,9 @@ CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::NewNode()
     }
     Node* pNode = m_pFreeList;
     m_pFreeList = pNode->pNext;
+    m_nCount++;
+    new (&pNode->key) KEY();
+    new (&pNode->value) VALUE();
     return pNode;
 }
 
@@ -188,16 +194,12 @@ CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::AddNode(ARG_KEY key)
     } else if ((ULONGLONG)m_nCount >= (ULONGLONG)m_nHashTableSize * kHashMapMaxLoad) {
         Rehash(m_nHashTableSize * 2 + 1);
     }
-    Node* pNode = NewNode();
-    static_assert(std::is_trivially_copyable_v<KEY> && std::is_trivially_destructible_v<VALUE>,
-                  "nodes hold plain keys and values");
+    Node* pNode = NewAssoc();
     pNode->nHash = VzHashKey(key);
     pNode->key = key;
-    new (&pNode->value) VALUE();
     Node*& pBucket = m_ppHashTable[pNode->nHash % m_nHashTableSize];
     pNode->pNext = pBucket;
     pBucket = pNode;
-    m_nCount++;
     return pNode;
 }
 

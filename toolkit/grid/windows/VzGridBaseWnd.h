@@ -285,6 +285,8 @@ public:
 
     // ---- mouse ----
     virtual bool OnBaseGridSetCursor(const GridHitInfo& hit);
+    // Hit-tests a client point, an edge taken as the one after the cell, and lets the hit set the cursor.
+    bool HoverFromPoint(CPoint point);
     virtual bool GetColumnExtentRange(int nColumn, int& nMin, int& nMax) const;
     virtual bool GetRowExtentRange(int nRow, int& nMin, int& nMax) const;
     virtual bool OnBaseGridIsHoverSuspended() const { return false; }
@@ -356,7 +358,7 @@ public:
     virtual void OnBaseGridSetExtent(bool bColumns, int nIndex, int nExtent) {}
     virtual void NormalizeSelectionRange(CRect& rcRange) const;
     virtual void AppendSelectionRange(const CRect& rcRange);
-    virtual void InvalidateHit(const GridHitInfo& hit);
+    virtual void InvalidateHoverHighlight(const GridHitInfo& hit);
     virtual bool OnBaseGridIsDragEnabled() const { return false; }
     virtual CSize OnBaseGridGetDragThreshold() const { return CSize(3, 3); }
     virtual bool OnBaseGridDragTest(const GridHitInfo& hit);

@@ -339,13 +339,13 @@ void CVzGridBaseWnd::OnBaseGridHoverChanged(const GridHitInfo& hitNew, const Gri
         GridHitInfo::stat_IsSameCell(hitNew, hitOld, false, false, false))
         return;
     if (hitOld.m_nCellColumn >= 0 || hitOld.m_nCellRow >= 0) {
-        InvalidateHit(hitOld);
+        InvalidateHoverHighlight(hitOld);
         if (::GetCapture() == m_hWnd && m_nTrackingMode == kTrackNone)
             ::ReleaseCapture();
     }
     // The capture tells the grid when the pointer leaves it, which ends the hover.
     if (hitNew.m_nCellColumn >= 0 || hitNew.m_nCellRow >= 0) {
-        InvalidateHit(hitNew);
+        InvalidateHoverHighlight(hitNew);
         if (::GetCapture() != m_hWnd)
             SetMouseCapture(m_hWnd);
     }
@@ -362,7 +362,7 @@ void CVzGridBaseWnd::CancelHover(bool bRelease)
     if (m_hitHover.m_nCellColumn >= 0 || m_hitHover.m_nCellRow >= 0) {
         const GridHitInfo hitOld = m_hitHover;
         m_hitHover.Reset();
-        InvalidateHit(hitOld);
+        InvalidateHoverHighlight(hitOld);
     }
     if (bRelease && m_hWnd && ::GetCapture() == m_hWnd && m_nTrackingMode == kTrackNone)
         ::ReleaseCapture();
@@ -477,15 +477,20 @@ bool CVzGridBaseWnd::OnBaseGridSetCursor(const GridHitInfo& hit)
     return true;
 }
 
+bool CVzGridBaseWnd::HoverFromPoint(CPoint point)
+{
+    GridHitInfo hit(point);
+    HitTest(hit, true, true, false);
+    return OnBaseGridSetCursor(hit);
+}
+
 BOOL CVzGridBaseWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 {
     if (nHitTest == HTCLIENT) {
         CPoint pt;
         ::GetCursorPos(&pt);
         ScreenToClient(&pt);
-        GridHitInfo hit(pt);
-        HitTest(hit, true, true, false);
-        if (OnBaseGridSetCursor(hit))
+        if (HoverFromPoint(pt))
             return TRUE;
     }
     return CVzScrollItemWnd::OnSetCursor(pWnd, nHitTest, message);
@@ -777,11 +782,8 @@ void CVzGridBaseWnd::OnMouseMove(UINT nFlags, CPoint point)
         if (!UpdateHover(&point))
             CVzScrollItemWnd::OnMouseMove(nFlags, point);
         // While the hover holds the capture the system sends no WM_SETCURSOR: the cursor follows here.
-        if (m_hWnd && ::GetCapture() == m_hWnd) {
-            GridHitInfo hit(point);
-            HitTest(hit, true, true, false);
-            OnBaseGridSetCursor(hit);
-        }
+        if (m_hWnd && ::GetCapture() == m_hWnd)
+            HoverFromPoint(point);
         return;
     case kTrackResizeColumn:
     case kTrackResizeRow:

@@ -372,17 +372,36 @@ void CVzGridBaseWnd::PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, 
     }
 }
 
-void CVzGridBaseWnd::InvalidateHit(const GridHitInfo& hit)
+void CVzGridBaseWnd::InvalidateHoverHighlight(const GridHitInfo& hit)
 {
-    if (!m_hWnd || (hit.m_nCellColumn < 0 && hit.m_nCellRow < 0))
+    const DWORD dwEx = m_dwScrollItemExStyle;
+    if (!m_hWnd || hit.IsHitNowhere() || !(dwEx & (kExHoverInner | kExHoverOuter)) ||
+        !(dwEx & (kExHoverRowInner | kExHoverRowOuter | kExHoverColumnInner | kExHoverColumnOuter |
+                  kExHoverInnerCells | kExHoverOuterCells)))
         return;
     CRect rcClient, rcCell;
     GetClientRect(rcClient);
-    if (!GetCellRects(hit.m_nCellColumn, hit.m_nCellRow, hit.GetColumnType(), hit.GetRowType(), &rcCell)) {
-        Invalidate(FALSE);
-        return;
+    if (!GetCellRects(hit.m_nCellColumn, hit.m_nCellRow, hit.GetColumnType(), hit.GetRowType(), &rcCell))
+        rcCell = hit.m_rcCellOuter;
+    // The cell's grid lines lie left of and above it.
+    rcCell.left--;
+    rcCell.top--;
+    const CRect rcColumn(rcCell.left, rcClient.top, rcCell.right, rcClient.bottom);
+    const CRect rcRow(rcClient.left, rcCell.top, rcClient.right, rcCell.bottom);
+    if (dwEx & (kExHoverRowInner | kExHoverRowOuter | kExHoverColumnInner | kExHoverColumnOuter)) {
+        if (dwEx & (kExHoverColumnInner | kExHoverColumnOuter))
+            InvalidateRect(rcColumn, TRUE);
+        if (dwEx & (kExHoverRowInner | kExHoverRowOuter))
+            InvalidateRect(rcRow, TRUE);
+    } else if ((dwEx & kExHoverInnerCells) && (hit.m_dwWhereFlags & GridHitInfo::kInner)) {
+        InvalidateRect(rcCell, TRUE);
+    } else if ((dwEx & kExHoverOuterCells) && (hit.m_dwWhereFlags & GridHitInfo::kOuter)) {
+        // An outer hover highlights its column in header and footer alike, its row in both side
+        // columns: the band is repainted, or the far cell would keep the highlight.
+        bool bInSideColumns = false;
+        if (!hit.IsOuterCell(&bInSideColumns))
+            InvalidateRect(rcCell, TRUE);
+        else
+            InvalidateRect(bInSideColumns ? rcRow : rcColumn, TRUE);
     }
-    // The hit's whole row and column bands, since highlights may span them.
-    InvalidateRect(CRect(rcClient.left, rcCell.top - 1, rcClient.right, rcCell.bottom + 1), FALSE);
-    InvalidateRect(CRect(rcCell.left - 1, rcClient.top, rcCell.right + 1, rcClient.bottom), FALSE);
 }

@@ -418,6 +418,63 @@ TEST_F(GridInputTest, HoverFollowsTheMouseOverInnerCells)
     EXPECT_EQ(-1, grid.GetHoverHit().m_nCellColumn);
 }
 
+// A hover change repaints what the highlight covers: the column or row band, or the cell alone when
+// only cells of the hit's kind highlight; an outer cell's band, since its far twin highlights too.
+TEST_F(GridInputTest, AHoverChangeRepaintsWhatItsHighlightCovers)
+{
+    CTestGridWnd& grid = MakeCellsGrid();
+    grid.SetOuterRowCountBottom(1, false);
+    grid.UpdateScrollBars();
+    CRect rcClient, rcInner, rcHeader;
+    grid.GetClientRect(rcClient);
+    ASSERT_TRUE(grid.GetCellRects(2, 3, 0, 0, &rcInner));
+    ASSERT_TRUE(grid.GetCellRects(2, 0, 0, -1, &rcHeader));
+    GridHitInfo hitInner(CellCenter(2, 3)), hitHeader(CellCenter(2, 0, 0, -1));
+    grid.HitTest(hitInner, true, true, false);
+    grid.HitTest(hitHeader, true, true, false);
+    const auto Cell = [](CRect rc) { return CRect(rc.left - 1, rc.top - 1, rc.right, rc.bottom); };
+    const auto Column = [&](CRect rc) { return CRect(rc.left - 1, rcClient.top, rc.right, rcClient.bottom); };
+    const auto Row = [&](CRect rc) { return CRect(rcClient.left, rc.top - 1, rcClient.right, rc.bottom); };
+    const CRect rcNone(0, 0, 0, 0);
+    struct Case
+    {
+        const char* name;
+        DWORD dwEx;
+        const GridHitInfo& hit;
+        CRect rcExpected;
+    } cases[] = {
+        {"no hover bit", 0x40, hitInner, rcNone},
+        {"hover without a highlight", 0x1, hitInner, rcNone},
+        {"inner cells", 0x1 | 0x40, hitInner, Cell(rcInner)},
+        {"outer cells only", 0x1 | 0x80, hitInner, rcNone},
+        {"inner column", 0x1 | 0x10 | 0x40, hitInner, Column(rcInner)},
+        {"outer row", 0x1 | 0x8, hitInner, Row(rcInner)},
+        {"header cell", 0x2 | 0x80, hitHeader, Column(rcHeader)},
+    };
+    for (const Case& c : cases) {
+        grid.ModifyExStyle(c.dwEx, 0xFF & ~c.dwEx, false);
+        grid.ValidateRect(nullptr);
+        grid.InvalidateHoverHighlight(c.hit);
+        CRect rcUpdate;
+        grid.GetUpdateRect(rcUpdate, FALSE);
+        EXPECT_EQ(c.rcExpected, rcUpdate) << c.name;
+    }
+}
+
+TEST_F(GridInputTest, PictureOfAHoverMovedAcrossRows)
+{
+    CTestGridWnd& grid = MakeCellsGrid();
+    grid.ModifyExStyle(Grid::kExHoverInner | 0x4 | 0x8 | 0x40, 0, false);
+    for (const CPoint& pt : {CellCenter(2, 3), CellCenter(4, 5)}) {
+        grid.PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+        WindowTest::PumpUntilIdle();
+        grid.UpdateWindow();
+        WritePicture(pt == CellCenter(2, 3) ? "hover_first" : "hover_moved");
+    }
+    EXPECT_EQ(5, grid.GetHoverHit().m_nCellRow);
+    grid.SendMessage(WM_CANCELMODE);
+}
+
 // While another window is the active one the grid shows no hover: a move over it ends the hover.
 TEST_F(GridInputTest, HoverEndsWhileTheGridsWindowIsNotActive)
 {
