@@ -5,14 +5,11 @@
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/paint/ops/VzPaintMenuSource.h"
 #include "toolkit/paint/VzPaintRecords.h"
-#include "toolkit/ribbon/gallery/VzRibbonGalleryPopupMenuWnd.h"
 
 namespace {
 
 constexpr int kIdFace = 1000, kIdText = 1018, kIdSelectedText = 1019, kIdDisabledText = 1020;
 constexpr int kIdLight = 1006, kIdShadow = 1009;
-// The line under a dropped-down gallery: its colours and its inset at both ends.
-constexpr int kGallerySeparatorInset = 3;
 constexpr int kTextInset = 3, kAccelGap = 16, kMarkInset = 2, kMarkOffset = 3;
 constexpr int kSubMenuArrowWidth = 15, kAxisH = 0;
 
@@ -264,9 +261,9 @@ void CVzPaintManager::PaintMenuSeparator(CDC& dc, const RECT& rect, int nIconAre
         return;
     const auto color = [&](int nIndex) { return ColorByIndex(nIndex, pSource, lParam); };
     // Below a dropped-down gallery: a line at the top of the row across the item area.
-    auto* pGallery = DYNAMIC_DOWNCAST(CVzRibbonGalleryPopupMenuWnd, pSource);
-    if (pGallery && !(pGallery->GetTrackFlags() & CVzPopupMenuWnd::TPMX_FILE_MENU) && pGallery->ItemGetCount() > 0) {
-        RECT line = {rect.left + kGallerySeparatorInset, rect.top, rect.right - kGallerySeparatorInset, rect.top + 2};
+    if (VzPaintMenu::IsGalleryMenuWithItems(pSource)) {
+        RECT line = {rect.left + VzPaintMenu::kGallerySeparatorInset, rect.top,
+                     rect.right - VzPaintMenu::kGallerySeparatorInset, rect.top + 2};
         dc.Draw3dRect(&line, color(COLOR_BTNSHADOW), color(COLOR_BTNHIGHLIGHT));
         return;
     }

@@ -26,6 +26,14 @@ bool Drawn(HRESULT hr)
     return SUCCEEDED(hr);
 }
 
+// The check mark of the tall check-box frame, at its centre.
+void PaintTallCheckMark(CDC& dc, const RECT& rcFrame)
+{
+    CVzPaintManager::stat_PaintCheckMark(dc, (rcFrame.left + rcFrame.right) / 2 - kCheckOffset,
+                                         (rcFrame.top + rcFrame.bottom) / 2 - kCheckOffset,
+                                         ::GetSysColor(COLOR_BTNTEXT));
+}
+
 } // namespace
 
 // ---- Items ----
@@ -159,6 +167,12 @@ void CVzPaintManagerNativeXP::PaintMenuItemIcon(CDC& dc, PAINTMENUITEMDATA& data
         return;
     const bool bRTL = VzPaintMenu::IsRightToLeft(data.m_pSource);
     const RECT box = VzPaintMenu::PlaceIconBox(data, bRTL);
+    if (data.m_bCenterIconBox && data.m_bTallCheckFrame) {
+        const RECT rcFrame = VzPaintMenu::TallCheckFrame(data.m_rcItem, bRTL);
+        UxTheme().DrawThemeBackground(dc.m_hDC, TP_BUTTON, data.m_bSelected ? TS_HOTCHECKED : TS_CHECKED, &rcFrame,
+                                      nullptr);
+        PaintTallCheckMark(dc, rcFrame);
+    }
     RECT rcMark = box;
     ::InflateRect(&rcMark, 2, 2);
     const bool bIcon = data.m_pIcon && !data.m_pIcon->IsEmpty();
@@ -184,6 +198,13 @@ bool CVzPaintManagerNativeXP::PaintMenuItemIconThemed(HWND hWnd, CDC& dc, PAINTM
         return true;
     const bool bRTL = VzPaintMenu::IsRightToLeft(data.m_pSource);
     const RECT box = VzPaintMenu::PlaceIconBox(data, bRTL);
+    if (data.m_bCenterIconBox && data.m_bTallCheckFrame) {
+        const RECT rcFrame = VzPaintMenu::TallCheckFrame(data.m_rcItem, bRTL);
+        if (!Drawn(UxTheme().DrawThemeBackground(dc.m_hDC, MENU_POPUPCHECKBACKGROUND,
+                                                 data.m_bEnabled ? MCB_NORMAL : MCB_DISABLED, &rcFrame, nullptr)))
+            return false;
+        PaintTallCheckMark(dc, rcFrame);
+    }
     const bool bIcon = data.m_pIcon && !data.m_pIcon->IsEmpty();
     if (data.m_bChecked || data.m_bRadio || data.m_bIndeterminate) {
         RECT rcBack = box;
@@ -263,7 +284,7 @@ void CVzPaintManagerNativeXP::PaintMenuSeparator(CDC& dc, const RECT& rect, int 
                                  bNoIconColumn, pSource, lParam))
         return;
     RECT line = rect;
-    ::InflateRect(&line, -kTextInset, 0);
+    ::InflateRect(&line, VzPaintMenu::IsGalleryMenuWithItems(pSource) ? -(kTextInset + 1) : -kTextInset, 0);
     line.top = (rect.top + rect.bottom) / 2;
     line.bottom = line.top + 1;
     dc.FillSolidRect(&line, ::GetSysColor(COLOR_BTNSHADOW));

@@ -250,6 +250,11 @@ void CVzPaintManagerXP::PaintMenuSeparator(CDC& dc, const RECT& rect, int nIconA
     PaintMenuIconColumnEdge(dc, edge, rcColumn, rcRest);
     RECT line = rcRest;
     (bRTL ? line.right : line.left) += bRTL ? -kTextInsetH : kTextInsetH;
+    if (VzPaintMenu::IsGalleryMenuWithItems(pSource)) {
+        line.left = rect.left;
+        line.right = rect.right;
+        ::InflateRect(&line, -(VzPaintMenu::kGallerySeparatorInset + 1), 0);
+    }
     line.top = rect.top + (rect.bottom - rect.top) / 2 - 1;
     line.bottom = line.top + 1;
     dc.FillSolidRect(&line, ColorByIndex(kIdXpSeparator, pSource, lParam));

@@ -4,6 +4,7 @@
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/ribbon/gallery/VzRibbonGalleryPopupMenuWnd.h"
 
 namespace {
 
@@ -35,6 +36,13 @@ bool VzPaintMenu::IsRibbonLook(CObject* pSource)
 {
     CVzPopupMenuWnd* pMenu = MenuOf(pSource);
     return pMenu && pMenu->IsRibbonLook();
+}
+
+bool VzPaintMenu::IsGalleryMenuWithItems(CObject* pSource)
+{
+    auto* pGallery = pSource ? DYNAMIC_DOWNCAST(CVzRibbonGalleryPopupMenuWnd, pSource) : nullptr;
+    return pGallery && !(pGallery->GetTrackFlags() & CVzPopupMenuWnd::TPMX_FILE_MENU) &&
+           pGallery->ItemGetCount() > 0;
 }
 
 bool VzPaintMenu::IsRibbonFileMenu(CObject* pSource)

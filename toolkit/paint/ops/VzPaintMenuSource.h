@@ -16,6 +16,10 @@ DWORD TrackFlags(CObject* pSource);
 bool IsRibbonLook(CObject* pSource);
 // A ribbon-look menu in file-menu style (track flag 0x200000).
 bool IsRibbonFileMenu(CObject* pSource);
+// A gallery's drop-down holding items below the gallery (not in file-menu style): its separators span
+// the item area, inset by three pixels at both ends.
+bool IsGalleryMenuWithItems(CObject* pSource);
+constexpr int kGallerySeparatorInset = 3;
 
 // DrawText flags of the mirrored layout.
 inline UINT MirrorFlags(bool bRightToLeft)
