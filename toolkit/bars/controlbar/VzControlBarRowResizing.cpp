@@ -8,6 +8,7 @@
 
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/bars/controlbar/VzFloatingFrameForward.h"
 #include "toolkit/bars/controlbar/VzModalLoop.h"
 #include "toolkit/bars/controlbar/VzRowExtents.h"
 #include "toolkit/bars/controlbar/VzTrackedArea.h"
@@ -150,6 +151,8 @@ bool CVzControlBar::OnTrackingMouseMove(UINT, CPoint point)
         TrackDragPosition(ptScreen, ::GetKeyState(VK_CONTROL) < 0);
         return true;
     }
+    if (CMiniFrameWnd* pFloatingFrame = DYNAMIC_DOWNCAST(CMiniFrameWnd, GetParentFrame()))
+        VzFloatingFrameForward::BringForward(pFloatingFrame);
     return false;
 }
 

@@ -10,6 +10,7 @@
 
 #include "toolkit/bars/controlbar/VzBarWindowClass.h"
 #include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/controlbar/VzFloatingFrameForward.h"
 #include "toolkit/bars/controlbar/VzModalLoop.h"
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
 #include "toolkit/bars/docking/VzDockDynBar.h"
@@ -494,6 +495,7 @@ void CVzMiniDockFrameWnd::OnNcLButtonUp(CPoint ptScreen)
 
 void CVzMiniDockFrameWnd::OnNcMouseMove(CPoint ptScreen)
 {
+    VzFloatingFrameForward::BringForward(this);
     if (IsResizing())
         return;
     CRect rcWindow;
@@ -753,6 +755,20 @@ void CVzMiniDockFrameWnd::OnButtonsTimer()
     SendMessage(WM_NCPAINT);
 }
 
+void CVzMiniDockFrameWnd::OnBarTimer()
+{
+    if (IsResizing() || CVzPopupMenuWnd::stat_IsTopMenuOpen())
+        return;
+    CPoint pt;
+    if (!::GetCursorPos(&pt))
+        return;
+    const HWND hWndAtCursor = ::WindowFromPoint(pt);
+    const HWND hWndFocus = ::GetFocus();
+    const auto isInFrame = [this](HWND hWnd) { return hWnd && (hWnd == m_hWnd || ::IsChild(m_hWnd, hWnd)); };
+    if (isInFrame(hWndAtCursor) && isInFrame(hWndFocus))
+        SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 void CVzMiniDockFrameWnd::OnTimer(UINT_PTR nIDEvent)
 {
     switch (nIDEvent) {
@@ -788,6 +804,8 @@ void CVzMiniDockFrameWnd::OnTimer(UINT_PTR nIDEvent)
         CorrectPosition();
         break;
     default:
+        if (CControlBar* pBar = GetFloatingBar(); pBar && nIDEvent == UINT_PTR(pBar->GetDlgCtrlID()))
+            OnBarTimer();
         break;
     }
 }

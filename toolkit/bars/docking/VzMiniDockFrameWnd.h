@@ -19,7 +19,7 @@ public:
     static LPCTSTR const kWindowClassName;
     // Timers, by ids of the frame's own: the delayed refresh after creation, resizing and setting
     // changes; the system button's hover; the bar's caption buttons losing the cursor; the off-screen
-    // correction. None is keyed by the bar's control id, which could be any of them.
+    // correction. A timer of the bar's control id (any other id) brings a focused frame to the top.
     static constexpr UINT_PTR kRefreshTimerId = 1, kHoverTimerId = 2, kButtonsTimerId = 4,
                               kCorrectionTimerId = 5;
     static constexpr UINT kRefreshDelayMs = 1, kHoverPeriodMs = 20, kButtonsPeriodMs = 20,
@@ -94,6 +94,8 @@ protected:
     void OnNcRButtonDown(UINT nHitTest);
     // The caption buttons of the bar under the cursor no more: their hover goes.
     void OnButtonsTimer();
+    // With the cursor and the focus inside the frame and no menu open, the frame comes to the top.
+    void OnBarTimer();
     void RunResizeLoop(UINT nHitTest, CPoint ptScreen);
     void ResizeStep(CPoint ptScreen);
     void EndResize();

@@ -1,15 +1,18 @@
 // A resizable bar floating in the toolkit's mini frame: the theme's caption and borders with their hit
 // codes, the bar's own close button in the frame's caption that hides the bar, a border drag that
 // resizes the bar within its limits, a caption double click that docks it again at its last side, the
-// frame's timers whatever the bar's control id, a theme change passed on to the theme, a caption
-// button's tip through the frame's tip control, and a picture of the floating bar.
+// frame's timers whatever the bar's control id, a focused frame coming forward, a theme change passed
+// on to the theme, a caption button's tip through the frame's tip control, and a picture of the
+// floating bar.
 #include "tests/toolkit/bars/bars/DockingFrameTest.h"
 
+#include <functional>
 #include <vector>
 
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"
 #include "tests/support/ScopedValue.h"
+#include "toolkit/bars/controlbar/VzFloatingFrameForward.h"
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
@@ -211,6 +214,57 @@ TEST_F(MiniDockFrameTest, FloatedOffEveryMonitorTheFrameComesBackWhateverTheBars
 }
 
 // A theme that computes the frame's client area itself: an even 7-pixel ring, no caption.
+// Whether the first window lies above the second in the z-order.
+bool IsAbove(HWND hWndUpper, HWND hWndLower)
+{
+    for (HWND hWnd = ::GetWindow(hWndLower, GW_HWNDPREV); hWnd; hWnd = ::GetWindow(hWnd, GW_HWNDPREV))
+        if (hWnd == hWndUpper)
+            return true;
+    return false;
+}
+
+TEST_F(MiniDockFrameTest, AFocusedFrameComesForwardOnItsBarsTimerAndOnMovesOnlyWithTheOption)
+{
+    CVzMiniDockFrameWnd* pFrame = Float(301, CPoint(660, 100));
+    ASSERT_NE(pFrame, nullptr);
+    const CRect rcFrame = WindowRect(pFrame);
+    // Another window over the frame's right half; the cursor rests on the frame's uncovered left.
+    HWND hWndOther = ::CreateWindowEx(WS_EX_TOOLWINDOW, _T("STATIC"), _T(""), WS_POPUP | WS_VISIBLE,
+                                      rcFrame.CenterPoint().x, rcFrame.top - 10, rcFrame.Width(),
+                                      rcFrame.Height() + 20, nullptr, nullptr, AfxGetInstanceHandle(), nullptr);
+    ASSERT_NE(hWndOther, nullptr);
+    const CPoint ptOnFrame(rcFrame.left + 12, rcFrame.CenterPoint().y);
+    const CPoint ptAway(rcFrame.left - 40, rcFrame.bottom + 40);
+    const auto barTimer = [&] { pFrame->SendMessage(WM_TIMER, 301); };
+    const auto ncMove = [&] { pFrame->SendMessage(WM_NCMOUSEMOVE, HTCAPTION, MAKELPARAM(ptOnFrame.x, ptOnFrame.y)); };
+    const auto barMove = [&] { m_pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2)); };
+    struct Row
+    {
+        const char* pszName;
+        bool bOption;
+        CPoint ptCursor;
+        std::function<void()> act;
+        bool bForward;
+    } rows[] = {
+        {"the bar's timer with the cursor on the frame", false, ptOnFrame, barTimer, true},
+        {"the bar's timer with the cursor away", false, ptAway, barTimer, false},
+        {"a caption move without the option", false, ptOnFrame, ncMove, false},
+        {"a caption move with the option", true, ptOnFrame, ncMove, true},
+        {"a move over the bar without the option", false, ptOnFrame, barMove, false},
+        {"a move over the bar with the option", true, ptOnFrame, barMove, true},
+    };
+    for (const Row& row : rows) {
+        WindowTest::CScopedValue<bool> option(VzFloatingFrameForward::g_bEnabled, row.bOption);
+        m_pBar->SetFocus();
+        ::SetWindowPos(hWndOther, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ASSERT_TRUE(IsAbove(hWndOther, pFrame->m_hWnd)) << row.pszName;
+        ::SetCursorPos(row.ptCursor.x, row.ptCursor.y);
+        row.act();
+        EXPECT_EQ(IsAbove(pFrame->m_hWnd, hWndOther), row.bForward) << row.pszName;
+    }
+    ::DestroyWindow(hWndOther);
+}
+
 class RingTheme : public CVzPaintManagerStudio2005
 {
 public:
