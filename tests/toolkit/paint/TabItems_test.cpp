@@ -7,6 +7,8 @@
 #include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
 #include "toolkit/bars/tabs/VzTabMdiWnd.h"
+#include "toolkit/bars/tabs/VzTabOneNoteWnd.h"
+#include "toolkit/bars/tabs/VzThemedTabCtrl.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +152,35 @@ TEST(TabStripTest, Studio2010BandIgnoresTheStoredAlpha)
     Surface grouped(60, 30);
     theme->PaintTabClientArea(grouped.Dc(), client, items, band, 0, true, &tabs);
     EXPECT_EQ(grouped.Pixel(5, 25), kBackground);
+}
+
+// The system tab control's themed wrapper gets the Studio 2010 strip too: the band in the theme's colour.
+TEST(TabStripTest, Studio2010GivesTheThemedTabControlItsBand)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerStudio2010>();
+    if (theme->IsHighContrast())
+        GTEST_SKIP() << "high contrast keeps the Studio 2005 strip";
+    CVzThemedTabCtrl tabs;
+    const RECT client = {0, 0, 60, 30}, items = {0, 0, 60, 20}, band = {0, 20, 60, 30};
+    Surface surface(60, 30);
+    theme->PaintTabClientArea(surface.Dc(), client, items, band, 0, false, &tabs);
+    EXPECT_EQ(surface.Pixel(5, 25), RGB(206, 212, 223));
+}
+
+// A OneNote-style strip keeps the classic border under visual styles.
+TEST(TabStripTest, VisualStylesFrameAOneNoteStripClassically)
+{
+    auto native = theme_test::MakeInstalled<CVzPaintManagerNativeXP>();
+    if (!CVzPaintManager::AreControlsStyled())
+        GTEST_SKIP() << "visual styles are off: every strip is framed classically";
+    CVzTabOneNoteWnd oneNote;
+    CVzTabMdiWnd plain;
+    Surface framed(40, 20), unframed(40, 20);
+    native->PaintTabNcBorder(framed.Dc(), RECT{0, 0, 40, 20}, &oneNote);
+    native->PaintTabNcBorder(unframed.Dc(), RECT{0, 0, 40, 20}, &plain);
+    EXPECT_EQ(framed.Pixel(0, 10), native->ColorByIndex(COLOR_3DSHADOW));
+    EXPECT_EQ(framed.Pixel(39, 10), native->ColorByIndex(COLOR_3DHIGHLIGHT));
+    EXPECT_EQ(unframed.Pixel(0, 10), kBackground);
 }
 
 // The Studio strips show a white band under a selected item, the window's face without one.

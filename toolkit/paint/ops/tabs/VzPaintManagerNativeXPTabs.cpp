@@ -123,7 +123,7 @@ void CVzPaintManagerNativeXP::PaintTabClientArea(CDC& dc, const RECT& rcClient, 
 void CVzPaintManagerNativeXP::PaintTabNcBorder(CDC& dc, const RECT& rcWindow, CObject* pHelperSrc,
                                                LPARAM lParam)
 {
-    if (!AreControlsStyled() || !VzTabs::IsTabWindow(pHelperSrc))
+    if (!AreControlsStyled() || !VzTabs::IsTabWindow(pHelperSrc) || VzTabs::IsOneNoteStrip(pHelperSrc))
         CVzPaintManager::PaintTabNcBorder(dc, rcWindow, pHelperSrc, lParam);
     PaintWindowBackground(false, dc, DYNAMIC_DOWNCAST(CWnd, pHelperSrc), lParam);
 }

@@ -1,5 +1,7 @@
 // Tabs of the Studio 2010 look: each item is the skin of its state row and orientation, drawn by the
 // theme itself; the band behind the items has the selected top tab's lower colour.
+#include "toolkit/bars/tabs/VzThemedTabCtrl.h"
+#include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
 #include "toolkit/paint/ops/tabs/VzTabItemContext.h"
@@ -71,12 +73,22 @@ void CVzPaintManagerStudio2010::PaintTabClientArea(CDC& dc, const RECT& rcClient
                                                    const RECT& rcTabNearBorderArea, int nOrientation,
                                                    bool bGroupedMode, CObject* pHelperSrc, LPARAM lParam)
 {
-    if (IsHighContrast() || !VzTabs::IsTabWindow(pHelperSrc)) {
+    CVzThemedTabCtrl* pTabCtrl = pHelperSrc ? DYNAMIC_DOWNCAST(CVzThemedTabCtrl, pHelperSrc) : nullptr;
+    if (IsHighContrast() || (!VzTabs::IsTabWindow(pHelperSrc) && !pTabCtrl)) {
         CVzPaintManagerStudio2005::PaintTabClientArea(dc, rcClient, rcTabItemsArea, rcTabNearBorderArea,
                                                       nOrientation, bGroupedMode, pHelperSrc, lParam);
         return;
     }
     PaintWindowBackground(true, dc, DYNAMIC_DOWNCAST(CWnd, pHelperSrc), lParam);
+    // The system tab control's items stand on the document background down to the band.
+    if (pTabCtrl) {
+        const RECT rcDocument = {rcTabItemsArea.left, rcTabItemsArea.top, rcTabItemsArea.right,
+                                 rcTabNearBorderArea.top};
+        if (!::IsRectEmpty(&rcDocument)) {
+            CVzMemoryDC buffer(&dc, &rcDocument);
+            PaintDocumentBackground(buffer, pTabCtrl, lParam);
+        }
+    }
     if (bGroupedMode)
         return;
     // Only the colour counts: the alpha byte the record stores is ignored.
