@@ -120,6 +120,9 @@ TEST(VzGridCellNumbers, PercentagesScaleOrShowNothing)
     EXPECT_EQ(0, percentage.GetNumDigits(nullptr)) << "25 per cent is whole";
     const VARIANT eighth = DoubleVariant(0.125);
     EXPECT_EQ(2, percentage.GetNumDigits(&eighth));
+    // Whole only when the product is a 64-bit integer too: beyond that range it takes the number rule.
+    const VARIANT huge = DoubleVariant(1e20);
+    EXPECT_EQ(2, percentage.GetNumDigits(&huge));
 
     VARIANT largest;
     VariantInit(&largest);

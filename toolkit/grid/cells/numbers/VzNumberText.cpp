@@ -119,11 +119,13 @@ UINT VzGroupingNumber(const CString& strGrouping)
 
 bool VzIsWholeNumber(const VARIANT& value)
 {
-    VARIANT number;
+    VARIANT number, whole;
     VariantInit(&number);
-    if (FAILED(VariantChangeType(&number, const_cast<VARIANT*>(&value), 0, VT_R8)))
+    VariantInit(&whole);
+    if (FAILED(VariantChangeType(&number, const_cast<VARIANT*>(&value), 0, VT_R8)) ||
+        FAILED(VariantChangeType(&whole, const_cast<VARIANT*>(&value), 0, VT_I8)))
         return false;
-    return number.dblVal == std::floor(number.dblVal);
+    return (double)whole.llVal == number.dblVal;
 }
 
 void VzNormalizeExponent(CString& strText)

@@ -22,7 +22,7 @@ bool VzPlainNumberText(const VARIANT& value, CString& strPlain);
 int VzDigitsAfterPoint(const CString& strPlain);
 // A grouping text such as "3;0" or "3;2;0" as the NUMBERFMT number 3 or 32.
 UINT VzGroupingNumber(const CString& strGrouping);
-// Whether the value converts to a double without a fractional part.
+// Whether the value converts to a double and to an equal 64-bit integer.
 bool VzIsWholeNumber(const VARIANT& value);
 // printf's exponent as three digits at least ("1.24e+04" becomes "1.24e+004"), whatever the runtime.
 void VzNormalizeExponent(CString& strText);
