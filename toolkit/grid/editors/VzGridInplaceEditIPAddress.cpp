@@ -134,6 +134,9 @@ LRESULT CVzGridInplaceEditIPAddress::WindowProc(UINT message, WPARAM wParam, LPA
     if (OfferMessageToCell(message, wParam, lParam, lResult, true))
         return lResult;
     switch (message) {
+    case WM_DESTROY:
+        ReleaseFields();
+        break;
     // Focus moving between the address's own fields does not end the edit.
     case WM_KILLFOCUS:
         if (!m_bCreating && !IsOwnWindow(HWND(wParam)))
@@ -150,6 +153,14 @@ LRESULT CVzGridInplaceEditIPAddress::WindowProc(UINT message, WPARAM wParam, LPA
         break;
     }
     return CVzGIE<CIPAddressCtrl>::WindowProc(message, wParam, lParam);
+}
+
+void CVzGridInplaceEditIPAddress::ReleaseFields()
+{
+    for (HWND hField = ::GetWindow(m_hWnd, GW_CHILD); hField; hField = ::GetWindow(hField, GW_HWNDNEXT)) {
+        if (const HANDLE hOld = ::RemovePropW(hField, kFieldProcProperty))
+            ::SetWindowLongPtrW(hField, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(hOld));
+    }
 }
 
 LRESULT CALLBACK CVzGridInplaceEditIPAddress::stat_FieldWndProc(HWND hWnd, UINT message, WPARAM wParam,

@@ -31,6 +31,8 @@ protected:
     void FitAddressIntoGrid();
     // Whether the window is the control or one of its fields.
     bool IsOwnWindow(HWND hWnd) const;
+    // The fields get their own procedures back. A focused field's focus the system hands to the grid.
+    void ReleaseFields();
     static LRESULT CALLBACK stat_FieldWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     static CVzGridInplaceEditIPAddress* g_pCurrent;

@@ -228,6 +228,7 @@ TEST_F(GridInputEditors, AnIPAddressCellEditsInTheAddressControl)
     EXPECT_TRUE(bStillEditing);
     EXPECT_EQ(Text(2, 4), L"192.168.1.20");
     EXPECT_EQ(Grid().GetActiveEditorWindow(), nullptr);
+    EXPECT_EQ(::GetFocus(), Grid().m_hWnd) << "the grid takes the focus back from the field";
 
     Script([&] {
         if (auto* pEditor = dynamic_cast<CVzGridInplaceEditIPAddress*>(CWnd::FromHandlePermanent(Editor())))
