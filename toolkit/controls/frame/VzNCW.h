@@ -7,10 +7,33 @@
 #include "toolkit/controls/frame/VzNcFrameImpl.h"
 #include "toolkit/controls/dialogs/VzResizableDialog.h"
 
-template <class T> class CVzNCW : public T, public CVzNcFrameImpl
+// The window class under the frame. Over the resizable dialog the anchoring layer's size limits become
+// the frame's followed by the anchoring layer's own, wherever the dialog asks for them.
+template <class T, bool = std::is_base_of_v<CVzResizableDialog, T>> class CVzNCWWindow : public T
 {
 public:
     using T::T;
+};
+
+template <class T> class CVzNCWWindow<T, true> : public T
+{
+public:
+    using T::T;
+
+    bool FillMinMaxInfo(MINMAXINFO* pInfo) override
+    {
+        const bool bAnswered = FillFrameMinMaxInfo(*pInfo);
+        return T::FillMinMaxInfo(pInfo) || bAnswered;
+    }
+
+protected:
+    virtual bool FillFrameMinMaxInfo(MINMAXINFO& info) = 0;
+};
+
+template <class T> class CVzNCW : public CVzNCWWindow<T>, public CVzNcFrameImpl
+{
+public:
+    using CVzNCWWindow<T>::CVzNCWWindow;
 
     HWND GetFrameHwnd() const override { return this->m_hWnd; }
 
@@ -31,13 +54,13 @@ public:
         CalcFrameWindowRect(*lpClientRect, nAdjustType);
     }
 
-    // Over the resizable dialog the frame's limits come first, the anchoring layer's after them.
+    // Over the resizable dialog the same combination as the dialog's own limits.
     bool GetMinMaxInfo(MINMAXINFO& info) override
     {
-        bool bAnswered = CVzNcFrameImpl::GetMinMaxInfo(info);
         if constexpr (std::is_base_of_v<CVzResizableDialog, T>)
-            bAnswered = T::FillMinMaxInfo(&info) || bAnswered;
-        return bAnswered;
+            return this->FillMinMaxInfo(&info);
+        else
+            return CVzNcFrameImpl::GetMinMaxInfo(info);
     }
 
 protected:
@@ -61,4 +84,7 @@ protected:
     {
         return T::DefWindowProc(message, wParam, lParam);
     }
+
+    // The frame's own limits, whatever a derived window adds to GetMinMaxInfo (dialogs only).
+    bool FillFrameMinMaxInfo(MINMAXINFO& info) { return CVzNcFrameImpl::GetMinMaxInfo(info); }
 };

@@ -30,8 +30,9 @@ bool HasWindowRegion(HWND hWnd, HRGN hRegion)
 constexpr UINT kReframeFlags =
     SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_NOOWNERZORDER;
 constexpr int kCaptionIconSize = 16;
-// The caption text sits on one line, centred vertically.
+// The caption text sits on one line, centred vertically; the layout is asked with the centring alone.
 constexpr UINT kCaptionTextFlags = DT_SINGLELINE | DT_VCENTER;
+constexpr UINT kCaptionLayoutTextFlags = DT_VCENTER;
 // The bounds the multi-monitor union starts from.
 constexpr RECT kVirtualScreenBounds = {-32767, -32767, 32767, 32767};
 // The window that hides a frame's intermediate looks while a new theme frames it.
@@ -337,7 +338,7 @@ void CVzNcFrameImpl::RecalcCaptionLayout()
     CVzPaintManager* pTheme = GetPaintManager();
     if (pTheme == nullptr)
         return;
-    pTheme->CalcNcCaptionLayout(&GetCaptionIcon(), kCaptionTextFlags, 0, m_rcIcon, m_rcText, m_rcHelp,
+    pTheme->CalcNcCaptionLayout(&GetCaptionIcon(), kCaptionLayoutTextFlags, 0, m_rcIcon, m_rcText, m_rcHelp,
                                 m_rcMinimize, m_rcMaximize, m_rcClose, GetFrameWnd(), &m_savedMinMaxInfo);
     if (m_pBridge == nullptr)
         return;

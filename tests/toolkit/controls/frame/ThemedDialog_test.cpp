@@ -2,6 +2,7 @@
 // the caption, and a picture of the dialog with the menu open.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "tests/support/DialogTemplateBuilder.h"
@@ -58,6 +59,22 @@ protected:
     CThemedDialog m_dialog;
     bool m_bShadows = false;
 };
+
+TEST_F(ThemedDialogTest, ItsOwnSizeLimitsAreTheFramesFollowedByTheAnchoringLayers)
+{
+    MINMAXINFO info = {}, frameInfo = {};
+    EXPECT_TRUE(m_dialog.FillMinMaxInfo(&info));
+    ASSERT_TRUE(m_dialog.CVzNcFrameImpl::GetMinMaxInfo(frameInfo));
+    ASSERT_GT(frameInfo.ptMaxSize.y, 0);
+    RECT rcWindow = {};
+    m_dialog.GetWindowRect(&rcWindow);
+    EXPECT_EQ(info.ptMaxSize.y, frameInfo.ptMaxSize.y) << "the themed frame's maximised height";
+    EXPECT_EQ(info.ptMaxTrackSize.x, frameInfo.ptMaxTrackSize.x);
+    EXPECT_EQ(info.ptMinTrackSize.x, rcWindow.right - rcWindow.left) << "the anchoring layer's first size";
+    MINMAXINFO same = {};
+    EXPECT_TRUE(m_dialog.GetMinMaxInfo(same));
+    EXPECT_EQ(std::memcmp(&same, &info, sizeof(info)), 0) << "the frame asks the same";
+}
 
 TEST_F(ThemedDialogTest, CaptionIconOpensTheToolkitSystemMenu)
 {

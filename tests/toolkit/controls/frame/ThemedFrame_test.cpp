@@ -125,6 +125,20 @@ TEST_F(ThemedFrameTest, CalcWindowRectInvertsTheClientArea)
     ::MapWindowPoints(s_pFrame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&rcClient), 2);
     s_pFrame->CalcWindowRect(&rcClient);
     EXPECT_TRUE(::EqualRect(&rcClient, &rcWindow));
+
+    // Without the themed frame the system's frame is around the client, its client edge only on the
+    // outside adjustment.
+    const HWND hWnd = s_pFrame->m_hWnd;
+    const DWORD dwStyle = static_cast<DWORD>(::GetWindowLongW(hWnd, GWL_STYLE));
+    ::SetWindowLongW(hWnd, GWL_EXSTYLE, WS_EX_CLIENTEDGE);
+    s_pFrame->m_nOptions &= ~CVzNcFrameImpl::kOptionThemed;
+    for (const UINT nAdjustType : {0u, 1u}) {
+        RECT rc = {100, 100, 300, 250}, rcExpected = rc;
+        ::AdjustWindowRectEx(&rcExpected, dwStyle, FALSE, nAdjustType == 0 ? 0 : WS_EX_CLIENTEDGE);
+        s_pFrame->CalcWindowRect(&rc, nAdjustType);
+        EXPECT_TRUE(::EqualRect(&rc, &rcExpected)) << nAdjustType;
+    }
+    s_pFrame->m_nOptions |= CVzNcFrameImpl::kOptionThemed;
 }
 
 void HoverAt(POINT ptWindow);
