@@ -386,6 +386,9 @@ public:
     // Report grids: a column header (the source is a column or the grid), its sort arrow, the group area
     // and its items, and two colours; false and -1 leave the part to the report grid's own look.
     virtual bool PaintReportHeaderCell(CDC& dc, const RECT& rect, CObject* pSource, DWORD dwStateFlags);
+    // A column's header background, asked first by the skinnable theme's report grids.
+    virtual bool PaintReportColumnBackground(CDC& dc, const RECT& rect, int nColumn, int nRow, DWORD dwPaintFlags,
+                                             CObject* pGrid);
     virtual bool PaintReportSortArrow(CDC& dc, const RECT& rect, bool bAscending, CObject* pColumn,
                                       LPARAM lParam = 0);
     virtual bool PaintReportGroupAreaBackground(CDC& dc, const RECT& rect, LPCWSTR lpszText, CObject* pSource,

@@ -3,6 +3,7 @@
 #include "toolkit/pickers/VzPopupInplaceListBox.h"
 
 #include "toolkit/paint/VzMemoryDC.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/menus/site/VzMenuBarsLink.h"
 #include "toolkit/menus/model/VzPopupMenuItemData.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
@@ -350,6 +351,8 @@ void CVzPopupInplaceListBox::OnMouseMoveTo(CPoint pt)
 
 LRESULT CVzPopupInplaceListBox::HandleWheel(const CVzPopupControlMenuWnd::ControlInputRetranslateData& data)
 {
+    if (!(g_PaintManagerHolder.m_nOsFlagsB & CVzPaintManager::CVzPaintManagerAutoPtr::kOsWin2000OrLater))
+        return 0;
     if (data.pbPassOn)
         *data.pbPassOn = true;
     const auto* pHook = reinterpret_cast<const MOUSEHOOKSTRUCTEX*>(data.pWheelData);
@@ -357,9 +360,8 @@ LRESULT CVzPopupInplaceListBox::HandleWheel(const CVzPopupControlMenuWnd::Contro
     const int nCount = GetCount();
     if (!(GetStyle() & WS_VSCROLL) || nCount <= 0 || nDelta == 0)
         return 1;
-    UINT nLines = kDefaultWheelLines;
-    ::SystemParametersInfo(SPI_GETWHEELSCROLLLINES, 0, &nLines, 0);
-    const int nStep = int(nLines > 2 ? nLines - 1 : nLines);
+    const int nLines = g_PaintManagerHolder.GetWheelScrollLines();
+    const int nStep = nLines > 2 ? nLines - 1 : nLines;
     const int nTop = std::clamp(GetTopIndex() + (nDelta < 0 ? nStep : -nStep), 0, nCount - 1);
     SetTopIndex(nTop);
     // The entry now under the pointer becomes current, as if the pointer had moved.
@@ -373,16 +375,35 @@ LRESULT CVzPopupInplaceListBox::HandleWheel(const CVzPopupControlMenuWnd::Contro
     return 1;
 }
 
+LRESULT CVzPopupInplaceListBox::HandleMove(const CVzPopupControlMenuWnd::ControlInputRetranslateData& data)
+{
+    POINT ptScreen = {data.x, data.y};
+    ClientToScreen(&ptScreen);
+    if (::WindowFromPoint(ptScreen) != m_hWnd)
+        return 0;
+    if (data.pbPassOn)
+        *data.pbPassOn = false;
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    if (rcClient.PtInRect(CPoint(data.x, data.y)))
+        SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(data.x, data.y));
+    else
+        SendMessage(WM_NCMOUSEMOVE, HTVSCROLL, MAKELPARAM(ptScreen.x, ptScreen.y));
+    return 1;
+}
+
 // ---- Window procedure ----
 
 LRESULT CVzPopupInplaceListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == CVzPopupControlMenuWnd::g_nMsgControlInputRetranslate && wParam) {
-        // Keys and the wheel the pop-up caught; the pointer reaches the list as its own mouse messages.
+        // Keys, wheel turns and moves the pop-up caught; clicks reach the list as its own messages.
         using Data = CVzPopupControlMenuWnd::ControlInputRetranslateData;
         const auto& data = *reinterpret_cast<const Data*>(wParam);
         if (data.nKind == Data::kMouseWheel)
             return HandleWheel(data);
+        if (data.nKind == Data::kMouseMove)
+            return HandleMove(data);
         if (data.nKind != Data::kKeyDown)
             return 0;
         return HandleKey(data.nVirtKey, data.nRepeat, data.nMessageOrFlags);

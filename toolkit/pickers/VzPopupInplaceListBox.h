@@ -86,9 +86,10 @@ public:
 
     // A key handed over by the pop-up; 1 when the list took it.
     LRESULT HandleKey(UINT nVirtKey, UINT nRepeat, UINT nFlags);
-    // A wheel turn handed over by the pop-up: scrolls the list by the system's wheel lines.
+    // A wheel turn handed over by the pop-up: scrolls the list by the theme holder's wheel lines.
     LRESULT HandleWheel(const CVzPopupControlMenuWnd::ControlInputRetranslateData& data);
-    static constexpr UINT kDefaultWheelLines = 3;
+    // A move handed over by the pop-up: replayed to the list when it lies over it; 1 then.
+    LRESULT HandleMove(const CVzPopupControlMenuWnd::ControlInputRetranslateData& data);
 
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
     void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;

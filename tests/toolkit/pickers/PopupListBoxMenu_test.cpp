@@ -6,6 +6,7 @@
 #include "toolkit/controls/ncscroll/VzNCSB.h"
 #include "toolkit/pickers/VzPopupListBoxMenuWnd.h"
 #include "toolkit/menus/model/VzPopupMenuItemData.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "tests/support/WindowTestHarness.h"
 
 #include <vector>
@@ -101,6 +102,51 @@ TEST_F(PopupListBoxMenu, TheThemedBarStandsOverTheListsOwnAndScrollsIt)
     EXPECT_TRUE(WritePicture(rcMenu, "list_box_menu_themed_bar"));
     Keys({VK_ESCAPE});
     EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+}
+
+// Moves and wheel turns the menu catches reach the list through the hand-over message.
+TEST_F(PopupListBoxMenu, HandedOverMovesTakeTheItemUnderThePointerAndTheWheelScrollsByTheHoldersLines)
+{
+    CVzPopupListBoxMenuWnd* pMenu = Open();
+    CVzPopupInplaceListBox* pList = pMenu->GetListBox();
+    ASSERT_NE(pList, nullptr);
+    using Data = CVzPopupControlMenuWnd::ControlInputRetranslateData;
+    const auto handOver = [&](Data& data) {
+        return pList->SendMessage(CVzPopupControlMenuWnd::g_nMsgControlInputRetranslate,
+                                  reinterpret_cast<WPARAM>(&data), 0);
+    };
+    CRect rcItem;
+    ASSERT_NE(pList->GetItemRect(3, rcItem), LB_ERR);
+    bool bPassOn = true;
+    Data move;
+    move.nKind = Data::kMouseMove;
+    move.nMessageOrFlags = WM_MOUSEMOVE;
+    move.x = rcItem.CenterPoint().x;
+    move.y = rcItem.CenterPoint().y;
+    move.pbPassOn = &bPassOn;
+    EXPECT_EQ(handOver(move), 1);
+    EXPECT_FALSE(bPassOn) << "a move over the list is the list's";
+    EXPECT_EQ(pList->GetCurSel(), 3);
+    // Away from the list the move is not the list's.
+    CRect rcClient;
+    pList->GetClientRect(rcClient);
+    move.y = rcClient.bottom + 200;
+    bPassOn = false;
+    EXPECT_EQ(handOver(move), 0);
+    EXPECT_EQ(pList->GetCurSel(), 3);
+
+    // One notch down scrolls by the holder's wheel lines, less one above two.
+    const int nLines = g_PaintManagerHolder.GetWheelScrollLines();
+    MOUSEHOOKSTRUCTEX hook = {};
+    hook.mouseData = DWORD(WORD(-WHEEL_DELTA)) << 16;
+    Data wheel;
+    wheel.nKind = Data::kMouseWheel;
+    wheel.nWheelValue = WM_MOUSEWHEEL;
+    wheel.pWheelData = &hook;
+    wheel.pbPassOn = &bPassOn;
+    EXPECT_EQ(handOver(wheel), 1);
+    EXPECT_EQ(pList->GetTopIndex(), nLines > 2 ? nLines - 1 : nLines);
+    Keys({VK_ESCAPE});
 }
 
 } // namespace

@@ -17,6 +17,8 @@ constexpr int kSeparatorTop = 2, kSeparatorBottom = 4;
 constexpr COLORREF kSeparatorDark = RGB(172, 168, 153), kSeparatorLight = RGB(255, 255, 255);
 // Paint flags that leave the header to the inherited painter, and those that paint for the grid.
 constexpr DWORD kPaintSpecial = 0xC00, kPaintNoHook = 0x1C80, kPaintForGrid = 0x200;
+// The skinnable theme paints report column backgrounds itself.
+constexpr UINT kIdsSkinThemeName = 29769;
 
 } // namespace
 
@@ -159,6 +161,12 @@ bool CVzReportGridColumn::PaintBackground(CDC& dc, const GridCellPlace& place)
     const CRect& rc = place.rcCell;
     if (f & kPaintSpecial)
         return CVzGridCellHeaderFilter::PaintBackground(dc, place);
+    if (place.pGrid && (place.pGrid->GetScrollItemExStyle() & CVzGridWnd::kExThemeFirst)) {
+        CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+        if (pTheme->GetThemeNameStringId() == kIdsSkinThemeName &&
+            pTheme->PaintReportColumnBackground(dc, rc, place.nColumn, place.nRow, f, place.pGrid))
+            return true;
+    }
     if (m_pReportGrid && !(f & kPaintNoHook)) {
         const bool bForGrid = (f & kPaintForGrid) != 0;
         if (bForGrid)

@@ -6,6 +6,7 @@
 
 #include "framework/include/afxpriv.h"
 #include "toolkit/controls/expand/VzContentExpandWnd.h"
+#include "toolkit/grid/data/VzGridDataSortOrder.h"
 #include "toolkit/grid/report/VzReportGridDragLoop.h"
 #include "toolkit/grid/report/VzReportGridGroupAreaWnd.h"
 #include "toolkit/grid/report/VzReportGridWnd.h"
@@ -156,9 +157,6 @@ void CVzReportGridColumnChooserWnd::ListCategory(LPCTSTR pszCategory)
     if (pszCategory && m_pGrid) {
         std::vector<CVzReportGridColumn*> columns;
         m_pGrid->ColumnCollect(pszCategory, columns, false, true);
-        std::stable_sort(columns.begin(), columns.end(), [](CVzReportGridColumn* pFirst, CVzReportGridColumn* pSecond) {
-            return wcscmp(pFirst->GetColumnName(), pSecond->GetColumnName()) < 0;
-        });
         if (!columns.empty() && InsertRows(0, int(columns.size()), false)) {
             for (size_t i = 0; i < columns.size(); ++i) {
                 CVzGridCell* pCell = GetCell(0, int(i), 0, 0, RUNTIME_CLASS(CVzReportGridColumn));
@@ -167,6 +165,9 @@ void CVzReportGridColumnChooserWnd::ListCategory(LPCTSTR pszCategory)
                 pCell->Assign(*columns[i]);
                 pCell->ModifyStyle(0, CVzReportGridColumn::kStyleSorted);
             }
+            CVzGridDataSortOrder byName;
+            byName.Add(0, true);
+            SortData(false, byName, false, false, false);
         }
     }
     InvalidateLayout();
@@ -236,12 +237,14 @@ void CVzReportGridColumnChooserWnd::OnBaseGridDragStart(const GridHitInfo& hit)
     CVzReportGridColumn* pColumn = m_pGrid->ColumnFind(pCopy->GetColumnName(), pCopy->GetCategoryName());
     if (!pColumn)
         return;
-    RunDrag(pColumn, hit.m_rcCellOuter, hit.m_ptWhere);
+    RunDrag(pColumn, hit);
 }
 
-void CVzReportGridColumnChooserWnd::RunDrag(CVzReportGridColumn* pColumn, const CRect& rcRow, CPoint ptPress)
+void CVzReportGridColumnChooserWnd::RunDrag(CVzReportGridColumn* pColumn, const GridHitInfo& hitPress)
 {
     const HWND hWnd = m_hWnd;
+    const CRect& rcRow = hitPress.m_rcCellOuter;
+    const CPoint ptPress = hitPress.m_ptWhere;
     int nWidth = 0;
     pColumn->GetExtent(nWidth, 0);
     CSize sizeNeeded;
@@ -254,6 +257,7 @@ void CVzReportGridColumnChooserWnd::RunDrag(CVzReportGridColumn* pColumn, const 
     m_pDragImage->ShowOver(rcImage, this, CVzContentExpandWnd::kDragImageFlags);
     CRect rcImageWindow;
     m_pDragImage->GetWindowRect(&rcImageWindow);
+    MarkDragSource(hitPress.m_nCellColumn, hitPress.m_nCellRow);
     s_bDragActive = true;
     SetMouseCapture(hWnd);
     ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
@@ -317,6 +321,8 @@ void CVzReportGridColumnChooserWnd::RunDrag(CVzReportGridColumn* pColumn, const 
     }
     if (::GetCapture() == hWnd)
         ::ReleaseCapture();
+    if (::IsWindow(hWnd))
+        ResetDragState();
     s_bDragActive = false;
     if (m_pMarker && m_pMarker->GetSafeHwnd())
         m_pMarker->Dismiss();

@@ -67,7 +67,7 @@ private:
 
     LRESULT OnSizeParent(AFX_SIZEPARENTPARAMS* pLayout);
     // The drag loop of a listed row; the real column is shown or grouped at the drop.
-    void RunDrag(CVzReportGridColumn* pColumn, const CRect& rcRow, CPoint ptPress);
+    void RunDrag(CVzReportGridColumn* pColumn, const GridHitInfo& hitPress);
     void TrackDropTarget(CPoint point, DropTarget& target, int& nTarget, GridHitInfo& hitLast);
     void ApplyDrop(CVzReportGridColumn* pColumn, DropTarget target, int nTarget);
 

@@ -60,6 +60,10 @@ int CompareKeys(const KeyCell& first, const KeyCell& second, int nKind)
 CVzReportGridDataProvider::CVzReportGridDataProvider()
 {
     SetNodeClass(RUNTIME_CLASS(CVzReportGridItem));
+    // The store's rows are sorted for the report: only the rebuild does it, and it lays the tree out
+    // again in the sorted order in the same pass.
+    GetMemoryProvider()->SetSortPermissions(CVzGridDataProviderSortable::kSortColumns |
+                                            CVzGridDataProviderSortable::kSortRows);
 }
 
 bool CVzReportGridDataProvider::SetSortOrder(const CVzReportGridSortOrder& order, bool bRebuild, IRefusalSink* pSink)

@@ -642,6 +642,9 @@ protected:
     bool ReadDragData(COleDataObject& data, CPoint& ptOrigin, GridRangeSet& ranges,
                       std::vector<VzLoadedCell>* pLoaded);
     void ResetDragState();
+    // Marks an inner cell as the source of a drag the window runs itself: it is outlined as a block
+    // lying in its own place until ResetDragState.
+    void MarkDragSource(int nColumn, int nRow);
     // Paints the dragged header into its image window; false outside a drag.
     bool PaintDraggedHeader(CDC& dc, const CRect& rcItem);
     // Whether the drop place leaves the dragged line where it is.

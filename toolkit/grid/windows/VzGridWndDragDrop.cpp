@@ -53,6 +53,16 @@ void CVzGridWnd::ResetDragState()
         Invalidate(FALSE);
 }
 
+void CVzGridWnd::MarkDragSource(int nColumn, int nRow)
+{
+    ResetDragState();
+    m_dragSourceRanges.AddCell(nColumn, nRow);
+    m_dropRanges.AddCell(nColumn, nRow);
+    m_ptDragOrigin = m_ptPayloadOrigin = m_ptDrop = CPoint(nColumn, nRow);
+    if (m_hWnd)
+        Invalidate(FALSE);
+}
+
 // ---- The source ----
 
 void CVzGridWnd::OnBaseGridDragStart(const GridHitInfo& hit)

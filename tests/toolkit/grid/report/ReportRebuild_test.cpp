@@ -4,6 +4,7 @@
 
 #include "framework/include/AfxArchive.h"
 #include "toolkit/grid/cells/text/VzGridCellString.h"
+#include "toolkit/grid/data/VzGridDataProviderMemory.h"
 
 namespace {
 
@@ -108,6 +109,8 @@ TEST_F(ReportRebuildTest, RowsAreNeitherMovedNorSwappedByTheProvider)
     EXPECT_FALSE(pProvider->ExchangeSeries(1, 3, nSwaps, nullptr, false));
     EXPECT_EQ(0u, nSwaps);
     EXPECT_EQ(Rows(), before);
+    // The store's rows are sorted for the report, by its rebuild only.
+    EXPECT_TRUE(pProvider->GetMemoryProvider()->GetSortPermissions() & CVzGridDataProviderSortable::kSortRows);
 }
 
 TEST_F(ReportRebuildTest, RemovingRecordsRemovesEmptyGroups)

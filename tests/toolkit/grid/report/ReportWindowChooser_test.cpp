@@ -119,6 +119,49 @@ TEST_F(ReportChooserTest, RowsDraggedIntoTheHeaderShowAndIntoTheGroupAreaGroup)
     EXPECT_FALSE(Column(L"Name")->IsActive());
 }
 
+// Reads the chooser's drag-source mark when the drag's release is taken from the queue.
+struct CDragSourceAtRelease
+{
+    static inline CVzReportGridColumnChooserWnd* s_pChooser = nullptr;
+    static inline CPoint s_ptMarked{-2, -2};
+    static inline HHOOK s_hHook = nullptr;
+    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        if (nCode >= 0 && wParam == WM_LBUTTONUP && s_ptMarked == CPoint(-2, -2) && s_pChooser)
+            s_ptMarked = s_pChooser->GetDropPosition();
+        return ::CallNextHookEx(s_hHook, nCode, wParam, lParam);
+    }
+};
+
+TEST_F(ReportChooserTest, TheDraggedRowIsMarkedAsTheDragSourceUntilTheDrop)
+{
+    ASSERT_TRUE(Grid().ColumnActivate(nullptr, L"Place", false, -1, true));
+    Grid().ShowColumnChooser(true);
+    SelectCategory(L"Place");
+    ASSERT_EQ(Listed(), L"City|Country");
+    CDragSourceAtRelease::s_pChooser = &Chooser();
+    CDragSourceAtRelease::s_ptMarked = CPoint(-2, -2);
+    CDragSourceAtRelease::s_hHook =
+        ::SetWindowsHookExW(WH_MOUSE, CDragSourceAtRelease::Hook, nullptr, ::GetCurrentThreadId());
+    ASSERT_NE(CDragSourceAtRelease::s_hHook, nullptr);
+    Drag(RowCentre(1), HeaderCentre(L"Name"));
+    ::UnhookWindowsHookEx(CDragSourceAtRelease::s_hHook);
+    CDragSourceAtRelease::s_pChooser = nullptr;
+    EXPECT_EQ(CDragSourceAtRelease::s_ptMarked, CPoint(0, 1)) << "the pressed row, outlined while it is dragged";
+    EXPECT_TRUE(Column(L"Country")->IsActive());
+    EXPECT_EQ(Chooser().GetDropPosition(), CPoint(-1, -1)) << "the mark goes with the drop";
+}
+
+// The list is in the order of the cells' own comparison: by code units, so capitals first.
+TEST_F(ReportChooserTest, ListsACategoryInTheCellsOrder)
+{
+    ASSERT_NE(Grid().ColumnRegister(L"altitude", L"Place", false, false), nullptr);
+    ASSERT_TRUE(Grid().ColumnActivate(nullptr, L"Place", false, -1, true));
+    Grid().ShowColumnChooser(true);
+    SelectCategory(L"Place");
+    EXPECT_EQ(Listed(), L"City|Country|altitude");
+}
+
 TEST_F(ReportChooserTest, ScrollsWithItsOwnThemedVerticalBar)
 {
     Grid().ShowColumnChooser(true);

@@ -4,6 +4,7 @@
 #include "tests/toolkit/grid/report/ReportWindowFixture.h"
 
 #include "toolkit/grid/cells/text/VzSortedStringArray.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace {
 
@@ -146,6 +147,91 @@ TEST_F(ReportRowsTest, CellBackgroundsLeftToTheGridAndTheHeaderImage)
             << row.dwPaintFlags;
     }
     ::ReleaseDC(nullptr, dc.Detach());
+}
+
+// A theme named as given that paints every report column background in one colour and counts the asks.
+class CColumnBackgroundTheme : public CVzPaintManager
+{
+public:
+    static constexpr COLORREF kFill = RGB(10, 200, 30);
+    explicit CColumnBackgroundTheme(UINT nName) : m_nName(nName) {}
+    UINT GetThemeNameStringId() const override { return m_nName; }
+    bool PaintReportColumnBackground(CDC& dc, const RECT& rect, int nColumn, int nRow, DWORD dwPaintFlags,
+                                     CObject* pGrid) override
+    {
+        ++m_nAsked;
+        m_ptCell = CPoint(nColumn, nRow);
+        m_dwFlags = dwPaintFlags;
+        m_pGrid = pGrid;
+        dc.FillSolidRect(&rect, kFill);
+        return true;
+    }
+
+    int m_nAsked = 0;
+    CPoint m_ptCell;
+    DWORD m_dwFlags = 0;
+    CObject* m_pGrid = nullptr;
+
+private:
+    UINT m_nName;
+};
+
+// Only the skinnable theme, and only for a grid that paints themed outside the print and drag passes,
+// paints a column's header background first.
+TEST_F(ReportRowsTest, TheSkinnableThemePaintsColumnBackgroundsFirst)
+{
+    constexpr UINT kSkinTheme = 29769, kOtherTheme = 29758;
+    const struct
+    {
+        const char* pszCase;
+        UINT nTheme;
+        bool bThemedGrid;
+        DWORD dwPaintFlags;
+        bool bAsked;
+    } cases[] = {
+        {"skinnable theme, themed grid", kSkinTheme, true, 0x40, true},
+        {"another theme", kOtherTheme, true, 0x40, false},
+        {"a grid that does not paint themed", kSkinTheme, false, 0x40, false},
+        {"the print pass", kSkinTheme, true, 0x400, false},
+    };
+    struct CDefaultThemeAfter
+    {
+        ~CDefaultThemeAfter() { g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManager); }
+    } defaultThemeAfter;
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CBitmap bitmap;
+    {
+        CClientDC screen(nullptr);
+        ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 40, 20));
+    }
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.pszCase);
+        auto* pTheme = new CColumnBackgroundTheme(test.nTheme);
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+        Grid().ModifyExStyle(test.bThemedGrid ? CVzGridWnd::kExThemeFirst : 0,
+                             test.bThemedGrid ? 0 : CVzGridWnd::kExThemeFirst, false);
+        dc.FillSolidRect(0, 0, 40, 20, RGB(0, 0, 0));
+        GridCellPlace place;
+        place.pGrid = &Grid();
+        place.nColumn = 2;
+        place.nRow = 0;
+        place.nRowType = -1;
+        place.rcCell = place.rcVisible = CRect(0, 0, 40, 20);
+        place.dwPaintFlags = test.dwPaintFlags;
+        const bool bPainted = Column(L"Name")->PaintBackground(dc, place);
+        EXPECT_TRUE(bPainted || !test.bAsked);
+        EXPECT_EQ(pTheme->m_nAsked, test.bAsked ? 1 : 0);
+        EXPECT_EQ(dc.GetPixel(20, 10) == CColumnBackgroundTheme::kFill, test.bAsked);
+        if (test.bAsked) {
+            EXPECT_EQ(pTheme->m_ptCell, CPoint(2, 0));
+            EXPECT_EQ(pTheme->m_dwFlags, test.dwPaintFlags);
+            EXPECT_EQ(pTheme->m_pGrid, &Grid());
+        }
+    }
+    Grid().ModifyExStyle(0, CVzGridWnd::kExThemeFirst, false);
+    dc.SelectObject(pOld);
 }
 
 } // namespace

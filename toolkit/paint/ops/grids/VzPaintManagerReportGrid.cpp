@@ -124,6 +124,14 @@ bool CVzPaintManagerOffice2007_Impl::PaintReportHeaderCell(CDC& dc, const RECT& 
     return true;
 }
 
+// ---- Column backgrounds ----
+
+bool CVzPaintManager::PaintReportColumnBackground(CDC& dc, const RECT& rect, int nColumn, int nRow,
+                                                  DWORD dwPaintFlags, CObject* pGrid)
+{
+    return false;
+}
+
 // ---- Sort arrows ----
 
 bool CVzPaintManager::PaintReportSortArrow(CDC& dc, const RECT& rect, bool bAscending, CObject* pColumn,
