@@ -217,6 +217,7 @@ TEST(VzGridCellHyperLink, AMissingCursorKeepsTheOldOne)
     EXPECT_EQ(hHand, cell.GetCursor());
     EXPECT_TRUE(cell.LoadCursorResource(UINT(UINT_PTR(IDC_CROSS))));
     EXPECT_NE(hHand, cell.GetCursor());
+    EXPECT_TRUE(cell.LoadCursorResource(CVzGridCellHyperLink::kHandCursorId)) << "the toolkit's hand";
 }
 
 } // namespace

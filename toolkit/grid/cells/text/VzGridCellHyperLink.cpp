@@ -2,6 +2,7 @@
 
 #include "framework/include/AfxArchive.h"
 #include "toolkit/grid/cells/text/VzLinkOpening.h"
+#include "toolkit/core/resources/VzRawCursor.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 #include "toolkit/grid/cells/model/GridCellPlace.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
@@ -14,9 +15,12 @@ constexpr DWORD kNoEditorStyle = 0x80000000;
 // The print and drag-image passes' paint flags: they take the print colours, never the visited one.
 constexpr DWORD kPrintOrDragPass = 0xC00;
 
-// An owned copy of the cursor of that number: a module's resource, else the system's cursor.
+// An owned copy of the cursor of that number: the toolkit's drawn cursor, a module's cursor resource,
+// else the system's cursor.
 HCURSOR LoadOwnedCursor(UINT nId)
 {
+    if (HCURSOR hDrawn = LoadRawCursorResource(nId))
+        return hDrawn;
     const LPCTSTR pszName = MAKEINTRESOURCE(nId);
     if (HINSTANCE hModule = g_ResourceManager->FindResourceHandle(RT_GROUP_CURSOR, pszName))
         if (HANDLE hCursor = ::LoadImage(hModule, pszName, IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE))
@@ -39,7 +43,7 @@ CVzGridCellHyperLink::CVzGridCellHyperLink(CVzGridDataProvider* pDataProvider)
 {
     ModifyStyle(kNoEditorStyle, 0);
     SetTextColor(kLinkColorEntry, kLinkColor);
-    // No module carries the link cursor's number: the system's hand stands in.
+    // A program built without the toolkit's cursors gets the system's hand.
     if (!LoadCursorResource(kHandCursorId))
         if (HCURSOR hHand = ::LoadCursor(nullptr, IDC_HAND))
             SetCursor((HCURSOR)::CopyImage(hHand, IMAGE_CURSOR, 0, 0, 0));
