@@ -25,6 +25,8 @@ CVzPPVW_ToolBar::CVzPPVW_ToolBar()
 {
     m_cxLeftBorder = m_cxRightBorder = m_cyTopBorder = m_cyBottomBorder = 0;
     m_nBarOptions = BYTE((m_nBarOptions & ~kOptInBarsMenu) | kOptFixedMode);
+    // The preview host owns the object and deletes it after destroying the window.
+    m_bKeepObjectOnDestroy = true;
 }
 
 bool CVzPPVW_ToolBar::AddZoomSlider()
