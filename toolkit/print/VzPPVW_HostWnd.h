@@ -5,12 +5,13 @@
 #pragma once
 
 #include "framework/include/afxext.h"
+#include "toolkit/controls/ncscroll/VzNCSB.h"
 #include "toolkit/paint/VzPmHolderBridge.h"
 
 class CVzPPVW_Printable;
 class CVzPPVW_ToolBar;
 
-class CVzPPVW_HostWnd : public CScrollView, public CVzPmHolderBridge
+class CVzPPVW_HostWnd : public CVzNCSB<CScrollView>, public CVzPmHolderBridge
 {
     DECLARE_DYNCREATE(CVzPPVW_HostWnd)
 public:
@@ -98,6 +99,8 @@ protected:
     CScrollBar* GetScrollBarCtrl(int nBar) const override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    // A themed bar's thumb dragged: scrolls to the place the message carries; false for other codes.
+    bool ScrollToThemedThumb(bool bHorizontal, UINT nSBCode, UINT nPos);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);

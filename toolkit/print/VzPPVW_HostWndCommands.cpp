@@ -81,7 +81,7 @@ BOOL CVzPPVW_HostWnd::PreTranslateMessage(MSG* pMsg)
         OnClosePreview();
         return TRUE;
     }
-    return CScrollView::PreTranslateMessage(pMsg);
+    return CVzNCSB<CScrollView>::PreTranslateMessage(pMsg);
 }
 
 LRESULT CVzPPVW_HostWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -111,7 +111,18 @@ LRESULT CVzPPVW_HostWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return CScrollView::WindowProc(message, wParam, lParam);
+    const LRESULT lResult = CVzNCSB<CScrollView>::WindowProc(message, wParam, lParam);
+    if (message == WM_CREATE && lResult != -1) {
+        // The bars show the skin's variant where the page area is not painted as a document.
+        for (const bool bHorizontal : {true, false})
+            if (CVzScrollBar* pBar = GetToolkitScrollBar(bHorizontal)) {
+                if (m_nStyle & kStyleDocumentBackground)
+                    pBar->m_dwBarFlags &= BYTE(~CVzScrollBar::kBarSkinVariant);
+                else
+                    pBar->m_dwBarFlags |= CVzScrollBar::kBarSkinVariant;
+            }
+    }
+    return lResult;
 }
 
 BOOL CVzPPVW_HostWnd::OnScrollBy(CSize sizeScroll, BOOL bDoScroll)
@@ -173,19 +184,32 @@ int CVzPPVW_HostWnd::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT mess
     return nResult;
 }
 
+bool CVzPPVW_HostWnd::ScrollToThemedThumb(bool bHorizontal, UINT nSBCode, UINT nPos)
+{
+    // The themed bar sends its thumb's place with the message; the window's own bar tracks nothing.
+    if (nSBCode != SB_THUMBTRACK || GetToolkitScrollBar(bHorizontal) == nullptr)
+        return false;
+    const CPoint ptNow = GetDeviceScrollPosition();
+    const int nMove = int(nPos) - (bHorizontal ? ptNow.x : ptNow.y);
+    OnScrollBy(bHorizontal ? CSize(nMove, 0) : CSize(0, nMove), TRUE);
+    return true;
+}
+
 void CVzPPVW_HostWnd::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
     if (m_nViewMode == FitSize)
         return;
     Invalidate();
-    CScrollView::OnHScroll(nSBCode, nPos, pScrollBar);
+    if (!ScrollToThemedThumb(true, nSBCode, nPos))
+        CScrollView::OnHScroll(nSBCode, nPos, pScrollBar);
 }
 
 void CVzPPVW_HostWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
     if (m_nViewMode != FitSize || !m_pPrintable || !m_pPrintInfo) {
         Invalidate();
-        CScrollView::OnVScroll(nSBCode, nPos, pScrollBar);
+        if (!ScrollToThemedThumb(false, nSBCode, nPos))
+            CScrollView::OnVScroll(nSBCode, nPos, pScrollBar);
         return;
     }
     switch (nSBCode) {

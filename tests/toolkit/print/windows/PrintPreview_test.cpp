@@ -20,6 +20,7 @@
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/grid/scroll/VzScrollBar.h"
 #include "toolkit/print/VzPPVW_ContainerWnd.h"
 #include "toolkit/print/VzPPVW_ToolBar.h"
 
@@ -286,6 +287,56 @@ TEST_F(PrintFixture, ThePreviewScrollBarOfTheWindowUpdatesTheHostsBars)
     grid.SetWindowPos(nullptr, 0, 0, rcGrid.Width() - 20, rcGrid.Height() - 20, SWP_NOMOVE | SWP_NOZORDER);
     WindowTest::PumpUntilIdle();
     EXPECT_GT(pHost->m_nScrollBarUpdates, nBefore) << "resizing the window";
+}
+
+// The host scrolls under the toolkit's themed bars, which stand over its own; dragging their thumb
+// scrolls the magnified page.
+TEST_F(PrintFixture, TheHostScrollsUnderThemedBars)
+{
+    CTestPrintGrid& grid = MakeGrid(120, 6);
+    ASSERT_TRUE(grid.DoPrintPreview(true, false));
+    WindowTest::PumpUntilIdle();
+    CVzPPVW_HostWnd* pHost = Host(grid);
+    ASSERT_TRUE(pHost && pHost->GetSafeHwnd());
+    pHost->SetDisplayMode(0, CVzPPVW_HostWnd::Magnify, CVzPPVW_HostWnd::kMaxZoomLevel);
+    WindowTest::PumpUntilIdle();
+    CVzScrollBar* pBar = pHost->GetToolkitScrollBar(false);
+    ASSERT_NE(pBar, nullptr) << "a themed vertical bar";
+    EXPECT_TRUE(pBar->IsWindowVisible());
+    // The page area is painted as a document, so the bars do not take the skin's variant.
+    EXPECT_FALSE(pBar->m_dwBarFlags & CVzScrollBar::kBarSkinVariant);
+    ASSERT_EQ(pHost->GetDeviceScrollPosition().y, 0);
+    pBar->GetParent()->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 120), 0);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(pHost->GetDeviceScrollPosition().y, 120);
+    pBar->GetParent()->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 60), 0);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(pHost->GetDeviceScrollPosition().y, 60);
+    pBar->GetParent()->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+    WindowTest::PumpUntilIdle();
+    EXPECT_GT(pHost->GetDeviceScrollPosition().y, 60);
+    WritePicture(grid.GetSafeHwnd(), "grid_preview_themed_bars");
+}
+
+// The preview host deletes its tool bar after destroying the bar's window, so the window's end must
+// leave the object alone.
+TEST_F(PrintFixture, ThePreviewToolBarOutlivesItsWindow)
+{
+    class CWatchedToolBar : public CVzPPVW_ToolBar
+    {
+    public:
+        explicit CWatchedToolBar(bool& bDeleted) : m_bDeleted(bDeleted) {}
+        ~CWatchedToolBar() override { m_bDeleted = true; }
+        bool& m_bDeleted;
+    };
+    CTestPrintGrid& grid = MakeGrid(20, 3);
+    bool bDeleted = false;
+    auto* pBar = new CWatchedToolBar(bDeleted);
+    ASSERT_TRUE(pBar->CreateBar(_T(""), &grid, CVzPPVW_Printable::kToolBarId, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    pBar->DestroyWindow();
+    EXPECT_FALSE(bDeleted) << "the window's end deleted the object its owner deletes";
+    if (!bDeleted)
+        delete pBar;
 }
 
 TEST_F(PrintFixture, MagnifyCursorsComeWithTheToolkit)
