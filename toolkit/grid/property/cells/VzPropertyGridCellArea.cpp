@@ -99,6 +99,16 @@ COLORREF CVzPropertyGridCellArea::GetTextColorForState(const GridCellPlace& plac
     return CVzGridCellStringDM::GetTextColorForState(place);
 }
 
+int CVzPropertyGridCellArea::OnMouseEvent(CVzGridWnd& grid, const GridHitInfo& hit, bool bEnter, bool bLeave)
+{
+    if ((bEnter || bLeave) && hit.IsInnerCell() && grid.IsKindOf(RUNTIME_CLASS(CVzPropertyGridWnd))) {
+        auto& propertyGrid = static_cast<CVzPropertyGridWnd&>(grid);
+        if (propertyGrid.IsCategoryRow(hit.m_nCellRow))
+            propertyGrid.HoldHoverHighlight(bEnter);
+    }
+    return CVzGridCellStringDM::OnMouseEvent(grid, hit, bEnter, bLeave);
+}
+
 bool CVzPropertyGridCellArea::OnClick(CVzGridWnd& grid, const GridHitInfo& hit, int nButton, int nEvent,
                                       UINT nKeyFlags)
 {

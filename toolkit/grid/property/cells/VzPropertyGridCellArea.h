@@ -21,6 +21,8 @@ public:
     HFONT QueryFont(const GridCellPlace& place, bool& bDelete) const override;
     CRect GetTextMargins(const GridCellPlace& place) const override;
     COLORREF GetTextColorForState(const GridCellPlace& place) const override;
+    // A category row shows no hover highlight.
+    int OnMouseEvent(CVzGridWnd& grid, const GridHitInfo& hit, bool bEnter, bool bLeave) override;
     bool OnClick(CVzGridWnd& grid, const GridHitInfo& hit, int nButton, int nEvent, UINT nKeyFlags) override;
     HWND CreateInplaceEditor(const GridCellPlace&, HWND, const CRect&, int, int) override { return nullptr; }
 };

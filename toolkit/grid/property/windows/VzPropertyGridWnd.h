@@ -90,6 +90,9 @@ public:
     // The item of the focused row, or null.
     CVzPropertyItem* GetFocusedItem();
     bool IsCategoryRow(int nRow);
+    // The grid's hover highlight bits are taken away while the mouse is over a category row and given
+    // back when it leaves.
+    void HoldHoverHighlight(bool bHold);
 
     // ---- options ----
     BYTE m_nViewFlags = kDefaultViewFlags;
@@ -187,6 +190,9 @@ protected:
     int m_nPendingEditorTab = kNoEditorTab;
     // The layout width the columns were last fitted to.
     int m_nFittedWidth = -1;
+    // Extended style bits that highlight hovered inner and outer cells, and those of them held back.
+    static constexpr DWORD kExHoverHighlightCells = 0xC0;
+    DWORD m_dwHeldHoverBits = 0;
 
 private:
     void PaintBorder(CDC& dc);

@@ -16,6 +16,17 @@ bool CVzPropertyGridWnd::IsCategoryRow(int nRow)
     return pItem && !pItem->IsKindOf(RUNTIME_CLASS(CVzPropertyValue));
 }
 
+void CVzPropertyGridWnd::HoldHoverHighlight(bool bHold)
+{
+    if (bHold) {
+        m_dwHeldHoverBits |= GetScrollItemExStyle() & kExHoverHighlightCells;
+        ModifyExStyle(0, kExHoverHighlightCells, false);
+    } else if (m_dwHeldHoverBits) {
+        ModifyExStyle(m_dwHeldHoverBits, 0, false);
+        m_dwHeldHoverBits = 0;
+    }
+}
+
 bool CVzPropertyGridWnd::IsRowInStoreLevelCompound(int nRow)
 {
     CVzPropertyItem* pItem = FindItemOfNode(GetNodeAtRow(nRow));

@@ -95,6 +95,32 @@ TEST_F(PropertyGridFixture, GridsScrollByItemsAndShowCellButtonsOnTheFocusedRowO
     }
 }
 
+// With hover highlighting on, a category row takes none: its cells hold the highlight bits back while
+// the mouse is over them and give them back when it leaves.
+TEST_F(PropertyGridFixture, ACategoryRowTakesNoHoverHighlight)
+{
+    constexpr DWORD kHoverRowsInner = 0x04, kHoverInnerCells = 0x40;
+    CVzPropertyGridWnd& grid = Categorized();
+    grid.ModifyExStyle(CVzGridBaseWnd::kExHoverInner | kHoverRowsInner | kHoverInnerCells, 0, false);
+    // The middle of the column's cell on a value row, at the height of the item's row.
+    const auto PointOf = [&](CVzPropertyItem* pItem, int nColumn) {
+        CRect rcColumn, rcRow;
+        EXPECT_TRUE(grid.GetCellRects(nColumn, grid.GetNodeRowIndex(grid.FindNodeOfItem(m_demo.pPeriod)), 0, 0,
+                                      &rcColumn));
+        EXPECT_TRUE(grid.GetCellRects(nColumn, grid.GetNodeRowIndex(grid.FindNodeOfItem(pItem)), 0, 0, &rcRow));
+        return CPoint(rcColumn.CenterPoint().x, rcRow.CenterPoint().y);
+    };
+    CVzPropertyItem* pCategory = m_demo.pPeriod->GetParent();
+    for (int nColumn : {CVzPropertyGridWnd::kNameColumn, CVzPropertyGridWnd::kValueColumn}) {
+        CPoint pt = PointOf(pCategory, nColumn);
+        grid.UpdateHover(&pt);
+        EXPECT_EQ(0u, grid.GetScrollItemExStyle() & kHoverInnerCells) << "over the category, column " << nColumn;
+        pt = PointOf(m_demo.pPeriod, nColumn);
+        grid.UpdateHover(&pt);
+        EXPECT_EQ(kHoverInnerCells, grid.GetScrollItemExStyle() & kHoverInnerCells) << "over a value";
+    }
+}
+
 // Value rows take no tree indent: the parts of a compound that stands in the store itself are moved one
 // step in, those of a compound inside a category already are by the category's level.
 TEST_F(PropertyGridFixture, PartsOfACompoundInTheStoreItselfAreIndentedOneStep)
