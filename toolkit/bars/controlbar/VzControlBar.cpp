@@ -79,6 +79,8 @@ CVzControlBar* CVzControlBar::stat_GetBarAt(INT_PTR nIndex)
     return nIndex >= 0 && nIndex < AllBars().GetSize() ? AllBars()[nIndex] : nullptr;
 }
 
+bool CVzControlBar::g_bDockingLocked = false;
+
 bool CVzControlBar::stat_LookupFrameFlag(CFrameWnd* pFrame, WORD* pnFlag)
 {
     WORD nFlag = 0;

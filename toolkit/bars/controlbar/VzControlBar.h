@@ -150,12 +150,12 @@ public:
     // ---- Resizing in rows: the row's thickness from the outer separator, the border to the row
     // neighbour from the separators before and after the bar. Each start runs a modal loop that the
     // stop operation ends; a tracker band shows the new place until the release applies it.
-    virtual bool IsRowResizingAllowed() const { return true; }
+    virtual bool IsRowResizingAllowed() const { return !g_bDockingLocked; }
     virtual bool IsRowResizing() const { return (m_nTrackingModes & kTrackRowResize) != 0; }
     virtual void OnRowResizingStart();
     virtual void OnRowResizingStop(bool bCancel);
     virtual void OnRowResizingUpdate();
-    virtual bool IsInRowResizingAllowed() const { return true; }
+    virtual bool IsInRowResizingAllowed() const { return !g_bDockingLocked; }
     virtual bool IsInRowResizing() const { return (m_nTrackingModes & kTrackInRowResize) != 0; }
     virtual void OnInRowResizingStart();
     virtual void OnInRowResizingStop(bool bCancel);
@@ -172,7 +172,7 @@ public:
     virtual void OnUpdateShowBarCmdUI(CCmdUI* pCmdUI, bool bCheck);
     virtual LPARAM GetCookie() const { return m_pCookie; }
     virtual void SetCookie(LPARAM lCookie) { m_pCookie = lCookie; }
-    virtual bool CanBeClosedByUser() const { return true; }
+    virtual bool CanBeClosedByUser() const { return !g_bDockingLocked; }
     virtual bool IsAutoHidden() const { return (m_nNcButtonStates & kNcAutoHidden) != 0; }
     virtual bool IsActiveWindowRelated() const;
     virtual int GetHelpContextId(int x, int y);
@@ -209,7 +209,9 @@ public:
     virtual bool IsClassicDockingA() const { return stat_GetDockMarkerType() < 1 && IsUsingDockMarkers(); }
     virtual bool IsClassicDockingB() const { return stat_GetDockMarkerType() < 1 && IsUsingDockMarkers(); }
     virtual bool PerformDrop(InternalDraggingState_t& state, bool bFinal);
-    virtual bool IsDragAllowed() const { return true; }
+    virtual bool IsDragAllowed() const { return !g_bDockingLocked; }
+    // The code of the frame-wide change running (0: none).
+    virtual int GetPendingChangeCode() const { return m_nPendingChangeCode; }
     virtual void RunDragLoop(CPoint ptStart, CPoint ptGrabOffset, int cxThreshold, int cyThreshold);
     virtual void EndDrag(bool bCancel);
     virtual void TrackDragPosition(CPoint ptScreen, bool bCtrl);
@@ -222,7 +224,7 @@ public:
     virtual bool IsDockingAllowed() const { return true; }
     virtual bool CanDockTo(CVzControlBar* pOther) const;
     virtual bool CanDockBesideBar(CVzControlBar*) const { return true; }
-    virtual bool CanBeMovedByUser() const { return true; }
+    virtual bool CanBeMovedByUser() const { return !g_bDockingLocked; }
     virtual void ActivateOwnerFrame();
     virtual void OnFrameBarCheckUpdate(bool) {}
     // The bar being dragged, or null when no docking drag runs.
@@ -351,12 +353,15 @@ public:
     virtual bool NcButtons_HandleToolHitTest(INT_PTR& nResult, CPoint point, TOOLINFO* pTI,
                                              const CVzBarNcAreaButton* pButton, CVzControlBar* pBar,
                                              LPARAM lParam);
-    virtual bool CanShowOptionsMenu() const { return true; }
-    virtual bool CanBeAutoHiddenByUser() const { return true; }
+    virtual bool CanShowOptionsMenu() const { return !g_bDockingLocked; }
+    virtual bool CanBeAutoHiddenByUser() const { return !g_bDockingLocked; }
     // The hit code of the caption button under the screen point (HTCLIENT for none), and that button.
     int HitTestNcButtons(CPoint ptScreen, CVzBarNcAreaButton** ppButton = nullptr);
     static bool g_bCustomNcAreaQuery;
     static bool g_bTabbedNcButtonsMode;
+    // The docking lock (off): the user can neither move, resize, close nor auto-hide a bar, nor find it
+    // in the bars context menu.
+    static bool g_bDockingLocked;
 
     // ---- Overrides ----
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
@@ -429,6 +434,8 @@ public:
     void HideBarTip();
     // The bars' switch of their toolkit tips.
     static bool g_bBarTips;
+    // Whether a command's status tip goes straight into the frame's status bar (on).
+    static bool g_bCommandPrompts;
     static bool QueryFocusChangingEnabled(CWnd* pBarOrWnd, CWnd* pWndToFocus);
 
     // ---- Keyboard pre-translation ----

@@ -137,6 +137,7 @@ void CVzControlBar::OnUpdateCmdUI(CFrameWnd*, BOOL)
 // ---- Tips ----
 
 bool CVzControlBar::g_bBarTips = true;
+bool CVzControlBar::g_bCommandPrompts = true;
 
 CVzPopupMenuTipWnd* CVzControlBar::GetBarTipWindow() const
 {
@@ -185,7 +186,7 @@ LRESULT CVzControlBar::stat_SetMessageText(CWnd* pWnd, UINT nCmdId)
     if (const CVzCustomizeSite* pSite = CVzCustomizeSite::stat_FindForWindow(pWnd->m_hWnd);
         pSite && pSite->IsCustomizeMode())
         nCmdId = kIdlePromptId;
-    if (nCmdId != kIdlePromptId) {
+    if (g_bCommandPrompts && nCmdId != kIdlePromptId) {
         LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(pWnd->m_hWnd);
         const CVzCmdItem* pItem = lpszProfile ? g_CmdManager->CmdGetPtr(lpszProfile, nCmdId) : nullptr;
         CWnd* pStatus = pItem ? pTarget->GetDescendantWindow(kStatusBarId, TRUE) : nullptr;

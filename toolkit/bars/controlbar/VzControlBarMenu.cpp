@@ -114,7 +114,7 @@ bool CVzControlBar::POPUP_MENU_EVENT_DATA::NotifyTarget(bool bAfterFilling)
 
 bool CVzControlBar::AppendToBarsMenu(CVzPopupMenuWnd* pPopup)
 {
-    if (!(m_nBarOptions & kOptInBarsMenu) || !pPopup)
+    if (!(m_nBarOptions & kOptInBarsMenu) || g_bDockingLocked || !pPopup)
         return false;
     return pPopup->ItemInsert(UINT(GetDlgCtrlID()), -1);
 }

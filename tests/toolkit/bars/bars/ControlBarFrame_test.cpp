@@ -1,14 +1,17 @@
 // Control bars in a frame: the array of all bars, creation texts, dock-position queries, bars placed by
 // the frame's layout through WM_SIZEPARENT after resizes, hidden and opted-out bars, delayed showing,
-// caption flashing, the bars context menu with its two announcements, the OLE control-container marks,
-// and the toolkit docking a resizable bar sets up on its frame.
+// caption flashing, the bars context menu with its two announcements, the docking lock, the change code
+// a bar keeps, the OLE control-container marks, and the toolkit docking a resizable bar sets up on its
+// frame.
 #include "tests/toolkit/bars/bars/BarsTestSupport.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/include/afxole.h"
 #include "framework/include/ole/AfxOleControlSite.h"
+#include "tests/support/ScopedValue.h"
 #include "toolkit/bars/docking/VzDockBar.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/core/commands/VzCmdItem.h"
@@ -401,6 +404,52 @@ TEST_F(ControlBarFrameTest, BarsMenuListsNamedBarsBetweenTwoAnnouncements)
     EXPECT_TRUE(::IsWindowVisible(pMenu->m_hWnd));
     CVzControlBar::stat_CloseBarMenu();
     EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu(), nullptr);
+}
+
+TEST_F(ControlBarFrameTest, TheDockingLockKeepsTheUserFromMovingResizingClosingAndListingBars)
+{
+    CStripBar* pBar = AddBar(0xE820, CBRS_TOP, 20, _T("Standard"));
+    using Query = bool (CVzControlBar::*)() const;
+    const std::pair<const char*, Query> queries[] = {
+        {"row resizing", &CVzControlBar::IsRowResizingAllowed},
+        {"in-row resizing", &CVzControlBar::IsInRowResizingAllowed},
+        {"dragging", &CVzControlBar::IsDragAllowed},
+        {"moving", &CVzControlBar::CanBeMovedByUser},
+        {"the options menu", &CVzControlBar::CanShowOptionsMenu},
+        {"closing", &CVzControlBar::CanBeClosedByUser},
+        {"auto-hiding", &CVzControlBar::CanBeAutoHiddenByUser},
+    };
+    for (bool bLocked : {false, true}) {
+        WindowTest::CScopedValue<bool> lock(CVzControlBar::g_bDockingLocked, bLocked);
+        for (const auto& [pszName, pfnQuery] : queries)
+            EXPECT_EQ((pBar->*pfnQuery)(), !bLocked) << pszName << (bLocked ? " locked" : "");
+        m_pFrame->m_events.clear();
+        pBar->SendMessage(WM_NCRBUTTONUP, HTCAPTION, 0);
+        ASSERT_EQ(m_pFrame->m_events.size(), 2u);
+        EXPECT_EQ(m_pFrame->m_events[1].nItemCount, bLocked ? 0 : 1) << "the bars menu";
+        CVzControlBar::stat_CloseBarMenu();
+    }
+}
+
+TEST_F(ControlBarFrameTest, ABarKeepsTheFirstChangeCodeBegunUntilThatChangeEnds)
+{
+    CStripBar* pBar = AddBar(0xE820, CBRS_TOP, 20, _T("Standard"));
+    struct Row
+    {
+        int nCode;
+        bool bBegin, bEnd;
+        int nPending;
+    } rows[] = {
+        {2, true, false, 2}, // a change begins
+        {3, true, false, 2}, // another does not take its place
+        {2, false, false, 2}, // a step
+        {3, false, true, 2}, // the end of the other change
+        {2, false, true, 0}, // the end of the first
+    };
+    for (const Row& row : rows) {
+        pBar->OnBarChangeNotify(pBar, row.nCode, row.bBegin, row.bEnd);
+        EXPECT_EQ(pBar->GetPendingChangeCode(), row.nPending) << row.nCode << row.bBegin << row.bEnd;
+    }
 }
 
 TEST_F(ControlBarFrameTest, FrameThatFillsTheMenuItselfGetsNoToolkitItems)

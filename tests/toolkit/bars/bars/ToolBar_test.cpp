@@ -596,6 +596,11 @@ TEST_F(ToolBarFrameTest, StatusPromptGoesToThePaneWithIdZero)
     EXPECT_EQ(CVzControlBar::stat_SetMessageText(m_pBar, ID_BARS_READ), -1);
     EXPECT_EQ(pStatus->GetPaneText(0), strBefore);
     EXPECT_EQ(CVzControlBar::stat_SetMessageText(nullptr, ID_BARS_READ), 0);
+    {
+        // Without the prompt switch the frame shows the prompt its own way.
+        WindowTest::CScopedValue<bool> prompts(CVzControlBar::g_bCommandPrompts, false);
+        EXPECT_NE(CVzControlBar::stat_SetMessageText(m_pBar, ID_BARS_READ), -1);
+    }
     pStatus->DestroyWindow();
     delete pStatus;
 }

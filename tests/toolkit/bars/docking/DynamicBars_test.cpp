@@ -1,7 +1,8 @@
 // Dynamic bars in a frame that hosts a dynamic bar site: the state menu of each document mode, the
 // five presentations switched through the menu commands and the state operations (a tab page of the
 // documents view and back, auto-hide of the whole tab group), the caption buttons clicked with the
-// mouse, the state record, and pictures of the buttons and of the open state menu.
+// mouse, the state record, the class known by name, and pictures of the buttons and of the open state
+// menu.
 #include "tests/toolkit/bars/docking/DockContainersFixture.h"
 
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
@@ -321,6 +322,13 @@ TEST_F(DynamicBarsTest, AFloatingOnlyBarDraggedOverDockPlacesStaysFloatingWhereA
     Settle();
     EXPECT_FALSE(m_pD->IsFloating());
     EXPECT_EQ(Left(), "| {T | Alpha | Delta |} |");
+}
+
+TEST(DynamicBarClassTest, TheDynamicBarsClassIsKnownByNameAsSerializableWithVersion1)
+{
+    CRuntimeClass* pClass = CRuntimeClass::FromName("CVzDynamicControlBar");
+    ASSERT_EQ(pClass, RUNTIME_CLASS(CVzDynamicControlBar));
+    EXPECT_EQ(pClass->m_wSchema, UINT(VERSIONABLE_SCHEMA | 1));
 }
 
 TEST_F(DynamicBarsTest, TheStateRecordRoundTripsAndADamagedOneChangesNothing)

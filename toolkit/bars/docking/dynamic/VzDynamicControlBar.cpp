@@ -9,7 +9,7 @@
 #include "toolkit/bars/docking/dynamic/VzDynamicBarNcAreaButtons.h"
 #include "toolkit/bars/docking/dynamic/VzDynamicBarSite.h"
 
-IMPLEMENT_DYNCREATE(CVzDynamicControlBar, CVzControlBar)
+IMPLEMENT_SERIAL(CVzDynamicControlBar, CVzControlBar, VERSIONABLE_SCHEMA | 1)
 
 bool CVzDynamicControlBar::g_bDocumentFirst = true;
 

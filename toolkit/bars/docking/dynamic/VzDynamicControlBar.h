@@ -12,7 +12,7 @@ class CVzPopupMenuWnd;
 
 class CVzDynamicControlBar : public CVzControlBar
 {
-    DECLARE_DYNCREATE(CVzDynamicControlBar)
+    DECLARE_SERIAL(CVzDynamicControlBar)
 public:
     // States.
     static constexpr int kStateFloating = 0, kStateDocked = 1, kStateDocument = 2, kStateAutoHidden = 3;
