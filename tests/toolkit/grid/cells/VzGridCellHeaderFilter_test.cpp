@@ -212,9 +212,11 @@ TEST(VzGridCellHeaderFilter, FilterStateArchiveBytes)
     EXPECT_EQ(expected.Get(), bytes);
 
     Filter loaded;
+    loaded.SetFieldWidth(150);
     LoadFromBytes(bytes, [&](CArchive& ar) { loaded.SerializeFilterState(ar); });
     EXPECT_EQ(0, loaded.Compare(filter, 0, 0));
     EXPECT_EQ(filter.GetFilterFlags(), loaded.GetFilterFlags());
+    EXPECT_EQ(150, loaded.GetFieldWidth()) << "the stored width is read past";
 
     // Show-all with collected values keeps no value lists.
     Filter plain;

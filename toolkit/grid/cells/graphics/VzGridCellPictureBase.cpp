@@ -77,9 +77,9 @@ void CVzGridCellPictureBase::Serialize(CArchive& ar)
     CVzBitmap* pBitmap = IsBitmapOwner() ? GetBitmap() : nullptr;
     if (pBitmap)
         pBitmap->Empty();
-    int nHasImage = 0;
-    ar >> nHasImage;
-    if (nHasImage != 1)
+    DWORD dwHasImage = 0;
+    ar >> dwHasImage;
+    if (!(dwHasImage & 1))
         return;
     if (pBitmap) {
         pBitmap->Serialize(ar);

@@ -266,14 +266,14 @@ void CVzGridCellHeaderFilter::SerializeFilterState(CArchive& ar)
         SerializeValues(ar, selected);
     if (!(nFlags & kCollectValues))
         SerializeValues(ar, offered);
-    DWORD dwWidth = 0;
-    ar >> dwWidth;
+    // The stored field width is read past: the menu keeps the width this cell has.
+    DWORD dwStoredWidth = 0;
+    ar >> dwStoredWidth;
     for (int i = 0; i < kConditionCount; ++i)
         m_conditions[i] = conditions[i];
     m_selected = selected;
     m_offered = offered;
     m_nFilterFlags = nFlags;
-    m_nFieldWidth = int(dwWidth);
 }
 
 // ---- Drop-down button ----
