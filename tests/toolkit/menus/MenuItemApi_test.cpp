@@ -202,6 +202,21 @@ TEST_F(MenuItemApiTest, RemovingSubMenusDestroysThem)
     EXPECT_EQ(m_menu.ItemGetCount(), 0);
 }
 
+TEST_F(MenuItemApiTest, CreatingARootMenuEmptiesItAndRefusesASubMenu)
+{
+    ASSERT_EQ(CCountedMenu::s_nLive, 0);
+    AddThree();
+    CCountedMenu* pSubMenu = new CCountedMenu;
+    ASSERT_TRUE(m_menu.ItemInsertSubMenu(pSubMenu, -1, L"Sub"));
+    EXPECT_FALSE(pSubMenu->CreateRootMenu(m_window.Get()));
+    EXPECT_FALSE(pSubMenu->IsRoot());
+    ASSERT_TRUE(m_menu.CreateRootMenu(m_window.Get()));
+    EXPECT_EQ(m_menu.ItemGetCount(), 0);
+    EXPECT_EQ(CCountedMenu::s_nLive, 0);
+    EXPECT_TRUE(m_menu.IsRoot());
+    EXPECT_EQ(m_menu.GetCmdTarget(), m_window.Get());
+}
+
 TEST_F(MenuItemApiTest, OutOfRangeAccess)
 {
     AddThree();

@@ -451,6 +451,9 @@ TEST_F(MenuLayoutTest, HitTestsTellTheFieldAndTheArrowStripOfAFieldItem)
     item.GetContentRect(rcEdit, rcInner, false);
     const int nArrow = m_pTheme->GetMenuSubMenuArrowWidth(&m_menu);
     ASSERT_EQ(nArrow, 15);
+    // The field ends where the theme's arrow strip begins, one pixel inside the item.
+    EXPECT_EQ(rcEdit.right, rcInner.right - 1 - nArrow);
+    EXPECT_EQ(rcEdit.left, rcInner.right - 1 - 60);
     const int y = (rcInner.top + rcInner.bottom) / 2;
     const struct
     {

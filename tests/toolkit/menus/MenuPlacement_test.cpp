@@ -266,6 +266,42 @@ TEST_F(MenuPlacementTest, CombinedMenuJoinsItsButton)
     }
 }
 
+TEST_F(MenuPlacementTest, AJoinedRootMenuLeavesRoomForItsButtonsShadow)
+{
+    // A root menu's window reaches the shadow's width beyond the button to the right and below; a
+    // sub-menu joined below its item needs no room to the right.
+    const RECT rcWide = {100, 100, 500, 122}, rcLow = {100, 400, 160, 422};
+    const struct
+    {
+        const char* pszCase;
+        bool bRoot;
+        int nAlign;
+        RECT rcButton;
+        bool bRightOfButton, bBelowButton;
+    } rows[] = {{"root below a wide button", true, CVzPopupMenuWnd::kAlignBelow, rcWide, true, false},
+                {"root above its button", true, CVzPopupMenuWnd::kAlignAbove, rcLow, false, true},
+                {"sub-menu below a wide item", false, CVzPopupMenuWnd::kAlignBelow, rcWide, false, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        CPlacedMenu menu;
+        if (row.bRoot)
+            MenuTest::MakeRoot(menu, m_window.Get());
+        Fill(menu, 3);
+        const RECT rc = Place(menu, DWORD(row.nAlign), row.rcButton, true);
+        ASSERT_TRUE(menu.GetPlacementFlags() & CVzPopupBaseWnd::kPlacementCombined);
+        const int s = menu.GetShadowSize();
+        ASSERT_GT(s, 0);
+        if (row.bRightOfButton) {
+            EXPECT_EQ(rc.right, row.rcButton.right + s);
+        } else if (!row.bRoot) {
+            EXPECT_EQ(rc.right, row.rcButton.right);
+        }
+        if (row.bBelowButton) {
+            EXPECT_EQ(rc.bottom, row.rcButton.bottom + s);
+        }
+    }
+}
+
 TEST_F(MenuPlacementTest, ResizingStaysInsideItsLimits)
 {
     CVzPopupMenuWnd menu;

@@ -430,6 +430,69 @@ TEST_F(MenuTrackingTest, OpeningAMenuClosesTheOpenOneAndSharedAncestorsFailWhile
     ExpectClosedWithout("closing the open menus");
 }
 
+namespace {
+
+// A standalone menu that may host a page of its own, which the menus it opens must leave open.
+class CPageHostMenu : public CVzPopupMenuWnd
+{
+public:
+    bool IsClosedByNewMenus() const override { return m_bClosedByNewMenus; }
+    bool m_bClosedByNewMenus = true;
+};
+
+} // namespace
+
+TEST_F(MenuTrackingTest, AStandaloneMenuClosesWhenAnotherOpensUnlessItHostsAPage)
+{
+    for (const bool bClosed : {true, false}) {
+        SCOPED_TRACE(bClosed ? "plain standalone menu" : "page host");
+        CPageHostMenu standalone;
+        standalone.m_bClosedByNewMenus = bClosed;
+        ASSERT_TRUE(MenuTest::LoadTestMenuUnbound(standalone, m_owner.GetSafeHwnd()));
+        ASSERT_TRUE(standalone.TrackPopupMenuEx(CVzPopupMenuWnd::TPMX_STANDALONE, kMenuAt.x + 150, kMenuAt.y));
+        ASSERT_NE(standalone.GetSafeHwnd(), nullptr);
+        ASSERT_NE(OpenMenu(), nullptr);
+        EXPECT_EQ(standalone.GetSafeHwnd() == nullptr, bClosed);
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        standalone.DestroyWindow();
+        standalone.ItemRemove(-1);
+        WindowTest::PumpUntilIdle();
+    }
+}
+
+TEST_F(MenuTrackingTest, ARootMenuJoinedToItsButtonCastsTheButtonsShadowBesideTheButton)
+{
+    // Joined below a button narrower than the menu: the button's shadow falls right of the button,
+    // where the window leaves room for it; further right lies the owner's background.
+    auto* pMenu = new CVzPopupMenuWnd;
+    ASSERT_TRUE(MenuTest::LoadTestMenuUnbound(*pMenu, m_owner.GetSafeHwnd()));
+    const RECT rcButton = {kOwnerLeft + 40, kOwnerTop + 40, kOwnerLeft + 70, kOwnerTop + 64};
+    ASSERT_TRUE(pMenu->TrackPopupMenuEx(CVzPopupMenuWnd::TPMX_COMBINE_DEFAULT | CVzPopupMenuWnd::kAlignBelow,
+                                        rcButton.left, rcButton.bottom, &rcButton));
+    WindowTest::PumpUntilIdle();
+    ASSERT_EQ(CVzPopupMenuWnd::stat_GetTrackedMenu(), pMenu);
+    ASSERT_TRUE(pMenu->GetPlacementFlags() & CVzPopupBaseWnd::kPlacementCombined);
+    const int s = pMenu->GetShadowSize();
+    ASSERT_GT(s, 1);
+    RECT rcWindow;
+    pMenu->GetWindowRect(&rcWindow);
+    EXPECT_EQ(rcWindow.top, rcButton.top);
+
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureScreen(m_owner.GetSafeHwnd(), capture));
+    const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/menus/menu-joined-to-button.png");
+    std::filesystem::create_directories(path.parent_path());
+    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+    const int y = rcButton.top + 2 * s + 3 - kOwnerTop;
+    const COLORREF clrShadow = capture.Pixel(rcButton.right + 1 - kOwnerLeft, y);
+    const COLORREF clrOwner = capture.Pixel(rcButton.right + s + 4 - kOwnerLeft, y);
+    EXPECT_LT(GetRValue(clrShadow) + GetGValue(clrShadow) + GetBValue(clrShadow),
+              GetRValue(clrOwner) + GetGValue(clrOwner) + GetBValue(clrOwner) - 30)
+        << "the button casts a shadow beside it";
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    ExpectClosedWithout("closing the joined menu");
+}
+
 TEST_F(MenuTrackingTest, ABarOwnedMenuFadesOutAfterItsCommandButNotAfterCancelMode)
 {
     const int nOldStepTime = CVzPopupMenuWnd::g_FadeOutStepTime;

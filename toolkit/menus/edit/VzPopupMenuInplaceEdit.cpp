@@ -5,7 +5,6 @@
 #include "toolkit/menus/edit/VzPopupMenuInplaceEdit.h"
 
 #include "toolkit/paint/VzPaintManager.h"
-#include "toolkit/paint/VzPaintManagerGlyph.h"
 #include "toolkit/menus/notify/VzPopupMenuNotifications.h"
 
 const UINT CVzPopupMenuWnd::CInPlaceEditWnd::g_nMsgDeleteSelection =
@@ -26,7 +25,9 @@ constexpr LRESULT kEditDlgCode = DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTCHAR
 
 void CVzPopupMenuWnd::MENUITEMDATA::GetContentRect(RECT& rcEdit, const RECT& rcItem, bool bRightToLeft) const
 {
-    const int a = IsSubMenu() ? CVzPaintManager::glyphSubmenuArrow.m_nWidth : 0;
+    // The sub-menu arrow keeps the theme's strip at the end of the item, the strip hit tests answer.
+    CVzPaintManager* pPM = IsSubMenu() ? GetPaintManager() : nullptr;
+    const int a = pPM ? pPM->GetMenuSubMenuArrowWidth(m_pOwner) : 0;
     rcEdit = rcItem;
     rcEdit.top += kEditInsetY;
     rcEdit.bottom -= kEditInsetY;

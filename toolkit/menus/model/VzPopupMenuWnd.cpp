@@ -110,6 +110,9 @@ CVzPopupMenuWnd::~CVzPopupMenuWnd()
 
 bool CVzPopupMenuWnd::CreateRootMenu(HWND hWndCmdTarget)
 {
+    if (m_pParentMenu)
+        return false;
+    ItemRemove(-1);
     m_hWndCmdTarget = hWndCmdTarget;
     SetRoot(true);
     return true;
@@ -283,6 +286,7 @@ LRESULT CVzPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NCDESTROY:
         m_nMenuState &= ~kStateSubMenuPending;
         m_shadowPopup.Destroy();
+        m_shadowExclude.Destroy();
         break;
     default:
         break;

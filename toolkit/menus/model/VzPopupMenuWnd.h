@@ -133,8 +133,11 @@ public:
     // Asks the window and its ancestors for a menu object of their own, else creates one of the class.
     static CVzPopupMenuWnd* stat_InstantiateForWindow(HWND hWnd, CRuntimeClass* pClass, LPARAM lCookie,
                                                       LPARAM lExtra);
-    // An empty root menu serving the command target.
+    // Empties the menu and makes it a root menu serving the command target; false for a sub-menu.
     bool CreateRootMenu(HWND hWndCmdTarget);
+    // Whether an open standalone or bar-owned root menu closes when another menu starts tracking;
+    // pop-ups that host their own page stay open under the menus they open.
+    virtual bool IsClosedByNewMenus() const { return true; }
 
     // ---- Answers to the pop-up base ----
     bool IsRightToLeft() override;
@@ -416,6 +419,9 @@ protected:
     void PostNcDestroy() override;
     // The bitmap shadow, leaving out the window a tear-off moves over the menus.
     void PaintMenuBitmapShadow(CDC& dc, const RECT& rcClient, int nShadowSize);
+    // A root menu joined to its opener casts the opener's shadow too, outside the menu and the opener.
+    void PaintBitmapShadow(CDC& dc, const RECT& rcClient, int nShadowSize, HWND hWndChild = nullptr,
+                           const RECT* prcChild = nullptr) override;
     // "Drag to make this menu float" over the tear-off bar.
     void ShowTearOffTip();
     bool IsCursorOnTearOffBar();

@@ -152,6 +152,28 @@ void CVzPopupMenuWnd::PaintMenuBitmapShadow(CDC& dc, const RECT& rcClient, int n
                       ::IsRectEmpty(&pTearOff->m_rcCustomFloat) ? nullptr : &pTearOff->m_rcCustomFloat);
 }
 
+void CVzPopupMenuWnd::PaintBitmapShadow(CDC& dc, const RECT& rcClient, int nShadowSize, HWND hWndChild,
+                                        const RECT* prcChild)
+{
+    if (!IsRoot() || !(m_nPlacementFlags & kPlacementCombined) || !m_hWnd) {
+        CVzPopupBaseWnd::PaintBitmapShadow(dc, rcClient, nShadowSize, hWndChild, prcChild);
+        return;
+    }
+    constexpr int kBrightnessNear = 75, kBrightnessFar = 100;
+    RECT rcExclude = m_rcExclude;
+    ScreenToClient(&rcExclude);
+    // The opener's shadow falls beside the opener only: the part below or beside it is the menu.
+    int nSaved = dc.SaveDC();
+    dc.ExcludeClipRect(&rcClient);
+    m_shadowExclude.Paint(GetPaintManager(), dc, rcExclude, rcExclude, rcClient, nShadowSize, kBrightnessNear,
+                          kBrightnessFar, true, true, m_hWnd, hWndChild, prcChild);
+    dc.RestoreDC(nSaved);
+    nSaved = dc.SaveDC();
+    dc.ExcludeClipRect(&rcExclude);
+    CVzPopupBaseWnd::PaintBitmapShadow(dc, rcClient, nShadowSize, hWndChild, prcChild);
+    dc.RestoreDC(nSaved);
+}
+
 // ---- Items ----
 
 void CVzPopupMenuWnd::PaintItems(CDC& dc)

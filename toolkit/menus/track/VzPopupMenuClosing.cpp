@@ -80,6 +80,7 @@ void CVzPopupMenuWnd::ReleaseVisuals()
         m_hWindowRegion = nullptr;
     }
     m_shadowPopup.Destroy();
+    m_shadowExclude.Destroy();
     FreeAnimationImages();
     if (m_hWnd)
         KillTimer(kTimerAnimationStep);
@@ -158,8 +159,10 @@ BOOL CVzPopupMenuWnd::DestroyWindow()
     }
     CVzPopupMenuSite& site = GetSite();
     if (!IsFadeOutWanted()) {
-        if (IsCustomizeMode())
+        if (IsCustomizeMode()) {
             m_shadowPopup.Destroy();
+            m_shadowExclude.Destroy();
+        }
         return CVzPopupBaseWnd::DestroyWindow();
     }
     if (IsRoot()) {
@@ -274,8 +277,10 @@ bool CVzPopupMenuWnd::ExecuteItem(int nIndex)
 {
     if (!IsIndexValid(nIndex))
         return false;
-    if (!IsFadeOutWanted())
+    if (!IsFadeOutWanted()) {
         m_shadowPopup.Destroy();
+        m_shadowExclude.Destroy();
+    }
     ITEM& item = m_arrItems[nIndex];
     NODE* pNode = item.m_pCmdNode;
     CVzMenuNodeSite* pSite = pNode ? GetCustomizeSite() : nullptr;
@@ -297,8 +302,10 @@ bool CVzPopupMenuWnd::EndTracking(UINT nCmdId, HWND hWndTarget)
 {
     CVzPopupMenuSite& site = GetSite();
     const bool bFade = IsFadeOutWanted();
-    if (!bFade)
+    if (!bFade) {
         m_shadowPopup.Destroy();
+        m_shadowExclude.Destroy();
+    }
     if (UINT* pnResult = site.GetCmdResultPtr())
         *pnResult = nCmdId;
     const bool bNoDelivery = (m_dwTrackFlags & TPMX_NO_DELIVERY) || (FindRootMenu() && (FindRootMenu()->m_dwTrackFlags & TPMX_NO_DELIVERY));

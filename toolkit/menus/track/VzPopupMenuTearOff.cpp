@@ -175,6 +175,7 @@ void CVzPopupMenuWnd::TEAROFFNOTIFICATON::ShowMenuAgain(CVzControlBar& bar)
     // What lay under the parents' shadows has changed while the bar floated there.
     for (CVzPopupMenuWnd* pParent = m_pMenu->GetParentMenu(); pParent; pParent = pParent->GetParentMenu()) {
         pParent->m_shadowPopup.DropCachedShadow();
+        pParent->m_shadowExclude.DropCachedShadow();
         if (pParent->GetSafeHwnd())
             pParent->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
     }

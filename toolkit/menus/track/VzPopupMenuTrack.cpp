@@ -67,7 +67,7 @@ bool CVzPopupMenuWnd::TrackPopupMenuEx(DWORD dwTrackFlags, int x, int y, const R
     }
     // An older standalone or bar-owned root menu goes before the new one shows.
     for (CVzPopupMenuWnd* pMenu : VzPopupMenuLiveList::All()) {
-        if (pMenu == this || !pMenu->IsRoot() || !pMenu->GetSafeHwnd() ||
+        if (pMenu == this || !pMenu->IsRoot() || !pMenu->IsClosedByNewMenus() || !pMenu->GetSafeHwnd() ||
             !(pMenu->m_dwTrackFlags & (TPMX_STANDALONE | TPMX_BAR_OWNED)))
             continue;
         const bool bWasTop = pMenu == site.GetTopMenu();

@@ -157,8 +157,9 @@ protected:
     CBitmap m_bmpBackground, m_bmpContent, m_bmpFrame;
     HFONT m_hFont = nullptr;
     BYTE m_nPrintingFlags = 0;
-    // The pop-up's bitmap shadow; owners drop it whenever the window moves or changes size.
-    CVzWndShadow m_shadowPopup;
+    // The pop-up's bitmap shadow and, for a root menu drawn joined to its opener, the opener's; owners
+    // drop them whenever the window moves or changes size.
+    CVzWndShadow m_shadowPopup, m_shadowExclude;
 
 private:
     bool CreateAnimationImages(CDC& dc, const RECT& rcClient);

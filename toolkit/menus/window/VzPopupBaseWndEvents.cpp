@@ -83,6 +83,7 @@ void CVzPopupBaseWnd::PrepareBitmapShadow()
         RECT rcClient;
         GetPopupClientRect(rcClient);
         m_shadowPopup.Destroy();
+        m_shadowExclude.Destroy();
         PaintBitmapShadow(dcCopy, rcClient, s);
     }
     if (pOld)

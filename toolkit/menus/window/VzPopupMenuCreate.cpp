@@ -162,6 +162,7 @@ void CVzPopupMenuWnd::TrackResize(int x0, int y0, bool bVerticalOnly)
             CBitmap bmpCopy;
             CBitmap* pOld = nullptr;
             m_shadowPopup.Destroy();
+            m_shadowExclude.Destroy();
             if (VzCopyScreenRect(dcCopy, bmpCopy, &pOld, {rcWindow.left, rcWindow.top, rcWindow.left + cx,
                                                           rcWindow.top + cy}))
                 PaintBitmapShadow(dcCopy, m_rcClient, s);

@@ -276,10 +276,15 @@ bool CVzPopupMenuWnd::CombineWithExcludeArea(const RECT& f, int d, int s, RECT& 
         nSide = kCombineLeft;
     if (nSide == kCombineNone)
         return false;
-    // The shadow painter casts no shadow for the opener's own area, so the window covers the opener
-    // alone: a shadow strip beside it would stay unpainted.
-    ::UnionRect(&rcWindow, &f, &ex);
-    RECT rcF = f, rcE = ex;
+    // The window leaves room for the opener's shadow right of and below it; a sub-menu joined above or
+    // below its item needs none to the right, one joined beside it none below.
+    RECT rcOpener = ex;
+    if (IsRoot() || (nSide != kCombineBelow && nSide != kCombineAbove))
+        rcOpener.right += s;
+    if (IsRoot() || (nSide != kCombineLeft && nSide != kCombineRight))
+        rcOpener.bottom += s;
+    ::UnionRect(&rcWindow, &f, &rcOpener);
+    RECT rcF = f, rcE = rcOpener;
     ::OffsetRect(&rcF, -rcWindow.left, -rcWindow.top);
     ::OffsetRect(&rcE, -rcWindow.left, -rcWindow.top);
     HRGN hRgn = ::CreateRectRgnIndirect(&rcF);

@@ -39,6 +39,8 @@ public:
 
     HWND CreateControl(const RECT& rect) override;
     BOOL DestroyWindow() override;
+    // The menus a pop-up page's buttons open leave the page open.
+    bool IsClosedByNewMenus() const override { return false; }
     // The theme's borders of a ribbon pop-up for its page.
     void ApplyBorderMetrics(RECT& rcMargins) override;
 
