@@ -359,6 +359,57 @@ TEST_F(MenuLayoutTest, RarelyUsedCommandsHideUntilTheMenuExpands)
 
 namespace {
 
+// A menu that notes when its window leaves the screen.
+class CHideNotingMenu : public CVzPopupMenuWnd
+{
+public:
+    bool m_bHidden = false;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_WINDOWPOSCHANGED && (reinterpret_cast<WINDOWPOS*>(lParam)->flags & SWP_HIDEWINDOW))
+            m_bHidden = true;
+        return CVzPopupMenuWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+} // namespace
+
+TEST_F(MenuLayoutTest, AnExpandingMenuLeavesTheScreenWhileItTakesItsNewPlace)
+{
+    m_window.AddCommand(10, L"Often");
+    m_window.AddCommand(11, L"Rarely");
+    g_CmdManager->CmdGetPtr(m_window.Profile(), 10)->IncrementUsage();
+    CVzCustomizeCmdTreeNode often(10, 10), rarely(11, 11);
+    CHideNotingMenu menu;
+    MenuTest::MakeRoot(menu, m_window.Get());
+    ASSERT_TRUE(menu.ItemInsert(10));
+    ASSERT_TRUE(menu.ItemInsert(11));
+    menu.ItemGetInfo(0).m_pCmdNode = &often;
+    menu.ItemGetInfo(1).m_pCmdNode = &rarely;
+    menu.PrepareItems();
+    ASSERT_FALSE(menu.ItemIsDisplayed(1));
+    menu.SetTrackPoint({50, 50});
+    menu.CalcTrackPosition(false);
+    ASSERT_TRUE(menu.CreatePopupWindow(m_window.Get()));
+    menu.ShowWindow(SW_SHOWNA);
+    RECT rcBefore, rcAfter;
+    menu.GetWindowRect(&rcBefore);
+    menu.m_bHidden = false;
+    menu.ExpandMenu();
+    EXPECT_TRUE(menu.m_bHidden);
+    EXPECT_TRUE(menu.IsWindowVisible());
+    EXPECT_TRUE(menu.ItemIsDisplayed(1));
+    menu.GetWindowRect(&rcAfter);
+    EXPECT_GT(rcAfter.bottom - rcAfter.top, rcBefore.bottom - rcBefore.top);
+    menu.DestroyWindow();
+    for (int i = 0; i < 2; ++i)
+        menu.ItemGetInfo(i).m_pCmdNode = nullptr;
+}
+
+namespace {
+
 // A theme with a tool-button minimum of 40 x 30 and a tear-off bar 12 high, named as given.
 class CToolButtonMinimumTheme : public CVzPaintManager
 {

@@ -422,23 +422,26 @@ void CVzPopupMenuWnd::ExpandMenu()
     CalcItemGeometry();
     const SIZE sizeNew = CalcPopupSize();
     if (sizeOld.cx != sizeNew.cx || sizeOld.cy != sizeNew.cy) {
-        ReleaseVisuals();
+        // The menu leaves the screen while it takes its new place, so that what it covered is painted
+        // again and its new shadow darkens that instead of the menu's old picture.
+        ::SetWindowRgn(m_hWnd, nullptr, FALSE);
+        HideForNewPlace();
         RECT rcWindow;
         CalcWindowRect(rcWindow);
         if (m_hWindowRegion) {
             ::SetWindowRgn(m_hWnd, m_hWindowRegion, FALSE);
             m_hWindowRegion = nullptr;
-        } else {
-            ::SetWindowRgn(m_hWnd, nullptr, FALSE);
         }
+        SetWindowPos(nullptr, rcWindow.left, rcWindow.top, rcWindow.right - rcWindow.left,
+                     rcWindow.bottom - rcWindow.top, SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOREDRAW);
+        PrepareBitmapShadow();
         SetPendingSound(1);
         SetAnimationKind(g_OptAnimateExpanding ? kAnimationExpand : kAnimationInstant);
-        SetWindowPos(nullptr, rcWindow.left, rcWindow.top, rcWindow.right - rcWindow.left,
-                     rcWindow.bottom - rcWindow.top, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOZORDER);
         CVzPopupBaseWnd::AnimationStart();
         if (!IsAlive())
             return;
         CalcItemGeometry();
+        ShowWindow(SW_SHOWNA);
     }
     Invalidate(FALSE);
     UpdateWindow();
