@@ -28,6 +28,8 @@ TEST(ShellDateText, RemovingAnElementTakesTheSeparatorBeforeItElseTheOneAfter)
         // The run goes on over either case; only the first run goes.
         {_T("hH:mm"), _T('h'), _T(":"), _T("mm")},
         {_T("d/M/d"), _T('d'), _T("/"), _T("M/d")},
+        // Looking forwards, a separator that ends the picture is not taken.
+        {_T("HH:"), _T('H'), _T(":"), _T(":")},
         {_T("M/d/yyyy"), _T('x'), _T("/"), _T("M/d/yyyy")},
         {_T(""), _T('d'), _T("/"), _T("")},
     };

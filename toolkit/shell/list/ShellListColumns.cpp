@@ -85,7 +85,8 @@ void RemovePictureElement(CString& strPicture, TCHAR chLetter, const CString& st
             }
         }
     }
-    for (int p = nStart; p + nSeparator <= strPicture.GetLength(); ++p) {
+    // A separator that ends the picture is not taken.
+    for (int p = nStart; p + nSeparator < strPicture.GetLength(); ++p) {
         if (strPicture.Mid(p, nSeparator) == strSeparator) {
             strPicture.Delete(nStart, p + nSeparator - nStart);
             return;
