@@ -39,7 +39,7 @@ CVzGridDataProviderSparse::~CVzGridDataProviderSparse()
     POSITION pos = BEFORE_START_POSITION;
     CVzGridCell* pCell;
     __int64 nKey;
-    while (m_mapCells.GetNextAssoc(pos, pCell, nKey))
+    while (m_mapCells.GetNextAssocK4V8(pos, pCell, nKey))
         DestroyCell(pCell);
 }
 
@@ -135,7 +135,7 @@ std::vector<CVzGridDataProviderSparse::Entry> CVzGridDataProviderSparse::CellsWh
     POSITION pos = BEFORE_START_POSITION;
     CVzGridCell* pCell;
     __int64 nKey;
-    while (m_mapCells.GetNextAssoc(pos, pCell, nKey)) {
+    while (m_mapCells.GetNextAssocK4V8(pos, pCell, nKey)) {
         if (keep(nKey))
             cells.emplace_back(pCell, nKey);
     }
@@ -275,7 +275,7 @@ bool CVzGridDataProviderSparse::WalkCells(const GridRangeSet& ranges, IDataProvi
     POSITION pos = BEFORE_START_POSITION;
     CVzGridCell* pCell;
     __int64 nKey;
-    while (m_mapPositions.GetNextAssoc(pos, nKey, pCell)) {
+    while (m_mapPositions.GetNextAssocK8V4(pos, nKey, pCell)) {
         const DWORD nColumnKey = VzKeyLow(nKey), nRowKey = VzKeyHigh(nKey);
         if (nColumnKey > 0 && nRowKey > 0 && ranges.ContainsPoint(nColumnKey - 1, nRowKey - 1))
             cells.emplace_back(pCell, nKey);

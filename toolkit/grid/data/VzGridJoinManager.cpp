@@ -73,7 +73,7 @@ void CVzGridJoinManager::OnInserted(bool bColumns, ULONG nPosition, ULONG nCount
     POSITION pos = BEFORE_START_POSITION;
     __int64 nKey;
     CSize size;
-    while (m_mapJoins.GetNextAssoc(pos, nKey, size)) {
+    while (m_mapJoins.GetNextAssocK8V8(pos, nKey, size)) {
         Block block{VzKeyLow(nKey), VzKeyHigh(nKey), (ULONG)size.cx, (ULONG)size.cy};
         const ULONG nStart = Start(block.nColumn, block.nRow, bColumns);
         const ULONG nLength = Start(block.nColumns, block.nRows, bColumns);
@@ -109,7 +109,7 @@ void CVzGridJoinManager::OnRemoved(bool bColumns, ULONG nFirst, ULONG nCount, CV
     POSITION pos = BEFORE_START_POSITION;
     __int64 nKey;
     CSize size;
-    while (m_mapJoins.GetNextAssoc(pos, nKey, size)) {
+    while (m_mapJoins.GetNextAssocK8V8(pos, nKey, size)) {
         Block block{VzKeyLow(nKey), VzKeyHigh(nKey), (ULONG)size.cx, (ULONG)size.cy};
         if (Start(block.nColumn, block.nRow, bColumns) + Start(block.nColumns, block.nRows, bColumns) >
             nFirst)

@@ -109,6 +109,24 @@ public:
     // Iteration: BEFORE_START_POSITION begins at the first entry; false (and a null position) when no
     // entry is left.
     bool GetNextAssoc(POSITION& pos, KEY& key, VALUE& value) const;
+    // The same under the name of each form of the map, by the key and value sizes of the 32-bit
+    // program: 64-bit key to cell (K8V4), cell to position (K4V8), 64-bit key to position or size (K8V8).
+    bool GetNextAssocK8V4(POSITION& pos, KEY& key, VALUE& value) const
+    {
+        static_assert(std::is_same_v<KEY, __int64> && std::is_pointer_v<VALUE>, "a 64-bit key to pointer map");
+        return GetNextAssoc(pos, key, value);
+    }
+    bool GetNextAssocK4V8(POSITION& pos, KEY& key, VALUE& value) const
+    {
+        static_assert(std::is_pointer_v<KEY> && sizeof(VALUE) == 8, "a pointer key to 64-bit value map");
+        return GetNextAssoc(pos, key, value);
+    }
+    bool GetNextAssocK8V8(POSITION& pos, KEY& key, VALUE& value) const
+    {
+        static_assert(std::is_same_v<KEY, __int64> && !std::is_pointer_v<VALUE> && sizeof(VALUE) == 8,
+                      "a 64-bit key to 64-bit value map");
+        return GetNextAssoc(pos, key, value);
+    }
 
     // The node count (framework count encoding), then every key and value in iteration order.
     // Maps holding pointers do not archive: an address does not survive a restart.

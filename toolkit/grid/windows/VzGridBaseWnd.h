@@ -539,7 +539,9 @@ protected:
     CRect m_rcInnerCache;
     int m_nFocusColumn = -1, m_nFocusRow = -1;
     int m_nResizeOffsetX = 0, m_nResizeOffsetY = 0;
-    // Bit 0: WM_CANCELMODE is being handled.
+    // Bit 0: WM_CANCELMODE is being handled; bits 1 and 2: the layout pass after a scroll runs for an
+    // unlimited column or row direction.
+    static constexpr BYTE kStateLayoutUnlimitedColumns = 0x02, kStateLayoutUnlimitedRows = 0x04;
     BYTE m_nStateFlags = 0;
     // The grid timers started and not yet stopped, one bit each (StartGridTimer).
     BYTE m_nRunningTimers = 0;

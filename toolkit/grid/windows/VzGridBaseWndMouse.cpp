@@ -259,6 +259,16 @@ bool CVzGridBaseWnd::ScrollByDelta(int dx, int dy, bool bDoScroll)
         InvalidateLayout();
         CRect rcLayout;
         CalcClientLayout(rcLayout, false, nullptr);
+        // The lines an unlimited direction holds are known only for the view just laid out: the layout
+        // runs once more, marked with the unlimited directions.
+        const BYTE nUnlimited = BYTE((IsUnlimitedAxis(true) ? kStateLayoutUnlimitedColumns : 0) |
+                                     (IsUnlimitedAxis(false) ? kStateLayoutUnlimitedRows : 0));
+        if (nUnlimited != 0) {
+            m_nStateFlags |= nUnlimited;
+            InvalidateLayout();
+            CalcClientLayout(rcLayout, false, nullptr);
+            m_nStateFlags &= BYTE(~nUnlimited);
+        }
     }
     return bResult;
 }

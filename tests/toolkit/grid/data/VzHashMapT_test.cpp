@@ -18,7 +18,7 @@ std::map<__int64, __int64> Contents(const PositionMap& map)
     std::map<__int64, __int64> contents;
     POSITION pos = BEFORE_START_POSITION;
     __int64 nKey, nValue;
-    while (map.GetNextAssoc(pos, nKey, nValue))
+    while (map.GetNextAssocK8V8(pos, nKey, nValue))
         EXPECT_TRUE(contents.emplace(nKey, nValue).second) << "key visited twice";
     return contents;
 }
@@ -58,7 +58,7 @@ TEST(VzHashMapT, TableGrowsWithTheCountAndGoesWithTheLastNode)
     EXPECT_EQ(0u, map.GetHashTableSize());
     POSITION pos = BEFORE_START_POSITION;
     __int64 nKey, nValue;
-    EXPECT_FALSE(map.GetNextAssoc(pos, nKey, nValue));
+    EXPECT_FALSE(map.GetNextAssocK8V8(pos, nKey, nValue));
     EXPECT_EQ(nullptr, pos);
 
     map.LookupOrAdd(1, 1) = 5;
@@ -88,7 +88,30 @@ TEST(VzHashMapT, PointerKeys)
     EXPECT_TRUE(map.RemoveKeyPtr(&cells[1]));
     EXPECT_FALSE(map.RemoveKeyPtr(&cells[1])) << "gone already";
     EXPECT_FALSE(map.Lookup(&cells[1], nValue));
+    std::map<int*, __int64> visited;
+    POSITION pos = BEFORE_START_POSITION;
+    int* pKey = nullptr;
+    while (map.GetNextAssocK4V8(pos, pKey, nValue))
+        visited.emplace(pKey, nValue);
+    EXPECT_EQ(visited, (std::map<int*, __int64>{{&cells[0], 0}, {&cells[2], 20}}));
     EXPECT_THROW(StoredBytes([&](CArchive& ar) { map.Serialize(ar); }), CNotSupportedException*);
+}
+
+TEST(VzHashMapT, PointerValuesIterateUnderTheirName)
+{
+    int cells[2];
+    CVzHashMapT<__int64, __int64, int*, int*> map;
+    POSITION pos = BEFORE_START_POSITION;
+    __int64 nKey = 0;
+    int* pValue = nullptr;
+    EXPECT_FALSE(map.GetNextAssocK8V4(pos, nKey, pValue)) << "an empty map ends at once";
+    map.LookupOrAdd(1, 2) = &cells[0];
+    map.LookupOrAdd(7, 0) = &cells[1];
+    std::map<__int64, int*> visited;
+    pos = BEFORE_START_POSITION;
+    while (map.GetNextAssocK8V4(pos, nKey, pValue))
+        visited.emplace(nKey, pValue);
+    EXPECT_EQ(visited, (std::map<__int64, int*>{{VzMakeKey64(1, 2), &cells[0]}, {VzMakeKey64(7, 0), &cells[1]}}));
 }
 
 TEST(VzHashMapT, ArchiveHoldsCountThenPairsInIterationOrder)

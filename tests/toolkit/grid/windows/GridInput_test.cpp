@@ -171,6 +171,28 @@ TEST_F(GridInputTest, ArrowsOnAnUnlimitedAxisScrollAtTheViewsEnds)
     grid.m_nRowsWithData = -1;
 }
 
+TEST_F(GridInputTest, AScrollOfAnUnlimitedAxisLaysTheViewOutOnceMoreMarkedWithIt)
+{
+    const struct
+    {
+        const char* name;
+        int nRows;
+        std::vector<BYTE> marks;
+    } rows[] = {
+        {"limited rows", 40, {0}},
+        {"unlimited rows", -1, {0, CTestGridWnd::kStateLayoutUnlimitedRows}},
+    };
+    for (const auto& row : rows) {
+        CTestGridWnd& grid = MakeGrid(kItems | Grid::kSelectCells, 4, row.nRows);
+        grid.m_layoutMarks.clear();
+        ASSERT_TRUE(grid.ScrollByDelta(0, 2, true)) << row.name;
+        EXPECT_EQ(grid.m_layoutMarks, row.marks) << row.name;
+        grid.m_layoutMarks.clear();
+        grid.ScrollByDelta(0, 0, true);
+        EXPECT_TRUE(grid.m_layoutMarks.empty()) << row.name << ": no move, no layout";
+    }
+}
+
 TEST_F(GridInputTest, AFocusPastTheDataOfAnUnlimitedAxisStepsBackWhenTheGridIsSized)
 {
     CTestGridWnd& grid = MakeGrid(kItems | Grid::kSelectCells, 4, -1);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 #include <utility>
 
 #include "toolkit/grid/windows/VzGridBaseWnd.h"
@@ -35,7 +36,16 @@ public:
     void PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
                    const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags) override;
 
+    // Records the unlimited-direction marks each layout pass runs with.
+    void CalcClientLayout(CRect& rcLayout, bool bWithBars, const RECT* pBase) override
+    {
+        m_layoutMarks.push_back(BYTE(m_nStateFlags & (kStateLayoutUnlimitedColumns | kStateLayoutUnlimitedRows)));
+        CVzGridBaseWnd::CalcClientLayout(rcLayout, bWithBars, pBase);
+    }
+
     using CVzGridBaseWnd::FullyVisibleRows;
+    using CVzGridBaseWnd::kStateLayoutUnlimitedColumns;
+    using CVzGridBaseWnd::kStateLayoutUnlimitedRows;
     // The cursor over inner cells, which the grid owns from here on.
     void SetInnerCellCursor(HCURSOR hCursor) { SetHitCursor(kCursorInner, hCursor); }
     // Joins the inner block (nColumn, nRow) .. (+cx - 1, +cy - 1).
@@ -53,4 +63,5 @@ public:
     bool m_bRefuseFocus = false;
     bool m_bRefuseViewChange = false;
     int m_nSelectionChanges = 0;
+    std::vector<BYTE> m_layoutMarks;
 };
