@@ -258,6 +258,8 @@ LRESULT CVzPopupUndoRedoListBox::WindowProc(UINT message, WPARAM wParam, LPARAM 
         const auto& data = *reinterpret_cast<const Data*>(wParam);
         if (data.nKind == Data::kKeyDown)
             return HandleRunKey(data.nVirtKey, data.nRepeat, data.nMessageOrFlags);
+        if (data.nKind == Data::kMouseMove)
+            return HandleMove(data);
         if (data.nKind != Data::kMouseWheel)
             return 0;
         // The wheel scrolls only; the pointer's item, taken afterwards, sets the run.

@@ -105,6 +105,30 @@ TEST_F(PopupUndoRedo, ThePointerSelectsARunFromTheTopAndAClickPerformsIt)
     EXPECT_FALSE(IsOpen());
 }
 
+// A move the menu catches and hands over runs the selection to the item under it.
+TEST_F(PopupUndoRedo, AHandedOverMoveRunsTheSelectionToTheItemUnderIt)
+{
+    CVzPopupUndoRedoMenuWnd* pMenu = Open();
+    CVzPopupUndoRedoListBox* pList = List(pMenu);
+    ASSERT_NE(pList, nullptr);
+    CRect rcItem;
+    ASSERT_NE(pList->GetItemRect(3, rcItem), LB_ERR);
+    bool bPassOn = true;
+    CVzPopupControlMenuWnd::ControlInputRetranslateData move;
+    move.nKind = CVzPopupControlMenuWnd::ControlInputRetranslateData::kMouseMove;
+    move.nMessageOrFlags = WM_MOUSEMOVE;
+    move.x = rcItem.CenterPoint().x;
+    move.y = rcItem.CenterPoint().y;
+    move.pbPassOn = &bPassOn;
+    EXPECT_EQ(pList->SendMessage(CVzPopupControlMenuWnd::g_nMsgControlInputRetranslate,
+                                 reinterpret_cast<WPARAM>(&move), 0),
+              1);
+    EXPECT_FALSE(bPassOn);
+    EXPECT_EQ(pList->GetSelCount(), 4);
+    EXPECT_EQ(pMenu->GetActionCount(), 4);
+    Keys({VK_ESCAPE});
+}
+
 TEST_F(PopupUndoRedo, KeysMoveTheRunAndNeverEmptyIt)
 {
     CVzPopupUndoRedoMenuWnd* pMenu = Open();

@@ -50,9 +50,9 @@ public:
     virtual HCURSOR GetFillDragCursor(int nMode, const CRect& rcSource, const CRect& rcDestination);
 
     // ---- styles ----
-    DWORD GetFormulaGridStyle() const { return m_dwFormulaGridStyle; }
+    virtual DWORD GetFormulaGridStyle() const { return m_dwFormulaGridStyle; }
     virtual DWORD ModifyFormulaGridStyle(DWORD dwAdd, DWORD dwRemove, bool bRedraw);
-    DWORD GetFormulaGridStyleEx() const { return m_dwFormulaGridStyleEx; }
+    virtual DWORD GetFormulaGridStyleEx() const { return m_dwFormulaGridStyleEx; }
     virtual DWORD ModifyFormulaGridStyleEx(DWORD dwAdd, DWORD dwRemove, bool bRedraw);
 
     // ---- spreadsheet and formulas (inner columns and rows) ----

@@ -25,6 +25,7 @@ namespace
 constexpr LPCTSTR kRichEditClass = _T("RICHEDIT");
 constexpr LPCTSTR kRichEditLibrary = _T("riched32.dll");
 constexpr LPCTSTR kBlanks = _T(" \t\r\n");
+constexpr int kTabStopCount = 32, kTwipsPerInch = 1440;
 
 // The rich edit's library, loaded once for the process: every formula editor and tip uses its class.
 bool IsRichEditAvailable()
@@ -69,8 +70,16 @@ bool CVzFormulaInplaceEdit::CreateEditor()
     m_format.crTextColor = ::GetSysColor(COLOR_WINDOWTEXT);
     m_format.bCharSet = DEFAULT_CHARSET;
     CClientDC dc(nullptr);
-    m_format.yHeight = MulDiv(std::abs(lf.lfHeight), 1440, dc.GetDeviceCaps(LOGPIXELSY));
+    m_format.yHeight = MulDiv(std::abs(lf.lfHeight), kTwipsPerInch, dc.GetDeviceCaps(LOGPIXELSY));
     lstrcpynW(m_format.szFaceName, lf.lfFaceName, LF_FACESIZE);
+    // Tab stops every fifth of an inch.
+    PARAFORMAT tabs{};
+    tabs.cbSize = sizeof(tabs);
+    tabs.dwMask = PFM_TABSTOPS;
+    tabs.cTabCount = kTabStopCount;
+    for (int i = 0; i < kTabStopCount; ++i)
+        tabs.rgxTabs[i] = kTwipsPerInch * (i + 1) / 5;
+    SendMessage(EM_SETPARAFORMAT, 0, LPARAM(&tabs));
     SendMessage(EM_SETCHARFORMAT, SCF_DEFAULT, LPARAM(&m_format));
     // Protected text makes the rich edit report every change it is about to make (EN_PROTECTED).
     SendMessage(EM_SETSEL, 0, -1);

@@ -209,6 +209,13 @@ TEST_F(FormulaGridEditing, TheWholeTextIsProtectedSoEveryChangeIsReportedAllowed
         pEditor->SendMessage(EM_SETSEL, 0, -1);
         pEditor->SendMessage(EM_GETCHARFORMAT, SCF_SELECTION, LPARAM(&format));
         EXPECT_TRUE((format.dwMask & CFM_PROTECTED) && (format.dwEffects & CFE_PROTECTED)) << "typed text too";
+        PARAFORMAT tabs{};
+        tabs.cbSize = sizeof(tabs);
+        pEditor->SendMessage(EM_GETPARAFORMAT, 0, LPARAM(&tabs));
+        ASSERT_TRUE(tabs.dwMask & PFM_TABSTOPS);
+        EXPECT_EQ(tabs.cTabCount, 32) << "a tab stop every fifth of an inch";
+        EXPECT_EQ(tabs.rgxTabs[0], 288);
+        EXPECT_EQ(tabs.rgxTabs[31], 9216);
         EXPECT_EQ(Manager().m_highlightItems.GetCount(), 2) << "each change rebuilt the highlighting";
         // The report a rich edit sends its parent before it changes protected text: the editor allows
         // the change and records its range, except for a change of the character format.
