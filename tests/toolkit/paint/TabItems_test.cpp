@@ -6,12 +6,17 @@
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/docking/VzDynAutoHideArea.h"
+#include "toolkit/bars/docking/VzDynTabWnd.h"
 #include "toolkit/bars/tabs/VzTabMdiWnd.h"
 #include "toolkit/bars/tabs/VzTabOneNoteWnd.h"
 #include "toolkit/bars/tabs/VzThemedTabCtrl.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -63,6 +68,62 @@ TEST(TabItemTest, ClassicDefaultColoursOfTheShapes)
     Surface separator(70, 30);
     PaintItem(*base, separator, true, true, false, false);
     EXPECT_EQ(separator.PaintedBounds(), CRect(59, 6, 60, 22)) << "nothing but the separator";
+}
+
+// An item painted for a source object, with a text and a background colour of its caller's choosing.
+std::vector<COLORREF> PaintFor(CVzPaintManager& theme, CObject* pSource, COLORREF clrBk, LPCWSTR sText = nullptr,
+                               bool bSelected = false)
+{
+    Surface surface(70, 30);
+    const RECT area = {0, 0, 70, 30};
+    theme.PaintTabItem(surface.Dc(), area, true, true, bSelected, false, false, false, false, kItem, 20, 14,
+                       &theme.fontNormal, sText, nullptr, pSource, 0, kNone, clrBk, kNone, kNone, kNone, false);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 70; ++x)
+            pixels.push_back(surface.Pixel(x, y));
+    return pixels;
+}
+
+// A bar button's own state (a ribbon tab page) reaches its tab: disabled text, the hovered frame.
+TEST(TabItemTest, ABarButtonsStateReachesItsTab)
+{
+    // An unselected classic item's text is the highlight colour, the face colour when disabled.
+    auto base = theme_test::MakeInstalled<CVzPaintManager>();
+    CVzBarButton enabled, disabled;
+    disabled.ModifyStyle(CVzBarButton::kStyleDisabled);
+    const COLORREF face = base->ColorByIndex(COLOR_3DFACE);
+    const auto faceCount = [&](CVzBarButton& button) {
+        const std::vector<COLORREF> pixels = PaintFor(*base, &button, kNone, L"WW");
+        return std::count(pixels.begin(), pixels.end(), face);
+    };
+    EXPECT_GT(faceCount(disabled), faceCount(enabled)) << "disabled text";
+    auto office = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
+    if (office->IsHighContrast())
+        GTEST_SKIP() << "high contrast keeps the XP items";
+    CVzBarButton resting, hovered;
+    hovered.SetHover(true);
+    ASSERT_TRUE(hovered.IsHover());
+    EXPECT_TRUE(PaintFor(*office, &resting, kNone) != PaintFor(*office, &hovered, kNone)) << "hovered frame";
+}
+
+// A custom background tints the items of document tabs and of docked and auto-hidden bars' tabs only.
+TEST(TabItemTest, CustomBackgroundTintsTheTabsOfDocumentsAndBars)
+{
+    auto office = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
+    if (office->IsHighContrast())
+        GTEST_SKIP() << "high contrast keeps the XP items";
+    constexpr COLORREF kTint = RGB(255, 0, 0);
+    CVzTabWnd plain;
+    CVzTabMdiWnd documents;
+    CVzDynTabWnd barTabs;
+    CVzDynAutoHideArea autoHide;
+    // Selected: the item shows its frame.
+    const std::vector<COLORREF> untinted = PaintFor(*office, &plain, kTint, nullptr, true);
+    EXPECT_TRUE(untinted == PaintFor(*office, &plain, kNone, nullptr, true)) << "a plain strip ignores the colour";
+    for (CObject* pSource : std::initializer_list<CObject*>{&documents, &barTabs, &autoHide})
+        EXPECT_TRUE(PaintFor(*office, pSource, kTint, nullptr, true) != untinted)
+            << pSource->GetRuntimeClass()->m_lpszClassName;
 }
 
 TEST(TabItemTest, Studio2005CompactTabOutlines)

@@ -2,6 +2,7 @@
 // then drawn by the shared painter), with a separator skin at its trailing end; the band behind the
 // items is the tab-area skin. High contrast keeps the XP look.
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
+#include "toolkit/ribbon/buttons/VzRibbonButton.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/paint/ops/tabs/VzTabItemContext.h"
 
@@ -56,12 +57,17 @@ void CVzPaintManagerOffice2007_Impl::PaintTabItem(
     if (context.clrTint != kNoColor && clrText != kNoColor)
         text = clrText;
 
-    const int n = bSel
-                      ? (context.bHover && !context.bPressed ? m_nTabFrameSelectedHover : m_nTabFrameSelected)
-                      : (context.bPressed ? m_nTabFramePressed
-                         : context.bHover ? m_nTabFrameHover
-                                          : m_nTabFrameNormal);
-    CVzBitmap& frames = m_arrBmpTabItem[o];
+    int n = bSel ? (context.bHover && !context.bPressed ? m_nTabFrameSelectedHover : m_nTabFrameSelected)
+                 : (context.bPressed ? m_nTabFramePressed
+                    : context.bHover ? m_nTabFrameHover
+                                     : m_nTabFrameNormal);
+    // The ribbon's selected tab page has frames of its own; without them it shows the hovered frame.
+    const auto* pTabPage = pHelperSrc ? DYNAMIC_DOWNCAST(CVzRibbonButtonTabPage, pHelperSrc) : nullptr;
+    const bool bSelectedPage = pTabPage && pTabPage->GetPage() && pTabPage->IsSelectedTab();
+    const bool bPageFrames = bSelectedPage && !m_arrBmpTabItemSelected[o].IsEmpty();
+    CVzBitmap& frames = bPageFrames ? m_arrBmpTabItemSelected[o] : m_arrBmpTabItem[o];
+    if (bSelectedPage && !bPageFrames)
+        n = m_nTabFrameHover;
     if (!frames.IsEmpty() && n >= 0) {
         const SIZE frame = m_sizeTabItemFrame[o];
         const RECT rcSource = {0, n * frame.cy, frame.cx, (n + 1) * frame.cy};
@@ -101,8 +107,10 @@ void CVzPaintManagerOffice2007_Impl::PaintTabItem(
         rc.left += 1;
         break;
     }
+    // A ribbon tab page fades its separator in and out itself.
+    const BYTE nAlpha = pTabPage ? BYTE(std::clamp(pTabPage->GetTabSeparatorAlpha(), 0, 255)) : BYTE(255);
     VzTabs::DrawTabSkin(dc, separator, rc, WholeImage(separator), m_rcTabSeparatorPadding[o], kNoColor,
-                        bOnGlass);
+                        bOnGlass, nAlpha);
 }
 
 bool CVzPaintManagerOffice2007_Impl::IsTabItemHoverTracked(CObject* pTabWnd, LPARAM lParam)

@@ -8,6 +8,8 @@
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/paint/ops/tabs/VzTabItemContext.h"
 #include "toolkit/bars/tabs/VzTabWnd.h"
+#include "toolkit/bars/docking/VzDynAutoHideArea.h"
+#include "toolkit/bars/docking/VzDynTabWnd.h"
 
 namespace {
 
@@ -70,14 +72,14 @@ void VzTabs::TintTabImage(CVzBitmap& image, COLORREF clrTint)
 }
 
 void VzTabs::DrawTabSkin(CDC& dc, const CVzBitmap& image, const RECT& rcDest, const RECT& rcSource,
-                         const RECT& padding, COLORREF clrTint, bool bOnGlass)
+                         const RECT& padding, COLORREF clrTint, bool bOnGlass, BYTE nAlpha)
 {
     const DWORD oldLayout = bOnGlass ? dc.SetLayout(0) : 0;
     CVzBitmap copy(image);
     if (clrTint != COLORREF(-1))
         TintTabImage(copy, clrTint);
     copy.AlphaBlendNineParts(dc.m_hDC, rcDest, rcSource, padding, CVzBitmap::NinePartsStretch, true, false,
-                             255);
+                             nAlpha);
     if (bOnGlass)
         dc.SetLayout(oldLayout);
 }
@@ -167,12 +169,18 @@ void CVzPaintManager::ResolveTabItemContext(TabItemContext& context, CObject* pH
         context.bPressed = pTabWnd->GetPressedIndex() == nIndex;
         context.bNoPrefix = (pTabWnd->GetTabWndStyleEx() & CVzTabWnd::kStyleExNoPrefix) != 0;
         context.bDrawIconAllowed = (pTabWnd->GetTabWndStyle() & CVzTabWnd::kStyleNoIcons) == 0;
-    } else if (pHelperSrc && pHelperSrc->IsKindOf(RUNTIME_CLASS(CVzBarButton))) {
+    } else if (const CVzBarButton* pButton = pHelperSrc ? DYNAMIC_DOWNCAST(CVzBarButton, pHelperSrc) : nullptr) {
         context.bTabWindowItem = false;
+        context.bEnabled = !pButton->IsDisabled();
+        context.bHover = pButton->IsHover();
+        context.bPressed = pButton->IsPressed();
     }
-    // A document tab of an MDI frame takes a custom background as a tint.
-    const CVzTabWnd* pMdiTabs = DYNAMIC_DOWNCAST(CVzTabWnd, pHelperSrc);
-    if (clrBk != COLORREF(-1) && pMdiTabs && pMdiTabs->IsMdiTabs())
+    // The document tabs of an MDI frame and the tabs of docked and auto-hidden bars take a custom
+    // background as a tint.
+    const CVzTabWnd* pTabs = DYNAMIC_DOWNCAST(CVzTabWnd, pHelperSrc);
+    if (clrBk != COLORREF(-1) && pTabs &&
+        (pTabs->IsMdiTabs() || pTabs->IsKindOf(RUNTIME_CLASS(CVzDynTabWnd)) ||
+         pTabs->IsKindOf(RUNTIME_CLASS(CVzDynAutoHideArea))))
         context.clrTint = clrBk;
 }
 

@@ -44,7 +44,7 @@ void TintTabImage(CVzBitmap& image, COLORREF clrTint);
 // Draws a part of a tab skin nine-part (a tinted copy with a tint), left to right on glass whatever the
 // DC's layout.
 void DrawTabSkin(CDC& dc, const CVzBitmap& image, const RECT& rcDest, const RECT& rcSource,
-                 const RECT& padding, COLORREF clrTint, bool bOnGlass);
+                 const RECT& padding, COLORREF clrTint, bool bOnGlass, BYTE nAlpha = 255);
 // The one-pixel line just outside the item area on the page side, across the whole client.
 RECT LineOutsideItems(const RECT& rcClient, const RECT& rcTabItemsArea, int nOrientation);
 // The band beside the items on the page side by orientation, ending at the client's edge.
