@@ -32,6 +32,8 @@ namespace {
 constexpr DWORD kSystemFrameStyles = WS_CAPTION | WS_THICKFRAME | 0x00000200L;
 constexpr DWORD kSystemFrameExStyles = WS_EX_STATICEDGE | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME;
 constexpr DWORD kRightToLeftExStyles = WS_EX_LAYOUTRTL | WS_EX_LEFTSCROLLBAR;
+// The framework's mini-frame style that makes the whole frame a place to move it by (MFS_MOVEFRAME).
+constexpr DWORD kMoveFrameStyle = 0x0800;
 constexpr UINT kFrameChanged = SWP_FRAMECHANGED | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
 // RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW.
 constexpr UINT kRedrawWithChildren = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW;
@@ -367,6 +369,10 @@ void CVzMiniDockFrameWnd::RecalcLayout(BOOL bNotify)
 
 LRESULT CVzMiniDockFrameWnd::OnNcHitTest(CPoint ptScreen)
 {
+    // The framework's mini frame would move itself by its whole area: the theme's borders and caption
+    // decide instead.
+    if (GetStyle() & kMoveFrameStyle)
+        ModifyStyle(kMoveFrameStyle, 0);
     CVzControlBar* pBar = GetFloatingVzBar();
     CRect rcWindow;
     GetWindowRect(rcWindow);
@@ -383,6 +389,7 @@ LRESULT CVzMiniDockFrameWnd::OnNcHitTest(CPoint ptScreen)
             return nButtonHit;
         }
         pButtonsBar->m_nNcButtonStates &= ~CVzControlBar::kNcOverButton;
+        PostMessage(WM_NCPAINT);
     } else if (m_rcSystemButton.PtInRect(pt)) {
         return HTCLOSE;
     }

@@ -101,8 +101,11 @@ TEST_F(MiniDockFrameTest, TheCaptionAndBordersAnswerTheirHitCodes)
         {"close button", rc.TopLeft() + pClose->GetRect().CenterPoint(), HTMINBUTTON},
         {"outside", CPoint(rc.right + 5, rc.top), HTNOWHERE},
     };
+    // A frame told to move by its whole area loses that style at the first hit test.
+    pFrame->ModifyStyle(0, 0x0800);
     for (const auto& c : cases)
         EXPECT_EQ(pFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(c.pt.x, c.pt.y)), c.nHit) << c.name;
+    EXPECT_EQ(pFrame->GetStyle() & 0x0800, 0u);
 }
 
 TEST_F(MiniDockFrameTest, TheBarsCloseButtonHidesTheBarAndItsFrame)
