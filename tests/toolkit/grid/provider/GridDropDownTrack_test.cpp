@@ -3,6 +3,7 @@
 // unchanged, and a check list toggles its entries while it stays open. Input is real (keyboard and
 // mouse through the system); the steps inside the list's modal loop run from a thread timer, which
 // fires only when the loop has nothing else to do.
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "tests/toolkit/grid/provider/PopupGridFixture.h"
 #include "tests/toolkit/grid/provider/PopupSteps.h"
 
@@ -186,9 +187,8 @@ TEST_F(GridDropDownTrack, TheWheelOverTheListScrollsIt)
     combo.SetCurSel(0, true);
     combo.ModifyStyle(kVzCellStyleDropDown, 0);
     ASSERT_TRUE(grid.RangeAssignCells(1, 1, &combo, 1, 1, 0, 0, false));
-    UINT nLines = CVzPopupInplaceListBox::kDefaultWheelLines;
-    ::SystemParametersInfo(SPI_GETWHEELSCROLLLINES, 0, &nLines, 0);
-    const int nStep = int(nLines > 2 ? nLines - 1 : nLines);
+    const int nLines = g_PaintManagerHolder.GetWheelScrollLines();
+    const int nStep = nLines > 2 ? nLines - 1 : nLines;
     int nTopBefore = -1, nTopAfter = -1;
     Run(1, 1, [&] { SendKeys({VK_F4}); },
         {[&] {
