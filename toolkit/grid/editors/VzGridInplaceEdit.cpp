@@ -177,9 +177,8 @@ template <class TEdit> LRESULT CVzGridInplaceEditOf<TEdit>::ChangeTextGuarded(UI
     DWORD dwStart = 0, dwEnd = 0;
     this->SendMessage(EM_GETSEL, WPARAM(&dwStart), LPARAM(&dwEnd));
     const LRESULT lResult = Base::WindowProc(message, wParam, lParam);
-    CString strAfter;
-    this->GetWindowText(strAfter);
-    if (strAfter != strBefore && !ValidateEditorText(false)) {
+    // Every key and change is checked, one that leaves the text as it was too.
+    if (!ValidateEditorText(false)) {
         // The refused change is undone without flicker.
         this->SetRedraw(FALSE);
         Base::WindowProc(EM_SETSEL, 0, -1);

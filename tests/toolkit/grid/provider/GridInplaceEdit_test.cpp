@@ -154,6 +154,29 @@ TEST_F(GridInplaceEdit, ARefusedKeystrokeIsUndone)
     EXPECT_EQ(Text(0, 4), _T("ab"));
 }
 
+// The grid checks every key the editor takes, also one that leaves the text as it was.
+TEST_F(GridInplaceEdit, EveryKeyIsCheckedWithTheGrid)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    int nChecks = 0, nBefore = -1;
+    grid.m_acceptText = [&](const CString&) {
+        ++nChecks;
+        return true;
+    };
+    Script([&] { PostChars(_T("ab")); });
+    Script([&] {
+        nBefore = nChecks;
+        PostKey(VK_HOME);
+    });
+    Script([&] {
+        EXPECT_EQ(nChecks, nBefore + 1) << "Home moves the caret only";
+        EXPECT_EQ(EditorSelection(), CPoint(0, 0));
+        PostKey(VK_RETURN);
+    });
+    DoubleClick(CellCenter(0, 4));
+    EXPECT_EQ(Text(0, 4), _T("ab"));
+}
+
 TEST_F(GridInplaceEdit, EnterAfterAnEditMovesTheFocusDownWhenAsked)
 {
     CTestProviderGrid& grid = MakeGrid();
