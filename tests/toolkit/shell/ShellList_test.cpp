@@ -140,6 +140,21 @@ TEST_F(ShellListTest, SpecialRowsStayOnTopAndBackspaceGoesUp)
     EXPECT_EQ(Column(0), ".. \\ inner.txt");
     EXPECT_TRUE(list.IsSpecialItem(0));
     EXPECT_FALSE(list.IsSpecialItem(2));
+    // Over lists of rows: a special row gets no menu together with others.
+    CVzSCM scm;
+    CList<int, int> rows;
+    EXPECT_FALSE(list.HasSpecialItems(rows));
+    EXPECT_FALSE(list.PrepareContextMenuForItems(rows, scm)) << "no rows";
+    for (int nRow : {0, 1, 2})
+        rows.AddTail(nRow);
+    EXPECT_EQ(list.CountSpecialItems(rows), 2);
+    EXPECT_FALSE(list.PrepareContextMenuForItems(rows, scm)) << "special rows among several";
+    rows.RemoveAll();
+    rows.AddTail(2);
+    EXPECT_FALSE(list.HasSpecialItems(rows));
+    EXPECT_TRUE(list.PrepareContextMenuForItems(rows, scm));
+    EXPECT_TRUE(list.PrepareContextMenuForItem(2, scm));
+    EXPECT_FALSE(list.PrepareContextMenuForItem(99, scm)) << "no such row";
 
     // Backspace moves up and selects the folder just left.
     list.SendMessage(WM_KEYDOWN, VK_BACK, 0);

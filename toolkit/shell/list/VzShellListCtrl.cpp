@@ -817,6 +817,45 @@ bool CVzShellListCtrl::IsSpecialItem(int nItem)
     return pData->m_nKind != CVzShellItemData::kOrdinary || IsSpecialShellLocation(m_hWnd, pData->m_pidl);
 }
 
+int CVzShellListCtrl::CountSpecialItems(const CList<int, int>& items)
+{
+    int nCount = 0;
+    for (POSITION pos = items.GetHeadPosition(); pos != nullptr;)
+        nCount += IsSpecialItem(items.GetNext(pos)) ? 1 : 0;
+    return nCount;
+}
+
+bool CVzShellListCtrl::PrepareContextMenuForItem(int nItem, CVzSCM& scm)
+{
+    const CVzShellItemData* pData = GetItemRecord(nItem);
+    IShellFolder* pFolder = pData != nullptr ? pData->m_pidl.GetParentFolder() : nullptr;
+    if (pFolder == nullptr)
+        return false;
+    const bool bPrepared = scm.CreateForItem(pFolder, pData->m_pidl);
+    pFolder->Release();
+    return bPrepared;
+}
+
+bool CVzShellListCtrl::PrepareContextMenuForItems(const CList<int, int>& items, CVzSCM& scm)
+{
+    if (items.IsEmpty() || (items.GetCount() > 1 && HasSpecialItems(items)))
+        return false;
+    IShellFolder* pFolder = nullptr;
+    std::vector<LPCITEMIDLIST> lastItems;
+    for (POSITION pos = items.GetHeadPosition(); pos != nullptr;) {
+        if (const CVzShellItemData* pData = GetItemRecord(items.GetNext(pos)); pData != nullptr) {
+            if (pFolder == nullptr && (pFolder = pData->m_pidl.GetParentFolder()) == nullptr)
+                return false;
+            lastItems.push_back(pData->m_pidl.GetLastItem());
+        }
+    }
+    if (pFolder == nullptr)
+        return false;
+    const bool bPrepared = scm.CreateForItems(pFolder, lastItems.data(), static_cast<UINT>(lastItems.size()));
+    pFolder->Release();
+    return bPrepared;
+}
+
 void CVzShellListCtrl::RemoveSpecialItems(CList<int, int>& items)
 {
     for (POSITION pos = items.GetHeadPosition(); pos != nullptr;) {
@@ -845,6 +884,8 @@ void CVzShellListCtrl::DeleteSelectedItems()
 {
     CList<int, int> selected;
     CollectSelectedItems(selected, false);
+    if (HasSpecialItems(selected))
+        RemoveSpecialItems(selected);
     CStringArray paths;
     if (CollectDeletablePaths(selected, paths).IsEmpty())
         return;
@@ -1102,30 +1143,16 @@ bool CVzShellListCtrl::BuildContextMenu(CPoint ptClient, CMenu& menu, UINT nFlag
     if (selected.GetCount() <= 1) {
         const CVzShellItemData* pData = (nHitFlags & LVHT_ONITEM) ? GetItemRecord(nHit) : nullptr;
         if (pData != nullptr && pData->m_nKind == CVzShellItemData::kOrdinary) {
-            pFolder = pData->m_pidl.GetParentFolder();
-            bPrepared = pFolder != nullptr && m_scm.CreateForItem(pFolder, pData->m_pidl);
+            bPrepared = PrepareContextMenuForItem(nHit, m_scm);
         } else if (pData == nullptr && !m_pidlCurrent.IsEmpty()) {
             pFolder = m_pidlCurrent.GetParentFolder();
             bPrepared = pFolder != nullptr && m_scm.CreateForItem(pFolder, m_pidlCurrent);
             nFlags |= CMF_VERBSONLY;
         }
     } else {
-        // Several rows: the special rows have no menu of their own; all rows share the first's folder.
         // The shell's own verbs only: renaming and exploring belong to one row.
         nFlags &= CMF_EXTENDEDVERBS;
-        std::vector<LPCITEMIDLIST> items;
-        bool bSpecial = false;
-        for (POSITION pos = selected.GetHeadPosition(); pos != nullptr;) {
-            const int nRow = selected.GetNext(pos);
-            bSpecial = bSpecial || IsSpecialItem(nRow);
-            if (const CVzShellItemData* pData = GetItemRecord(nRow); pData != nullptr) {
-                if (pFolder == nullptr)
-                    pFolder = pData->m_pidl.GetParentFolder();
-                items.push_back(pData->m_pidl.GetLastItem());
-            }
-        }
-        bPrepared = !bSpecial && pFolder != nullptr &&
-                    m_scm.CreateForItems(pFolder, items.data(), static_cast<UINT>(items.size()));
+        bPrepared = PrepareContextMenuForItems(selected, m_scm);
     }
     if (pFolder != nullptr)
         pFolder->Release();

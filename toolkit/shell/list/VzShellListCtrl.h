@@ -78,6 +78,13 @@ public:
     virtual bool ExecuteItem(int nItem, UINT nSource);
     virtual bool IsSpecialItem(int nItem);
     virtual void RemoveSpecialItems(CList<int, int>& items);
+    virtual bool HasSpecialItems(const CList<int, int>& items) { return CountSpecialItems(items) > 0; }
+    virtual int CountSpecialItems(const CList<int, int>& items);
+    // The context-menu object prepared for the row's item in the folder that holds it.
+    virtual bool PrepareContextMenuForItem(int nItem, CVzSCM& scm);
+    // The same for several rows, all in the first row's folder: the special rows have no menu of their
+    // own, so none may be among several; false for no rows.
+    virtual bool PrepareContextMenuForItems(const CList<int, int>& items, CVzSCM& scm);
     virtual void DeleteSelectedItems();
     // The paths the deletion hands to the shell: special rows, rows without a file-system path and
     // volume roots are left out.
