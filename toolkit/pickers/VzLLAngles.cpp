@@ -116,6 +116,11 @@ bool Parse(LPCTSTR& pszText, TCHAR chPositive, TCHAR chNegative, const TextStyle
 
 } // namespace
 
+double GetMinLatitudeSeconds()
+{
+    return -kLatitudeLimit;
+}
+
 double NormalizeLatitudeSeconds(double dValue, bool bLowerExclusive)
 {
     return Normalize(dValue, kLatitudeLimit, bLowerExclusive);

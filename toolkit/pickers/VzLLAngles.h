@@ -36,6 +36,8 @@ struct TextStyle
     int nDigits = 3;
 };
 
+// The southern limit of a latitude, -90 degrees.
+double GetMinLatitudeSeconds();
 // A value inside the range comes back unchanged; else it is wrapped by the period (180 degrees for a
 // latitude, 360 for a longitude). With bLowerExclusive the lower limit becomes the upper one.
 double NormalizeLatitudeSeconds(double dValue, bool bLowerExclusive);

@@ -135,7 +135,7 @@ private:
     CString m_strFiller = kDefaultFiller;
     int m_nTextMode = VzLL::kLongitudeLatitude;
     double m_dLongitude = 0.0, m_dLongitudeMin = -VzLL::kLongitudeLimit, m_dLongitudeMax = VzLL::kLongitudeLimit;
-    double m_dLatitude = 0.0, m_dLatitudeMin = -VzLL::kLatitudeLimit, m_dLatitudeMax = VzLL::kLatitudeLimit;
+    double m_dLatitude = 0.0, m_dLatitudeMin = VzLL::GetMinLatitudeSeconds(), m_dLatitudeMax = VzLL::kLatitudeLimit;
     LPARAM m_lCookie = 0;
     BYTE m_nZoneHighlightAlpha = kDefaultZoneHighlightAlpha;
     BYTE m_nZoneBaseAlpha = kDefaultZoneBaseAlpha;

@@ -79,6 +79,7 @@ TEST(VzLLAngles, ParsingAndNormalising)
     EXPECT_DOUBLE_EQ(-170 * kDegree, VzLL::NormalizeLongitudeSeconds(190 * kDegree, false));
     EXPECT_DOUBLE_EQ(90 * kDegree, VzLL::NormalizeLatitudeSeconds(-90 * kDegree, true));
     EXPECT_DOUBLE_EQ(45 * kDegree, VzLL::NormalizeLatitudeSeconds(45 * kDegree, true));
+    EXPECT_DOUBLE_EQ(-90 * kDegree, VzLL::GetMinLatitudeSeconds());
     const VzLL::AngleParts parts = VzLL::SplitLatitudeSeconds(-(12 * kDegree + 34 * 60 + 56.25));
     EXPECT_EQ(-1, parts.nSign);
     EXPECT_EQ(12, parts.nDegrees);
