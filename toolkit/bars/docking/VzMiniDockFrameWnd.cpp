@@ -12,6 +12,7 @@
 #include "toolkit/bars/controlbar/VzControlBar.h"
 #include "toolkit/bars/controlbar/VzFloatingFrameForward.h"
 #include "toolkit/bars/controlbar/VzModalLoop.h"
+#include "toolkit/bars/customize/VzCustomizeSite.h"
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
 #include "toolkit/bars/docking/VzDockDynBar.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
@@ -425,10 +426,16 @@ void CVzMiniDockFrameWnd::OnNcLButtonDown(UINT nHitTest, CPoint ptScreen)
         SendMessage(WM_NCPAINT);
         return;
     }
+    // While customizing, a press on the frame leaves nothing of the bars selected.
+    CVzCustomizeSite* pSite = CVzCustomizeSite::stat_FindForWindow(m_hWnd);
+    const bool bCustomizing = pSite && pSite->IsCustomizeMode();
+    if (bCustomizing)
+        pSite->SetActiveBar(nullptr);
     CVzControlBar* pBar = GetFloatingVzBar();
     if (nHitTest == HTCAPTION) {
         SetActiveWindow();
-        SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+        if (!bCustomizing)
+            SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
         CControlBar* pFirst = GetFloatingBar();
         if ((m_wndDockBar.m_dwStyle & CBRS_FLOAT_MULTI) || !pFirst) {
             CMiniDockFrameWnd::WindowProc(WM_NCLBUTTONDOWN, nHitTest, MAKELPARAM(ptScreen.x, ptScreen.y));

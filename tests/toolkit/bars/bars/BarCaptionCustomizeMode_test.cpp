@@ -1,7 +1,9 @@
-// Real presses on a docked resizable bar's caption area while customize mode runs.
+// Real presses on a docked resizable bar's caption area while customize mode runs; a press on a floating
+// frame's caption buttons deselects the bar being customized.
 #include "tests/toolkit/bars/bars/CustomizeModeFixture.h"
 
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 
 namespace {
 
@@ -64,6 +66,22 @@ TEST_F(BarCaptionCustomizeModeTest, LeftPressesOnTheCaptionAreaEndTheModeRightCl
         m_pSite->CloseCustomizeMode();
         WindowTest::PumpUntilIdle();
     }
+}
+
+TEST_F(BarCaptionCustomizeModeTest, APressOnAFloatingFramesCaptionLeavesNoBarSelected)
+{
+    Open();
+    m_pPanel->FloatControlBar(420, 220, CBRS_ALIGN_TOP);
+    WindowTest::PumpUntilIdle();
+    auto* pFrame = DYNAMIC_DOWNCAST(CVzMiniDockFrameWnd, m_pPanel->GetParentFrame());
+    ASSERT_NE(pFrame, nullptr);
+    m_pSite->SetActiveBar(m_pSecond);
+    // A caption button's press does nothing more until its release.
+    CRect rcWindow;
+    pFrame->GetWindowRect(rcWindow);
+    pFrame->SendMessage(WM_NCLBUTTONDOWN, HTMINBUTTON, MAKELPARAM(rcWindow.left + 4, rcWindow.top + 4));
+    EXPECT_EQ(m_pSite->GetActiveBar(), nullptr);
+    EXPECT_TRUE(m_pSite->IsCustomizeMode());
 }
 
 } // namespace
