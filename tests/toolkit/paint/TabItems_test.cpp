@@ -10,6 +10,9 @@
 #include "toolkit/bars/docking/VzDynAutoHideArea.h"
 #include "toolkit/bars/docking/VzDynTabWnd.h"
 #include "toolkit/bars/tabs/VzTabMdiWnd.h"
+#include "toolkit/ribbon/bar/VzRibbonBar.h"
+#include "toolkit/ribbon/buttons/VzRibbonButton.h"
+#include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
 #include "toolkit/bars/tabs/VzTabOneNoteWnd.h"
 #include "toolkit/bars/tabs/VzThemedTabCtrl.h"
 
@@ -124,6 +127,59 @@ TEST(TabItemTest, CustomBackgroundTintsTheTabsOfDocumentsAndBars)
     for (CObject* pSource : std::initializer_list<CObject*>{&documents, &barTabs, &autoHide})
         EXPECT_TRUE(PaintFor(*office, pSource, kTint, nullptr, true) != untinted)
             << pSource->GetRuntimeClass()->m_lpszClassName;
+}
+
+// Studio 2010 leaves a ribbon bar's tabs to the Studio 2005 look and gives another ribbon page's selected
+// tab a state row of its own.
+TEST(TabItemTest, Studio2010RibbonTabs)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerStudio2010>();
+    if (theme->IsHighContrast())
+        GTEST_SKIP() << "high contrast keeps the Studio 2005 items";
+    CVzRibbonBar bar;
+    CVzRibbonButtonTabPage barTab(&bar);
+    CVzBarButton barButton(&bar);
+    EXPECT_TRUE(PaintFor(*theme, &barTab, kNone) != PaintFor(*theme, &barButton, kNone)) << "a ribbon bar's tab";
+
+    CVzRibbonNodeTabPageCollection pages;
+    auto* pFirst = new CVzRibbonNodeTabPage(10, &pages, L"First");
+    auto* pSecond = new CVzRibbonNodeTabPage(20, &pages, L"Second");
+    pages.SetSelectedTabPage(0);
+    CVzRibbonPage page;
+    CVzRibbonButtonTabPage selectedTab(&page), otherTab(&page);
+    selectedTab.SetCmdNode(pFirst);
+    otherTab.SetCmdNode(pSecond);
+    ASSERT_TRUE(selectedTab.IsSelectedTab());
+    ASSERT_FALSE(otherTab.IsSelectedTab());
+    EXPECT_TRUE(PaintFor(*theme, &selectedTab, kNone, nullptr, true) !=
+                PaintFor(*theme, &otherTab, kNone, nullptr, true))
+        << "the selected page's row";
+}
+
+// Under visual styles a selected Studio 2008 tab reaches 2 pixels over each neighbour it has.
+TEST(TabItemTest, Studio2008SelectedTabOverlapsItsNeighbours)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerStudio2008>();
+    if (theme->IsHighContrast() || !CVzPaintManager::AreControlsStyled())
+        GTEST_SKIP() << "the plain outline";
+    CVzTabMdiWnd tabs;
+    for (int i = 0; i < 3; ++i)
+        tabs.InsertItem(L"", CVzCmdIcon(), 0, -1, 0, false);
+    ASSERT_EQ(tabs.GetItemCount(), 3);
+    const RECT area = {0, 0, 70, 30};
+    const auto bounds = [&](int nItem) {
+        Surface surface(70, 30);
+        theme->PaintTabItem(surface.Dc(), area, true, true, true, false, false, false, false, kItem, 0, 0,
+                            &theme->fontNormal, nullptr, nullptr, &tabs, nItem, kNone, kNone, kNone, kNone, kNone,
+                            false);
+        return surface.PaintedBounds();
+    };
+    const CRect first = bounds(0), middle = bounds(1), last = bounds(2);
+    ASSERT_FALSE(middle.IsRectEmpty());
+    EXPECT_EQ(first.left, middle.left + 2);
+    EXPECT_EQ(first.right, middle.right);
+    EXPECT_EQ(last.left, middle.left);
+    EXPECT_EQ(last.right, middle.right - 2);
 }
 
 TEST(TabItemTest, Studio2005CompactTabOutlines)

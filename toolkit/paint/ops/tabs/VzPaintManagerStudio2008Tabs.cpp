@@ -121,6 +121,10 @@ void CVzPaintManagerStudio2008::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea
             break;
         }
         if (bSelected) {
+            if (context.bHasItemBefore)
+                (bHorz ? r.left : r.top) -= kGrow;
+            if (context.bHasItemAfter)
+                (bHorz ? r.right : r.bottom) += kGrow;
             if (o == 0)
                 r.top -= kGrow;
             else if (o == 1)

@@ -1,6 +1,8 @@
 // Tabs of the Studio 2010 look: each item is the skin of its state row and orientation, drawn by the
 // theme itself; the band behind the items has the selected top tab's lower colour.
 #include "toolkit/bars/tabs/VzThemedTabCtrl.h"
+#include "toolkit/ribbon/bar/VzRibbonBar.h"
+#include "toolkit/ribbon/buttons/VzRibbonButton.h"
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
@@ -8,7 +10,8 @@
 
 namespace {
 
-constexpr int kRowDisabled = 0, kRowNormal = 1, kRowGrouped = 2, kRowHover = 3, kRowSelected = 4;
+constexpr int kRowDisabled = 0, kRowNormal = 1, kRowGrouped = 2, kRowHover = 3, kRowSelected = 4,
+              kRowSelectedPage = 5;
 constexpr int kAlongExtra = 4, kAcrossExtra = 2;
 
 } // namespace
@@ -22,7 +25,10 @@ void CVzPaintManagerStudio2010::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea
                                              COLORREF clrBorderLight, COLORREF clrBorderDark,
                                              COLORREF clrBorderDarkest, bool bOnGlass)
 {
-    if (IsHighContrast()) {
+    // The tabs of a ribbon bar keep the Studio 2005 look.
+    const auto* pTabPage = pHelperSrc ? DYNAMIC_DOWNCAST(CVzRibbonButtonTabPage, pHelperSrc) : nullptr;
+    const CVzControlBar* pTabBar = pTabPage ? pTabPage->GetBar() : nullptr;
+    if (IsHighContrast() || (pTabBar && pTabBar->IsKindOf(RUNTIME_CLASS(CVzRibbonBar)))) {
         CVzPaintManagerStudio2005::PaintTabItem(
             dc, rcTabItemsArea, bTopLeft, bHorz, bSelected, bCenteredText, bGroupedMode, bInGroupActive,
             bInvertedVerticalText, rcItem, cxText, cyText, pFont, sText, pIcon, pHelperSrc, lParam, clrText,
@@ -31,11 +37,12 @@ void CVzPaintManagerStudio2010::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea
     }
     TabItemContext context;
     ResolveTabItemContext(context, pHelperSrc, lParam, clrBk);
-    const int row = !context.bEnabled ? kRowDisabled
-                    : bGroupedMode    ? (context.bHover ? kRowHover : kRowGrouped)
-                    : bSelected       ? kRowSelected
-                    : context.bHover  ? kRowHover
-                                      : kRowNormal;
+    const int row = !context.bEnabled                     ? kRowDisabled
+                    : bGroupedMode                        ? (context.bHover ? kRowHover : kRowGrouped)
+                    : pTabPage && pTabPage->IsSelectedTab() ? kRowSelectedPage
+                    : bSelected                           ? kRowSelected
+                    : context.bHover                      ? kRowHover
+                                                          : kRowNormal;
     const int o = TabOrientation(bHorz, bTopLeft, bGroupedMode);
     const TabPartRecord& part = GetTabPart(row, o);
     COLORREF text = part.clrText == TabPartRecord::kNone ? RGB(0, 0, 0) : COLORREF(part.clrText & 0x00FFFFFF);
