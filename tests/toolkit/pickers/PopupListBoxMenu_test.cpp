@@ -254,12 +254,11 @@ TEST_F(PopupListBoxMenu, AListGoneWithoutAnEndReportsOnlyFromTheTopMenu)
         pListMenu->m_pSelectionHook = RecordSelection;
         pListMenu->m_nListOptions = c.nListOptions;
         pListMenu->m_sizeControl = {180, kItemHeight * kVisibleItems};
-        CVzPopupMenuWnd* pRoot = pListMenu;
-        if (c.bSubMenu) {
-            pRoot = new CVzPopupMenuWnd;
-            ASSERT_TRUE(pRoot->ItemInsertSubMenu(pListMenu, -1, _T("Baud rate")));
-        }
+        CVzPopupMenuWnd* pRoot = c.bSubMenu ? new CVzPopupMenuWnd : pListMenu;
+        // A root menu starts empty: its items come after.
         ASSERT_TRUE(pRoot->CreateRootMenu(m_session.Owner().m_hWnd));
+        if (c.bSubMenu)
+            ASSERT_TRUE(pRoot->ItemInsertSubMenu(pListMenu, -1, _T("Baud rate")));
         ASSERT_TRUE(pRoot->TrackPopupMenuEx(CVzPopupMenuWnd::TPMX_SELECT_FIRST, 60, 60));
         WindowTest::PumpUntilIdle();
         if (c.bSubMenu)

@@ -244,7 +244,7 @@ LRESULT CVzDatePickerHeaderPopupWnd::WindowProc(UINT message, WPARAM wParam, LPA
             PaintList(buffer, rcClient);
         }
         if (CVzPaintManager* pTheme = m_pOwner->GetBridgePaintManager())
-            pTheme->NotifyAfterPaint(this);
+            pTheme->OnPaintSessionComplete(this);
         return 0;
     }
     case WM_PRINTCLIENT: {

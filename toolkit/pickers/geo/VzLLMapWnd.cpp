@@ -267,7 +267,7 @@ LRESULT CVzLLMapWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             CVzMemoryDC memoryDC(&dc, &rcClient);
             PaintMap(memoryDC);
             if (CVzPaintManager* pTheme = GetBridgePaintManager())
-                pTheme->NotifyAfterPaint(this);
+                pTheme->OnPaintSessionComplete(this);
         });
         return 0;
     case WM_ERASEBKGND:

@@ -95,6 +95,34 @@ protected:
     CTestPicker m_picker;
 };
 
+// A theme that counts the paint sessions the watched window ends.
+class CListPaintSessionSpy : public CVzPaintManagerXP
+{
+public:
+    void OnPaintSessionComplete(CWnd* pWnd, LPARAM) override
+    {
+        if (pWnd && pWnd->m_hWnd == m_hWatched)
+            ++m_nSessions;
+    }
+    HWND m_hWatched = nullptr;
+    int m_nSessions = 0;
+};
+
+TEST_F(DatePickerMonthList, EveryPaintOfTheListEndsWithTheThemesPaintSessionHook)
+{
+    auto* pSpy = new CListPaintSessionSpy;
+    g_PaintManagerHolder.SetGlobalTheme(pSpy);
+    struct CDefaultThemeAfter
+    {
+        ~CDefaultThemeAfter() { g_PaintManagerHolder.SetGlobalTheme(nullptr); }
+    } defaultThemeAfter;
+    MakePicker(1, 1, Day(2025, 7, 1));
+    std::unique_ptr<CList> pList = OpenList(7, 2025);
+    pSpy->m_hWatched = pList->m_hWnd;
+    pList->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_GE(pSpy->m_nSessions, 1);
+}
+
 TEST_F(DatePickerMonthList, SevenMonthsAroundTheBlocksMonthAndNoneOutsideTheYears)
 {
     MakePicker(1, 1, Day(2025, 7, 1));

@@ -6,6 +6,7 @@
 
 #include "tests/toolkit/pickers/geo/LLTestWindows.h"
 #include "toolkit/pickers/geo/VzLLMapWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
@@ -351,6 +352,32 @@ TEST_F(LLMapWnd, ShownMarkersStartFromTheCitiesAndPolesAndGoWhenHidden)
     EXPECT_TRUE(m_map.GetMarkers().empty());
     m_map.ModifyOptions(Settings::kOptShowMarkers, 0);
     EXPECT_EQ(m_map.GetMarkers().size(), 76u);
+}
+
+// A theme that counts the paint sessions the map ends.
+class CMapPaintSessionSpy : public CVzPaintManager
+{
+public:
+    void OnPaintSessionComplete(CWnd* pWnd, LPARAM) override
+    {
+        if (pWnd && pWnd->m_hWnd == m_hWatched)
+            ++m_nSessions;
+    }
+    HWND m_hWatched = nullptr;
+    int m_nSessions = 0;
+};
+
+TEST_F(LLMapWnd, EveryPaintEndsWithTheThemesPaintSessionHook)
+{
+    auto* pSpy = new CMapPaintSessionSpy;
+    g_PaintManagerHolder.SetGlobalTheme(pSpy);
+    struct CDefaultThemeAfter
+    {
+        ~CDefaultThemeAfter() { g_PaintManagerHolder.SetGlobalTheme(nullptr); }
+    } defaultThemeAfter;
+    pSpy->m_hWatched = m_map.m_hWnd;
+    m_map.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_GE(pSpy->m_nSessions, 1);
 }
 
 TEST_F(LLMapWnd, Picture)
