@@ -220,6 +220,13 @@ TEST(VzGridCellColor, UndefinedAndSystemColours)
             EXPECT_LE(nChannel, 243);
         }
     }
+    // Equal bounds give the bound itself.
+    EXPECT_EQ(RGB(0, 0, 0), stat_RandomColor(0, 0, 0, 0, 0, 0));
+    for (int i = 0; i < 20; ++i) {
+        const COLORREF colour = stat_RandomColor(10, 10, 0, 256, 5, 6);
+        EXPECT_EQ(10, GetRValue(colour));
+        EXPECT_EQ(5, GetBValue(colour));
+    }
 }
 
 TEST(VzGridCellColor, OrderAndAssign)

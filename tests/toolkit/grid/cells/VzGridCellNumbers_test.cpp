@@ -231,6 +231,9 @@ TEST(VzGridCellNumbers, Fractions)
         cell.AssignVariant(DoubleVariant(row.dValue));
         EXPECT_STREQ(row.pszText, TextOf(cell).GetString()) << row.nKind << " " << row.dValue;
     }
+    EXPECT_EQ(3.0, stat_RoundHalfUp(2.5));
+    EXPECT_EQ(-2.0, stat_RoundHalfUp(-2.5));
+    EXPECT_EQ(2.0, stat_RoundHalfUp(2.49));
     CVzGridCellFraction cell;
     TCHAR szSmall[2];
     EXPECT_EQ(nullptr, cell.FormatFraction(1.5, szSmall, 1));

@@ -5,6 +5,7 @@
 #include "toolkit/grid/cells/colors/VzColorNames.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cwctype>
 #include <map>
 #include <string>
@@ -135,6 +136,14 @@ bool ReadName(const CString& strText, const CString& strSeparator, bool bWithAlp
 }
 
 } // namespace
+
+COLORREF stat_RandomColor(int nRedMin, int nRedMax, int nGreenMin, int nGreenMax, int nBlueMin, int nBlueMax)
+{
+    const auto Channel = [](int nMin, int nMax) {
+        return (BYTE)(nMax != nMin ? nMin + std::rand() % (nMax - nMin) : nMin);
+    };
+    return RGB(Channel(nRedMin, nRedMax), Channel(nGreenMin, nGreenMax), Channel(nBlueMin, nBlueMax));
+}
 
 LPCTSTR VzColorNameOf(COLORREF colour)
 {

@@ -24,6 +24,10 @@ LPCTSTR VzColorNameOf(COLORREF colour);
 // The colour of a lower-case name, or (COLORREF)-1.
 COLORREF VzNamedColorOf(LPCTSTR pszLowerName);
 
+// Each channel from its minimum up to (not including) its maximum, the minimum alone when the two are
+// equal; red in the low byte.
+COLORREF stat_RandomColor(int nRedMin, int nRedMax, int nGreenMin, int nGreenMax, int nBlueMin, int nBlueMax);
+
 CString VzFormatColorText(int nForm, COLORREF colour, const CString& strSeparator);
 // Blanks anywhere are ignored; the colour is written only on success.
 bool VzParseColorText(int nForm, LPCTSTR pszText, const CString& strSeparator, COLORREF& colour);

@@ -5,7 +5,6 @@
 #include "toolkit/grid/cells/text/VzCheckState.h"
 #include "toolkit/grid/cells/numbers/VzNumberText.h"
 
-#include <cstdlib>
 
 IMPLEMENT_SERIAL(CVzGridCellColor, CVzGridCellEx, VERSIONABLE_SCHEMA | CVzGridCellColor::kArchiveSchema)
 
@@ -15,11 +14,6 @@ const LPCTSTR kRandomColorText = _T("Random Color");
 const LPCTSTR kDefaultListSeparator = _T(";");
 constexpr int kListSeparatorMax = 4;
 constexpr int kColorBlockSize = 5;
-
-BYTE RandomChannel(int nMin, int nMax)
-{
-    return (BYTE)(nMax > nMin ? nMin + std::rand() % (nMax - nMin) : nMin);
-}
 
 } // namespace
 
@@ -60,9 +54,7 @@ void CVzGridCellColor::ColorValue::SetSysColorIndex(int nIndex)
 void CVzGridCellColor::ColorValue::SetRandomValue(int nRedMin, int nRedMax, int nGreenMin, int nGreenMax,
                                                   int nBlueMin, int nBlueMax)
 {
-    SetRaw(RGB(RandomChannel(nRedMin, nRedMax), RandomChannel(nGreenMin, nGreenMax),
-               RandomChannel(nBlueMin, nBlueMax)),
-           kPlain);
+    SetRaw(stat_RandomColor(nRedMin, nRedMax, nGreenMin, nGreenMax, nBlueMin, nBlueMax), kPlain);
 }
 
 void CVzGridCellColor::ColorValue::CopyValue(const ColorValue& other)

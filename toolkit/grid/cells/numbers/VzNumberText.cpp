@@ -197,6 +197,12 @@ VzFraction VzApproximateFraction(double dValue, double dTolerance, LONGLONG nLar
     return fraction;
 }
 
+double stat_RoundHalfUp(double x)
+{
+    const double dFloor = std::floor(x);
+    return x - dFloor >= 0.5 ? std::ceil(x) : dFloor;
+}
+
 VzFraction VzFixDenominator(const VzFraction& fraction, LONGLONG nDenominator)
 {
     const bool bNegative = fraction.nWhole < 0 || fraction.nNumerator < 0;
@@ -205,9 +211,7 @@ VzFraction VzFixDenominator(const VzFraction& fraction, LONGLONG nDenominator)
     fixed.nDenominator = nDenominator;
     const double dScaled = (double)nDenominator * (double)std::llabs(fraction.nNumerator) /
                            (double)(fraction.nDenominator ? fraction.nDenominator : 1);
-    fixed.nNumerator = (LONGLONG)std::floor(dScaled);
-    if (dScaled - std::floor(dScaled) >= 0.5)
-        ++fixed.nNumerator;
+    fixed.nNumerator = (LONGLONG)stat_RoundHalfUp(dScaled);
     // No carry: 0.9 in halves shows as 2/2, which tells the reader the value was rounded up to a whole.
     if (bNegative && (fixed.nWhole || fixed.nNumerator))
         Negate(fixed.nWhole ? fixed.nWhole : fixed.nNumerator);

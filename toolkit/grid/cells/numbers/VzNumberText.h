@@ -38,6 +38,8 @@ struct VzFraction
 // Continued-fraction approximation: within the tolerance, or with denominators up to the largest
 // (0: no limit). A numerator equal to its denominator becomes one more whole.
 VzFraction VzApproximateFraction(double dValue, double dTolerance, LONGLONG nLargestDenominator);
+// floor(x), or ceil(x) when the part above the floor is at least one half (-2.5 gives -2).
+double stat_RoundHalfUp(double x);
 // The same fraction on a fixed denominator, rounded half up; a full numerator stays a fraction (2/2).
 VzFraction VzFixDenominator(const VzFraction& fraction, LONGLONG nDenominator);
 // "2  1/2", "-1/2", "3" or "0".
