@@ -10,6 +10,7 @@
 #include "toolkit/paint/themes/VzPaintManagerXP.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
+#include "toolkit/core/images/VzBitmap.h"
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
 
@@ -128,6 +129,42 @@ struct FrameTheme
     MakeTheme make;
     bool bRoundButton;
 };
+
+// On glass the first release and the 2010 looks draw the frame's small icon at the caption's left; the
+// second release does not.
+TEST_F(RibbonFramePaint, TheGlassCaptionShowsTheFramesIconInTheLooksThatHaveIt)
+{
+    const struct
+    {
+        const char* name;
+        MakeTheme make;
+        bool icon;
+    } rows[] = {
+        {"first release", Maker<CVzPaintManagerOffice2007_R1>(), true},
+        {"Luna blue", Maker<CVzPaintManagerOffice2007_R2_LunaBlue>(), false},
+        {"2010 Blue", Maker<CVzPaintManagerOffice2010_R2_Blue>(), true},
+    };
+    constexpr COLORREF kIconColour = RGB(250, 0, 0);
+    const int cx = ::GetSystemMetrics(SM_CXSMICON), cy = ::GetSystemMetrics(SM_CYSMICON);
+    CVzBitmap image;
+    ASSERT_TRUE(image.CreateFilled(kIconColour, SIZE{cx, cy}));
+    const HICON hIcon = image.CreateHIcon(false);
+    ASSERT_TRUE(hIcon);
+    for (const auto& row : rows) {
+        OpenIn(row.make());
+        CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+        m_pFrame->SetIcon(hIcon, FALSE);
+        constexpr int kCaptionHeight = 26;
+        PaintTest::Surface surface(400, kCaptionHeight);
+        pTheme->PaintRibbonFrameCaption(surface.Dc(), true, 300, true, RECT{60, 0, 380, kCaptionHeight}, L"Title",
+                                        &Bar(), 0);
+        const int x = ::GetSystemMetrics(SM_CXFRAME) + cx / 2, y = (kCaptionHeight - cy) / 2 + cy / 2;
+        EXPECT_EQ(surface.Pixel(x, y) == kIconColour, row.icon && !pTheme->IsHighContrast()) << row.name;
+        m_pFrame->SetIcon(nullptr, FALSE);
+        Close();
+    }
+    ::DestroyIcon(hIcon);
+}
 
 class RibbonFramePaintInTheme : public RibbonFramePaint, public testing::WithParamInterface<FrameTheme>
 {

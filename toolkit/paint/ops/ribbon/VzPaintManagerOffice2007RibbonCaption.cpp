@@ -25,6 +25,34 @@ constexpr UINT kGlassTextFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NO
 constexpr DWORD kCaptionGlassBufferFlags = 169;
 // The quick access separator on glass: a dark line and a light one beside it.
 constexpr COLORREF kGlassSeparatorDark = RGB(0x40, 0x40, 0x40), kGlassSeparatorLight = RGB(0x80, 0x80, 0x80);
+// GetRibbonFamily's answer for the second and third Office 2007 releases.
+constexpr int kSecondReleaseFamily = 0;
+
+// The first release and the 2010 looks show the frame's small icon at the left of a glass caption (at
+// its right in a mirrored frame), after the frame's border, centred vertically.
+void PaintGlassCaptionIcon(CDC& dc, const RECT& rcCaption, HWND hWndFrame)
+{
+    if (!hWndFrame)
+        return;
+    auto hIcon = reinterpret_cast<HICON>(::SendMessageW(hWndFrame, WM_GETICON, ICON_SMALL, 0));
+    if (!hIcon)
+        hIcon = reinterpret_cast<HICON>(::SendMessageW(hWndFrame, WM_GETICON, ICON_BIG, 0));
+    if (!hIcon)
+        hIcon = reinterpret_cast<HICON>(::GetClassLongPtrW(hWndFrame, GCLP_HICONSM));
+    if (!hIcon)
+        hIcon = reinterpret_cast<HICON>(::GetClassLongPtrW(hWndFrame, GCLP_HICON));
+    if (!hIcon)
+        return;
+    const int cx = ::GetSystemMetrics(SM_CXSMICON), cy = ::GetSystemMetrics(SM_CYSMICON);
+    int x = ::GetSystemMetrics(SM_CXFRAME);
+    if (Frame::IsRightToLeft(hWndFrame)) {
+        RECT rcWindow;
+        ::GetWindowRect(hWndFrame, &rcWindow);
+        x = (rcWindow.right - rcWindow.left) - x - cx;
+    }
+    const int y = rcCaption.top + (rcCaption.bottom - rcCaption.top - cy) / 2;
+    ::DrawIconEx(dc.m_hDC, x, y, hIcon, cx, cy, 0, nullptr, DI_NORMAL);
+}
 
 bool IsKeyPixel(const RGBQUAD& pixel, COLORREF key)
 {
@@ -222,8 +250,11 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonFrameCaption(CDC& dc, bool bActi
     CRect rcRight(0, 0, 0, 0);
     if (!bR3 || !pBar || Frame::IsMinimized(pBar))
         rcRight = PaintRibbonCaptionQuickAccessSkins(dc, bActive, nCaptionWidth, bGlass, bMaximized, pBar);
-    if (bGlass && !strCaption.IsEmpty() && !::IsRectEmpty(&rcCaption))
+    if (bGlass && !strCaption.IsEmpty() && !::IsRectEmpty(&rcCaption)) {
+        if (GetRibbonFamily() != kSecondReleaseFamily)
+            PaintGlassCaptionIcon(dc, rcCaption, Frame::FrameOf(pBar));
         PaintRibbonGlassCaptionText(dc, bActive, nCaptionWidth, rcCaption, strCaption, pBar, bMaximized);
+    }
     if (pBar && Frame::IsFrameHosted(pBar) && Frame::IsMinimized(pBar) && HasRibbonQuickAccessSeparator())
         PaintRibbonCaptionSeparator(dc, bGlass, bMaximized, rcRight, pBar);
 }
