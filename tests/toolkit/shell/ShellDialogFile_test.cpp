@@ -338,6 +338,24 @@ TEST_F(ShellDialogFileTest, AShortcutResultIsItsTarget)
     }
 }
 
+// A path exists when anything on disk matches it, a mask included; only a shortcut has a target.
+TEST_F(ShellDialogFileTest, PathsAndShortcutsAreLookedUpOnDisk)
+{
+    ASSERT_TRUE(folder.MakeShortcut(_T("to-b.lnk"), _T("b.txt")));
+    EXPECT_TRUE(CVzShellDialogFile::stat_PathExists(folder.PathOf(_T("b.txt"))));
+    EXPECT_TRUE(CVzShellDialogFile::stat_PathExists(folder.PathOf(_T("*.txt"))));
+    EXPECT_FALSE(CVzShellDialogFile::stat_PathExists(folder.PathOf(_T("none.txt"))));
+    EXPECT_FALSE(CVzShellDialogFile::stat_PathExists(_T("")));
+    // The shell's link object needs COM on the thread, as the dialog has it while it runs.
+    const HRESULT hrCom = ::CoInitialize(nullptr);
+    WCHAR szTarget[MAX_PATH] = {};
+    EXPECT_TRUE(CVzShellDialogFile::stat_ResolveShortcut(nullptr, folder.PathOf(_T("to-b.lnk")), szTarget, MAX_PATH));
+    EXPECT_EQ(folder.PathOf(_T("b.txt")).CompareNoCase(szTarget), 0) << CStringA(szTarget).GetString();
+    EXPECT_FALSE(CVzShellDialogFile::stat_ResolveShortcut(nullptr, folder.PathOf(_T("b.txt")), szTarget, MAX_PATH));
+    if (SUCCEEDED(hrCom))
+        ::CoUninitialize();
+}
+
 TEST_F(ShellDialogFileTest, TheListFollowsTheTreeOnceItsCaretRests)
 {
     CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);

@@ -152,8 +152,11 @@ public:
     // a name typed twice is kept once.
     static void SplitNames(const CString& strText, CMapStringToString& names);
     static bool stat_IsFolderOrAllFilesMask(LPCTSTR lpszPath);
-    // The target of a shortcut file; false when the path is no shortcut or cannot be resolved.
-    bool ResolveShortcut(const CString& strPath, CString& strTarget) const;
+    // Whether a file or folder matches the path.
+    static bool stat_PathExists(LPCTSTR lpszPath);
+    // The target of a shortcut file, resolved with the dialog as owner of any question, into the
+    // buffer; false when the path is no shortcut or cannot be resolved.
+    static bool stat_ResolveShortcut(CWnd* pDialog, LPCTSTR lpszPath, LPWSTR lpszTarget, int nTargetSize);
 
     // ---- Navigation and buttons ----
     virtual void NavigateBack();

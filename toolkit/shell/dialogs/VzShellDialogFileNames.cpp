@@ -7,6 +7,7 @@
 //   ---- Shortcuts ----
 #include "toolkit/shell/dialogs/VzShellDialogFile.h"
 
+#include <io.h>
 #include <shlobj.h>
 #include <shobjidl.h>
 
@@ -14,11 +15,6 @@
 
 namespace {
 const LPCTSTR kTrimBlanks = _T(" \r\n\t");
-
-bool PathExists(const CString& strPath)
-{
-    return !strPath.IsEmpty() && ::GetFileAttributesW(strPath) != INVALID_FILE_ATTRIBUTES;
-}
 
 bool IsFolderPath(const CString& strPath)
 {
@@ -101,7 +97,7 @@ void CVzShellDialogFile::SplitNames(const CString& strText, CMapStringToString& 
 bool CVzShellDialogFile::AddExistingResult(const CString& strPath)
 {
     // Wildcards are never results: such text is a mask, not a name.
-    if (strPath.FindOneOf(_T("*?")) >= 0 || !PathExists(strPath) || IsFolderPath(strPath))
+    if (strPath.FindOneOf(_T("*?")) >= 0 || !stat_PathExists(strPath) || IsFolderPath(strPath))
         return false;
     m_arrResultPaths.Add(strPath);
     const CVzPIDL pidl(strPath, m_hWnd);
@@ -366,11 +362,25 @@ bool CVzShellDialogFile::OnEnterInNameEdit()
 
 // ---- Shortcuts ----
 
-bool CVzShellDialogFile::ResolveShortcut(const CString& strPath, CString& strTarget) const
+bool CVzShellDialogFile::stat_PathExists(LPCTSTR lpszPath)
+{
+    if (lpszPath == nullptr || *lpszPath == 0)
+        return false;
+    _wfinddata_t data;
+    const intptr_t hFind = ::_wfindfirst(lpszPath, &data);
+    if (hFind == -1)
+        return false;
+    ::_findclose(hFind);
+    return true;
+}
+
+bool CVzShellDialogFile::stat_ResolveShortcut(CWnd* pDialog, LPCTSTR lpszPath, LPWSTR lpszTarget,
+                                              int nTargetSize)
 {
     SHFILEINFOW info{};
     info.dwAttributes = SFGAO_LINK;
-    if (strPath.IsEmpty() || ::SHGetFileInfoW(strPath, 0, &info, sizeof(info), SHGFI_ATTRIBUTES | SHGFI_ATTR_SPECIFIED) == 0 ||
+    if (lpszPath == nullptr || *lpszPath == 0 || lpszTarget == nullptr || nTargetSize < 1 ||
+        ::SHGetFileInfoW(lpszPath, 0, &info, sizeof(info), SHGFI_ATTRIBUTES | SHGFI_ATTR_SPECIFIED) == 0 ||
         !(info.dwAttributes & SFGAO_LINK))
         return false;
     IShellLinkW* pLink = nullptr;
@@ -380,12 +390,10 @@ bool CVzShellDialogFile::ResolveShortcut(const CString& strPath, CString& strTar
     bool bResolved = false;
     IPersistFile* pFile = nullptr;
     if (SUCCEEDED(pLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&pFile)))) {
-        WCHAR szTarget[MAX_PATH] = {};
-        if (SUCCEEDED(pFile->Load(strPath, 0)) && SUCCEEDED(pLink->Resolve(m_hWnd, SLR_ANY_MATCH)) &&
-            SUCCEEDED(pLink->GetPath(szTarget, MAX_PATH, nullptr, 0)) && szTarget[0] != 0) {
-            strTarget = szTarget;
-            bResolved = true;
-        }
+        lpszTarget[0] = 0;
+        bResolved = SUCCEEDED(pFile->Load(lpszPath, 0)) &&
+                    SUCCEEDED(pLink->Resolve(pDialog->GetSafeHwnd(), SLR_ANY_MATCH)) &&
+                    SUCCEEDED(pLink->GetPath(lpszTarget, nTargetSize, nullptr, 0)) && lpszTarget[0] != 0;
         pFile->Release();
     }
     pLink->Release();
@@ -398,15 +406,15 @@ void CVzShellDialogFile::ResolveShortcutResults()
         return;
     for (INT_PTR i = 0; i < m_arrSelectedPidls.GetCount(); ++i) {
         CVzPIDL* pPidl = m_arrSelectedPidls.GetAt(i);
-        CString strTarget;
+        WCHAR szTarget[MAX_PATH] = {};
         CVzPIDL pidlTarget;
-        if (pPidl != nullptr && ResolveShortcut(pPidl->GetFileSystemPath(), strTarget) &&
-            pidlTarget.ParseFromPath(strTarget, m_hWnd))
+        if (pPidl != nullptr && stat_ResolveShortcut(this, pPidl->GetFileSystemPath(), szTarget, MAX_PATH) &&
+            pidlTarget.ParseFromPath(szTarget, m_hWnd))
             *pPidl = pidlTarget;
     }
     for (INT_PTR i = 0; i < m_arrResultPaths.GetSize(); ++i) {
-        CString strTarget;
-        if (ResolveShortcut(m_arrResultPaths[i], strTarget))
-            m_arrResultPaths[i] = strTarget;
+        WCHAR szTarget[MAX_PATH] = {};
+        if (stat_ResolveShortcut(this, m_arrResultPaths[i], szTarget, MAX_PATH))
+            m_arrResultPaths[i] = szTarget;
     }
 }
