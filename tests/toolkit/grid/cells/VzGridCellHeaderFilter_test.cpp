@@ -116,6 +116,18 @@ TEST(VzGridCellHeaderFilter, ValueList)
     EXPECT_TRUE(filter.IsTextFilteredOut(_T("3")));
 }
 
+// Values sort by their code units, not by the locale: capitals first.
+TEST(VzGridCellHeaderFilter, ValuesSortByCodeUnits)
+{
+    EXPECT_EQ(-1, CompareStringsForSort(_T("B"), _T("a")));
+    EXPECT_EQ(1, CompareStringsForSort(_T("a"), _T("B")));
+    EXPECT_EQ(0, CompareStringsForSort(_T("x"), _T("x")));
+    CVzSortedStringArray values;
+    values.Insert(_T("a"));
+    values.Insert(_T("B"));
+    EXPECT_EQ(CString(_T("B")), values.GetAt(0));
+}
+
 TEST(VzGridCellHeaderFilter, EmptyAndResetKeepTheOfferedValues)
 {
     FilterFixture fixture;

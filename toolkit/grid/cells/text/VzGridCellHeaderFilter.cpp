@@ -121,7 +121,7 @@ int CVzGridCellHeaderFilter::Compare(const CVzGridCell& other, DWORD dwStyleMask
     if (const auto* pFilter = dynamic_cast<const CVzGridCellHeaderFilter*>(&other)) {
         for (int i = 0; i < kConditionCount; ++i)
             if (const int nOrder =
-                    CVzSortedStringArray::stat_CompareOrdinal(m_conditions[i], pFilter->m_conditions[i]))
+                    CompareStringsForSort(m_conditions[i], pFilter->m_conditions[i]))
                 return nOrder;
         if (const int nOrder = m_selected.Compare(pFilter->m_selected))
             return nOrder;

@@ -269,7 +269,7 @@ bool CVzGridCellHeaderFilter::BuildFilterMenu(CVzPopupMenuWnd& menu, GridCellEve
 
 bool CVzGridCellHeaderFilter::OnConditionEditChanged(CEdit* pField, LPCTSTR pszOld, LPCTSTR pszNew)
 {
-    if (CVzSortedStringArray::stat_CompareOrdinal(pszOld, pszNew) != 0)
+    if (CompareStringsForSort(pszOld, pszNew) != 0)
         SetConditionText(pField, pszNew, false);
     return true;
 }

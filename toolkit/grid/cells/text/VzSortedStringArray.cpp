@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-int CVzSortedStringArray::stat_CompareOrdinal(LPCTSTR pszLeft, LPCTSTR pszRight)
+int CompareStringsForSort(LPCTSTR pszLeft, LPCTSTR pszRight)
 {
     const int nOrder = ::wcscmp(pszLeft ? pszLeft : L"", pszRight ? pszRight : L"");
     return nOrder < 0 ? -1 : nOrder > 0 ? 1 : 0;
@@ -12,20 +12,20 @@ size_t CVzSortedStringArray::LowerBound(LPCTSTR pszText) const
 {
     const auto it =
         std::lower_bound(m_items.begin(), m_items.end(), pszText,
-                         [](const CString& item, LPCTSTR psz) { return stat_CompareOrdinal(item, psz) < 0; });
+                         [](const CString& item, LPCTSTR psz) { return CompareStringsForSort(item, psz) < 0; });
     return size_t(it - m_items.begin());
 }
 
 int CVzSortedStringArray::Find(LPCTSTR pszText) const
 {
     const size_t nAt = LowerBound(pszText);
-    return nAt < m_items.size() && stat_CompareOrdinal(m_items[nAt], pszText) == 0 ? int(nAt) : -1;
+    return nAt < m_items.size() && CompareStringsForSort(m_items[nAt], pszText) == 0 ? int(nAt) : -1;
 }
 
 bool CVzSortedStringArray::Insert(LPCTSTR pszText)
 {
     const size_t nAt = LowerBound(pszText);
-    if (nAt < m_items.size() && stat_CompareOrdinal(m_items[nAt], pszText) == 0)
+    if (nAt < m_items.size() && CompareStringsForSort(m_items[nAt], pszText) == 0)
         return false;
     m_items.insert(m_items.begin() + ptrdiff_t(nAt), CString(pszText ? pszText : _T("")));
     return true;
@@ -45,7 +45,7 @@ int CVzSortedStringArray::Compare(const CVzSortedStringArray& other) const
     if (m_items.size() != other.m_items.size())
         return m_items.size() < other.m_items.size() ? -1 : 1;
     for (size_t i = 0; i < m_items.size(); ++i)
-        if (const int nOrder = stat_CompareOrdinal(m_items[i], other.m_items[i]))
+        if (const int nOrder = CompareStringsForSort(m_items[i], other.m_items[i]))
             return nOrder;
     return 0;
 }

@@ -7,6 +7,9 @@
 
 #include <vector>
 
+// Ordinal order of two texts (UTF-16 units, case-sensitive, no locale; null as empty): -1, 0 or 1.
+int CompareStringsForSort(LPCTSTR pszLeft, LPCTSTR pszRight);
+
 class CVzSortedStringArray
 {
 public:
@@ -25,9 +28,6 @@ public:
     // -1, 0 or 1: count first, then the texts one by one.
     int Compare(const CVzSortedStringArray& other) const;
     bool operator==(const CVzSortedStringArray& other) const { return m_items == other.m_items; }
-
-    // Ordinal order of two texts: -1, 0 or 1.
-    static int stat_CompareOrdinal(LPCTSTR pszLeft, LPCTSTR pszRight);
 
 private:
     // The first position whose text does not come before the given one.
