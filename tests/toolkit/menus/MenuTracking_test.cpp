@@ -493,6 +493,89 @@ TEST_F(MenuTrackingTest, ARootMenuJoinedToItsButtonCastsTheButtonsShadowBesideTh
     ExpectClosedWithout("closing the joined menu");
 }
 
+namespace {
+
+// Whether window A lies above window B in the z-order.
+bool IsAbove(HWND hWndA, HWND hWndB)
+{
+    for (HWND hWnd = ::GetWindow(hWndA, GW_HWNDNEXT); hWnd; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT))
+        if (hWnd == hWndB)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(MenuTrackingTest, AClickIntoACustomizedMenuBringsItsOpenChainUpWithEachSubMenuAboveItsParent)
+{
+    CVzPopupMenuWnd menu;
+    ASSERT_TRUE(MenuTest::LoadTestMenuUnbound(menu, m_owner.GetSafeHwnd()));
+    ASSERT_TRUE(menu.TrackPopupMenuEx(CVzPopupMenuWnd::TPMX_CUSTOMIZE_MODE, kMenuAt.x, kMenuAt.y));
+    menu.TrackItem(kExport, true, true, false, false);
+    CVzPopupMenuWnd* pSub = menu.ItemGetSubMenu(kExport);
+    ASSERT_TRUE(pSub && pSub->GetSafeHwnd() && pSub->IsWindowVisible());
+    // A window over both menus; the click goes to the parent menu.
+    const HWND hWndOver = ::CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP | WS_VISIBLE, kMenuAt.x,
+                                            kMenuAt.y, 300, 300, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hWndOver, nullptr);
+    ASSERT_TRUE(IsAbove(hWndOver, menu.GetSafeHwnd()));
+    EXPECT_EQ(menu.SendMessage(WM_MOUSEACTIVATE, WPARAM(m_owner.GetSafeHwnd()), MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
+              MA_NOACTIVATE);
+    EXPECT_TRUE(IsAbove(pSub->GetSafeHwnd(), menu.GetSafeHwnd()));
+    EXPECT_TRUE(IsAbove(menu.GetSafeHwnd(), hWndOver));
+    ::DestroyWindow(hWndOver);
+    menu.CloseMenuTree(false);
+    menu.DestroyWindow();
+}
+
+namespace {
+
+// A thread of its own that lets a tear-off record pump its waiting message and notes its idle calls;
+// its idle work wants two more rounds after the first.
+class CIdleNotingThread : public CWinThread
+{
+public:
+    CIdleNotingThread(CVzPopupMenuWnd& menu, bool bRunIdle) : m_menu(menu), m_bRunIdle(bRunIdle)
+    {
+        m_bAutoDelete = FALSE;
+    }
+    BOOL InitInstance() override
+    {
+        CVzPopupMenuWnd::TEAROFFNOTIFICATON tearOff(&m_menu, POINT{});
+        ::PostThreadMessage(::GetCurrentThreadId(), WM_NULL, 0, 0);
+        tearOff.PumpPendingMessages(m_bRunIdle);
+        MSG msg;
+        m_bQueueEmpty = !::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
+        return FALSE;
+    }
+    BOOL OnIdle(LONG lCount) override
+    {
+        m_counts.push_back(lCount);
+        return lCount < 2;
+    }
+
+    CVzPopupMenuWnd& m_menu;
+    const bool m_bRunIdle;
+    bool m_bQueueEmpty = false;
+    std::vector<LONG> m_counts;
+};
+
+} // namespace
+
+TEST(MenuTearOffPump, ThePumpEmptiesTheQueueAndRunsTheIdleWorkOnlyWhenAsked)
+{
+    CVzPopupMenuWnd menu;
+    for (const bool bRunIdle : {false, true}) {
+        SCOPED_TRACE(bRunIdle ? "with idle work" : "without idle work");
+        CIdleNotingThread thread(menu, bRunIdle);
+        ASSERT_TRUE(thread.CreateThread());
+        ASSERT_EQ(::WaitForSingleObject(thread.m_hThread, 30000), WAIT_OBJECT_0) << "the pumping thread ended";
+        EXPECT_TRUE(thread.m_bQueueEmpty);
+        const std::vector<LONG> expected = bRunIdle ? std::vector<LONG>{0, 1, 2} : std::vector<LONG>{};
+        EXPECT_EQ(thread.m_counts, expected);
+    }
+}
+
 TEST_F(MenuTrackingTest, ABarOwnedMenuFadesOutAfterItsCommandButNotAfterCancelMode)
 {
     const int nOldStepTime = CVzPopupMenuWnd::g_FadeOutStepTime;

@@ -270,6 +270,13 @@ LRESULT CVzPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ACTIVATEAPP:
         OnActivateApp();
         return 0;
+    case WM_MOUSEACTIVATE:
+        // A click into a customized menu brings its whole open chain up, each sub-menu above its parent.
+        if (IsCustomizeMode()) {
+            RepaintSubMenuChain();
+            return MA_NOACTIVATE;
+        }
+        break;
     case WM_SHOWWINDOW: {
         const LRESULT lResult = CVzPopupBaseWnd::WindowProc(message, wParam, lParam);
         if (wParam && IsCustomizeMode())

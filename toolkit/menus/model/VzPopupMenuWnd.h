@@ -281,7 +281,11 @@ public:
     virtual bool EndTracking(UINT nCmdId, HWND hWndTarget = nullptr);
     CVzPopupMenuWnd* FindRootMenu();
     void ShowSubMenuChain(int nCmdShow);
+    // Puts the menu above the window (above all others when none) and each parent just behind its
+    // child, repainting each.
     void RepaintWithParents(HWND hWndAfter = nullptr);
+    // The same from the deepest open sub-menu whose window is visible.
+    void RepaintSubMenuChain();
 
     // ---- Input from the site's hooks (track/) ----
     virtual bool HandleMouseWheel(UINT message, const MOUSEHOOKSTRUCT* pData, bool& bPassOn);

@@ -234,7 +234,7 @@ void CVzPopupMenuWnd::TEAROFFNOTIFICATON::FloatBarAt(CVzControlBar& bar, POINT p
     }
 }
 
-void CVzPopupMenuWnd::TEAROFFNOTIFICATON::PumpPendingMessages()
+void CVzPopupMenuWnd::TEAROFFNOTIFICATON::PumpPendingMessages(bool bRunIdle)
 {
     // Removing by peeking: the hooks swallow most input now, and a blocking read would wait behind it.
     MSG msg;
@@ -254,6 +254,12 @@ void CVzPopupMenuWnd::TEAROFFNOTIFICATON::PumpPendingMessages()
             ::DispatchMessage(&msg);
         }
     }
+    if (!bRunIdle)
+        return;
+    CWinThread* pThread = AfxGetThread();
+    LONG nCount = 0;
+    while (pThread && pThread->OnIdle(nCount))
+        ++nCount;
 }
 
 bool CVzPopupMenuWnd::TEAROFFNOTIFICATON::OnInputMessage(UINT message)

@@ -43,6 +43,11 @@ struct CVzPopupMenuWnd::TEAROFFNOTIFICATON : public CVzHookSink
     virtual bool OnHookKey();
     bool OnHookWndMsg(LRESULT& lResult, HWND hWndHooked, UINT nMessage, WPARAM& wParam, LPARAM& lParam) override;
 
+    // Dispatches the waiting messages; a quit request ends the tear-off and is posted again so that the
+    // application still ends. With bRunIdle the thread's idle processing runs afterwards until it wants
+    // no more.
+    void PumpPendingMessages(bool bRunIdle = false);
+
     // Chosen by the receiver of the stage-0 notification; null until then.
     HWND m_hWndTarget = nullptr;
     HWND m_hWndMenu = nullptr;
@@ -66,9 +71,6 @@ private:
     void FloatBarAt(CVzControlBar& bar, POINT ptCursor);
     // Lets the menus of the chain paint their bitmap shadows again over what is now beneath them.
     void RefreshShadows();
-    // Dispatches the waiting messages; a quit request ends the tear-off and is posted again so that the
-    // application still ends.
-    void PumpPendingMessages();
     // Input met in the queue goes to the hook handlers; true when one took it.
     bool OnInputMessage(UINT message);
 };

@@ -390,14 +390,31 @@ void CVzPopupMenuWnd::ShowSubMenuChain(int nCmdShow)
 
 void CVzPopupMenuWnd::RepaintWithParents(HWND hWndAfter)
 {
+    // The window placed first goes right behind the one above the given window.
+    HWND hWndAbove = hWndAfter ? ::GetWindow(hWndAfter, GW_HWNDPREV) : nullptr;
+    if (!hWndAbove)
+        hWndAbove = (GetExStyle() & WS_EX_TOPMOST) ? HWND_TOPMOST : HWND_TOP;
     for (CVzPopupMenuWnd* pMenu = this; pMenu; pMenu = pMenu->m_pParentMenu) {
         if (!pMenu->IsAlive())
             continue;
-        ::SetWindowPos(pMenu->m_hWnd, hWndAfter ? hWndAfter : HWND_TOPMOST, 0, 0, 0, 0,
-                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ::SetWindowPos(pMenu->m_hWnd, hWndAbove, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         pMenu->Invalidate(FALSE);
         pMenu->UpdateWindow();
+        hWndAbove = pMenu->m_hWnd;
     }
+}
+
+void CVzPopupMenuWnd::RepaintSubMenuChain()
+{
+    CVzPopupMenuWnd* pDeepest = this;
+    for (;;) {
+        const int i = pDeepest->m_nCurrentIndex;
+        CVzPopupMenuWnd* pSub = pDeepest->IsIndexValid(i) ? pDeepest->m_arrItems[i].m_pSubMenu : nullptr;
+        if (!pSub || !pSub->m_hWnd || !pSub->IsWindowVisible())
+            break;
+        pDeepest = pSub;
+    }
+    pDeepest->RepaintWithParents();
 }
 
 // ---- Static helpers ----
