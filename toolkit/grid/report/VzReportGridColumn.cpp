@@ -16,7 +16,7 @@ namespace {
 constexpr int kSeparatorTop = 2, kSeparatorBottom = 4;
 constexpr COLORREF kSeparatorDark = RGB(172, 168, 153), kSeparatorLight = RGB(255, 255, 255);
 // Paint flags that leave the header to the inherited painter, and those that paint for the grid.
-constexpr DWORD kPaintSpecial = 0xC00, kPaintNoHook = 0x1C80, kPaintForGrid = 0x200;
+constexpr DWORD kPaintSpecial = 0xC00, kPaintNoHook = 0x1C80, kPaintForGrid = 0x200, kPaintPressedRow = 0x100;
 // The skinnable theme paints report column backgrounds itself.
 constexpr UINT kIdsSkinThemeName = 29769;
 
@@ -198,7 +198,9 @@ bool CVzReportGridColumn::PaintBackground(CDC& dc, const GridCellPlace& place)
 
 void CVzReportGridColumn::PaintSortArrow(CDC& dc, const GridCellPlace& place, const CRect& rcArrow)
 {
-    if ((place.dwPaintFlags & (kPaintSpecial | kPaintForGrid)) || !(GetStyle() & kStyleSorted))
+    const DWORD f = place.dwPaintFlags;
+    if ((f & (kPaintSpecial | kPaintForGrid)) || !dc.RectVisible(rcArrow) || !(GetStyle() & kStyleSorted) ||
+        ((GetStyleEx() & kVzCellStyleExNoOuterSortArrow) && (f & kPaintPressedRow)))
         return;
     if (PaintsThemed() &&
         g_PaintManagerHolder.GetPaintManager()->PaintReportSortArrow(dc, rcArrow, !(GetStyle() & kStyleSortedDescending),

@@ -176,6 +176,68 @@ private:
     UINT m_nName;
 };
 
+// A theme that counts the sort arrows it is asked to paint.
+class CSortArrowTheme : public CVzPaintManager
+{
+public:
+    bool PaintReportSortArrow(CDC&, const RECT&, bool, CObject*, LPARAM) override
+    {
+        ++m_nAsked;
+        return true;
+    }
+    int m_nAsked = 0;
+};
+
+// The column's guards come before the theme: a hidden rectangle, or an arrow its cell keeps off a pressed
+// row, is not asked for.
+TEST_F(ReportRowsTest, TheThemeIsAskedForASortArrowOnlyPastTheColumnsGuards)
+{
+    ASSERT_TRUE(Grid().SetSortOrder(Order({L"+Name"}, 0), true, true));
+    CVzReportGridColumn* pColumn = Column(L"Name");
+    ASSERT_TRUE(pColumn->GetStyle() & CVzReportGridColumn::kStyleSorted);
+    struct CDefaultThemeAfter
+    {
+        ~CDefaultThemeAfter() { g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManager); }
+    } defaultThemeAfter;
+    Grid().ModifyExStyle(CVzGridWnd::kExThemeFirst, 0, false);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CBitmap bitmap;
+    {
+        CClientDC screen(nullptr);
+        ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 40, 20));
+    }
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    const struct
+    {
+        const char* pszCase;
+        CRect rcArrow;
+        DWORD dwStyleEx, dwPaintFlags;
+        bool bAsked;
+    } cases[] = {
+        {"visible", CRect(10, 5, 20, 15), 0, 0, true},
+        {"outside the device context", CRect(100, 5, 110, 15), 0, 0, false},
+        {"kept off a pressed row", CRect(10, 5, 20, 15), kVzCellStyleExNoOuterSortArrow, 0x100, false},
+        {"kept off, row not pressed", CRect(10, 5, 20, 15), kVzCellStyleExNoOuterSortArrow, 0, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.pszCase);
+        auto* pTheme = new CSortArrowTheme;
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+        pColumn->ModifyStyleEx(test.dwStyleEx, kVzCellStyleExNoOuterSortArrow & ~test.dwStyleEx);
+        GridCellPlace place;
+        place.pGrid = &Grid();
+        place.nRowType = -1;
+        place.rcCell = place.rcVisible = CRect(0, 0, 40, 20);
+        place.dwPaintFlags = test.dwPaintFlags;
+        pColumn->PaintSortArrow(dc, place, test.rcArrow);
+        EXPECT_EQ(pTheme->m_nAsked, test.bAsked ? 1 : 0);
+    }
+    pColumn->ModifyStyleEx(0, kVzCellStyleExNoOuterSortArrow);
+    Grid().ModifyExStyle(0, CVzGridWnd::kExThemeFirst, false);
+    dc.SelectObject(pOld);
+}
+
 // Only the skinnable theme, and only for a grid that paints themed outside the print and drag passes,
 // paints a column's header background first.
 TEST_F(ReportRowsTest, TheSkinnableThemePaintsColumnBackgroundsFirst)
