@@ -231,6 +231,25 @@ TEST(VzGridCellNumbers, Fractions)
         cell.AssignVariant(DoubleVariant(row.dValue));
         EXPECT_STREQ(row.pszText, TextOf(cell).GetString()) << row.nKind << " " << row.dValue;
     }
+    // The approximations themselves: a maximum of 0 stands for the tolerance form.
+    const struct
+    {
+        double x;
+        LONGLONG nMax, nWhole, nNumerator, nDenominator;
+    } approximations[] = {
+        {0.75, 0, 0, 3, 4},   {2.5, 0, 2, 1, 2},    {-0.25, 0, 0, -1, 4}, {-1.5, 0, -1, 1, 2},
+        {0.333333, 9, 0, 1, 3}, {0.1234, 9, 0, 1, 8}, {0.9999999999999999, 0, 1, 0, 0},
+    };
+    for (const auto& a : approximations) {
+        LONGLONG nWhole = 99, nNumerator = 99, nDenominator = 99;
+        if (a.nMax)
+            stat_ApproximateFractionMaxDen(a.x, nWhole, nNumerator, nDenominator, a.nMax);
+        else
+            stat_ApproximateFractionTolerance(a.x, nWhole, nNumerator, nDenominator, 1e-14);
+        EXPECT_EQ(a.nWhole, nWhole) << a.x;
+        EXPECT_EQ(a.nNumerator, nNumerator) << a.x;
+        EXPECT_EQ(a.nDenominator, nDenominator) << a.x;
+    }
     EXPECT_EQ(3.0, stat_RoundHalfUp(2.5));
     EXPECT_EQ(-2.0, stat_RoundHalfUp(-2.5));
     EXPECT_EQ(2.0, stat_RoundHalfUp(2.49));

@@ -13,8 +13,6 @@ constexpr LONGLONG kDefaultLargestDenominator = 999;
 LONGLONG LargestDenominator(int nKind)
 {
     switch (nKind) {
-    case CVzGridCellFraction::kBest:
-        return 0;
     case CVzGridCellFraction::kUpTo1Digit:
         return 9;
     case CVzGridCellFraction::kUpTo2Digits:
@@ -56,8 +54,13 @@ LPTSTR CVzGridCellFraction::FormatFraction(double dValue, LPTSTR pszBuffer, int 
 {
     if (!pszBuffer || nSize < 2)
         return nullptr;
-    VzFraction fraction = VzApproximateFraction(dValue, m_nKind == kBest ? kBestTolerance : 0.0,
-                                                LargestDenominator(m_nKind));
+    VzFraction fraction;
+    if (m_nKind == kBest)
+        stat_ApproximateFractionTolerance(dValue, fraction.nWhole, fraction.nNumerator, fraction.nDenominator,
+                                          kBestTolerance);
+    else
+        stat_ApproximateFractionMaxDen(dValue, fraction.nWhole, fraction.nNumerator, fraction.nDenominator,
+                                       LargestDenominator(m_nKind));
     if (const LONGLONG nFixed = FixedDenominator(m_nKind))
         fraction = VzFixDenominator(fraction, nFixed);
     wcsncpy_s(pszBuffer, (size_t)nSize, VzFractionText(fraction), _TRUNCATE);

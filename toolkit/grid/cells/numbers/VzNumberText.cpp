@@ -141,60 +141,89 @@ void VzNormalizeExponent(CString& strText)
         strText.Insert(nDigitsStart, _T('0'));
 }
 
-VzFraction VzApproximateFraction(double dValue, double dTolerance, LONGLONG nLargestDenominator)
+namespace {
+
+// The fraction search of both approximations: the numerators of the continued fraction of the
+// fractional part, each with its nearest denominator, until the error is within the tolerance, the
+// terms run out, or (nMaxDenominator above 0) the denominator would pass the maximum.
+double ApproximateFraction(double x, LONGLONG& nWhole, LONGLONG& nNumerator, LONGLONG& nDenominator,
+                           double dEpsilon, LONGLONG nMaxDenominator)
 {
-    // Convergents of the continued fraction of the fractional part; each is a best approximation
-    // for its denominator.
-    constexpr int kMaxTerms = 64;
-    constexpr double kLargestExactDenominator = 1e15;
-    VzFraction fraction;
-    const bool bNegative = dValue < 0;
-    const double dMagnitude = std::fabs(dValue);
-    fraction.nWhole = (LONGLONG)std::floor(dMagnitude);
-    const double dPart = dMagnitude - std::floor(dMagnitude);
-    // h and k of the two convergents before the next one, starting from 1/0 and 0/1.
-    LONGLONG nNumerator = 1, nPrevNumerator = 0;
-    LONGLONG nDenominator = 0, nPrevDenominator = 1;
-    LONGLONG nBestNumerator = 0, nBestDenominator = 1;
-    double dRest = dPart;
-    for (int nTerm = 0; nTerm < kMaxTerms; ++nTerm) {
-        const double dTerm = std::floor(dRest);
-        const double dNextDenominator = dTerm * (double)nDenominator + (double)nPrevDenominator;
-        if (nLargestDenominator > 0 && dNextDenominator > (double)nLargestDenominator) {
-            // No fraction with a numerator fits yet: one over the largest denominator, unless nothing
-            // is nearer.
-            const double dSmallest = 1.0 / (double)nLargestDenominator;
-            if (nBestNumerator == 0 && dPart >= std::fabs(dSmallest - dPart)) {
-                nBestNumerator = 1;
-                nBestDenominator = nLargestDenominator;
+    // Past this a denominator would no longer fit its 64 bits.
+    constexpr double kLargestDenominator = 1e18;
+    const double a = std::fabs(x);
+    nWhole = (LONGLONG)std::trunc(a + dEpsilon);
+    const double f = a - (double)nWhole;
+    LONGLONG n = 1, d = 0;
+    double dError = f;
+    if (f > dEpsilon) {
+        double g = f, h = dEpsilon;
+        LONGLONG nBeforeLast = 0, nLast = 0;
+        for (;;) {
+            const LONGLONG k = (LONGLONG)std::trunc(1.0 / g + h);
+            if (nLast != 0)
+                n = n * k + nBeforeLast;
+            const double dNearest = (double)n / f + 0.5;
+            const bool bTooLarge = dNearest >= kLargestDenominator;
+            d = bTooLarge ? 0 : (LONGLONG)std::trunc(dNearest);
+            if (bTooLarge || (nMaxDenominator > 0 && d > nMaxDenominator)) {
+                if (nLast != 0) {
+                    n = nLast;
+                    d = (LONGLONG)std::trunc((double)n / f + 0.5);
+                    dError = std::fabs((double)n / (double)d - f);
+                } else {
+                    n = 1;
+                    d = nMaxDenominator > 0 ? nMaxDenominator : 0;
+                    dError = d ? std::fabs(1.0 / (double)d - f) : f;
+                    if (d && f < dError) {
+                        n = 0;
+                        d = 1;
+                        dError = f;
+                    }
+                }
+                break;
             }
-            break;
+            dError = std::fabs((double)n / (double)d - f);
+            g = 1.0 / g - (double)k;
+            if (dError <= dEpsilon || h > g)
+                break;
+            h = dEpsilon / dError;
+            nBeforeLast = nLast;
+            nLast = n;
         }
-        if (dNextDenominator > kLargestExactDenominator)
-            break;
-        const LONGLONG nNextNumerator = (LONGLONG)dTerm * nNumerator + nPrevNumerator;
-        nPrevNumerator = nNumerator;
-        nPrevDenominator = nDenominator;
-        nNumerator = nNextNumerator;
-        nDenominator = (LONGLONG)dNextDenominator;
-        nBestNumerator = nNumerator;
-        nBestDenominator = nDenominator;
-        if (std::fabs(dPart - (double)nNumerator / (double)nDenominator) <= dTolerance)
-            break;
-        const double dFraction = dRest - dTerm;
-        if (dFraction <= 0)
-            break;
-        dRest = 1.0 / dFraction;
     }
-    fraction.nNumerator = nBestNumerator;
-    fraction.nDenominator = nBestDenominator;
-    if (fraction.nNumerator == fraction.nDenominator) {
-        ++fraction.nWhole;
-        fraction.nNumerator = 0;
+    if (n == d) {
+        ++nWhole;
+        n = d = 0;
+    } else if (d == 0) {
+        n = 0;
     }
-    if (bNegative && (fraction.nWhole || fraction.nNumerator))
-        Negate(fraction.nWhole ? fraction.nWhole : fraction.nNumerator);
-    return fraction;
+    if (x < 0) {
+        if (nWhole != 0)
+            nWhole = -nWhole;
+        else
+            n = -n;
+    }
+    nNumerator = n;
+    nDenominator = d;
+    return dError;
+}
+
+// The tolerance the maximum-denominator form works with.
+constexpr double kMaxDenominatorEpsilon = 1e-14;
+
+} // namespace
+
+double stat_ApproximateFractionTolerance(double x, LONGLONG& nWhole, LONGLONG& nNumerator,
+                                         LONGLONG& nDenominator, double dTolerance)
+{
+    return ApproximateFraction(x, nWhole, nNumerator, nDenominator, dTolerance, 0);
+}
+
+double stat_ApproximateFractionMaxDen(double x, LONGLONG& nWhole, LONGLONG& nNumerator, LONGLONG& nDenominator,
+                                      LONGLONG nMaxDenominator)
+{
+    return ApproximateFraction(x, nWhole, nNumerator, nDenominator, kMaxDenominatorEpsilon, nMaxDenominator);
 }
 
 double stat_RoundHalfUp(double x)

@@ -35,9 +35,13 @@ struct VzFraction
     LONGLONG nNumerator = 0;
     LONGLONG nDenominator = 1;
 };
-// Continued-fraction approximation: within the tolerance, or with denominators up to the largest
-// (0: no limit). A numerator equal to its denominator becomes one more whole.
-VzFraction VzApproximateFraction(double dValue, double dTolerance, LONGLONG nLargestDenominator);
+// x as a whole part and a proper fraction, from the continued fraction of its fractional part: within
+// the tolerance, or with denominators up to the maximum. A fraction of one becomes one more whole (0/0);
+// the sign goes to the whole part, or to the numerator when the whole part is 0. Answers the error left.
+double stat_ApproximateFractionTolerance(double x, LONGLONG& nWhole, LONGLONG& nNumerator,
+                                         LONGLONG& nDenominator, double dTolerance);
+double stat_ApproximateFractionMaxDen(double x, LONGLONG& nWhole, LONGLONG& nNumerator, LONGLONG& nDenominator,
+                                      LONGLONG nMaxDenominator);
 // floor(x), or ceil(x) when the part above the floor is at least one half (-2.5 gives -2).
 double stat_RoundHalfUp(double x);
 // The same fraction on a fixed denominator, rounded half up; a full numerator stays a fraction (2/2).
