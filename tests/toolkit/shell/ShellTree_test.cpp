@@ -335,6 +335,11 @@ TEST_F(ShellTreeTest, ContextMenuIsTheShellsWithRenameOnlyWhenLabelsAreEditable)
         ASSERT_TRUE(menu.CreatePopupMenu());
         EXPECT_EQ(tree.BuildItemContextMenu(row.hClicked, menu, CMF_EXPLORE | CMF_NODEFAULT), row.bShown);
     }
+    // The items' menu itself: none, siblings, and items of two folders.
+    CVzSCM scm;
+    EXPECT_FALSE(tree.BuildItemsContextMenu({}, scm));
+    EXPECT_TRUE(tree.BuildItemsContextMenu({adir, zdir}, scm));
+    EXPECT_FALSE(tree.BuildItemsContextMenu({deep, zdir}, scm));
 }
 
 TEST_F(ShellTreeTest, WithCtrlHeldAnItemWithoutShellCommandsGetsTheGreyedEntry)

@@ -118,6 +118,8 @@ public:
     // TVS_EDITLABELS; false when the shell offers none. With Ctrl held, an item the shell has no commands
     // for still gets a menu: the greyed "---" entry, so that the click visibly did something.
     bool BuildItemContextMenu(HTREEITEM hItem, CMenu& menu, UINT nFlags, bool bCtrlDown = false);
+    // The context-menu object prepared for the items, which must share one parent item; false for none.
+    virtual bool BuildItemsContextMenu(const std::list<HTREEITEM>& items, CVzSCM& scm);
     // The shell's rename command in the tree's context menu: the tree renames in place instead.
     static constexpr UINT kRenameCommand = CVzSCM::kFirstCommand + 18;
     // The greyed entry of an empty context menu; outside the shell's range, so it runs nothing.

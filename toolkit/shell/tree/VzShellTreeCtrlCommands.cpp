@@ -334,33 +334,38 @@ bool CVzShellTreeCtrl::RenameItem(HTREEITEM hItem, const CString& strTyped)
 
 // ---- Context menu ----
 
-bool CVzShellTreeCtrl::BuildItemContextMenu(HTREEITEM hItem, CMenu& menu, UINT nFlags, bool bCtrlDown)
+bool CVzShellTreeCtrl::BuildItemsContextMenu(const std::list<HTREEITEM>& items, CVzSCM& scm)
 {
-    const CVzShellItemData* pData = GetItemRecord(hItem);
-    if (pData == nullptr || menu.GetSafeHmenu() == NULL)
+    if (items.empty())
         return false;
-    IShellFolder* pFolder = pData->m_pidl.GetParentFolder();
+    const HTREEITEM hParent = GetParentItem(items.front());
+    std::vector<LPCITEMIDLIST> relatives;
+    for (HTREEITEM hItem : items) {
+        const CVzShellItemData* pData = GetItemRecord(hItem);
+        if (pData == nullptr || GetParentItem(hItem) != hParent)
+            return false;
+        relatives.push_back(CVzPIDL::stat_GetLastItem(pData->m_pidl));
+    }
+    IShellFolder* pFolder = GetItemRecord(items.front())->m_pidl.GetParentFolder();
     if (pFolder == nullptr)
         return false;
-    // A click on a selected item stands for the whole selection, which must share the item's folder.
-    std::list<HTREEITEM> selected;
-    if (IsItemSelected(hItem))
-        CollectSelectedItems(selected, nullptr, true);
-    std::vector<LPCITEMIDLIST> relatives;
-    for (HTREEITEM hSelected : selected) {
-        const CVzShellItemData* pSelected = GetItemRecord(hSelected);
-        if (pSelected == nullptr || GetParentItem(hSelected) != GetParentItem(hItem)) {
-            pFolder->Release();
-            return false;
-        }
-        relatives.push_back(CVzPIDL::stat_GetLastItem(pSelected->m_pidl));
-    }
-    m_scm.SetOwner(this);
-    const bool bCreated = relatives.size() > 1
-                              ? m_scm.CreateForItems(pFolder, relatives.data(), static_cast<UINT>(relatives.size()))
-                              : m_scm.CreateForItem(pFolder, pData->m_pidl);
+    const bool bCreated = scm.CreateForItems(pFolder, relatives.data(), static_cast<UINT>(relatives.size()));
     pFolder->Release();
-    if (!bCreated)
+    return bCreated;
+}
+
+bool CVzShellTreeCtrl::BuildItemContextMenu(HTREEITEM hItem, CMenu& menu, UINT nFlags, bool bCtrlDown)
+{
+    if (GetItemRecord(hItem) == nullptr || menu.GetSafeHmenu() == NULL)
+        return false;
+    // A click on a selected item stands for the whole selection, which must share the item's folder.
+    std::list<HTREEITEM> items;
+    if (IsItemSelected(hItem))
+        CollectSelectedItems(items, nullptr, true);
+    else
+        items.push_back(hItem);
+    m_scm.SetOwner(this);
+    if (!BuildItemsContextMenu(items, m_scm))
         return false;
     const bool bQueried = m_scm.QueryContextMenu(menu, 0, CVzSCM::kFirstCommand, CVzSCM::kLastCommand, nFlags);
     if (bQueried && !(GetStyle() & TVS_EDITLABELS))
