@@ -13,7 +13,6 @@
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
-#include "toolkit/paint/drawing/VzCustomizeSelectionFrame.h"
 
 namespace {
 using NODE = CVzCustomizeCmdTreeNode;
@@ -358,7 +357,7 @@ void CVzToolControlBar::PaintCustomizeMarks(CDC& dc)
     if (!pPM)
         return;
     if (m_pCustomizeSelected && FindButtonIndex(m_pCustomizeSelected) >= 0)
-        VzPaintCustomizeSelectionFrame(*pPM, dc, m_pCustomizeSelected->GetRect());
+        pPM->PaintDragSourceFrame(dc, m_pCustomizeSelected->GetRect());
     if (m_pDropTargetButton && (m_nDropSide == kDropBefore || m_nDropSide == kDropAfter) &&
         FindButtonIndex(m_pDropTargetButton) >= 0)
         pPM->PaintDragInsertionMarker(dc, m_pDropTargetButton->GetRect(), m_nDropSide == kDropBefore,

@@ -12,7 +12,6 @@
 #include "toolkit/menus/site/VzFieldResizeCursor.h"
 #include "toolkit/menus/site/VzMenuNodeSite.h"
 #include "toolkit/paint/VzPaintManager.h"
-#include "toolkit/paint/drawing/VzCustomizeSelectionFrame.h"
 
 namespace {
 
@@ -348,5 +347,5 @@ void CVzPopupMenuWnd::PaintCustomizeMarks(CDC& dc, const VisibleItemDefinition_t
         return;
     if (LPARAM(pNode) == pSite->GetDropHighlight() || pNode == pSite->GetResizingField() ||
         pNode == pSite->GetDraggedNode())
-        VzPaintCustomizeSelectionFrame(*pPM, dc, visible.m_rcBand);
+        pPM->PaintDragSourceFrame(dc, visible.m_rcBand);
 }

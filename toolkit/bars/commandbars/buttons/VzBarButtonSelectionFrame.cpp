@@ -3,7 +3,6 @@
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
-#include "toolkit/paint/drawing/VzCustomizeSelectionFrame.h"
 
 void VzPaintBarButtonSelectionFrame(const CVzBarButton& button, CDC& dc)
 {
@@ -11,5 +10,5 @@ void VzPaintBarButtonSelectionFrame(const CVzBarButton& button, CDC& dc)
     if (!pBar || !pBar->IsCustomizeMode() || !button.IsCustomizeDropHighlight())
         return;
     if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
-        VzPaintCustomizeSelectionFrame(*pPM, dc, button.GetRect());
+        pPM->PaintDragSourceFrame(dc, button.GetRect());
 }
