@@ -313,8 +313,9 @@ int CVzDynDockMarkerWnd::GetDropKind() const
 
 bool CVzDynDockMarkerWnd::SetHover(bool bHover)
 {
-    if (m_hWnd && (GetExStyle() & WS_EX_LAYERED))
-        ApplyOpacity(m_nFadePercent);
+    // The drag sets the hover before the hover timer may have seen the cursor: the opacity follows the flag.
+    if (m_hWnd && (GetExStyle() & WS_EX_LAYERED) && g_PaintManagerHolder.m_bLayeredWindowsPossible)
+        ApplyOpacity(kFullPercent, bHover);
     if (!bHover) {
         if (m_pHighlight) {
             CVzDynDockHighlightWnd* pHighlight = m_pHighlight;
@@ -385,12 +386,12 @@ bool CVzDynDockMarkerWnd::IsFadingPossible()
            CVzPaintManager::stat_GetScreenBitsPerPixel() >= kFadeMinBitsPerPixel;
 }
 
-void CVzDynDockMarkerWnd::ApplyOpacity(int nPercent)
+void CVzDynDockMarkerWnd::ApplyOpacity(int nPercent, bool bHovered)
 {
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
     if (!m_hWnd || !pPM || !g_PaintManagerHolder.m_pfnSetLayeredWindowAttributes)
         return;
-    const int nAlpha = nPercent * pPM->GetDockMarkerAlpha(m_nHoverState == kHovered, this) / kFullPercent;
+    const int nAlpha = nPercent * pPM->GetDockMarkerAlpha(bHovered, this) / kFullPercent;
     g_PaintManagerHolder.m_pfnSetLayeredWindowAttributes(m_hWnd, 0, BYTE(nAlpha), LWA_ALPHA);
 }
 
@@ -415,7 +416,7 @@ void CVzDynDockMarkerWnd::StartFade(bool bShow)
         if (!(GetExStyle() & WS_EX_LAYERED))
             ModifyStyleEx(0, WS_EX_LAYERED);
         m_nFadePercent = bShow ? 0 : kFullPercent;
-        ApplyOpacity(m_nFadePercent);
+        ApplyOpacity(m_nFadePercent, false);
         if (bShow)
             ShowWindow(SW_SHOWNOACTIVATE);
         CVzPaintManager::stat_PassPaintMessagesAll();
@@ -434,7 +435,7 @@ void CVzDynDockMarkerWnd::OnFadeStep()
     }
     m_nFadePercent += bShowing ? kFadeStep : -kFadeStep;
     if (IsFadingPossible()) {
-        ApplyOpacity(m_nFadePercent);
+        ApplyOpacity(m_nFadePercent, false);
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     }
 }

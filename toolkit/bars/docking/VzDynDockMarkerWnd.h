@@ -88,7 +88,7 @@ public:
 protected:
     void OnHoverTimer();
     void OnFadeStep();
-    // Sets the layered window's alpha for the given fade percent and hover.
-    void ApplyOpacity(int nPercent);
+    // Sets the layered window's alpha: the given percent of the theme's opacity for a hovered or resting marker.
+    void ApplyOpacity(int nPercent, bool bHovered);
     static bool IsFadingPossible();
 };

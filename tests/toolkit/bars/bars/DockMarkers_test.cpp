@@ -186,6 +186,31 @@ TEST_F(DockMarkersTest, AHoveredMarkerShowsTheHighlightOfItsPlace)
     EXPECT_EQ(rcLeft.left, rcView.left);
 }
 
+// The drag hovers a marker before the hover timer may have seen the cursor there: the marker is opaque
+// at once, and rests translucent again when the drag moves on.
+TEST_F(DockMarkersTest, AMarkerHoveredByTheDragTakesTheHoveredOpacityAtOnce)
+{
+    Install(kMarkerThemes[1]);
+    ShowBothSets();
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    CVzDynDockMarkerWnd* pTop = CVzDynDockMarkerWnd::stat_FindMarker(nullptr, CVzDynDockMarkerWnd::kTop, true);
+    ASSERT_NE(pTop, nullptr);
+    ASSERT_TRUE(pTop->GetExStyle() & WS_EX_LAYERED);
+    const BYTE nResting = pPM->GetDockMarkerAlpha(false, pTop);
+    ASSERT_LT(nResting, pPM->GetDockMarkerAlpha(true, pTop)) << "the theme shows resting markers translucent";
+    ASSERT_NE(pTop->m_nHoverState, CVzDynDockMarkerWnd::kHovered);
+    const auto AlphaOf = [](CWnd* pWnd) {
+        BYTE nAlpha = 0;
+        DWORD dwFlags = 0;
+        EXPECT_TRUE(::GetLayeredWindowAttributes(pWnd->m_hWnd, nullptr, &nAlpha, &dwFlags));
+        return nAlpha;
+    };
+    ASSERT_TRUE(pTop->SetHover(true));
+    EXPECT_EQ(AlphaOf(pTop), pPM->GetDockMarkerAlpha(true, pTop));
+    pTop->SetHover(false);
+    EXPECT_EQ(AlphaOf(pTop), nResting);
+}
+
 TEST_F(DockMarkersTest, PicturesOfTheMarkersAndAHighlightOverAFrame)
 {
     for (const ThemeCase& theme : kMarkerThemes) {
