@@ -9,6 +9,8 @@
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 using MenuTest::CProfileWindow;
 using ITEM = CVzPopupMenuWnd::MENUITEMDATA;
@@ -479,6 +481,51 @@ TEST_F(MenuLayoutTest, TheTearOffBarTakesTheThemesHeight)
     EXPECT_EQ(rcBar.bottom - rcBar.top, 12);
     ASSERT_TRUE(m_menu.GetItemRect(0, rcItem));
     EXPECT_EQ(rcItem.top, q.top + m.top + 12 + 1);
+}
+
+namespace {
+
+// A theme that notes the states the tear-off bar is painted in.
+class CTearOffBarStatesTheme : public CVzPaintManager
+{
+public:
+    void PaintMenuTearOffBar(CDC&, const RECT&, bool bHover, bool bPushed, CObject*, LPARAM) override
+    {
+        s_states.push_back({bHover, bPushed});
+    }
+    static inline std::vector<std::pair<bool, bool>> s_states;
+};
+
+} // namespace
+
+TEST_F(MenuLayoutTest, TheTearOffBarUnderTheCursorIsHotAndPushedExceptInCustomizeMode)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CTearOffBarStatesTheme));
+    struct CDefaultThemeAfter
+    {
+        ~CDefaultThemeAfter() { g_PaintManagerHolder.SetGlobalTheme(nullptr); }
+    } defaultThemeAfter;
+    for (const bool bCustomize : {false, true}) {
+        SCOPED_TRACE(bCustomize ? "customize mode" : "plain menu");
+        CVzPopupMenuWnd menu;
+        MenuTest::MakeRoot(menu, m_window.Get());
+        ASSERT_TRUE(menu.ItemInsertSpecial(10, -1, L"Item"));
+        menu.SetTrackFlags(CVzPopupMenuWnd::TPMX_TEAROFF | (bCustomize ? CVzPopupMenuWnd::TPMX_CUSTOMIZE_MODE : 0));
+        menu.PrepareItems();
+        menu.SetTrackPoint({50, 50});
+        menu.CalcTrackPosition(false);
+        ASSERT_TRUE(menu.CreatePopupWindow(m_window.Get()));
+        RECT rcBar;
+        ASSERT_TRUE(menu.GetItemRect(CVzPopupMenuWnd::kAreaTearOffBar, rcBar));
+        menu.ClientToScreen(&rcBar);
+        ASSERT_TRUE(::SetCursorPos((rcBar.left + rcBar.right) / 2, (rcBar.top + rcBar.bottom) / 2));
+        CTearOffBarStatesTheme::s_states.clear();
+        CClientDC dc(&menu);
+        menu.PaintContent(dc, false);
+        ASSERT_EQ(CTearOffBarStatesTheme::s_states.size(), 1u);
+        EXPECT_EQ(CTearOffBarStatesTheme::s_states[0], std::make_pair(!bCustomize, !bCustomize));
+        menu.DestroyWindow();
+    }
 }
 
 // A sub-menu item with a field: the field's rectangle answers the first flag, the arrow strip right of

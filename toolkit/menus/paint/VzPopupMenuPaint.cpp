@@ -330,13 +330,14 @@ void CVzPopupMenuWnd::PaintSpecialAreas(CDC& dc, POINT ptCursor)
 {
     VzPopupMenuFileButtons::Paint(*this, dc, m_nCurrentIndex);
     CVzPaintManager* pPM = GetPaintManager();
-    // No hover look on the bar and the buttons while a tear-off drags the menu away.
+    // The tear-off bar is hot and pushed under the cursor, but never while the menu is customized.
+    if (HasTearOffBar()) {
+        const bool bHover = ::PtInRect(&m_rcTearOffBar, ptCursor) && !IsCustomizeMode();
+        pPM->PaintMenuTearOffBar(dc, m_rcTearOffBar, bHover, bHover, this);
+    }
+    // No hover look on the buttons while a tear-off drags the menu away.
     if (g_CurrentTearOff)
         ptCursor = {-32767, -32767};
-    if (HasTearOffBar()) {
-        const bool bHover = ::PtInRect(&m_rcTearOffBar, ptCursor) != FALSE;
-        pPM->PaintMenuTearOffBar(dc, m_rcTearOffBar, bHover, false, this);
-    }
     if (m_nMenuState & kStateExpandButton) {
         const bool bHover = ::PtInRect(&m_rcExpandButton, ptCursor) != FALSE;
         pPM->PaintMenuExpandButton(dc, m_rcExpandButton, bHover, bHover, this);
