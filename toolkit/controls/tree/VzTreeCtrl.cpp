@@ -126,11 +126,11 @@ void CVzTreeCtrl::DeleteItemInfo(HTREEITEM hItem)
     if (found == m_itemInfos.end())
         return;
     // The hook may look at the record; it leaves the map only afterwards.
-    OnItemInfoDelete(*found->second);
+    OnDeleteItemInfo(*found->second);
     m_itemInfos.erase(hItem);
 }
 
-void CVzTreeCtrl::OnItemInfoDelete(TREEITEMINFO_t&) {}
+void CVzTreeCtrl::OnDeleteItemInfo(TREEITEMINFO_t&) {}
 
 void CVzTreeCtrl::OnItemContextMenu(HTREEITEM, int, int, UINT) {}
 
@@ -248,7 +248,7 @@ bool CVzTreeCtrl::HasFocusWithin()
     return hFocus && (hFocus == m_hWnd || ::IsChild(m_hWnd, hFocus));
 }
 
-bool CVzTreeCtrl::IsLeafItem(HTREEITEM hItem)
+bool CVzTreeCtrl::ItemHasNoChildren(HTREEITEM hItem)
 {
     return GetChildItem(hItem) == nullptr;
 }

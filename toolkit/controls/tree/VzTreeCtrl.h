@@ -121,7 +121,7 @@ public:
     virtual void DeleteItemInfoSubtree(HTREEITEM hItem);
     virtual void DeleteAllItemInfos();
     virtual void DeleteItemInfo(HTREEITEM hItem);
-    virtual void OnItemInfoDelete(TREEITEMINFO_t& info);
+    virtual void OnDeleteItemInfo(TREEITEMINFO_t& info);
     virtual void OnItemContextMenu(HTREEITEM hItem, int x, int y, UINT nHit);
 
     // ---- Painting ----
@@ -178,7 +178,7 @@ public:
 
     // ---- Helpers ----
     virtual bool HasFocusWithin();
-    virtual bool IsLeafItem(HTREEITEM hItem);
+    virtual bool ItemHasNoChildren(HTREEITEM hItem);
     virtual BOOL DeleteChildItems(HTREEITEM hItem);
     virtual void OnHoverItemChanged(HTREEITEM hNewItem, UINT nNewHit, HTREEITEM hOldItem, UINT nOldHit);
     virtual void SetItemCursor(HTREEITEM hItem, UINT nHit);

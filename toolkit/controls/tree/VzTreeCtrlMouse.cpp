@@ -90,7 +90,7 @@ void CVzTreeCtrl::OnLeftDoubleClick(HTREEITEM hItem, UINT nHit)
     SendMessage(WM_CANCELMODE);
     if (!::IsWindow(hWnd) || !ItemExists(hItem))
         return;
-    if (!IsLeafItem(hItem))
+    if (!ItemHasNoChildren(hItem))
         ExpandWithNotify(hItem, TVE_TOGGLE);
     if (::IsWindow(hWnd))
         Invalidate(FALSE);

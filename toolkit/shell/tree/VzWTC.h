@@ -64,7 +64,7 @@ public:
         // The hidden root has no state of its own to show, and nobody to tell.
         if (hItem == TVI_ROOT)
             return true;
-        const bool bHasChild = this->GetChildItem(hItem) != NULL;
+        const bool bHasChild = !this->ItemHasNoChildren(hItem);
         if (bFilled)
             SetChildrenFlag(hItem, bHasChild ? 1 : 0);
         else if (!bHasChild)

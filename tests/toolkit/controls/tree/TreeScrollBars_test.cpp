@@ -9,6 +9,7 @@
 #include "toolkit/paint/themes/VzPaintManagerXP.h"
 #include "tests/support/WindowTestHarness.h"
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -138,6 +139,8 @@ TEST_F(TreeScrollBarsTest, PictureOfTheTreeWithThemedBars)
     EXPECT_NE(clrMiddle, ::GetSysColor(COLOR_SCROLLBAR));
     const std::string path =
         zem8test::BinaryPath("tests/toolkit/controls/pictures/tree_themed_scroll_bars.png");
+    // Run first, this test makes the pictures folder itself.
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     EXPECT_TRUE(WindowTest::WritePng(capture, std::wstring(path.begin(), path.end()))) << path;
 }
 
