@@ -146,6 +146,30 @@ TEST(FormulaDataManager, AnIntersectionOfCallsOverItsOwnRowEndsInACrossReference
     EXPECT_EQ(dependents.GetCount(), 2); // C3 reads column A, and B2 reads C3
 }
 
+TEST(FormulaDataManager, ACellInACycleWithItselfAndAnotherNamesTheOther)
+{
+    // Placed over the sheet so that the cycles are met in different orders.
+    const struct
+    {
+        int nColumn, nRow, nOtherColumn, nOtherRow;
+        LPCTSTR pszSelf, pszOther;
+    } cases[] = {
+        {2, 2, 1, 1, L"C3", L"B2"}, {1, 1, 2, 2, L"B2", L"C3"}, {0, 0, 7, 19, L"A1", L"H20"},
+        {7, 19, 0, 0, L"H20", L"A1"}, {3, 5, 3, 6, L"D6", L"D7"}, {4, 9, 5, 9, L"E10", L"F10"},
+        {6, 3, 2, 12, L"G4", L"C13"}, {5, 14, 4, 8, L"F15", L"E9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszSelf);
+        FormulaSheet sheet;
+        sheet.SetFormula(c.nOtherColumn, c.nOtherRow, CString(L"=") + c.pszSelf);
+        sheet.SetFormula(c.nColumn, c.nRow, CString(L"=") + c.pszSelf + L"+" + c.pszOther);
+        EXPECT_STREQ(sheet.Text(c.nColumn, c.nRow),
+                     CString(L"Error: cross reference between ") + c.pszSelf + L" and " + c.pszOther);
+        EXPECT_STREQ(sheet.Text(c.nOtherColumn, c.nOtherRow),
+                     CString(L"Error: cross reference between ") + c.pszOther + L" and " + c.pszSelf);
+    }
+}
+
 TEST(FormulaDataManager, FormulaResults)
 {
     FormulaSheet sheet;

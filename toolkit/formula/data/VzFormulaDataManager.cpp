@@ -220,6 +220,17 @@ void CVzFormulaDataManager::CollectPrecedents(CVzFormulaCellMap& precedents, int
     }
 }
 
+// A cell's message names one partner of its cycle: another cell rather than the cell itself, and of
+// several others the first in reading order, so the order the walks meet them in decides nothing.
+static void RecordCrossReference(CVzFormulaPairMap& pairs, __int64 nCell, __int64 nPartner)
+{
+    __int64 nKnown;
+    if (pairs.Lookup(nCell, nKnown) && nKnown != nCell &&
+        (nPartner == nCell || (ULONGLONG)nKnown < (ULONGLONG)nPartner))
+        return;
+    pairs.SetAt(nCell, nPartner);
+}
+
 void CVzFormulaDataManager::FindCrossReferencesFrom(int nColumn, int nRow, CVzFormulaPairMap& pairs,
                                                     CVzFormulaCellMap& path)
 {
@@ -237,8 +248,8 @@ void CVzFormulaDataManager::FindCrossReferencesFrom(int nColumn, int nRow, CVzFo
         if (!path.Lookup(nPosition, pOnPath)) {
             FindCrossReferencesFrom(PositionColumn(nPosition), PositionRow(nPosition), pairs, path);
         } else {
-            pairs.SetAt(nPosition, nSelf);
-            pairs.SetAt(nSelf, nPosition);
+            RecordCrossReference(pairs, nPosition, nSelf);
+            RecordCrossReference(pairs, nSelf, nPosition);
         }
     }
     path.RemoveKey(nSelf);
