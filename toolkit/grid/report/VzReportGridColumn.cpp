@@ -217,6 +217,13 @@ COLORREF CVzReportGridColumn::GetTextColorForState(const GridCellPlace& place) c
         if (clr != COLORREF(-1))
             return clr;
     }
+    // A copy outside the header (a chooser row) always stands on the button face, so a selected one
+    // is written as an unfocused selection is: the highlight text would vanish on that face.
+    if (!place.IsOuter() && !(m_pReportGrid && m_pReportGrid->ColumnIsRegistered(this))) {
+        GridCellPlace onFace = place;
+        onFace.dwPaintFlags &= ~DWORD(CVzGridWnd::kPaintFocused);
+        return CVzGridCellHeaderFilter::GetTextColorForState(onFace);
+    }
     return CVzGridCellHeaderFilter::GetTextColorForState(place);
 }
 

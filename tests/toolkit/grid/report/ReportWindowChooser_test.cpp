@@ -259,3 +259,34 @@ TEST_F(ReportChooserTest, SelectionExtendsOverExpandedGroupRows)
 }
 
 } // namespace
+
+// The rows stand on the button face whether selected or not, so the selected row keeps a text that
+// reads on it, focused or not.
+TEST_F(ReportChooserTest, TheSelectedRowIsWrittenInTheButtonTextOnTheButtonFace)
+{
+    Chooser().SetDockedExtents(CRect(150, 150, 150, 150));
+    Chooser().SetDockPosition(CVzReportGridColumnChooserWnd::kDockLeft);
+    ASSERT_TRUE(Grid().ColumnActivate(nullptr, L"Place", false, -1, true));
+    Grid().ShowColumnChooser(true);
+    SelectCategory(L"Place");
+    Click(RowCentre(0));
+    Settle();
+    ASSERT_TRUE(Chooser().IsCellSelected(0, 0));
+    CRect rcRow;
+    ASSERT_TRUE(Chooser().GetCellRects(0, 0, 0, 0, &rcRow));
+    for (const bool bFocused : {true, false}) {
+        (bFocused ? static_cast<CWnd&>(Chooser()) : static_cast<CWnd&>(Grid())).SetFocus();
+        Settle();
+        WritePicture(bFocused ? "chooser_selected_focused" : "chooser_selected_unfocused");
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureWindow(Chooser().m_hWnd, capture, TRUE));
+        int nText = 0, nHighlightText = 0;
+        for (int y = rcRow.top + 1; y < rcRow.bottom - 1; ++y)
+            for (int x = rcRow.left + 1; x < rcRow.right - 1; ++x) {
+                nText += capture.Pixel(x, y) == ::GetSysColor(COLOR_BTNTEXT);
+                nHighlightText += capture.Pixel(x, y) == ::GetSysColor(COLOR_HIGHLIGHTTEXT);
+            }
+        EXPECT_GT(nText, 10) << (bFocused ? "focused" : "unfocused");
+        EXPECT_EQ(nHighlightText, 0) << (bFocused ? "focused" : "unfocused");
+    }
+}
