@@ -49,6 +49,14 @@ COLORREF ThemeColor(int nIndex, CObject* pSource)
     return pPM ? pPM->ColorByIndex(nIndex, pSource) : ::GetSysColor(nIndex);
 }
 
+// The bar's caption shows neither active nor a hovered button once the slider takes or gives it back.
+void ClearActiveAndHover(CVzControlBar& bar)
+{
+    bar.m_nNcButtonStates &= ~CVzControlBar::kNcActive;
+    for (INT_PTR i = 0; i < bar.m_arrNcButtons.GetSize(); ++i)
+        bar.m_arrNcButtons[i]->OnNcAreaHitTest(CPoint(-1, -1));
+}
+
 bool IsVerticalEdge(UINT nEdge)
 {
     return nEdge == kEdgeLeft || nEdge == kEdgeRight;
@@ -221,7 +229,7 @@ void CVzDynAutoHideSlider::SlideWindow(CVzControlBar* pBar, bool bShow, bool bAn
             m_nState &= ~kStateAnimating;
         }
         if (pShown)
-            pShown->m_nNcButtonStates &= ~CVzControlBar::kNcActive;
+            ClearActiveAndHover(*pShown);
         m_nState &= ~kStateCloseTimer;
         const HWND hContent = ::GetWindow(m_hWnd, GW_CHILD);
         const HWND hFocus = ::GetFocus();
@@ -327,9 +335,7 @@ void CVzDynAutoHideSlider::SlideWindow(CVzControlBar* pBar, bool bShow, bool bAn
                        SWP_NOCOPYBITS | SWP_SHOWWINDOW | SWP_NOACTIVATE);
     RedrawWindow(nullptr, nullptr, kRedrawNow | RDW_FRAME);
     InstallHooks();
-    pBar->m_nNcButtonStates &= ~CVzControlBar::kNcActive;
-    for (INT_PTR i = 0; i < pBar->m_arrNcButtons.GetSize(); ++i)
-        pBar->m_arrNcButtons[i]->OnNcAreaHitTest(CPoint(-1, -1));
+    ClearActiveAndHover(*pBar);
     SetTimer(kTimerPoll, kPollMs, nullptr);
 }
 

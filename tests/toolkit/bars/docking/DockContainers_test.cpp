@@ -435,6 +435,24 @@ TEST_F(DockContainersTest, AnOleDragOverATabOfAGroupBringsItsBarUpAsTheBarsDelay
     EXPECT_EQ(pTabbed->GetSelectedBar(), pC);
 }
 
+// A button hovered in the slider is not left hovered on the bar when the slider goes.
+TEST_F(DockContainersTest, SlidingBackClearsTheHoverOfTheBarsCaptionButtons)
+{
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    Settle();
+    m_pSlider->SlideWindow(m_pA, true, false);
+    ASSERT_TRUE(m_pSlider->IsShown());
+    CVzBarNcAreaButton* pClose = VisibleCloseButton(*m_pA);
+    ASSERT_NE(pClose, nullptr);
+    CRect rcSlider;
+    m_pSlider->GetWindowRect(rcSlider);
+    WindowTest::SendMouse(rcSlider.TopLeft() + pClose->GetRect().CenterPoint());
+    ASSERT_TRUE(pClose->GetState() & CVzBarNcAreaButton::kStateHover);
+    m_pSlider->SlideWindow(m_pA, false, false);
+    ASSERT_FALSE(m_pSlider->IsShown());
+    EXPECT_FALSE(pClose->GetState() & (CVzBarNcAreaButton::kStateHover | CVzBarNcAreaButton::kStatePressed));
+}
+
 TEST_F(DockContainersTest, TheSlidersCaptionButtonsHoverAndShowTheirTipsUnderTheMouse)
 {
     m_pA->SetBarStyle(m_pA->GetBarStyle() | CBRS_TOOLTIPS);
