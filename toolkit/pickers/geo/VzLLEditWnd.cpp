@@ -200,7 +200,6 @@ void CVzLLEditWnd::SetTextMode(int nMode)
     for (int nKind = kKindLongitudeLetter; nKind <= kKindLatitudeFraction; ++nKind)
         if (ITEM_INFO* pPart = FindItem(nKind))
             pPart->m_bVisible = bVisible[nKind] ? 1 : 0;
-    // A single group is a second group only: a row of one coordinate ends without the filler.
     switch (nMode) {
     case VzLL::kLongitudeLatitude:
         RewriteGroupLabels(true, true, false);
@@ -212,7 +211,7 @@ void CVzLLEditWnd::SetTextMode(int nMode)
         break;
     case VzLL::kLongitudeOnly:
     case VzLL::kLatitudeOnly:
-        RewriteGroupLabels(nMode == VzLL::kLongitudeOnly, false, true);
+        RewriteGroupLabels(nMode == VzLL::kLongitudeOnly, true, true);
         break;
     default:
         break;

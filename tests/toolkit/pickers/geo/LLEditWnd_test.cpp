@@ -96,8 +96,9 @@ TEST_F(LLEditWnd, EachTextModeBuildsItsRow)
         LPCTSTR pszRow;
     } rows[] = {
         {VzLL::kLatitudeLongitude, _T("N:45:00:00.000   E:012:34:56.789")},
-        {VzLL::kLongitudeOnly, _T("E:012:34:56.789")},
-        {VzLL::kLatitudeOnly, _T("N:45:00:00.000")},
+        // Rebuilt for one coordinate, its group is the first and the second: the filler ends it.
+        {VzLL::kLongitudeOnly, _T("E:012:34:56.789   ")},
+        {VzLL::kLatitudeOnly, _T("N:45:00:00.000   ")},
         {VzLL::kLongitudeLatitude, _T("E:012:34:56.789   N:45:00:00.000")},
     };
     for (const auto& row : rows) {
