@@ -5,12 +5,10 @@
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
-#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -68,45 +66,6 @@ TEST(MenuItemIconTest, VisualStylesDrawTheTallCheckBoxFrameWithItsMark)
         EXPECT_GT(changed, 22 * 22 / 2) << "selected " << bSelected;
         EXPECT_GT(mark, 0) << "selected " << bSelected;
         EXPECT_EQ(with->Pixel(30, 12), without->Pixel(30, 12)) << "nothing beyond the frame";
-    }
-}
-
-// A checked item's mark area takes the theme's check gradient of its state where the theme has one
-// (Office 2003: the first colour pair for a normal item, the second for a selected one), from the pair's
-// second colour at the bottom to its first at the top; the XP look fills it plainly.
-TEST(MenuItemIconTest, TheMarkAreaTakesTheThemesCheckGradient)
-{
-    auto xp = theme_test::MakeInstalled<CVzPaintManagerXP>();
-    auto office = theme_test::MakeInstalled<CVzPaintManagerOffice2003>();
-    const RECT item = {0, 0, 120, 24};
-    // The mark area is the 16-pixel box centred in the 24-pixel icon area, grown by 2: (2, 2) to (22, 22);
-    // its left column inside the frame, from top to bottom.
-    const RECT mark = {2, 2, 22, 22};
-    const auto column = [](const Surface& surface) {
-        std::vector<COLORREF> pixels;
-        for (int y = 3; y < 21; ++y)
-            pixels.push_back(surface.Pixel(3, y));
-        return pixels;
-    };
-    for (bool bSelected : {false, true}) {
-        const auto painted = [&](CVzPaintManager& theme) {
-            CVzPaintManager::PAINTMENUITEMDATA data(nullptr, item, item, 24, L"Item", L"", nullptr, false,
-                                                    bSelected, true, false, false, true, false, false, false, 0,
-                                                    nullptr);
-            Surface surface(120, 24);
-            theme.PaintMenuItemIcon(surface.Dc(), data);
-            return column(surface);
-        };
-        const std::vector<COLORREF> plain = painted(*xp);
-        EXPECT_EQ(plain.front(), plain.back()) << "selected " << bSelected;
-        const int nStart = bSelected ? office->m_nIdMenuGradient2Start : office->m_nIdMenuGradient1Start;
-        const int nEnd = bSelected ? office->m_nIdMenuGradient2End : office->m_nIdMenuGradient1End;
-        ASSERT_GE(nStart, 0);
-        ASSERT_GE(nEnd, 0);
-        Surface expected(120, 24);
-        CVzPaintManager::stat_PaintGradientRect(expected.Dc(), mark, office->ColorByIndex(nEnd),
-                                                office->ColorByIndex(nStart), true, 256);
-        EXPECT_EQ(painted(*office), column(expected)) << "selected " << bSelected;
     }
 }
 

@@ -17,7 +17,6 @@ constexpr int kIdXpRow = 2001, kIdXpSeparator = 2002, kIdXpHotFill = 2003, kIdXp
               kIdXpSelectedFrame = 2005, kIdXpAlternativeColumn = 2006, kIdXpFieldFrame = 2011,
               kIdXpFieldFrameDisabled = 2012;
 constexpr int kTextInsetH = 3, kTextInsetV = 1, kTextGap = 5, kAccelGap = 16, kMarkInset = 2, kMarkOffset = 3;
-constexpr int kCheckGradientSteps = 256;
 
 // The icon column (on the icon side of the row) and the rest of the row.
 void SplitRow(const RECT& rcRow, int nIconAreaWidth, bool bRTL, RECT& rcColumn, RECT& rcRest)
@@ -165,20 +164,10 @@ void CVzPaintManagerXP::PaintMenuItemIcon(CDC& dc, PAINTMENUITEMDATA& data)
     const COLORREF clrFrame = color(data.m_bSelected ? kIdXpSelectedFrame : kIdXpFrame);
     const bool bRibbon = (VzPaintMenu::TrackFlags(data.m_pSource) & CVzPopupMenuWnd::TPMX_BAR_OWNED) != 0;
     const RECT box = VzPaintMenu::PlaceIconBox(data, bRTL);
-    // The check areas take the theme's check gradient of the item's state (the first colour pair for a
-    // normal item, the second for a selected one), else the plain fill.
-    const int nStart = data.m_bSelected ? m_nIdMenuGradient2Start : m_nIdMenuGradient1Start;
-    const int nEnd = data.m_bSelected ? m_nIdMenuGradient2End : m_nIdMenuGradient1End;
-    const auto fillCheckArea = [&](const RECT& rect, COLORREF clrSolid) {
-        if (nStart < 0 || nEnd < 0)
-            dc.FillSolidRect(&rect, clrSolid);
-        else
-            stat_PaintGradientRect(dc, rect, color(nEnd), color(nStart), true, kCheckGradientSteps);
-    };
     if (data.m_bCenterIconBox && data.m_bTallCheckFrame) {
         const RECT rcFrame = VzPaintMenu::TallCheckFrame(data.m_rcItem, bRTL);
         if (!(bRibbon && PaintMenuItemCheckArea(dc, data, rcFrame, false))) {
-            fillCheckArea(rcFrame, clrFill);
+            dc.FillSolidRect(&rcFrame, clrFill);
             stat_PaintCheckMark(dc, (rcFrame.left + rcFrame.right) / 2 - kMarkOffset,
                                 (rcFrame.top + rcFrame.bottom) / 2 - kMarkOffset, color(kIdText));
             dc.Draw3dRect(&rcFrame, clrFrame, clrFrame);
@@ -191,10 +180,10 @@ void CVzPaintManagerXP::PaintMenuItemIcon(CDC& dc, PAINTMENUITEMDATA& data)
     if (bMarked) {
         bHookedMark = bRibbon && PaintMenuItemCheckArea(dc, data, rcMark, true);
         if (!bHookedMark) {
+            COLORREF clrMark = clrFill;
             if (data.m_bIndeterminate && !data.m_bSelected)
-                dc.FillSolidRect(&rcMark, dc.GetNearestColor(stat_AdjustColorHLS(clrFill, 0.0, 0.85, 0.5)));
-            else
-                fillCheckArea(rcMark, clrFill);
+                clrMark = dc.GetNearestColor(stat_AdjustColorHLS(clrFill, 0.0, 0.85, 0.5));
+            dc.FillSolidRect(&rcMark, clrMark);
         }
     }
     const bool bIcon = data.m_pIcon && !data.m_pIcon->IsEmpty();
