@@ -36,7 +36,7 @@ void LoadGlyphWhenEmpty(CVzCmdIcon& icon, const BYTE* pBmp, UINT nSize)
         icon.Empty();
 }
 
-int CALLBACK OnFaceEnumerated(const LOGFONT* pLogFont, const TEXTMETRIC* pMetric, DWORD dwFontType,
+int CALLBACK stat_FontEnumProc(const LOGFONT* pLogFont, const TEXTMETRIC* pMetric, DWORD dwFontType,
                               LPARAM lParam)
 {
     return reinterpret_cast<CVzGridCellFontFaceName*>(lParam)->AddFaceFromEnum(*pLogFont, pMetric,
@@ -78,7 +78,7 @@ void CVzGridCellFontFaceName::RefreshFaceList(BYTE nCharSet)
         return;
     LOGFONT logFont = {};
     logFont.lfCharSet = nCharSet;
-    ::EnumFontFamiliesExW(hDC, &logFont, OnFaceEnumerated, reinterpret_cast<LPARAM>(this), 0);
+    ::EnumFontFamiliesExW(hDC, &logFont, stat_FontEnumProc, reinterpret_cast<LPARAM>(this), 0);
     ::ReleaseDC(nullptr, hDC);
 }
 
