@@ -149,6 +149,36 @@ private:
     Node* AddNode(ARG_KEY key);
     // A counted node with a cleared key and value from the free list, a block allocated when it is empty.
     Node* NewAssoc();
+    // The same under the name of each form with a 64-bit key: to a cell (K8V4 in the 32-bit program), to
+    // a 64-bit value (K8V8), to a size (K8Size); NewAssocOfForm picks this map's.
+    Node* NewAssocK8V4()
+    {
+        static_assert(std::is_same_v<KEY, __int64> && std::is_pointer_v<VALUE>, "a 64-bit key to pointer map");
+        return NewAssoc();
+    }
+    Node* NewAssocK8V8()
+    {
+        static_assert(std::is_same_v<KEY, __int64> && !std::is_pointer_v<VALUE> && sizeof(VALUE) == 8 &&
+                          !std::is_same_v<VALUE, CSize>,
+                      "a 64-bit key to 64-bit value map");
+        return NewAssoc();
+    }
+    Node* NewAssocK8Size()
+    {
+        static_assert(std::is_same_v<KEY, __int64> && std::is_same_v<VALUE, CSize>, "a 64-bit key to size map");
+        return NewAssoc();
+    }
+    Node* NewAssocOfForm()
+    {
+        if constexpr (!std::is_same_v<KEY, __int64>)
+            return NewAssoc();
+        else if constexpr (std::is_pointer_v<VALUE>)
+            return NewAssocK8V4();
+        else if constexpr (std::is_same_v<VALUE, CSize>)
+            return NewAssocK8Size();
+        else
+            return NewAssocK8V8();
+    }
     void Rehash(UINT nBuckets);
     const Node* FirstFrom(UINT nBucket) const;
 
@@ -212,7 +242,7 @@ CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::AddNode(ARG_KEY key)
     } else if ((ULONGLONG)m_nCount >= (ULONGLONG)m_nHashTableSize * kHashMapMaxLoad) {
         Rehash(m_nHashTableSize * 2 + 1);
     }
-    Node* pNode = NewAssoc();
+    Node* pNode = NewAssocOfForm();
     pNode->nHash = VzHashKey(key);
     pNode->key = key;
     Node*& pBucket = m_ppHashTable[pNode->nHash % m_nHashTableSize];
