@@ -177,6 +177,11 @@ public:
     int CompareCells(const CVzGridCell* pFirst, const CVzGridCell* pSecond) const;
     int CompareChildren(int nFirst, int nSecond, CVzTreeGridCellNode* pNode,
                         const CVzGridDataSortOrder& order);
+    // Exchanges two children of the node (null: the root) with their subtrees, rows and cells, after
+    // telling the observer; the counter counts the exchange. An index outside the children raises the
+    // bounds error; false for a node without children.
+    bool ExchangeChildren(int nFirst, int nSecond, ULONG& nExchangeCounter, ITreeDataProviderEvents* pObserver,
+                          CVzTreeGridCellNode* pNode);
 
     // ---- The tree's reserved lines: the node column with parked (hidden) columns, the root row ----
     int GetReservedColumnCount() const { return int(m_nReservedColumns); }

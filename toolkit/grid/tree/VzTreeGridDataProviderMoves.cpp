@@ -295,6 +295,25 @@ void CVzTreeGridDataProvider::ReorderChildren(CVzTreeGridCellNode* pNode,
     pNode->RenumberChildren(0);
 }
 
+bool CVzTreeGridDataProvider::ExchangeChildren(int nFirst, int nSecond, ULONG& nExchangeCounter,
+                                               ITreeDataProviderEvents* pObserver, CVzTreeGridCellNode* pNode)
+{
+    if (!pNode)
+        pNode = GetRootNode();
+    CVzTreeGridCellNode* pFirst = pNode->GetChildAt(nFirst);
+    CVzTreeGridCellNode* pSecond = pNode->GetChildAt(nSecond);
+    if (!pFirst)
+        return false;
+    if (pObserver)
+        pObserver->OnChildrenExchanged(pFirst, pSecond, nExchangeCounter);
+    ++nExchangeCounter;
+    // Both children change places; moving one of them alone would shift the children between.
+    std::vector<CVzTreeGridCellNode*> children = pNode->Children();
+    std::swap(children[size_t(nFirst)], children[size_t(nSecond)]);
+    ReorderChildren(pNode, children);
+    return true;
+}
+
 int CVzTreeGridDataProvider::CompareCells(const CVzGridCell* pFirst, const CVzGridCell* pSecond) const
 {
     if (!pFirst)

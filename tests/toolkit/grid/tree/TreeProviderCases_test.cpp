@@ -273,6 +273,49 @@ TEST_F(TreeProviderCases, SortingTiesRefusalsAndTrivialCases)
     EXPECT_LT(m_provider.CompareCells(nullptr, m_provider.GetNodeCell(pOnly, 1)), 0);
 }
 
+// Records what an exchange reports.
+struct ExchangeLog : CVzTreeGridDataProvider::ITreeDataProviderEvents
+{
+    void OnSortBegin() override {}
+    void OnSortEnd() override {}
+    void OnChildrenExchanged(CVzTreeGridCellNode* pFirst, CVzTreeGridCellNode* pSecond, ULONG nCounter) override
+    {
+        entries.push_back({IdOf(pFirst), IdOf(pSecond), int(nCounter)});
+    }
+    std::vector<std::vector<int>> entries;
+};
+
+TEST_F(TreeProviderCases, ExchangingChildrenSwapsTheirWholeBlocks)
+{
+    // 1 (expanded) holds 10, 20 (expanded, with 21) and 30; 20's block and 10 change places, 30 stays.
+    CVzTreeGridCellNode* p1 = Add(nullptr, 1);
+    Add(p1, 10);
+    CVzTreeGridCellNode* p20 = Add(p1, 20);
+    Add(p20, 21);
+    Add(p1, 30);
+    Add(nullptr, 2);
+    ASSERT_TRUE(m_provider.ExpandNode(p20, CVzTreeGridDataProvider::kExpand));
+    ASSERT_TRUE(m_provider.ExpandNode(p1, CVzTreeGridDataProvider::kExpand));
+    ExchangeLog log;
+    ULONG nCounter = 4;
+    ASSERT_TRUE(m_provider.ExchangeChildren(0, 1, nCounter, &log, p1));
+    EXPECT_EQ(nCounter, 5u);
+    EXPECT_EQ(log.entries, (std::vector<std::vector<int>>{{10, 20, 4}}));
+    EXPECT_EQ(Shown(), (std::vector<int>{1, 20, 21, 10, 30, 2}));
+    EXPECT_EQ(All(), (std::vector<int>{1, 20, 21, 10, 30, 2}));
+    for (CVzTreeGridCellNode* pNode = p1->GetFirstChild(); pNode; pNode = pNode->GetNextSibling())
+        EXPECT_EQ(TextAt(pNode, 0), IdText(IdOf(pNode))) << "the cells follow node " << IdOf(pNode);
+    EXPECT_EQ(p20->GetSiblingIndex(), 0);
+
+    // The later child first, and the root's children when no node is named.
+    ASSERT_TRUE(m_provider.ExchangeChildren(2, 0, nCounter, nullptr, p1));
+    EXPECT_EQ(Shown(), (std::vector<int>{1, 30, 10, 20, 21, 2}));
+    ASSERT_TRUE(m_provider.ExchangeChildren(1, 0, nCounter, nullptr, nullptr));
+    EXPECT_EQ(Shown(), (std::vector<int>{2, 1, 30, 10, 20, 21}));
+    EXPECT_EQ(nCounter, 7u);
+    EXPECT_FALSE(m_provider.ExchangeChildren(0, 0, nCounter, &log, p20->GetFirstChild())) << "no children";
+}
+
 TEST_F(TreeProviderCases, BlocksOverDisplayedRowsFillEachNodesRow)
 {
     // Displayed rows 0 and 1 are nodes 1 and 2; the store holds 1's collapsed children between them.
