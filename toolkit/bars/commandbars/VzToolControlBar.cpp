@@ -301,8 +301,11 @@ void CVzToolControlBar::RedrawButton(int nIndex)
     // What is drawn around the button beyond its rectangle goes with it: the background the theme
     // takes from the parent around the content-expand button, and the customize selection frame.
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
-    if (pPM && pButton == m_pContentExpand && pPM->QueryBackgroundTransparency(this, 0))
-        rc.InflateRect(1, 1);
+    if (pPM && pButton == m_pContentExpand && pPM->QueryBackgroundTransparency(this, 0)) {
+        SIZE sizeMargin = {};
+        pPM->GetContentExpandButtonOutset(sizeMargin);
+        rc.InflateRect(sizeMargin.cx + 1, sizeMargin.cy + 1);
+    }
     if (pPM && (pButton == m_pCustomizeSelected || pButton == m_pDropTargetButton)) {
         SIZE sizeMargins = {};
         pPM->GetCustomizeSelectionMargins(sizeMargins);

@@ -16,6 +16,7 @@
 class CVzBarButton;
 class CVzBarContentExpandButton;
 class CVzCustomizeCmdTreeNode;
+class CVzPaintManager;
 class CVzPopupBaseWnd;
 class CVzPopupMenuWnd;
 class ToolbarChildPaintContext;
@@ -276,6 +277,8 @@ public:
     bool IsToolBarRectRecordUsed() const override { return (m_nBarFlags & kBarPanelMode) == 0; }
     // A bar in full-row layout whose last size needed more than one row keeps its row to itself.
     bool IsBarOnOwnRow() const override { return (m_nLayoutFlags & kLayoutWrapped) != 0; }
+    // The content-expand button and the narrowest button, beside the bar's non-client extent.
+    CSize GetMinSize() const override;
     // A tool bar is dragged by the toolkit (docking live where no markers show), never takes another
     // floating bar as its drag target and never forms or joins a tab group.
     bool IsUsingDockMarkers() const override { return true; }
@@ -318,11 +321,11 @@ protected:
     bool OnCustomizeRButtonUp(CVzBarButton* pButton);
     // Customize mode's press on a field's resize edge: the site tracks the width, the bar lays out again.
     void TrackButtonFieldResize(CVzBarButton* pButton, int nSide);
-    // Full-row layout of a horizontal bar: rows wrapped at its width.
-    bool IsFullRowWrapping() const;
-    // The length to wrap a full-row bar's buttons at: its client width less a margin when the buttons
-    // do not fit in it, else the wrap length as it is.
-    int FullRowWrapWidth(int nButtonsWidth, int nWrap) const;
+    // Full-row layout of a vertical request outside panel mode: the buttons stand in columns.
+    bool IsFullRowColumns(bool bVertical) const;
+    // The length to wrap a full-row bar's buttons at: its client width (height) less a margin when the
+    // buttons do not fit in it, else the wrap length as it is.
+    int FullRowExtent(bool bHorz, CSize sizeButtons, int nWrap) const;
     // After a size change in full-row layout: the rows for the new width.
     void RewrapFullRow();
     // Whether the add-or-remove list offers the button: a command button with a node that allows it.
@@ -339,8 +342,11 @@ protected:
     void RemoveStraySeparator(int nIndex);
     // After the bar's buttons changed: a docked bar re-lays out its frame.
     void AfterCustomizeChange();
-    // The drop mark and the selected button's frame in customize mode.
-    void PaintCustomizeMarks(CDC& dc);
+    // Customize mode's marks: the drop mark, the frame of the drop highlight (else of the selected
+    // button) and of the first button of the field being resized.
+    void PaintCustomizeMarks(CDC& dc, CVzBarButton* pDropHighlight);
+    // A separator's line; one that ends a row draws the line across the bar between the rows.
+    void PaintSeparatorButton(CDC& dc, CVzPaintManager& theme, const CVzBarButton& separator);
 
     CVzBarContentExpandButton* m_pContentExpand = nullptr;
     CArray<CVzBarButton*, CVzBarButton*> m_arrButtons;

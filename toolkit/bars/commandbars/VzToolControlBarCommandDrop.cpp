@@ -349,17 +349,31 @@ bool CVzToolControlBar::OnCustomizeRButtonUp(CVzBarButton* pButton)
 
 // ---- Painting ----
 
-void CVzToolControlBar::PaintCustomizeMarks(CDC& dc)
+void CVzToolControlBar::PaintCustomizeMarks(CDC& dc, CVzBarButton* pDropHighlight)
 {
     if (!IsCustomizeMode())
         return;
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
     if (!pPM)
         return;
-    if (m_pCustomizeSelected && FindButtonIndex(m_pCustomizeSelected) >= 0)
-        pPM->PaintDragSourceFrame(dc, m_pCustomizeSelected->GetRect());
     if (m_pDropTargetButton && (m_nDropSide == kDropBefore || m_nDropSide == kDropAfter) &&
         FindButtonIndex(m_pDropTargetButton) >= 0)
         pPM->PaintDragInsertionMarker(dc, m_pDropTargetButton->GetRect(), m_nDropSide == kDropBefore,
                                       IsHorizontalBar());
+    if (!pDropHighlight && m_pCustomizeSelected && FindButtonIndex(m_pCustomizeSelected) >= 0)
+        pDropHighlight = m_pCustomizeSelected;
+    if (pDropHighlight)
+        pPM->PaintDragSourceFrame(dc, pDropHighlight->GetRect());
+    // The field being resized is framed where its command shows first.
+    const CVzCustomizeCmdTreeNode* pWorkedOn = m_pCustomizeSite ? m_pCustomizeSite->GetResizingField() : nullptr;
+    if (!pWorkedOn)
+        return;
+    for (int i = 0; i < GetButtonCount(); ++i) {
+        const CVzBarButton* pButton = m_arrButtons[i];
+        if (pButton->IsVisible() && !pButton->IsSeparator() && pButton->GetCmdID() == pWorkedOn->GetCmdID() &&
+            dc.RectVisible(pButton->GetRect())) {
+            pPM->PaintDragSourceFrame(dc, pButton->GetRect());
+            return;
+        }
+    }
 }

@@ -12,24 +12,60 @@
 #include "toolkit/bars/commandbars/ToolbarChildPaintContext.h"
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
+#include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
+#include "toolkit/bars/customize/VzCustomizeSite.h"
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace {
-// The distance between wrapped rows; the themes give none of their own.
-constexpr int kRowGap = 0;
-// Room kept between the last button and the content-expand button.
-constexpr int kContentExpandMargin = 0;
 // A floating bar's buttons sit this far from its client area's corner.
 constexpr int kFloatingOffsetX = 2, kFloatingOffsetY = 1;
 // A bar outside a frame (no dock site) grows this much across its buttons.
 constexpr int kPlainWindowExtra = 4;
-// A bar in full-row layout wraps its rows this much inside its client width.
+// A bar in full-row layout wraps its rows (columns) this much inside its client extent.
 constexpr int kFullRowMargin = 6;
 // Separators are drawn this much shorter than their rectangle at each end.
 constexpr int kSeparatorInset = 2;
+// A line between rows stops this far before a visible content-expand button.
+constexpr int kRowLineChevronGap = 3;
 // The theme's colour of bar texts.
 constexpr int kBarTextColor = 1015;
+// Themes whose full-row bars sit one pixel closer to their dock bar, and the theme whose content-expand
+// button moves two pixels instead of one.
+constexpr UINT kThemeOffice2000 = 29750, kThemeOfficeXP = 29751, kThemeSkin = 29769;
+constexpr int kFullRowNudgeNear = 1, kFullRowNudgeFar = 2;
+// Right-aligned rows keep this much room at their left; an MDI document button without a width takes
+// this much of the next block's room.
+constexpr int kRightToLeftRowSlack = 7, kMdiDocButtonDefaultWidth = 20;
+// Panel bars in a frame set their buttons off the bar's edge by this much.
+constexpr int kPanelButtonOffset = 2;
+
+CVzPaintManager* ThemeOf()
+{
+    return g_PaintManagerHolder.GetPaintManager();
+}
+
+// The theme's distance between a bar's wrapped rows (its "extra space" for the bar).
+int RowGapOf(const CVzToolControlBar& bar)
+{
+    CVzPaintManager* pPM = ThemeOf();
+    return pPM ? pPM->GetToolBarExtraSpace(const_cast<CVzToolControlBar*>(&bar)) : 0;
+}
+
+// The theme's room beside the content-expand button (its content-expand outset).
+CSize ContentExpandMarginOf()
+{
+    SIZE size = {0, 0};
+    if (CVzPaintManager* pPM = ThemeOf())
+        pPM->GetContentExpandButtonOutset(size);
+    return size;
+}
+
+UINT ThemeNameId()
+{
+    CVzPaintManager* pPM = ThemeOf();
+    return pPM ? pPM->GetThemeNameStringId() : 0;
+}
 
 // The device context in which a bar measures its buttons, with the button font selected.
 class MeasureDC
@@ -140,15 +176,15 @@ void CVzToolControlBar::CalcInsideRect(CRect& rect, bool bHorz) const
 
 bool CVzToolControlBar::IsFullRowLayout() const
 {
-    // Tool bars keep their place in shared rows, in customize mode too: the drags of customize mode
-    // aim at buttons where the bars stood before the mode began.
-    return false;
+    // In customize mode a docked bar takes its dock row to itself, so that every button stays in reach
+    // of the drags instead of hiding behind the content-expand button.
+    return !IsInFixedMode() && m_pDockBar && !(m_nBarFlags & kBarPanelMode) && !IsFloating() &&
+           m_pCustomizeSite && m_pCustomizeSite->IsCustomizeMode();
 }
 
-bool CVzToolControlBar::IsFullRowWrapping() const
+bool CVzToolControlBar::IsFullRowColumns(bool bVertical) const
 {
-    // Rows across a horizontal bar; a vertical bar keeps its single column.
-    return IsHorizontalBar() && !(m_nBarFlags & kBarPanelMode) && IsFullRowLayout();
+    return bVertical && !(m_nBarFlags & kBarPanelMode) && IsFullRowLayout();
 }
 
 CSize CVzToolControlBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
@@ -170,6 +206,7 @@ CSize CVzToolControlBar::CalcLayoutSize(DWORD dwMode, int nLength)
     const CSize sizeDefault = GetDefaultButtonSize();
     CSize size = sizeDefault;
     const bool bHorzMode = (dwMode & LM_HORZ) != 0;
+    const bool bPanel = (m_nBarFlags & kBarPanelMode) != 0;
     if (GetButtonCount() > 0) {
         int nWrap = bHorzMode ? kNoLimit : 0;
         bool bVertical = false;
@@ -189,15 +226,23 @@ CSize CVzToolControlBar::CalcLayoutSize(DWORD dwMode, int nLength)
                 nWrap = int(m_nMRUWidth);
             }
         }
+        const bool bFullRow = IsFullRowLayout() && !bPanel;
+        if (bFullRow && !bHorzMode) {
+            // Columns down the bar's own height.
+            CRect rcClient(0, 0, 0, 0);
+            if (m_hWnd)
+                GetClientRect(rcClient);
+            nWrap = rcClient.Height();
+            bVertical = true;
+        }
         SizeToLength(nWrap, bVertical);
         size = CalcButtonsSize(!bHorzMode);
-        if (bHorzMode && (m_dwStyle & CBRS_SIZE_DYNAMIC) && IsFullRowWrapping() &&
-            !(m_nLayoutFlags & kLayoutReentered)) {
-            // The row is the bar's: the buttons wrap inside the width the dock bar gave it.
-            const int nRowWidth = FullRowWrapWidth(size.cx, nWrap);
-            if (nRowWidth != nWrap) {
+        if (bFullRow && (m_dwStyle & CBRS_SIZE_DYNAMIC)) {
+            // The row (column) is the bar's: the buttons wrap inside the extent the dock bar gave it.
+            const int nExtent = FullRowExtent(bHorzMode, size, nWrap);
+            if (nExtent != nWrap && !(m_nLayoutFlags & kLayoutReentered)) {
                 m_nLayoutFlags |= kLayoutReentered | kLayoutWrapped;
-                const CSize sizeWrapped = CalcLayoutSize(dwMode, nRowWidth);
+                const CSize sizeWrapped = CalcLayoutSize(dwMode, nExtent);
                 if (nWrap != kNoLimit)
                     RecalcButtonLayout();
                 m_nLayoutFlags &= ~kLayoutReentered;
@@ -218,6 +263,20 @@ CSize CVzToolControlBar::CalcLayoutSize(DWORD dwMode, int nLength)
     const CSize sizeFramework = CControlBar::CalcFixedLayout((dwMode & LM_STRETCH) != 0, bHorzMode);
     size.cx = std::max(size.cx, sizeFramework.cx);
     size.cy = std::max(size.cy, sizeFramework.cy);
+    if (IsFullRowLayout() && !bPanel && (m_dwStyle & CBRS_SIZE_DYNAMIC) && m_hWnd) {
+        // The rows were wrapped inside the bar's own extent: the bar keeps it. Answering the rows' extent
+        // would shrink the bar at every layout of its dock bar until one button stood in each row.
+        CRect rcWindow;
+        GetWindowRect(rcWindow);
+        if (bHorzMode)
+            size.cx = std::max<LONG>(size.cx, rcWindow.Width());
+        else
+            size.cy = std::max<LONG>(size.cy, rcWindow.Height());
+    }
+    if (IsFloating() && IsBarWithGripper()) {
+        const CRect rcCaption = GetGripRect();
+        size.cy += std::min(rcCaption.Width(), rcCaption.Height());
+    }
     if (IsFloating()) {
         m_sizeFloated = size;
         m_sizeFloated.cx = std::max<LONG>(m_sizeFloated.cx, 2 * sizeDefault.cx);
@@ -231,20 +290,53 @@ CSize CVzToolControlBar::CalcLayoutSize(DWORD dwMode, int nLength)
     return size;
 }
 
-int CVzToolControlBar::FullRowWrapWidth(int nButtonsWidth, int nWrap) const
+CSize CVzToolControlBar::GetMinSize() const
+{
+    const bool bHorz = IsHorizontalBar();
+    auto* pThis = const_cast<CVzToolControlBar*>(this);
+    if (m_nBarFlags & kBarPanelMode)
+        return pThis->CControlBar::CalcFixedLayout(FALSE, bHorz);
+    if (!m_hWnd)
+        return CVzControlBar::GetMinSize();
+    const CSize sizeDefault = GetDefaultButtonSize();
+    MeasureDC measure(*pThis, bHorz);
+    CSize size(0, 0);
+    if (m_pContentExpand)
+        size = m_pContentExpand->CalculateLayout(measure.DC(), sizeDefault, bHorz);
+    int nSmallest = INT_MAX;
+    for (int i = 0; i < GetButtonCount(); ++i) {
+        CVzBarButton* pButton = m_arrButtons[i];
+        if (pButton == m_pContentExpand || pButton->IsSeparator() || IsHiddenStyle(pButton))
+            continue;
+        const CSize sizeButton = pButton->CalculateLayout(measure.DC(), sizeDefault, bHorz);
+        nSmallest = std::min<int>(nSmallest, bHorz ? sizeButton.cx : sizeButton.cy);
+    }
+    CRect rcWindow, rcClient;
+    GetWindowRect(rcWindow);
+    GetClientRect(rcClient);
+    if (bHorz)
+        size.cx += (nSmallest == INT_MAX ? 0 : nSmallest) + rcWindow.Width() - rcClient.Width();
+    else
+        size.cy += (nSmallest == INT_MAX ? 0 : nSmallest) + rcWindow.Height() - rcClient.Height();
+    return size;
+}
+
+int CVzToolControlBar::FullRowExtent(bool bHorz, CSize sizeButtons, int nWrap) const
 {
     CRect rcClient(0, 0, 0, 0);
     if (m_hWnd)
         GetClientRect(rcClient);
-    // A bar that was never placed has no width of its own yet: it takes the answer as it is.
-    if (rcClient.Width() <= 0)
-        return nWrap;
-    int nMargin = kFullRowMargin;
+    CSize sizeMargin(kFullRowMargin, kFullRowMargin);
     if (m_pContentExpand && m_pContentExpand->IsVisible())
-        nMargin += m_pContentExpand->GetRect().Width();
-    if (nButtonsWidth <= rcClient.Width() - nMargin)
+        (bHorz ? sizeMargin.cx : sizeMargin.cy) += bHorz ? m_pContentExpand->GetRect().Width()
+                                                          : m_pContentExpand->GetRect().Height();
+    const int nClient = bHorz ? rcClient.Width() : rcClient.Height();
+    const int nAvailable = nClient - (bHorz ? sizeMargin.cx : sizeMargin.cy);
+    const int nNeeded = bHorz ? sizeButtons.cx : sizeButtons.cy;
+    // A bar that was never placed has no extent of its own yet: it takes the answer as it is.
+    if (nClient <= 0 || nNeeded <= nAvailable)
         return nWrap;
-    return std::max(1, int(rcClient.Width()) - nMargin);
+    return std::max(1, nAvailable);
 }
 
 CSize CVzToolControlBar::CalcButtonsSize(bool bVertical)
@@ -253,51 +345,66 @@ CSize CVzToolControlBar::CalcButtonsSize(bool bVertical)
     if (GetButtonCount() == 0)
         return sizeDefault;
     const bool bPanel = (m_nBarFlags & kBarPanelMode) != 0;
-    const bool bStack = bVertical && !bPanel;
+    const bool bFullRow = IsFullRowLayout();
+    const bool bColumns = IsFullRowColumns(bVertical);
+    const bool bStack = bVertical && !bPanel && !bFullRow;
     const bool bFloating = IsFloating();
-    const bool bFullRow = !bVertical && IsFullRowWrapping();
     const int nKind = GetWrapKind();
+    const int nRowGap = RowGapOf(*this);
     int nX = 0, nY = 0, nP = 0, nR = 0, nWraps = 0;
-    int nT = sizeDefault.cy;
-    MeasureDC measure(*this, !bStack);
+    int nT = bColumns ? sizeDefault.cx : sizeDefault.cy;
+    MeasureDC measure(*this, !(bVertical && !bPanel));
     for (int i = 0; i < GetButtonCount(); ++i) {
         CVzBarButton* pButton = m_arrButtons[i];
         if (IsHiddenStyle(pButton) || (pButton->IsSeparator() && IsHiddenStyle(GetButton(i + 1))))
             continue;
-        if (pButton == m_pContentExpand && bFloating)
-            continue;
-        if (pButton == m_pContentExpand && bFullRow) {
-            // Beside the rows, not in one of them.
-            nX += pButton->CalculateLayout(measure.DC(), sizeDefault, true).cx;
-            if (nWraps > 0)
-                m_nLayoutFlags |= kLayoutWrapped;
-            continue;
-        }
-        CSize sizeButton = pButton->CalculateLayout(measure.DC(), sizeDefault, !bStack);
-        if (!bStack && pButton->IsSeparator() && (nR == 0 || pButton->IsWrap(nKind)))
+        CSize sizeButton = pButton->CalculateLayout(measure.DC(), sizeDefault, !(bVertical && !bPanel));
+        if (!bStack && pButton->IsSeparator() && ((bColumns ? nP : nR) == 0 || pButton->IsWrap(nKind)))
             sizeButton = CSize(0, 0);
-        if (bStack) {
+        if (pButton == m_pContentExpand) {
+            if (bFloating && !bFullRow)
+                continue;
+            if (bFullRow) {
+                // Beside the rows, not in one of them.
+                (bVertical ? nY : nX) += bVertical ? sizeButton.cy : sizeButton.cx;
+                if (nWraps > 0 && !bPanel)
+                    m_nLayoutFlags |= kLayoutWrapped;
+                continue;
+            }
+        }
+        if (bColumns) {
+            nY = std::max<int>(nY, nP + sizeButton.cy);
+            nP += sizeButton.cy;
+            nT = std::max<int>(nT, sizeButton.cx);
+            nX = std::max<int>(nX, nR + sizeButton.cx);
+            if (pButton->IsWrap(nKind)) {
+                nR += nT + nRowGap;
+                nP = 0;
+                nT = sizeDefault.cx;
+                ++nWraps;
+            }
+        } else if (bStack) {
             nX = std::max<int>(nX, sizeButton.cx);
             nY = std::max<int>(nY, nP + sizeButton.cy);
             nP += sizeButton.cy;
-            continue;
-        }
-        nT = std::max<int>(nT, sizeButton.cy);
-        nR += sizeButton.cx;
-        nX = std::max(nX, nR);
-        nY = std::max<int>(nY, nP + sizeButton.cy);
-        if (pButton->IsWrap(nKind)) {
-            nP += nT + kRowGap;
-            nT = sizeDefault.cy;
-            nR = 0;
-            ++nWraps;
+        } else {
+            nT = std::max<int>(nT, sizeButton.cy);
+            nR += sizeButton.cx;
+            nX = std::max(nX, nR);
+            nY = std::max<int>(nY, nP + sizeButton.cy);
+            if (pButton->IsWrap(nKind)) {
+                nP += nT + nRowGap;
+                nT = sizeDefault.cy;
+                nR = 0;
+                ++nWraps;
+            }
         }
     }
     CSize size(std::max<int>(nX, sizeDefault.cx), std::max<int>(nY, sizeDefault.cy));
     if (bVertical)
-        size.cy += kRowGap;
+        size.cy += nRowGap;
     else
-        size.cx += kRowGap / 2;
+        size.cx += nRowGap / 2;
     if (bFloating)
         size += CSize(1, 1);
     return size;
@@ -376,6 +483,21 @@ void CVzToolControlBar::SizeToLength(int nLength, bool bVertical)
 {
     if ((m_nBarFlags & kBarPanelMode) || GetButtonCount() == 0)
         return;
+    const CSize sizeDefault = GetDefaultButtonSize();
+    if (!IsFloating() && IsFullRowLayout()) {
+        if (!bVertical) {
+            WrapToWidth(nLength, kNoLimit);
+            return;
+        }
+        // The tallest columns that still leave the bar no taller than the length.
+        for (int nHeight = std::max<int>(sizeDefault.cy, nLength - sizeDefault.cy); nHeight > 0;
+             nHeight -= sizeDefault.cy / 2) {
+            WrapToHeight(nHeight);
+            if (CalcButtonsSize(true).cy <= nLength)
+                break;
+        }
+        return;
+    }
     if (!IsFloating()) {
         if (bVertical)
             WrapToWidth(kNoLimit, nLength);
@@ -383,7 +505,7 @@ void CVzToolControlBar::SizeToLength(int nLength, bool bVertical)
             WrapToWidth(nLength, kNoLimit);
         return;
     }
-    const int nHalfDefault = GetDefaultButtonSize().cx / 2;
+    const int nHalfDefault = sizeDefault.cx / 2;
     if (bVertical) {
         if (nLength >= kNoLimit) {
             WrapToWidth(kNoLimit, kNoLimit);
@@ -428,6 +550,70 @@ void CVzToolControlBar::SizeToLength(int nLength, bool bVertical)
 
 // ---- Placing ----
 
+namespace {
+// An MDI document button of the menu bar (not one of its right-side buttons).
+bool IsMdiDocButton(const CVzBarButton* pButton)
+{
+    return pButton->IsKindOf(RUNTIME_CLASS(CVzBarMdiDocButton)) &&
+           !pButton->IsKindOf(RUNTIME_CLASS(CVzBarMdiRightButton));
+}
+
+// Right-to-left languages: each row moves to the right end of the work width as a block; an MDI
+// document button stays where it is, ends the block before it and takes its width from the next.
+void AlignRowsToTheRight(const CVzToolControlBar& bar, int nButtons, std::vector<CRect>& rects,
+                         const std::vector<bool>& visible, int nWorkWidth, bool bRows, int nKind)
+{
+    int nBlockStart = 0, nBlockWidth = 0, nRoom = nWorkWidth;
+    const auto moveBlock = [&](int nEnd) {
+        const int nShift = nRoom - nBlockWidth - kRightToLeftRowSlack;
+        for (int k = nBlockStart; k < nEnd; ++k)
+            if (visible[size_t(k)] && nShift > 0)
+                rects[size_t(k)].OffsetRect(nShift, 0);
+    };
+    for (int i = 0; i < nButtons; ++i) {
+        const CVzBarButton* pButton = bar.GetButton(i);
+        if (IsMdiDocButton(pButton)) {
+            moveBlock(i);
+            const int nWidth = visible[size_t(i)] ? rects[size_t(i)].Width() : 0;
+            nRoom = nWorkWidth - (nWidth > 0 ? nWidth : kMdiDocButtonDefaultWidth);
+            nBlockStart = i + 1;
+            nBlockWidth = 0;
+            continue;
+        }
+        if (visible[size_t(i)])
+            nBlockWidth += rects[size_t(i)].Width();
+        if (i == nButtons - 1 || (bRows && pButton->IsWrap(nKind))) {
+            moveBlock(i + 1);
+            nBlockStart = i + 1;
+            nBlockWidth = 0;
+            nRoom = nWorkWidth;
+        }
+    }
+}
+
+// The separators of a row reach across the extent of all its buttons.
+void StretchRowSeparators(const CVzToolControlBar& bar, std::vector<CRect>& rects, const std::vector<bool>& visible,
+                          int nFirst, int nLast, bool bHorz)
+{
+    int nLow = INT_MAX, nHigh = INT_MIN;
+    for (int k = nFirst; k <= nLast; ++k) {
+        if (!visible[size_t(k)])
+            continue;
+        nLow = std::min<int>(nLow, bHorz ? rects[size_t(k)].top : rects[size_t(k)].left);
+        nHigh = std::max<int>(nHigh, bHorz ? rects[size_t(k)].bottom : rects[size_t(k)].right);
+    }
+    for (int k = nFirst; k <= nLast; ++k) {
+        if (!visible[size_t(k)] || !bar.GetButton(k)->IsSeparator())
+            continue;
+        CRect& rc = rects[size_t(k)];
+        if (bHorz)
+            rc.SetRect(rc.left, nLow, rc.right, nHigh);
+        else
+            rc.SetRect(nLow, rc.top, nHigh, rc.bottom);
+    }
+}
+} // namespace
+
 void CVzToolControlBar::RecalcButtonLayout()
 {
     if (!m_hWnd || !::IsWindow(m_hWnd) || GetButtonCount() == 0)
@@ -435,14 +621,23 @@ void CVzToolControlBar::RecalcButtonLayout()
     const bool bHorz = IsHorizontalBar();
     const bool bFloating = IsFloating();
     const bool bPanel = (m_nBarFlags & kBarPanelMode) != 0;
-    // Full-row rows end at wrap flags as a floating bar's do, and nothing is hidden for lack of room.
-    const bool bFullRow = IsFullRowWrapping();
+    const bool bFullRow = IsFullRowLayout();
+    // Columns of a vertical full-row bar fill from the right edge leftwards.
+    const bool bColumns = bFullRow && !bHorz;
+    // Rows end at wrap flags on these bars, and nothing is hidden for lack of room in full-row layout.
     const bool bRows = bFloating || bPanel || bFullRow;
     const int nKind = GetWrapKind();
+    const int nRowGap = RowGapOf(*this);
     const CSize sizeDefault = GetDefaultButtonSize();
     CRect rcClient;
     GetClientRect(rcClient);
     CRect rcWork = rcClient;
+    const UINT nTheme = ThemeNameId();
+    const bool bOlderTheme = nTheme == kThemeOffice2000 || nTheme == kThemeOfficeXP;
+    if (bFullRow && !bFloating) {
+        const int nNudge = bOlderTheme ? kFullRowNudgeNear : kFullRowNudgeFar;
+        rcWork.OffsetRect(bHorz ? 0 : -nNudge, bHorz ? nNudge : 0);
+    }
     MeasureDC measure(*this, bHorz);
 
     // The content-expand button sits at the far end of a docked bar.
@@ -455,15 +650,19 @@ void CVzToolControlBar::RecalcButtonLayout()
             m_pContentExpand->SetRect(CRect(CPoint(0, 0), sizeChevron));
         } else {
             m_pContentExpand->SetVisible(true);
-            if (bHorz) {
-                m_pContentExpand->SetRect(
-                    CRect(rcWork.right - sizeChevron.cx, rcClient.top, rcWork.right, rcClient.bottom));
-                rcWork.right -= sizeChevron.cx + kContentExpandMargin;
-            } else {
-                m_pContentExpand->SetRect(
-                    CRect(rcClient.left, rcWork.bottom - sizeChevron.cy, rcClient.right, rcWork.bottom));
-                rcWork.bottom -= sizeChevron.cy + kContentExpandMargin;
+            CRect rcChevron = bHorz ? CRect(rcWork.right - sizeChevron.cx, rcClient.top, rcWork.right, rcClient.bottom)
+                                    : CRect(rcClient.left, rcWork.bottom - sizeChevron.cy, rcClient.right,
+                                            rcWork.bottom);
+            if (bFullRow && (bOlderTheme || nTheme == kThemeSkin)) {
+                const int nNudge = nTheme == kThemeSkin ? kFullRowNudgeFar : kFullRowNudgeNear;
+                rcChevron.OffsetRect(bHorz ? 0 : nNudge, bHorz ? -nNudge : 0);
             }
+            m_pContentExpand->SetRect(rcChevron);
+            const CSize sizeMargin = ContentExpandMarginOf();
+            if (bHorz)
+                rcWork.right -= sizeChevron.cx + sizeMargin.cx;
+            else
+                rcWork.bottom -= sizeChevron.cy + sizeMargin.cy;
         }
     }
 
@@ -471,8 +670,10 @@ void CVzToolControlBar::RecalcButtonLayout()
     std::vector<bool> visible(size_t(nButtons), false);
     std::set<int> hidden;
     bool bOverflow = false;
-    CPoint ptCursor = rcWork.TopLeft();
-    int nThickness = bHorz ? sizeDefault.cy : sizeDefault.cx;
+    const auto rowStart = [&]() { return bColumns ? CPoint(rcWork.right, rcWork.top) : rcWork.TopLeft(); };
+    const int nDefaultThickness = bHorz ? sizeDefault.cy : sizeDefault.cx;
+    CPoint ptCursor = rowStart();
+    int nThickness = nDefaultThickness;
     int nLastVisible = -1;
     const auto along = [bHorz](const CRect& rc) { return bHorz ? rc.Width() : rc.Height(); };
     for (int i = 0; i < nButtons; ++i) {
@@ -487,15 +688,20 @@ void CVzToolControlBar::RecalcButtonLayout()
         if (!bVisible)
             continue;
         const CSize sizeButton = pButton->CalculateLayout(measure.DC(), sizeDefault, bHorz);
-        rects[size_t(i)] = CRect(ptCursor, sizeButton);
+        rects[size_t(i)] = bColumns ? CRect(CPoint(ptCursor.x - sizeButton.cx, ptCursor.y), sizeButton)
+                                    : CRect(ptCursor, sizeButton);
         visible[size_t(i)] = true;
         nLastVisible = i;
         nThickness = std::max<int>(nThickness, bHorz ? sizeButton.cy : sizeButton.cx);
         if (bRows && pButton->IsWrap(nKind)) {
-            // A wrap flag ends the row; the next starts below it.
-            ptCursor = bHorz ? CPoint(rcWork.left, ptCursor.y + nThickness + kRowGap)
-                             : CPoint(ptCursor.x + nThickness + kRowGap, rcWork.top);
-            nThickness = bHorz ? sizeDefault.cy : sizeDefault.cx;
+            // A wrap flag ends the row (column); the next starts below it (to its left).
+            if (bColumns)
+                ptCursor = CPoint(ptCursor.x - nThickness - nRowGap, rcWork.top);
+            else if (bHorz)
+                ptCursor = CPoint(rcWork.left, ptCursor.y + nThickness + nRowGap);
+            else
+                ptCursor = CPoint(ptCursor.x + nThickness + nRowGap, rcWork.top);
+            nThickness = nDefaultThickness;
             continue;
         }
         (bHorz ? ptCursor.x : ptCursor.y) += bHorz ? sizeButton.cx : sizeButton.cy;
@@ -566,6 +772,9 @@ void CVzToolControlBar::RecalcButtonLayout()
         }
     }
 
+    if ((bFullRow ? bHorz : (bHorz || bFloating || bPanel)) && IsRightToLeftLayout())
+        AlignRowsToTheRight(*this, nButtons, rects, visible, rcWork.Width(), bRows, nKind);
+
     // Finish the rows: separators stretched across, other buttons centred on the row.
     const bool bSingleRow = !bRows;
     int nRowStart = 0;
@@ -595,6 +804,8 @@ void CVzToolControlBar::RecalcButtonLayout()
             if (bFloating)
                 rc.OffsetRect(kFloatingOffsetX, kFloatingOffsetY);
         }
+        if (!bSingleRow && !bPanel)
+            StretchRowSeparators(*this, rects, visible, nRowStart, i, bHorz);
         nRowStart = i + 1;
     }
     if (bSingleRow) {
@@ -616,10 +827,11 @@ void CVzToolControlBar::RecalcButtonLayout()
         }
     }
 
-    // Leading separators before the first visible button are hidden for good.
-    for (int i = 0; i < nButtons; ++i) {
+    // Leading separators before the first shown button are hidden for good. Buttons hidden only for
+    // lack of room do not count: the separator would stay hidden once the bar is wide again.
+    for (int i = 0; i < nButtons && !bPanel; ++i) {
         CVzBarButton* pButton = m_arrButtons[i];
-        if (visible[size_t(i)] && !pButton->IsSeparator())
+        if ((visible[size_t(i)] || hidden.count(i) != 0) && !pButton->IsSeparator())
             break;
         if (pButton->IsSeparator()) {
             pButton->ModifyStyle(CVzBarButton::kStyleHidden);
@@ -629,8 +841,10 @@ void CVzToolControlBar::RecalcButtonLayout()
 
     CPoint ptOffset(0, 0);
     if (!bFloating) {
-        if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
+        if (CVzPaintManager* pPM = ThemeOf())
             pPM->GetToolBarButtonOffset(ptOffset, bHorz);
+        if (bPanel)
+            ((m_dwStyle & CBRS_ORIENT_HORZ) ? ptOffset.y : ptOffset.x) += kPanelButtonOffset;
     }
     for (int i = 0; i < nButtons; ++i) {
         CVzBarButton* pButton = m_arrButtons[i];
@@ -690,7 +904,7 @@ void CVzToolControlBar::RequestFrameRecalc()
 void CVzToolControlBar::OnSize(UINT nType, int cx, int cy)
 {
     CVzControlBar::OnSize(nType, cx, cy);
-    if ((m_dwStyle & CBRS_SIZE_DYNAMIC) && IsFullRowWrapping())
+    if ((m_dwStyle & CBRS_SIZE_DYNAMIC) && IsFullRowLayout() && !(m_nBarFlags & kBarPanelMode))
         RewrapFullRow();
     RecalcButtonLayout();
     Invalidate(TRUE);
@@ -698,13 +912,14 @@ void CVzToolControlBar::OnSize(UINT nType, int cx, int cy)
 
 void CVzToolControlBar::RewrapFullRow()
 {
-    // The frame sized the bar before it knew how many rows that width takes; when the rows change
-    // the bar's height, the frame lays its bars out once more.
-    CRect rcWindow;
-    GetWindowRect(rcWindow);
-    const CSize size = CalcLayoutSize(LM_HORZ | LM_STRETCH, -1);
+    // The frame sized the bar before it knew how many rows (columns) that extent takes; when they
+    // change the bar's answer, the frame lays its bars out once more. The window itself may be thicker
+    // than the answer (a row's bars share its thickness): comparing with it would never settle.
+    const bool bHorz = IsHorizontalBar();
+    const CSize sizeBefore = bHorz ? m_sizeDockedH : m_sizeDockedV;
+    const CSize size = CalcLayoutSize(LM_STRETCH | (bHorz ? LM_HORZ : 0), -1);
     CFrameWnd* pFrame = GetParentFrame();
-    if (size.cy != rcWindow.Height() && pFrame)
+    if (size != sizeBefore && pFrame)
         pFrame->DelayRecalcLayout();
 }
 
@@ -758,29 +973,72 @@ void CVzToolControlBar::DoPaint(CDC* pDC)
     CVzPaintManager::stat_ExcludeChildAreas(pDC->GetSafeHdc(), m_hWnd);
     CVzMemoryDC dc(pDC, &rcClient);
     PaintButtonsBackground(dc);
-    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    CVzPaintManager* pPM = ThemeOf();
     CFont* pFont = GetButtonFont(IsHorizontalBar());
     CFont* pOldFont = pFont ? dc.SelectObject(pFont) : nullptr;
-    const bool bHorz = IsHorizontalBar();
+    CVzBarButton* pDropHighlight = nullptr;
     for (int i = 0; i < GetButtonCount(); ++i) {
         CVzBarButton* pButton = m_arrButtons[i];
         if (!pButton->IsVisible() || IsHiddenStyle(pButton) || !dc.RectVisible(pButton->GetRect()))
             continue;
-        if (!pButton->IsSeparator()) {
-            pButton->Paint(dc);
+        if (pButton->IsSeparator()) {
+            if (pPM)
+                PaintSeparatorButton(dc, *pPM, *pButton);
             continue;
         }
-        CRect rcLine = pButton->GetRect();
-        if (bHorz)
-            rcLine.DeflateRect(0, kSeparatorInset);
-        else
-            rcLine.DeflateRect(kSeparatorInset, 0);
-        if (pPM)
-            pPM->PaintSeparator(dc, rcLine, bHorz, true, this);
+        pButton->Paint(dc);
+        if (m_pCustomizeSite && pButton->IsCustomizeDropHighlight())
+            pDropHighlight = pButton;
     }
-    PaintCustomizeMarks(dc);
+    PaintCustomizeMarks(dc, pDropHighlight);
     if (pOldFont)
         dc.SelectObject(pOldFont);
     if (pPM)
         pPM->NotifyAfterPaint(this);
+}
+
+void CVzToolControlBar::PaintSeparatorButton(CDC& dc, CVzPaintManager& theme, const CVzBarButton& separator)
+{
+    const bool bHorz = IsHorizontalBar();
+    const bool bFullRow = IsFullRowLayout();
+    if (!separator.IsWrap(GetWrapKind())) {
+        // A stack of buttons on a vertical bar is divided by horizontal lines.
+        const bool bVerticalLine = bHorz || bFullRow;
+        CRect rcLine = separator.GetRect();
+        if (bVerticalLine)
+            rcLine.DeflateRect(0, kSeparatorInset);
+        else
+            rcLine.DeflateRect(kSeparatorInset, 0);
+        theme.PaintSeparator(dc, rcLine, bVerticalLine, true, this);
+        return;
+    }
+    // A separator that ends a row divides the rows: a line across the bar in the gap after its row.
+    const int nGap = RowGapOf(*this);
+    if (nGap <= 0)
+        return;
+    CRect rcClient;
+    GetClientRect(rcClient);
+    CRect rcRow;
+    int nRowEnd = bHorz ? INT_MIN : INT_MAX;
+    const int nIndex = FindButtonIndex(&separator);
+    for (int k = nIndex; k >= 0; --k) {
+        const CVzBarButton* pButton = m_arrButtons[k];
+        if (k < nIndex && pButton->IsWrap(GetWrapKind()))
+            break;
+        if (!pButton->IsVisible() || pButton->GetRect().IsRectEmpty())
+            continue;
+        nRowEnd = bHorz ? std::max<int>(nRowEnd, pButton->GetRect().bottom)
+                        : std::min<int>(nRowEnd, pButton->GetRect().left);
+    }
+    CRect rcLine = bHorz ? CRect(rcClient.left, nRowEnd, rcClient.right, nRowEnd + nGap)
+                         : CRect(nRowEnd - nGap, rcClient.top, nRowEnd, rcClient.bottom);
+    if (bFullRow && m_pContentExpand && m_pContentExpand->IsVisible()) {
+        const CRect rcChevron = m_pContentExpand->GetRect();
+        if (bHorz)
+            rcLine.right = std::min<int>(rcLine.right, rcChevron.left - kRowLineChevronGap);
+        else
+            rcLine.bottom = std::min<int>(rcLine.bottom, rcChevron.top - kRowLineChevronGap);
+    }
+    if (!rcLine.IsRectEmpty())
+        theme.PaintSeparator(dc, rcLine, !bHorz, true, this);
 }

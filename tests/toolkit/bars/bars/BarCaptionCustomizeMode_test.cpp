@@ -40,6 +40,9 @@ TEST_F(BarCaptionCustomizeModeTest, LeftPressesOnTheCaptionAreaEndTheModeRightCl
         {"click on the close button", kCloseButton, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, false, false},
     };
     for (const Case& c : cases) {
+        // Customize mode gives the tool bars rows of their own: the targets are taken after it began.
+        Open();
+        ASSERT_TRUE(m_pSite->IsCustomizeMode()) << c.pszName;
         const CVzBarNcAreaButton* pClose = VisibleCloseButton(*m_pPanel);
         ASSERT_NE(pClose, nullptr) << c.pszName;
         const CRect rcTarget = c.target == kCaption     ? CRect(CPoint(16, pClose->GetRect().top), pClose->GetRect().Size())
@@ -48,8 +51,6 @@ TEST_F(BarCaptionCustomizeModeTest, LeftPressesOnTheCaptionAreaEndTheModeRightCl
         ASSERT_FALSE(rcTarget.IsRectEmpty()) << c.pszName;
         const CPoint pt = ScreenCentre(m_pPanel, rcTarget);
         ASSERT_EQ(::WindowFromPoint(pt), m_pPanel->m_hWnd) << c.pszName << ": the point is covered";
-        Open();
-        ASSERT_TRUE(m_pSite->IsCustomizeMode()) << c.pszName;
 
         WindowTest::SendMouse(pt);
         WindowTest::QueueMouse(pt, c.dwDown);

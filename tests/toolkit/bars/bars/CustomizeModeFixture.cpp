@@ -140,6 +140,8 @@ void CustomizeModeTest::Open()
     const HWND hWndForm = m_pSite->OpenCustomizeMode();
     ASSERT_NE(hWndForm, nullptr);
     ::SetWindowPos(hWndForm, nullptr, 660, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // In customize mode each bar takes its dock row to itself: the drags aim at the bars' new places.
+    m_pFrame->RecalcLayout();
     WindowTest::PumpUntilIdle();
 }
 

@@ -44,6 +44,12 @@ public:
         m_dragStarts.push_back(pStartRect ? CRect(*pStartRect) : CRect());
         return CVzCustomizeSite::DoDragCommand(pSource, pFirstNode, pNode, pStartRect);
     }
+    // When set, the site reports this node as the field being resized.
+    CVzCustomizeCmdTreeNode* m_pResizingField = nullptr;
+    CVzCustomizeCmdTreeNode* GetResizingField() const override
+    {
+        return m_pResizingField ? m_pResizingField : CVzCustomizeSite::GetResizingField();
+    }
     // The button context menu offers its image items also for buttons without an image.
     void OfferImagesAlways(bool bAlways) { m_nButtonMenuFlags = bAlways ? kButtonMenuAlwaysImages : 0; }
     // When set, requests to enter customize mode are noted here (delayed or not) instead of running the
