@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "tests/support/PngWriter.h"
 #include "tests/toolkit/bars/bars/BarsTestResources.h"
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
@@ -61,6 +62,12 @@ std::vector<COLORREF> PaintBar(CVzToolControlBar& bar, CSize& size)
 class ToolBarFullRowTest : public CustomizeModeTest
 {
 protected:
+    static void WritePicture(HWND hWnd, const char* pszName)
+    {
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureWindow(hWnd, capture, TRUE));
+        EXPECT_TRUE(WindowTest::WritePng(capture, PicturePath(pszName).wstring()));
+    }
     void TearDown() override
     {
         CustomizeModeTest::TearDown();
@@ -162,6 +169,7 @@ TEST_F(ToolBarFullRowTest, AVerticalBarInCustomizeModeStandsItsButtonsInColumnsF
     const int nGap = g_PaintManagerHolder.GetPaintManager()->GetToolBarExtraSpace(m_pFirst);
     for (auto it = lefts.begin(); std::next(it) != lefts.end(); ++it)
         EXPECT_EQ(*std::next(it) - *it, rects.front().Width() + nGap);
+    WritePicture(m_pFirst->m_hWnd, "vertical-columns.png");
 }
 
 TEST_F(ToolBarFullRowTest, FloatingRowsAreSetApartByTheRowGapWithTheirSeparatorsLineBetween)
@@ -195,6 +203,12 @@ TEST_F(ToolBarFullRowTest, FloatingRowsAreSetApartByTheRowGapWithTheirSeparators
     };
     EXPECT_FALSE(bandHasLine(rcOpen.bottom)) << "a row that ends at a button has no line below";
     EXPECT_TRUE(bandHasLine(rcSave.bottom)) << "a row that ends at a separator has its line below";
+    WindowTest::CCapture capture;
+    capture.nWidth = size.cx;
+    capture.nHeight = size.cy;
+    for (const COLORREF color : pixels)
+        capture.pixels.push_back(DWORD(GetRValue(color)) << 16 | DWORD(GetGValue(color)) << 8 | GetBValue(color));
+    EXPECT_TRUE(WindowTest::WritePng(capture, PicturePath("floating-rows.png").wstring()));
 }
 
 TEST_F(ToolBarFullRowTest, TheMinimumSizeKeepsTheContentExpandButtonAndTheNarrowestButton)
