@@ -1002,8 +1002,8 @@ void CVzToolControlBar::PaintSeparatorButton(CDC& dc, CVzPaintManager& theme, co
     const bool bHorz = IsHorizontalBar();
     const bool bFullRow = IsFullRowLayout();
     if (!separator.IsWrap(GetWrapKind())) {
-        // A stack of buttons on a vertical bar is divided by horizontal lines.
-        const bool bVerticalLine = bHorz || bFullRow;
+        // Buttons stacked on a vertical bar, in its columns too, are divided by horizontal lines.
+        const bool bVerticalLine = bHorz;
         CRect rcLine = separator.GetRect();
         if (bVerticalLine)
             rcLine.DeflateRect(0, kSeparatorInset);
