@@ -21,6 +21,9 @@ bool CVzReportGridWnd::ItemInsert(int nCount, std::vector<CVzReportGridItem*>& i
         OnItemInserted(pItem);
         pNode = pNode->GetNextSibling();
     }
+    // The new rows may have moved the selection away from the focused cell.
+    if (GetFocusCell().y >= 0)
+        ClearSelection(true, false);
     if (bRegroup)
         return Regroup(bRedraw);
     RedrawAfterReportChange(bRedraw);
@@ -79,6 +82,8 @@ bool CVzReportGridWnd::ItemRemoveSelected(bool bRedraw)
         // A group row takes its whole subtree with it.
         nRow += pNode->GetDescendantCount(true);
     }
+    const int nFocusColumn = std::max<int>(GetFocusCell().x, 0);
+    ++m_nLayoutLock;
     ++m_nColumnScrollLock;
     ++m_nRowScrollLock;
     ClearSelection(false, false);
@@ -90,6 +95,7 @@ bool CVzReportGridWnd::ItemRemoveSelected(bool bRedraw)
     }
     --m_nColumnScrollLock;
     --m_nRowScrollLock;
+    --m_nLayoutLock;
     // The node may have gone with its emptied group: it is looked for, not touched.
     int nRow = GetRowCount() > 0 ? 0 : -1;
     for (int i = 0; pAfter && i < GetRowCount(); ++i) {
@@ -98,9 +104,10 @@ bool CVzReportGridWnd::ItemRemoveSelected(bool bRedraw)
             break;
         }
     }
-    if (nRow >= 0)
-        SetFocusCell(nullptr, CPoint(0, nRow), false, false, true, false);
     RedrawAfterReportChange(bRedraw);
+    // With redraw the focused row is brought into view once the bars fit the rows that remain.
+    if (nRow >= 0)
+        SetFocusCell(nullptr, CPoint(nFocusColumn, nRow), false, bRedraw, true, bRedraw);
     return true;
 }
 

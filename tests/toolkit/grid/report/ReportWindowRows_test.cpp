@@ -297,3 +297,24 @@ TEST_F(ReportRowsTest, TheSkinnableThemePaintsColumnBackgroundsFirst)
 }
 
 } // namespace
+
+TEST_F(ReportRowsTest, RemovingTheSelectionFocusesWhatFollowedItInTheFocusedColumn)
+{
+    ASSERT_TRUE(Grid().SetSortOrder(Order({L"+Country", L"+Name"}, 1), false, true));
+    ASSERT_EQ(Rows(), L"[Country : Denmark]|Frida|[Country : Norway]|Bjorn|Dag|[Country : Sweden]|Anna|Carl|Eva");
+    Grid().SetFocusCell(nullptr, CPoint(1, 3), false, false, true, false);
+    ASSERT_TRUE(Grid().ItemRemoveSelected(true));
+    EXPECT_EQ(Rows(), L"[Country : Denmark]|Frida|[Country : Norway]|Dag|[Country : Sweden]|Anna|Carl|Eva");
+    EXPECT_EQ(Grid().GetFocusCell(), CPoint(1, 3)) << "Dag, in the column that had the focus";
+}
+
+TEST_F(ReportRowsTest, InsertingItemsSelectsTheFocusedRowAgain)
+{
+    Grid().SetFocusCell(nullptr, CPoint(0, 1), false, false, true, false);
+    Grid().AppendSelectionRange(CRect(0, 2, Grid().GetColumnCount() - 1, 3));
+    ASSERT_TRUE(Grid().IsCellSelected(0, 3));
+    AddRecord({L"Norway", L"Oslo", L"Finn"});
+    EXPECT_TRUE(Grid().IsCellSelected(0, 1));
+    EXPECT_FALSE(Grid().IsCellSelected(0, 2));
+    EXPECT_FALSE(Grid().IsCellSelected(0, 3));
+}
