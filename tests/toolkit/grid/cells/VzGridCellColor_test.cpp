@@ -54,6 +54,14 @@ TEST(VzGridCellColor, NamesFirstRowWins)
     EXPECT_EQ(0x0000FFu, VzNamedColorOf(_T("red")));
     EXPECT_EQ(0x0000FFu, VzNamedColorOf(_T("webred")));
     EXPECT_EQ((COLORREF)-1, VzNamedColorOf(_T("WebRed")));
+
+    VzColorNameMaps maps;
+    CVzGridCellColor::ColorValue::BuildNameMaps(maps);
+    EXPECT_STREQ(_T("WebBlack"), maps.names.at(0));
+    EXPECT_STREQ(_T("WebRed"), maps.names.at(0x0000FF));
+    EXPECT_EQ(0x002AA5u, maps.colours.at(_T("brown")));
+    EXPECT_EQ(0x2A2AA5u, maps.colours.at(_T("webbrown")));
+    EXPECT_EQ(0x98FB98u, maps.colours.at(_T("palegreen ")));
 }
 
 TEST(VzGridCellColor, FormsWriteAndReadBack)

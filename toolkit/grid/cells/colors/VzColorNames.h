@@ -4,6 +4,9 @@
 #include <windows.h>
 #include <tchar.h>
 
+#include <map>
+#include <string>
+
 struct VzNamedColor
 {
     LPCTSTR pszName;
@@ -14,3 +17,10 @@ constexpr int kVzWebColorCount = 128;
 constexpr int kVzPaletteColorCount = 40;
 extern const VzNamedColor g_VzWebColors[kVzWebColorCount];
 extern const VzNamedColor g_VzPaletteColors[kVzPaletteColorCount];
+
+// Colour to name, and lower-case name to colour, over both tables.
+struct VzColorNameMaps
+{
+    std::map<COLORREF, LPCTSTR> names;
+    std::map<std::basic_string<TCHAR>, COLORREF> colours;
+};

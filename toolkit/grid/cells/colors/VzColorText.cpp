@@ -3,41 +3,22 @@
 #include "toolkit/core/images/VzBitmap.h"
 #include "toolkit/core/images/VzColorMath.h"
 #include "toolkit/grid/cells/colors/VzColorNames.h"
+#include "toolkit/grid/cells/colors/VzGridCellColor.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cwctype>
-#include <map>
-#include <string>
 
 namespace {
 
 constexpr int kChannelMax = 255;
 
-struct NameMaps
-{
-    std::map<COLORREF, LPCTSTR> names;
-    std::map<std::basic_string<TCHAR>, COLORREF> colours;
-
-    void Add(const VzNamedColor& row)
-    {
-        names.emplace(row.colour, row.pszName);
-        std::basic_string<TCHAR> strLower(row.pszName);
-        for (TCHAR& ch : strLower)
-            ch = (TCHAR)std::towlower((wint_t)ch);
-        colours.emplace(strLower, row.colour);
-    }
-};
-
 // Built once: the tables never change, so every cell shares one pair of maps.
-const NameMaps& Maps()
+const VzColorNameMaps& Maps()
 {
-    static const NameMaps maps = [] {
-        NameMaps built;
-        for (const VzNamedColor& row : g_VzWebColors)
-            built.Add(row);
-        for (const VzNamedColor& row : g_VzPaletteColors)
-            built.Add(row);
+    static const VzColorNameMaps maps = [] {
+        VzColorNameMaps built;
+        CVzGridCellColor::ColorValue::BuildNameMaps(built);
         return built;
     }();
     return maps;

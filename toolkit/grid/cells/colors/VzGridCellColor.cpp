@@ -5,6 +5,8 @@
 #include "toolkit/grid/cells/text/VzCheckState.h"
 #include "toolkit/grid/cells/numbers/VzNumberText.h"
 
+#include <cwctype>
+
 
 IMPLEMENT_SERIAL(CVzGridCellColor, CVzGridCellEx, VERSIONABLE_SCHEMA | CVzGridCellColor::kArchiveSchema)
 
@@ -60,6 +62,21 @@ void CVzGridCellColor::ColorValue::SetRandomValue(int nRedMin, int nRedMax, int 
 void CVzGridCellColor::ColorValue::CopyValue(const ColorValue& other)
 {
     SetRaw(other.GetRaw(), other.m_nKind);
+}
+
+void CVzGridCellColor::ColorValue::BuildNameMaps(VzColorNameMaps& maps)
+{
+    const auto Add = [&maps](const VzNamedColor& row) {
+        maps.names.emplace(row.colour, row.pszName);
+        std::basic_string<TCHAR> strLower(row.pszName);
+        for (TCHAR& ch : strLower)
+            ch = (TCHAR)std::towlower((wint_t)ch);
+        maps.colours.emplace(strLower, row.colour);
+    };
+    for (const VzNamedColor& row : g_VzWebColors)
+        Add(row);
+    for (const VzNamedColor& row : g_VzPaletteColors)
+        Add(row);
 }
 
 void CVzGridCellColor::ColorValue::Serialize(CArchive& ar)

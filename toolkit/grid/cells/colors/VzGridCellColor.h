@@ -2,6 +2,7 @@
 // shown as a swatch beside a text in one of nine forms (see VzColorText.h).
 #pragma once
 
+#include "toolkit/grid/cells/colors/VzColorNames.h"
 #include "toolkit/grid/cells/colors/VzColorText.h"
 #include "toolkit/grid/cells/model/VzGridCellEx.h"
 
@@ -46,6 +47,9 @@ public:
         void SetRandomValue(int nRedMin, int nRedMax, int nGreenMin, int nGreenMax, int nBlueMin,
                             int nBlueMax);
         void CopyValue(const ColorValue& other);
+        // Walks the web table, then the palette table; the first row wins in both maps. The tables never
+        // change, so every value shares one pair filled once (VzColorNameOf, VzNamedColorOf).
+        static void BuildNameMaps(VzColorNameMaps& maps);
         // Five bytes: extra byte, blue, green, red, kind.
         void Serialize(CArchive& ar);
 
