@@ -1,13 +1,16 @@
-// The tool bar's content-expand button: where its arrow and chevron go, the disabled looks, and the
-// skinned end of a docked Studio 2010 tool bar.
+// The tool bar's wrapped rows and its content-expand button: which looks paint a row's background, where
+// the button's arrow and chevron go, the disabled looks, and the skinned end of a docked Studio 2010 bar.
 #include "tests/toolkit/paint/PaintTestSurface.h"
 #include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -21,6 +24,45 @@ int CountInRows(const Surface& surface, COLORREF color, int top, int bottom)
         for (int x = 0; x < surface.Width(); ++x)
             count += surface.Pixel(x, y) == color;
     return count;
+}
+
+TEST(ToolBarRowTest, OnlyTheOfficeAndStudioLooksPaintARowsBackground)
+{
+    auto base = theme_test::MakeInstalled<CVzPaintManager>();
+    auto xp = theme_test::MakeInstalled<CVzPaintManagerXP>();
+    auto native = theme_test::MakeInstalled<CVzPaintManagerNativeXP>();
+    auto office = theme_test::MakeInstalled<CVzPaintManagerOffice2003>();
+    auto officeContrast = theme_test::MakeInstalled<theme_test::HighContrastTheme<CVzPaintManagerOffice2003>>();
+    auto studioContrast = theme_test::MakeInstalled<theme_test::HighContrastTheme<CVzPaintManagerStudio2010>>();
+    const struct
+    {
+        const char* name;
+        CVzPaintManager* theme;
+        bool painted;
+    } rows[] = {
+        {"base", base.get(), false},
+        {"XP", xp.get(), false},
+        {"visual styles", native.get(), false},
+        {"Office 2003", office.get(), true},
+        {"Office 2003, high contrast", officeContrast.get(), false},
+        {"Studio 2010, high contrast", studioContrast.get(), false},
+    };
+    for (const auto& row : rows) {
+        theme_test::Install(*row.theme);
+        Surface surface(30, 40);
+        row.theme->PaintToolBarRowBackground(surface.Dc(), nullptr, 0, RECT{0, 0, 30, 40});
+        EXPECT_EQ(CountInRows(surface, PaintTest::kBackground, 0, 40) < 30 * 40, row.painted) << row.name;
+    }
+    // Studio 2010 runs its own pair from the first colour at the top to the second at the bottom.
+    auto studio = theme_test::MakeInstalled<CVzPaintManagerStudio2010>();
+    Surface surface(30, 40);
+    studio->PaintToolBarRowBackground(surface.Dc(), nullptr, 0, RECT{0, 0, 30, 40});
+    const auto nearly = [](COLORREF a, COLORREF b) {
+        return std::abs(GetRValue(a) - GetRValue(b)) <= 4 && std::abs(GetGValue(a) - GetGValue(b)) <= 4 &&
+               std::abs(GetBValue(a) - GetBValue(b)) <= 4;
+    };
+    EXPECT_TRUE(nearly(surface.Pixel(15, 0), studio->m_clrToolBar1));
+    EXPECT_TRUE(nearly(surface.Pixel(15, 39), studio->m_clrToolBar2));
 }
 
 TEST(ContentExpandButtonTest, ArrowAtTheBottomAndChevronAtTheTopOnlyWhenButtonsAreHidden)

@@ -53,6 +53,22 @@ TEST(MenuButtonsTest, OfficeShowAllPictureBlendsItsLevelsAndKeepsItsCornersClear
         EXPECT_EQ(surface.Pixel(x0 + corner.x, y0 + corner.y), itemBackground) << corner.x << "," << corner.y;
 }
 
+TEST(MenuButtonsTest, ShowAllButtonIsAtLeast18PixelsHighInTheOfficeLooks)
+{
+    auto base = theme_test::MakeInstalled<CVzPaintManager>();
+    auto xp = theme_test::MakeInstalled<CVzPaintManagerXP>();
+    auto office = theme_test::MakeInstalled<CVzPaintManagerOffice2003>();
+    auto studio = theme_test::MakeInstalled<CVzPaintManagerStudio2010>();
+    auto contrast = theme_test::MakeInstalled<theme_test::HighContrastTheme<CVzPaintManagerOffice2003>>();
+    const int metric = ::GetSystemMetrics(SM_CYMENUCHECK);
+    const int officeHeight = metric >= 19 ? metric : 18;
+    EXPECT_EQ(base->GetMenuExpandButtonHeight(), metric);
+    EXPECT_EQ(xp->GetMenuExpandButtonHeight(), metric);
+    EXPECT_EQ(office->GetMenuExpandButtonHeight(), officeHeight);
+    EXPECT_EQ(studio->GetMenuExpandButtonHeight(), officeHeight);
+    EXPECT_EQ(contrast->GetMenuExpandButtonHeight(), metric);
+}
+
 TEST(MenuButtonsTest, TearOffHandles)
 {
     auto base = theme_test::MakeInstalled<CVzPaintManager>();

@@ -1,5 +1,5 @@
-// Shared pieces of the theme tests: a theme built as the holder installs one, a theme whose colour
-// scheme the test chooses, and the holder's DPI and OS flags set for one test.
+// Shared pieces of the theme tests: a theme built as the holder installs one, a theme in high contrast,
+// a theme whose colour scheme the test chooses, and the holder's DPI and OS flags set for one test.
 #pragma once
 
 #include "toolkit/core/images/VzColorMath.h"
@@ -23,6 +23,13 @@ template <class Theme> std::unique_ptr<Theme> MakeInstalled()
     Install(*theme);
     return theme;
 }
+
+// A theme that believes the desktop is in high contrast.
+template <class Base> class HighContrastTheme : public Base
+{
+public:
+    bool IsHighContrast() const override { return true; }
+};
 
 // A theme that sees the visual-style level and themed state the test gives it.
 template <class Base> class LevelTheme : public Base

@@ -36,26 +36,33 @@ TEST(ToolBarTextFieldTest, TextIsDrawnIndentedInTheStateColour)
     }
 }
 
+// High contrast changes only the colours the XP look asks for, not the look itself.
 TEST(ToolBarTextFieldTest, XpColdComboShowsNoFrameAndOnlyTheArrow)
 {
     auto xp = theme_test::MakeInstalled<CVzPaintManagerXP>();
-    Surface cold(100, 24), hot(100, 24);
-    const RECT field = {0, 0, 100, 24}, text = {2, 2, 83, 22};
-    Data coldData(nullptr, L"", field, text, true, false, false, true);
-    xp->PaintToolBarTextField(cold.Dc(), coldData);
-    const COLORREF frame = xp->ColorByIndex(2004);
-    // No frame anywhere; the button's inner area keeps what was there, apart from the arrow.
-    EXPECT_EQ(cold.ColumnsWhere(12, [&](int x) { return cold.Pixel(x, 12) == frame; }).first, -1);
-    EXPECT_EQ(cold.Pixel(88, 4), kBackground);
-    EXPECT_EQ(cold.Pixel(40, 12), ::GetSysColor(COLOR_WINDOW));
-    const COLORREF arrow = xp->ColorByIndex(COLOR_WINDOWTEXT);
-    EXPECT_GE(cold.ColumnsWhere(13, [&](int x) { return cold.Pixel(x, 13) == arrow; }).first, 83);
+    auto contrast = theme_test::MakeInstalled<theme_test::HighContrastTheme<CVzPaintManagerXP>>();
+    for (CVzPaintManagerXP* theme : {xp.get(), static_cast<CVzPaintManagerXP*>(contrast.get())}) {
+        theme_test::Install(*theme);
+        const bool hc = theme->IsHighContrast();
+        Surface cold(100, 24), hot(100, 24);
+        const RECT field = {0, 0, 100, 24}, text = {2, 2, 83, 22};
+        Data coldData(nullptr, L"", field, text, true, false, false, true);
+        theme->PaintToolBarTextField(cold.Dc(), coldData);
+        const COLORREF frame = theme->ColorByIndex(2004);
+        // No frame anywhere; the button's inner area keeps what was there, apart from the arrow.
+        EXPECT_EQ(cold.Pixel(1, 12), kBackground) << hc;
+        EXPECT_EQ(cold.Pixel(40, 1), kBackground) << hc;
+        EXPECT_EQ(cold.Pixel(88, 4), kBackground) << hc;
+        EXPECT_EQ(cold.Pixel(40, 12), ::GetSysColor(COLOR_WINDOW)) << hc;
+        const COLORREF arrow = theme->ColorByIndex(COLOR_WINDOWTEXT);
+        EXPECT_GE(cold.ColumnsWhere(13, [&](int x) { return cold.Pixel(x, 13) == arrow; }).first, 83) << hc;
 
-    Data hotData(nullptr, L"", field, text, true, true, false, true);
-    xp->PaintToolBarTextField(hot.Dc(), hotData);
-    // Hot: the field grows by a pixel and is framed, the button painted.
-    EXPECT_EQ(hot.Pixel(1, 12), frame);
-    EXPECT_NE(hot.Pixel(88, 4), kBackground);
+        Data hotData(nullptr, L"", field, text, true, true, false, true);
+        theme->PaintToolBarTextField(hot.Dc(), hotData);
+        // Hot: the field grows by a pixel and is framed, the button painted.
+        EXPECT_EQ(hot.Pixel(1, 12), frame) << hc;
+        EXPECT_NE(hot.Pixel(88, 4), kBackground) << hc;
+    }
 }
 
 // Records the combo frames the field asks for.

@@ -76,10 +76,6 @@ void CVzPaintManager::PaintToolBarTextField(CDC& dc, PAINTTOOLBARTEXTFIELDDATA& 
 
 void CVzPaintManagerXP::PaintToolBarTextField(CDC& dc, PAINTTOOLBARTEXTFIELDDATA& data)
 {
-    if (IsHighContrast()) {
-        CVzPaintManager::PaintToolBarTextField(dc, data);
-        return;
-    }
     const COLORREF frameColor = ColorByIndex(kIdXpFrame), disabledFrame = ColorByIndex(kIdXpDisabledFrame);
     const bool hot = data.m_bHover || data.m_bPushed;
     const COLORREF fill = ::GetSysColor(data.m_bEnabled ? COLOR_WINDOW : COLOR_3DFACE);
