@@ -141,7 +141,7 @@ public:
 
     CVzRibbonBar m_bar;
     int m_nCloseRequests = 0;
-    std::vector<UINT> m_fileCommands;
+    std::vector<UINT> m_fileCommands, m_pageCommands;
 
     BOOL PreTranslateMessage(MSG* pMsg) override
     {
@@ -160,11 +160,13 @@ protected:
         return CVzNCW<CFrameWnd>::WindowProc(message, wParam, lParam);
     }
     afx_msg void OnFileCommand(UINT nID) { m_fileCommands.push_back(nID); }
+    afx_msg void OnPageCommand(UINT nID) { m_pageCommands.push_back(nID); }
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(CRibbonFrame, Base)
 ON_COMMAND_RANGE(501, 502, OnFileCommand)
+ON_COMMAND_RANGE(101, 146, OnPageCommand)
 END_MESSAGE_MAP()
 
 class RibbonBar : public testing::Test
@@ -1279,6 +1281,63 @@ TEST_F(RibbonBar, ATabsKeyTipOnAMinimisedRibbonHandsTheKeyTipsToTheDroppedDownPa
         EXPECT_TRUE(KeyTipShown(page.GetGroup(0)->GetChild(2))) << "Copy's key tip is not shown before a key";
         if (!c.bOnButton)
             WritePicture("minimized_tab_key_tips");
+        CloseMenus();
+        Bar().LeaveKeyboardMode(true);
+        WindowTest::PumpUntilIdle();
+    }
+}
+
+// A collapsed group dropped down inside a minimised ribbon's page takes the keys: its key tips run its
+// commands.
+TEST_F(RibbonBar, KeysGoToTheGroupDroppedDownInsideAMinimisedRibbonsPage)
+{
+    m_bWideHome = true;
+    Open();
+    for (UINT nId = 101; nId <= 146; ++nId)
+        g_CmdManager->CmdAllocPtr(kProfile, nId);
+    ASSERT_NE(NarrowUntilAGroupCollapses(), nullptr) << "no group collapsed down to the narrowest frame";
+    Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
+    Relayout();
+    CRect rcFrame;
+    m_pFrame->GetWindowRect(&rcFrame);
+    WindowTest::SendMouse(CPoint(rcFrame.CenterPoint().x, rcFrame.bottom - 10));
+    // The key reaches the dropped-down page through the keyboard, or through the page's own message
+    // translation (a key sent to the page's window).
+    for (const bool bThroughPage : {false, true}) {
+        SCOPED_TRACE(bThroughPage ? "the page's message translation" : "the keyboard");
+        m_pFrame->m_pageCommands.clear();
+        WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}});
+        WindowTest::SendChord({'H'});
+        auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
+        ASSERT_NE(pPopup, nullptr) << "the tab's key tip did not drop its page down";
+        CVzRibbonPage& page = pPopup->GetPage();
+        CVzRibbonButtonGroup* pCollapsed = nullptr;
+        for (int i = 0; i < page.GetGroupCount() && !pCollapsed; ++i)
+            if (page.GetGroup(i)->IsCollapsed())
+                pCollapsed = page.GetGroup(i);
+        ASSERT_NE(pCollapsed, nullptr) << "the dropped-down page collapsed no group";
+        ASSERT_TRUE(KeyTipShown(pCollapsed));
+        // Its key tip drops the group down inside the page, which stays down under it.
+        WindowTest::SendChord({WORD(pCollapsed->GetKeyTipObject()->GetKeyAt(0))});
+        CVzRibbonPopupMenuWnd* pInner = page.GetGroupPopup();
+        ASSERT_TRUE(pInner && pInner->GetSafeHwnd()) << "the collapsed group's key tip did not drop it down";
+        ASSERT_EQ(CVzPopupMenuWnd::stat_GetTrackedMenu(), pPopup) << "the minimised ribbon's page closed";
+        CVzRibbonPage& inner = pInner->GetPage();
+        ASSERT_EQ(inner.GetGroupCount(), 1);
+        const CVzBarButton* pCommand = inner.GetGroup(0)->GetChild(inner.GetGroup(0)->GetChildCount() - 1);
+        ASSERT_NE(pCommand->GetKeyTipObject(), nullptr);
+        EXPECT_TRUE(KeyTipShown(pCommand)) << "the dropped-down group shows no key tips";
+        const WORD nKey = WORD(pCommand->GetKeyTipObject()->GetKeyAt(0));
+        const UINT nCmdId = pCommand->GetCmdID();
+        if (bThroughPage) {
+            MSG msg = {page.m_hWnd, WM_KEYDOWN, nKey, 1, 0, {0, 0}};
+            EXPECT_TRUE(page.PreTranslateMessage(&msg));
+        } else {
+            WritePicture("minimized_inner_group_key_tips");
+            WindowTest::SendChord({nKey});
+        }
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ(m_pFrame->m_pageCommands, std::vector<UINT>{nCmdId}) << "the inner group's key tip ran nothing";
         CloseMenus();
         Bar().LeaveKeyboardMode(true);
         WindowTest::PumpUntilIdle();

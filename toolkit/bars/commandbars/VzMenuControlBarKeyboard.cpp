@@ -22,6 +22,12 @@ constexpr UINT kLastKeyboardMessage = 0x0109;
 // The frame's window commands (new window to split) and its next and previous child commands.
 constexpr UINT kFirstWindowCmd = 0xE130, kLastWindowCmd = 0xE135, kMdiNextCmd = 0xE150, kMdiPrevCmd = 0xE151;
 
+// The keys a key tip is typed with: digits and letters.
+bool IsKeyTipKey(UINT nKey)
+{
+    return (nKey >= '0' && nKey <= '9') || (nKey >= 'A' && nKey <= 'Z');
+}
+
 bool IsKeyMessage(UINT nMessage)
 {
     return nMessage == WM_KEYDOWN || nMessage == WM_KEYUP || nMessage == WM_SYSKEYDOWN ||
@@ -224,6 +230,23 @@ bool CVzMenuControlBar::TranslateKeyMessage(MSG* pMsg)
         const ACCEL* pAccel = GetContextHelpAccel();
         if (pAccel && IsAccelKey(*pAccel, nKey, bAlt, bShift, bCtrl))
             return HandleContextHelpKey(bRelease);
+    }
+    if (IsKeyboardMode() && IsKeyTipMode() && IsKeyTipKey(nKey)) {
+        if (bRelease)
+            return true;
+        CVzCustomizeCmdKeyTip& typed = GetKeyTip();
+        bool bExecuted = false;
+        if (KeyTipTranslateChar(TCHAR(nKey), typed, true, bExecuted) < 0)
+            return true;
+        // A partial key tip narrows the tips shown; a whole one ran its button and ends the key tips.
+        if (!bExecuted) {
+            KeyTipFilter(typed);
+            return true;
+        }
+        SetKeyboardModeFlag(false);
+        HideKeyTips();
+        UpdateKeyboardSelection(false);
+        return true;
     }
     if (nKey == VK_MENU && !bCtrl && !bShift)
         return HandleLoneAlt(bRelease);

@@ -309,7 +309,11 @@ bool CVzCmdItem::DeliverToOwner(CWnd* pControl, bool bSend)
     const HWND hWndControl = pControl ? pControl->GetSafeHwnd() : nullptr;
     if (!hWndControl || !::IsWindow(hWndControl))
         return false;
-    HWND hWndTarget = ::GetWindow(hWndControl, GW_OWNER);
+    // The owner a child window records for its commands (it has no system owner) comes first.
+    const CWnd* pPermanent = CWnd::FromHandlePermanent(hWndControl);
+    HWND hWndTarget = pPermanent && ::IsWindow(pPermanent->m_hWndOwner) ? pPermanent->m_hWndOwner : nullptr;
+    if (!hWndTarget)
+        hWndTarget = ::GetWindow(hWndControl, GW_OWNER);
     if (!hWndTarget)
         hWndTarget = ::GetParent(hWndControl);
     if (!hWndTarget)

@@ -60,15 +60,21 @@ bool CVzPopupMenuWnd::TrackPopupMenuEx(DWORD dwTrackFlags, int x, int y, const R
                                        DrawExcludeAreaProc pfnDraw, UINT* pnResultCmdId, bool bCookieValid)
 {
     CVzPopupMenuSite& site = GetSite();
+    // A menu that holds the window this one opens from stays open under it (a drop-down of a control
+    // inside the menu).
+    const auto HoldsCmdTarget = [this](const CVzPopupMenuWnd* pMenu) {
+        return pMenu && pMenu != this && pMenu->GetSafeHwnd() && m_hWndCmdTarget &&
+               ::IsChild(pMenu->m_hWnd, m_hWndCmdTarget);
+    };
     if (CVzPopupMenuWnd* pOpen = site.GetTopMenu()) {
-        if (pOpen != this)
+        if (pOpen != this && !HoldsCmdTarget(pOpen))
             pOpen->m_dwTrackFlags |= TPMX_CLOSING;
         dwTrackFlags |= TPMX_NO_ANIMATION;
     }
     // An older standalone or bar-owned root menu goes before the new one shows.
     for (CVzPopupMenuWnd* pMenu : VzPopupMenuLiveList::All()) {
         if (pMenu == this || !pMenu->IsRoot() || !pMenu->IsClosedByNewMenus() || !pMenu->GetSafeHwnd() ||
-            !(pMenu->m_dwTrackFlags & (TPMX_STANDALONE | TPMX_BAR_OWNED)))
+            !(pMenu->m_dwTrackFlags & (TPMX_STANDALONE | TPMX_BAR_OWNED)) || HoldsCmdTarget(pMenu))
             continue;
         const bool bWasTop = pMenu == site.GetTopMenu();
         pMenu->m_dwTrackFlags |= TPMX_CLOSING;
@@ -114,13 +120,18 @@ bool CVzPopupMenuWnd::TrackPopupMenuEx(DWORD dwTrackFlags, int x, int y, const R
     }
     // A customize pop-up opens while a command drag holds the capture, and must leave it there.
     HWND hWndCapture = (dwTrackFlags & TPMX_CUSTOMIZE_MODE) ? nullptr : ::GetCapture();
+    // The menu that stays open under this one keeps its hold on the mouse.
+    if (CVzPopupMenuWnd* pTop = site.GetTopMenu();
+        hWndCapture && (dwTrackFlags & TPMX_STANDALONE) && HoldsCmdTarget(pTop) &&
+        (hWndCapture == pTop->m_hWnd || ::IsChild(pTop->m_hWnd, hWndCapture)))
+        hWndCapture = nullptr;
     if (hWndCapture) {
         if (::GetWindowThreadProcessId(hWndCapture, nullptr) == ::GetCurrentThreadId()) {
             ::ReleaseCapture();
             ::SendMessage(hWndCapture, WM_CANCELMODE, 0, 0);
         }
     }
-    if (site.GetTopMenu())
+    if (site.GetTopMenu() && !((dwTrackFlags & TPMX_STANDALONE) && HoldsCmdTarget(site.GetTopMenu())))
         site.CloseAll();
     if (!::IsWindow(m_hWndCmdTarget))
         return false;

@@ -445,7 +445,17 @@ int CVzRibbonButtonGroup::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimat
     SetDropDownShown(true);
     CVzPaintManager::stat_PassPaintMessagesAll();
     const DWORD dwFlags = GetTrackPopupFlags() | 0x188100;
+    // A key tip opens the drop-down with the page in key-tip mode: the key tips move on to the pop-up.
+    const bool bFromKeyTip = pPage->IsKeyTipMode();
     const int nResult = TrackMenuUnderButton(pPopup, dwFlags, nIndex, bSelectFirst, bNoAnimation);
+    if (bFromKeyTip && pPopup->GetSafeHwnd() && pPopup->GetPage().GetSafeHwnd()) {
+        pPage->HideKeyTips();
+        pPage->SetPressedButton(-1);
+        pPage->Invalidate();
+        CVzRibbonPage& popupPage = pPopup->GetPage();
+        popupPage.SetKeyboardModeFlag(true);
+        popupPage.ShowKeyTips();
+    }
     if (!CVzToolControlBar::g_bMenuTracking)
         SetDropDownShown(false);
     return nResult;

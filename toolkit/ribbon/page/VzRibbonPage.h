@@ -208,6 +208,8 @@ public:
     CVzRibbonPopupMenuWnd* NewGroupPopup(CVzRibbonButtonGroup& group);
     // The group pop-up goes with its window.
     void DiscardGroupPopup();
+    // On a minimised ribbon's pop-up page the keys go to the page of the group dropped down inside it.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     CVzRibbonPopupMenuWnd* GetGroupPopup() const { return m_pGroupPopup.get(); }
     // The minimised ribbon's dropped-down tab page, which closes when the ribbon expands.
     void SetTabPagePopupWnd(HWND hWnd) { m_hWndTabPagePopup = hWnd; }

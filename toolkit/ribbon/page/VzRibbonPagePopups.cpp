@@ -48,6 +48,15 @@ void CVzRibbonPage::DiscardGroupPopup()
     std::unique_ptr<CVzRibbonPopupMenuWnd> pPopup = std::move(m_pGroupPopup);
 }
 
+BOOL CVzRibbonPage::PreTranslateMessage(MSG* pMsg)
+{
+    const bool bKey = pMsg && pMsg->message >= WM_KEYDOWN && pMsg->message <= WM_UNICHAR;
+    CVzRibbonPopupMenuWnd* pInner = GetGroupPopup();
+    if (bKey && IsTabPagePopup() && pInner && pInner->GetSafeHwnd() && pInner->GetPage().GetSafeHwnd())
+        return pInner->GetPage().TranslateMenuMessage(pMsg);
+    return CVzMenuControlBar::PreTranslateMessage(pMsg);
+}
+
 // ---- Closing ----
 
 void CVzRibbonPage::ClosePopupChain() const

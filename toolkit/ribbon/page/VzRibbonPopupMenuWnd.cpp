@@ -8,6 +8,7 @@
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/ribbon/bar/VzRibbonBar.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/nodes/VzRibbonNode.h"
 
@@ -64,6 +65,9 @@ bool CVzRibbonPopupMenuWnd::BuildFromTabPage(CVzRibbonButtonTabPage& tab, CSize 
     if (!pCopy)
         return false;
     m_pOwnerTab = &tab;
+    CVzRibbonPage* pOwner = tab.GetPage();
+    m_hWndOwnerPage = pOwner ? pOwner->GetSafeHwnd() : nullptr;
+    m_nOwnerIndex = pOwner ? pOwner->FindButtonIndex(&tab) : -1;
     m_page.SetPopupKind(CVzRibbonPage::kKindPopup | CVzRibbonPage::kKindTabPagePopup);
     // The page owns the copy from here on, whatever the build answers.
     m_page.SetButtonsFromNode(pCopy);
@@ -83,10 +87,19 @@ void CVzRibbonPopupMenuWnd::ApplyBorderMetrics(RECT& rcMargins)
 
 HWND CVzRibbonPopupMenuWnd::CreateControl(const RECT& rect)
 {
-    if (!m_page.CreateBar(nullptr, this, kPageId, WS_CHILD | WS_VISIBLE | CBRS_TOP))
+    if (!m_page.CreateBar(nullptr, this, kPageId, kPageStyle))
         return nullptr;
+    // Commands and their update go where those of the page that opened the pop-up go.
+    CVzRibbonPage* pOwnerPage = GetOwnerPage();
+    if (pOwnerPage) {
+        CWnd* pOwner = pOwnerPage->GetOwner();
+        m_page.SetOwner(pOwner ? pOwner : pOwnerPage->GetParent());
+        if (pOwnerPage->GetExStyle() & WS_EX_LAYOUTRTL)
+            m_page.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    }
     m_page.MoveWindow(&rect, FALSE);
     m_page.InvalidateLayout(false);
+    m_page.DoUpdateCmdUI(true);
     return m_page.GetSafeHwnd();
 }
 
@@ -102,13 +115,18 @@ BOOL CVzRibbonPopupMenuWnd::DestroyWindow()
 LRESULT CVzRibbonPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_CANCELMODE:
+        // A minimised ribbon's page stays down while a group dropped down inside it is open: the
+        // group's opening releases the bars' pressed buttons, which cancels the top menu.
+        if (!IsGroupPopup() && GetInnerGroupPage())
+            return 0;
+        break;
     case WM_CREATE:
         if (CWnd* pOwner = GetOwnerPage())
             if (LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(pOwner->m_hWnd))
                 g_CmdManager->ProfileWndAdd(lpszProfile, m_hWnd);
-        // A group's pop-up is tracked outside the menu site: the spy closes it on input elsewhere.
-        if (IsGroupPopup())
-            m_hookSpy.RegisterSpy(kHookKinds);
+        // The spy closes the pop-up on input elsewhere and routes the keys to its pages.
+        m_hookSpy.RegisterSpy(kHookKinds);
         if (CVzRibbonButtonGroup* pGroup = GetLiveOwnerGroup())
             pGroup->SetDropDownShown(true);
         break;
@@ -216,22 +234,41 @@ bool IsInOtherMenu(HWND hWnd, const CWnd* pExcept)
 
 } // namespace
 
+CVzRibbonPage* CVzRibbonPopupMenuWnd::GetInnerGroupPage()
+{
+    CVzRibbonPopupMenuWnd* pInner = m_page.GetGroupPopup();
+    return pInner && pInner->GetSafeHwnd() ? &pInner->GetPage() : nullptr;
+}
+
 bool CVzRibbonPopupMenuWnd::OnOutsideClick(HWND hWnd, UINT message, POINT ptScreen)
 {
+    const bool bOwnerWindow = hWnd && hWnd == m_hWndOwnerPage;
+    const bool bLeftButton = message == WM_LBUTTONDOWN || message == WM_LBUTTONUP;
     // A menu opened from the pop-up's page (a button's drop-down) keeps the pop-up open under it.
-    if (IsInOtherMenu(hWnd, this))
+    if (!(bOwnerWindow && bLeftButton) && IsInOtherMenu(hWnd, this))
         return false;
-    bool bTabPagePopup = false;
-    if (!IsOwnerChainPage(hWnd, bTabPagePopup)) {
-        CloseFromOutside();
-        return true;
+    if (!IsGroupPopup()) {
+        // The group pop-up open inside decides about the clicks.
+        if (GetInnerGroupPage())
+            return false;
+    } else {
+        bool bTabPagePopup = false;
+        if (!IsOwnerChainPage(hWnd, bTabPagePopup)) {
+            CloseFromOutside();
+            return true;
+        }
+        // A minimised ribbon's pop-up above this one decides about clicks on its own page.
+        if (bTabPagePopup)
+            return false;
     }
-    // A minimised ribbon's pop-up above this one decides about clicks on its own page.
-    if (bTabPagePopup)
-        return false;
     const bool bOverOwner = IsOverOwnerButton(hWnd, ptScreen);
     // The release of the press that opened the pop-up.
     if (message == WM_LBUTTONUP && bOverOwner)
+        return false;
+    // A release on the ribbon, or on its glass caption, ends a press the ribbon itself handles.
+    auto* pRibbon = DYNAMIC_DOWNCAST(CVzRibbonBar, m_page.GetOwningRibbon());
+    if (pRibbon && ((message == WM_NCLBUTTONUP && pRibbon->IsCaptionComposited()) ||
+                    (message == WM_LBUTTONUP && hWnd == pRibbon->m_hWnd)))
         return false;
     CloseFromOutside();
     // The press on the button that opened the pop-up only closes it; it does not open it again.
@@ -275,20 +312,33 @@ bool CVzRibbonPopupMenuWnd::CHookSpy::OnHookSpyKeyMsg(MSG& msg)
 
 bool CVzRibbonPopupMenuWnd::OnKey(MSG& msg)
 {
-    // A menu opened from the page takes its own keys.
-    if (CVzPopupMenuWnd::stat_IsTopMenuOpen() && IsInOtherMenu(msg.hwnd, this))
-        return false;
-    bool bTabPagePopup = false;
-    IsOwnerChainPage(nullptr, bTabPagePopup);
-    // Inside a minimised ribbon's pop-up the outer pop-up routes the keys.
-    if (bTabPagePopup)
-        return false;
     if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) {
         m_page.SendMessage(g_nMsgNotifyMenuClosed, kClosedByEscape, 0);
         if (m_hWnd)
             CloseFromOutside();
         return true;
     }
+    if (!IsGroupPopup()) {
+        // A collapsed group dropped down inside the minimised ribbon's page takes the keys.
+        if (CVzRibbonPopupMenuWnd* pInner = m_page.GetGroupPopup(); pInner && pInner->GetSafeHwnd()) {
+            CVzRibbonPage& inner = pInner->GetPage();
+            if (!inner.GetSafeHwnd())
+                return false;
+            MSG innerMsg = msg;
+            innerMsg.hwnd = inner.m_hWnd;
+            inner.TranslateMenuMessage(&innerMsg);
+            return true;
+        }
+    } else {
+        bool bTabPagePopup = false;
+        IsOwnerChainPage(nullptr, bTabPagePopup);
+        // Inside a minimised ribbon's pop-up the outer pop-up routes the keys.
+        if (bTabPagePopup)
+            return false;
+    }
+    // A menu opened from the page takes its own keys.
+    if (CVzPopupMenuWnd::stat_IsTopMenuOpen() && IsInOtherMenu(msg.hwnd, this))
+        return false;
     if (!m_page.GetSafeHwnd())
         return true;
     if (msg.message == WM_KEYDOWN && !m_page.IsKeyTipMode()) {
@@ -297,6 +347,6 @@ bool CVzRibbonPopupMenuWnd::OnKey(MSG& msg)
     }
     MSG pageMsg = msg;
     pageMsg.hwnd = m_page.m_hWnd;
-    m_page.TranslateMenuMessage(&pageMsg);
+    const bool bT = m_page.TranslateMenuMessage(&pageMsg);
     return true;
 }

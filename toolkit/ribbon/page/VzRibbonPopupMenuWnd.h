@@ -14,7 +14,10 @@ class CVzRibbonPopupMenuWnd : public CVzPopupControlMenuWnd
 {
     DECLARE_DYNCREATE(CVzRibbonPopupMenuWnd)
 public:
-    static constexpr UINT kPageId = 0x7FFE;
+    static constexpr UINT kPageId = 0xE805;
+    // The page's bar style: clipped child, at the top, fly-by prompts, tips and a dynamic size.
+    static constexpr DWORD kPageStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_ALIGN_TOP |
+                                        CBRS_FLYBY | CBRS_TOOLTIPS | CBRS_SIZE_DYNAMIC;
     // The hook kinds the spy listens to while the window exists: mouse, keys and wheel.
     static constexpr DWORD kHookKinds = 0x3F;
     // The menu-closed notice of a pop-up ended by Escape.
@@ -43,6 +46,8 @@ public:
     bool IsClosedByNewMenus() const override { return false; }
     // The theme's borders of a ribbon pop-up for its page.
     void ApplyBorderMetrics(RECT& rcMargins) override;
+    // A ribbon pop-up never fades: it is never a layered window.
+    bool IsFadeOutWanted() override { return false; }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -74,6 +79,8 @@ private:
     void CloseFromOutside();
     bool OnOutsideClick(HWND hWnd, UINT message, POINT ptScreen);
     bool OnKey(MSG& msg);
+    // The page of the group pop-up open inside a minimised ribbon's page, null when there is none.
+    CVzRibbonPage* GetInnerGroupPage();
     // The owner group ends its drop-down and pressed look, the owner page its key tips (the window is
     // ending); the pop-up forgets the group.
     void ReleaseOwnerGroup();
