@@ -143,6 +143,28 @@ TEST_F(RibbonOptions, OpensOnTheQuickAccessPageWithWhatTheToolbarShows)
     }
 }
 
+// A command list with items never erases by itself: its paints go through a buffer, so an erase would
+// only flicker.
+TEST_F(RibbonOptions, ACommandListWithItemsLeavesTheEraseToItsBufferedPaint)
+{
+    Open();
+    ASSERT_TRUE(OpenDialog(0));
+    CVzRibbonOptionsPage::CSimpleCommandsListBox& list = QatbPage().m_wndCommands;
+    ASSERT_GT(list.GetCount(), 0);
+    CClientDC dcScreen(&list);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&dcScreen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dcScreen, 8, 8));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    constexpr COLORREF kMark = RGB(255, 0, 255);
+    dc.FillSolidRect(0, 0, 8, 8, kMark);
+    EXPECT_EQ(list.SendMessage(WM_ERASEBKGND, WPARAM(dc.GetSafeHdc())), 0);
+    EXPECT_EQ(dc.GetPixel(2, 2), kMark) << "the list erased its background";
+    dc.SelectObject(pOld);
+    CloseDialog();
+}
+
 TEST_F(RibbonOptions, PageActionsEditTheWorkingListOnly)
 {
     Open();

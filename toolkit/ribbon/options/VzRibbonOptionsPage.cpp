@@ -173,6 +173,29 @@ void CVzRibbonOptionsPage::CConsistentLabel::PaintBackground(CDC& dc, const RECT
     dc.SetViewportOrg(ptOldOrigin);
 }
 
+LRESULT CVzRibbonOptionsPage::CSimpleFlockerFreeListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_ERASEBKGND)
+        return 0;
+    if (message != WM_PAINT || wParam)
+        return CVzCustomizeCommandListBox::WindowProc(message, wParam, lParam);
+    CPaintDC dcPaint(this);
+    CRect rcClient;
+    GetClientRect(rcClient);
+    CVzMemoryDC buffer(&dcPaint, &rcClient);
+    // The parent's background, in the parent's coordinates, under whatever the list leaves unpainted.
+    if (CWnd* pParent = GetParent()) {
+        CPoint ptOrigin(0, 0);
+        MapWindowPoints(pParent, &ptOrigin, 1);
+        const CPoint ptOld = buffer.OffsetViewportOrg(-ptOrigin.x, -ptOrigin.y);
+        pParent->SendMessage(WM_ERASEBKGND, WPARAM(buffer.GetSafeHdc()), 0);
+        buffer.SetViewportOrg(ptOld);
+    }
+    CVzCustomizeCommandListBox::WindowProc(WM_ERASEBKGND, WPARAM(buffer.GetSafeHdc()), 0);
+    CVzCustomizeCommandListBox::WindowProc(WM_PAINT, WPARAM(buffer.GetSafeHdc()), 0);
+    return 0;
+}
+
 LRESULT CVzRibbonOptionsPage::CSimpleCommandsListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const bool bEmpty = m_hWnd && ::SendMessage(m_hWnd, LB_GETCOUNT, 0, 0) == 0;
@@ -189,7 +212,7 @@ LRESULT CVzRibbonOptionsPage::CSimpleCommandsListBox::WindowProc(UINT message, W
         ::FillRect(HDC(wParam), rcClient, ::GetSysColorBrush(COLOR_BTNFACE));
         return 1;
     }
-    const LRESULT lResult = CVzNCSB<CVzCustomizeCommandListBox>::WindowProc(message, wParam, lParam);
+    const LRESULT lResult = CSimpleCommandsListBoxBase::WindowProc(message, wParam, lParam);
     if (message == LB_ADDSTRING || message == LB_INSERTSTRING || message == LB_DELETESTRING || message == LB_SETCOUNT) {
         Invalidate(TRUE);
         UpdateWindow();

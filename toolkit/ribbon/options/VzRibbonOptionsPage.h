@@ -41,11 +41,19 @@ public:
     public:
         void PaintBackground(CDC& dc, const RECT& rect) override;
     };
+    // The customize command list painted without flicker: no erase of its own, each paint through an
+    // off-screen buffer that first takes the parent's background.
+    class CSimpleFlockerFreeListBox : public CVzCustomizeCommandListBox
+    {
+    protected:
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    };
+    using CSimpleCommandsListBoxBase = CVzNCSB<CSimpleFlockerFreeListBox>;
     // The customize command list in the themed scroll bars; an empty list shows the face colour.
-    class CSimpleCommandsListBox : public CVzNCSB<CVzCustomizeCommandListBox>
+    class CSimpleCommandsListBox : public CSimpleCommandsListBoxBase
     {
     public:
-        CSimpleCommandsListBox() : CVzNCSB<CVzCustomizeCommandListBox>(true, false) {}
+        CSimpleCommandsListBox() : CSimpleCommandsListBoxBase(true, false) {}
 
     protected:
         LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
