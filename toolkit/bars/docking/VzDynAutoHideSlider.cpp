@@ -448,15 +448,25 @@ void CVzDynAutoHideSlider::PaintNc()
     // its own caption again when it shows.
     pBar->SetGripRect(rcCaption);
     pBar->NcButtons_Reposition();
+    // A caption down the left side (a bar docked along a horizontal edge with its gripper at the left)
+    // reads vertically.
+    bool bGripperAtTop = false;
+    const bool bVerticalText = pBar->IsBarWithGripper(&bGripperAtTop) && !bGripperAtTop &&
+                               !pBar->GetParentTabbedBar() && pBar->IsDockedHorizontally();
     CRect rcText = rcCaption;
-    rcText.DeflateRect(2, 0);
+    if (bVerticalText) {
+        rcText.DeflateRect(0, 2);
+        rcText.OffsetRect(-2, 0);
+    } else {
+        rcText.DeflateRect(2, 0);
+    }
     pBar->NcButtons_CalcGripperTextLocation(rcText);
     CString strText;
     pBar->GetWindowTextForCaption(strText);
     const int nSaved = dc.SaveDC();
     dc.IntersectClipRect(rcCaption);
     CVzPaintManager::PAINTBARCAPTIONDATA caption(pBar, rcCaption, rcText, (m_nState & kStateFocusInside) != 0, false,
-                                                 false, true, strText.IsEmpty() ? nullptr : LPCWSTR(strText),
+                                                 bVerticalText, true, strText.IsEmpty() ? nullptr : LPCWSTR(strText),
                                                  g_ResourceManager->IsRightToLeftLanguage() != 0);
     bool bHighlighted = false;
     if (pBar->IsCaptionFlashing(&bHighlighted) && bHighlighted) {
@@ -653,7 +663,9 @@ void CVzDynAutoHideSlider::OnTimerTick(UINT_PTR nIDEvent)
         // A cursor gone straight into the content (or out) leaves no message here: the poll sees it.
         UpdateNcHover();
         CFrameWnd* pFrame = GetParentFrame();
-        if (CVzControlBar::stat_GetDraggingBar() || (pFrame && CVzControlBar::stat_IsPrintPreviewMode(pFrame))) {
+        const CVzCustomizeSite* pSite = CVzCustomizeSite::stat_FindForWindow(m_hWnd);
+        if (CVzControlBar::stat_GetDraggingBar() || (pFrame && CVzControlBar::stat_IsPrintPreviewMode(pFrame)) ||
+            (pSite && pSite->IsCustomizeMode())) {
             SendMessage(WM_CANCELMODE);
             return;
         }

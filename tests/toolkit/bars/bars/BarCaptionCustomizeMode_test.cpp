@@ -3,6 +3,8 @@
 #include "tests/toolkit/bars/bars/CustomizeModeFixture.h"
 
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
+#include "toolkit/bars/docking/VzDynAutoHideArea.h"
+#include "toolkit/bars/docking/VzDynAutoHideSlider.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 
 namespace {
@@ -83,6 +85,31 @@ TEST_F(BarCaptionCustomizeModeTest, APressOnAFloatingFramesCaptionLeavesNoBarSel
     pFrame->SendMessage(WM_NCLBUTTONDOWN, HTMINBUTTON, MAKELPARAM(rcWindow.left + 4, rcWindow.top + 4));
     EXPECT_EQ(m_pSite->GetActiveBar(), nullptr);
     EXPECT_TRUE(m_pSite->IsCustomizeMode());
+}
+
+// Customize mode beginning while an auto-hidden bar is slid out puts the slider away at its next poll.
+TEST_F(BarCaptionCustomizeModeTest, CustomizeModeSlidesAnAutoHiddenBarBack)
+{
+    auto* pSlider = new CVzDynAutoHideSlider;
+    ASSERT_TRUE(pSlider->Create(m_pFrame));
+    for (UINT nEdge : {kTop, kBottom, kLeft, kRight})
+        ASSERT_TRUE((new CVzDynAutoHideArea)->Create(m_pFrame, pSlider, nEdge));
+    ASSERT_TRUE(m_pPanel->AutoHideModeSet(true, true, true));
+    WindowTest::PumpUntilIdle();
+    pSlider->SlideWindow(m_pPanel, true, false);
+    ASSERT_TRUE(pSlider->IsShown());
+    // The cursor rests on the slider: only the mode can put it away.
+    CRect rcSlider;
+    pSlider->GetWindowRect(rcSlider);
+    WindowTest::SendMouse(rcSlider.CenterPoint());
+    pSlider->SendMessage(WM_TIMER, CVzDynAutoHideSlider::kTimerPoll);
+    ASSERT_TRUE(pSlider->IsShown());
+    Open();
+    ASSERT_TRUE(m_pSite->IsCustomizeMode());
+    pSlider->SendMessage(WM_TIMER, CVzDynAutoHideSlider::kTimerPoll);
+    EXPECT_FALSE(pSlider->IsShown());
+    m_pSite->CloseCustomizeMode();
+    WindowTest::PumpUntilIdle();
 }
 
 } // namespace

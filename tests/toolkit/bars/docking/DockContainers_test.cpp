@@ -15,6 +15,7 @@
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 namespace {
 
@@ -451,6 +452,47 @@ TEST_F(DockContainersTest, SlidingBackClearsTheHoverOfTheBarsCaptionButtons)
     m_pSlider->SlideWindow(m_pA, false, false);
     ASSERT_FALSE(m_pSlider->IsShown());
     EXPECT_FALSE(pClose->GetState() & (CVzBarNcAreaButton::kStateHover | CVzBarNcAreaButton::kStatePressed));
+}
+
+// Notes the caption records the slider has painted.
+class CCaptionRecordingTheme : public CVzPaintManager
+{
+public:
+    void PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data) override
+    {
+        m_bLastVertical = data.m_bVertical != 0;
+        m_rcLastText = data.m_rcCaption;
+        ++m_nCaptions;
+        CVzPaintManager::PaintBarGripper(dc, data);
+    }
+    bool m_bLastVertical = false;
+    CRect m_rcLastText;
+    int m_nCaptions = 0;
+};
+
+// A bar slid out from the top strip with its caption at its left shows it down the slider's left side,
+// its text read vertically.
+TEST_F(DockContainersTest, TheSlidersCaptionAtTheLeftOfATopBarReadsVertically)
+{
+    auto* pTheme = new CCaptionRecordingTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    m_pB->m_nBarOptions &= ~CVzControlBar::kOptCaptionAtTop;
+    ASSERT_TRUE(m_pB->DockControlBarInCircle(kTop, 1, nullptr, true));
+    Settle();
+    ASSERT_TRUE(m_pB->AutoHideModeSet(true, true, true));
+    Settle();
+    bool bGripperAtTop = true;
+    ASSERT_TRUE(m_pB->IsBarWithGripper(&bGripperAtTop));
+    ASSERT_FALSE(bGripperAtTop) << "a bar along the top has its caption at its left";
+    m_pSlider->SlideWindow(m_pB, true, false);
+    ASSERT_TRUE(m_pSlider->IsShown());
+    pTheme->m_nCaptions = 0;
+    m_pSlider->SendMessage(WM_NCPAINT);
+    ASSERT_GT(pTheme->m_nCaptions, 0);
+    EXPECT_TRUE(pTheme->m_bLastVertical);
+    CRect rcCaption;
+    m_pSlider->CalcNcRects(nullptr, nullptr, &rcCaption);
+    EXPECT_LT(pTheme->m_rcLastText.Height(), rcCaption.Height()) << "the text keeps off the caption's ends";
 }
 
 TEST_F(DockContainersTest, TheSlidersCaptionButtonsHoverAndShowTheirTipsUnderTheMouse)
