@@ -249,7 +249,7 @@ void CVzPropertyGridTipBar::OnLButtonDown(UINT nFlags, CPoint point)
         SendMessage(WM_CANCELMODE);
         return;
     }
-    if (!IsResizable() || !GetSplitterRect().PtInRect(point)) {
+    if (!GetSplitterRect().PtInRect(point)) {
         CWnd::OnLButtonDown(nFlags, point);
         return;
     }

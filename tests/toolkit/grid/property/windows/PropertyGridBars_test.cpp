@@ -77,6 +77,24 @@ TEST_F(PropertyGridBars, TipBarDragStopsAtItsLimitsAndTheGridsKeptHeight)
     EXPECT_EQ(CVzPropertyGridTipBar::kDefaultMinHeight, TipBarHeight());
 }
 
+// The strip takes the press whatever the limits: a bar of one fixed height, or one without a splitter
+// height (its strip is one pixel), is dragged and keeps its height.
+TEST_F(PropertyGridBars, TipBarStripTakesThePressWhateverTheLimits)
+{
+    const int nHeight = TipBarHeight();
+    TipBar().SetMinHeight(nHeight);
+    TipBar().SetMaxHeight(nHeight);
+    ASSERT_FALSE(TipBar().IsResizable());
+    Drag(-2000);
+    EXPECT_EQ(nHeight, TipBarHeight());
+    TipBar().SetMinHeight(CVzPropertyGridTipBar::kDefaultMinHeight);
+    TipBar().SetMaxHeight(CVzPropertyGridTipBar::kDefaultMaxHeight);
+    TipBar().SetSplitterHeight(0);
+    ASSERT_EQ(1, TipBar().GetSplitterRect().Height());
+    Drag(2000);
+    EXPECT_EQ(CVzPropertyGridTipBar::kDefaultMinHeight, TipBarHeight());
+}
+
 TEST_F(PropertyGridBars, TipBarMaximumHoldsInATallControl)
 {
     m_ctrl.MoveWindow(0, 0, kDialogWidth, 900);
