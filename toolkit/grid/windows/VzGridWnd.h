@@ -201,7 +201,11 @@ public:
     // Shows every inner column (row), then hides those an active filter of the outer line rejects.
     virtual void ApplyColumnFilters(int nOuterColumn, bool bNear, bool bRedraw);
     virtual void ApplyRowFilters(int nOuterRow, bool bNear, bool bRedraw);
-    // The distinct texts of an inner column's (row's) cells, hidden lines included.
+    // Adds the distinct texts of an inner column's (row's) cells to the list, hidden lines included;
+    // a missing cell is made by the grid's default-cell rule.
+    static void CollectColumnTexts(CVzSortedStringArray& values, CVzGridWnd& grid, int nColumn);
+    static void CollectRowTexts(CVzSortedStringArray& values, CVzGridWnd& grid, int nRow);
+    // CollectColumnTexts (CollectRowTexts) over this grid; true.
     virtual bool CollectColumnValues(CVzSortedStringArray& values, int nColumn);
     virtual bool CollectRowValues(CVzSortedStringArray& values, int nRow);
     // A filter cell's sort command, before the cell sorts through SortData; true handles it.
@@ -606,7 +610,7 @@ protected:
     bool SerializeFilters(CArchive& ar, bool bColumns, bool bNear, int nOuter, bool bRedraw, bool bThrow);
     void ApplyFilters(bool bColumns, int nOuter, bool bNear, bool bRedraw);
     void GetActiveFilters(bool bColumns, int nOuter, bool bNear, std::vector<int>& lines);
-    bool CollectValues(bool bColumns, CVzSortedStringArray& values, int nIndex);
+    static void CollectTexts(bool bColumns, CVzSortedStringArray& values, CVzGridWnd& grid, int nIndex);
     bool ReloadFilterValues(bool bColumns, int nIndex, bool bNear, int nOuter);
     // Re-applies the filters of the changed inner cell's lines that now reject it; true when any did.
     bool RefilterChangedCell(int nColumn, int nRow);

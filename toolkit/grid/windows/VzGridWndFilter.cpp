@@ -250,13 +250,13 @@ bool CVzGridWnd::SerializeRowFilters(CArchive& ar, bool bNear, int nOuterRow, bo
 
 // ---- Value lists ----
 
-bool CVzGridWnd::CollectValues(bool bColumns, CVzSortedStringArray& values, int nIndex)
+void CVzGridWnd::CollectTexts(bool bColumns, CVzSortedStringArray& values, CVzGridWnd& grid, int nIndex)
 {
-    values.RemoveAll();
-    CVzGridDataProvider* pProvider = GetDataProvider();
-    // No data, or no line: an empty list is the whole answer.
+    CVzGridDataProvider* pProvider = grid.GetDataProvider();
     if (!pProvider || nIndex < 0)
-        return true;
+        return;
+    // A missing cell adds an empty text: the filters test such a cell as one, so its line must stay
+    // reachable from the list.
     const auto Add = [&](const CVzGridCell* pCell) {
         CString strText;
         if (pCell)
@@ -268,20 +268,21 @@ bool CVzGridWnd::CollectValues(bool bColumns, CVzSortedStringArray& values, int 
     auto* pMapped = dynamic_cast<CVzMDP*>(pProvider);
     const bool bWalkedMapped = bColumns ? pProvider->IsColumnMappingOn() : pProvider->IsRowMappingOn();
     if (!pMapped || !bWalkedMapped) {
-        const int nCount = bColumns ? GetColumnCount() : GetRowCount();
+        const int nCount = bColumns ? grid.GetColumnCount() : grid.GetRowCount();
         for (int i = 0; i < nCount; ++i)
-            Add(bColumns ? GetCell(i, nIndex) : GetCell(nIndex, i));
-        return true;
+            Add(bColumns ? grid.GetCellForward(i, nIndex, 0, 0, nullptr, true, true)
+                         : grid.GetCellForward(nIndex, i, 0, 0, nullptr, true, true));
+        return;
     }
     // The fixed line in data numbers; the walked axis over every stored series but the outer ones.
-    const ULONG nFixedView = ULONG(OuterLineCount(!bColumns) + nIndex);
+    const ULONG nFixedView = ULONG(grid.OuterLineCount(!bColumns) + nIndex);
     const bool bFixedMapped = bColumns ? pProvider->IsRowMappingOn() : pProvider->IsColumnMappingOn();
     const LONG nFixed = !bFixedMapped ? LONG(nFixedView)
                         : bColumns    ? pProvider->RowViewToData(nFixedView)
                                       : pProvider->ColumnViewToData(nFixedView);
     if (nFixed < 0)
-        return false;
-    const LONG nOuterWalked = OuterLineCount(bColumns);
+        return;
+    const LONG nOuterWalked = grid.OuterLineCount(bColumns);
     const ULONG nTotal = pMapped->GetDataTotal(bColumns);
     for (ULONG nData = 0; nData < nTotal; ++nData) {
         const LONG nView = bColumns ? pProvider->ColumnDataToView(nData) : pProvider->RowDataToView(nData);
@@ -290,17 +291,28 @@ bool CVzGridWnd::CollectValues(bool bColumns, CVzSortedStringArray& values, int 
         Add(bColumns ? pMapped->LookupDataCell(nData, ULONG(nFixed), true)
                      : pMapped->LookupDataCell(ULONG(nFixed), nData, true));
     }
-    return true;
+}
+
+void CVzGridWnd::CollectColumnTexts(CVzSortedStringArray& values, CVzGridWnd& grid, int nColumn)
+{
+    CollectTexts(false, values, grid, nColumn);
+}
+
+void CVzGridWnd::CollectRowTexts(CVzSortedStringArray& values, CVzGridWnd& grid, int nRow)
+{
+    CollectTexts(true, values, grid, nRow);
 }
 
 bool CVzGridWnd::CollectColumnValues(CVzSortedStringArray& values, int nColumn)
 {
-    return CollectValues(false, values, nColumn);
+    CollectColumnTexts(values, *this, nColumn);
+    return true;
 }
 
 bool CVzGridWnd::CollectRowValues(CVzSortedStringArray& values, int nRow)
 {
-    return CollectValues(true, values, nRow);
+    CollectRowTexts(values, *this, nRow);
+    return true;
 }
 
 bool CVzGridWnd::ReloadFilterValues(bool bColumns, int nIndex, bool bNear, int nOuter)
@@ -318,6 +330,7 @@ bool CVzGridWnd::ReloadFilterValues(bool bColumns, int nIndex, bool bNear, int n
     auto* pFilter = dynamic_cast<CVzGridCellHeaderFilter*>(pCell);
     if (!pFilter)
         return false;
+    pFilter->GetOfferedValues().RemoveAll();
     return bColumns ? CollectRowValues(pFilter->GetOfferedValues(), nIndex)
                     : CollectColumnValues(pFilter->GetOfferedValues(), nIndex);
 }

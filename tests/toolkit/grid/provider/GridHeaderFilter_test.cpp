@@ -356,11 +356,22 @@ TEST_F(GridHeaderFilter, OfferedValuesAreReloadedAndHiddenHeadersLeaveThePrint)
 {
     CTestProviderGrid& grid = MakeFilterGrid();
     FilterOf(1).ModifyFilterFlags(0, Filter::kCollectValues);
+    FilterOf(1).GetOfferedValues().Insert(_T("stale"));
     EXPECT_TRUE(grid.ReloadOuterRowFilterValues(1, true, 0));
     const CVzSortedStringArray& offered = FilterOf(1).GetOfferedValues();
     ASSERT_EQ(offered.GetCount(), 3);
     EXPECT_EQ(offered.GetAt(0), CString(_T("blue")));
     EXPECT_EQ(offered.GetAt(2), CString(_T("red")));
+    // Collecting adds to the list it is given; only the reload empties it first.
+    CVzSortedStringArray collected;
+    collected.Insert(_T("amber"));
+    CVzGridWnd::CollectColumnTexts(collected, grid, 1);
+    ASSERT_EQ(collected.GetCount(), 4);
+    EXPECT_EQ(collected.GetAt(0), CString(_T("amber")));
+    EXPECT_EQ(collected.GetAt(1), CString(_T("blue")));
+    collected.RemoveAll();
+    CVzGridWnd::CollectRowTexts(collected, grid, 0);
+    EXPECT_GE(collected.Find(kColours[0]), 0);
     // -1 reloads every column; a grid without inner columns reloads nothing.
     EXPECT_TRUE(grid.ReloadOuterRowFilterValues(-1, true, 0));
     EXPECT_EQ(FilterOf(3).GetOfferedValues().GetCount(), kRows);
@@ -372,15 +383,15 @@ TEST_F(GridHeaderFilter, OfferedValuesAreReloadedAndHiddenHeadersLeaveThePrint)
     EXPECT_TRUE(grid.IsColumnPrintable(2, true)) << "skip answers true";
 }
 
-// A grid without data offers an empty value list, and says so as a success.
-TEST(GridHeaderFilterValues, AGridWithoutDataCollectsAnEmptyList)
+// A grid without data adds nothing to the value list, and says so as a success.
+TEST(GridHeaderFilterValues, AGridWithoutDataAddsNothing)
 {
     CVzGridWnd grid;
     for (const bool bColumn : {true, false}) {
         CVzSortedStringArray values;
-        values.Insert(_T("stale"));
+        values.Insert(_T("kept"));
         EXPECT_TRUE(bColumn ? grid.CollectColumnValues(values, 0) : grid.CollectRowValues(values, 0)) << bColumn;
-        EXPECT_EQ(values.GetCount(), 0) << bColumn;
+        EXPECT_EQ(values.GetCount(), 1) << bColumn;
     }
 }
 
