@@ -150,10 +150,8 @@ void CVzPaintManagerXP::PaintIcon(CDC& dc, bool bHorz, CVzCmdIcon* pIcon, const 
             // An icon with explicit state images shows its own hovered look, without the shadow.
             if (!(pIcon->IsStateImageExplicit(1) || pIcon->IsStateImageExplicit(2) ||
                   pIcon->IsStateImageExplicit(3))) {
-                // Without an accent the shadow takes the 3D shadow colour rather than no colour at all.
-                const COLORREF shadow =
-                    clrCustomAccent != COLORREF(-1) ? clrCustomAccent : ColorByIndex(COLOR_3DSHADOW);
-                pIcon->PaintMonochrome(this, dc.m_hDC, shadow, at.x, at.y, cx, cy);
+                // The monochrome shadow is the icon's darkened shape whatever colour it is given.
+                pIcon->PaintMonochrome(this, dc.m_hDC, clrCustomAccent, at.x, at.y, cx, cy);
             }
             pIcon->Paint(this, dc.m_hDC, at.x - kRaisedIconLift, at.y - kRaisedIconLift, cx, cy,
                          CVzCmdIcon::stateHover);
