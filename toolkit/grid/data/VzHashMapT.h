@@ -1,9 +1,8 @@
 // CVzHashMapT: the grid's hash map from 64-bit cell positions or pointers to cells, positions or
 // sizes. The sparse provider keeps its cells in it, the join manager its joined blocks and the range
 // walkers the cells they collect. Nodes come from blocks and go back to a free list; the bucket
-// table keeps 17 buckets however many nodes it holds (a grid with many cells uses the dense
-// provider). Iteration and the archive visit the buckets in order and each chain from its head, so
-// the order follows the bucket of each key.
+// table starts at 17 buckets and grows with the node count so that lookups stay short. Iteration
+// visits the buckets in order and each chain from its head, so the order follows the hash.
 #pragma once
 
 #include "framework/include/afx.h"
@@ -16,8 +15,9 @@
 #include <new>
 #include <type_traits>
 
-// The bucket count of every table.
-constexpr UINT kHashMapBuckets = 17;
+// The bucket count of a new table, and the average chain length that makes the table grow.
+constexpr UINT kHashMapInitialBuckets = 17;
+constexpr UINT kHashMapMaxLoad = 2;
 // Nodes allocated at a time.
 constexpr INT_PTR kHashMapNodeBlock = 10;
 
@@ -35,15 +35,16 @@ inline DWORD VzKeyHigh(__int64 nKey)
     return (DWORD)((ULONGLONG)nKey >> 32);
 }
 
-// The bucket of a key among nBuckets: a 64-bit key by the sum of its halves over 16, a pointer by
-// its address over 16.
-inline UINT VzHashBucket(__int64 nKey, UINT nBuckets)
+// Spreads both halves over the whole word: neighbouring cells of one row or one column must not
+// share a bucket.
+inline UINT VzHashKey(__int64 nKey)
 {
-    return (VzKeyLow(nKey) / 16 + VzKeyHigh(nKey) / 16) % nBuckets;
+    ULONGLONG hash = (ULONGLONG)nKey * 0x9E3779B97F4A7C15ULL;
+    return (UINT)(hash >> 32) ^ (UINT)hash;
 }
-template <class T> UINT VzHashBucket(T* pKey, UINT nBuckets)
+template <class T> UINT VzHashKey(T* pKey)
 {
-    return (UINT)(((uintptr_t)pKey / 16) % nBuckets);
+    return VzHashKey((__int64)(uintptr_t)pKey >> 4);
 }
 
 // A zeroed array for the map's own use; running out of memory raises the framework's memory
@@ -135,7 +136,7 @@ private:
     struct Node
     {
         Node* pNext;
-        UINT nBucket;
+        UINT nHash;
         KEY key;
         VALUE value;
     };
@@ -178,11 +179,12 @@ private:
         else
             return NewAssocK8V8();
     }
+    void Rehash(UINT nBuckets);
     const Node* FirstFrom(UINT nBucket) const;
 
     Node** m_ppHashTable = nullptr;
     Node* m_pFreeList = nullptr;
-    UINT m_nHashTableSize = kHashMapBuckets;
+    UINT m_nHashTableSize = kHashMapInitialBuckets;
     INT_PTR m_nCount = 0;
     Block* m_pBlocks = nullptr;
     INT_PTR m_nBlockSize;
@@ -194,8 +196,9 @@ CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::Find(ARG_KEY key) const
 {
     if (!m_ppHashTable)
         return nullptr;
-    for (Node* pNode = m_ppHashTable[VzHashBucket(key, m_nHashTableSize)]; pNode; pNode = pNode->pNext) {
-        if (pNode->key == key)
+    const UINT nHash = VzHashKey(key);
+    for (Node* pNode = m_ppHashTable[nHash % m_nHashTableSize]; pNode; pNode = pNode->pNext) {
+        if (pNode->nHash == nHash && pNode->key == key)
             return pNode;
     }
     return nullptr;
@@ -233,15 +236,37 @@ template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
 typename CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::Node*
 CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::AddNode(ARG_KEY key)
 {
-    if (!m_ppHashTable)
+    if (!m_ppHashTable) {
+        m_nHashTableSize = kHashMapInitialBuckets;
         m_ppHashTable = VzHashMapAllocate<Node*>(m_nHashTableSize);
+    } else if ((ULONGLONG)m_nCount >= (ULONGLONG)m_nHashTableSize * kHashMapMaxLoad) {
+        Rehash(m_nHashTableSize * 2 + 1);
+    }
     Node* pNode = NewAssocOfForm();
-    pNode->nBucket = VzHashBucket(key, m_nHashTableSize);
+    pNode->nHash = VzHashKey(key);
     pNode->key = key;
-    Node*& pBucket = m_ppHashTable[pNode->nBucket];
+    Node*& pBucket = m_ppHashTable[pNode->nHash % m_nHashTableSize];
     pNode->pNext = pBucket;
     pBucket = pNode;
     return pNode;
+}
+
+template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
+void CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::Rehash(UINT nBuckets)
+{
+    Node** ppTable = VzHashMapAllocate<Node*>(nBuckets);
+    for (UINT i = 0; i < m_nHashTableSize; i++) {
+        for (Node* pNode = m_ppHashTable[i]; pNode;) {
+            Node* pNext = pNode->pNext;
+            Node*& pBucket = ppTable[pNode->nHash % nBuckets];
+            pNode->pNext = pBucket;
+            pBucket = pNode;
+            pNode = pNext;
+        }
+    }
+    delete[] m_ppHashTable;
+    m_ppHashTable = ppTable;
+    m_nHashTableSize = nBuckets;
 }
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
@@ -249,10 +274,10 @@ bool CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::RemoveKey(ARG_KEY key)
 {
     if (!m_ppHashTable)
         return false;
-    for (Node** ppLink = &m_ppHashTable[VzHashBucket(key, m_nHashTableSize)]; *ppLink;
-         ppLink = &(*ppLink)->pNext) {
+    const UINT nHash = VzHashKey(key);
+    for (Node** ppLink = &m_ppHashTable[nHash % m_nHashTableSize]; *ppLink; ppLink = &(*ppLink)->pNext) {
         Node* pNode = *ppLink;
-        if (!(pNode->key == key))
+        if (pNode->nHash != nHash || !(pNode->key == key))
             continue;
         *ppLink = pNode->pNext;
         pNode->pNext = m_pFreeList;
@@ -269,6 +294,7 @@ void CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::RemoveAll()
 {
     delete[] m_ppHashTable;
     m_ppHashTable = nullptr;
+    m_nHashTableSize = kHashMapInitialBuckets;
     while (m_pBlocks) {
         Block* pNext = m_pBlocks->pNext;
         delete[] reinterpret_cast<BYTE*>(m_pBlocks);
@@ -299,7 +325,7 @@ bool CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::GetNextAssoc(POSITION& pos, KE
     }
     key = pNode->key;
     value = pNode->value;
-    const Node* pNext = pNode->pNext ? pNode->pNext : FirstFrom(pNode->nBucket + 1);
+    const Node* pNext = pNode->pNext ? pNode->pNext : FirstFrom(pNode->nHash % m_nHashTableSize + 1);
     pos = reinterpret_cast<POSITION>(const_cast<Node*>(pNext));
     return true;
 }
