@@ -257,8 +257,9 @@ TEST_F(PopupListBoxMenu, AListGoneWithoutAnEndReportsOnlyFromTheTopMenu)
         CVzPopupMenuWnd* pRoot = c.bSubMenu ? new CVzPopupMenuWnd : pListMenu;
         // A root menu starts empty: its items come after.
         ASSERT_TRUE(pRoot->CreateRootMenu(m_session.Owner().m_hWnd));
-        if (c.bSubMenu)
+        if (c.bSubMenu) {
             ASSERT_TRUE(pRoot->ItemInsertSubMenu(pListMenu, -1, _T("Baud rate")));
+        }
         ASSERT_TRUE(pRoot->TrackPopupMenuEx(CVzPopupMenuWnd::TPMX_SELECT_FIRST, 60, 60));
         WindowTest::PumpUntilIdle();
         if (c.bSubMenu)

@@ -347,6 +347,6 @@ bool CVzRibbonPopupMenuWnd::OnKey(MSG& msg)
     }
     MSG pageMsg = msg;
     pageMsg.hwnd = m_page.m_hWnd;
-    const bool bT = m_page.TranslateMenuMessage(&pageMsg);
+    m_page.TranslateMenuMessage(&pageMsg);
     return true;
 }
