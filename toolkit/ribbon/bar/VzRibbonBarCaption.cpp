@@ -431,7 +431,6 @@ void CVzRibbonBar::OnPaintManagerChanged(CVzPaintManager* pTheme)
     // The frame changes in steps; a blank window over it hides them until the last one is painted.
     CoverWindow cover(m_pNcFrame ? m_pNcFrame->GetFrameHwnd() : nullptr);
     CVzRibbonPage::OnPaintManagerChanged(pTheme);
-    m_nLayoutBits |= kLayoutResetRequested;
     if (!m_hWnd)
         return;
     if (CWnd* pParent = GetParent(); pParent && !(pParent->GetStyle() & WS_CHILD))

@@ -320,13 +320,12 @@ bool CVzRibbonPopupMenuWnd::OnKey(MSG& msg)
     }
     if (!IsGroupPopup()) {
         // A collapsed group dropped down inside the minimised ribbon's page takes the keys.
-        if (CVzRibbonPopupMenuWnd* pInner = m_page.GetGroupPopup(); pInner && pInner->GetSafeHwnd()) {
-            CVzRibbonPage& inner = pInner->GetPage();
-            if (!inner.GetSafeHwnd())
+        if (CVzRibbonPage* pInner = GetInnerGroupPage()) {
+            if (!pInner->GetSafeHwnd())
                 return false;
             MSG innerMsg = msg;
-            innerMsg.hwnd = inner.m_hWnd;
-            inner.TranslateMenuMessage(&innerMsg);
+            innerMsg.hwnd = pInner->m_hWnd;
+            pInner->TranslateMenuMessage(&innerMsg);
             return true;
         }
     } else {

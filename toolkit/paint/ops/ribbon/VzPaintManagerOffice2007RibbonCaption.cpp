@@ -2,6 +2,7 @@
 // regions cut from the mask skin, the quick access toolbar's caption skins (on glass the third
 // release's glass skins, with the caption text drawn glowing), the quick access separator and the
 // caption text with its emphasised part. Nothing in high contrast.
+#include "toolkit/bars/commandbars/VzWindowIcon.h"
 #include "toolkit/core/images/VzImageBlock.h"
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
@@ -32,15 +33,7 @@ constexpr int kSecondReleaseFamily = 0;
 // its right in a mirrored frame), after the frame's border, centred vertically.
 void PaintGlassCaptionIcon(CDC& dc, const RECT& rcCaption, HWND hWndFrame)
 {
-    if (!hWndFrame)
-        return;
-    auto hIcon = reinterpret_cast<HICON>(::SendMessageW(hWndFrame, WM_GETICON, ICON_SMALL, 0));
-    if (!hIcon)
-        hIcon = reinterpret_cast<HICON>(::SendMessageW(hWndFrame, WM_GETICON, ICON_BIG, 0));
-    if (!hIcon)
-        hIcon = reinterpret_cast<HICON>(::GetClassLongPtrW(hWndFrame, GCLP_HICONSM));
-    if (!hIcon)
-        hIcon = reinterpret_cast<HICON>(::GetClassLongPtrW(hWndFrame, GCLP_HICON));
+    const HICON hIcon = hWndFrame ? FindWindowIcon(hWndFrame) : nullptr;
     if (!hIcon)
         return;
     const int cx = ::GetSystemMetrics(SM_CXSMICON), cy = ::GetSystemMetrics(SM_CYSMICON);
