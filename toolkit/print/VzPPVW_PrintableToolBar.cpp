@@ -56,8 +56,9 @@ void CVzPPVW_Printable::CreatePreviewToolBar()
     // A bar of fixed size at the container's top: the container's layout gives it its row.
     pBar->m_bFixedSizeBar = true;
     pBar->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    // Its commands reach the host through the container's routing.
     g_CmdManager->ProfileWndAdd(m_strPpvCommandProfileName, pBar->GetSafeHwnd());
+    // Its buttons send their commands to the host and are updated by it.
+    pBar->SetOwner(m_pHost);
     if (!pBar->LoadToolBar(kToolBarResourceId, kTransparentColor))
         return;
     for (UINT nId : kTextButtons)

@@ -191,6 +191,7 @@ TEST_F(PrintFixture, ToolBarCommandsPageAndLayoutThePreview)
     EXPECT_TRUE(pBar->HasZoomSlider());
     EXPECT_LT(pBar->CommandToIndex(CVzPPVW_Printable::kCmdOptions), 0) << "the preview shows no Options";
 
+    EXPECT_EQ(pHost, pBar->GetOwner()) << "the bar's commands go to the host";
     // A real click on Next Page.
     const int nNext = pBar->CommandToIndex(CVzPPVW_Printable::kCmdNextPage);
     ASSERT_GE(nNext, 0);

@@ -121,9 +121,21 @@ bool CVzPropertyGridCellArea::OnClick(CVzGridWnd& grid, const GridHitInfo& hit, 
         return CVzGridCellStringDM::OnClick(grid, hit, nButton, nEvent, nKeyFlags);
     auto& propertyGrid = static_cast<CVzPropertyGridWnd&>(grid);
     if (hit.IsInnerCell()) {
-        const CPoint ptFocus = grid.GetFocusCell();
-        if (ptFocus.y != hit.m_nCellRow)
-            grid.SetFocusCell(nullptr, CPoint(hit.m_nCellColumn, hit.m_nCellRow), true, true, true, true);
+        const CPoint ptHit(hit.m_nCellColumn, hit.m_nCellRow);
+        CRect rcSelect(ptHit, ptHit);
+        if (grid.GetSelectionKind() == CVzGridBaseWnd::kSelectRows) {
+            rcSelect.left = 0;
+            rcSelect.right = grid.GetColumnCount() - 1;
+        } else if (grid.GetSelectionKind() == CVzGridBaseWnd::kSelectColumns) {
+            rcSelect.top = 0;
+            rcSelect.bottom = grid.GetRowCount() - 1;
+        }
+        if (grid.GetFocusCell() != ptHit || grid.GetSelectionRangeCount() != 1 ||
+            grid.GetSelectionRange() != rcSelect) {
+            grid.SetFocusCell(nullptr, ptHit, true, true, false, false);
+            grid.AddToSelection(rcSelect, true, false, false);
+            grid.Invalidate(FALSE);
+        }
     }
     // The control changes the item and the check boxes; the cell does not toggle itself.
     propertyGrid.OnItemCheckClicked((GetStyle() & kVzCellStyleChecked) == 0,

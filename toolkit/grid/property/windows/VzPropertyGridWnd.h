@@ -116,13 +116,45 @@ public:
     bool QueryDrawTreeLines(CDC&, int, int, const CRect&) override { return false; }
     CPoint SetFocusCell(CPoint* pptOld, CPoint ptNew, bool bEnsureColumn, bool bEnsureRow, bool bSelect,
                         bool bRedraw, bool* pbRefused = nullptr) override;
-    bool OnBaseGridKey(bool bDown, UINT nChar, UINT nRepeat, UINT nFlags) override;
-    bool OnBaseGridMouseClick(int nButton, int nEvent, UINT nFlags, CPoint point) override;
+    // The engine's input, editing and colour hooks lead to this window's own operations below.
+    bool OnBaseGridKey(bool bDown, UINT nChar, UINT nRepeat, UINT nFlags) override
+    {
+        return HandleKeyDown(bDown, nChar, nRepeat, nFlags);
+    }
+    bool OnBaseGridMouseClick(int nButton, int nEvent, UINT nFlags, CPoint point) override
+    {
+        return HandleMouseClick(nButton, nEvent, nFlags, point);
+    }
     bool OnBaseGridBeginEdit(int nShownColumn, int nShownRow, int nColumn, int nRow, int nColumnType,
                              int nRowType, const CRect& rcExtra, const CRect& rcCell, const CRect& rcEditor,
-                             bool bRestart, LPCTSTR pszInitialText, HWND hWndParent) override;
+                             bool bRestart, LPCTSTR pszInitialText, HWND hWndParent) override
+    {
+        return BeginInplaceEdit(nShownColumn, nShownRow, nColumn, nRow, nColumnType, nRowType, rcExtra, rcCell,
+                                rcEditor, bRestart, pszInitialText, hWndParent);
+    }
     bool OnEditorMessageHook(CVzGridCell* pCell, const GridCellPlace& place, MSG& msg,
-                             HWND hWndEditor) override;
+                             HWND hWndEditor) override
+    {
+        return OnEditorKey(pCell, place, msg, hWndEditor);
+    }
+    COLORREF QueryThemeHook(const CVzGridCell* pCell, const GridCellPlace& place, int nQuery,
+                            bool bEnabled) override
+    {
+        return QueryCellColor(pCell, place, nQuery, bEnabled);
+    }
+    // Tab, Enter, Space, Ctrl+Left/Right and check toggling.
+    virtual bool HandleKeyDown(bool bDown, UINT nChar, UINT nRepeat, UINT nFlags);
+    // Right-button focus; a double click on a value's name edits the value.
+    virtual bool HandleMouseClick(int nButton, int nEvent, UINT nFlags, CPoint point);
+    // Focuses the edited row first.
+    virtual bool BeginInplaceEdit(int nShownColumn, int nShownRow, int nColumn, int nRow, int nColumnType,
+                                  int nRowType, const CRect& rcExtra, const CRect& rcCell, const CRect& rcEditor,
+                                  bool bRestart, LPCTSTR pszInitialText, HWND hWndParent);
+    // Tab inside an in-place editor.
+    virtual bool OnEditorKey(CVzGridCell* pCell, const GridCellPlace& place, MSG& msg, HWND hWndEditor);
+    // Read-only values and category names in their own text colours.
+    virtual COLORREF QueryCellColor(const CVzGridCell* pCell, const GridCellPlace& place, int nQuery,
+                                    bool bEnabled);
     void OnCellValueChanged(CVzGridCell* pCell, int nColumn, int nRow, int nColumnType, int nRowType,
                             bool bAfterEdit) override;
     bool HitTest(GridHitInfo& hit, bool bPreferPrevious, bool bClearAtIndex0, bool bDetectHalf) override;
@@ -138,9 +170,6 @@ public:
     // A dragged column stays within the client width, less a small margin.
     void OnBaseGridAdjustExtent(int& nExtent, int nMin, int nMax, const GridHitInfo& hit,
                                 bool bColumns) override;
-    // Read-only values and category names in their own text colours.
-    COLORREF QueryThemeHook(const CVzGridCell* pCell, const GridCellPlace& place, int nQuery,
-                            bool bEnabled) override;
     // Invalidates the row of the node over the full client width.
     void InvalidateRow(CVzTreeGridCellNode* pNode);
 

@@ -14,6 +14,12 @@ bool IsKeyDown(int nVirtKey)
     return (::GetKeyState(nVirtKey) & 0x8000) != 0;
 }
 
+// Whether the key is held now, whatever the messages still queued say.
+bool IsKeyHeldNow(int nVirtKey)
+{
+    return (::GetAsyncKeyState(nVirtKey) & 0x8000) != 0;
+}
+
 bool IsValue(const CVzPropertyItem* pItem)
 {
     return pItem && pItem->IsKindOf(RUNTIME_CLASS(CVzPropertyValue));
@@ -103,7 +109,7 @@ void CVzPropertyGridWnd::TabToRow(bool bBack, bool bFromEditor)
         EditCellAt(-1, -1, 0, 0, nullptr);
 }
 
-bool CVzPropertyGridWnd::OnBaseGridKey(bool bDown, UINT nChar, UINT nRepeat, UINT nFlags)
+bool CVzPropertyGridWnd::HandleKeyDown(bool bDown, UINT nChar, UINT nRepeat, UINT nFlags)
 {
     CVzTreeGridCellNode* pNode = GetFocusedNode();
     CVzPropertyItem* pItem = FindItemOfNode(pNode);
@@ -114,6 +120,7 @@ bool CVzPropertyGridWnd::OnBaseGridKey(bool bDown, UINT nChar, UINT nRepeat, UIN
     case VK_TAB: {
         if (!pNode)
             break;
+        const bool bBackTab = IsKeyHeldNow(VK_SHIFT);
         if (m_nPendingEditorTab != kNoEditorTab) {
             const bool bBack = m_nPendingEditorTab == kEditorShiftTab;
             m_nPendingEditorTab = kNoEditorTab;
@@ -127,7 +134,7 @@ bool CVzPropertyGridWnd::OnBaseGridKey(bool bDown, UINT nChar, UINT nRepeat, UIN
                 nChar = VK_RETURN;
                 break;
             }
-            if (bShift && GetNodeRowIndex(pNode) == 0) {
+            if (bBackTab && GetNodeRowIndex(pNode) == 0) {
                 TabToRow(true, false);
                 return true;
             }
@@ -135,13 +142,13 @@ bool CVzPropertyGridWnd::OnBaseGridKey(bool bDown, UINT nChar, UINT nRepeat, UIN
                 ExpandNode(pNode, CVzTreeGridDataProvider::kExpand, true);
                 return true;
             }
-            if (!bShift && IsValue(pItem)) {
+            if (!bBackTab && IsValue(pItem)) {
                 m_bEditFailed = !EditCellAt(-1, -1, 0, 0, nullptr);
                 if (!m_bEditFailed)
                     return true;
             }
         }
-        TabToRow(bShift, false);
+        TabToRow(bBackTab, false);
         m_bEditFailed = false;
         return true;
     }
@@ -171,7 +178,7 @@ bool CVzPropertyGridWnd::OnBaseGridKey(bool bDown, UINT nChar, UINT nRepeat, UIN
     return CVzTreeGridWnd::OnBaseGridKey(bDown, nChar, nRepeat, nFlags);
 }
 
-bool CVzPropertyGridWnd::OnEditorMessageHook(CVzGridCell* pCell, const GridCellPlace& place, MSG& msg,
+bool CVzPropertyGridWnd::OnEditorKey(CVzGridCell* pCell, const GridCellPlace& place, MSG& msg,
                                              HWND hWndEditor)
 {
     if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB)
@@ -203,7 +210,7 @@ void CVzPropertyGridWnd::DropPendingClickMessages()
     }
 }
 
-bool CVzPropertyGridWnd::OnBaseGridMouseClick(int nButton, int nEvent, UINT nFlags, CPoint point)
+bool CVzPropertyGridWnd::HandleMouseClick(int nButton, int nEvent, UINT nFlags, CPoint point)
 {
     GridHitInfo hit(point);
     HitTest(hit, false, false, false);
@@ -230,7 +237,7 @@ bool CVzPropertyGridWnd::OnBaseGridMouseClick(int nButton, int nEvent, UINT nFla
     return bHandled;
 }
 
-bool CVzPropertyGridWnd::OnBaseGridBeginEdit(int nShownColumn, int nShownRow, int nColumn, int nRow,
+bool CVzPropertyGridWnd::BeginInplaceEdit(int nShownColumn, int nShownRow, int nColumn, int nRow,
                                              int nColumnType, int nRowType, const CRect& rcExtra,
                                              const CRect& rcCell, const CRect& rcEditor, bool bRestart,
                                              LPCTSTR pszInitialText, HWND hWndParent)

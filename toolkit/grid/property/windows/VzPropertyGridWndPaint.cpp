@@ -75,7 +75,7 @@ HFONT CVzPropertyGridWnd::QueryCellFont(CVzGridCell* pCell, const GridCellPlace&
     return CVzTreeGridWnd::QueryCellFont(pCell, place, bDelete);
 }
 
-COLORREF CVzPropertyGridWnd::QueryThemeHook(const CVzGridCell* pCell, const GridCellPlace& place, int nQuery,
+COLORREF CVzPropertyGridWnd::QueryCellColor(const CVzGridCell* pCell, const GridCellPlace& place, int nQuery,
                                             bool bEnabled)
 {
     if (nQuery == 0 && (m_nLookFlags & kLookReadOnlyColors) && !place.IsOuter() &&

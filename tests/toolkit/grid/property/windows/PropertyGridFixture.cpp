@@ -124,12 +124,27 @@ void PostKeyMessages(UINT nKey)
 
 } // namespace
 
+// Shift held or released at the keyboard, for code that asks whether it is held now.
+void PressShift(bool bDown)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = VK_SHIFT;
+    input.ki.dwFlags = bDown ? 0 : KEYEVENTF_KEYUP;
+    ::SendInput(1, &input, sizeof(INPUT));
+}
+
 void PropertyGridFixture::PostKey(UINT nKey, bool bShift)
 {
+    if (bShift)
+        PressShift(true);
     SetShift(bShift);
     PostKeyMessages(nKey);
     WindowTest::PumpUntilIdle();
+    if (bShift)
+        PressShift(false);
     SetShift(false);
+    WindowTest::PumpUntilIdle();
 }
 
 void PropertyGridFixture::PostKeyWithProbes(UINT nKey, std::vector<std::function<void()>> steps)

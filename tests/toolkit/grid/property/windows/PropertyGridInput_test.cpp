@@ -134,6 +134,34 @@ TEST_F(PropertyGridFixture, CheckStatePropagatesToParentsAndLocksValues)
     EXPECT_FALSE(pRowCell->GetStyle() & kVzCellStyleReadOnly);
 }
 
+TEST_F(PropertyGridFixture, ACheckBoxClickSelectsItsRowAgainWhenTheSelectionWentElsewhere)
+{
+    CVzPropertyGridWnd& grid = Categorized();
+    grid.m_nViewFlags |= CVzPropertyGridWnd::kViewValueChecks;
+    m_ctrl.SetPropertyStore(m_demo.pStore.get());
+    Focus(grid, m_demo.pModel);
+    const int nRow = grid.GetNodeRowIndex(grid.FindNodeOfItem(m_demo.pModel));
+    ASSERT_EQ(nRow, grid.GetFocusCell().y);
+    grid.ClearSelection(false, true);
+    CRect rcName;
+    ASSERT_TRUE(grid.GetCellRects(CVzPropertyGridWnd::kNameColumn, nRow, 0, 0, &rcName));
+    CPoint ptCheck(-1, -1);
+    for (int x = rcName.left; x < rcName.right && ptCheck.x < 0; ++x) {
+        GridHitInfo hit(CPoint(x, rcName.CenterPoint().y));
+        grid.HitTest(hit, false, false, false);
+        if (hit.m_dwWhereFlags & GridHitInfo::kPartCheck)
+            ptCheck = hit.m_ptWhere;
+    }
+    ASSERT_GE(ptCheck.x, 0) << "no check box in the name cell";
+    const bool bChecked = m_demo.pModel->GetFlagBit1();
+    grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptCheck.x, ptCheck.y));
+    grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptCheck.x, ptCheck.y));
+    WindowTest::PumpUntilIdle();
+    EXPECT_NE(bChecked, m_demo.pModel->GetFlagBit1());
+    EXPECT_EQ(1, grid.GetSelectionRangeCount());
+    EXPECT_EQ(CRect(0, nRow, CVzPropertyGridWnd::kColumnCount - 1, nRow), grid.GetSelectionRange());
+}
+
 TEST_F(PropertyGridFixture, CtrlArrowsMoveTheDividerWithinTheColumnLimits)
 {
     CVzPropertyGridWnd& grid = Categorized();
