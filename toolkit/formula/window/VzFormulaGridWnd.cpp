@@ -9,6 +9,8 @@
 // VzFormulaGridWndPaint.cpp; mouse: VzFormulaGridWndMouse.cpp.
 #include "toolkit/formula/window/VzFormulaGridWnd.h"
 
+#include "toolkit/formula/window/VzFormulaGridWndWalkers.h"
+
 #include "toolkit/formula/VzFormulaAlphabet.h"
 #include "toolkit/formula/VzFormulaValue.h"
 #include "toolkit/formula/data/VzFDP.h"
@@ -56,6 +58,19 @@ void ConvertTypedValue(CVzGridCellVariant& cell)
             return;
     }
 }
+// Registers every formula cell of the walk with the data manager.
+class CFormulaRegistration : public CVzFormulaGridWnd::for_each_base_t
+{
+public:
+    CFormulaRegistration(CVzFormulaGridWnd& grid, const GridRangeSet& ranges) : for_each_base_t(grid, ranges, true) {}
+
+protected:
+    bool OnFormula(CVzFormulaGridCell& cell, int nColumn, int nRow, const GridRangeSet&) override
+    {
+        m_pManager->RegisterCell(nColumn, nRow, &cell);
+        return true;
+    }
+};
 } // namespace
 
 // ---- Construction and styles ----
@@ -288,21 +303,10 @@ int CVzFormulaGridWnd::EraseRange(const GridRangeSet* pRanges, bool bEraseValues
     const GridRangeSet ranges = pRanges ? *pRanges : InnerArea();
     if (!pManager || ranges.GetRangeCount() == 0)
         return 0;
-    int nRemoved = 0;
-    pManager->ForEachStoredCell(ranges, [&](int nColumn, int nRow) {
-        CVzGridCell* pGridCell = nullptr;
-        pManager->GetCell(nColumn, nRow, pGridCell, nullptr, false, false);
-        auto* pCell = DYNAMIC_DOWNCAST(CVzFormulaGridCell, pGridCell);
-        if (pCell && !pCell->GetFormulaText().IsEmpty()) {
-            if (!RemoveFormula(nColumn, nRow, false, false))
-                return false;
-            ++nRemoved;
-        } else if (bEraseValues) {
-            if (auto* pVariant = DYNAMIC_DOWNCAST(CVzGridCellVariant, pGridCell))
-                pVariant->ResetValue();
-        }
-        return true;
-    });
+    for_each_erase_t walker(*this, ranges,
+                            BYTE(for_each_erase_t::kRemoveFormulas | (bEraseValues ? for_each_erase_t::kEraseValues : 0)));
+    walker.Run();
+    const int nRemoved = walker.GetCount();
     if (bRecalc)
         RecalcRange(nullptr, bRedraw);
     else if (bRedraw && m_hWnd)
@@ -352,22 +356,11 @@ int CVzFormulaGridWnd::RecalcRange(const GridRangeSet* pRanges, bool bRedraw)
     int nComputed = 0;
     if (pManager && ranges.GetRangeCount() > 0) {
         // Registered first, so that every formula of the range finds the others as dependents.
-        std::vector<CPoint> formulas;
-        pManager->ForEachStoredCell(ranges, [&](int nColumn, int nRow) {
-            CVzGridCell* pGridCell = nullptr;
-            pManager->GetCell(nColumn, nRow, pGridCell, nullptr, false, false);
-            auto* pCell = DYNAMIC_DOWNCAST(CVzFormulaGridCell, pGridCell);
-            if (pCell && !pCell->GetFormulaText().IsEmpty()) {
-                pManager->RegisterCell(nColumn, nRow, pCell);
-                formulas.emplace_back(nColumn, nRow);
-            }
-            return true;
-        });
-        CVzFormulaCellMap visited;
-        for (const CPoint& position : formulas) {
-            ComputeCellEx(position.x, position.y, visited);
-            ++nComputed;
-        }
+        CFormulaRegistration registration(*this, ranges);
+        registration.Run();
+        for_each_compute_t walker(*this, ranges);
+        walker.Run();
+        nComputed = walker.GetCount();
     }
     if (bRedraw && m_hWnd)
         Invalidate();
@@ -387,13 +380,8 @@ void CVzFormulaGridWnd::RecalcRangeDependents(const GridRangeSet& ranges, bool b
 {
     if (ranges.GetRangeCount() == 0)
         return;
-    for (int i = 0; i < ranges.GetRangeCount(); ++i) {
-        CRect rect = ranges.GetRangeAt(i);
-        rect.NormalizeRect();
-        for (int nRow = rect.top; nRow <= rect.bottom; ++nRow)
-            for (int nColumn = rect.left; nColumn <= rect.right; ++nColumn)
-                RecalcCellDependents(nColumn, nRow, false);
-    }
+    for_each_compute_dc_t walker(*this, ranges);
+    walker.Run();
     if (bRedraw && m_hWnd)
         Invalidate();
 }

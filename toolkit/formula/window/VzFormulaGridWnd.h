@@ -41,6 +41,13 @@ public:
     // Width of the header column made by InitializeSpreadsheet, at 96 DPI.
     static constexpr int kRowHeaderWidth = 80;
 
+    // Range walkers over the stored cells of a range set (VzFormulaGridWndWalkers.h).
+    class for_each_base_t;
+    class for_each_erase_t;
+    class for_each_compute_t;
+    class for_each_compute_dc_t;
+    class for_each_dup_rect_area_t;
+
     CVzFormulaGridWnd();
     ~CVzFormulaGridWnd() override;
 

@@ -4,6 +4,7 @@
 #include "toolkit/formula/window/VzFormulaGridWnd.h"
 
 #include "toolkit/formula/data/VzFormulaDataManager.h"
+#include "toolkit/formula/window/VzFormulaGridWndWalkers.h"
 
 #include "framework/include/AfxWindowsX.h"
 
@@ -76,27 +77,12 @@ bool CVzFormulaGridWnd::FillRange(const CRect& rcSourceIn, const CRect& rcDestin
         rcClipped.right = std::min(rcTile.right, rcDestination.right);
         rcClipped.bottom = std::min(rcTile.bottom, rcDestination.bottom);
         const CSize offset(rcTile.left - rcSource.left, rcTile.top - rcSource.top);
-        for (int nRow = rcClipped.top; nRow <= rcClipped.bottom; ++nRow)
-            for (int nColumn = rcClipped.left; nColumn <= rcClipped.right; ++nColumn) {
-                const int nSourceColumn = nColumn - offset.cx, nSourceRow = nRow - offset.cy;
-                CVzGridCell* pSource = nullptr;
-                pManager->GetCell(nSourceColumn, nSourceRow, pSource, nullptr, false, false);
-                auto* pFormula = DYNAMIC_DOWNCAST(CVzFormulaGridCell, pSource);
-                if (pFormula && !pFormula->GetFormulaText().IsEmpty()) {
-                    if (!SetFormula(nColumn, nRow, pFormula->GetFormulaText(), true, !bShift, false))
-                        return false;
-                    if (bShift)
-                        ShiftFormulaXY(nColumn, nRow, offset.cx, offset.cy, nullptr, true, false);
-                    continue;
-                }
-                int nSpanColumns = 1, nSpanRows = 1;
-                if (pSource)
-                    pSource->GetJoin(nSpanColumns, nSpanRows);
-                if (!pSource || nSpanColumns < 1 || nSpanRows < 1)
-                    continue;
-                if (!RangeAssignCells(nColumn, nRow, pSource, 1, 1, 0, 0, false))
-                    return false;
-            }
+        CRect rcCopied = rcClipped;
+        rcCopied.OffsetRect(-offset.cx, -offset.cy);
+        const GridRangeSet copied(rcCopied);
+        for_each_dup_rect_area_t walker(*this, copied, offset, bShift);
+        if (!walker.Run())
+            return false;
     }
     if (bRecalc)
         RecalcRange(&destination, false);

@@ -34,6 +34,10 @@ class CVzGridWnd : public CVzGridBaseWnd, public CVzGridDataProvider::IDataProvi
 {
     DECLARE_DYNCREATE(CVzGridWnd)
 public:
+    // Range walker base: visits the stored cells of a range set through the provider
+    // (VzGridWndForEach.h).
+    class for_each_abstract_t;
+
     // ---- grid style (word 1) ----
     static constexpr DWORD kEditTopRows = 0x1, kEditBottomRows = 0x2, kEditLeftColumns = 0x4,
                            kEditRightColumns = 0x8, kEditInner = 0x10, kEditorLeavesLeftRight = 0x20,
