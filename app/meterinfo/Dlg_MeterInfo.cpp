@@ -14,6 +14,7 @@
 #include "app/shell/SubclassControls.h"
 #include "app/shell/TimerIds.h"
 #include "app/shell/UserSettings.h"
+#include "toolkit/grid/property/bars/VzPropertyGridComboBoxBar.h"
 #include "toolkit/grid/property/model/VzPropertyValue.h"
 
 #include <algorithm>
@@ -41,13 +42,8 @@ END_MESSAGE_MAP()
 
 CDlg_MeterInfo::CDlg_MeterInfo(CWnd* pParent) : CVzResizableDialog(IDD_METER_INFO, pParent)
 {
-    // No tool bar: the view has one store in one order, so the alphabetical view, which only the tool
-    // bar shows, is not made either (it cost its window and a second set of rows at every rebuild).
-    // No combo bar either: the view never shows it, and made only to be hidden it cost its windows at
-    // every start.
-    m_wndGrid.m_nStateBits &=
-        static_cast<BYTE>(~(CVzPropertyGridCtrl::kOptToolBar | CVzPropertyGridCtrl::kOptComboBar));
-    m_wndGrid.m_nOptionBits2 &= static_cast<BYTE>(~CVzPropertyGridCtrl::kOpt2Sorted);
+    // No tool bar: the view has one store in one order.
+    m_wndGrid.m_nStateBits &= static_cast<BYTE>(~CVzPropertyGridCtrl::kOptToolBar);
     m_wndGrid.m_pStore = &m_store;
     m_wndGrid.m_pView = this;
 }
@@ -64,8 +60,8 @@ BOOL CDlg_MeterInfo::OnInitDialog()
     SubclassAllControlsDynamically(m_hWnd);
     AnchorControlById(IDC_METER_INFO_GRID, {0, 0}, {100, 100});
     // The grid made from the template builds its children when its posted start-up arrives; the view
-    // needs them now.
-    m_wndGrid.EnsureChildWindows();
+    // needs them now (finding a child makes them).
+    CWnd* pComboBar = m_wndGrid.FindChildByClass(RUNTIME_CLASS(CVzPropertyGridComboBoxBar));
 
     const CUserSettings& settings = UserSettings();
     LogSettings log;
@@ -78,6 +74,9 @@ BOOL CDlg_MeterInfo::OnInitDialog()
     m_wndGrid.KeepStoreOrder();
     m_wndGrid.SetPropertyStore(&m_store);
     m_wndGrid.FocusFirstRow();
+    // The view shows its one store: the store list stays hidden.
+    if (pComboBar != nullptr)
+        pComboBar->ShowWindow(SW_HIDE);
     m_wndGrid.RecalcLayout();
     FitNameColumn();
     UpdateData(FALSE);

@@ -24,13 +24,18 @@ CMainFrame* MainFrameOf(CWinThread* thread)
     return dynamic_cast<CMainFrame*>(thread->m_pMainWnd);
 }
 
+void OpenThroughShell(const CString& program, const CString& folder)
+{
+    ::ShellExecuteW(nullptr, L"open", program, L"", folder, SW_SHOWNORMAL);
+}
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CZem8App, CWinApp)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
 END_MESSAGE_MAP()
 
-CZem8App::CZem8App() = default;
+CZem8App::CZem8App() : m_pfnStartProgram(&OpenThroughShell) {}
 
 // ---- Start-up ----
 
@@ -129,5 +134,5 @@ CZem8App::~CZem8App()
     if (!m_bRestart)
         return;
     m_bRestart = false;
-    ::ShellExecuteW(nullptr, L"open", m_strRestartProgram, L"", m_strRestartFolder, SW_SHOWNORMAL);
+    m_pfnStartProgram(m_strRestartProgram, m_strRestartFolder);
 }

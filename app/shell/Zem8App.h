@@ -22,9 +22,14 @@ public:
     int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt) override;
     int ExitInstance() override;
 
+    // Starts the program at the path with the working folder.
+    using ProgramStarter = void (*)(const CString& program, const CString& folder);
+
     // Keeps the program path and the current folder; the destructor starts the program again.
     void ArmRestart();
     bool IsRestartArmed() const { return m_bRestart; }
+    // The restart's way of starting the program (the shell's "open" by default).
+    void SetProgramStarter(ProgramStarter starter) { m_pfnStartProgram = starter; }
     // Loads table 3053, which PreTranslateMessage translates against the main frame before the frame's
     // own translation; InitInstance does it once the frame is made.
     void LoadAcceleratorTable();
@@ -41,6 +46,7 @@ protected:
 private:
     HACCEL m_hAccelerators = nullptr;
     bool m_bRestart = false;
+    ProgramStarter m_pfnStartProgram;
     CString m_strRestartProgram;
     CString m_strRestartFolder;
 };

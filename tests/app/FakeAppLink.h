@@ -105,13 +105,14 @@ public:
         server = L"1.0.0.0";
         return false;
     }
-    bool InstallDownloadedDb() override { return false; }
+    bool InstallDownloadedDb() override { return m_installSucceeds; }
 
     HWND m_mainWindow = nullptr;
     int m_starts = 0;
     int m_stops = 0;
     int m_fatalChecks = 0;
     bool m_newerProgramRequired = false;
+    bool m_installSucceeds = false;
     std::vector<ConnectCall> m_connects;
     int m_disconnects = 0;
     int32_t m_comPort = 0;

@@ -275,6 +275,51 @@ TEST_F(MainFrameTest, FinishedUpdateCheckReportsItsResult)
     }
 }
 
+// An installed database ends the program; the application, as it goes, starts it again from its own
+// path in the current folder. A failed install starts nothing.
+TEST_F(MainFrameTest, AnInstalledDatabaseStartsTheProgramAgainAsTheApplicationGoes)
+{
+    struct Start
+    {
+        CString program;
+        CString folder;
+    };
+    static std::vector<Start> starts;
+    wchar_t program[MAX_PATH] = {};
+    wchar_t folder[MAX_PATH] = {};
+    ASSERT_NE(::GetModuleFileNameW(nullptr, program, MAX_PATH), 0u);
+    ASSERT_NE(::GetCurrentDirectoryW(MAX_PATH, folder), 0u);
+    for (const bool installs : {false, true}) {
+        SCOPED_TRACE(installs ? "installed" : "install failed");
+        starts.clear();
+        {
+            CZem8App app;
+            app.SetProgramStarter([](const CString& path, const CString& workingFolder) {
+                starts.push_back({path, workingFolder});
+            });
+            app.m_pMainWnd = m_pFrame;
+            s_link.m_newerDatabase = true;
+            s_link.m_installSucceeds = installs;
+            s_link.m_updateState = 2;
+            m_boxes.m_answers = {IDYES};
+            Post(WM_COMMAND, ID_CHECK_FOR_UPDATES);
+            Tick();
+            app.m_pMainWnd = nullptr;
+            s_link.m_installSucceeds = false;
+            MSG quit;
+            EXPECT_EQ(::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE, installs)
+                << "the program ends after the install";
+            EXPECT_EQ(app.IsRestartArmed(), installs);
+            EXPECT_TRUE(starts.empty()) << "nothing starts while the application lives";
+        }
+        ASSERT_EQ(starts.size(), installs ? 1u : 0u);
+        if (installs) {
+            EXPECT_EQ(starts[0].program, CString(program));
+            EXPECT_EQ(starts[0].folder, CString(folder));
+        }
+    }
+}
+
 TEST_F(MainFrameTest, CtrlDConnectsWhenIdleAndDisconnectsOtherwise)
 {
     UserSettings().interfaceMask = 0xFFFFFFFA;

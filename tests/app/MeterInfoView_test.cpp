@@ -11,7 +11,11 @@
 #include "app/meterinfo/MeterInfoTarget.h"
 #include "app/meterinfo/PropCheckList.h"
 #include "app/shell/UserSettings.h"
+#include "toolkit/grid/property/bars/VzPropertyGridComboBoxBar.h"
+#include "toolkit/grid/property/bars/VzPropertyGridToolBar.h"
 #include "toolkit/grid/property/model/VzPropertyValue.h"
+#include "toolkit/grid/property/windows/VzPropertyGridWndCategorized.h"
+#include "toolkit/grid/property/windows/VzPropertyGridWndSorted.h"
 #include "toolkit/print/VzPPVW_HostWnd.h"
 #include "toolkit/print/VzPPVW_Printable.h"
 
@@ -87,16 +91,30 @@ TEST_F(MeterInfoViewTest, FillsOnConnectAndShowsTheMeterInTheLeftPane)
     WriteScreenPng(m_hFrame, "main_frame_meter_info.png");
 }
 
-// The view shows one grid window, whose rows come in the store's own order from the start (the rows
-// are built once, as the store is attached), the first of them focused; no hidden alphabetical view is
-// kept up to date beside it.
-TEST_F(MeterInfoViewTest, ShowsTheStoreInItsOwnOrderInOneGridWindow)
+// The grid is made with its store list and both views but no tool bar: the store list is hidden and
+// takes no room, the categorized view fills the grid and shows its rows in the store's own order, the
+// first of them focused; the alphabetical view stays hidden.
+TEST_F(MeterInfoViewTest, ShowsTheStoreInItsOwnOrderUnderAHiddenStoreList)
 {
+    CVzPropertyGridCtrl& ctrl = m_pView->GetGrid();
+    CWnd* pComboBar = ctrl.FindChildByClass(RUNTIME_CLASS(CVzPropertyGridComboBoxBar));
+    ASSERT_NE(pComboBar, nullptr) << "the store list is made";
+    EXPECT_FALSE(pComboBar->GetStyle() & WS_VISIBLE);
+    EXPECT_EQ(ctrl.FindChildByClass(RUNTIME_CLASS(CVzPropertyGridToolBar)), nullptr);
     CTypedPtrArray<CPtrArray, CVzPropertyGridWnd*> windows;
-    m_pView->GetGrid().GetGridWindows(windows);
-    ASSERT_EQ(windows.GetSize(), 1);
+    ctrl.GetGridWindows(windows);
+    ASSERT_EQ(windows.GetSize(), 2);
     CVzPropertyGridWnd* pGrid = windows[0];
+    EXPECT_TRUE(pGrid->IsKindOf(RUNTIME_CLASS(CVzPropertyGridWndCategorized)));
     EXPECT_TRUE(pGrid->GetStyle() & WS_VISIBLE);
+    EXPECT_TRUE(windows[1]->IsKindOf(RUNTIME_CLASS(CVzPropertyGridWndSorted)));
+    EXPECT_FALSE(windows[1]->GetStyle() & WS_VISIBLE);
+    CRect rcCtrl;
+    ctrl.GetClientRect(&rcCtrl);
+    CRect rcGrid;
+    pGrid->GetWindowRect(&rcGrid);
+    ctrl.ScreenToClient(&rcGrid);
+    EXPECT_EQ(rcGrid.top, rcCtrl.top) << "the hidden store list leaves the top to the rows";
     CVzTreeGridCellNode* pRoot = pGrid->GetRootNode();
     ASSERT_NE(pRoot, nullptr);
     ASSERT_GT(pRoot->GetChildCount(), 1);
