@@ -167,6 +167,34 @@ TEST(ShellDialogFileStateNames, FollowTheSetOfFileTypesInHashBucketOrder)
               CString(_T("00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")));
 }
 
+TEST_F(ShellDialogFileLayoutTest, LayoutBytesGoToTheProfilesFileDialogKeyAndComeBack)
+{
+    static const BYTE kBytes[] = {1, 0, 0, 0, 0xC8, 0, 0, 0, 0x2C, 1, 0, 0, 3, 0, 0, 0};
+    CMemFile stored;
+    stored.Write(kBytes, sizeof(kBytes));
+    stored.SeekToBegin();
+    ASSERT_TRUE(ShellDialogStateStore(stored, _T("Types"), _T("Zem8Tests"), _T("Layout"), HKEY_CURRENT_USER,
+                                      false));
+    HKEY hKey = nullptr;
+    EXPECT_EQ(ERROR_SUCCESS, ::RegOpenKeyExW(HKEY_CURRENT_USER,
+                                             L"Software\\Zem8Tests\\Layout\\VaraZER\\Profiles\\Types\\"
+                                             L"FileDialogInterrior",
+                                             0, KEY_READ, &hKey));
+    if (hKey)
+        ::RegCloseKey(hKey);
+    CMemFile loaded;
+    ASSERT_TRUE(ShellDialogStateLoad(loaded, _T("Types"), _T("Zem8Tests"), _T("Layout"), HKEY_CURRENT_USER,
+                                     false));
+    ASSERT_EQ(sizeof(kBytes), loaded.GetLength());
+    BYTE read[sizeof(kBytes)] = {};
+    loaded.SeekToBegin();
+    loaded.Read(read, sizeof(read));
+    EXPECT_EQ(0, memcmp(kBytes, read, sizeof(kBytes)));
+    CMemFile missing;
+    EXPECT_FALSE(ShellDialogStateLoad(missing, _T("Other types"), _T("Zem8Tests"), _T("Layout"),
+                                      HKEY_CURRENT_USER, false));
+}
+
 TEST_F(ShellDialogFileLayoutTest, StartFolderAndCurrentDirectoryOptions)
 {
     const struct

@@ -218,6 +218,34 @@ TEST_F(ShellListTest, RenameInPlace)
     }
 }
 
+TEST_F(ShellListTest, AnItemTheShellCannotRenameOpensItsNameReadOnly)
+{
+    // My Computer's and the desktop's items include some the shell does not let rename.
+    int nItem = -1;
+    for (int nCsidl : {CSIDL_DRIVES, CSIDL_DESKTOP}) {
+        CVzPIDL location;
+        ASSERT_TRUE(location.GetSpecialFolderLocation(NULL, nCsidl));
+        ASSERT_TRUE(list.NavigateTo(location, true));
+        for (int i = 0; i < list.GetItemCount() && nItem < 0; ++i) {
+            const CVzShellItemData* pData = list.GetItemRecord(i);
+            if (pData != nullptr && pData->m_nKind == CVzShellItemData::kOrdinary &&
+                !pData->m_pidl.HasAttributes(SFGAO_CANRENAME))
+                nItem = i;
+        }
+        if (nItem >= 0)
+            break;
+    }
+    ASSERT_GE(nItem, 0) << "no item without the rename attribute";
+    const CString strName = list.GetItemText(nItem, 0);
+    list.SetFocus();
+    CEdit* pEdit = list.EditLabel(nItem);
+    ASSERT_NE(pEdit, nullptr) << "the editor did not open";
+    EXPECT_TRUE(pEdit->GetStyle() & ES_READONLY);
+    pEdit->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(strName, list.GetItemText(nItem, 0));
+}
+
 TEST_F(ShellListTest, DeletionSkipsSpecialRowsAndVolumeRoots)
 {
     list.m_nOptions |= CVzShellListCtrl::kShowParentRow | CVzShellListCtrl::kShowRootRow;

@@ -73,6 +73,35 @@ protected:
 
 } // namespace
 
+TEST_F(ShellTreeTest, ItemInfoFillsOnlyWhatTheMaskAsks)
+{
+    const struct
+    {
+        LPCTSTR name;
+        int nChildren;
+    } cases[] = {{_T("adir"), 1}, {_T("file.txt"), 0}};
+    for (const auto& c : cases) {
+        const CVzPIDL list(folder.GetPath() + _T("\\") + c.name, NULL);
+        CString strText = _T("old");
+        TVITEMW item{};
+        item.mask = TVIF_TEXT | TVIF_CHILDREN;
+        item.cChildren = -1;
+        item.iImage = -7;
+        tree.FillItemInfo(item, list, CVzShellBase::g_pShellFolderDesktop, list, strText);
+        EXPECT_EQ(CString(c.name), strText);
+        EXPECT_EQ(CString(c.name), CString(item.pszText));
+        EXPECT_EQ(c.nChildren, item.cChildren) << c.name;
+        EXPECT_EQ(-7, item.iImage) << "no image was asked for";
+        item.mask = TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+        item.pszText = nullptr;
+        tree.FillItemInfo(item, list, CVzShellBase::g_pShellFolderDesktop, list, strText);
+        EXPECT_EQ(list.GetSysIconIndex(SHGFI_SMALLICON), item.iImage);
+        // The open picture is a folder's only.
+        EXPECT_EQ(list.GetSysIconIndex(SHGFI_SMALLICON | (c.nChildren ? SHGFI_OPENICON : 0)), item.iSelectedImage);
+        EXPECT_EQ(nullptr, item.pszText);
+    }
+}
+
 TEST_F(ShellTreeTest, ChildrenAreMadeOnExpansionAndDroppedOnCollapse)
 {
     EXPECT_EQ(Children(root), "adir zdir");

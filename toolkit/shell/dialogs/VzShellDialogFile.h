@@ -287,3 +287,9 @@ private:
 
 // "Software\<company>\<product>\VaraZER\Profiles\<profile>\FileDialogInterrior".
 CString MakeFileDialogStateKey(LPCTSTR lpszProfileName, LPCTSTR lpszCompany, LPCTSTR lpszProduct);
+// The layout archive's bytes stored under, or loaded from, that key (the registry archiver's integrity
+// checked lines); false on failure or, with bThrow, the user exception.
+bool ShellDialogStateStore(CMemFile& file, LPCTSTR lpszProfile, LPCTSTR lpszCompany, LPCTSTR lpszProduct,
+                           HKEY hRoot, bool bThrow);
+bool ShellDialogStateLoad(CMemFile& file, LPCTSTR lpszProfile, LPCTSTR lpszCompany, LPCTSTR lpszProduct,
+                          HKEY hRoot, bool bThrow);

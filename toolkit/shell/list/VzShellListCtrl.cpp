@@ -1089,14 +1089,23 @@ LRESULT CVzShellListCtrl::OnDeleteAllItems()
     return TRUE;
 }
 
-// Only ordinary items the shell can rename are edited; the base's read-only mode applies first.
+// The root and parent rows are not edited; an item the shell cannot rename shows its name read-only.
 LRESULT CVzShellListCtrl::OnBeginLabelEdit(NMLVDISPINFOW& info)
 {
     CVzListCtrl::OnBeginLabelEdit(info);
+    const HWND hWndEdit = ListView_GetEditControl(m_hWnd);
     const CVzShellItemData* pData = GetItemRecord(info.item.iItem);
-    const bool bRefuse = pData == nullptr || pData->m_nKind != CVzShellItemData::kOrdinary ||
-                         !pData->m_pidl.HasAttributes(SFGAO_CANRENAME);
-    return bRefuse ? 1 : 0;
+    if (pData != nullptr && pData->m_nKind != CVzShellItemData::kOrdinary) {
+        if (hWndEdit != NULL)
+            ::SendMessage(hWndEdit, WM_CANCELMODE, 0, 0);
+        SendMessage(WM_CANCELMODE);
+        return 1;
+    }
+    if (pData != nullptr && pData->m_pidl.HasAttributes(SFGAO_CANRENAME))
+        return 0;
+    if (hWndEdit != NULL)
+        ::SendMessage(hWndEdit, EM_SETREADONLY, TRUE, 0);
+    return 0;
 }
 
 bool CVzShellListCtrl::RunDefaultCommand(const CVzShellItemData& data)

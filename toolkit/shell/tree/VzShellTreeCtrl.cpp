@@ -279,14 +279,32 @@ HTREEITEM CVzShellTreeCtrl::InsertOrUpdateItem(HTREEITEM hParent, LPCITEMIDLIST 
     return InsertWithRecord(hParent, pidl, pFolder, child, dwAttributes);
 }
 
+void CVzShellTreeCtrl::FillItemInfo(TVITEMW& item, const CVzPIDL& pidl, IShellFolder* pFolder,
+                                    LPCITEMIDLIST pidlRelative, CString& strText)
+{
+    // The root item comes with the desktop and its whole list; the others with their own folder.
+    IShellFolder* pParentFolder =
+        !pidl.IsDesktop() && CVzPIDL::stat_IsEmptyOrSingle(pidlRelative) ? pFolder : nullptr;
+    const DWORD dwAttributes = pidl.GetAttributes(SFGAO_FOLDER | SFGAO_REMOVABLE, pParentFolder);
+    if (item.mask & TVIF_TEXT) {
+        strText.Empty();
+        CVzPIDL::stat_StrRetToString(pFolder, pidlRelative, SHGDN_INFOLDER | 0x2000, strText);
+        if (pidl.IsDesktop() && strText.IsEmpty())
+            strText = pidl.GetDisplayName(nullptr, SHGDN_NORMAL);
+        item.pszText = const_cast<LPWSTR>(static_cast<LPCWSTR>(strText));
+    }
+    if (item.mask & TVIF_IMAGE)
+        item.iImage = pidl.GetSysIconIndex(SHGFI_SMALLICON);
+    if (item.mask & TVIF_SELECTEDIMAGE)
+        item.iSelectedImage = pidl.GetSysIconIndex((dwAttributes & SFGAO_FOLDER) ? SHGFI_SMALLICON | SHGFI_OPENICON
+                                                                                 : SHGFI_SMALLICON);
+    if (item.mask & TVIF_CHILDREN)
+        item.cChildren = HasChildrenButton(pidl, dwAttributes, pParentFolder) ? 1 : 0;
+}
+
 HTREEITEM CVzShellTreeCtrl::InsertWithRecord(HTREEITEM hParent, const CVzPIDL& pidl, IShellFolder* pFolder,
                                              LPCITEMIDLIST pidlRelative, DWORD dwAttributes)
 {
-    CString strText;
-    CVzPIDL::stat_StrRetToString(pFolder, pidlRelative, SHGDN_INFOLDER | 0x2000, strText);
-    if (pidl.IsDesktop() && strText.IsEmpty())
-        strText = pidl.GetDisplayName(nullptr, SHGDN_NORMAL);
-    // The root item comes with the desktop and its whole list; the others with their own folder.
     IShellFolder* pParentFolder =
         !pidl.IsDesktop() && CVzPIDL::stat_IsEmptyOrSingle(pidlRelative) ? pFolder : nullptr;
     auto pData = new CVzShellItemData;
@@ -296,15 +314,11 @@ HTREEITEM CVzShellTreeCtrl::InsertWithRecord(HTREEITEM hParent, const CVzPIDL& p
     insert.hParent = hParent;
     insert.hInsertAfter = TVI_LAST;
     insert.item.mask = kInsertMask;
-    insert.item.pszText = strText.GetBuffer();
-    insert.item.iImage = pidl.GetSysIconIndex(SHGFI_SMALLICON);
-    insert.item.iSelectedImage =
-        pidl.GetSysIconIndex((dwAttributes & SFGAO_FOLDER) ? SHGFI_SMALLICON | SHGFI_OPENICON : SHGFI_SMALLICON);
-    insert.item.cChildren = HasChildrenButton(pidl, dwAttributes, pParentFolder) ? 1 : 0;
     insert.item.lParam = reinterpret_cast<LPARAM>(pData);
+    CString strText;
+    FillItemInfo(insert.item, pidl, pFolder, pidlRelative, strText);
     auto hItem = reinterpret_cast<HTREEITEM>(::SendMessageW(m_hWnd, TVM_INSERTITEMW, 0,
                                                             reinterpret_cast<LPARAM>(&insert)));
-    strText.ReleaseBuffer();
     if (hItem == NULL) {
         delete pData;
         return NULL;

@@ -129,6 +129,11 @@ public:
     bool OnHookKeyDown(UINT nKey);
 
     HWND ShellGetOwnerWindow() const override { return m_hWnd; }
+    // Fills what the item's mask asks: the text (kept in strText), the normal and open icons, and the
+    // children button, for the absolute list, whose last part is pidlRelative in pFolder
+    // (or the whole list in the desktop folder).
+    virtual void FillItemInfo(TVITEMW& item, const CVzPIDL& pidl, IShellFolder* pFolder, LPCITEMIDLIST pidlRelative,
+                              CString& strText);
 
     BYTE m_dwOptions = kWatching | kContextMenu;
     CVzPIDL m_pidlRoot;
