@@ -6,10 +6,14 @@
 #include "toolkit/formula/data/VzFormulaDataManager.h"
 #include "toolkit/formula/window/VzFormulaGridWnd.h"
 #include "toolkit/formula/window/VzFormulaInplaceEdit.h"
+#include "toolkit/grid/cells/text/VzGridCellHeaderFilter.h"
 #include "toolkit/grid/cells/text/VzGridCellString.h"
 #include "toolkit/grid/data/VzGridDataProvider.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -23,31 +27,52 @@ bool CVzFormulaInplaceListBox::CreateFunctionList(CVzFormulaInplaceEdit& owner)
     CVzFormulaGridWnd* pGrid = owner.GetFormulaGrid();
     CVzFormulaDataManager& manager = owner.GetDataManager();
     const DWORD dwStyle = pGrid->GetFormulaGridStyle();
+    // Each name with whether it names a function.
+    std::vector<std::pair<CString, bool>> names;
     if (dwStyle & CVzFormulaGridWnd::kFgsListFunctions) {
         CVzFormulaFunctionSet& functions = manager.GetFunctionSet();
         INT_PTR nPosition = functions.GetStartPosition();
         while (nPosition)
             if (CVzFormulaFunction* pFunction = functions.GetNext(nPosition, -1))
-                m_entries.push_back({pFunction->GetName(), pFunction});
+                names.emplace_back(pFunction->GetName(), true);
     }
     if (dwStyle & CVzFormulaGridWnd::kFgsListRangeNames) {
         POSITION pos = manager.GetFirstRangeNamePosition();
         CString strName;
         while (pos && manager.GetNextRangeName(pos, strName))
-            m_entries.push_back({strName, nullptr});
+            names.emplace_back(strName, false);
     }
-    std::stable_sort(m_entries.begin(), m_entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.strName.Compare(b.strName) < 0; });
+    std::stable_sort(names.begin(), names.end(),
+                     [](const auto& a, const auto& b) { return a.first.Compare(b.first) < 0; });
 
     CWnd* pTop = owner.GetTopLevelParent();
     const CRect rcInitial(0, 0, kInitialWidth, kInitialHeight);
-    if (!Create(pTop, rcInitial, 0, kSelectCells | kStyleKeepSelectionUnfocused, WS_POPUP | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN))
+    if (!Create(pTop, rcInitial, 0, kListScrollItemStyle, kListWindowStyle))
         return false;
-    ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    ModifyExStyle(kListScrollItemExStyle, 0, false);
+    ModifyGridStyle2(kFitColumns, 0, false);
+    SetOuterRowCountTop(1, false);
+    SetOuterRowHeight(true, 0, 0);
     InsertColumns(0, 1, false);
     // A list without its pictures still lists the names.
     if (!LoadIcons())
         TRACE(_T("CVzFormulaInplaceListBox: the name icons are not in the resources\n"));
+    // The header's filter cell does the filtering; its weight lets the column fill the list.
+    CVzGridCell* pHeader = GetCell(0, 0, 0, -1, RUNTIME_CLASS(CVzGridCellHeaderFilter));
+    if (!pHeader)
+        return false;
+    const double dWeight = 1.0;
+    ULONGLONG nWeight = 0;
+    std::memcpy(&nWeight, &dWeight, sizeof(nWeight));
+    pHeader->SetData64(nWeight);
+    if (!names.empty() && !InsertRows(0, int(names.size()), false))
+        return false;
+    for (int nRow = 0; nRow < int(names.size()); ++nRow)
+        if (CVzGridCell* pCell = GetCell(0, nRow, 0, 0, RUNTIME_CLASS(CVzGridCellString))) {
+            pCell->SetText(names[size_t(nRow)].first, false);
+            pCell->SetIconIndex(names[size_t(nRow)].second ? kFunctionIcon : kRangeIcon);
+        }
     m_descriptionTip.SetShapeKind(CVzPopupMenuTipWnd::kShapeBelowNoIcon);
     m_descriptionTip.m_nModeBits |= CVzPopupMenuTipWnd::kModeImmediate;
     return true;
@@ -73,34 +98,40 @@ bool CVzFormulaInplaceListBox::LoadIcons()
 
 CString CVzFormulaInplaceListBox::GetShownName(int nIndex) const
 {
-    return nIndex >= 0 && nIndex < int(m_shown.size()) ? m_entries[size_t(m_shown[size_t(nIndex)])].strName
-                                                       : CString();
+    CString strName;
+    if (nIndex >= 0 && nIndex < GetRowCount())
+        if (const CVzGridCell* pCell = const_cast<CVzFormulaInplaceListBox*>(this)->GetCell(0, nIndex))
+            pCell->GetText(strName);
+    return strName;
+}
+
+CVzFormulaFunction* CVzFormulaInplaceListBox::GetRowFunction(int nRow) const
+{
+    const CVzGridCell* pCell =
+        nRow >= 0 && nRow < GetRowCount() ? const_cast<CVzFormulaInplaceListBox*>(this)->GetCell(0, nRow) : nullptr;
+    if (!pCell || pCell->GetIconIndex() != kFunctionIcon || !m_pOwner)
+        return nullptr;
+    return m_pOwner->GetDataManager().GetFunctionSet().Lookup(GetShownName(nRow));
 }
 
 bool CVzFormulaInplaceListBox::ApplyFilter(const CString& strPrefix)
 {
-    m_shown.clear();
-    for (size_t i = 0; i < m_entries.size(); ++i)
-        if (m_entries[i].strName.Left(strPrefix.GetLength()) == strPrefix)
-            m_shown.push_back(int(i));
-    RemoveRows(0, GetRowCount(), false);
-    if (m_shown.empty())
+    auto* pFilter = FilterCellAt(0, 0, 0, -1);
+    if (!pFilter)
         return false;
-    InsertRows(0, int(m_shown.size()), false);
-    for (int nRow = 0; nRow < int(m_shown.size()); ++nRow)
-        if (CVzGridCell* pCell = GetCell(0, nRow, 0, 0, RUNTIME_CLASS(CVzGridCellString))) {
-            pCell->SetText(GetShownName(nRow), false);
-            pCell->SetIconIndex(m_entries[size_t(m_shown[size_t(nRow)])].pFunction ? kFunctionIcon : kRangeIcon);
-        }
+    pFilter->SetCondition(CVzGridCellHeaderFilter::kBeginsWith, strPrefix);
+    ApplyRowFilters(0, true, false);
+    if (GetRowCount() == 0)
+        return false;
     FocusRow(0);
     return true;
 }
 
 void CVzFormulaInplaceListBox::FocusRow(int nRow)
 {
-    if (m_shown.empty())
+    if (GetRowCount() == 0)
         return;
-    nRow = std::clamp(nRow, 0, int(m_shown.size()) - 1);
+    nRow = std::clamp(nRow, 0, GetRowCount() - 1);
     SetFocusCell(nullptr, CPoint(0, nRow), true, true, true, true);
     Invalidate();
 }
@@ -112,8 +143,7 @@ CString CVzFormulaInplaceListBox::GetFocusedName() const
 
 bool CVzFormulaInplaceListBox::IsFocusedFunction() const
 {
-    const int nRow = GetFocusCell().y;
-    return nRow >= 0 && nRow < int(m_shown.size()) && m_entries[size_t(m_shown[size_t(nRow)])].pFunction;
+    return GetRowFunction(GetFocusCell().y) != nullptr;
 }
 
 void CVzFormulaInplaceListBox::MoveFocus(UINT nKey)
@@ -127,10 +157,10 @@ void CVzFormulaInplaceListBox::MoveFocus(UINT nKey)
         FocusRow(nRow + 1);
         break;
     case VK_PRIOR:
-        FocusRow(nRow - kMaxVisibleRows);
+        FocusRow(nRow - m_nMaxVisibleRows);
         break;
     case VK_NEXT:
-        FocusRow(nRow + kMaxVisibleRows);
+        FocusRow(nRow + m_nMaxVisibleRows);
         break;
     default:
         break;
@@ -139,17 +169,16 @@ void CVzFormulaInplaceListBox::MoveFocus(UINT nKey)
 
 void CVzFormulaInplaceListBox::ShowUnder(CPoint ptTopLeft, int nEditorTop)
 {
-    const int nVisible = std::clamp(int(m_shown.size()), kMinVisibleRows, kMaxVisibleRows);
+    const int nVisible = std::clamp(GetRowCount(), m_nMinVisibleRows, m_nMaxVisibleRows);
     CClientDC dc(this);
     CFont* pOld = dc.SelectObject(CFont::FromHandle(GetItemFont()));
     int nWidth = kInitialWidth;
-    for (int nIndex : m_shown)
-        nWidth = std::max<int>(nWidth, dc.GetTextExtent(m_entries[size_t(nIndex)].strName).cx + kRowPadding);
+    for (int nRow = 0; nRow < GetRowCount(); ++nRow)
+        nWidth = std::max<int>(nWidth, dc.GetTextExtent(GetShownName(nRow)).cx + kRowPadding);
     dc.SelectObject(pOld);
-    SetDefaultColumnWidth(nWidth, false);
-    CRect rcWindow(0, 0, nWidth, nVisible * GetDefaultRowHeight());
-    ::AdjustWindowRectEx(rcWindow, GetStyle(), FALSE, GetExStyle());
-    rcWindow.OffsetRect(ptTopLeft - rcWindow.TopLeft());
+    CRect rcWindow(0, 0, nWidth + m_rcBorders.left + m_rcBorders.right,
+                   nVisible * GetDefaultRowHeight() + m_rcBorders.top + m_rcBorders.bottom);
+    rcWindow.OffsetRect(ptTopLeft);
     MONITORINFO info{sizeof(info)};
     if (::GetMonitorInfo(::MonitorFromPoint(ptTopLeft, MONITOR_DEFAULTTONEAREST), &info)) {
         const CRect rcWork(info.rcWork);
@@ -168,9 +197,7 @@ void CVzFormulaInplaceListBox::ShowUnder(CPoint ptTopLeft, int nEditorTop)
 void CVzFormulaInplaceListBox::UpdateDescriptionTip()
 {
     const int nRow = GetFocusCell().y;
-    CVzFormulaFunction* pFunction = nRow >= 0 && nRow < int(m_shown.size())
-                                        ? m_entries[size_t(m_shown[size_t(nRow)])].pFunction
-                                        : nullptr;
+    CVzFormulaFunction* pFunction = GetRowFunction(nRow);
     CString strDescription;
     if (pFunction)
         pFunction->GetDescription(0, strDescription);
@@ -202,6 +229,18 @@ void CVzFormulaInplaceListBox::OnBaseGridFocusChanged(CPoint ptOld, CPoint ptNew
         PostMessage(kMsgUpdateDescriptionTip);
 }
 
+void CVzFormulaInplaceListBox::PaintBorders()
+{
+    CWindowDC dc(this);
+    CRect rcWindow;
+    GetWindowRect(rcWindow);
+    rcWindow.OffsetRect(-rcWindow.TopLeft());
+    CRect rcInside(rcWindow);
+    rcInside.DeflateRect(m_rcBorders.left, m_rcBorders.top, m_rcBorders.right, m_rcBorders.bottom);
+    dc.ExcludeClipRect(rcInside);
+    dc.FillSolidRect(rcWindow, m_clrBorder);
+}
+
 LRESULT CVzFormulaInplaceListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // The list never takes the activation or the focus from the editor.
@@ -215,6 +254,20 @@ LRESULT CVzFormulaInplaceListBox::WindowProc(UINT message, WPARAM wParam, LPARAM
         if (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_HIDEWINDOW)
             m_descriptionTip.Hide();
         break;
+    case WM_NCCALCSIZE: {
+        // The border is the list's own, in its own colour.
+        auto* pRect = reinterpret_cast<RECT*>(lParam);
+        if (wParam)
+            pRect = &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0];
+        pRect->left += m_rcBorders.left;
+        pRect->top += m_rcBorders.top;
+        pRect->right = std::max(pRect->left, LONG(pRect->right - m_rcBorders.right));
+        pRect->bottom = std::max(pRect->top, LONG(pRect->bottom - m_rcBorders.bottom));
+        return 0;
+    }
+    case WM_NCPAINT:
+        PaintBorders();
+        return 0;
     case WM_DESTROY:
         if (m_descriptionTip.GetSafeHwnd())
             m_descriptionTip.DestroyWindow();

@@ -11,8 +11,10 @@
 #include "toolkit/formula/window/VzFormulaInplaceEdit.h"
 #include "toolkit/formula/window/VzFormulaInplaceListBox.h"
 #include "toolkit/formula/window/VzFormulaInplaceTipWnd.h"
+#include "toolkit/grid/cells/text/VzGridCellHeaderFilter.h"
 #include "toolkit/paint/VzPaintManager.h"
 
+#include <cstring>
 #include <richedit.h>
 
 namespace {
@@ -138,6 +140,53 @@ TEST_F(FormulaGridEditing, TheNameListFiltersAsTheUserTypesAndTabTakesTheName)
     Step([] { PostKey(VK_TAB); });
     Step([&] {
         EXPECT_EQ(EditorText(), L"=SUBSTITUTE(A1)");
+        PostKey(VK_ESCAPE);
+    });
+    Run();
+}
+
+TEST_F(FormulaGridEditing, TheNameListIsAOneColumnGridFilteredByItsHiddenHeadersFilterCell)
+{
+    GridRangeSet supply(CRect(0, 4, 0, 6));
+    ASSERT_TRUE(Manager().SetRangeName(L"SUPPLY", &supply, true));
+    DoubleClick(1, 1);
+    Step([] { PostChars(L"=su"); });
+    Step([&] {
+        CVzFormulaInplaceListBox* pList = FormulaEditor()->GetFunctionList(false);
+        ASSERT_NE(pList, nullptr);
+        EXPECT_EQ(pList->GetStyle() & (WS_POPUP | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN),
+                  DWORD(WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN))
+            << "the list frames itself";
+        EXPECT_TRUE(pList->GetExStyle() & WS_EX_TOPMOST);
+        EXPECT_EQ(pList->GetColumnCount(), 1);
+        EXPECT_EQ(pList->GetOuterRowCountTop(), 1);
+        EXPECT_EQ(pList->GetOuterRowHeight(true, 0, false), 0) << "the header row is hidden";
+        auto* pFilter = dynamic_cast<CVzGridCellHeaderFilter*>(pList->GetCell(0, 0, 0, -1));
+        ASSERT_NE(pFilter, nullptr);
+        EXPECT_EQ(pFilter->GetCondition(CVzGridCellHeaderFilter::kBeginsWith), L"SU");
+        ULONGLONG nWeight = 0;
+        ASSERT_TRUE(pFilter->GetData64(nWeight));
+        double dWeight = 0;
+        std::memcpy(&dWeight, &nWeight, sizeof(dWeight));
+        EXPECT_EQ(dWeight, 1.0) << "the one column takes the whole width";
+        // Every name stays in the list; the filter only hides the rows.
+        const int nFunctions = Manager().GetFunctionSet().GetCount(-1);
+        EXPECT_EQ(pList->GetRowCount(), 3);
+        pList->ShowAllRows(false);
+        EXPECT_EQ(pList->GetRowCount(), nFunctions + 1);
+        EXPECT_EQ(pList->GetShownName(0), L"ABS") << "sorted by name";
+        pList->ApplyRowFilters(0, true, false);
+        EXPECT_EQ(pList->GetShownCount(), 3);
+        // A black border of one pixel round the rows.
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureScreen(pList->m_hWnd, capture));
+        CRect rcWindow;
+        pList->GetWindowRect(rcWindow);
+        EXPECT_EQ(capture.Pixel(rcWindow.Width() / 2, 0), RGB(0, 0, 0));
+        EXPECT_EQ(capture.Pixel(rcWindow.Width() - 1, rcWindow.Height() / 2), RGB(0, 0, 0));
+        CRect rcClient;
+        pList->GetClientRect(rcClient);
+        EXPECT_EQ(rcClient.Size(), rcWindow.Size() - CSize(2, 2));
         PostKey(VK_ESCAPE);
     });
     Run();
