@@ -294,6 +294,34 @@ TEST(FormulaGridCell, PlainValuesEndTheFormula)
     EXPECT_STREQ(pCell->GetFormulaText(), L"=A2+SUM(B3:C4)");
 }
 
+namespace
+{
+// Keeps its formula elsewhere: every read and write of the text goes through the access operation.
+class CForwardingFormulaCell : public CVzFormulaGridCell
+{
+public:
+    bool AccessFormulaText(CString& strText, bool bGet) override
+    {
+        if (bGet) {
+            strText = m_strKept;
+            return !m_strKept.IsEmpty();
+        }
+        m_strKept = strText;
+        return CVzFormulaGridCell::AccessFormulaText(strText, false);
+    }
+    CString m_strKept;
+};
+} // namespace
+
+TEST(FormulaGridCell, TheFormulaTextIsReadAndWrittenThroughItsAccessOperation)
+{
+    CForwardingFormulaCell cell;
+    cell.SetFormulaText(L"=A1");
+    EXPECT_STREQ(cell.m_strKept, L"=A1");
+    cell.m_strKept = L"=B2";
+    EXPECT_STREQ(cell.GetFormulaText(), L"=B2");
+}
+
 TEST(FormulaDataManager, HeadersAreMadeOnDemand)
 {
     CVzFDP provider;

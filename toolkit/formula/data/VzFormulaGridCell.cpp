@@ -241,7 +241,10 @@ bool CVzFormulaGridCell::AccessFormulaText(CString& strText, bool bGet)
 
 CString CVzFormulaGridCell::GetFormulaText() const
 {
-    return m_strFormula;
+    // Read through the access operation, so that a cell keeping its formula elsewhere answers it.
+    CString strText;
+    const_cast<CVzFormulaGridCell*>(this)->AccessFormulaText(strText, true);
+    return strText;
 }
 
 void CVzFormulaGridCell::SetFormulaText(LPCTSTR pszText)
