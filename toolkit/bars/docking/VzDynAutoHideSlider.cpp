@@ -26,6 +26,8 @@
 IMPLEMENT_DYNCREATE(CVzDynAutoHideSlider, CWnd)
 
 LPCTSTR const CVzDynAutoHideSlider::kWindowClassName = _T("VaraZER-AutohideSlider");
+CVzDynAutoHideSlider::ClockProc CVzDynAutoHideSlider::g_pfnClock = ::GetTickCount;
+CVzDynAutoHideSlider::WaitProc CVzDynAutoHideSlider::g_pfnWait = ::Sleep;
 
 namespace {
 constexpr UINT kEdgeTop = CVzControlBar::kDockBarTop, kEdgeBottom = CVzControlBar::kDockBarBottom,
@@ -60,6 +62,20 @@ void ClearActiveAndHover(CVzControlBar& bar)
 bool IsVerticalEdge(UINT nEdge)
 {
     return nEdge == kEdgeLeft || nEdge == kEdgeRight;
+}
+
+// A right-to-left frame lays its left edge's bars out at the right of its (mirrored) client area and
+// its right edge's at the left: in its client coordinates the two edges exchange their roles.
+bool IsMirrored(const CWnd* pFrame)
+{
+    return pFrame && (pFrame->GetExStyle() & WS_EX_LAYOUTRTL);
+}
+
+UINT EdgeInClient(UINT nEdge, bool bMirrored)
+{
+    if (!bMirrored)
+        return nEdge;
+    return nEdge == kEdgeLeft ? kEdgeRight : nEdge == kEdgeRight ? kEdgeLeft : nEdge;
 }
 } // namespace
 
@@ -120,6 +136,11 @@ UINT CVzDynAutoHideSlider::GetEdge() const
     return pArea ? UINT(pArea->GetDlgCtrlID()) : 0;
 }
 
+UINT CVzDynAutoHideSlider::GetEdgeInFrame() const
+{
+    return EdgeInClient(GetEdge(), IsMirrored(GetParent()));
+}
+
 CVzDynAutoHideSlider* CVzDynAutoHideSlider::stat_FindSliderShowing(const CVzControlBar* pBar)
 {
     CVzDynAutoHideArea* pArea = CVzDynAutoHideArea::stat_FindAreaOfBar(pBar);
@@ -134,6 +155,7 @@ CRect CVzDynAutoHideSlider::CalcAvailableRect(CFrameWnd* pFrame) const
     CRect rcClient;
     pFrame->GetClientRect(rcClient);
     CRect rcAvailable = rcClient;
+    const bool bMirrored = IsMirrored(pFrame);
     for (UINT nEdge : {kEdgeTop, kEdgeBottom, kEdgeLeft, kEdgeRight}) {
         CVzDockBar* pDockBar = CVzDockBar::stat_FindDockBar(pFrame, 0, nEdge, false);
         if (!pDockBar)
@@ -146,7 +168,9 @@ CRect CVzDynAutoHideSlider::CalcAvailableRect(CFrameWnd* pFrame) const
         CRect rcEdge;
         pWnd->GetWindowRect(rcEdge);
         pFrame->ScreenToClient(rcEdge);
-        switch (nEdge) {
+        // Mapped into mirrored coordinates a rectangle may come out with its sides exchanged.
+        rcEdge.NormalizeRect();
+        switch (EdgeInClient(nEdge, bMirrored)) {
         case kEdgeTop:
             rcAvailable.top = std::max(rcAvailable.top, rcEdge.bottom);
             break;
@@ -167,7 +191,7 @@ CRect CVzDynAutoHideSlider::CalcAvailableRect(CFrameWnd* pFrame) const
 CRect CVzDynAutoHideSlider::SliderRectAt(const CRect& rcFull, int nThickness) const
 {
     CRect rc = rcFull;
-    switch (GetEdge()) {
+    switch (GetEdgeInFrame()) {
     case kEdgeTop:
         rc.bottom = rc.top + nThickness;
         break;
@@ -201,6 +225,15 @@ void CVzDynAutoHideSlider::PlaceContent(const CRect& rcSlider, UINT nFlags)
     ::SetWindowPos(hContent, HWND_BOTTOM, pt.x, pt.y, m_sizeContent.cx, m_sizeContent.cy, nFlags);
 }
 
+void CVzDynAutoHideSlider::FinishSlideStep(DWORD dwStart)
+{
+    RedrawWindow(nullptr, nullptr, kRedrawNow);
+    CVzPaintManager::stat_PassPaintMessagesAll(true, true, true);
+    const DWORD dwElapsed = g_pfnClock() - dwStart;
+    if (dwElapsed < DWORD(kSlideStepMs))
+        g_pfnWait(DWORD(kSlideStepMs) - dwElapsed);
+}
+
 void CVzDynAutoHideSlider::SlideWindow(CVzControlBar* pBar, bool bShow, bool bAnimate)
 {
     if (!m_hWnd)
@@ -220,11 +253,11 @@ void CVzDynAutoHideSlider::SlideWindow(CVzControlBar* pBar, bool bShow, bool bAn
             m_nState |= kStateAnimating;
             const int nFull = IsVerticalEdge(GetEdge()) ? m_rcFull.Width() : m_rcFull.Height();
             for (int k = 0; k < kSlideSteps; ++k) {
+                const DWORD dwStart = g_pfnClock();
                 const CRect rc = SliderRectAt(m_rcFull, ::MulDiv(nFull, kSlideSteps - 1 - k, kSlideSteps + 1));
                 SetWindowPos(nullptr, rc.left, rc.top, rc.Width(), rc.Height(), SWP_NOZORDER);
                 PlaceContent(rc, SWP_NOZORDER);
-                RedrawWindow(nullptr, nullptr, kRedrawNow);
-                ::Sleep(kSlideStepMs);
+                FinishSlideStep(dwStart);
             }
             m_nState &= ~kStateAnimating;
         }
@@ -315,13 +348,13 @@ void CVzDynAutoHideSlider::SlideWindow(CVzControlBar* pBar, bool bShow, bool bAn
         m_nState |= kStateAnimating;
         const int nFull = bVertical ? m_rcFull.Width() : m_rcFull.Height();
         for (int k = 0; k < kSlideSteps; ++k) {
+            const DWORD dwStart = g_pfnClock();
             const CRect rc = SliderRectAt(m_rcFull, ::MulDiv(nFull, k, kSlideSteps + 1));
             SetWindowPos(nullptr, rc.left, rc.top, rc.Width(), rc.Height(),
                          SWP_NOZORDER | SWP_NOCOPYBITS | SWP_SHOWWINDOW | SWP_NOACTIVATE | (bFirst ? SWP_FRAMECHANGED : 0));
             bFirst = false;
             PlaceContent(rc, SWP_NOCOPYBITS | SWP_SHOWWINDOW | SWP_NOACTIVATE);
-            RedrawWindow(nullptr, nullptr, kRedrawNow);
-            ::Sleep(kSlideStepMs);
+            FinishSlideStep(dwStart);
         }
         m_nState &= ~kStateAnimating;
     }
@@ -533,8 +566,13 @@ void CVzDynAutoHideSlider::ResizeTo(CPoint ptScreen)
     CRect rc;
     GetWindowRect(rc);
     pFrame->ScreenToClient(rc);
+    rc.NormalizeRect();
     const CRect rcOld = rc;
-    switch (m_nResizeCode) {
+    // The resize code names the slider's side on the screen; the frame may mirror it.
+    int nSide = m_nResizeCode;
+    if (IsMirrored(pFrame) && (nSide == HTLEFT || nSide == HTRIGHT))
+        nSide = nSide == HTLEFT ? HTRIGHT : HTLEFT;
+    switch (nSide) {
     case HTLEFT:
         rc.left = pt.x;
         break;
@@ -746,6 +784,9 @@ LRESULT CVzDynAutoHideSlider::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam
         CVzControlBar* pBar = GetBar();
         if (pBar->IsBarWithGripper(&bGripperAtTop) || pBar->GetParentTabbedBar())
             (bGripperAtTop || pBar->GetParentTabbedBar() ? nTop : nLeft) += 1;
+        // The rectangle is in the parent's client coordinates, mirrored in a right-to-left frame.
+        if (IsMirrored(GetParent()))
+            std::swap(nLeft, nRight);
         pRect->left += nLeft;
         pRect->top += nTop;
         pRect->right = std::max(pRect->left, pRect->right - nRight);
@@ -824,10 +865,11 @@ LRESULT CVzDynAutoHideSlider::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam
             m_nResizeCode = HTCLIENT;
         break;
     case WM_DESTROY:
-        // The content goes back to its bar before the slider's children go.
+        // The slider goes with its frame: the content shown goes with it rather than into a bar that
+        // is being destroyed too.
+        if (CWnd* pContent = GetWindow(GW_CHILD))
+            pContent->DestroyWindow();
         SendMessage(WM_CANCELMODE);
-        if (IsShown())
-            SlideWindow(GetBar(), false, false);
         break;
     case WM_CONTEXTMENU:
         OnSliderContextMenu();

@@ -21,6 +21,11 @@ public:
     static constexpr UINT kSliderId = 0x7FFE;
     // A slide takes kSlideSteps steps of kSlideStepMs each.
     static constexpr int kSlideSteps = 5, kSlideStepMs = 10;
+    // The clock that paces the steps and the wait for the rest of a step; tests put in their own.
+    using ClockProc = DWORD(WINAPI*)();
+    using WaitProc = void(WINAPI*)(DWORD);
+    static ClockProc g_pfnClock;
+    static WaitProc g_pfnWait;
     // The smallest placed area and bar size that can slide out; the margin resizing keeps inside.
     static constexpr int kMinExtent = 20;
     // State bits.
@@ -77,11 +82,17 @@ protected:
 
     // The edge id of the strip shown (top, bottom, left, right dock-bar ids), 0 without one.
     UINT GetEdge() const;
+    // The edge whose role the strip plays in the frame's client coordinates (left and right exchanged
+    // in a right-to-left frame).
+    UINT GetEdgeInFrame() const;
     // The part of the frame's client area inside the strips and dock bars of the four edges.
     CRect CalcAvailableRect(CFrameWnd* pFrame) const;
     // The slider's rectangle of the given thickness across its edge, from the edge inward.
     CRect SliderRectAt(const CRect& rcFull, int nThickness) const;
     void PlaceContent(const CRect& rcSlider, UINT nFlags);
+    // Ends a slide step begun at dwStart: the slider painted, the thread's pending paints passed so
+    // that every window shows the step, then the rest of the step's time waited.
+    void FinishSlideStep(DWORD dwStart);
     void PaintNc();
     LRESULT HitTest(CPoint ptScreen) const;
     CVzBarNcAreaButton* ButtonAt(CPoint ptWindow) const;

@@ -8,6 +8,7 @@
 #include "tests/support/HeldTimers.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
@@ -1097,3 +1098,146 @@ TEST_F(DockContainersTest, PicturesOfNestedTabbedAutoHiddenAndSlidOutBars)
 }
 
 } // namespace
+
+// A right-to-left frame lays its left and right dock bars out on the other sides: the slider still
+// comes out of its strip's side, its inner edge is the one away from the strip and follows the cursor.
+TEST_F(DockContainersTest, InARightToLeftFrameTheSliderComesOutOfItsStripsSide)
+{
+    m_pFrame->ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    ASSERT_TRUE(m_pB->DockControlBarInCircle(kRight, 1, nullptr, true));
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    ASSERT_TRUE(m_pB->AutoHideModeSet(true, true, true));
+    Settle();
+    for (CContentPanel* pBar : {m_pA, m_pB}) {
+        SCOPED_TRACE(pBar == m_pA ? "left strip" : "right strip");
+        CVzDynAutoHideArea* pArea = Area(pBar == m_pA ? kLeft : kRight);
+        ASSERT_TRUE(pArea->IsWindowVisible());
+        CRect rcStrip, rcFrame;
+        pArea->GetWindowRect(rcStrip);
+        m_pFrame->GetWindowRect(rcFrame);
+        const bool bStripAtScreenLeft = rcStrip.CenterPoint().x < rcFrame.CenterPoint().x;
+
+        m_pSlider->SlideWindow(pBar, true, false);
+        WindowTest::PumpUntilIdle();
+        ASSERT_TRUE(m_pSlider->IsShown());
+        CRect rcSlider;
+        m_pSlider->GetWindowRect(rcSlider);
+        // The cursor stays on the slider, which would otherwise close when it is away.
+        WindowTest::SendMouse(rcSlider.CenterPoint());
+        EXPECT_EQ(rcSlider.Width(), pBar->m_sizeDockedV.cx);
+        EXPECT_EQ(bStripAtScreenLeft ? rcSlider.left : rcSlider.right, bStripAtScreenLeft ? rcStrip.right : rcStrip.left);
+        // The wider border is the inner side's, away from the strip.
+        CRect rcClient;
+        m_pSlider->GetClientRect(rcClient);
+        m_pSlider->ClientToScreen(rcClient);
+        const int nStripSideBorder = bStripAtScreenLeft ? rcClient.left - rcSlider.left : rcSlider.right - rcClient.right;
+        const int nInnerBorder = bStripAtScreenLeft ? rcSlider.right - rcClient.right : rcClient.left - rcSlider.left;
+        EXPECT_LT(nStripSideBorder, nInnerBorder);
+        Picture(pBar == m_pA ? "rtl-slid-out-left" : "rtl-slid-out-right");
+
+        const CPoint ptEdge(bStripAtScreenLeft ? rcSlider.right - 2 : rcSlider.left + 1, rcSlider.CenterPoint().y);
+        EXPECT_EQ(m_pSlider->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptEdge.x, ptEdge.y)),
+                  bStripAtScreenLeft ? HTRIGHT : HTLEFT);
+        const CPoint ptDropped(ptEdge.x + (bStripAtScreenLeft ? 40 : -40), ptEdge.y);
+        WindowTest::SendMouse(ptEdge);
+        WindowTest::QueueMouse(ptEdge, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::QueueMouse(ptDropped);
+        WindowTest::QueueMouse(ptDropped, MOUSEEVENTF_LEFTUP);
+        WindowTest::PumpUntilIdle();
+        CRect rcResized;
+        m_pSlider->GetWindowRect(rcResized);
+        EXPECT_EQ(bStripAtScreenLeft ? rcResized.left : rcResized.right,
+                  bStripAtScreenLeft ? rcSlider.left : rcSlider.right);
+        EXPECT_EQ(bStripAtScreenLeft ? rcResized.right : rcResized.left, ptDropped.x);
+        EXPECT_EQ(pBar->GetAutoHideExtentHorz(), rcResized.Width());
+        m_pSlider->SendMessage(WM_CANCELMODE);
+        EXPECT_FALSE(m_pSlider->IsShown());
+    }
+}
+
+namespace {
+// The slide's clock moves on by a set amount at each reading; each wait is recorded, and whether the
+// view, invalidated before the slide and again at each wait, had been painted by then.
+DWORD g_dwFakeNow = 0;
+DWORD g_dwClockStep = 0;
+std::vector<DWORD> g_waits;
+int g_nWaitsWithViewPainted = 0;
+HWND g_hWndView = nullptr;
+
+DWORD WINAPI FakeSlideClock()
+{
+    return g_dwFakeNow += g_dwClockStep;
+}
+
+void WINAPI RecordSlideWait(DWORD dwMs)
+{
+    g_waits.push_back(dwMs);
+    if (!::GetUpdateRect(g_hWndView, nullptr, FALSE))
+        ++g_nWaitsWithViewPainted;
+    ::InvalidateRect(g_hWndView, nullptr, TRUE);
+}
+} // namespace
+
+// Each step of a slide shows: the thread's pending paints are passed, not only the slider's, and only
+// the rest of the step's time is waited.
+TEST_F(DockContainersTest, EachSlideStepPassesThePendingPaintsAndWaitsOnlyTheRestOfItsTime)
+{
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    Settle();
+    g_hWndView = m_wndView.m_hWnd;
+    CVzDynAutoHideSlider::g_pfnClock = FakeSlideClock;
+    CVzDynAutoHideSlider::g_pfnWait = RecordSlideWait;
+    const struct {
+        DWORD dwClockStep;
+        std::vector<DWORD> waits;
+    } cases[] = {{3, std::vector<DWORD>(CVzDynAutoHideSlider::kSlideSteps, 7)}, {12, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dwClockStep);
+        g_dwClockStep = c.dwClockStep;
+        for (bool bShow : {true, false}) {
+            g_waits.clear();
+            g_nWaitsWithViewPainted = 0;
+            m_wndView.Invalidate();
+            m_pSlider->SlideWindow(m_pA, bShow, true);
+            EXPECT_EQ(m_pSlider->IsShown(), bShow);
+            EXPECT_EQ(g_waits, c.waits) << (bShow ? "sliding out" : "sliding back");
+            EXPECT_EQ(g_nWaitsWithViewPainted, int(c.waits.size()));
+        }
+    }
+    CVzDynAutoHideSlider::g_pfnClock = ::GetTickCount;
+    CVzDynAutoHideSlider::g_pfnWait = ::Sleep;
+}
+
+// A content window that records its parent when it is destroyed.
+class CRecordingContent : public CEdit
+{
+public:
+    HWND m_hWndParentAtDestroy = nullptr;
+
+protected:
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override
+    {
+        if (nMsg == WM_DESTROY)
+            m_hWndParentAtDestroy = ::GetParent(m_hWnd);
+        return CEdit::WindowProc(nMsg, wParam, lParam);
+    }
+};
+
+// The slider goes with its frame and takes the content it shows with it.
+TEST_F(DockContainersTest, TheSliderDestroysTheContentItShowsWhenItGoes)
+{
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    Settle();
+    CRecordingContent content;
+    ASSERT_TRUE(content.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), m_pA, 2));
+    content.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ASSERT_EQ(m_pA->GetWindow(GW_CHILD), &content);
+    m_pSlider->SlideWindow(m_pA, true, false);
+    ASSERT_EQ(content.GetParent(), m_pSlider);
+    const HWND hSlider = m_pSlider->m_hWnd, hContent = content.m_hWnd;
+    m_pSlider->SendMessage(WM_DESTROY);
+    EXPECT_FALSE(::IsWindow(hContent));
+    EXPECT_EQ(content.m_hWndParentAtDestroy, hSlider);
+    EXPECT_FALSE(m_pSlider->IsShown());
+    EXPECT_FALSE(m_pSlider->IsWindowVisible());
+}
