@@ -533,7 +533,8 @@ public:
     {
         return false;
     }
-    // The list closed without a choice; true stops the cell's own handling.
+    // For a derived grid's own lists: a cell's drop-down list reports its end without a choice as its
+    // event 2 (OnListKeyHook) or, when the menu closed it, event 3 (OnListMouseHook).
     virtual bool OnListCancelHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list)
     {
         return false;

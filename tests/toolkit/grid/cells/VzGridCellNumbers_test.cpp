@@ -422,7 +422,9 @@ TEST(VzGridCellNumbers, StepLimits)
         {VT_I2, 32767, false, true},
         {VT_I2, -32768, true, false},
         {VT_I4, 0, true, true},
+        // A signed 64-bit value at 0 or below steps down like every other signed type.
         {VT_I8, 0, true, true},
+        {VT_I8, -7, true, true},
         {VT_I8, LLONG_MIN, true, false},
         {VT_UI1, 0, true, false},
         {VT_UI1, 255, false, true},
@@ -453,6 +455,17 @@ TEST(VzGridCellNumbers, StepLimits)
     decimal.decVal.Hi32 = 1;
     CVzGridCellVariant large(decimal);
     EXPECT_TRUE(large.CanIncrease(nullptr));
+    // Limits on the whole signed magnitude: a small decimal steps down, the most negative one not.
+    decimal.decVal.Hi32 = 0;
+    decimal.decVal.Lo64 = 5;
+    CVzGridCellVariant small(decimal);
+    EXPECT_TRUE(small.CanDecrease(nullptr)) << "a high word of 0 is no lower bound";
+    decimal.decVal.Hi32 = 0xFFFFFFFF;
+    decimal.decVal.Lo64 = ~0ull;
+    decimal.decVal.sign = DECIMAL_NEG;
+    CVzGridCellVariant mostNegative(decimal);
+    EXPECT_FALSE(mostNegative.CanDecrease(nullptr));
+    EXPECT_TRUE(mostNegative.CanIncrease(nullptr));
 }
 
 TEST(VzGridCellNumbers, ArchiveBytesAndRoundTrips)

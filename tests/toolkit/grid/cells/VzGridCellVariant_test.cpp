@@ -27,6 +27,20 @@ TEST(VzGridCellVariant, EmptyKeepsNumbersTypes)
     text.Empty();
     EXPECT_EQ(VT_EMPTY, text.GetValue().vt);
 
+    // A decimal keeps its type and all of its value bytes become zero.
+    VARIANT decimalValue;
+    VariantInit(&decimalValue);
+    ASSERT_EQ(S_OK, VarDecFromR8(-12.25, &decimalValue.decVal));
+    decimalValue.vt = VT_DECIMAL;
+    CVzGridCellVariant decimalCell(decimalValue);
+    decimalCell.Empty();
+    const DECIMAL& emptied = decimalCell.GetValue().decVal;
+    EXPECT_EQ(VT_DECIMAL, decimalCell.GetValue().vt);
+    EXPECT_EQ(0, emptied.signscale);
+    EXPECT_EQ(0u, emptied.Hi32);
+    EXPECT_EQ(0u, emptied.Lo64);
+    EXPECT_TRUE(decimalCell.IsEmpty());
+
     // Another kind's text becomes a string value; an empty source leaves the cell empty.
     CVzGridCellString source;
     source.SetText(_T("from text"), false);

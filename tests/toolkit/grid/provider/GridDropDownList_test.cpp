@@ -3,6 +3,7 @@
 #include "tests/toolkit/grid/provider/ProviderGridFixture.h"
 
 #include "toolkit/grid/cells/model/GridCellEventInfo.h"
+#include "toolkit/grid/cells/model/VzGridCellPopupForwarders.h"
 #include "tests/toolkit/paint/PaintTestSurface.h"
 #include "toolkit/grid/cells/text/VzGridCellHeaderFilter.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
@@ -13,13 +14,6 @@
 #include "tests/support/WindowTestHarness.h"
 
 namespace {
-
-bool MeasureThroughCell(CVzPopupInplaceListBox& list, LPVOID pCookie, LPMEASUREITEMSTRUCT pMeasure)
-{
-    GridCellEventInfo& info = *static_cast<GridCellEventInfo*>(pCookie);
-    info.pCell->MeasureListItem(list, info, pMeasure);
-    return true;
-}
 
 // A pop-up menu window with a known frame and shadow, to host a list.
 class CFramedMenu : public CVzPopupMenuWnd
@@ -60,7 +54,7 @@ protected:
                                      CWnd* pParent = nullptr)
     {
         auto* pList = new CVzPopupInplaceListBox;
-        pList->m_pMeasureItemHook = MeasureThroughCell;
+        pList->m_pMeasureItemHook = CVzGridCell::stat_PopupListEventForwarders.pfnListMeasureItem;
         pList->m_pItemHookCookie = &info;
         EXPECT_TRUE(pList->Create(GridCellEventInfo::kDropDownTrackFlags, CRect(0, 0, 120, 80),
                                   pParent ? pParent : &Grid(), CVzPopupInplaceListBox::kControlId));

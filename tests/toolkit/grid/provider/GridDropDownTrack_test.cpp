@@ -75,7 +75,7 @@ TEST_F(GridDropDownTrack, KeysOpenTheListAndChooseOrCloseIt)
         std::initializer_list<WORD> keys;
         const wchar_t* expected;
         int nChanges;
-        int nCancels;
+        int nListGone;
     };
     const Case cases[] = {
         {"F4, Down, Enter chooses the next entry", false, {VK_DOWN, VK_RETURN}, L"19200", 1, 0},
@@ -112,7 +112,10 @@ TEST_F(GridDropDownTrack, KeysOpenTheListAndChooseOrCloseIt)
         EXPECT_EQ(CVzGridCell::stat_GetDropDownCell(), nullptr);
         EXPECT_EQ(Text(2, 1), c.expected);
         EXPECT_EQ(grid.m_nValueChanges, c.nChanges);
-        EXPECT_EQ(grid.m_nListCancels, c.nCancels) << "the grid's hook hears of a list closed without a choice";
+        // The menu closes the list: its end without a choice reaches the grid as the list's event 3.
+        EXPECT_EQ(grid.m_nListMice, c.nListGone) << "the grid's hook hears of a list closed without a choice";
+        EXPECT_EQ(grid.m_nListKeys, 0);
+        EXPECT_EQ(grid.m_nListCancels, 0) << "the list's events reach their own hooks only";
         grid.DestroyWindow();
     }
 }

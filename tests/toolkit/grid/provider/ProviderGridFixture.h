@@ -17,12 +17,22 @@
 class CTestProviderGrid : public CVzGridWnd
 {
 public:
+    bool OnListKeyHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list) override
+    {
+        ++m_nListKeys;
+        return CVzGridWnd::OnListKeyHook(pCell, info, list);
+    }
+    bool OnListMouseHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list) override
+    {
+        ++m_nListMice;
+        return CVzGridWnd::OnListMouseHook(pCell, info, list);
+    }
     bool OnListCancelHook(CVzGridCell* pCell, GridCellEventInfo& info, CVzPopupInplaceListBox& list) override
     {
         ++m_nListCancels;
         return CVzGridWnd::OnListCancelHook(pCell, info, list);
     }
-    int m_nListCancels = 0;
+    int m_nListKeys = 0, m_nListMice = 0, m_nListCancels = 0;
 
     bool OnEditNotifyHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor, LPCTSTR pszInitial,
                           LPCTSTR pszPrevious, CString& strNew, bool bEnding) override

@@ -3,6 +3,7 @@
 
 #include "framework/include/AfxOleDateTime.h"
 #include "toolkit/grid/cells/model/GridCellEventInfo.h"
+#include "toolkit/grid/cells/model/VzGridCellPopupForwarders.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
 #include "toolkit/menus/site/VzPopupMenuLiveList.h"
 #include "toolkit/pickers/calendar/VzPopupDatePickerMenuWnd.h"
@@ -12,16 +13,6 @@ namespace {
 // The calendar hangs below the cell's lower right corner, its right edge there.
 constexpr DWORD kPickerTrackFlags = CVzPopupMenuWnd::TPMX_MODAL | CVzPopupMenuWnd::kAlignLeft;
 constexpr int kPickerColumns = 1, kPickerRows = 1;
-
-bool OnPickerSelection(const CVzDatePickerWnd::SELECTION_NOTIFICATION* pSelection, LPVOID pCookie)
-{
-    return pSelection && static_cast<CVzGridCellDateTime*>(pCookie)->OnDatePickerSelection(*pSelection);
-}
-
-bool OnPickerInit(CVzPopupInplaceDatePicker& picker, LPVOID pCookie)
-{
-    return static_cast<CVzGridCellDateTime*>(pCookie)->OnDatePickerInit(picker);
-}
 
 } // namespace
 
@@ -87,9 +78,9 @@ bool CVzGridCellDateTime::TrackDropDown(const GridCellPlace& place)
     }
     pMenu->SetPickerParams(0, kPickerColumns, kPickerRows, CVzPopupDatePickerMenuWnd::kDefaultWindowStyle,
                            GetDatePickerStyle());
-    pMenu->m_pSelectionHook = &OnPickerSelection;
+    pMenu->m_pSelectionHook = stat_PopupListEventForwarders.pfnDatePickerSelection;
     pMenu->m_pSelectionCookie = this;
-    pMenu->m_pInitContentHook = &OnPickerInit;
+    pMenu->m_pInitContentHook = stat_PopupListEventForwarders.pfnDatePickerInit;
     pMenu->m_pInitContentCookie = this;
     if (!pMenu->CreateRootMenu(hWndGrid)) {
         delete pMenu;

@@ -384,6 +384,11 @@ public:
     static void stat_FocusCellForAction(const GridCellPlace& place);
     // Routes the list's callbacks of a pop-up list-box menu to the record's cell.
     static void stat_BindListHooks(CVzPopupListBoxMenuWnd& menu, GridCellEventInfo& info);
+    // The plain functions the cells' pop-ups (drop-down lists, the date picker, the filter menu's text
+    // fields) call back with; each hands the pop-up's event to its owning cell and answers the cell's
+    // answer. Defined in VzGridCellPopupForwarders.h.
+    struct PopupListEventForwarders;
+    static const PopupListEventForwarders stat_PopupListEventForwarders;
 
     // ---- Header press and drag: the grid's header tracking tells the pressed header cell; an answer of
     // true takes the step over from the grid. nButton 1 left, 2 right, 4 middle. ----

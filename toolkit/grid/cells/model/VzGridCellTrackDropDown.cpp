@@ -3,6 +3,7 @@
 #include "toolkit/grid/cells/model/VzGridCell.h"
 
 #include "toolkit/grid/cells/model/GridCellEventInfo.h"
+#include "toolkit/grid/cells/model/VzGridCellPopupForwarders.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
 #include "toolkit/pickers/VzPopupListBoxMenuWnd.h"
 #include "toolkit/menus/site/VzPopupMenuLiveList.h"
@@ -16,81 +17,22 @@ namespace {
 // Modal tracking, aligned below the point (the cell's centre), clear of the cell.
 constexpr DWORD kDropDownTrackFlags = CVzPopupMenuWnd::TPMX_MODAL | CVzPopupMenuWnd::kAlignBelow;
 
-GridCellEventInfo& Record(LPVOID pCookie)
-{
-    return *static_cast<GridCellEventInfo*>(pCookie);
-}
-
-bool OnSelection(CVzPopupInplaceListBox& list, LPVOID pCookie, int nEvent)
-{
-    GridCellEventInfo& info = Record(pCookie);
-    switch (nEvent) {
-    case CVzPopupInplaceListBox::kSelChange:
-        return info.pCell->OnListNotify(list, info);
-    case CVzPopupInplaceListBox::kSelEndOK:
-        return info.pCell->OnListSelEnd(list, info);
-    case CVzPopupInplaceListBox::kSelEndCancel:
-        if (info.pGrid && info.pGrid->OnListCancelHook(info.pCell, info, list))
-            return true;
-        return info.pCell->OnListKey(list, info);
-    case CVzPopupInplaceListBox::kDestroyedWhileTracked:
-        // Closed without a choice (Escape, a click outside, the menu closed): the grid hears of it first.
-        if (info.pGrid && info.pGrid->OnListCancelHook(info.pCell, info, list))
-            return true;
-        return info.pCell->OnListMouse(list, info);
-    default:
-        return info.pCell->OnListMouse(list, info);
-    }
-}
-
-bool OnItemClick(CVzPopupInplaceListBox& list, LPVOID pCookie)
-{
-    GridCellEventInfo& info = Record(pCookie);
-    return info.pCell->OnListItemEvent(list, info);
-}
-
-bool OnInitContent(CVzPopupInplaceListBox& list, LPVOID pCookie)
-{
-    GridCellEventInfo& info = Record(pCookie);
-    return info.pCell->OnListInit(list, info);
-}
-
-bool OnDrawItem(CVzPopupInplaceListBox& list, LPVOID pCookie, LPDRAWITEMSTRUCT pDraw)
-{
-    GridCellEventInfo& info = Record(pCookie);
-    info.pCell->PaintListItem(list, info, pDraw);
-    return true;
-}
-
-bool OnMeasureItem(CVzPopupInplaceListBox& list, LPVOID pCookie, LPMEASUREITEMSTRUCT pMeasure)
-{
-    GridCellEventInfo& info = Record(pCookie);
-    info.pCell->MeasureListItem(list, info, pMeasure);
-    return true;
-}
-
-SIZE* OnSize(SIZE& size, CVzPopupInplaceListBox& list, LPVOID pCookie)
-{
-    GridCellEventInfo& info = Record(pCookie);
-    size = info.pCell->AdjustListSize(list, info);
-    return &size;
-}
-
 } // namespace
 
 void CVzGridCell::stat_BindListHooks(CVzPopupListBoxMenuWnd& menu, GridCellEventInfo& info)
 {
-    menu.m_pSelectionHook = OnSelection;
-    menu.m_pSelectionCookie = &info;
-    menu.m_pItemClickHook = OnItemClick;
-    menu.m_pItemClickCookie = &info;
-    menu.m_pInitContentHook = OnInitContent;
-    menu.m_pInitContentCookie = &info;
-    menu.m_pDrawItemHook = OnDrawItem;
-    menu.m_pMeasureItemHook = OnMeasureItem;
-    menu.m_pItemHookCookie = &info;
-    menu.m_pSizeHook = OnSize;
+    const PopupListEventForwarders& forward = stat_PopupListEventForwarders;
+    menu.m_pSizeHook = forward.pfnListSize;
     menu.m_pSizeCookie = &info;
+    menu.m_pInitContentHook = forward.pfnListInit;
+    menu.m_pInitContentCookie = &info;
+    menu.m_pSelectionHook = forward.pfnListSelection;
+    menu.m_pSelectionCookie = &info;
+    menu.m_pItemClickHook = forward.pfnListItemEvent;
+    menu.m_pItemClickCookie = &info;
+    menu.m_pDrawItemHook = forward.pfnListDrawItem;
+    menu.m_pMeasureItemHook = forward.pfnListMeasureItem;
+    menu.m_pItemHookCookie = &info;
 }
 
 bool CVzGridCell::TrackDropDown(const GridCellPlace& place)

@@ -9,6 +9,7 @@
 
 #include <cfloat>
 #include <climits>
+#include <cstring>
 
 IMPLEMENT_SERIAL(CVzGridCellVariant, CVzGridCellEx, VERSIONABLE_SCHEMA | 1)
 
@@ -226,7 +227,8 @@ void CVzGridCellVariant::Empty()
             memset(m_value.byref, 0, size_t(nSize));
         }
     } else if (vt == VT_DECIMAL) {
-        VariantInit(&m_value);
+        // The decimal fills the whole VARIANT: every byte but the type word is value.
+        memset(&m_value.decVal, 0, sizeof(m_value.decVal));
         m_value.vt = VT_DECIMAL;
     } else if (nSize > 0) {
         m_value.llVal = 0;

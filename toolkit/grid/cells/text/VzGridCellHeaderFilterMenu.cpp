@@ -4,6 +4,7 @@
 #include "toolkit/grid/cells/text/VzGridCellHeaderFilter.h"
 
 #include "toolkit/grid/cells/model/GridCellEventInfo.h"
+#include "toolkit/grid/cells/model/VzGridCellPopupForwarders.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManager.h"
@@ -54,24 +55,6 @@ CString Formatted(UINT nStringId, LPCTSTR pszLiteral, const CString& strCaption)
     CString strText;
     strText.Format(pszPattern, LPCTSTR(strCaption));
     return strText;
-}
-
-// ---- Text field callbacks: the cookie is the cell ----
-
-bool ValidateField(CEdit* pEdit, LPVOID pCookie, LPCTSTR pszOld, LPCTSTR pszNew)
-{
-    return static_cast<CVzGridCellHeaderFilter*>(pCookie)->OnConditionEditChanged(pEdit, pszOld, pszNew);
-}
-
-void CommitField(CEdit* pEdit, LPVOID pCookie, LPCTSTR pszText)
-{
-    static_cast<CVzGridCellHeaderFilter*>(pCookie)->SetConditionText(pEdit, pszText, false);
-}
-
-bool FieldMessage(LRESULT* pResult, UINT message, WPARAM wParam, LPARAM lParam, CEdit* pEdit, LPVOID pCookie)
-{
-    return static_cast<CVzGridCellHeaderFilter*>(pCookie)->OnFilterEditHook(pResult, message, wParam, lParam,
-                                                                            pEdit);
 }
 
 // The command's bitmap resource as an icon; empty when the program holds no such bitmap.
@@ -232,9 +215,9 @@ bool CVzGridCellHeaderFilter::BuildFilterMenu(CVzPopupMenuWnd& menu, GridCellEve
             CVzPopupMenuWnd::MENUITEMDATA& item = pTextMenu->ItemGetInfo(pTextMenu->ItemGetCount() - 1);
             item.m_pBoundValue = &m_conditions[i];
             item.m_nEditWidth = nWidth;
-            item.m_pfnValidate = ValidateField;
-            item.m_pfnCommit = CommitField;
-            item.m_pfnMessage = FieldMessage;
+            item.m_pfnValidate = stat_PopupListEventForwarders.pfnFilterEditChanged;
+            item.m_pfnCommit = stat_PopupListEventForwarders.pfnFilterEditCommit;
+            item.m_pfnMessage = stat_PopupListEventForwarders.pfnFilterEditMessage;
             item.m_pHandlerCookie = this;
             item.MeasureItem();
         }
