@@ -5,6 +5,8 @@
 #include "app/res/AppResource.h"
 #include "app/frame/MainFrame.h"
 #include "app/shell/MsgBoxHelp.h"
+#include "framework/include/afxole.h"
+#include "framework/include/ole/AfxDialogControls.h"
 #include "sensorlink/ShowMessageBox.h"
 #include "toolkit/shell/dialogs/ShellGridPathDialogs.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
@@ -55,6 +57,10 @@ BOOL CZem8App::InitInstance()
     SetMessageBoxShower(&ShowToolkitMessageBox);
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&controls);
+    // The controls the container makes are OLE objects: without OLE on this thread none can be made, so
+    // the container stays off and a dialog naming one is refused.
+    if (AfxOleInit())
+        AfxEnableControlContainer();
     SetPopupMenuOptions();
     // Grid file and folder cells open the toolkit's own dialogs (the log file row keeps its own).
     VzRegisterShellPathDialogs();

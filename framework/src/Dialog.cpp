@@ -2,6 +2,8 @@
 // initialisation and ending; routing and pre-translation; the dialog procedure.
 #include "framework/include/afxwin.h"
 #include "framework/include/afxpriv.h"
+#include "framework/include/ole/AfxDialogControls.h"
+#include "framework/src/ole/DialogControlItems.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -86,9 +88,20 @@ BOOL CDialog::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWn
     if (pParentWnd == NULL)
         pParentWnd = AfxGetMainWnd();
     HGLOBAL hTemplate = NULL;
+    HGLOBAL hStripped = NULL;
     HWND hWnd = NULL;
     try {
         AfxDeferRegisterClass(AFX_WNDCOMMCTLS_REG);
+
+        // ActiveX items are made by the dialog's control container as it initialises, never by the
+        // system; without the container switched on, a template naming one is refused.
+        std::vector<AFX_DIALOGCONTROLITEM> controlItems;
+        if (!AfxSplitDialogControlItems(lpDialogTemplate, controlItems, &hStripped))
+            AfxThrowMemoryException();
+        const bool bRefused = !controlItems.empty() && !AfxIsControlContainerEnabled();
+        if (hStripped != NULL)
+            lpDialogTemplate = static_cast<LPCDLGTEMPLATE>(hStripped);
+        CDialogControlItemsScope controlScope(this, std::move(controlItems));
 
         // A template without a font, or (on double-byte systems) with a raster face that cannot show
         // the system's characters, is shown in the system font instead.
@@ -112,8 +125,9 @@ BOOL CDialog::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWn
         m_nModalResult = -1;
         m_nFlags |= WF_CONTINUEMODAL;
         AfxHookWindowCreate(this);
-        hWnd =
-            ::CreateDialogIndirectParam(hInst, lpDialogTemplate, pParentWnd->GetSafeHwnd(), &AfxDlgProc, 0);
+        if (!bRefused)
+            hWnd = ::CreateDialogIndirectParam(hInst, lpDialogTemplate, pParentWnd->GetSafeHwnd(),
+                                               &AfxDlgProc, 0);
     } catch (CException* e) {
         e->Delete();
         m_nModalResult = -1;
@@ -128,7 +142,10 @@ BOOL CDialog::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWn
     }
     if (hTemplate != NULL)
         ::GlobalFree(hTemplate);
-    return !(hWnd == NULL && (m_nFlags & WF_CONTINUEMODAL));
+    if (hStripped != NULL)
+        ::GlobalFree(hStripped);
+    // A dialog ended while it initialised was not created: a modal run still answers its result.
+    return hWnd != NULL;
 }
 
 // ---- the modal run ----
@@ -234,6 +251,11 @@ INT_PTR CDialog::RunModalIndirect(LPCDLGTEMPLATE lpDialogTemplate, HINSTANCE hIn
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)
 {
     PreInitDialog();
+    // The template's ActiveX controls exist before OnInitDialog binds them.
+    if (!AfxCreateDialogControlItems(this)) {
+        EndDialog(-1);
+        return FALSE;
+    }
     // The dialog procedure (AfxDlgProc for framework dialogs) runs OnInitDialog.
     return Default();
 }

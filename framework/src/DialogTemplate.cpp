@@ -2,57 +2,14 @@
 // items) and rebuilding it with another font.
 #include "framework/include/afxwin.h"
 #include "framework/include/afxpriv.h"
-#include "framework/src/DialogTemplateExHeader.h"
+#include "framework/src/DialogTemplateWalk.h"
 
 namespace {
 const size_t kPlainHeaderSize = 18; // DLGTEMPLATE without padding
 const size_t kExHeaderSize = 26;
-
-DWORD TemplateStyle(const DLGTEMPLATE* pTemplate)
-{
-    return CDialogTemplate::IsDialogEx(pTemplate)
-               ? reinterpret_cast<const DLGTEMPLATEEX_HEADER*>(pTemplate)->style
-               : pTemplate->style;
-}
-
-WORD TemplateItemCount(const DLGTEMPLATE* pTemplate)
-{
-    return CDialogTemplate::IsDialogEx(pTemplate)
-               ? reinterpret_cast<const DLGTEMPLATEEX_HEADER*>(pTemplate)->cDlgItems
-               : pTemplate->cdit;
-}
-
-// Skips a name-or-ordinal field.
-const WORD* SkipSzOrOrd(const WORD* p)
-{
-    if (*p == 0)
-        return p + 1;
-    if (*p == 0xFFFF)
-        return p + 2;
-    while (*p != 0)
-        ++p;
-    return p + 1;
-}
-
-const BYTE* AlignDword(const BYTE* p, const BYTE* pBase)
-{
-    return pBase + ((p - pBase + 3) & ~size_t(3));
-}
-
-// Past the font block, at the first item.
-const BYTE* FirstItem(const DLGTEMPLATE* pTemplate)
-{
-    const BYTE* pBase = reinterpret_cast<const BYTE*>(pTemplate);
-    const WORD* p = reinterpret_cast<const WORD*>(CDialogTemplate::GetFontSizeField(pTemplate));
-    if (CDialogTemplate::HasFont(pTemplate)) {
-        p += CDialogTemplate::IsDialogEx(pTemplate) ? 3 : 1; // size (+ weight, italic and charset)
-        while (*p != 0)
-            ++p;
-        ++p;
-    }
-    return AlignDword(reinterpret_cast<const BYTE*>(p), pBase);
-}
 } // namespace
+
+using namespace dialog_template;
 
 CDialogTemplate::CDialogTemplate(const DLGTEMPLATE* pTemplate)
     : m_hTemplate(NULL), m_dwTemplateSize(0), m_bSystemFont(FALSE)
@@ -139,12 +96,7 @@ UINT AFX_CDECL CDialogTemplate::GetTemplateSize(const DLGTEMPLATE* pTemplate)
     const BOOL bEx = IsDialogEx(pTemplate);
     const BYTE* p = FirstItem(pTemplate);
     for (WORD nItem = TemplateItemCount(pTemplate); nItem > 0; --nItem) {
-        p = AlignDword(p, pBase);
-        const WORD* pw = reinterpret_cast<const WORD*>(p + (bEx ? 24 : 18));
-        pw = SkipSzOrOrd(pw); // class
-        pw = SkipSzOrOrd(pw); // title
-        const WORD nExtra = *pw++;
-        p = reinterpret_cast<const BYTE*>(pw) + nExtra;
+        p = ItemEnd(AlignDword(p, pBase), bEx);
     }
     return UINT(p - pBase);
 }

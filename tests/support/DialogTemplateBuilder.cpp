@@ -29,6 +29,25 @@ CDialogTemplateBuilder& CDialogTemplateBuilder::AddItem(ControlClass controlClas
                                                         short x, short y, short cx, short cy,
                                                         const std::wstring& text)
 {
+    AppendItemHeader(wID, dwStyle, x, y, cx, cy);
+    m_words.push_back(0xFFFF);
+    m_words.push_back(controlClass);
+    AppendItemEnd(text);
+    return *this;
+}
+
+CDialogTemplateBuilder& CDialogTemplateBuilder::AddNamedItem(const std::wstring& className, WORD wID,
+                                                             DWORD dwStyle, short x, short y, short cx,
+                                                             short cy, const std::wstring& text)
+{
+    AppendItemHeader(wID, dwStyle, x, y, cx, cy);
+    AppendString(className);
+    AppendItemEnd(text);
+    return *this;
+}
+
+void CDialogTemplateBuilder::AppendItemHeader(WORD wID, DWORD dwStyle, short x, short y, short cx, short cy)
+{
     AlignToDword();
     AppendDword(dwStyle | WS_CHILD | WS_VISIBLE);
     AppendDword(0);
@@ -37,12 +56,13 @@ CDialogTemplateBuilder& CDialogTemplateBuilder::AddItem(ControlClass controlClas
     m_words.push_back(WORD(cx));
     m_words.push_back(WORD(cy));
     m_words.push_back(wID);
-    m_words.push_back(0xFFFF);
-    m_words.push_back(controlClass);
+}
+
+void CDialogTemplateBuilder::AppendItemEnd(const std::wstring& text)
+{
     AppendString(text);
     m_words.push_back(0); // no creation data
     m_words[4]++;         // cdit
-    return *this;
 }
 
 void CDialogTemplateBuilder::AppendString(const std::wstring& text)

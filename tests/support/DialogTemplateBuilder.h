@@ -28,9 +28,14 @@ public:
                            const std::wstring& fontFace = L"", WORD wFontSize = 8);
     CDialogTemplateBuilder& AddItem(ControlClass controlClass, WORD wID, DWORD dwStyle, short x, short y,
                                     short cx, short cy, const std::wstring& text = L"");
+    // An item whose class is given by name (a window class, or a class id in braces).
+    CDialogTemplateBuilder& AddNamedItem(const std::wstring& className, WORD wID, DWORD dwStyle, short x,
+                                         short y, short cx, short cy, const std::wstring& text = L"");
     const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(m_words.data()); }
 
 private:
+    void AppendItemHeader(WORD wID, DWORD dwStyle, short x, short y, short cx, short cy);
+    void AppendItemEnd(const std::wstring& text);
     void AppendString(const std::wstring& text);
     void AppendDword(DWORD dw);
     void AlignToDword();

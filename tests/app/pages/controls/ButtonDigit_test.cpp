@@ -15,8 +15,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(host.CreateShown(700, 300));
-        ASSERT_TRUE(display.Create(L"", WS_CHILD | WS_VISIBLE | WS_DISABLED | BS_OWNERDRAW, CRect(10, 10, 210, 110),
-                                   &host, 1001));
+        ASSERT_TRUE(display.Create(L"", WS_CHILD | WS_VISIBLE | WS_DISABLED | BS_OWNERDRAW,
+                                   CRect(10, 10, 210, 110), &host, 1001));
         display.m_bUnitLayout = false;
     }
     void TearDown() override
@@ -101,7 +101,8 @@ protected:
         m_hDC = ::CreateCompatibleDC(nullptr);
         BITMAPINFO info = {};
         info.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 32, BI_RGB};
-        m_hBitmap = ::CreateDIBSection(m_hDC, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_pBits), nullptr, 0);
+        m_hBitmap =
+            ::CreateDIBSection(m_hDC, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_pBits), nullptr, 0);
         ASSERT_NE(m_hBitmap, nullptr);
         m_hOldBitmap = ::SelectObject(m_hDC, m_hBitmap);
     }
@@ -118,8 +119,9 @@ protected:
         display.m_bUnitLayout = unitLayout;
         display.m_strValue = value;
         display.m_nPointSize = 0;
-        DRAWITEMSTRUCT item = {ODT_BUTTON, 1001, 0, ODA_DRAWENTIRE, ODS_DISABLED, display.m_hWnd, m_hDC,
-                               {0, 0, kWidth, kHeight}, 0};
+        DRAWITEMSTRUCT item = {
+            ODT_BUTTON, 1001, 0, ODA_DRAWENTIRE, ODS_DISABLED, display.m_hWnd, m_hDC, {0, 0, kWidth, kHeight},
+            0};
         display.DrawItem(&item);
         ::GdiFlush();
         DigitDrawing drawing;
