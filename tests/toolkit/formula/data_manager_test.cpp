@@ -438,7 +438,7 @@ TEST(FormulaDataManager, HighlightStateForTheEditor)
     EXPECT_EQ(provider.m_rcHotHandle, CRect(-32767, -32767, -32767, -32767));
 }
 
-TEST(FormulaGridCell, PastedFormulasFollowTheOffset)
+TEST(FormulaGridCell, PastedFormulasMoveOnlyInAFormulaGrid)
 {
     FormulaSheet sheet;
     sheet.SetFormula(1, 0, L"=A1*2");
@@ -447,14 +447,16 @@ TEST(FormulaGridCell, PastedFormulasFollowTheOffset)
     EXPECT_TRUE(pTarget->OnClipboardCommand(kVzClipboardPaste, grid, 1, 1));
     pTarget->Assign(*sheet.provider.GetFormulaCell(1, 0));
 
+    // The formula grid registers and shifts a pasted formula (its window tests); a plain grid does not.
     GridClipboardHookInfo info;
     info.dwOperation = kVzClipboardPaste;
     info.nColumn = 1;
     info.nRow = 1;
     info.offset = CSize(0, 1);
     pTarget->QueryClipboardHook(grid, info);
-    EXPECT_STREQ(pTarget->GetFormulaText(), L"=A2*2");
-    EXPECT_TRUE(sheet.provider.IsRegistered(1, 1));
+    EXPECT_STREQ(pTarget->GetFormulaText(), L"=A1*2");
+    EXPECT_FALSE(sheet.provider.IsRegistered(1, 1));
+    sheet.provider.RegisterCell(1, 1, pTarget);
 
     // Clearing the cell gives up its place with the data manager at once.
     pTarget->OnClipboardCommand(kVzClipboardClear, grid, 1, 1);

@@ -168,10 +168,11 @@ bool CVzFormulaGridCell::OnSetCursor(CVzGridWnd& grid, const GridHitInfo& hit)
 LRESULT CVzFormulaGridCell::QueryClipboardHook(CVzGridWnd& grid, const GridClipboardHookInfo& info)
 {
     const LRESULT lResult = CVzGridCellVariant::QueryClipboardHook(grid, info);
-    auto* pManager = dynamic_cast<CVzFormulaDataManager*>(GetDataProvider());
+    auto* pGrid = dynamic_cast<CVzFormulaGridWnd*>(&grid);
+    CVzFormulaDataManager* pManager = pGrid ? pGrid->GetDataManager() : nullptr;
     if (pManager && (info.dwOperation == kVzClipboardPaste || info.dwOperation == kVzClipboardDragPaste)) {
         pManager->SetCellRegistration(info.nColumn, info.nRow, m_strFormula.IsEmpty() ? nullptr : this);
-        ShiftReferences(pManager, info.offset.cx, info.offset.cy, nullptr);
+        pGrid->ShiftFormula(info.nColumn, info.nRow, CPoint(info.offset.cx, info.offset.cy), nullptr, false, false);
     }
     return lResult;
 }

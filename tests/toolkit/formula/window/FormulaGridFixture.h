@@ -29,6 +29,15 @@ public:
     std::deque<std::function<void()>> m_steps;
     // Called with the scroll code of every WM_HSCROLL and WM_VSCROLL the grid receives.
     std::function<void(int nCode)> m_onScroll;
+    // Called with every formula the grid is asked to shift, before it shifts it.
+    std::function<void(int nColumn, int nRow, CPoint delta)> m_onShiftFormula;
+    bool ShiftFormula(int nColumn, int nRow, CPoint delta, const GridRangeSet* pRanges, bool bRecompute,
+                      bool bRedraw) override
+    {
+        if (m_onShiftFormula)
+            m_onShiftFormula(nColumn, nRow, delta);
+        return CVzFormulaGridWnd::ShiftFormula(nColumn, nRow, delta, pRanges, bRecompute, bRedraw);
+    }
 };
 
 class FormulaGridFixture : public testing::Test

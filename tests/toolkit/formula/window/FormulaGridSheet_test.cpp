@@ -255,3 +255,24 @@ TEST_F(FormulaGridSheet, BadFormulasShowAnErrorInTheCell)
     EXPECT_EQ(FormulaText(1, 1), L"=SUM(1,2)");
     EXPECT_EQ(Number(1, 1), 3.0);
 }
+
+TEST_F(FormulaGridSheet, APastedFormulaIsShiftedByTheGridToItsNewPlace)
+{
+    SetNumber(0, 0, 3);
+    SetNumber(0, 1, 5);
+    ASSERT_TRUE(Grid().SetFormula(1, 0, L"=A1*2", true, true, false));
+    std::vector<std::pair<CPoint, CPoint>> shifted;
+    Grid().m_onShiftFormula = [&](int nColumn, int nRow, CPoint delta) {
+        shifted.emplace_back(CPoint(nColumn, nRow), delta);
+    };
+    Select(CRect(1, 0, 1, 0));
+    ASSERT_TRUE(Grid().DoEditOperation(CVzGridBaseWnd::kEditCopy, nullptr, true));
+    Select(CRect(1, 1, 1, 1));
+    ASSERT_TRUE(Grid().DoEditOperation(CVzGridBaseWnd::kEditPaste, nullptr, true));
+    Grid().m_onShiftFormula = nullptr;
+    EXPECT_EQ(FormulaText(1, 1), L"=A2*2");
+    EXPECT_EQ(Number(1, 1), 10.0);
+    ASSERT_EQ(shifted.size(), 1u) << "the grid's own shift moves the pasted formula";
+    EXPECT_EQ(shifted[0].first, CPoint(1, 1));
+    EXPECT_EQ(shifted[0].second, CPoint(0, 1));
+}
