@@ -70,7 +70,7 @@ TEST_F(PopupListBoxMenu, TheThemedBarStandsOverTheListsOwnAndScrollsIt)
     ASSERT_NE(pList, nullptr) << "the list is wrapped for themed scroll bars";
     CVzScrollBar* pBar = pList->GetToolkitScrollBar(false);
     ASSERT_NE(pBar, nullptr);
-    CVzNCSB_ScrollContainer* pPart = pList->GetScrollPart(CThemedList::kPartVertBar);
+    CVzNCSB_ScrollContainer* pPart = pList->GetNcScrollPart(CThemedList::kPartVertBar);
     ASSERT_NE(pPart, nullptr);
     EXPECT_TRUE(pPart->IsWindowVisible());
     CRect rcClient, rcPart;

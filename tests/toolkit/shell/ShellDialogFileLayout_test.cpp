@@ -311,6 +311,24 @@ TEST_F(ShellDialogFileLayoutTest, ViewMenuCommandsLiveInTheDialogsOwnProfile)
     EXPECT_EQ(g_CmdManager->ProfileGetPtr(strProfile), nullptr) << "the profile goes with the dialog";
 }
 
+TEST_F(ShellDialogFileLayoutTest, TheThemedBarsOfTheTreeAndTheListFollowThemIntoTheSplitter)
+{
+    CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
+    Prepare(dialog);
+    dialog.m_bSaveLayout = false;
+    dialog.m_script = [](CScriptedDialog& d) {
+        ASSERT_NE(d.m_wndSplitter.m_hWnd, nullptr);
+        using Bars = CVzNCSB<CVzShellListCtrl>;
+        for (const int nPart : {Bars::kPartCorner, Bars::kPartHorzBar, Bars::kPartVertBar}) {
+            for (CWnd* pPart : {d.m_wndTree.GetNcScrollPart(nPart), d.m_wndList.GetNcScrollPart(nPart)}) {
+                ASSERT_NE(pPart, nullptr) << nPart;
+                EXPECT_EQ(d.m_wndSplitter.m_hWnd, ::GetParent(pPart->m_hWnd)) << "part " << nPart;
+            }
+        }
+    };
+    dialog.DoModal();
+}
+
 TEST_F(ShellDialogFileLayoutTest, WithoutTheFolderTreeTheListTakesItsRoom)
 {
     for (const bool bSplitter : {true, false}) {

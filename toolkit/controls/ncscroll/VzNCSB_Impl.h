@@ -15,9 +15,11 @@
 template <class T> class CVzNCSB_Impl : public T
 {
 public:
-    // Part indexes.
-    static constexpr int kPartHorzBar = 0, kPartVertBar = 1, kPartCorner = 2, kPartContainer = 3,
+    // Part kinds.
+    static constexpr int kPartContainer = 0, kPartCorner = 1, kPartHorzBar = 2, kPartVertBar = 3,
                          kPartCount = 4;
+    // The parts that stand where the system bars would, in the order they are made.
+    static constexpr int kBarParts[] = {kPartHorzBar, kPartVertBar, kPartCorner};
     // State bits.
     static constexpr BYTE kStateOff = 0x01, kStateStarted = 0x02, kStateDestroying = 0x04;
     // Option bits.
@@ -41,25 +43,25 @@ public:
     ~CVzNCSB_Impl() override;
 
     // ---- operations added after T's ----
-    virtual bool IsNcScrollOff() const { return (m_nNcsbState & kStateOff) != 0; }
-    virtual bool UsesScrollContainer() const { return (m_nNcsbOptions & kOptContainer) != 0; }
-    virtual HWND GetScrollBarParent() const;
+    virtual bool IsNcScrollDisabled() const { return (m_nNcsbState & kStateOff) != 0; }
+    virtual bool IsContainerMode() const { return (m_nNcsbOptions & kOptContainer) != 0; }
+    virtual HWND GetNcScrollParent() const;
     virtual bool IsLeftScrollBar() const { return (this->GetExStyle() & WS_EX_LEFTSCROLLBAR) != 0; }
-    virtual CVzNCSB_ScrollContainer* GetScrollPart(int nPart) const;
-    virtual CVzNCSB_ScrollContainer* CreateScrollPart(int nMode, HWND hWndParent);
-    virtual bool CreateScrollParts();
-    virtual void ReleaseScrollBars();
-    virtual int GetScrollBarSize(bool bHorizontal) const;
+    virtual CVzNCSB_ScrollContainer* GetNcScrollPart(int nPart) const;
+    virtual CVzNCSB_ScrollContainer* CreateNcScrollPart(int nMode, HWND hWndParent);
+    virtual bool CreateNcScrollBars();
+    virtual void DestroyNcScrollBars();
+    virtual int GetNcScrollBarExtent(bool bHorizontal) const;
     virtual bool GetControlScrollInfo(bool bHorizontal, SCROLLINFO& info) const;
     virtual bool SetControlScrollInfo(bool bHorizontal, SCROLLINFO& info);
     virtual bool GetBarScrollInfo(CVzScrollBar* pBar, SCROLLINFO& info) const;
-    virtual void CopyBarPosToControl(bool bHorizontal, bool bTrack);
-    virtual void CopyBarInfoToControl(bool bHorizontal);
-    virtual void SyncScrollBar(bool bHorizontal);
-    virtual void SyncScrollBars();
+    virtual void ApplyBarPosition(bool bHorizontal, bool bTrack);
+    virtual void SyncControlFromBar(bool bHorizontal);
+    virtual void SyncBarFromControl(bool bHorizontal);
+    virtual void SyncBars();
     // True when a part was moved, shown or hidden.
-    virtual bool RepositionScrollBars(bool bSync);
-    virtual bool IsScrollStateMessage(UINT message) const;
+    virtual bool RecalcNcScrollLayout(bool bSync);
+    virtual bool IsInputMessage(UINT message) const;
 
     // The toolkit bar standing in for the control's own, or null.
     CVzScrollBar* GetToolkitScrollBar(bool bHorizontal) const;

@@ -11,7 +11,7 @@
 template <class T> CVzNCSB_Impl<T>::~CVzNCSB_Impl()
 {
     // Parts left by a window that never saw WM_DESTROY (a detached control) go with the object.
-    for (int nPart = kPartHorzBar; nPart <= kPartCorner; ++nPart)
+    for (const int nPart : kBarParts)
         if (m_hWndParts[nPart] != NULL && ::IsWindow(m_hWndParts[nPart]) &&
             CWnd::FromHandlePermanent(m_hWndParts[nPart]) == m_pParts[nPart])
             ::DestroyWindow(m_hWndParts[nPart]);
@@ -41,7 +41,7 @@ template <class T> void CVzNCSB_Impl<T>::PreSubclassWindow()
     if ((dwStyle & (WS_CLIPSIBLINGS | WS_CLIPCHILDREN)) != (WS_CLIPSIBLINGS | WS_CLIPCHILDREN))
         this->ModifyStyle(0, WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
     if (!(m_nNcsbOptions & kOptDelayCreation))
-        RepositionScrollBars(true);
+        RecalcNcScrollLayout(true);
 }
 
 template <class T> void CVzNCSB_Impl<T>::PostNcDestroy()
@@ -62,9 +62,9 @@ template <class T> void CVzNCSB_Impl<T>::ClearParts()
 
 // ---- Parts ----
 
-template <class T> HWND CVzNCSB_Impl<T>::GetScrollBarParent() const
+template <class T> HWND CVzNCSB_Impl<T>::GetNcScrollParent() const
 {
-    if (IsNcScrollOff() || this->m_hWnd == NULL)
+    if (IsNcScrollDisabled() || this->m_hWnd == NULL)
         return NULL;
     const HWND hWndParent = ::GetParent(this->m_hWnd);
     if (!(this->GetStyle() & WS_CHILD) || hWndParent == NULL || hWndParent == ::GetDesktopWindow())
@@ -72,9 +72,9 @@ template <class T> HWND CVzNCSB_Impl<T>::GetScrollBarParent() const
     return hWndParent;
 }
 
-template <class T> CVzNCSB_ScrollContainer* CVzNCSB_Impl<T>::GetScrollPart(int nPart) const
+template <class T> CVzNCSB_ScrollContainer* CVzNCSB_Impl<T>::GetNcScrollPart(int nPart) const
 {
-    if (nPart < 0 || nPart >= kPartCount || IsNcScrollOff() || this->m_hWnd == NULL)
+    if (nPart < 0 || nPart >= kPartCount || IsNcScrollDisabled() || this->m_hWnd == NULL)
         return nullptr;
     const HWND hWndPart = m_hWndParts[nPart];
     if (hWndPart == NULL || !::IsWindow(hWndPart) || CWnd::FromHandlePermanent(hWndPart) != m_pParts[nPart])
@@ -82,55 +82,58 @@ template <class T> CVzNCSB_ScrollContainer* CVzNCSB_Impl<T>::GetScrollPart(int n
     return m_pParts[nPart];
 }
 
-template <class T> CVzNCSB_ScrollContainer* CVzNCSB_Impl<T>::CreateScrollPart(int nMode, HWND hWndParent)
+template <class T> CVzNCSB_ScrollContainer* CVzNCSB_Impl<T>::CreateNcScrollPart(int nMode, HWND hWndParent)
 {
-    if (IsNcScrollOff() || this->m_hWnd == NULL || hWndParent == NULL)
+    if (IsNcScrollDisabled() || this->m_hWnd == NULL || hWndParent == NULL)
         return nullptr;
     return CVzNCSB_Part::stat_Create(this->m_hWnd, nMode, CWnd::FromHandle(hWndParent));
 }
 
-template <class T> bool CVzNCSB_Impl<T>::CreateScrollParts()
+template <class T> bool CVzNCSB_Impl<T>::CreateNcScrollBars()
 {
     // With the paint manager's themed scroll bars off the control keeps its own bars untouched.
-    if (!IsActive() || IsNcScrollOff() || this->m_hWnd == NULL)
+    if (!IsActive() || IsNcScrollDisabled() || this->m_hWnd == NULL)
         return false;
-    if (GetScrollPart(kPartHorzBar) || GetScrollPart(kPartVertBar) || GetScrollPart(kPartCorner))
+    if (GetNcScrollPart(kPartHorzBar) || GetNcScrollPart(kPartVertBar) || GetNcScrollPart(kPartCorner))
         return true;
-    HWND hWndParent = GetScrollBarParent();
+    HWND hWndParent = GetNcScrollParent();
     if (hWndParent == NULL || (m_nNcsbOptions & kOptCreating))
         return false;
     m_nNcsbOptions |= kOptCreating;
     bool bCreated = true;
-    if (UsesScrollContainer()) {
-        if (GetScrollPart(kPartContainer) == nullptr) {
-            m_pParts[kPartContainer] = CreateScrollPart(CVzNCSB_ScrollContainer::kModeWrap, hWndParent);
+    if (IsContainerMode()) {
+        if (GetNcScrollPart(kPartContainer) == nullptr) {
+            m_pParts[kPartContainer] = CreateNcScrollPart(CVzNCSB_ScrollContainer::kModeWrap, hWndParent);
             m_hWndParts[kPartContainer] = m_pParts[kPartContainer] ? m_pParts[kPartContainer]->m_hWnd : NULL;
         }
         bCreated = m_pParts[kPartContainer] != nullptr;
         if (bCreated)
             hWndParent = m_hWndParts[kPartContainer];
     }
-    const int modes[] = {CVzNCSB_ScrollContainer::kModeHorzBar, CVzNCSB_ScrollContainer::kModeVertBar,
-                         CVzNCSB_ScrollContainer::kModeCorner};
-    for (int nPart = kPartHorzBar; bCreated && nPart <= kPartCorner; ++nPart) {
-        m_pParts[nPart] = CreateScrollPart(modes[nPart], hWndParent);
+    for (const int nPart : kBarParts) {
+        if (!bCreated)
+            break;
+        const int nMode = nPart == kPartHorzBar   ? CVzNCSB_ScrollContainer::kModeHorzBar
+                          : nPart == kPartVertBar ? CVzNCSB_ScrollContainer::kModeVertBar
+                                                  : CVzNCSB_ScrollContainer::kModeCorner;
+        m_pParts[nPart] = CreateNcScrollPart(nMode, hWndParent);
         m_hWndParts[nPart] = m_pParts[nPart] ? m_pParts[nPart]->m_hWnd : NULL;
         bCreated = m_pParts[nPart] != nullptr;
     }
     if (!bCreated) {
-        ReleaseScrollBars();
+        DestroyNcScrollBars();
         ClearParts();
     }
     m_nNcsbOptions &= BYTE(~kOptCreating);
     return bCreated;
 }
 
-template <class T> void CVzNCSB_Impl<T>::ReleaseScrollBars()
+template <class T> void CVzNCSB_Impl<T>::DestroyNcScrollBars()
 {
-    for (int nPart = kPartHorzBar; nPart <= kPartCorner; ++nPart)
-        if (CVzNCSB_ScrollContainer* pPart = GetScrollPart(nPart))
+    for (const int nPart : kBarParts)
+        if (CVzNCSB_ScrollContainer* pPart = GetNcScrollPart(nPart))
             pPart->DestroyWindow();
-    CVzNCSB_ScrollContainer* pContainer = GetScrollPart(kPartContainer);
+    CVzNCSB_ScrollContainer* pContainer = GetNcScrollPart(kPartContainer);
     if (pContainer == nullptr)
         return;
     // The container holds the control: a live control goes back to the container's place first, or it
@@ -150,21 +153,21 @@ template <class T> void CVzNCSB_Impl<T>::ReleaseScrollBars()
 
 template <class T> CVzScrollBar* CVzNCSB_Impl<T>::GetToolkitScrollBar(bool bHorizontal) const
 {
-    CVzNCSB_ScrollContainer* pPart = GetScrollPart(bHorizontal ? kPartHorzBar : kPartVertBar);
+    CVzNCSB_ScrollContainer* pPart = GetNcScrollPart(bHorizontal ? kPartHorzBar : kPartVertBar);
     CVzScrollBar* pBar = pPart ? pPart->GetHostedScrollBar() : nullptr;
     return pBar != nullptr && ::IsWindow(pBar->m_hWnd) ? pBar : nullptr;
 }
 
 // ---- Scroll information ----
 
-template <class T> int CVzNCSB_Impl<T>::GetScrollBarSize(bool bHorizontal) const
+template <class T> int CVzNCSB_Impl<T>::GetNcScrollBarExtent(bool bHorizontal) const
 {
     return ::GetSystemMetrics(bHorizontal ? SM_CYHSCROLL : SM_CXVSCROLL);
 }
 
 template <class T> bool CVzNCSB_Impl<T>::GetControlScrollInfo(bool bHorizontal, SCROLLINFO& info) const
 {
-    if (IsNcScrollOff() || this->m_hWnd == NULL)
+    if (IsNcScrollDisabled() || this->m_hWnd == NULL)
         return false;
     const int nBar = bHorizontal ? SB_HORZ : SB_VERT;
     info = {};
@@ -180,7 +183,7 @@ template <class T> bool CVzNCSB_Impl<T>::GetControlScrollInfo(bool bHorizontal, 
 
 template <class T> bool CVzNCSB_Impl<T>::SetControlScrollInfo(bool bHorizontal, SCROLLINFO& info)
 {
-    if (IsNcScrollOff() || this->m_hWnd == NULL)
+    if (IsNcScrollDisabled() || this->m_hWnd == NULL)
         return false;
     const int nBar = bHorizontal ? SB_HORZ : SB_VERT;
     info.cbSize = sizeof(info);
@@ -208,7 +211,7 @@ template <class T> bool CVzNCSB_Impl<T>::GetBarScrollInfo(CVzScrollBar* pBar, SC
     return true;
 }
 
-template <class T> void CVzNCSB_Impl<T>::CopyBarPosToControl(bool bHorizontal, bool bTrack)
+template <class T> void CVzNCSB_Impl<T>::ApplyBarPosition(bool bHorizontal, bool bTrack)
 {
     if (CVzScrollBar* pBar = GetToolkitScrollBar(bHorizontal))
         ::SetScrollPos(this->m_hWnd, bHorizontal ? SB_HORZ : SB_VERT, pBar->GetScrollPosition(bTrack), TRUE);
@@ -222,7 +225,7 @@ inline bool SameScrollInfo(const SCROLLINFO& first, const SCROLLINFO& second)
 }
 } // namespace vz_ncsb_detail
 
-template <class T> void CVzNCSB_Impl<T>::CopyBarInfoToControl(bool bHorizontal)
+template <class T> void CVzNCSB_Impl<T>::SyncControlFromBar(bool bHorizontal)
 {
     SCROLLINFO barInfo, controlInfo;
     if (!GetBarScrollInfo(GetToolkitScrollBar(bHorizontal), barInfo) ||
@@ -234,9 +237,9 @@ template <class T> void CVzNCSB_Impl<T>::CopyBarInfoToControl(bool bHorizontal)
     }
 }
 
-template <class T> void CVzNCSB_Impl<T>::SyncScrollBar(bool bHorizontal)
+template <class T> void CVzNCSB_Impl<T>::SyncBarFromControl(bool bHorizontal)
 {
-    CVzNCSB_ScrollContainer* pPart = GetScrollPart(bHorizontal ? kPartHorzBar : kPartVertBar);
+    CVzNCSB_ScrollContainer* pPart = GetNcScrollPart(bHorizontal ? kPartHorzBar : kPartVertBar);
     CVzScrollBar* pBar = GetToolkitScrollBar(bHorizontal);
     if (pPart == nullptr || pBar == nullptr)
         return;
@@ -266,11 +269,11 @@ template <class T> void CVzNCSB_Impl<T>::SyncScrollBar(bool bHorizontal)
     pBar->UpdateWindow();
 }
 
-template <class T> void CVzNCSB_Impl<T>::SyncScrollBars()
+template <class T> void CVzNCSB_Impl<T>::SyncBars()
 {
-    SyncScrollBar(true);
-    SyncScrollBar(false);
-    if (CVzNCSB_ScrollContainer* pCorner = GetScrollPart(kPartCorner)) {
+    SyncBarFromControl(true);
+    SyncBarFromControl(false);
+    if (CVzNCSB_ScrollContainer* pCorner = GetNcScrollPart(kPartCorner)) {
         pCorner->Invalidate();
         pCorner->UpdateWindow();
     }
@@ -278,16 +281,16 @@ template <class T> void CVzNCSB_Impl<T>::SyncScrollBars()
 
 // ---- Placement ----
 
-template <class T> bool CVzNCSB_Impl<T>::RepositionScrollBars(bool bSync)
+template <class T> bool CVzNCSB_Impl<T>::RecalcNcScrollLayout(bool bSync)
 {
-    if (!IsActive() || IsNcScrollOff() || this->m_hWnd == NULL)
+    if (!IsActive() || IsNcScrollDisabled() || this->m_hWnd == NULL)
         return false;
-    if (GetScrollBarParent() == NULL) {
-        ReleaseScrollBars();
+    if (GetNcScrollParent() == NULL) {
+        DestroyNcScrollBars();
         ClearParts();
         return false;
     }
-    if (!CreateScrollParts())
+    if (!CreateNcScrollBars())
         return false;
 
     CRect rcClient;
@@ -296,23 +299,25 @@ template <class T> bool CVzNCSB_Impl<T>::RepositionScrollBars(bool bSync)
     const DWORD dwStyle = this->GetStyle();
     const bool bShowHorz = (dwStyle & WS_HSCROLL) && (dwStyle & WS_VISIBLE);
     const bool bShowVert = (dwStyle & WS_VSCROLL) && (dwStyle & WS_VISIBLE);
-    const int h = (dwStyle & WS_HSCROLL) ? GetScrollBarSize(true) : 0;
-    const int w = (dwStyle & WS_VSCROLL) ? GetScrollBarSize(false) : 0;
+    const int h = (dwStyle & WS_HSCROLL) ? GetNcScrollBarExtent(true) : 0;
+    const int w = (dwStyle & WS_VSCROLL) ? GetNcScrollBarExtent(false) : 0;
     const bool bLeft = IsLeftScrollBar();
+    // By part kind: container (not placed here), corner, horizontal bar, vertical bar.
     const CRect rects[] = {
+        CRect(),
+        bLeft ? CRect(rcClient.left - w, rcClient.bottom, rcClient.left, rcClient.bottom + h)
+              : CRect(rcClient.right, rcClient.bottom, rcClient.right + w, rcClient.bottom + h),
         CRect(rcClient.left, rcClient.bottom, rcClient.right, rcClient.bottom + h),
         bLeft ? CRect(rcClient.left - w, rcClient.top, rcClient.left, rcClient.bottom)
               : CRect(rcClient.right, rcClient.top, rcClient.right + w, rcClient.bottom),
-        bLeft ? CRect(rcClient.left - w, rcClient.bottom, rcClient.left, rcClient.bottom + h)
-              : CRect(rcClient.right, rcClient.bottom, rcClient.right + w, rcClient.bottom + h),
     };
-    const bool shows[] = {bShowHorz, bShowVert, bShowHorz && bShowVert};
+    const bool shows[] = {false, bShowHorz && bShowVert, bShowHorz, bShowVert};
     const HWND hWndParent = ::GetParent(this->m_hWnd);
     const bool bChild = (dwStyle & WS_CHILD) && hWndParent != NULL && hWndParent != ::GetDesktopWindow();
 
     bool bMoved = false;
-    for (int nPart = kPartHorzBar; nPart <= kPartCorner; ++nPart) {
-        CVzNCSB_ScrollContainer* pPart = GetScrollPart(nPart);
+    for (const int nPart : kBarParts) {
+        CVzNCSB_ScrollContainer* pPart = GetNcScrollPart(nPart);
         if (pPart == nullptr)
             continue;
         CRect rcCurrent;
@@ -334,11 +339,11 @@ template <class T> bool CVzNCSB_Impl<T>::RepositionScrollBars(bool bSync)
         bMoved = true;
     }
     if (bSync)
-        SyncScrollBars();
+        SyncBars();
     return bMoved;
 }
 
-template <class T> bool CVzNCSB_Impl<T>::IsScrollStateMessage(UINT message) const
+template <class T> bool CVzNCSB_Impl<T>::IsInputMessage(UINT message) const
 {
     // Mouse moves and buttons (not the wheel), and the key messages.
     return (message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK) ||
@@ -387,11 +392,11 @@ template <class T> LRESULT CVzNCSB_Impl<T>::WindowProc(UINT message, WPARAM wPar
     case WM_NCPAINT:
         m_nNcsbState |= kStateStarted;
         if (!HasExplicitBorders()) {
-            RepositionScrollBars(true);
+            RecalcNcScrollLayout(true);
             break;
         }
         PaintExplicitBorder();
-        RepositionScrollBars(true);
+        RecalcNcScrollLayout(true);
         return 0;
     case WM_NCCALCSIZE:
         if (HasExplicitBorders()) {
@@ -402,11 +407,11 @@ template <class T> LRESULT CVzNCSB_Impl<T>::WindowProc(UINT message, WPARAM wPar
             rc.bottom -= m_nBorderSizes[3];
             const DWORD dwStyle = this->GetStyle();
             if (dwStyle & WS_HSCROLL)
-                rc.bottom -= GetScrollBarSize(true);
+                rc.bottom -= GetNcScrollBarExtent(true);
             if ((dwStyle & WS_VSCROLL) && IsLeftScrollBar())
-                rc.left += GetScrollBarSize(false);
+                rc.left += GetNcScrollBarExtent(false);
             else if (dwStyle & WS_VSCROLL)
-                rc.right -= GetScrollBarSize(false);
+                rc.right -= GetNcScrollBarExtent(false);
             return 0;
         }
         break;
@@ -419,7 +424,7 @@ template <class T> LRESULT CVzNCSB_Impl<T>::WindowProc(UINT message, WPARAM wPar
     }
     case WM_DESTROY:
         m_nNcsbState |= kStateDestroying;
-        ReleaseScrollBars();
+        DestroyNcScrollBars();
         ClearParts();
         m_nNcsbState |= kStateOff;
         break;
@@ -427,14 +432,14 @@ template <class T> LRESULT CVzNCSB_Impl<T>::WindowProc(UINT message, WPARAM wPar
     case WM_ENABLE:
     case WM_SHOWWINDOW:
     case WM_WINDOWPOSCHANGED:
-        RepositionScrollBars(true);
+        RecalcNcScrollLayout(true);
         break;
     case WM_PAINT:
     case WM_ERASEBKGND:
         m_nNcsbState |= kStateStarted;
         break;
     default:
-        if (IsScrollStateMessage(message) && RepositionScrollBars(true))
+        if (IsInputMessage(message) && RecalcNcScrollLayout(true))
             ::RedrawWindow(this->m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
         break;
     }
@@ -444,16 +449,16 @@ template <class T> LRESULT CVzNCSB_Impl<T>::WindowProc(UINT message, WPARAM wPar
         return lResult;
     switch (message) {
     case WM_PAINT:
-        SyncScrollBars();
+        SyncBars();
         break;
     case WM_HSCROLL:
     case WM_VSCROLL: {
         const bool bHorizontal = message == WM_HSCROLL;
-        SyncScrollBars();
+        SyncBars();
         if (m_nNcsbOptions & (bHorizontal ? kOptCopyHorzInfo : kOptCopyVertInfo))
-            CopyBarInfoToControl(bHorizontal);
+            SyncControlFromBar(bHorizontal);
         else if (m_nResyncOptions & (bHorizontal ? kResyncHorz : kResyncVert))
-            CopyBarPosToControl(bHorizontal, true);
+            ApplyBarPosition(bHorizontal, true);
         break;
     }
     case WM_MOUSEWHEEL:

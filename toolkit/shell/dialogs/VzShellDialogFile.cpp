@@ -176,8 +176,9 @@ BOOL CVzShellDialogFile::OnInitDialog()
             return FALSE;
         }
         // Themed scroll bars made before the panes moved into the splitter follow them there.
-        for (const int nPart : {1, 2, 3}) {
-            for (CWnd* pPart : {m_wndTree.GetScrollPart(nPart), m_wndList.GetScrollPart(nPart)}) {
+        for (const int nPart : {CVzNCSB<CVzShellListCtrl>::kPartCorner, CVzNCSB<CVzShellListCtrl>::kPartHorzBar,
+                                CVzNCSB<CVzShellListCtrl>::kPartVertBar}) {
+            for (CWnd* pPart : {m_wndTree.GetNcScrollPart(nPart), m_wndList.GetNcScrollPart(nPart)}) {
                 if (pPart != nullptr)
                     pPart->SetParent(&m_wndSplitter);
             }

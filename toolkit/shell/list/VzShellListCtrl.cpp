@@ -956,7 +956,8 @@ LRESULT CVzShellListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             Refresh();
             return 0;
         case 'R':
-            if (::GetKeyState(VK_CONTROL) < 0)
+            // Ctrl as held now, or as the key's own message saw it.
+            if (::GetAsyncKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_CONTROL) < 0)
                 Refresh();
             return 0;
         default:

@@ -173,9 +173,13 @@ bool CVzSCM::HandleMenuMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
             HMENU hSub = ::GetSubMenu(reinterpret_cast<HMENU>(lParam), nId);
             nId = hSub != NULL ? ::GetMenuItemID(hSub, 0) : 0;
         }
+        // A separator clears the text; a command of the shell's shows its help, empty when it has none.
         CString strText;
-        if (!(nFlags & MF_SEPARATOR) && !(nId != 0 && IsOwnCommand(nId) && GetHelpText(nId, strText)))
-            return false;
+        if (!(nFlags & MF_SEPARATOR)) {
+            if (nId == 0 || !IsOwnCommand(nId))
+                return false;
+            GetHelpText(nId, strText);
+        }
         pFrame->SetMessageText(strText);
         return true;
     }
@@ -192,5 +196,9 @@ LRESULT CALLBACK CVzSCM::ShellContextMenuWndProc(HWND hWnd, UINT message, WPARAM
     LRESULT lResult = 0;
     if (pThis->HandleMenuMsg(message, wParam, lParam, lResult))
         return lResult;
-    return ::CallWindowProcW(pThis->m_pfnSavedProc, hWnd, message, wParam, lParam);
+    const WNDPROC pfnSaved = pThis->m_pfnSavedProc;
+    // A window going away leaves with its own procedure and without the binding.
+    if (message == WM_DESTROY)
+        pThis->UnhookOwner();
+    return ::CallWindowProcW(pfnSaved, hWnd, message, wParam, lParam);
 }

@@ -353,7 +353,7 @@ TEST_F(ComboAutoCompleteTest, PopupScrollsWithAToolkitBar)
     auto* pPopup = dynamic_cast<CVzNCSB<CVzComboBoxFilterPopupListBox>*>(combo.GetFilterPopup());
     ASSERT_NE(pPopup, nullptr);
     CVzNCSB_ScrollContainer* pBar =
-        pPopup->GetScrollPart(CVzNCSB<CVzComboBoxFilterPopupListBox>::kPartVertBar);
+        pPopup->GetNcScrollPart(CVzNCSB<CVzComboBoxFilterPopupListBox>::kPartVertBar);
     ASSERT_NE(pBar, nullptr);
     EXPECT_TRUE(pBar->IsWindowVisible());
     CRect rcClient, rcBar;

@@ -60,7 +60,7 @@ TEST_F(ComboDropDown, ListIsWrappedWithToolkitScrollBars)
     EXPECT_EQ(CWnd::FromHandlePermanent(hWndList), static_cast<CWnd*>(pList));
     EXPECT_EQ(dropList.AttachDropDownList(hWndList), pList) << "attached once";
     EXPECT_EQ(dropList.AttachDropDownList(dropList.m_hWnd), nullptr) << "another window is refused";
-    CVzNCSB_ScrollContainer* pBar = pList->GetScrollPart(CVzComboBoxBase::CDropDownList::kPartVertBar);
+    CVzNCSB_ScrollContainer* pBar = pList->GetNcScrollPart(CVzComboBoxBase::CDropDownList::kPartVertBar);
     ASSERT_NE(pBar, nullptr);
     EXPECT_TRUE(pBar->IsWindowVisible());
     dropList.ShowDropDown(FALSE);

@@ -154,9 +154,9 @@ TEST_F(NcScrollBars, PartsStandOverTheSystemBarsAndShowWithTheStyles)
         SCOPED_TRACE(row.name);
         row.change();
         const CRect client = ClientScreenRect(m_list.m_hWnd);
-        CVzNCSB_ScrollContainer* pHorz = m_list.GetScrollPart(CRecordingList::kPartHorzBar);
-        CVzNCSB_ScrollContainer* pVert = m_list.GetScrollPart(CRecordingList::kPartVertBar);
-        CVzNCSB_ScrollContainer* pCorner = m_list.GetScrollPart(CRecordingList::kPartCorner);
+        CVzNCSB_ScrollContainer* pHorz = m_list.GetNcScrollPart(CRecordingList::kPartHorzBar);
+        CVzNCSB_ScrollContainer* pVert = m_list.GetNcScrollPart(CRecordingList::kPartVertBar);
+        CVzNCSB_ScrollContainer* pCorner = m_list.GetNcScrollPart(CRecordingList::kPartCorner);
         ASSERT_TRUE(pHorz && pVert && pCorner) << "the three parts exist whatever the styles";
         EXPECT_EQ(pHorz->IsWindowVisible() != FALSE, row.bHorz);
         EXPECT_EQ(pVert->IsWindowVisible() != FALSE, row.bVert);
@@ -174,13 +174,13 @@ TEST_F(NcScrollBars, PartsStandOverTheSystemBarsAndShowWithTheStyles)
         }
     }
     // The edit has both bars from the start, and so the corner box; without the styles all three hide.
-    EXPECT_TRUE(m_edit.GetScrollPart(CRecordingList::kPartCorner)->IsWindowVisible());
+    EXPECT_TRUE(m_edit.GetNcScrollPart(CRecordingList::kPartCorner)->IsWindowVisible());
     // An edit shows its vertical bar again while its text needs one.
     m_edit.SetWindowText(_T(""));
     ChangeStyle(m_edit, WS_HSCROLL | WS_VSCROLL, 0, false);
-    for (int nPart = CRecordingList::kPartHorzBar; nPart <= CRecordingList::kPartCorner; ++nPart) {
-        ASSERT_NE(m_edit.GetScrollPart(nPart), nullptr) << nPart;
-        EXPECT_FALSE(m_edit.GetScrollPart(nPart)->IsWindowVisible()) << nPart;
+    for (int nPart : {CRecordingList::kPartHorzBar, CRecordingList::kPartVertBar, CRecordingList::kPartCorner}) {
+        ASSERT_NE(m_edit.GetNcScrollPart(nPart), nullptr) << nPart;
+        EXPECT_FALSE(m_edit.GetNcScrollPart(nPart)->IsWindowVisible()) << nPart;
     }
 }
 
@@ -288,11 +288,11 @@ TEST_F(NcScrollBars, ReleasedContainerGivesTheLiveControlBack)
     CVzNCSB<CListBox> list(false, true);
     ASSERT_TRUE((list.SubclassWindow)(hWndList));
     WindowTest::PumpUntilIdle();
-    CVzNCSB_ScrollContainer* pContainer = list.GetScrollPart(CVzNCSB<CListBox>::kPartContainer);
+    CVzNCSB_ScrollContainer* pContainer = list.GetNcScrollPart(CVzNCSB<CListBox>::kPartContainer);
     ASSERT_NE(pContainer, nullptr);
     ASSERT_EQ(::GetParent(hWndList), pContainer->m_hWnd) << "the container holds the list";
 
-    list.ReleaseScrollBars();
+    list.DestroyNcScrollBars();
     WindowTest::PumpUntilIdle();
     EXPECT_TRUE(::IsWindow(hWndList)) << "closing the container leaves the list alive";
     EXPECT_EQ(::GetParent(hWndList), m_dialog.m_hWnd);
@@ -313,14 +313,14 @@ TEST_F(NcScrollBars, OptionOffLeavesTheControlItsOwnBars)
     g_PaintManagerHolder.m_nScalingFlags &= BYTE(~CVzPaintManager::CVzPaintManagerAutoPtr::kScaleNcScrollBars);
     CVzNCSB<CListBox> list;
     const bool bSubclassed = (list.SubclassWindow)(hWndList) != FALSE;
-    const bool bMade = list.CreateScrollParts();
-    const bool bPlaced = list.RepositionScrollBars(true);
+    const bool bMade = list.CreateNcScrollBars();
+    const bool bPlaced = list.RecalcNcScrollLayout(true);
     g_PaintManagerHolder.m_nScalingFlags = nFlags;
     ASSERT_TRUE(bSubclassed);
     EXPECT_FALSE(bMade);
     EXPECT_FALSE(bPlaced);
     for (int nPart = 0; nPart < CVzNCSB<CListBox>::kPartCount; ++nPart)
-        EXPECT_EQ(list.GetScrollPart(nPart), nullptr) << nPart;
+        EXPECT_EQ(list.GetNcScrollPart(nPart), nullptr) << nPart;
     list.DestroyWindow();
 }
 
@@ -336,7 +336,7 @@ TEST_F(NcScrollBars, Picture)
     const std::string path = zem8test::BinaryPath("tests/toolkit/controls/ncscroll_list_edit.png");
     EXPECT_TRUE(WindowTest::WritePng(capture, std::wstring(path.begin(), path.end()))) << path;
     // The bars are the theme's: the vertical bar of the list is not the black of an unprinted area.
-    const CRect bar = ScreenRect(m_list.GetScrollPart(CRecordingList::kPartVertBar)->m_hWnd) -
+    const CRect bar = ScreenRect(m_list.GetNcScrollPart(CRecordingList::kPartVertBar)->m_hWnd) -
                       ScreenRect(m_dialog.m_hWnd).TopLeft();
     EXPECT_NE(capture.Pixel(bar.CenterPoint().x, bar.CenterPoint().y), RGB(0, 0, 0));
 }

@@ -91,7 +91,7 @@ TEST_F(TreeScrollBarsTest, BarsStandOverTheTreesOwn)
          {client.right, client.bottom, client.right + cxBar, client.bottom + cyBar}},
     };
     for (const auto& row : rows) {
-        CVzNCSB_ScrollContainer* pPart = m_tree.GetScrollPart(row.nPart);
+        CVzNCSB_ScrollContainer* pPart = m_tree.GetNcScrollPart(row.nPart);
         ASSERT_NE(pPart, nullptr) << row.name;
         EXPECT_TRUE(pPart->IsWindowVisible()) << row.name;
         EXPECT_EQ(ScreenRect(pPart), row.expected) << row.name;
@@ -126,14 +126,14 @@ TEST_F(TreeScrollBarsTest, PictureOfTheTreeWithThemedBars)
     m_tree.RedrawWindow(nullptr, nullptr,
                         RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
     for (int nPart : {CThemedTree::kPartHorzBar, CThemedTree::kPartVertBar, CThemedTree::kPartCorner})
-        m_tree.GetScrollPart(nPart)->RedrawWindow(
+        m_tree.GetNcScrollPart(nPart)->RedrawWindow(
             nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     WindowTest::PumpUntilIdle();
     WindowTest::CCapture capture;
     ASSERT_TRUE(WindowTest::CaptureScreenRect(ScreenRect(&m_tree), capture));
     // The toolkit bar paints the theme's colours, not the system's scroll-bar face.
     const CRect window = ScreenRect(&m_tree);
-    const CRect bar = ScreenRect(m_tree.GetScrollPart(CThemedTree::kPartVertBar));
+    const CRect bar = ScreenRect(m_tree.GetNcScrollPart(CThemedTree::kPartVertBar));
     const COLORREF clrMiddle =
         capture.Pixel(bar.left - window.left + bar.Width() / 2, bar.top - window.top + bar.Height() / 2);
     EXPECT_NE(clrMiddle, ::GetSysColor(COLOR_SCROLLBAR));
