@@ -444,6 +444,51 @@ TEST_F(StatusBarTest, ZoomSliderShowsTheBarsBackground)
     EXPECT_TRUE(WindowTest::WritePng(withSlider, std::wstring(path.begin(), path.end()))) << path;
 }
 
+// A zoom slider on a themed status bar that has no pane for its id covers the bar's background with its
+// own: it looks as it does on a bar that does not theme its children.
+TEST_F(StatusBarTest, ZoomSliderWithoutAPaneShowsItsOwnBackground)
+{
+    constexpr UINT kIdWithoutPane = 0x7123;
+    for (const ThemeCase& theme : kThemes) {
+        SCOPED_TRACE(theme.name);
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(theme.make()));
+        CStatusSplitFrame& frame = MakeFrame();
+        Resize(900, 300);
+        CVzStatusControlBar& bar = frame.m_wndStatusBar;
+        ASSERT_EQ(bar.CommandToIndex(kIdWithoutPane), -1);
+        frame.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        CRect rectBar;
+        bar.GetClientRect(rectBar);
+        const CRect rectSlider(300, rectBar.top + 2, 420, rectBar.bottom - 2);
+        auto* pSlider = new CVzZoomScrollBar;
+        pSlider->m_dwBarFlags =
+            (pSlider->m_dwBarFlags & ~CVzScrollBar::kBarPlacesItself) | CVzScrollBar::kBarDeleteOnDestroy;
+        ASSERT_TRUE(pSlider->Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, rectSlider, &bar, kIdWithoutPane));
+        pSlider->SetScrollRange(0, 100, FALSE);
+        pSlider->SetScrollPos(50, FALSE);
+        const auto capture = [&](bool bThemed, WindowTest::CCapture& picture) {
+            bar.m_nOptions = BYTE(bThemed ? bar.m_nOptions | CVzStatusControlBar::kOptionThemed
+                                          : bar.m_nOptions & ~CVzStatusControlBar::kOptionThemed);
+            ::RedrawWindow(pSlider->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+            WindowTest::PumpUntilIdle();
+            return WindowTest::CaptureScreen(pSlider->m_hWnd, picture);
+        };
+        WindowTest::CCapture plain, themed;
+        ASSERT_TRUE(capture(false, plain));
+        ASSERT_TRUE(capture(true, themed));
+        ASSERT_EQ(themed.nWidth, plain.nWidth);
+        ASSERT_EQ(themed.nHeight, plain.nHeight);
+        int nDiffering = 0;
+        for (int y = 0; y < themed.nHeight; y++)
+            for (int x = 0; x < themed.nWidth; x++)
+                nDiffering += themed.Pixel(x, y) != plain.Pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(nDiffering, 0);
+        m_pFrame->DestroyWindow();
+        m_pFrame = nullptr;
+        WindowTest::PumpUntilIdle();
+    }
+}
+
 DWORD g_dwKeyClock = 0;
 DWORD WINAPI SteppingClock()
 {
