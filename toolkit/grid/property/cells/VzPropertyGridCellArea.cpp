@@ -52,7 +52,10 @@ CVzPropertyGridCellArea::CVzPropertyGridCellArea(CVzGridDataProvider* pDataProvi
 bool CVzPropertyGridCellArea::PaintBackground(CDC& dc, const GridCellPlace& place)
 {
     CVzPropertyGridWnd* pGrid = PropertyGridOf(place);
-    if (pGrid && IsCategoryRow(place) && !(pGrid->m_nViewFlags & CVzPropertyGridWnd::kViewPlainGrid)) {
+    // A category keeps its own fill in the plain view too, unless that view shows it selected.
+    if (pGrid && IsCategoryRow(place) &&
+        !((pGrid->m_nViewFlags & CVzPropertyGridWnd::kViewPlainGrid) &&
+          pGrid->IsCellSelected(place.nColumn, place.nRow))) {
         dc.FillSolidRect(&place.rcExtra, BrushColor(pGrid->m_brushCategory));
         return true;
     }

@@ -433,6 +433,39 @@ TEST_F(PropertyGridFixture, DoubleClickOnACompoundNameTogglesIt)
     EXPECT_TRUE(grid.IsNodeExpanded(grid.FindNodeOfItem(m_demo.pRange)));
 }
 
+// A category row is filled with the category brush in the plain view too, while it is not selected.
+TEST_F(PropertyGridFixture, CategoryRowsTakeTheCategoryBrushInEveryView)
+{
+    constexpr COLORREF kCategory = RGB(10, 200, 30);
+    CVzPropertyGridWnd& grid = Categorized();
+    grid.m_brushCategory.CreateSolidBrush(kCategory);
+    Focus(grid, m_demo.pPeriod);
+    const int nRow = grid.GetNodeRowIndex(grid.GetRootNode()->GetChildAt(0));
+    ASSERT_NE(nRow, grid.GetFocusCell().y);
+    for (const bool bPlain : {false, true}) {
+        SCOPED_TRACE(bPlain ? "plain view" : "categorized look");
+        if (bPlain)
+            grid.m_nViewFlags |= CVzPropertyGridWnd::kViewPlainGrid;
+        else
+            grid.m_nViewFlags &= ~CVzPropertyGridWnd::kViewPlainGrid;
+        CRect rcName;
+        ASSERT_TRUE(grid.GetCellRects(CVzPropertyGridWnd::kNameColumn, nRow, 0, 0, &rcName));
+        CRect rcClient;
+        grid.GetClientRect(&rcClient);
+        CClientDC dcScreen(&grid);
+        CDC dc;
+        dc.CreateCompatibleDC(&dcScreen);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&dcScreen, rcClient.Width(), rcClient.Height());
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        grid.SendMessage(WM_PRINTCLIENT, WPARAM(dc.GetSafeHdc()), PRF_CLIENT | PRF_ERASEBKGND);
+        // Right of the name's text, inside the row.
+        const COLORREF clrFill = dc.GetPixel(rcName.right - 4, rcName.CenterPoint().y);
+        dc.SelectObject(pOld);
+        EXPECT_EQ(kCategory, clrFill);
+    }
+}
+
 // Printed with its border, the client content stands inside the border, where the screen shows it.
 TEST_F(PropertyGridFixture, PrintingWithTheBorderShiftsTheClientByTheBorder)
 {
