@@ -319,7 +319,6 @@ void CVzControlBar::InternalDraggingState_t::ComputeForPoint(CPoint ptScreen, bo
             const int nKind = pMarker->GetDropKind();
             if (nKind >= kOuterMarkerTop && nKind <= kInnerMarkerRight) {
                 m_nKind = nKind;
-                m_nFlags |= kFlagOuterHint;
                 return;
             }
             if (nKind >= kBarMarkerTop && nKind <= kBarMarkerCentre) {
@@ -355,8 +354,9 @@ void CVzControlBar::InternalDraggingState_t::ComputeForPoint(CPoint ptScreen, bo
             bStayFloating = !bFound && !pBar->CanDockBesideBar(pCandidate) && !pCandidate->CanDockBesideBar(pBar);
         }
     }
-    if (!bFound && !bStayFloating && pFrame && pBar->IsDockingAllowed() && !bMarkers) {
-        // The outermost row of a side, just inside the outer dock bars.
+    if (!bFound && !bStayFloating && pFrame && pBar->IsDockingAllowed()) {
+        // The outermost row of a side, just inside the outer dock bars. With markers a place found here
+        // is dropped below: at the frame's edges only the markers dock, and no docked bar's band either.
         const CRect rcCentre = CentreArea(pFrame);
         CRect rcInflated = rcCentre;
         rcInflated.InflateRect(kCentreInflate, kCentreInflate);

@@ -205,4 +205,32 @@ TEST_F(DockDraggingTest, AFixedBarDraggedIntoTheTopCornerJoinsTheTopDockBar)
     EXPECT_EQ(pFixed->m_pDockBar, pTopDockBar);
 }
 
+// A fixed-size bar dragged along its row, past the row's last bar (a fast move leaves it behind), keeps
+// sliding in that row rather than dropping into a new row below.
+TEST_F(DockDraggingTest, AFixedBarDraggedPastItsRowsEndStaysInItsRow)
+{
+    CDockPanel* pFirst = AddBar(_T("First"), 310, CSize(120, 30), CSize(30, 120));
+    CDockPanel* pFixed = AddBar(_T("Fixed"), 311, CSize(120, 30), CSize(30, 120));
+    for (CDockPanel* pBar : {pFirst, pFixed}) {
+        pBar->m_bFixedSizeBar = true;
+        ASSERT_TRUE(pBar->DockControlBarInCircle(kTop, 0, nullptr, false));
+    }
+    ShowAndLayOut();
+    CRect rcFirst, rcBefore;
+    pFirst->GetWindowRect(rcFirst);
+    pFixed->GetWindowRect(rcBefore);
+    ASSERT_EQ(rcBefore.top, rcFirst.top) << "one row";
+    pFixed->m_ptGrabHorz = CPoint(20, 10);
+    State state;
+    state.m_pDraggedBar = pFixed;
+    state.SetEmpty(false);
+    state.ComputeForPoint(CPoint(rcBefore.right + 40, rcBefore.top + 10), false);
+    WindowTest::PumpUntilIdle();
+    CRect rcAfter;
+    pFixed->GetWindowRect(rcAfter);
+    EXPECT_EQ(pFixed->m_pDockBar, DockBar(0, kTop));
+    EXPECT_EQ(rcAfter.top, rcBefore.top);
+    EXPECT_GE(rcAfter.left, rcBefore.left);
+}
+
 } // namespace

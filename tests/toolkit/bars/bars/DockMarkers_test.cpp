@@ -211,6 +211,35 @@ TEST_F(DockMarkersTest, AMarkerHoveredByTheDragTakesTheHoveredOpacityAtOnce)
     EXPECT_EQ(AlphaOf(pTop), nResting);
 }
 
+// A frame or compass arrow under the cursor is the drop place at once, without a rectangle or a target,
+// and without the outer placement hint (it names no bar to be placed beside).
+TEST_F(DockMarkersTest, AnArrowUnderTheCursorIsTheDropPlaceWithoutTheOuterHint)
+{
+    Install(kMarkerThemes[0]);
+    ShowBothSets();
+    int nArrows = 0;
+    for (CPtrArray* pSet : {&CVzDynDockMarkerWnd::stat_OuterSet(), &CVzDynDockMarkerWnd::stat_InnerSet()}) {
+        for (INT_PTR i = 0; i < pSet->GetSize(); ++i) {
+            CVzDynDockMarkerWnd* pMarker = MarkerAt(*pSet, i);
+            const int nKind = pMarker->GetDropKind();
+            if (nKind < State::kOuterMarkerTop || nKind > State::kInnerMarkerRight)
+                continue;
+            SCOPED_TRACE(nKind);
+            ++nArrows;
+            State state;
+            state.m_pDraggedBar = m_pBar;
+            state.SetEmpty(false);
+            state.m_nFlags |= State::kFlagOuterHint;
+            state.ComputeForPoint(CentreOf(pMarker), false);
+            EXPECT_EQ(state.m_nKind, nKind);
+            EXPECT_EQ(state.m_pTargetBar, nullptr);
+            EXPECT_TRUE(state.m_rcTrack.IsRectEmpty());
+            EXPECT_FALSE(state.m_nFlags & State::kFlagOuterHint);
+        }
+    }
+    EXPECT_EQ(nArrows, 8);
+}
+
 TEST_F(DockMarkersTest, PicturesOfTheMarkersAndAHighlightOverAFrame)
 {
     for (const ThemeCase& theme : kMarkerThemes) {

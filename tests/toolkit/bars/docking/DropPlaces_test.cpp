@@ -5,6 +5,7 @@
 #include "tests/toolkit/bars/docking/DockContainersFixture.h"
 
 #include "toolkit/bars/docking/VzDraggingStates.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 
 namespace {
 
@@ -118,6 +119,33 @@ TEST_F(DropPlacesTest, ALiveStyleBarIsOfferedNoBandAlongTheRowOfADockedBar)
     const CPoint pt(rcA.left + 20, rcA.CenterPoint().y);
     EXPECT_EQ(PlaceAt(m_pB, pt).m_nKind, State::kBesideLeft);
     EXPECT_EQ(PlaceAt(pLive, pt).m_nKind, State::kFloat);
+}
+
+// With dock markers a point in a frame edge's zone finds that zone, which the markers then take over:
+// the bar floats there, even over a tab group's caption, which offers its group a little further in.
+TEST_F(DockContainersTest, WithMarkersTheFrameEdgesZoneFloatsTheBarEvenOverATabGroupsCaption)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerStudio2005));
+    ASSERT_GE(CVzControlBar::stat_GetDockMarkerType(), 1);
+    CVzDynTabControlBar* pTabbed = TabBetaOntoAlpha(false);
+    ASSERT_NE(pTabbed, nullptr);
+    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
+    pC->FloatControlBar(700, 40, CBRS_ALIGN_TOP);
+    Settle();
+    CRect rcGroup;
+    pTabbed->GetWindowRect(rcGroup);
+    const struct {
+        int nIn;
+        int nKind;
+    } cases[] = {{2, State::kFloat}, {20, State::kTabContainerCaption}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nIn);
+        State state;
+        state.m_pDraggedBar = pC;
+        state.SetEmpty(false);
+        state.ComputeForPoint(CPoint(rcGroup.left + c.nIn, rcGroup.top + 8), false);
+        EXPECT_EQ(state.m_nKind, c.nKind);
+    }
 }
 
 } // namespace
