@@ -1,11 +1,11 @@
 // What the formula tree and its functions need of the formula data manager: the column alphabet, the
-// function set, named ranges, cell values and the grid's extent. The data manager implements it; tests
+// function set, named ranges, cell values, the grid's extent and a walk over its stored cells. The data manager implements it; tests
 // implement it over a small table of cells.
 #pragma once
 
 #include "framework/include/afx.h"
 
-#include <functional>
+#include "toolkit/grid/data/VzGridDataProvider.h"
 
 class CVzFormulaAlphabet;
 class CVzFormulaFunctionSet;
@@ -29,8 +29,10 @@ public:
     // The last inner column and row of the grid (formula coordinates, headers excluded); false when
     // the grid has none.
     virtual bool GetLastCell(int& nLastColumn, int& nLastRow) const = 0;
-    // Visits every stored cell inside the ranges (cells never stored are skipped); the visitor answers
-    // false to stop. Answers false when the walk was stopped.
-    virtual bool ForEachStoredCell(const GridRangeSet& ranges,
-                                   const std::function<bool(int, int)>& visit) = 0;
+    // The grid's outer (header) column and row counts: provider coordinates lie past them.
+    virtual void GetHeaderCounts(ULONG& nColumns, ULONG& nRows) = 0;
+    // Has the walker visit every stored cell inside the ranges, given and reported in provider
+    // coordinates (cells never stored are skipped). Answers false when the walker stopped the walk.
+    virtual bool WalkStoredCells(const GridRangeSet& ranges,
+                                 CVzGridDataProvider::IDataProviderForEachCallBack& walker) = 0;
 };

@@ -26,6 +26,9 @@ enum FormulaCategory : int
 class CVzFormulaFunction
 {
 public:
+    // Walks a range argument's stored cells for a function (VzFormulaFunctionForEach.h).
+    class for_each_FF_t;
+
     virtual ~CVzFormulaFunction() = default;
 
     virtual LPCTSTR GetName() const = 0;

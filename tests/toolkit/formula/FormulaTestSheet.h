@@ -55,16 +55,20 @@ public:
         nLastRow = m_nLastRow;
         return true;
     }
-    bool ForEachStoredCell(const GridRangeSet& ranges, const std::function<bool(int, int)>& visit) override
+    // The sheet has no header lines: its provider coordinates are its cells' own.
+    void GetHeaderCounts(ULONG& nColumns, ULONG& nRows) override { nColumns = nRows = 0; }
+    bool WalkStoredCells(const GridRangeSet& ranges,
+                         CVzGridDataProvider::IDataProviderForEachCallBack& walker) override
     {
         std::map<std::pair<int, int>, bool> stored;
         for (const auto& cell : m_cells)
             stored[cell.first] = true;
         for (const auto& formula : m_formulas)
             stored[formula.first] = true;
+        ULONG nVisit = 0;
         for (const auto& entry : stored) {
             if (ranges.ContainsPoint(entry.first.first, entry.first.second) &&
-                !visit(entry.first.first, entry.first.second))
+                !walker.OnCell(0, nullptr, nVisit++, ULONG(entry.first.first), ULONG(entry.first.second), ranges))
                 return false;
         }
         return true;

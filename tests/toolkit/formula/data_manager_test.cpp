@@ -4,12 +4,16 @@
 #include "toolkit/core/images/VzBitmapCache.h"
 #include "toolkit/formula/data/VzFDP.h"
 #include "toolkit/formula/data/VzFormulaGridCell.h"
+#include "toolkit/formula/VzFormulaFunctionForEach.h"
+#include "toolkit/formula/VzFormulaItem.h"
 #include "toolkit/formula/VzFormulaParser.h"
 #include "toolkit/formula/VzFormulaValue.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace
@@ -320,6 +324,60 @@ TEST(FormulaGridCell, TheFormulaTextIsReadAndWrittenThroughItsAccessOperation)
     EXPECT_STREQ(cell.m_strKept, L"=A1");
     cell.m_strKept = L"=B2";
     EXPECT_STREQ(cell.GetFormulaText(), L"=B2");
+}
+
+namespace
+{
+struct RangeCellLog
+{
+    std::vector<std::pair<CPoint, double>> cells;
+    int nStopAt = -1;
+};
+
+int LogRangeCell(CVzFormulaFunction::for_each_FF_t& walker, CVzFormulaValue& value)
+{
+    auto& log = *static_cast<RangeCellLog*>(walker.GetAccumulator());
+    VARIANT number;
+    VariantInit(&number);
+    VariantChangeType(&number, const_cast<VARIANT*>(&value.GetVariant()), 0, VT_R8);
+    log.cells.emplace_back(CPoint(walker.GetColumn(), walker.GetRow()), number.dblVal);
+    return int(log.cells.size()) == log.nStopAt ? kFormulaRealConversion : kFormulaOk;
+}
+} // namespace
+
+TEST(FormulaDataManager, TheRangeWalkerHandsTheStoredCellsOfItsArgumentToTheCallback)
+{
+    FormulaSheet sheet;
+    // A header column and row before the inner cells, as in a spreadsheet window.
+    sheet.provider.SetOuterCellReserve(1, 1);
+    sheet.SetNumber(0, 0, 2);
+    sheet.SetFormula(0, 1, L"=A1*3");
+    sheet.SetNumber(1, 1, 7);
+    sheet.SetNumber(3, 3, 9) /* outside */;
+    CVzFormulaParser parser(L"=SUM(A1:B3, 1)");
+    ASSERT_TRUE(parser.Run());
+    std::unique_ptr<CVzFormulaItem> pCall(parser.m_pRoot);
+    parser.m_pRoot = nullptr;
+
+    const GridRangeSet range(CRect(0, 0, 1, 2));
+    RangeCellLog log;
+    CVzFormulaCellMap visited;
+    CVzFormulaFunction::for_each_FF_t walker(&visited, &sheet.provider, pCall.get(), 0, range, &LogRangeCell, &log);
+    EXPECT_EQ(walker.Run(), kFormulaOk);
+    std::sort(log.cells.begin(), log.cells.end(),
+              [](const auto& a, const auto& b) { return std::make_pair(a.first.y, a.first.x) < std::make_pair(b.first.y, b.first.x); });
+    const std::vector<std::pair<CPoint, double>> expected = {
+        {CPoint(0, 0), 2.0}, {CPoint(0, 1), 6.0}, {CPoint(1, 1), 7.0}};
+    EXPECT_EQ(log.cells, expected) << "stored cells only, in inner coordinates, formulas computed";
+    EXPECT_EQ(walker.GetFailingItem(), nullptr);
+
+    RangeCellLog stopping;
+    stopping.nStopAt = 2;
+    CVzFormulaFunction::for_each_FF_t stopped(&visited, &sheet.provider, pCall.get(), 0, range, &LogRangeCell,
+                                              &stopping);
+    EXPECT_EQ(stopped.Run(), kFormulaRealConversion);
+    EXPECT_EQ(stopping.cells.size(), 2u) << "the callback's code ends the walk";
+    EXPECT_EQ(stopped.GetFailingItem(), pCall->GetChild(0)) << "the range argument is blamed";
 }
 
 TEST(FormulaDataManager, HeadersAreMadeOnDemand)

@@ -495,6 +495,18 @@ private:
 };
 } // namespace
 
+void CVzFormulaDataManager::GetHeaderCounts(ULONG& nColumns, ULONG& nRows)
+{
+    nColumns = nRows = 0;
+    GetDataProvider()->GetOuterCellReserve(&nColumns, &nRows);
+}
+
+bool CVzFormulaDataManager::WalkStoredCells(const GridRangeSet& ranges,
+                                            CVzGridDataProvider::IDataProviderForEachCallBack& walker)
+{
+    return GetDataProvider()->WalkCells(ranges, &walker, 0, nullptr, nullptr, nullptr, nullptr, false, false);
+}
+
 bool CVzFormulaDataManager::ForEachStoredCell(const GridRangeSet& ranges,
                                               const std::function<bool(int, int)>& visit)
 {

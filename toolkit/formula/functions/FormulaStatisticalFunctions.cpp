@@ -4,6 +4,7 @@
 
 #include "toolkit/formula/FormulaErrors.h"
 #include "toolkit/formula/VzFormulaDataAccess.h"
+#include "toolkit/formula/VzFormulaFunctionForEach.h"
 #include "toolkit/formula/VzFormulaItem.h"
 #include "toolkit/formula/VzFormulaValue.h"
 
@@ -50,7 +51,7 @@ protected:
             if (values[i]->m_nKind == CVzFormulaValue::kScalar) {
                 Add(totals, values[i]->GetDouble());
             } else if (values[i]->m_nKind == CVzFormulaValue::kRange) {
-                nCode = WalkRange(pContext, pData, pArgument, values[i]->m_ranges, totals);
+                nCode = WalkRange(pContext, pData, pCall, (int)i, values[i]->m_ranges, totals);
                 if (nCode != kFormulaOk) {
                     BlameFormulaItem(ppFailing, pArgument);
                     return nCode;
@@ -78,29 +79,33 @@ private:
         return value.ChangeType(VT_R8);
     }
 
-    int WalkRange(void* pContext, CVzFormulaDataAccess* pData, CVzFormulaItem* pArgument,
+    // What a walk over a range argument adds to.
+    struct RangeAccumulator
+    {
+        const CStatisticalFunction* pFunction;
+        StatisticalTotals* pTotals;
+    };
+
+    // One stored cell of a range: a date as a spreadsheet number, anything else as the VARIANT converts
+    // it (TRUE is -1); MIN and MAX skip Booleans and texts.
+    static int AddRangeCell(for_each_FF_t& walker, CVzFormulaValue& cell)
+    {
+        const auto& accumulator = *static_cast<RangeAccumulator*>(walker.GetAccumulator());
+        const VARTYPE vt = cell.GetType();
+        if (bNumbersOnly && (vt == VT_BOOL || vt == VT_BSTR))
+            return kFormulaOk;
+        if (!ToNumber(cell))
+            return kFormulaRealConversion;
+        accumulator.pFunction->Add(*accumulator.pTotals, cell.GetDouble());
+        return kFormulaOk;
+    }
+
+    int WalkRange(void* pContext, CVzFormulaDataAccess* pData, CVzFormulaItem* pCall, int nArgument,
                   const GridRangeSet& ranges, StatisticalTotals& totals) const
     {
-        int nCode = kFormulaOk;
-        const bool bFinished = pData->ForEachStoredCell(ranges, [&](int nColumn, int nRow) {
-            CVzFormulaValue cell;
-            if (!pData->GetCellValue(pContext, nColumn, nRow, cell, pArgument)) {
-                nCode = kFormulaDependency;
-                return false;
-            }
-            const VARTYPE vt = cell.GetType();
-            if (bNumbersOnly && (vt == VT_BOOL || vt == VT_BSTR))
-                return true;
-            if (!ToNumber(cell)) {
-                nCode = kFormulaRealConversion;
-                return false;
-            }
-            Add(totals, cell.GetDouble());
-            return true;
-        });
-        if (!bFinished && nCode == kFormulaOk)
-            nCode = kFormulaDependency;
-        return nCode;
+        RangeAccumulator accumulator{this, &totals};
+        for_each_FF_t walker(pContext, pData, pCall, nArgument, ranges, &AddRangeCell, &accumulator);
+        return walker.Run();
     }
 };
 
