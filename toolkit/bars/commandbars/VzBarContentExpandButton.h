@@ -13,6 +13,8 @@ class CVzBarContentExpandButton : public CVzBarButton
 public:
     explicit CVzBarContentExpandButton(CVzToolControlBar* pBar = nullptr);
 
+    // Set by the bar's size calculation while it measures, cleared when nothing had to be hidden.
+    bool m_bMayBeNeeded = false;
     // The buttons the layout had to hide, in bar order; not owned (the bar owns every button).
     CArray<CVzBarButton*, CVzBarButton*> m_arrHidden;
 

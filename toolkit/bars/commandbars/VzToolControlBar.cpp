@@ -312,6 +312,10 @@ void CVzToolControlBar::RedrawButton(int nIndex)
         rc.InflateRect(sizeMargins.cx + 1, sizeMargins.cy + 1);
     }
     rc.InflateRect(1, 1);
+    // A bar that draws its frame's caption has the frame repaint the part of the caption it shares.
+    if (!m_pDockBar && rc.top < GetCaptionHeight(nullptr))
+        if (CWnd* pParent = GetParent())
+            pParent->SendMessage(WM_NCPAINT, 1);
     InvalidateRect(rc, TRUE);
 }
 
@@ -371,7 +375,7 @@ bool CVzToolControlBar::SetButtonCtrl(int nIndex, CWnd* pCtrl, bool bDeleteWithB
     return true;
 }
 
-void CVzToolControlBar::PlaceButtonControls()
+void CVzToolControlBar::SyncButtonControls()
 {
     if (!m_hWnd)
         return;

@@ -107,6 +107,14 @@ public:
                                  bool bFromKeyboard = false);
     virtual CVzBarButton* GetButton(int nIndex) const;
     virtual void RedrawButton(int nIndex);
+    // The height of the frame's caption that the bar draws at the top of its client area (a ribbon's);
+    // 0 for bars that draw none.
+    virtual int GetCaptionHeight(int* pnFrameBorder) const
+    {
+        if (pnFrameBorder)
+            *pnFrameBorder = 0;
+        return 0;
+    }
     virtual void UpdateButtonCmdUI(int nIndex);
     virtual bool TrackHover(CPoint point, bool bUpdateNow = false);
     // Whether rows are aligned to the right (the menu bar answers for right-to-left languages).
@@ -130,7 +138,7 @@ public:
     virtual bool IsUpdateLocked() const { return m_nUpdateLock != 0; }
     virtual bool IsUpdateUnlocked() const { return m_nUpdateLock == 0; }
     // Every button places, shows and enables its hosted control.
-    virtual void PlaceButtonControls();
+    virtual void SyncButtonControls();
     // The theme's borders and gripper sizes for the bar (true), or the bar's own borders (false).
     virtual bool QueryBorderMetrics();
     // Whether the bar fills its whole dock row and wraps its buttons into rows instead of hiding them:
@@ -144,6 +152,9 @@ public:
     // may be null); false when the theme gives this bar no row background.
     bool CollectRowBands(ToolbarChildPaintContext* pContext, CDC* pDC);
     virtual int HitTestButton(CPoint point) const;
+    // The mouse over the buttons: hover, the held button's pressed look and the hot button's tip; the
+    // control bar's tracking modes otherwise.
+    bool OnTrackingMouseMove(UINT nFlags, CPoint point) override;
     virtual bool OnButtonCommand(CVzBarButton* pButton) { return false; }
 
     // ---- Customization (VzToolControlBarCustomize.cpp) ----
@@ -297,7 +308,6 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
-    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnCancelMode();
     afx_msg void OnCaptureChanged(CWnd* pWnd);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
@@ -313,8 +323,8 @@ protected:
     void ResolvePoint(CPoint& point) const;
     // No button is hot any more, the one under a pointer that stays where it is included.
     void ForgetHover();
-    // The hot button's tip in the bar's tip window, for the client point.
-    virtual void ShowHotButtonTip(CPoint point);
+    // The hot button's tip in the bar's tip window, for the client point; whether one is shown.
+    virtual bool ShowHotButtonTip(CPoint point);
     // Customize mode's press on a button: select it and drag its command once the mouse moves.
     bool OnCustomizeLButtonDown(CVzBarButton* pButton, CPoint point);
     // Customize mode's right click on a button: the site's button context menu.

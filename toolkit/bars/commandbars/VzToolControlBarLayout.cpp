@@ -208,6 +208,8 @@ CSize CVzToolControlBar::CalcLayoutSize(DWORD dwMode, int nLength)
     const bool bHorzMode = (dwMode & LM_HORZ) != 0;
     const bool bPanel = (m_nBarFlags & kBarPanelMode) != 0;
     if (GetButtonCount() > 0) {
+        if (m_pContentExpand)
+            m_pContentExpand->m_bMayBeNeeded = true;
         int nWrap = bHorzMode ? kNoLimit : 0;
         bool bVertical = false;
         if (m_dwStyle & CBRS_SIZE_DYNAMIC) {
@@ -251,8 +253,10 @@ CSize CVzToolControlBar::CalcLayoutSize(DWORD dwMode, int nLength)
         }
         if (nWrap != kNoLimit)
             RecalcButtonLayout();
-        if (m_pContentExpand && m_pContentExpand->m_arrHidden.GetSize() == 0)
+        if (m_pContentExpand && m_pContentExpand->m_arrHidden.GetSize() == 0) {
+            m_pContentExpand->m_bMayBeNeeded = false;
             size = CalcButtonsSize(!bHorzMode);
+        }
     }
     if ((dwMode & LM_COMMIT) && bHorzMode && (IsFloating() || (m_dwStyle & CBRS_SIZE_DYNAMIC)))
         m_nMRUWidth = UINT(size.cx);
@@ -906,8 +910,12 @@ void CVzToolControlBar::OnSize(UINT nType, int cx, int cy)
     CVzControlBar::OnSize(nType, cx, cy);
     if ((m_dwStyle & CBRS_SIZE_DYNAMIC) && IsFullRowLayout() && !(m_nBarFlags & kBarPanelMode))
         RewrapFullRow();
-    RecalcButtonLayout();
-    Invalidate(TRUE);
+    // The bar being dragged only places its buttons; any other bar's new size is the frame's to lay out.
+    if (stat_GetDraggingBar() == this)
+        RecalcButtonLayout();
+    else
+        RequestFrameRecalc();
+    RedrawToolBar();
 }
 
 void CVzToolControlBar::RewrapFullRow()

@@ -10,6 +10,7 @@
 
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
+#include "toolkit/bars/controlbar/VzFloatingFrameForward.h"
 #include "toolkit/core/hooks/VzMouseCaptureSink.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
@@ -52,7 +53,6 @@ ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_LBUTTONDBLCLK()
 ON_WM_RBUTTONUP()
-ON_WM_MOUSEMOVE()
 ON_WM_CANCELMODE()
 ON_WM_CAPTURECHANGED()
 ON_WM_TIMER()
@@ -233,20 +233,31 @@ void CVzToolControlBar::ForgetHover()
     m_ptLastHover = point;
 }
 
-void CVzToolControlBar::OnMouseMove(UINT nFlags, CPoint point)
+bool CVzToolControlBar::OnTrackingMouseMove(UINT nFlags, CPoint point)
 {
-    if (m_nTrackingModes & kTrackAnyResizeOrDrag) {
-        CVzControlBar::OnMouseMove(nFlags, point);
-        return;
-    }
+    // A menu opened elsewhere keeps the bar's buttons as they are.
+    if (CVzPopupMenuWnd::stat_IsTopMenuOpen() && !g_bMenuTracking)
+        return true;
+    if (IsFloating())
+        if (CMiniFrameWnd* pFloatingFrame = DYNAMIC_DOWNCAST(CMiniFrameWnd, GetParentFrame()))
+            VzFloatingFrameForward::BringForward(pFloatingFrame);
+    if (m_nTrackingModes & kTrackAnyResizeOrDrag)
+        return CVzControlBar::OnTrackingMouseMove(nFlags, point);
     if (m_nHeldIndex < 0) {
         TrackHover(CPoint(-1, -1), true);
-        ShowHotButtonTip(point);
-        return;
+        // A capture left over from a hover that ended elsewhere is let go once the mouse is back.
+        if (HoldsCapture(*this) && m_nHotIndex < 0 && m_nPressedIndex < 0 && !g_bMenuTracking) {
+            POINT ptCursor = {};
+            if (::GetCursorPos(&ptCursor) && ::WindowFromPoint(ptCursor) == m_hWnd)
+                ::ReleaseCapture();
+        }
+        if (m_nHotIndex >= 0 && ShowHotButtonTip(point))
+            return true;
+        return CVzControlBar::OnTrackingMouseMove(nFlags, point);
     }
     CVzBarButton* pHeld = GetButton(m_nHeldIndex);
     if (!pHeld)
-        return;
+        return true;
     DWORD dwStyle = pHeld->GetStyle();
     if (HoldsCapture(*this)) {
         dwStyle = HitTestButton(point) == m_nHeldIndex ? (dwStyle | CVzBarButton::kStylePressed)
@@ -258,6 +269,7 @@ void CVzToolControlBar::OnMouseMove(UINT nFlags, CPoint point)
     }
     SetButtonStyle(FindButtonIndex(pHeld), dwStyle);
     UpdateWindow();
+    return true;
 }
 
 void CVzToolControlBar::OnTimer(UINT_PTR nIDEvent)
@@ -624,29 +636,31 @@ int CVzToolControlBar::FindMnemonicButton(TCHAR chUpper) const
 
 // ---- Tips and help ----
 
-void CVzToolControlBar::ShowHotButtonTip(CPoint point)
+bool CVzToolControlBar::ShowHotButtonTip(CPoint point)
 {
     CVzBarButton* pHot = GetButton(m_nHotIndex);
     CVzPopupMenuTipWnd* pTipWnd = pHot ? GetBarTipWindow() : nullptr;
     if (!pTipWnd || CVzPopupMenuWnd::stat_IsTopMenuOpen() || IsCustomizeMode())
-        return;
+        return false;
     TOOLINFO info = {};
     info.cbSize = sizeof(info);
     info.hinst = AfxGetInstanceHandle();
     const INT_PTR nId = pHot->OnToolHitTest(point, &info);
-    if (nId > 0 && info.lpszText && info.lpszText != LPSTR_TEXTCALLBACK && *info.lpszText) {
+    const bool bShown = nId > 0 && info.lpszText && info.lpszText != LPSTR_TEXTCALLBACK && *info.lpszText;
+    if (bShown) {
         CRect rcButton = pHot->GetRect();
         ClientToScreen(&rcButton);
         ShowTipAtRect(pTipWnd, rcButton, info.lpszText);
     }
     if (info.lpszText != LPSTR_TEXTCALLBACK)
         free(info.lpszText);
+    return bShown;
 }
 
 INT_PTR CVzToolControlBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
 {
     // A bar with the toolkit's tip window shows its tips there (on mouse moves), not in the framework's.
-    if (!IsScreenTipsEnabled() || g_bMenuTracking || stat_GetShownBarMenu() || m_bSuppressTips ||
+    if (!IsScreenTipsEnabled() || g_bMenuTracking || CVzPopupMenuWnd::stat_IsTopMenuOpen() || m_bSuppressTips ||
         GetBarTipWindow())
         return -1;
     const int nIndex = HitTestButton(point);

@@ -471,13 +471,6 @@ int CVzRibbonPage::GetTabRowHeight() const
     return pPM && !m_arrTabs.IsEmpty() ? pPM->GetRibbonCaptionRowHeight(this) : 0;
 }
 
-int CVzRibbonPage::GetCaptionHeight(int* pnFrameBorder) const
-{
-    if (pnFrameBorder)
-        *pnFrameBorder = 0;
-    return 0;
-}
-
 void CVzRibbonPage::OnTabClicked(CVzRibbonButtonTabPage*)
 {
     if (!IsExpanded())
@@ -529,19 +522,18 @@ void CVzRibbonPage::ShowTipAtRect(CVzPopupMenuTipWnd* pTipWnd, const RECT& rcScr
     CVzMenuControlBar::ShowTipAtRect(pTipWnd, rcTip, lpszText);
 }
 
-void CVzRibbonPage::ShowHotButtonTip(CPoint point)
+bool CVzRibbonPage::ShowHotButtonTip(CPoint point)
 {
     CVzBarButton* pHot = GetButton(GetHotButton());
     const CVzCustomizeCmdTreeNode* pNode = pHot ? pHot->GetCmdNode() : nullptr;
     const CVzCustomizeCmdScreenTip* pScreenTip = pNode ? pNode->GetScreenTip(true) : nullptr;
     if (!pScreenTip || pScreenTip->IsEmpty() || !GetBarTipWindow() || CVzPopupMenuWnd::stat_IsTopMenuOpen() ||
-        IsCustomizeMode()) {
-        CVzMenuControlBar::ShowHotButtonTip(point);
-        return;
-    }
+        IsCustomizeMode())
+        return CVzMenuControlBar::ShowHotButtonTip(point);
     CRect rcButton = pHot->GetRect();
     ClientToScreen(&rcButton);
     ShowTipAtRect(&m_tipWnd, rcButton, pHot->GetText());
+    return true;
 }
 
 void CVzRibbonPage::TakeScreenTipContent(const CVzBarButton* pButton)

@@ -142,7 +142,6 @@ public:
     virtual bool ShowGroupCaptionTip(const CVzRibbonButtonGroup* pGroup) const;
     virtual int GetTabOverlap() const;
     virtual int GetTabRowHeight() const;
-    virtual int GetCaptionHeight(int* pnFrameBorder) const;
     virtual int GetBottomReservedHeight() const { return 0; }
     virtual void AdjustTabRowRect(CRect&) const {}
     virtual bool IsCaptionIntegrated() const { return false; }
@@ -247,7 +246,7 @@ public:
     // The button's screen tip, with its shortcut, into the page's tip window; empty when it has none.
     void TakeScreenTipContent(const CVzBarButton* pButton);
     // A button whose node has a screen tip shows it even without a tip text of its command.
-    void ShowHotButtonTip(CPoint point) override;
+    bool ShowHotButtonTip(CPoint point) override;
 
     // ---- Painting (VzRibbonPagePaint.cpp) ----
     // Set only while the ribbon bar paints itself for a composited caption: the caption rows keep what

@@ -61,7 +61,9 @@ void BarVariantsTest::LayOut()
 
 void BarVariantsTest::ShowHost()
 {
-    m_host.SetWindowPos(&CWnd::wndTopMost, 0, 0, kBarWidth, 60, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    // Active, as the window the user works in: bars of other windows ignore the mouse.
+    m_host.SetWindowPos(&CWnd::wndTopMost, 0, 0, kBarWidth, 60, SWP_SHOWWINDOW);
+    m_host.SetActiveWindow();
     LayOut();
     WindowTest::PumpUntilIdle();
 }

@@ -179,7 +179,12 @@ TEST_F(ToolBarFullRowTest, FloatingRowsAreSetApartByTheRowGapWithTheirSeparators
     WindowTest::PumpUntilIdle();
     ASSERT_TRUE(m_pFirst->IsFloating());
     // Rows: New Open | Save, separator | Connect Disconnect | ...
+    // Sized as its floating frame sizes it: inside the frame's layout, which a resize elsewhere would ask for.
+    CFrameWnd* pMiniFrame = m_pFirst->GetParentFrame();
+    ASSERT_NE(pMiniFrame, nullptr);
+    pMiniFrame->m_bInRecalcLayout = TRUE;
     m_pFirst->SetWindowPos(nullptr, 0, 0, 80, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    pMiniFrame->m_bInRecalcLayout = FALSE;
     m_pFirst->WrapToWidth(50, CVzToolControlBar::kNoLimit);
     m_pFirst->RecalcButtonLayout();
     const int nGap = g_PaintManagerHolder.GetPaintManager()->GetToolBarExtraSpace(m_pFirst);

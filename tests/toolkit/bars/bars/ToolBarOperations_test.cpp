@@ -1,10 +1,10 @@
 // The tool bar's smaller operations in a plain window: hosted controls handed to buttons and held while
 // updates are locked, the layout hook, columns for a height, the theme's borders, gripper and font for
-// the bar, the repaint of a button with its customize selection frame, the command update of child
-// windows, the hot button after a menu closed, a press away from the capturing bar, no hover look while
-// a menu is open, the screen-tip marker of a button's tool, the hover's capture let go on leaving, and
-// the customize dialog's command list: its input fields and icon column, its release notice and the
-// paint manager's parts of it.
+// the bar, the repaint of a button with its customize selection frame and of the frame caption it
+// shares, the command update of child windows, the hot button after a menu closed, a press away from
+// the capturing bar, no hover look while a menu is open, the bar's tracking move, the screen-tip marker
+// of a button's tool, the hover's capture let go on leaving, and the customize dialog's command list:
+// its input fields and icon column, its release notice and the paint manager's parts of it.
 #include "tests/toolkit/bars/bars/BarsTestResources.h"
 #include "tests/toolkit/bars/bars/BarsTestSupport.h"
 
@@ -36,7 +36,12 @@ class CObservedBar : public CVzToolControlBar
 public:
     void OnLayoutHook() override { ++m_nLayoutHooks; }
     void SelectForCustomize(int nIndex) { m_pCustomizeSelected = GetButton(nIndex); }
+    int GetCaptionHeight(int* pnFrameBorder) const override
+    {
+        return m_nCaptionHeight + CVzToolControlBar::GetCaptionHeight(pnFrameBorder);
+    }
     int m_nLayoutHooks = 0;
+    int m_nCaptionHeight = 0;
     int m_nCancelModes = 0;
 
 protected:
@@ -68,6 +73,21 @@ public:
     CFont m_font;
 };
 
+// The bar's window, counting the non-client repaints it is asked for.
+class CHostWnd : public CWnd
+{
+public:
+    int m_nNcPaints = 0;
+
+protected:
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override
+    {
+        if (nMsg == WM_NCPAINT)
+            ++m_nNcPaints;
+        return CWnd::WindowProc(nMsg, wParam, lParam);
+    }
+};
+
 class ToolBarOperationsTest : public ::testing::Test
 {
 protected:
@@ -90,7 +110,7 @@ protected:
         m_host.DestroyWindow();
     }
 
-    CWnd m_host;
+    CHostWnd m_host;
     CObservedBar* m_pBar = nullptr;
 };
 
@@ -118,7 +138,7 @@ TEST_F(ToolBarOperationsTest, HostedControlsAreHandedToButtonsAndWaitWhileUpdate
     m_pBar->RecalcButtonLayout();
     EXPECT_TRUE(check.IsWindowVisible());
 
-    // Locked, the buttons leave their control where it is; unlocked, PlaceButtonControls catches up.
+    // Locked, the buttons leave their control where it is; unlocked, SyncButtonControls catches up.
     EXPECT_TRUE(m_pBar->IsUpdateUnlocked());
     m_pBar->LockUpdates();
     m_pBar->LockUpdates();
@@ -126,12 +146,12 @@ TEST_F(ToolBarOperationsTest, HostedControlsAreHandedToButtonsAndWaitWhileUpdate
     m_pBar->SetButtonStyle(kButton, CVzBarButton::kStyleHidden);
     EXPECT_TRUE(check.IsWindowVisible()) << "held while locked";
     m_pBar->UnlockUpdates();
-    m_pBar->PlaceButtonControls();
+    m_pBar->SyncButtonControls();
     EXPECT_TRUE(check.IsWindowVisible()) << "still locked once";
     m_pBar->UnlockUpdates();
     EXPECT_TRUE(m_pBar->IsUpdateUnlocked());
     EXPECT_FALSE(m_pBar->IsUpdateLocked());
-    m_pBar->PlaceButtonControls();
+    m_pBar->SyncButtonControls();
     EXPECT_FALSE(check.IsWindowVisible());
 
     // No control takes the button's away; the bar destroys the window it was given.
@@ -278,6 +298,22 @@ TEST_F(ToolBarOperationsTest, ARepaintedButtonTakesItsSelectionFrameAlong)
     m_pBar->SelectForCustomize(-1);
 }
 
+TEST_F(ToolBarOperationsTest, ARepaintedButtonInTheCaptionTheBarDrawsRepaintsTheFramesCaption)
+{
+    constexpr int kButton = 0;
+    const int nGrownTop = m_pBar->GetButton(kButton)->GetRect().top - 1;
+    struct Case {
+        int nCaptionHeight;
+        bool bNcPaint;
+    };
+    for (const Case& c : {Case{0, false}, Case{nGrownTop, false}, Case{nGrownTop + 1, true}}) {
+        m_pBar->m_nCaptionHeight = c.nCaptionHeight;
+        m_host.m_nNcPaints = 0;
+        m_pBar->RedrawButton(kButton);
+        EXPECT_EQ(m_host.m_nNcPaints > 0, c.bNcPaint) << "caption height " << c.nCaptionHeight;
+    }
+}
+
 TEST_F(ToolBarOperationsTest, CommandUpdateReachesChildWindowsAsDialogControls)
 {
     CButton push;
@@ -361,6 +397,36 @@ TEST_F(ToolBarOperationsTest, ButtonsShowNoHoverWhileAnyTopLevelMenuIsOpen)
     CVzPopupMenuWnd::stat_CloseOpenMenus();
     WindowTest::PumpUntilIdle();
     EXPECT_TRUE(plainHover());
+}
+
+TEST_F(ToolBarOperationsTest, TheTrackingMoveLightsTheButtonUnlessAMenuOpenedElsewhereHoldsTheBarStill)
+{
+    const CPoint ptButton = m_pBar->GetButtonRect(1).CenterPoint();
+    CPoint ptScreen = ptButton;
+    m_pBar->ClientToScreen(&ptScreen);
+    ASSERT_TRUE(::SetCursorPos(ptScreen.x, ptScreen.y));
+    ASSERT_EQ(m_pBar->GetHotButton(), -1);
+
+    auto* pMenu = new CVzPopupMenuWnd;
+    ASSERT_TRUE(pMenu->CreateRootMenu(m_host.m_hWnd));
+    ASSERT_TRUE(pMenu->ItemInsert(m_pBar->GetButton(1)->GetCmdID(false), -1, _T("Item")));
+    ASSERT_TRUE(pMenu->TrackPopupMenuEx(0, 100, 300));
+    ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    EXPECT_TRUE(m_pBar->OnTrackingMouseMove(0, ptButton)) << "the move is taken";
+    EXPECT_EQ(m_pBar->GetHotButton(), -1) << "and changes nothing";
+    TOOLINFO info = {};
+    info.cbSize = sizeof(info);
+    EXPECT_EQ(m_pBar->OnToolHitTest(ptButton, &info), -1) << "no tip while the menu is open";
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    WindowTest::PumpUntilIdle();
+
+    // As the context-help loop hands a move over the bar to it.
+    m_pBar->OnTrackingMouseMove(0, ptButton);
+    EXPECT_EQ(m_pBar->GetHotButton(), 1);
+    const INT_PTR nTool = m_pBar->OnToolHitTest(ptButton, &info);
+    EXPECT_NE(nTool, -1) << "the button's tip once the menu is closed";
+    if (nTool != -1 && info.lpszText != LPSTR_TEXTCALLBACK)
+        free(info.lpszText);
 }
 
 // A theme that keeps the order of its button paints and its after-paint notices of the bar.

@@ -66,7 +66,9 @@ protected:
     // Shows the frame at a fixed place: the bar's capture and hit tests need it on the screen.
     void ShowFrame()
     {
-        m_pFrame->SetWindowPos(&CWnd::wndTopMost, 20, 20, 400, 200, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+        // Active, as the window the user works in: bars of other windows ignore the mouse.
+        m_pFrame->SetWindowPos(&CWnd::wndTopMost, 20, 20, 400, 200, SWP_SHOWWINDOW);
+        m_pFrame->SetActiveWindow();
         WindowTest::PumpUntilIdle();
     }
 
