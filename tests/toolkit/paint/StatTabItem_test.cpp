@@ -201,4 +201,64 @@ TEST(StatTabItemTest, CloseButtonIsPaintedOnlyWhereVisible)
     }
 }
 
+// A tab-strip button shows the glyph-table entry of its code, by the strip's direction and, for the
+// scroll buttons, by whether it is enabled; an unknown code shows no glyph.
+TEST(StatTabItemTest, TabButtonsShowTheGlyphOfTheirCode)
+{
+    using PM = CVzPaintManager;
+    const struct
+    {
+        int code;
+        bool horz, enabled;
+        int entry; // -1: no glyph
+    } rows[] = {
+        {PM::kTabButtonScrollStart, true, true, 4},   {PM::kTabButtonScrollStart, true, false, 19},
+        {PM::kTabButtonScrollStart, false, true, 2},  {PM::kTabButtonScrollStart, false, false, 17},
+        {PM::kTabButtonScrollEnd, true, true, 5},     {PM::kTabButtonScrollEnd, true, false, 20},
+        {PM::kTabButtonScrollEnd, false, true, 3},    {PM::kTabButtonScrollEnd, false, false, 18},
+        {PM::kTabButtonHelp, true, false, 9},         {PM::kTabButtonClose, false, true, 1},
+        {PM::kTabButtonList, true, true, 45},         {PM::kTabButtonHome, true, true, 53},
+        {PM::kTabButtonHome, false, true, 52},        {PM::kTabButtonEnd, true, true, 55},
+        {PM::kTabButtonEnd, false, true, 54},         {-3, true, true, -1},
+        {-11, false, true, -1},
+    };
+    PM* pTheme = GetPaintManager();
+    ASSERT_NE(pTheme, nullptr);
+    const RECT rect = {0, 0, 17, 15};
+    const COLORREF colors[2] = {0, kText};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "code " << row.code << (row.horz ? " horizontal" : " vertical")
+                                        << (row.enabled ? " enabled" : " disabled"));
+        Surface painted(17, 15), expected(17, 15);
+        PM::stat_PaintTabButtonGlyph(painted.Dc(), rect, row.code, row.horz, row.enabled, false, false, kText,
+                                     kLight, kDark, false);
+        if (row.entry < 0) {
+            EXPECT_TRUE(painted.PaintedBounds().IsRectEmpty());
+            continue;
+        }
+        pTheme->PaintGlyphCentered(expected.Dc(), rect, PM::stat_GetGlyph(row.entry), colors);
+        ASSERT_FALSE(expected.PaintedBounds().IsRectEmpty());
+        EXPECT_EQ(painted.Picture(0, 0, 17, 15, kLegend), expected.Picture(0, 0, 17, 15, kLegend));
+    }
+}
+
+// Hovered or pushed, a tab-strip button is framed in its two colours unless the strip is flat.
+TEST(StatTabItemTest, TabButtonFrameShowsWhenHotOrPushedAndNotFlat)
+{
+    const struct
+    {
+        bool hover, pushed, flat, framed;
+    } rows[] = {{false, false, false, false}, {true, false, false, true}, {false, true, false, true},
+                {true, true, true, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "hover " << row.hover << " pushed " << row.pushed << " flat " << row.flat);
+        Surface surface(20, 20);
+        CVzPaintManager::stat_PaintTabButtonGlyph(surface.Dc(), {2, 2, 18, 18}, -3, true, true, row.hover,
+                                                  row.pushed, kText, kLight, kDark, row.flat);
+        EXPECT_EQ(surface.Pixel(2, 2), row.framed ? kLight : kBackground);
+        EXPECT_EQ(surface.Pixel(17, 17), row.framed ? kDark : kBackground);
+        EXPECT_EQ(surface.PaintedBounds(), row.framed ? CRect(2, 2, 18, 18) : CRect());
+    }
+}
+
 } // namespace
