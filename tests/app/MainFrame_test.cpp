@@ -9,7 +9,10 @@
 #include "app/frame/SplashWnd.h"
 #include "app/shell/UserSettings.h"
 #include "app/shell/Zem8App.h"
+#include "framework/include/ole/AfxDialogControls.h"
+#include "sensorlink/ShowMessageBox.h"
 #include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include <cstdio>
 #include <iterator>
@@ -33,6 +36,51 @@ TEST_F(FrameObjectTest, TheSplashShowsAsTheFrameIsConstructedAndGoesWithIt)
     delete frame;
     EXPECT_FALSE(::IsWindow(splash));
     SetAppLink(nullptr);
+}
+
+// Start-up switches the control container on, sets the pop-up menu options, makes the frame the main
+// window in the overlapped style with the document title, loads the application's keys and shows the
+// frame with the start's show command.
+TEST_F(FrameObjectTest, StartUpShowsTheFrameWithTheApplicationsKeysAndMenuOptions)
+{
+    ResetSettings();
+    s_link = CFakeAppLink();
+    SetAppLink(&s_link);
+    AfxEnableControlContainer(FALSE);
+    CVzPopupMenuWnd::g_OptShadows = false;
+    CVzPopupMenuWnd::g_OptMenuScreenTips = false;
+    CVzPopupMenuWnd::g_OptHideRarelyUsed = true;
+    CVzPopupMenuWnd::g_OptHighlightRarelyUsed = true;
+    CVzPopupMenuWnd::g_OptAnimateExpanding = false;
+    CVzPopupMenuWnd::g_OptUseWorkArea = false;
+    CVzPopupMenuWnd::g_DefaultAnimation = 0;
+    // Start-up installs the toolkit's box; the test's recorder still answers first.
+    const MessageBoxShower previousShower = SetMessageBoxShower(nullptr);
+    SetMessageBoxShower(previousShower);
+    {
+        CZem8App app;
+        app.m_nCmdShow = SW_SHOWNORMAL;
+        ASSERT_TRUE(app.InitInstance());
+        CMainFrame* frame = dynamic_cast<CMainFrame*>(app.m_pMainWnd);
+        ASSERT_NE(frame, nullptr);
+        const HWND hFrame = frame->m_hWnd;
+        EXPECT_TRUE(::IsWindowVisible(hFrame));
+        EXPECT_EQ(frame->GetStyle() & WS_OVERLAPPEDWINDOW, static_cast<DWORD>(WS_OVERLAPPEDWINDOW));
+        EXPECT_TRUE(frame->GetStyle() & FWS_ADDTOTITLE);
+        EXPECT_NE(app.GetAcceleratorTable(), nullptr);
+        EXPECT_TRUE(AfxIsControlContainerEnabled());
+        EXPECT_TRUE(CVzPopupMenuWnd::g_OptShadows);
+        EXPECT_TRUE(CVzPopupMenuWnd::g_OptMenuScreenTips);
+        EXPECT_FALSE(CVzPopupMenuWnd::g_OptHideRarelyUsed) << "menus show all their items";
+        EXPECT_FALSE(CVzPopupMenuWnd::g_OptHighlightRarelyUsed);
+        EXPECT_TRUE(CVzPopupMenuWnd::g_OptAnimateExpanding);
+        EXPECT_TRUE(CVzPopupMenuWnd::g_OptUseWorkArea);
+        EXPECT_EQ(CVzPopupMenuWnd::g_DefaultAnimation, CZem8App::kMenuAnimationFade);
+        app.m_pMainWnd = nullptr;
+        DestroyFrame(frame, hFrame);
+    }
+    SetMessageBoxShower(previousShower);
+    AfxEnableControlContainer(FALSE);
 }
 
 TEST_F(FreshFrameTest, StartsTheLinkShowsItsPanesAndClosesTheSplashOnTheEighthTick)
