@@ -241,7 +241,8 @@ int CVzMenuControlBar::RebuildMenuBar(bool bRecalcFrame)
     }
     if (nResult && !pTree)
         AppendNewContentExpandButton();
-    if (IsMdiFrame() && SyncMdiDocButtons(false))
+    // While an item is active in place the frame shows the merged menu, without the child's buttons.
+    if (IsMdiFrame() && !IsOleInPlaceActive() && SyncMdiDocButtons(false))
         bRecalcFrame = true;
     if (IsMdiFrame())
         SyncMdiChildHook();
@@ -281,7 +282,8 @@ bool CVzMenuControlBar::LoadMenuBar(UINT nResourceId)
 void CVzMenuControlBar::DropFrameWindowMenu()
 {
     HWND hWndFrame = GetFrameWindowHandle();
-    if (IsInFixedMode() || !hWndFrame || !::GetMenu(hWndFrame))
+    // An item active in place has merged its menu into the frame's window menu: it stays there.
+    if (IsInFixedMode() || !hWndFrame || !::GetMenu(hWndFrame) || IsOleInPlaceActive())
         return;
     ::SetMenu(hWndFrame, nullptr);
     PostDelayedUpdate();

@@ -235,9 +235,16 @@ bool CVzMenuControlBar::OnMdiClientHookMessage(LRESULT& lResult, HWND hWnd, UINT
         HMENU hOld = m_menuMdi.Detach();
         if (wParam)
             m_menuMdi.Attach(HMENU(wParam));
-        if (HWND hWndFrame = GetFrameWindowHandle(); hWndFrame && ::GetMenu(hWndFrame))
-            ::SetMenu(hWndFrame, nullptr);
-        PostDelayedUpdate();
+        // The menu an item active in place merged goes on the frame's window itself; the bar's buttons
+        // stay those of the container's menu.
+        if (IsOleInPlaceActive()) {
+            if (HWND hWndFrame = GetFrameWindowHandle())
+                ::SetMenu(hWndFrame, HMENU(wParam));
+        } else {
+            if (HWND hWndFrame = GetFrameWindowHandle(); hWndFrame && ::GetMenu(hWndFrame))
+                ::SetMenu(hWndFrame, nullptr);
+            PostDelayedUpdate();
+        }
         CallOriginalWndProcWithParams(0, 0);
         lResult = LRESULT(hOld);
         SyncMdiChildHook();
@@ -274,9 +281,13 @@ bool CVzMenuControlBar::OnMdiClientHookMessage(LRESULT& lResult, HWND hWnd, UINT
         stat_ShowBarMenu(pPopup, CVzPopupMenuWnd::TPMX_OWNERDRAW, CPoint(ptCursor));
         return true;
     }
+    case WM_MDINEXT:
+        // The next child would leave the item active in place behind.
+        if (IsOleInPlaceActive())
+            return Consume(lResult);
+        [[fallthrough]];
     case WM_MDIACTIVATE:
-    case WM_MDIDESTROY:
-    case WM_MDINEXT: {
+    case WM_MDIDESTROY: {
         PostDelayedMdiSync();
         PostDelayedUpdate();
         if (nMessage != WM_MDIACTIVATE)

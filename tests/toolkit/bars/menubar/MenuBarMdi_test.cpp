@@ -2,10 +2,14 @@
 // document button first and its caption buttons last, laid out by the child's boxes; restoring the
 // child from the caption buttons hides both at once and the next rebuild removes them; the close
 // button closes the child; Alt+minus opens the child's system menu under the document button.
+// While an item is active in place the frame keeps the menu the item merged.
 #include "tests/toolkit/bars/menubar/MenuBarTestSupport.h"
+
+#include "framework/include/afxole.h"
 
 #include <algorithm>
 
+#include "tests/toolkit/controls/ole/TestOleControl.h"
 #include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
@@ -355,6 +359,73 @@ TEST_F(MdiMenuBarTest, DoubleClickOnTheDocumentButtonClosesTheChild)
     Settle();
     EXPECT_FALSE(::IsWindow(hWndChild));
     EXPECT_EQ(m_pBar->GetButtonCount(), 4);
+}
+
+class CInPlaceView : public CView
+{
+public:
+    void OnDraw(CDC*) override {}
+};
+
+class CInPlaceDocument : public COleDocument
+{
+public:
+    CInPlaceDocument() { m_bAutoDelete = FALSE; }
+};
+
+// While an item is active in place in the child's view, the menu it merges goes on the frame's own
+// window and stays there, the bar's buttons stay the container's until a rebuild, which adds no
+// document or caption buttons, and the next child is not activated.
+TEST_F(MdiMenuBarTest, AnItemActiveInPlaceKeepsItsMergedMenuOnTheFrameAndItsChildActive)
+{
+    ASSERT_TRUE(AfxOleInit());
+    ole_test::CTestOleControlClass itemClass;
+    ASSERT_TRUE(itemClass.IsRegistered());
+    CMDIChildWnd* pOther = CreateChild(WS_OVERLAPPEDWINDOW);
+    CMDIChildWnd* pChild = CreateChild(WS_OVERLAPPEDWINDOW);
+    pChild->MDIMaximize();
+    Settle();
+    ASSERT_EQ(m_pFrame->MDIGetActive(), pChild);
+    ASSERT_EQ(m_pBar->GetButtonCount(), 6) << "the menu's four and the child's two";
+    CInPlaceDocument document;
+    auto* pView = new CInPlaceView; // deletes itself with its window
+    ASSERT_TRUE(pView->Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 80), pChild,
+                              AFX_IDW_PANE_FIRST));
+    document.AddView(pView);
+    pChild->SetActiveView(pView, FALSE);
+    auto* pItem = new COleClientItem(&document); // the document deletes it
+    ASSERT_TRUE(pItem->CreateNewItem(ole_test::CLSID_TestOleControl));
+    pItem->Activate(OLEIVERB_INPLACEACTIVATE, pView);
+    ASSERT_TRUE(CVzControlBar::stat_IsOleInPlaceActive(m_pFrame));
+
+    HMENU hMerged = ::CreateMenu();
+    ::AppendMenu(hMerged, MF_POPUP, UINT_PTR(::CreatePopupMenu()), _T("&Item"));
+    const HWND hWndClient = m_pFrame->m_hWndMDIClient;
+    ::SendMessage(hWndClient, WM_MDISETMENU, WPARAM(hMerged), 0);
+    Settle();
+    EXPECT_EQ(::GetMenu(m_hWndFrame), hMerged) << "the merged menu is the frame's window menu";
+    EXPECT_EQ(m_pBar->GetButtonCount(), 6) << "no rebuild is posted";
+    m_pBar->DropFrameWindowMenu();
+    EXPECT_EQ(::GetMenu(m_hWndFrame), hMerged) << "the bar leaves the merged menu to the frame";
+    m_pBar->RebuildMenuBar(true);
+    ASSERT_EQ(m_pBar->GetButtonCount(), 1) << "the merged menu's one item, no MDI buttons";
+    EXPECT_FALSE(m_pBar->GetButton(0)->IsKindOf(RUNTIME_CLASS(CVzBarMdiDocButton)));
+    ::SendMessage(hWndClient, WM_MDINEXT, 0, 0);
+    Settle();
+    EXPECT_EQ(m_pFrame->MDIGetActive(), pChild) << "the item's child stays active";
+
+    pItem->Deactivate();
+    ASSERT_FALSE(CVzControlBar::stat_IsOleInPlaceActive(m_pFrame));
+    EXPECT_EQ(HMENU(::SendMessage(hWndClient, WM_MDISETMENU, 0, 0)), hMerged);
+    Settle();
+    EXPECT_EQ(::GetMenu(m_hWndFrame), nullptr) << "the frame's menu is the bar's again";
+    EXPECT_EQ(m_pBar->GetButtonCount(), 6);
+    ::DestroyMenu(hMerged);
+    pChild->SetActiveView(nullptr, FALSE);
+    pView->DestroyWindow();
+    pChild->MDIDestroy();
+    pOther->MDIDestroy();
+    Settle();
 }
 
 // A frame whose MDI client comes after its bars: the bar keeps looking for it.
