@@ -249,9 +249,10 @@ public:
     int GetNextNavigableButton(int nIndex, bool bForward, bool bSkipDisabled) const;
 
     // ---- Keyboard navigation by position (VzToolControlBarNavigation.cpp) ----
-    // Navigation flags: Left and Right, and Up and Down, move the keyboard selection by the buttons'
-    // places; plain tool and menu bars leave both off.
-    static constexpr BYTE kNavigateHorizontal = 0x02, kNavigateVertical = 0x04;
+    // Navigation flags: the mouse is over the hot button's separate drop-down arrow; Left and Right, and
+    // Up and Down, move the keyboard selection by the buttons' places (plain tool and menu bars leave
+    // both off).
+    static constexpr BYTE kNavigateOverArrow = 0x01, kNavigateHorizontal = 0x02, kNavigateVertical = 0x04;
     // The index Tab (Shift+Tab backwards) or an arrow key moves to from nCurrent: the nearest button in
     // the key's direction, the current index when none, -1 for other keys or while navigation is off.
     virtual int HandleNavigationKey(UINT nKey, int nCurrent);

@@ -10,6 +10,7 @@
 
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
+#include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
 #include "toolkit/bars/controlbar/VzFloatingFrameForward.h"
 #include "toolkit/core/hooks/VzMouseCaptureSink.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
@@ -192,16 +193,31 @@ bool CVzToolControlBar::TrackHover(CPoint point, bool bUpdateNow)
             bChanged = true;
         }
     }
-    if (nCandidate != m_nHotIndex) {
-        if (CVzBarButton* pOld = GetButton(m_nHotIndex))
-            pOld->OnHover(point, false);
-        if (CVzBarButton* pNew = GetButton(nCandidate)) {
+    // Moving between a button's command part and its separate arrow enters the button anew.
+    CVzBarButton* pCandidate = GetButton(nCandidate);
+    const bool bOverArrow =
+        pCandidate && pCandidate->IsSeparatedDropDown() && pCandidate->GetDropDownRect().PtInRect(point);
+    if (nCandidate != m_nHotIndex || bOverArrow != ((m_nNavigationFlags & kNavigateOverArrow) != 0)) {
+        m_nNavigationFlags = bOverArrow ? BYTE(m_nNavigationFlags | kNavigateOverArrow)
+                                        : BYTE(m_nNavigationFlags & ~kNavigateOverArrow);
+        if (nCandidate != m_nHotIndex)
+            if (CVzBarButton* pOld = GetButton(m_nHotIndex))
+                pOld->OnHover(point, false);
+        const bool bMdiRight = pCandidate && pCandidate->IsKindOf(RUNTIME_CLASS(CVzBarMdiRightButton));
+        const bool bSiteBusy =
+            m_pCustomizeSite && (m_pCustomizeSite->IsCustomizeMode() || m_pCustomizeSite->GetDraggedNode());
+        if (pCandidate && ((!pCandidate->IsDisabled() && !bMdiRight) || !g_bMenuTracking) && !bSiteBusy) {
             m_ptLastHover = point;
-            pNew->OnHover(point, true);
+            pCandidate->OnHover(point, true);
+            pCandidate->RedrawButton(false);
         }
         bChanged = true;
+    } else if (pCandidate && pCandidate->IsKindOf(RUNTIME_CLASS(CVzBarMdiRightButton))) {
+        // The caption buttons follow the mouse inside the one button.
+        pCandidate->OnHover(point, true);
     }
-    if (CVzBarButton* pHot = GetButton(nCandidate)) {
+    if (CVzBarButton* pHot = pCandidate) {
+        m_ptLastHover = point;
         bool bRedraw = false;
         pHot->OnHovering(point, &bRedraw);
         if (bRedraw) {

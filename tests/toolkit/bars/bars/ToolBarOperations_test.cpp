@@ -2,7 +2,8 @@
 // updates are locked, the layout hook, columns for a height, the theme's borders, gripper and font for
 // the bar, the repaint of a button with its customize selection frame and of the frame caption it
 // shares, the command update of child windows, the hot button after a menu closed, a press away from
-// the capturing bar, no hover look while a menu is open, the bar's tracking move, the screen-tip marker
+// the capturing bar, no hover look while a menu is open, the tracking move and the hot button's arrow
+// part, the screen-tip marker
 // of a button's tool, the hover's capture let go on leaving, and the customize dialog's command list:
 // its input fields and icon column, its release notice and the paint manager's parts of it.
 #include "tests/toolkit/bars/bars/BarsTestResources.h"
@@ -427,6 +428,48 @@ TEST_F(ToolBarOperationsTest, TheTrackingMoveLightsTheButtonUnlessAMenuOpenedEls
     EXPECT_NE(nTool, -1) << "the button's tip once the menu is closed";
     if (nTool != -1 && info.lpszText != LPSTR_TEXTCALLBACK)
         free(info.lpszText);
+}
+
+// A theme that keeps the arrow-part flag of every push button it paints.
+class CArrowRecordingTheme : public CVzPaintManager
+{
+public:
+    void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override
+    {
+        m_arrowParts.push_back(data.m_bPushedDropDown);
+        CVzPaintManager::PaintPushButton(dc, data);
+    }
+    std::vector<bool> m_arrowParts;
+};
+
+TEST_F(ToolBarOperationsTest, MovingOntoTheSeparateArrowOfTheHotButtonEntersItAnew)
+{
+    auto* pTheme = new CArrowRecordingTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    constexpr int kButton = 1;
+    CVzBarButton* pButton = m_pBar->GetButton(kButton);
+    pButton->SetSeparatedDropDown(true);
+    m_pBar->RecalcButtonLayout();
+    const CRect rcArrow = pButton->GetDropDownRect(), rcCommand = pButton->GetCommandPartRect();
+    ASSERT_FALSE(rcArrow.IsRectEmpty());
+    const auto arrowPartLit = [&] {
+        CClientDC dc(m_pBar);
+        pButton->Paint(dc);
+        return !pTheme->m_arrowParts.empty() && pTheme->m_arrowParts.back();
+    };
+    struct Step {
+        CPoint point;
+        bool bOverArrow;
+    };
+    const Step steps[] = {{rcCommand.CenterPoint(), false}, {rcArrow.CenterPoint(), true},
+                          {rcCommand.CenterPoint() + CPoint(1, 0), false}};
+    for (const Step& step : steps) {
+        m_pBar->TrackHover(step.point);
+        EXPECT_EQ(m_pBar->GetHotButton(), kButton);
+        EXPECT_EQ((m_pBar->m_nNavigationFlags & CVzToolControlBar::kNavigateOverArrow) != 0, step.bOverArrow)
+            << step.point.x;
+        EXPECT_EQ(arrowPartLit(), step.bOverArrow) << step.point.x;
+    }
 }
 
 // A theme that keeps the order of its button paints and its after-paint notices of the bar.
