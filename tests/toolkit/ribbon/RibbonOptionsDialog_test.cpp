@@ -13,10 +13,12 @@
 #include "tests/toolkit/controls/msgbox/MsgBoxDriver.h"
 #include "tests/toolkit/ribbon/RibbonFrameFixture.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 #include "toolkit/ribbon/res/RibbonResources.h"
 
 #include <string>
+#include <vector>
 
 // A node whose copies fail to load while the switch is on.
 class CUncopyableNode : public CVzRibbonNode
@@ -366,6 +368,41 @@ TEST_F(RibbonOptions, AThemeThatPaintsOptionPagesFillsThemWithItsBackgroundColou
     const COLORREF clrTheme = pTheme->ColorByIndex(1000, &page);
     ASSERT_NE(clrTheme, RGB(255, 255, 255));
     EXPECT_EQ(Corner(), clrTheme);
+}
+
+TEST_F(RibbonOptions, APagesButtonShowsThePageRoundItWhereTheThemeLeavesOptionPagesToThePage)
+{
+    Open();
+    ASSERT_TRUE(OpenDialog());
+    CVzRibbonOptionsPageCustomizeQATB& page = QatbPage();
+    CVzButton& button = page.m_wndReset;
+    // The button as the screen shows it over a page of the colour given (set after the buttons were made).
+    const auto Print = [&](COLORREF clrPage) {
+        page.m_clrPageBackground = clrPage;
+        button.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        WindowTest::PumpUntilIdle();
+        WindowTest::WaitForQuietDisplay();
+        WindowTest::CCapture capture;
+        EXPECT_TRUE(WindowTest::CaptureScreen(button.m_hWnd, capture));
+        return capture.pixels;
+    };
+    // The pixels where the page shows through follow the page's colour.
+    const auto PageShows = [&] {
+        const std::vector<DWORD> white = Print(RGB(255, 255, 255)), green = Print(RGB(0x30, 0xA0, 0x60));
+        int nDiffer = 0;
+        for (size_t i = 0; i < white.size(); ++i)
+            nDiffer += white[i] != green[i];
+        return nDiffer;
+    };
+    // The look whose buttons leave a transparent background unfilled.
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerXP));
+    WindowTest::PumpUntilIdle();
+    EXPECT_GT(PageShows(), 0) << "the page shows nowhere round the button";
+    WritePicture(*m_pDialog, "customize_page_xp");
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CThemedOptionsPages));
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(PageShows(), 0) << "a theme that paints option pages has the button on its own background";
+    page.m_clrPageBackground = RGB(255, 255, 255);
 }
 
 TEST(RibbonOptionsLayout, MarlettGlyphsTakeTwoThirdsOfTheButton)

@@ -1026,7 +1026,9 @@ void CVzButton::PaintPushLook(CDC& dc, bool bInMenu, bool bMirror, bool bCheckLo
         focus = false;
         flat = true;
     }
-    if (hover || pushed || !pTheme->QueryBackgroundTransparency(this, 0))
+    if (m_bKeepBackground)
+        ;
+    else if (hover || pushed || !pTheme->QueryBackgroundTransparency(this, 0))
         dc.FillSolidRect(&rcClient, m_clrBackground != COLORREF(-1)
                                         ? m_clrBackground
                                         : pTheme->ColorByIndex(VzControlPaint::kFaceColorId));
@@ -1038,7 +1040,7 @@ void CVzButton::PaintPushLook(CDC& dc, bool bInMenu, bool bMirror, bool bCheckLo
     CVzPaintManager::PAINTPUSHBUTTONDATA data(this, true, rcClient, text, pIcon->IsEmpty() ? nullptr : pIcon, flat,
                                               hover, pushed && !dropDownPressed, false, enabled, GetDrawBorder(),
                                               focus, IsDefault(true), GetTextAlignment(), hFont, HasMenu(),
-                                              UINT(GetDlgCtrlID()), false);
+                                              UINT(GetDlgCtrlID()), m_bKeepBackground);
     data.m_bPushedDropDown = dropDownPressed;
     data.m_bSeparatedDropDown = split;
     data.m_bChecked = m_nCheck != 0;

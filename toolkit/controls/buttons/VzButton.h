@@ -180,6 +180,8 @@ protected:
     CVzCmdIcon m_icon;
     CToolTipCtrl m_toolTip;
     CString m_sTipText;
+    // The caller painted the background: the push look keeps it and the theme paints transparently.
+    bool m_bKeepBackground = false;
     COLORREF m_clrBackground = COLORREF(-1);
     COLORREF m_clrTextDisabled = COLORREF(-1), m_clrTextNormal = COLORREF(-1), m_clrTextHover = COLORREF(-1),
              m_clrTextPressed = COLORREF(-1);

@@ -127,12 +127,23 @@ LRESULT CVzRibbonOptionsPage::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
 
 // ---- Controls ----
 
-// The page's white shows round the button: every toolkit theme leaves option pages to the page.
-void CVzRibbonOptionsPage::CSimpleButton::PreSubclassWindow()
+void CVzRibbonOptionsPage::CSimpleButton::PaintBuffered(CDC& dc, bool bInMenu, bool bMirror)
 {
-    CVzButton::PreSubclassWindow();
-    if (auto* pPage = DYNAMIC_DOWNCAST(CVzRibbonOptionsPage, GetParent()))
-        SetBackgroundColor(pPage->m_clrPageBackground);
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    if ((pTheme && pTheme->IsRibbonOptionsPageThemed()) || !m_hWnd) {
+        CVzButton::PaintBuffered(dc, bInMenu, bMirror);
+        return;
+    }
+    if (PaintAnimationFrame(dc))
+        return;
+    CRect rcClient;
+    GetClientRect(rcClient);
+    CVzMemoryDC buffer(&dc, &rcClient);
+    if (!stat_PaintPageBehind(*this, buffer, rcClient))
+        PaintStaticBackground(buffer, rcClient);
+    m_bKeepBackground = true;
+    PaintButton(buffer, bInMenu, bMirror);
+    m_bKeepBackground = false;
 }
 
 int CVzRibbonOptionsPage::CSimpleMarlettButton::stat_GlyphSize(const CSize& sizeClient)
@@ -157,20 +168,25 @@ void CVzRibbonOptionsPage::CSimpleMarlettButton::PreSubclassWindow()
         SendMessage(WM_SETFONT, WPARAM(m_fontGlyph.GetSafeHandle()), FALSE);
 }
 
-void CVzRibbonOptionsPage::CConsistentLabel::PaintBackground(CDC& dc, const RECT& rect)
+bool CVzRibbonOptionsPage::stat_PaintPageBehind(CWnd& wnd, CDC& dc, const RECT& rect)
 {
-    auto* pPage = DYNAMIC_DOWNCAST(CVzRibbonOptionsPage, GetParent());
-    if (!pPage) {
-        CVzLabel::PaintBackground(dc, rect);
-        return;
-    }
+    auto* pPage = DYNAMIC_DOWNCAST(CVzRibbonOptionsPage, wnd.GetParent());
+    if (!pPage)
+        return false;
     CPoint ptOffset(0, 0);
-    MapWindowPoints(pPage, &ptOffset, 1);
+    wnd.MapWindowPoints(pPage, &ptOffset, 1);
     const CPoint ptOldOrigin = dc.OffsetViewportOrg(-ptOffset.x, -ptOffset.y);
     CRect rcPage(rect);
     rcPage.OffsetRect(ptOffset);
     pPage->PaintPageBackground(dc, rcPage);
     dc.SetViewportOrg(ptOldOrigin);
+    return true;
+}
+
+void CVzRibbonOptionsPage::CConsistentLabel::PaintBackground(CDC& dc, const RECT& rect)
+{
+    if (!stat_PaintPageBehind(*this, dc, rect))
+        CVzLabel::PaintBackground(dc, rect);
 }
 
 LRESULT CVzRibbonOptionsPage::CSimpleFlockerFreeListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -18,11 +18,12 @@ class CVzRibbonOptionsPage : public CVzResizableDialog
 {
     DECLARE_DYNAMIC(CVzRibbonOptionsPage)
 public:
-    // A push button on the page's background.
+    // A push button on the page's background: where the theme leaves option pages to the page, the
+    // page shows round it and the theme paints the button over it transparently.
     class CSimpleButton : public CVzButton
     {
     protected:
-        void PreSubclassWindow() override;
+        void PaintBuffered(CDC& dc, bool bInMenu, bool bMirror) override;
     };
     // A button showing a Marlett glyph ("5" up, "6" down) sized to the button.
     class CSimpleMarlettButton : public CSimpleButton
@@ -35,6 +36,9 @@ public:
         void PreSubclassWindow() override;
         CFont m_fontGlyph;
     };
+    // Paints the part of the page behind a child window (its client rectangle) into the child's DC;
+    // false when the child is not on a page.
+    static bool stat_PaintPageBehind(CWnd& wnd, CDC& dc, const RECT& rect);
     // A label whose background is the page's, banner included.
     class CConsistentLabel : public CVzLabel
     {

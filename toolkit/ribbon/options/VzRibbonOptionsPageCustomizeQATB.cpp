@@ -156,10 +156,7 @@ BOOL CVzRibbonOptionsPageCustomizeQATB::OnInitDialog()
         pLabel->SetBackgroundColor(m_clrPageBackground);
         pLabel->SetTextColor(true, m_clrHeaderText);
     }
-    for (CVzButton* pButton : {static_cast<CVzButton*>(&m_wndBelow), static_cast<CVzButton*>(&m_wndAdd),
-                               static_cast<CVzButton*>(&m_wndRemove), static_cast<CVzButton*>(&m_wndReset),
-                               static_cast<CVzButton*>(&m_wndModify), static_cast<CVzButton*>(&m_wndKeyboard)})
-        pButton->SetBackgroundColor(m_clrPageBackground);
+    m_wndBelow.SetBackgroundColor(m_clrPageBackground);
     m_wndBelow.SetTextColorNormal(m_clrHeaderText);
     m_wndBelow.SetTextColorDisabled(m_clrHeaderText);
     m_wndBelow.SetTextColorHover(m_clrHeaderText);
