@@ -462,6 +462,47 @@ TEST_F(RibbonBar, MinimisedRibbonDropsTheClickedTabPageDown)
     EXPECT_EQ(BarHeight(), nExpandedHeight);
 }
 
+TEST_F(RibbonBar, ClosingTheRibbonsPopUpsClosesADroppedDownPageUnlessAGroupIsOpenInIt)
+{
+    m_bWideHome = true;
+    Open();
+    ASSERT_NE(NarrowUntilAGroupCollapses(), nullptr) << "no group collapsed down to the narrowest frame";
+    Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
+    Relayout();
+    for (const bool bGroupOpen : {false, true}) {
+        SCOPED_TRACE(bGroupOpen ? "a group open in the page" : "the page alone");
+        // Two places: a second click where the first was would be the tab's double click.
+        if (bGroupOpen)
+            Click(Bar().GetTabButton(0));
+        else
+            ClickBesideCentre(Bar().GetTabButton(0));
+        auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
+        ASSERT_NE(pPopup, nullptr) << "the tab did not drop its page down";
+        const HWND hWndPopup = pPopup->GetSafeHwnd();
+        if (bGroupOpen) {
+            CVzRibbonPage& page = pPopup->GetPage();
+            CVzRibbonButtonGroup* pCollapsed = nullptr;
+            for (int i = 0; i < page.GetGroupCount() && !pCollapsed; ++i)
+                if (page.GetGroup(i)->IsCollapsed())
+                    pCollapsed = page.GetGroup(i);
+            ASSERT_NE(pCollapsed, nullptr) << "the dropped-down page collapsed no group";
+            CPoint pt = pCollapsed->GetRect().CenterPoint();
+            page.ClientToScreen(&pt);
+            ClickAt(pt, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+            ASSERT_TRUE(page.GetGroupPopup() && page.GetGroupPopup()->IsAlive()) << "the group did not drop down";
+        }
+        Bar().CloseRibbonPopups();
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ(::IsWindow(hWndPopup) && ::IsWindowVisible(hWndPopup), bGroupOpen);
+        CloseMenus();
+        // Away from the tab, so that the next click on it is no double click.
+        CRect rcFrame;
+        m_pFrame->GetWindowRect(&rcFrame);
+        WindowTest::SendMouse(CPoint(rcFrame.CenterPoint().x, rcFrame.bottom - 10));
+        WindowTest::PumpUntilIdle();
+    }
+}
+
 // An animated switch fades both tabs from their looks before it; a plain one and the theme that
 // keeps the ribbon's own buttons still do not.
 TEST_F(RibbonBar, AnAnimatedTabSwitchFadesTheOldAndTheNewTab)
@@ -902,8 +943,9 @@ TEST_F(RibbonBar, TabAndArrowKeysMoveTheHighlightAcrossTheRibbonsAreas)
         std::function<CVzBarButton*()> expected;
         int nSelectedTab;
     };
+    EXPECT_EQ(Bar().GetButton(Bar().GetKeyboardSelection()), Bar().GetTabButton(0))
+        << "Alt puts the highlight on the selected tab";
     const Step steps[] = {
-        {"the first key: the selected tab", press(VK_RIGHT), [&] { return Bar().GetTabButton(0); }, 0},
         {"right to the next tab, which is chosen", press(VK_RIGHT), [&] { return Bar().GetTabButton(1); }, 1},
         {"past the last tab: the right button", press(VK_RIGHT), [&] { return Bar().GetRightButton(0); }, 1},
         {"left of the right button: the last tab", press(VK_LEFT), [&] { return Bar().GetTabButton(1); }, 1},
@@ -943,12 +985,50 @@ TEST_F(RibbonBar, TabAndArrowKeysMoveTheHighlightAcrossTheRibbonsAreas)
     EXPECT_FALSE(Bar().IsKeyboardMode());
 }
 
+TEST_F(RibbonBar, ArrowsChooseTheTabsTheyReachButLeftFromTheFileButtonOnlyHighlightsTheLastTab)
+{
+    Open();
+    const auto press = [](WORD nKey) { WindowTest::SendKeys({{nKey, true}, {nKey, false}}); };
+    const auto highlighted = [&] { return Bar().GetButton(Bar().GetKeyboardSelection()); };
+    // A minimised ribbon: Tab from the file button reaches the selected tab; Right chooses the next one
+    // without dropping its page down.
+    Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
+    Relayout();
+    WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}});
+    ASSERT_EQ(highlighted(), Bar().GetFileButton()) << "Alt puts the highlight on a minimised ribbon's file button";
+    for (int nStep = 0; nStep < Bar().GetButtonCount() && highlighted() != Bar().GetTabButton(0); ++nStep)
+        press(VK_TAB);
+    ASSERT_EQ(highlighted(), Bar().GetTabButton(0)) << "Tab never reached the selected tab";
+    press(VK_RIGHT);
+    EXPECT_EQ(highlighted(), Bar().GetTabButton(1));
+    EXPECT_EQ(Bar().GetSelectedTabIndex(), 1) << "the tab the highlight reached was not chosen";
+    EXPECT_FALSE(Bar().IsExpanded());
+    EXPECT_EQ(CVzPopupMenuWnd::stat_GetTrackedMenu(), nullptr) << "the move dropped the page down";
+    press(VK_ESCAPE);
+    press(VK_ESCAPE);
+    Bar().SetExpandedAndRecalc(true);
+    Bar().SelectTabPage(0, false);
+    // Expanded, the toolbar below and no right button: Left from the file button goes round to the last
+    // tab and leaves the first one chosen.
+    Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_QATB_BELOW);
+    Bar().GetRightButton(0)->ModifyStyle(CVzBarButton::kStyleHidden);
+    Relayout();
+    WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}});
+    ASSERT_EQ(highlighted(), Bar().GetTabButton(0)) << "Alt puts the highlight on the selected tab";
+    press(VK_LEFT);
+    ASSERT_EQ(highlighted(), Bar().GetFileButton());
+    press(VK_LEFT);
+    EXPECT_EQ(highlighted(), Bar().GetTabButton(1));
+    EXPECT_EQ(Bar().GetSelectedTabIndex(), 0);
+    press(VK_ESCAPE);
+}
+
 TEST_F(RibbonBar, AltOnAMinimisedRibbonHighlightsTheFileButtonAndTheExpandButtonDropsItsMenu)
 {
     Open();
     Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
     Relayout();
-    WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}, {VK_RIGHT, true}, {VK_RIGHT, false}});
+    WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}});
     ASSERT_TRUE(Bar().IsKeyboardMode());
     EXPECT_EQ(Bar().GetButton(Bar().GetKeyboardSelection()), Bar().GetFileButton());
     WindowTest::SendKeys({{VK_ESCAPE, true}, {VK_ESCAPE, false}});
@@ -1028,8 +1108,8 @@ TEST_F(RibbonBar, TheExpandMenuShowsItsCaptionAndOpensAtTheClickMovedWithTheButt
     CRect rcFrame;
     m_pFrame->GetWindowRect(&rcFrame);
     WindowTest::SendMouse(rcFrame.BottomRight() - CSize(20, 20));
-    WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}, {VK_RIGHT, true}, {VK_RIGHT, false}, {VK_LEFT, true},
-                          {VK_LEFT, false}, {VK_LEFT, true}, {VK_LEFT, false}});
+    WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}, {VK_LEFT, true}, {VK_LEFT, false}, {VK_LEFT, true},
+                          {VK_LEFT, false}});
     CVzBarButton* pExpand = Bar().GetQuickAccessContentExpandButton();
     ASSERT_EQ(Bar().GetButton(Bar().GetKeyboardSelection()), pExpand);
     WindowTest::SendKeys({{VK_RETURN, true}, {VK_RETURN, false}});
@@ -1100,6 +1180,16 @@ TEST_F(RibbonBar, ACollapsedGroupIsOneKeyboardStopAndShowsOnlyItsOwnKeyTip)
     ASSERT_EQ(pPopup->GetPage().GetGroupCount(), 1);
     EXPECT_EQ(pPopup->GetPage().GetGroup(0)->GetCmdID(), nCollapsedId);
     EXPECT_FALSE(pPopup->GetPage().GetGroup(0)->IsCollapsed());
+    // Opened by keyboard: the highlight starts on the drop-down's first button, and the drop-down is no
+    // bar menu that the mouse moves on from.
+    CVzRibbonPage& popupPage = pPopup->GetPage();
+    int nFirst = -1;
+    for (int i = 0; i < popupPage.GetButtonCount() && nFirst < 0; ++i)
+        if (popupPage.GetButton(i)->IsNavigable())
+            nFirst = i;
+    ASSERT_GE(nFirst, 0);
+    EXPECT_EQ(popupPage.GetKeyboardSelection(), nFirst);
+    EXPECT_FALSE(CVzToolControlBar::g_bMenuTracking);
     WritePicture("collapsed_group_opened_by_enter");
     CloseMenus();
 }
@@ -1695,6 +1785,58 @@ struct CSpy
     static inline WNDPROC oldProc = nullptr;
     static inline std::vector<UINT> received;
 };
+
+// The frame answers every hit test with the code the test gives.
+struct CFrameHitTest
+{
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+    {
+        if (nMessage == WM_NCHITTEST)
+            return nAnswer;
+        return ::CallWindowProcW(oldProc, hWnd, nMessage, wParam, lParam);
+    }
+    static inline WNDPROC oldProc = nullptr;
+    static inline LRESULT nAnswer = HTCLIENT;
+};
+
+TEST_F(RibbonBar, TheFileButtonTakesOnlyPointsTheFrameLeavesToItsClientArea)
+{
+    Open();
+    ASSERT_FALSE(Bar().IsCaptionComposited());
+    CVzRibbonButtonFile* pFile = Bar().GetFileButton();
+    ASSERT_NE(pFile, nullptr);
+    const CPoint ptFile = pFile->GetRect().CenterPoint();
+    const CPoint ptTab = Bar().GetTabButton(1)->GetRect().CenterPoint();
+    // Away from the bar, so that moves of the real pointer do not interfere.
+    CRect rcFrame;
+    m_pFrame->GetWindowRect(&rcFrame);
+    WindowTest::SendMouse(CPoint(rcFrame.CenterPoint().x, rcFrame.bottom - 10));
+    WindowTest::PumpUntilIdle();
+    const struct
+    {
+        const char* name;
+        LRESULT nFrameAnswer;
+        bool bFileTakesIt;
+    } rows[] = {{"client area", HTCLIENT, true}, {"sizing edge", HTTOP, false}, {"caption", HTCAPTION, false}};
+    CFrameHitTest::oldProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(m_pFrame->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CFrameHitTest::Proc)));
+    for (const auto& r : rows) {
+        CFrameHitTest::nAnswer = r.nFrameAnswer;
+        CPoint pt = ptFile;
+        Bar().ResolvePoint(pt);
+        EXPECT_EQ(pt, r.bFileTakesIt ? ptFile : CPoint(CVzToolControlBar::kNoLimit, CVzToolControlBar::kNoLimit))
+            << r.name;
+        pt = ptTab;
+        Bar().ResolvePoint(pt);
+        EXPECT_EQ(pt, ptTab) << r.name << ": only the file button's points are tested";
+        // A press there opens the file menu only where the point counts.
+        pFile->OnClick(ptFile, true);
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ(CVzPopupMenuWnd::stat_GetTrackedMenu() != nullptr, r.bFileTakesIt) << r.name;
+        CloseMenus();
+    }
+    ::SetWindowLongPtrW(m_pFrame->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CFrameHitTest::oldProc));
+}
 
 TEST_F(RibbonBar, TheFramesSystemMenuOpensBelowTheCaptionRow)
 {

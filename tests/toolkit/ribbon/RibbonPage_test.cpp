@@ -9,6 +9,7 @@
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
+#include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
 #include "toolkit/ribbon/page/VzRibbonPage.h"
@@ -714,4 +715,91 @@ TEST_F(RibbonPage, APaintOfThePageEndsWithTheThemesNotice)
     pTheme->m_pWatched = &m_page;
     m_page.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_GE(pTheme->m_nNotices, 1);
+}
+
+// A file button whose fade stands in for its face: the frame is a plain fill.
+class CFadingFileButton : public CVzRibbonButtonFile
+{
+public:
+    static constexpr COLORREF kFrameColour = RGB(0x12, 0xC4, 0x56);
+    using CVzRibbonButtonFile::CVzRibbonButtonFile;
+    bool PaintAnimationFrame(CDC& dc) override
+    {
+        ++m_nFrames;
+        if (m_bFading)
+            dc.FillSolidRect(&m_rc, kFrameColour);
+        return m_bFading;
+    }
+    bool m_bFading = false;
+    int m_nFrames = 0;
+};
+
+TEST_F(RibbonPage, AFileButtonInItsFadeLeavesItsFaceToTheAnimationFrame)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));
+    CFadingFileButton file(&m_page);
+    file.SetVisible(true);
+    const CRect rcButton(0, 0, 60, 24);
+    file.SetRect(rcButton);
+    CDC screen, dc;
+    CBitmap bitmap;
+    ASSERT_TRUE(screen.CreateDC(L"DISPLAY", nullptr, nullptr, nullptr));
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen) && bitmap.CreateCompatibleBitmap(&screen, 60, 24));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    for (const bool bFading : {false, true}) {
+        SCOPED_TRACE(bFading ? "fading" : "at rest");
+        file.m_bFading = bFading;
+        file.m_nFrames = 0;
+        dc.FillSolidRect(rcButton, RGB(0, 0, 0));
+        file.PaintButton(dc, true, true);
+        EXPECT_EQ(file.m_nFrames, 1) << "the paint did not ask for the animation frame";
+        // The face's text runs through the centre: the frame alone covers it.
+        const CPoint ptCentre = rcButton.CenterPoint();
+        EXPECT_EQ(dc.GetPixel(ptCentre) == CFadingFileButton::kFrameColour, bFading);
+        int nFramePixels = 0;
+        for (int y = 0; y < rcButton.Height(); ++y)
+            for (int x = 0; x < rcButton.Width(); ++x)
+                nFramePixels += dc.GetPixel(x, y) == CFadingFileButton::kFrameColour;
+        EXPECT_EQ(nFramePixels, bFading ? rcButton.Width() * rcButton.Height() : 0)
+            << "the face was painted over the frame, or the frame without a fade";
+    }
+    dc.SelectObject(pOld);
+}
+
+// Counts the WM_CANCELMODE messages a window receives.
+struct CCancelModeSpy
+{
+    static inline int nReceived = 0;
+    static inline WNDPROC oldProc = nullptr;
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_CANCELMODE)
+            ++nReceived;
+        return ::CallWindowProcW(oldProc, hWnd, message, wParam, lParam);
+    }
+};
+
+TEST_F(RibbonPage, AGroupPopUpsEndCancelsThePagesMouseModeAndRepaintsThePage)
+{
+    CVzRibbonButtonGroup* pCollapsed = BuildNarrowWithACollapsedGroup();
+    ASSERT_TRUE(pCollapsed);
+    pCollapsed->OnTrackPopup(CPoint(0, 0), false, true);
+    Settle();
+    CVzRibbonPopupMenuWnd* pPopup = FindGroupPopup();
+    ASSERT_TRUE(pPopup && pPopup->IsWindowVisible());
+    ASSERT_TRUE(pCollapsed->IsDropDownShown());
+    m_page.ValidateRect(nullptr);
+    CCancelModeSpy::nReceived = 0;
+    CCancelModeSpy::oldProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(m_page.m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CCancelModeSpy::Proc)));
+    pPopup->DestroyWindow();
+    ::SetWindowLongPtrW(m_page.m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CCancelModeSpy::oldProc));
+    EXPECT_EQ(CCancelModeSpy::nReceived, 1) << "the page was not told to end its mouse mode";
+    // The pop-up forgets its group before its window goes: the whole page repaints.
+    CRect rcUpdate, rcClient;
+    m_page.GetUpdateRect(&rcUpdate);
+    m_page.GetClientRect(&rcClient);
+    EXPECT_EQ(rcUpdate, rcClient);
+    EXPECT_FALSE(pCollapsed->IsDropDownShown());
+    EXPECT_FALSE(pCollapsed->IsPressed());
 }

@@ -244,6 +244,9 @@ public:
     static void stat_BroadcastClosePopups();
     // A top-level menu closed; tool bars themselves keep nothing that depends on it.
     virtual void CloseRibbonPopups() {}
+    // A negative coordinate means the cursor: the cursor in client coordinates goes into the point;
+    // (kNoLimit, kNoLimit) when there is no point to take.
+    virtual void ResolvePoint(CPoint& point) const;
     // The next (or previous) button after the index, wrapping round, that keyboard navigation may
     // select; -1 on an empty bar, the index itself when no other button qualifies.
     int GetNextNavigableButton(int nIndex, bool bForward, bool bSkipDisabled) const;
@@ -320,8 +323,6 @@ protected:
     void PlaceBuiltButton(CVzBarButton* pButton);
     // Appends the bar's content-expand button, when it makes one.
     void AppendNewContentExpandButton();
-    // A negative coordinate means the cursor: the cursor in client coordinates goes into the point.
-    void ResolvePoint(CPoint& point) const;
     // No button is hot any more, the one under a pointer that stays where it is included.
     void ForgetHover();
     // The hot button's tip in the bar's tip window, for the client point; whether one is shown.

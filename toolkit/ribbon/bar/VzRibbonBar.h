@@ -150,12 +150,13 @@ public:
     // Tab and the arrow keys in keyboard mode: the button the highlight moves to (the current one when
     // it stays, null when there is none).
     virtual CVzBarButton* FindNavigationTarget(UINT nKey, bool bShift);
-    // Moves the highlight for Tab or an arrow key; false for any other key.
+    // Moves the highlight for Tab or an arrow key, or puts it where Alt does (VK_MENU); false for any
+    // other key.
     bool HandleRibbonNavigationKey(UINT nKey, bool bShift);
 
     // ---- Caption (VzRibbonBarCaption.cpp) ----
     bool IsCaptionIntegrated() const override;
-    virtual bool IsCaptionComposited() const;
+    bool IsCaptionComposited() const override;
     int GetCaptionHeight(int* pnFrameBorder) const override;
     CVzNcFrameImpl* GetNcFrameImpl() const { return m_pNcFrame; }
     // Lets the theme place the file button and lays the quick access buttons out in the caption where

@@ -191,8 +191,12 @@ bool CVzRibbonBar::TranslateMenuMessage(MSG* pMsg)
         g_bAltUsed = true;
     const bool bLoneAlt = (nMessage == WM_SYSKEYUP || nMessage == WM_KEYUP) && nKey == VK_MENU && !g_bAltUsed;
     const bool bF10 = nMessage == WM_SYSKEYUP && nKey == VK_F10;
-    if ((bLoneAlt || bF10) && !g_bMenuTracking && !CVzPopupMenuWnd::stat_IsTopMenuOpen() && EnterKeyTipDisplay())
+    if ((bLoneAlt || bF10) && !g_bMenuTracking && !CVzPopupMenuWnd::stat_IsTopMenuOpen() && EnterKeyTipDisplay()) {
+        // The highlight starts where Alt puts it: the file button of a minimised ribbon, else the
+        // selected tab.
+        HandleRibbonNavigationKey(VK_MENU, false);
         return true;
+    }
     if (nMessage == WM_SYSKEYDOWN && nKey == VK_F10)
         return true;
     if (nMessage == WM_KEYDOWN && IsKeyboardMode() && IsNavigationKey(nKey))

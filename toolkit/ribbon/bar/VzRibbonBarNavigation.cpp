@@ -2,7 +2,8 @@
 // file button, the quick access buttons above, the selected tab, the right buttons, the groups' content,
 // the quick access buttons below) and the arrow keys move the highlight by position, with the rules of
 // the tab row: moves along the row go tab by tab, on to the right buttons and around to the file button;
-// a move out of the groups onto the tab row lands on the selected tab. A move onto a tab selects it.
+// a move out of the groups onto the tab row lands on the selected tab. A move onto a tab selects it,
+// except Left from the file button round to the last tab.
 #include "toolkit/ribbon/bar/VzRibbonBar.h"
 
 #include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
@@ -231,27 +232,33 @@ CVzBarButton* CVzRibbonBar::FindNavigationTarget(UINT nKey, bool bShift)
         return pFrom;
     const NavArea to = GetNavigationArea(pTarget);
     // Out of the groups onto the tab row: the selected tab.
+    // The content-expand button is one of the quick access buttons here.
+    const bool bToQuickAccess = to == NavArea::QuickAccess || to == NavArea::QuickAccessExpand;
+    const bool bFromQuickAccess = from == NavArea::QuickAccess || from == NavArea::QuickAccessExpand;
     if (from == NavArea::Groups &&
         ((to == NavArea::Tab && !static_cast<CVzRibbonButtonTabPage*>(pTarget)->IsSelectedTab()) ||
-         (to == NavArea::QuickAccess && IsQuickAccessToolbarAbove()) || to == NavArea::File))
+         (bToQuickAccess && IsQuickAccessToolbarAbove()) || to == NavArea::File))
         if (CVzRibbonButtonTabPage* pSelected = GetSelectedTab(); pSelected && IsNavigableButton(pSelected))
             pTarget = pSelected;
     if (GetNavigationArea(pTarget) == NavArea::Right && from != NavArea::Tab && from != NavArea::Right &&
-        from != NavArea::QuickAccess)
+        !bFromQuickAccess)
         return pFrom;
     return pTarget;
 }
 
 bool CVzRibbonBar::HandleRibbonNavigationKey(UINT nKey, bool bShift)
 {
-    if (nKey != VK_TAB && (nKey < VK_LEFT || nKey > VK_DOWN))
+    if (nKey != VK_TAB && nKey != VK_MENU && (nKey < VK_LEFT || nKey > VK_DOWN))
         return false;
+    const bool bLeftFromFile = nKey == VK_LEFT && GetButton(GetKeyboardSelection()) == m_pFileButton &&
+                               m_pFileButton != nullptr;
     CVzBarButton* pTarget = FindNavigationTarget(nKey, bShift);
     if (!pTarget)
         return true;
-    // A tab reached by the keys is chosen; its page's groups replace the old ones, so the highlight
-    // moves onto the tab first.
-    if (auto* pTab = DYNAMIC_DOWNCAST(CVzRibbonButtonTabPage, pTarget); pTab && IsExpanded() && !pTab->IsSelectedTab()) {
+    // A tab reached by the keys is chosen (on a minimised ribbon too, without its page dropping down),
+    // unless Left went round from the file button; its page's groups replace the old ones, so the
+    // highlight moves onto the tab first.
+    if (auto* pTab = DYNAMIC_DOWNCAST(CVzRibbonButtonTabPage, pTarget); pTab && !bLeftFromFile && !pTab->IsSelectedTab()) {
         SetKeyboardSelection(FindButtonIndex(pTab));
         UpdateKeyboardSelection(true);
         SelectTabPage(FindTabButton(pTab), false);

@@ -108,6 +108,8 @@ void CVzRibbonButtonFile::PaintButton(CDC& dc, bool, bool)
         return;
     if (CVzRibbonBar* pBar = GetRibbonBar(); pBar && pBar->PaintCaptionFileButton(dc))
         return;
+    if (PaintAnimationFrame(dc))
+        return;
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
     if (!pPM)
         return;
@@ -133,11 +135,38 @@ CPoint CVzRibbonButtonFile::GetKeyTipPosition() const
 
 // ---- File menu ----
 
-int CVzRibbonButtonFile::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimation)
+bool CVzRibbonButtonFile::ResolvePoint(CPoint& point) const
+{
+    if (!m_pBar)
+        return false;
+    m_pBar->ResolvePoint(point);
+    return point.x != CVzToolControlBar::kNoLimit && point.y != CVzToolControlBar::kNoLimit;
+}
+
+void CVzRibbonButtonFile::OnHover(CPoint point, bool bEntering)
+{
+    if (ResolvePoint(point))
+        CVzRibbonButtonGallery::OnHover(point, bEntering);
+}
+
+void CVzRibbonButtonFile::OnHovering(CPoint point, bool* pbRedraw)
+{
+    if (ResolvePoint(point))
+        CVzRibbonButtonGallery::OnHovering(point, pbRedraw);
+}
+
+void CVzRibbonButtonFile::OnClick(CPoint point, bool bDown)
+{
+    if (ResolvePoint(point))
+        CVzRibbonButtonGallery::OnClick(point, bDown);
+}
+
+int CVzRibbonButtonFile::OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimation)
 {
     CVzRibbonBar* pBar = GetRibbonBar();
     CVzRibbonNodeGallery* pNode = GetGalleryNode();
-    if (!pBar || !pBar->m_hWnd || !pNode || IsCustomizeMode() || CVzToolControlBar::g_bMenuTracking)
+    if (!pBar || !pBar->m_hWnd || !pNode || IsCustomizeMode() || CVzToolControlBar::g_bMenuTracking ||
+        !ResolvePoint(point))
         return -1;
     const int nIndex = pBar->FindButtonIndex(this);
     CVzToolControlBar::stat_ReleasePressedButtons();

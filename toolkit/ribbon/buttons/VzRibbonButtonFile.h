@@ -36,6 +36,10 @@ public:
     CSize CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz) override;
     void PaintButton(CDC& dc, bool bParents, bool bChildren) override;
     int OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimation) override;
+    // The mouse reaches the button only at points the bar resolves (no point: nothing happens).
+    void OnHover(CPoint point, bool bEntering) override;
+    void OnHovering(CPoint point, bool* pbRedraw) override;
+    void OnClick(CPoint point, bool bDown) override;
     void OnUpdateCmdUI(CWnd*, BOOL, int) override {}
     // The centre of the button.
     CPoint GetKeyTipPosition() const override;
@@ -51,6 +55,8 @@ public:
 
 private:
     bool IsOnCompositedCaption() const;
+    // The point as the bar resolves it; false when there is none.
+    bool ResolvePoint(CPoint& point) const;
 
     mutable CVzCmdIcon m_icon;
     bool m_bPlacedInCaption = false;

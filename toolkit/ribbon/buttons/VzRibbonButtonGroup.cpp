@@ -447,17 +447,37 @@ int CVzRibbonButtonGroup::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimat
     const DWORD dwFlags = GetTrackPopupFlags() | 0x188100;
     // A key tip opens the drop-down with the page in key-tip mode: the key tips move on to the pop-up.
     const bool bFromKeyTip = pPage->IsKeyTipMode();
+    const bool bWasTracking = CVzToolControlBar::g_bMenuTracking;
     const int nResult = TrackMenuUnderButton(pPopup, dwFlags, nIndex, bSelectFirst, bNoAnimation);
-    if (bFromKeyTip && pPopup->GetSafeHwnd() && pPopup->GetPage().GetSafeHwnd()) {
+    if (!pPopup->GetSafeHwnd() || !pPopup->GetPage().GetSafeHwnd()) {
+        SetDropDownShown(false);
+        return nResult;
+    }
+    CVzRibbonPage& popupPage = pPopup->GetPage();
+    if (bFromKeyTip) {
         pPage->HideKeyTips();
         pPage->SetPressedButton(-1);
         pPage->Invalidate();
-        CVzRibbonPage& popupPage = pPopup->GetPage();
         popupPage.SetKeyboardModeFlag(true);
         popupPage.ShowKeyTips();
     }
-    if (!CVzToolControlBar::g_bMenuTracking)
-        SetDropDownShown(false);
+    if (bSelectFirst) {
+        // Opened by keyboard: the highlight starts on the pop-up's first button that takes it.
+        popupPage.SetKeyboardModeFlag(true);
+        for (int i = 0; i < popupPage.GetButtonCount(); ++i)
+            if (popupPage.GetButton(i)->IsNavigable()) {
+                popupPage.SetKeyboardSelection(i);
+                popupPage.UpdateKeyboardSelection(true);
+                break;
+            }
+    }
+    // Only a drop-down the mouse opened is a bar menu the mouse moves on from.
+    if (bSelectFirst || bFromKeyTip) {
+        CVzToolControlBar::g_bMenuTracking = bWasTracking;
+    } else {
+        CVzToolControlBar::g_bMenuTracking = true;
+        pPage->SetPressedButton(nIndex);
+    }
     return nResult;
 }
 

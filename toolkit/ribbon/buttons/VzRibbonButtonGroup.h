@@ -54,6 +54,7 @@ public:
     virtual CRect GetContentRect() const;
     virtual void LayoutCaption();
     virtual void SetDropDownShown(bool bShown);
+    bool IsDropDownShown() const { return (m_nFlags & kDropDownShown) != 0; }
     virtual CRect GetCaptionTextRect() const { return m_rcCaptionText; }
     // The last layout found the caption wider than the content and the page kept the group narrow.
     bool IsCaptionWider() const { return (m_nFlags2 & kCaptionWider) != 0; }

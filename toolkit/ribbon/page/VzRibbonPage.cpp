@@ -486,10 +486,36 @@ void CVzRibbonPage::CloseRibbonPopups()
     if ((!IsPopupPage() || IsTabPagePopup()) && pPopup && pPopup->IsAlive() &&
         !(pPopup->GetTrackFlags() & CVzPopupMenuWnd::TPMX_CLOSING))
         pPopup->PostMessage(WM_CLOSE);
+    // A minimised ribbon's dropped-down page goes too, unless a group is open inside it.
+    auto* pTabPopup = m_hWndTabPagePopup && ::IsWindow(m_hWndTabPagePopup)
+                          ? DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CWnd::FromHandlePermanent(m_hWndTabPagePopup))
+                          : nullptr;
+    if (pTabPopup && !(pTabPopup->GetTrackFlags() & CVzPopupMenuWnd::TPMX_CLOSING)) {
+        const CVzRibbonPopupMenuWnd* pInner = pTabPopup->GetPage().GetGroupPopup();
+        if (!pInner || !pInner->IsAlive())
+            pTabPopup->PostMessage(WM_CLOSE);
+    }
     for (INT_PTR i = 0; i < m_arrGroups.GetSize(); ++i)
         m_arrGroups[i]->SetDropDownShown(false);
     if (m_hWnd)
         Invalidate();
+}
+
+void CVzRibbonPage::ResolvePoint(CPoint& point) const
+{
+    CVzMenuControlBar::ResolvePoint(point);
+    if (point.x == kNoLimit || point.y == kNoLimit || !m_hWnd || IsCaptionComposited())
+        return;
+    const CVzBarButton* pButton = GetButton(HitTestButton(point));
+    if (!pButton || !pButton->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonFile)))
+        return;
+    CPoint ptScreen = point;
+    ClientToScreen(&ptScreen);
+    const LPARAM lPoint = MAKELPARAM(ptScreen.x, ptScreen.y);
+    const HWND hWndTop = ::GetAncestor(m_hWnd, GA_ROOT);
+    if (::SendMessage(m_hWnd, WM_NCHITTEST, 0, lPoint) != HTCLIENT ||
+        (hWndTop && ::SendMessage(hWndTop, WM_NCHITTEST, 0, lPoint) != HTCLIENT))
+        point = CPoint(kNoLimit, kNoLimit);
 }
 
 // ---- Tips ----

@@ -145,6 +145,8 @@ public:
     virtual int GetBottomReservedHeight() const { return 0; }
     virtual void AdjustTabRowRect(CRect&) const {}
     virtual bool IsCaptionIntegrated() const { return false; }
+    // The frame draws the caption on the glass, the ribbon its parts over it.
+    virtual bool IsCaptionComposited() const { return false; }
     // A tab was clicked (its command delivered): a page expands.
     virtual void OnTabClicked(CVzRibbonButtonTabPage*);
 
@@ -184,6 +186,9 @@ public:
     bool IsArrowKeyTarget(const CVzBarButton* pButton, UINT nKey) const override;
     // A page in a pop-up keeps its buttons' hover while no button is hot.
     bool IsHostedInPopup() const override;
+    // A point over the file button counts only where the page and its top-level window both take it
+    // as client area (a frame's sizing edge over the button does not); off the glass only.
+    void ResolvePoint(CPoint& point) const override;
     // Menus closed: the open group pop-up closes (unless it is already closing) and every group's
     // drop-down ends.
     void CloseRibbonPopups() override;

@@ -131,7 +131,8 @@ LRESULT CVzRibbonPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lP
             pGroup->SetDropDownShown(true);
         break;
     case WM_DESTROY:
-        ReleaseOwnerGroup();
+        if (IsGroupPopup())
+            EndGroupDropDown();
         m_hookSpy.UnregisterSpy();
         g_CmdManager->ProfileWndRemove(m_hWnd);
         break;
@@ -172,13 +173,29 @@ void CVzRibbonPopupMenuWnd::ReleaseOwnerGroup()
     pGroup->ModifyStyle(0, CVzBarButton::kStylePressed);
     const CRect rcGroup = pGroup->GetRect();
     pPage->InvalidateRect(&rcGroup);
+    if (CVzToolControlBar::g_pTrackingMenuButton == pGroup)
+        CVzToolControlBar::g_pTrackingMenuButton = nullptr;
+}
+
+void CVzRibbonPopupMenuWnd::EndGroupDropDown()
+{
+    CVzRibbonPage* pPage = GetOwnerPage();
+    if (!pPage)
+        return;
+    // The group forgotten before (by DestroyWindow) leaves the whole page to repaint.
+    if (!GetLiveOwnerGroup())
+        pPage->Invalidate();
+    ReleaseOwnerGroup();
     if (pPage->IsKeyTipMode()) {
         pPage->HideKeyTips();
         pPage->LeaveKeyboardMode(true);
     }
-    if (CVzToolControlBar::g_pTrackingMenuButton == pGroup)
-        CVzToolControlBar::g_pTrackingMenuButton = nullptr;
+    // A group dropped down inside a minimised ribbon's page leaves that page's menu to its own closing:
+    // closed from here, amid this window's end, it took the frame's activation with it.
+    if (!pPage->IsPopupPage())
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
     CVzToolControlBar::stat_ReleasePressedButtons();
+    pPage->SendMessage(WM_CANCELMODE);
 }
 
 // ---- Input elsewhere (hook spy) ----

@@ -84,6 +84,10 @@ private:
     // The owner group ends its drop-down and pressed look, the owner page its key tips (the window is
     // ending); the pop-up forgets the group.
     void ReleaseOwnerGroup();
+    // A group pop-up's window ends: the owner page repaints (the group, or all of it once the group
+    // is forgotten), leaves its key tips, the open menus close, the bars' pressed buttons are released
+    // and the page cancels its mouse mode.
+    void EndGroupDropDown();
 
     CHookSpy m_hookSpy{*this};
     CVzRibbonPage m_page;
