@@ -212,8 +212,16 @@ void CVzBarButton::SetRect(const RECT& rect)
 CRect CVzBarButton::GetDropDownRect() const
 {
     CRect rc = m_rc;
-    const bool bHorz = !m_pBar || !m_pBar->IsDockedVertically() || !m_pBar->m_pDockSite;
-    const bool bRightToLeft = m_pBar && m_pBar->m_hWnd && (m_pBar->GetExStyle() & WS_EX_LAYOUTRTL);
+    const bool bHorz =
+        IsNoRotateVerticalLayout() || !m_pBar || !m_pBar->IsDockedVertically() || !m_pBar->m_pDockSite;
+    // A bar outside a dock bar is mirrored with the window it sits in; a ribbon page mirrors itself.
+    bool bRightToLeft = false;
+    if (m_pBar && m_pBar->m_hWnd && !IsOnRibbonPage()) {
+        bRightToLeft = (m_pBar->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+        if (!bRightToLeft && !m_pBar->m_pDockBar)
+            if (HWND hWndParent = ::GetParent(m_pBar->m_hWnd))
+                bRightToLeft = (::GetWindowLongPtr(hWndParent, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
+    }
     if (!bHorz)
         rc.top = std::max<LONG>(rc.top, rc.bottom - kDropDownArrowExtent);
     else if (bRightToLeft)
@@ -773,6 +781,12 @@ INT_PTR CVzBarButton::OnToolHitTest(CPoint point, TOOLINFO* pTI)
     if (IsSeparatedDropDown() && GetDropDownRect().PtInRect(point))
         m_nOptionFlags |= kOptArrowActive;
     const bool bArrowPart = (m_nOptionFlags & kOptArrowActive) != 0;
+    // The bar's tip follows the part it was asked for.
+    if (m_pBar) {
+        BYTE& nFlags = m_pBar->m_nNavigationFlags;
+        nFlags = bArrowPart ? BYTE(nFlags | CVzToolControlBar::kNavigateOverArrow)
+                            : BYTE(nFlags & ~CVzToolControlBar::kNavigateOverArrow);
+    }
     // A part with a rich screen tip names it by a marker: the bar shows the screen tip itself.
     if (const CVzCustomizeCmdTreeNode* pNode = GetCmdNode(true)) {
         const CVzCustomizeCmdScreenTip* pScreenTip = pNode->GetScreenTip(!bArrowPart);

@@ -676,8 +676,8 @@ bool CVzToolControlBar::ShowHotButtonTip(CPoint point)
 INT_PTR CVzToolControlBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
 {
     // A bar with the toolkit's tip window shows its tips there (on mouse moves), not in the framework's.
-    if (!IsScreenTipsEnabled() || g_bMenuTracking || CVzPopupMenuWnd::stat_IsTopMenuOpen() || m_bSuppressTips ||
-        GetBarTipWindow())
+    if (!IsScreenTipsEnabled() || g_bMenuTracking || CVzPopupMenuWnd::stat_IsTopMenuOpen() ||
+        m_bSuppressTips || GetBarTipWindow())
         return -1;
     const int nIndex = HitTestButton(point);
     if (CVzBarButton* pButton = GetButton(nIndex)) {

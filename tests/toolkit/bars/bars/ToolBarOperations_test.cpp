@@ -470,6 +470,28 @@ TEST_F(ToolBarOperationsTest, MovingOntoTheSeparateArrowOfTheHotButtonEntersItAn
             << step.point.x;
         EXPECT_EQ(arrowPartLit(), step.bOverArrow) << step.point.x;
     }
+    // Asking the button for its tip notes the part on the bar too.
+    for (const Step& step : {steps[1], steps[0]}) {
+        pButton->OnToolHitTest(step.point, nullptr);
+        EXPECT_EQ((m_pBar->m_nNavigationFlags & CVzToolControlBar::kNavigateOverArrow) != 0, step.bOverArrow)
+            << "tip at " << step.point.x;
+    }
+}
+
+TEST_F(ToolBarOperationsTest, TheArrowPartOfABarInAMirroredWindowIsAtTheButtonsLeft)
+{
+    CVzBarButton* pButton = m_pBar->GetButton(1);
+    pButton->SetSeparatedDropDown(true);
+    m_pBar->RecalcButtonLayout();
+    const CRect rcButton = pButton->GetRect();
+    ASSERT_FALSE(m_pBar->GetExStyle() & WS_EX_LAYOUTRTL);
+    for (const bool bMirrored : {false, true}) {
+        m_host.ModifyStyleEx(bMirrored ? 0 : WS_EX_LAYOUTRTL, bMirrored ? WS_EX_LAYOUTRTL : 0);
+        const CRect rcArrow = pButton->GetDropDownRect();
+        EXPECT_EQ(rcArrow.Width(), 11) << bMirrored;
+        EXPECT_EQ(bMirrored ? rcArrow.left : rcArrow.right, bMirrored ? rcButton.left : rcButton.right)
+            << "mirrored " << bMirrored;
+    }
 }
 
 // A theme that keeps the order of its button paints and its after-paint notices of the bar.
