@@ -10,7 +10,6 @@
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
-#include "toolkit/core/hooks/VzMouseCaptureSink.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
@@ -711,8 +710,7 @@ void CVzBarButton::OnHover(CPoint point, bool bEntering)
     // The bar holds the mouse while a button is hot, so that the move leaving the bar still reaches it;
     // a shown control keeps the mouse for itself.
     if (!(m_pCtrl && m_pCtrl->m_hWnd && m_pCtrl->IsWindowVisible()) && m_pBar->m_hWnd) {
-        CVzMouseCaptureSink sink;
-        sink.SetMouseCapture(m_pBar->m_hWnd);
+        m_pBar->SetMouseCapture(m_pBar->m_hWnd);
     }
 }
 

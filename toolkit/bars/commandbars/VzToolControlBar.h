@@ -21,9 +21,7 @@ class CVzPopupBaseWnd;
 class CVzPopupMenuWnd;
 class ToolbarChildPaintContext;
 
-class CVzToolControlBar : public CVzControlBar,
-                          public CVzCustomizeSite::ICustomizeDropTarget,
-                          public CVzCustomizeSite::ICustomizeDropSource
+class CVzToolControlBar : public CVzControlBar
 {
     DECLARE_DYNCREATE(CVzToolControlBar)
 public:

@@ -12,7 +12,6 @@
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
 #include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
 #include "toolkit/bars/controlbar/VzFloatingFrameForward.h"
-#include "toolkit/core/hooks/VzMouseCaptureSink.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 #include "toolkit/menus/window/VzPopupBaseWnd.h"
@@ -26,12 +25,6 @@ constexpr DWORD kPressedStyles =
     CVzBarButton::kStyleChecked | CVzBarButton::kStylePressed | CVzBarButton::kStyleIndeterminate;
 // Help hit-test answers.
 constexpr int kHelpNoContext = -2, kHelpDefault = -1;
-
-void CaptureMouse(CWnd& wnd)
-{
-    CVzMouseCaptureSink sink;
-    sink.SetMouseCapture(wnd.m_hWnd);
-}
 
 bool HoldsCapture(const CWnd& wnd)
 {
@@ -364,7 +357,7 @@ void CVzToolControlBar::OnLButtonDown(UINT nFlags, CPoint point)
         m_nHeldIndex = -1;
         return;
     }
-    CaptureMouse(*this);
+    SetMouseCapture(m_hWnd);
 }
 
 void CVzToolControlBar::OnLButtonUp(UINT nFlags, CPoint point)

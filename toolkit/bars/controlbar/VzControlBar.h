@@ -3,7 +3,8 @@
 // flashing, the bars context-menu protocol, command update with status prompts, and the dock-position
 // queries. Frames create bars through CreateBar and place them through WM_SIZEPARENT; every live bar is
 // listed in the process-wide array of all bars. Each bar is the animation site of the items it paints
-// (a tool bar's buttons): their state changes fade on the bar's timers.
+// (a tool bar's buttons): their state changes fade on the bar's timers. A bar takes the mouse through
+// its capture sink, and is a customize drag's source and target (the tool bar implements both).
 #pragma once
 
 #include "framework/include/afxext.h"
@@ -11,6 +12,8 @@
 #include "framework/include/afxtempl.h"
 
 #include "toolkit/core/animation/VzAnimationSite.h"
+#include "toolkit/core/hooks/VzMouseCaptureSink.h"
+#include "toolkit/menus/site/VzCustomizeDragDrop.h"
 
 class CVzBarNcAreaButton;
 class CVzCustomizeSite;
@@ -21,7 +24,11 @@ class CVzPopupMenuTipWnd;
 class CVzPopupMenuWnd;
 struct VzToolBarRectRecord;
 
-class CVzControlBar : public CControlBar, public CVzAnimationSite
+class CVzControlBar : public CControlBar,
+                      public CVzMouseCaptureSink,
+                      public ICustomizeDropTarget,
+                      public ICustomizeDropSource,
+                      public CVzAnimationSite
 {
     DECLARE_DYNCREATE(CVzControlBar)
 public:

@@ -40,10 +40,10 @@ bool IsStopMessage(UINT nMsg, BYTE nMode)
 }
 
 // A band of the docking frame's window inverted with the halftone brush: drawn twice, it is gone.
-void InvertBand(CFrameWnd* pFrame, const CRect& rcBand)
+void InvertBand(CVzControlBar& bar, CFrameWnd* pFrame, const CRect& rcBand, bool bErase)
 {
     if (pFrame && pFrame->m_hWnd)
-        VzTrackedArea::Invert(pFrame->m_hWnd, rcBand, VzTrackedArea::kWhole);
+        VzTrackedArea::Invert(&bar, pFrame->m_hWnd, rcBand, VzTrackedArea::kWhole, bErase);
 }
 
 CFrameWnd* TrackerFrame(const CVzControlBar& bar)
@@ -430,7 +430,7 @@ bool CVzControlBar::CanExpandForward()
 
 // ---- Trackers ----
 
-void CVzControlBar::DrawRowResizeTracker(bool)
+void CVzControlBar::DrawRowResizeTracker(bool bErase)
 {
     if (!m_pDockBar || !m_pDockBar->m_hWnd)
         return;
@@ -447,10 +447,10 @@ void CVzControlBar::DrawRowResizeTracker(bool)
         rcBand.left = m_nResizeAnchor - nHalf;
         rcBand.right = m_nResizeAnchor + nHalf;
     }
-    InvertBand(TrackerFrame(*this), rcBand);
+    InvertBand(*this, TrackerFrame(*this), rcBand, bErase);
 }
 
-void CVzControlBar::DrawInRowResizeTracker(bool)
+void CVzControlBar::DrawInRowResizeTracker(bool bErase)
 {
     CRect rcBand;
     GetWindowRect(rcBand);
@@ -464,7 +464,7 @@ void CVzControlBar::DrawInRowResizeTracker(bool)
         rcBand.top = m_nResizeAnchor - nHalf;
         rcBand.bottom = m_nResizeAnchor + nHalf;
     }
-    InvertBand(TrackerFrame(*this), rcBand);
+    InvertBand(*this, TrackerFrame(*this), rcBand, bErase);
 }
 
 // ---- Change broadcast ----

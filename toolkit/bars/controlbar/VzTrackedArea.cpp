@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/bars/controlbar/VzControlBar.h"
+
 namespace {
 // DCX_WINDOW | DCX_CACHE | DCX_CLIPSIBLINGS | DCX_LOCKWINDOWUPDATE.
 constexpr DWORD kTrackerDcFlags = 0x413;
@@ -38,9 +40,32 @@ void InvertTabFrame(HDC hDC, const CRect& rect, int cx, int cy, bool bTabAtRight
     InvertRect(hDC, CRect(rcTab.right - cx, rcTab.top, rcTab.right, rcTab.bottom));
     InvertRect(hDC, CRect(rcTab.left + cx, rcTab.bottom - cy, rcTab.right - cx, rcTab.bottom));
 }
+
+void InvertStyled(HDC hDC, const CRect& rect, int nStyle, bool bTabAtRight)
+{
+    HGDIOBJ hOldBrush = ::SelectObject(hDC, CDC::GetHalftoneBrush()->m_hObject);
+    const int cx = ::GetSystemMetrics(SM_CXFRAME), cy = ::GetSystemMetrics(SM_CYFRAME);
+    if (nStyle == VzTrackedArea::kFrame)
+        InvertFrame(hDC, rect, cx, cy);
+    else if (nStyle == VzTrackedArea::kTabFrame)
+        InvertTabFrame(hDC, rect, cx, cy, bTabAtRight);
+    else
+        InvertRect(hDC, rect);
+    ::SelectObject(hDC, hOldBrush);
+}
+
+// The frame offered the drawing: the bar's parent frame, or the frame above a floating mini frame.
+CFrameWnd* ReceivingFrame(CVzControlBar* pBar)
+{
+    CFrameWnd* pFrame = pBar && pBar->m_hWnd ? pBar->GetParentFrame() : nullptr;
+    if (pFrame && pFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)) && pFrame->GetParentFrame())
+        pFrame = pFrame->GetParentFrame();
+    return pFrame && pFrame->m_hWnd ? pFrame : nullptr;
+}
 } // namespace
 
-void VzTrackedArea::Invert(HWND hWnd, CRect rcScreen, int nStyle, bool bTabAtRight)
+void VzTrackedArea::Invert(CVzControlBar* pBar, HWND hWnd, CRect rcScreen, int nStyle, bool bErase,
+                           bool bTabAtRight)
 {
     if (rcScreen.IsRectEmpty())
         return;
@@ -53,15 +78,18 @@ void VzTrackedArea::Invert(HWND hWnd, CRect rcScreen, int nStyle, bool bTabAtRig
     if (!hDC)
         return;
     const DWORD dwOldLayout = ::SetLayout(hDC, 0);
-    HGDIOBJ hOldBrush = ::SelectObject(hDC, CDC::GetHalftoneBrush()->m_hObject);
-    const int cx = ::GetSystemMetrics(SM_CXFRAME), cy = ::GetSystemMetrics(SM_CYFRAME);
-    if (nStyle == kFrame)
-        InvertFrame(hDC, rcScreen, cx, cy);
-    else if (nStyle == kTabFrame)
-        InvertTabFrame(hDC, rcScreen, cx, cy, bTabAtRight);
-    else
-        InvertRect(hDC, rcScreen);
-    ::SelectObject(hDC, hOldBrush);
+    if (::RectVisible(hDC, rcScreen)) {
+        Record record;
+        record.m_pBar = pBar;
+        record.m_hDC = hDC;
+        record.m_nStyle = nStyle;
+        record.m_rcArea = rcScreen;
+        record.m_bErase = bErase;
+        if (CFrameWnd* pFrame = ReceivingFrame(pBar))
+            pFrame->SendMessage(CVzControlBar::g_nMsgDrawTrackedArea, WPARAM(&record), 0);
+        if (!(record.m_nFlags & Record::kDrawn))
+            InvertStyled(hDC, rcScreen, nStyle, bTabAtRight);
+    }
     if (dwOldLayout != GDI_ERROR)
         ::SetLayout(hDC, dwOldLayout);
     ::ReleaseDC(hWnd, hDC);

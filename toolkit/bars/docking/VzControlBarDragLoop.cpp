@@ -22,6 +22,9 @@ namespace {
 // The frame's timer that repaints it after a drag with markers; its procedure takes it, so the frame's
 // own timers never see this id, and no timer of the frames uses it.
 constexpr UINT_PTR kTimerRedrawAfterMarkers = 0x7A11;
+// The mouse messages the drag detection looks at: WM_MOUSEMOVE to WM_XBUTTONDBLCLK; a horizontal wheel
+// message is left queued.
+constexpr UINT kDetectedMouseFirst = WM_MOUSEMOVE, kDetectedMouseLast = WM_XBUTTONDBLCLK;
 
 void CALLBACK RedrawAfterMarkers(HWND hWnd, UINT, UINT_PTR nIDEvent, DWORD)
 {
@@ -587,7 +590,7 @@ bool CVzControlBar::stat_DragDetectLoop(CWnd* pWnd, int xScreen, int yScreen, UI
     ::SetCapture(hWnd);
     while (::IsWindow(hWnd)) {
         MSG msg = {};
-        if (!::PeekMessage(&msg, hWnd, WM_MOUSEFIRST, WM_MOUSELAST, PM_NOREMOVE) &&
+        if (!::PeekMessage(&msg, hWnd, kDetectedMouseFirst, kDetectedMouseLast, PM_NOREMOVE) &&
             !::PeekMessage(&msg, nullptr, WM_CANCELMODE, WM_CANCELMODE, PM_NOREMOVE) &&
             !::PeekMessage(&msg, nullptr, WM_ACTIVATEAPP, WM_ACTIVATEAPP, PM_NOREMOVE)) {
             VzModalLoop::WaitForMessage();

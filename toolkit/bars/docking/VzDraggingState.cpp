@@ -154,7 +154,7 @@ void CVzControlBar::InternalDraggingState_t::DrawFeedback(bool bErase) const
          (m_pTargetBar && m_pTargetBar->m_hWnd && ::IsChild(pSite->m_hWnd, m_pTargetBar->m_hWnd))))
         hWnd = pSite->m_hWnd;
     const bool bTabAtRight = pSite && (pSite->GetExStyle() & WS_EX_LAYOUTRTL);
-    VzTrackedArea::Invert(hWnd, rcOutline,
-                          m_nKind == kTabCaption ? VzTrackedArea::kTabFrame : VzTrackedArea::kFrame,
+    VzTrackedArea::Invert(pBar, hWnd, rcOutline,
+                          m_nKind == kTabCaption ? VzTrackedArea::kTabFrame : VzTrackedArea::kFrame, bErase,
                           bTabAtRight);
 }

@@ -87,6 +87,13 @@ LRESULT CBarsTestFrame::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
         m_events.push_back({pData->m_nEventType, pData->m_bAfterFilling, nCount});
         return m_bHandleFirstAnnouncement && !pData->m_bAfterFilling ? 1 : 0;
     }
+    if (nMsg == CVzControlBar::g_nMsgDrawTrackedArea) {
+        auto* pRecord = reinterpret_cast<VzTrackedArea::Record*>(wParam);
+        m_trackedAreas.push_back(*pRecord);
+        if (m_bDrawTrackedAreas)
+            pRecord->m_nFlags |= VzTrackedArea::Record::kDrawn;
+        return 0;
+    }
     if (nMsg == CVzPopupMenuWnd::g_nMsgItemCoveringNotification) {
         auto* pData = reinterpret_cast<CVzPopupMenuWnd::ItemCoveringNotificationData*>(wParam);
         if (pData && pData->m_pBarButton) {

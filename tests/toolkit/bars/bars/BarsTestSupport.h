@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/controlbar/VzTrackedArea.h"
 #include "toolkit/bars/docking/dynamic/VzDynamicBarSite.h"
 #include "tests/support/WindowTestHarness.h"
 
@@ -66,6 +67,9 @@ public:
     bool m_bSuppressButtonTips = false;
     // The dynamic bar site the frame hosts (the frame answers its find message), or null.
     CVzDynamicBarSite* m_pDynamicBarSite = nullptr;
+    // The tracked areas the bars offered the frame to draw; with m_bDrawTrackedAreas it takes them.
+    std::vector<VzTrackedArea::Record> m_trackedAreas;
+    bool m_bDrawTrackedAreas = false;
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 

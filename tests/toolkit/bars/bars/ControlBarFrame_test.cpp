@@ -452,6 +452,47 @@ TEST_F(ControlBarFrameTest, ABarKeepsTheFirstChangeCodeBegunUntilThatChangeEnds)
     }
 }
 
+// A bar that names a set help context and counts the cancel-mode messages it gets.
+class CHelpContextBar : public CStripBar
+{
+public:
+    CHelpContextBar() : CStripBar(10) {}
+    int GetHelpContextId(int, int) override { return m_nContext; }
+    int m_nContext = -1;
+    int m_nCancelModes = 0;
+
+protected:
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override
+    {
+        if (nMsg == WM_CANCELMODE)
+            ++m_nCancelModes;
+        return CStripBar::WindowProc(nMsg, wParam, lParam);
+    }
+};
+
+// The help hit test maps the bar's help context: -3 no help, -2 no context, -1 the default answer,
+// any other value a command's help; a bar holding the mouse lets it go first.
+TEST_F(ControlBarFrameTest, TheHelpHitTestMapsTheBarsHelpContext)
+{
+    auto* pBar = new CHelpContextBar;
+    ASSERT_TRUE(pBar->CreateBar(_T("Help"), m_pFrame, 0xE830, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    const struct {
+        int nContext;
+        LRESULT nAnswer;
+    } cases[] = {{-3, 0}, {-2, -1}, {-1, 0}, {0, 0x10000}, {57670, 0x10000 + 57670}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nContext);
+        pBar->m_nContext = c.nContext;
+        pBar->m_nCancelModes = 0;
+        EXPECT_EQ(pBar->SendMessage(WM_HELPHITTEST, 0, MAKELPARAM(4, 4)), c.nAnswer);
+        EXPECT_EQ(pBar->m_nCancelModes, 0);
+    }
+    pBar->SetCapture();
+    pBar->SendMessage(WM_HELPHITTEST, 0, MAKELPARAM(4, 4));
+    EXPECT_EQ(pBar->m_nCancelModes, 1);
+    ::ReleaseCapture();
+}
+
 TEST_F(ControlBarFrameTest, FrameThatFillsTheMenuItselfGetsNoToolkitItems)
 {
     CStripBar* pBar = AddBar(0xE820, CBRS_TOP, 20, _T("Standard"));

@@ -166,6 +166,87 @@ TEST_F(DockDraggingTest, TheOutlineDrawnTwiceIsGone)
     EXPECT_EQ(erased.pixels, before.pixels);
 }
 
+// The frame is offered each drawing of the outline, in the DC it would go into: a frame that draws it
+// itself leaves the screen to its own drawing.
+TEST_F(DockDraggingTest, TheFrameIsOfferedTheOutlineAndMayDrawItItself)
+{
+    const CRect rcClient = ClientOnScreen();
+    State state;
+    state.m_pDraggedBar = m_pBar;
+    state.SetEmpty(false);
+    state.ComputeForPoint(CPoint(rcClient.CenterPoint().x, rcClient.top + 8), false);
+    ASSERT_EQ(state.m_nKind, State::kNewRowTop);
+    for (const bool bFrameDraws : {true, false}) {
+        SCOPED_TRACE(bFrameDraws);
+        m_pFrame->m_trackedAreas.clear();
+        m_pFrame->m_bDrawTrackedAreas = bFrameDraws;
+        WindowTest::CCapture before, drawn;
+        ASSERT_TRUE(WindowTest::CaptureScreenRect(rcClient, before));
+        state.DrawFeedback(false);
+        WindowTest::WaitForQuietDisplay();
+        ASSERT_TRUE(WindowTest::CaptureScreenRect(rcClient, drawn));
+        state.DrawFeedback(true);
+        WindowTest::WaitForQuietDisplay();
+        EXPECT_EQ(drawn.pixels == before.pixels, bFrameDraws);
+        ASSERT_EQ(m_pFrame->m_trackedAreas.size(), 2u);
+        CRect rcWindow;
+        m_pFrame->GetWindowRect(rcWindow);
+        for (size_t i = 0; i < 2; ++i) {
+            const VzTrackedArea::Record& record = m_pFrame->m_trackedAreas[i];
+            EXPECT_EQ(record.m_pBar, m_pBar);
+            EXPECT_EQ(record.m_nStyle, VzTrackedArea::kFrame);
+            EXPECT_EQ(record.m_bErase, i == 1);
+            EXPECT_NE(record.m_hDC, nullptr);
+            // In the frame's window DC, whose origin is the window's corner.
+            EXPECT_EQ(record.m_rcArea, CRect(state.m_rcTrack - rcWindow.TopLeft()));
+        }
+    }
+    m_pFrame->m_bDrawTrackedAreas = false;
+}
+
+// The drag detection of other windows holds the mouse until a move leaves the drag rectangle (true),
+// or the stop message, WM_CANCELMODE or WM_ACTIVATEAPP comes (false, the message left queued); it
+// takes the mouse messages 0x200 to 0x20D only, the horizontal wheel stays queued.
+TEST_F(DockDraggingTest, TheDragDetectLoopEndsAtAMoveOutOfTheDragRectangleOrAStopMessage)
+{
+    const CPoint ptScreen = BarRect().CenterPoint();
+    WindowTest::SendMouse(ptScreen);
+    WindowTest::PumpUntilIdle();
+    CPoint ptClient = ptScreen;
+    m_pBar->ScreenToClient(&ptClient);
+    const int nOut = ::GetSystemMetrics(SM_CXDRAG) + 2;
+    struct Posted
+    {
+        UINT nMsg;
+        int dx;
+    };
+    const struct {
+        const char* name;
+        std::vector<Posted> posted;
+        bool bAnswer;
+        UINT nLeftQueued;
+    } cases[] = {
+        {"move out", {{WM_MOUSEMOVE, 0}, {WM_LBUTTONDOWN, 0}, {WM_MOUSEMOVE, nOut}}, true, 0},
+        {"stop message", {{WM_MOUSEMOVE, 1}, {WM_LBUTTONUP, 0}}, false, WM_LBUTTONUP},
+        {"cancel mode", {{WM_CANCELMODE, 0}}, false, WM_CANCELMODE},
+        {"activate app", {{WM_ACTIVATEAPP, 0}}, false, WM_ACTIVATEAPP},
+        {"horizontal wheel", {{0x20E, 0}, {WM_MOUSEMOVE, -nOut}}, true, 0x20E},
+    };
+    const HWND hBar = m_pBar->m_hWnd;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Posted& p : c.posted)
+            ASSERT_TRUE(::PostMessage(hBar, p.nMsg, 0, MAKELPARAM(ptClient.x + p.dx, ptClient.y)));
+        EXPECT_EQ(CVzControlBar::stat_DragDetectLoop(m_pBar, ptScreen.x, ptScreen.y, WM_LBUTTONUP), c.bAnswer);
+        EXPECT_NE(::GetCapture(), hBar);
+        MSG msg = {};
+        const bool bQueued = ::PeekMessage(&msg, hBar, 0, 0, PM_NOREMOVE) != FALSE;
+        EXPECT_EQ(bQueued ? msg.message : 0u, c.nLeftQueued);
+        while (::PeekMessage(&msg, hBar, 0, 0, PM_REMOVE)) {
+        }
+    }
+}
+
 TEST_F(DockDraggingTest, AClickOnTheCaptionStartsNoDrag)
 {
     const CRect rcBefore = BarRect();

@@ -785,6 +785,43 @@ TEST_F(ToolBarFrameTest, AHotButtonsBarHoldsTheMouseUntilItIsLeft)
     EXPECT_EQ(m_pBar->GetHotButton(), -1);
 }
 
+// A bar that records how it takes the mouse and then takes it as every bar does.
+class CCaptureRecordingBar : public CVzToolControlBar
+{
+public:
+    HWND SetMouseCapture(HWND hWnd) override
+    {
+        m_captured.push_back(hWnd);
+        return CVzToolControlBar::SetMouseCapture(hWnd);
+    }
+    std::vector<HWND> m_captured;
+};
+
+// A hot button and a held one make the bar take the mouse through its own capture sink, which a bar
+// class can change.
+TEST_F(ToolBarFrameTest, TheBarTakesTheMouseThroughItsOwnCaptureSink)
+{
+    m_pBar->ShowWindow(SW_HIDE);
+    auto* pBar = new CCaptureRecordingBar;
+    ASSERT_TRUE(pBar->CreateBar(nullptr, m_pFrame, IDR_BARS_TEST_TOOLBAR + 10, kAppToolBarStyle));
+    ASSERT_TRUE(pBar->LoadToolBar(IDR_BARS_TEST_TOOLBAR, kTransparent));
+    m_pFrame->RecalcLayout();
+    ShowFrame();
+    const CPoint pt = CenterOf(pBar->GetButtonRect(4));
+    CPoint ptScreen = pt;
+    pBar->ClientToScreen(&ptScreen);
+    ASSERT_TRUE(::SetCursorPos(ptScreen.x, ptScreen.y));
+    pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    ASSERT_EQ(pBar->GetHotButton(), 4);
+    EXPECT_EQ(pBar->m_captured, std::vector<HWND>{pBar->m_hWnd}) << "hot";
+    EXPECT_EQ(::GetCapture(), pBar->m_hWnd);
+    ::ReleaseCapture();
+    pBar->m_captured.clear();
+    pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(pBar->m_captured, std::vector<HWND>{pBar->m_hWnd}) << "held";
+    pBar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+}
+
 TEST_F(ToolBarFrameTest, ContentExpandMenuOffersThePanelsSubMenu)
 {
     ShowFrame();
