@@ -622,21 +622,31 @@ TEST_F(MenuCmdTreeNodesWindowTest, ASplitItemTakesTheCommandChosenFromItsDropDow
 TEST_F(MenuCmdTreeNodesWindowTest, AColourSplitItemsButtonPartIsOfferedToTheSite)
 {
     for (bool bAccept : {false, true}) {
-        m_pTree = std::make_unique<NODE>();
-        NODE* pTint = AddNode(*m_pTree, kCmdTint, NODE::kStyleColor | NODE::kStyleSplit, L"&Tint");
-        m_owner.m_pTree = m_pTree.get();
-        m_pSite->m_chosen.clear();
-        m_pSite->m_bAcceptChosen = bAccept;
-        CVzPopupMenuWnd* pMenu = OpenMenu();
-        ASSERT_NE(pMenu, nullptr);
-        ASSERT_TRUE(pMenu->ItemGetInfo(0).IsSplit());
-        CRect rcTint;
-        ASSERT_TRUE(pMenu->GetItemRect(0, rcTint, true));
-        pMenu->ClientToScreen(rcTint);
-        // The button part: the item's near end, away from the drop-down arrow.
-        MenuTest::Click({rcTint.left + rcTint.Height(), rcTint.CenterPoint().y});
-        EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << bAccept;
-        EXPECT_EQ(m_pSite->m_chosen, std::vector<NODE*>{pTint}) << bAccept;
+        for (bool bByKey : {false, true}) {
+            SCOPED_TRACE(bByKey ? "Enter" : "click");
+            m_pTree = std::make_unique<NODE>();
+            NODE* pTint = AddNode(*m_pTree, kCmdTint, NODE::kStyleColor | NODE::kStyleSplit, L"&Tint");
+            m_owner.m_pTree = m_pTree.get();
+            m_pSite->m_chosen.clear();
+            m_pSite->m_bAcceptChosen = bAccept;
+            CVzPopupMenuWnd* pMenu = OpenMenu();
+            ASSERT_NE(pMenu, nullptr);
+            ASSERT_TRUE(pMenu->ItemGetInfo(0).IsSplit());
+            if (bByKey) {
+                // Enter on the current item takes its button part, as a click there does.
+                SendKey(VK_DOWN);
+                ASSERT_EQ(pMenu->GetTrackedItem(), 0);
+                SendKey(VK_RETURN);
+            } else {
+                CRect rcTint;
+                ASSERT_TRUE(pMenu->GetItemRect(0, rcTint, true));
+                pMenu->ClientToScreen(rcTint);
+                // The button part: the item's near end, away from the drop-down arrow.
+                MenuTest::Click({rcTint.left + rcTint.Height(), rcTint.CenterPoint().y});
+            }
+            EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << bAccept;
+            EXPECT_EQ(m_pSite->m_chosen, std::vector<NODE*>{pTint}) << bAccept;
+        }
     }
 }
 

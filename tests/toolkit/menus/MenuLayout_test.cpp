@@ -410,6 +410,48 @@ TEST_F(MenuLayoutTest, AnExpandingMenuLeavesTheScreenWhileItTakesItsNewPlace)
         menu.ItemGetInfo(i).m_pCmdNode = nullptr;
 }
 
+// A menu with a shadow window stays on the screen while it grows, and its shadow window is drawn again
+// for the new size once the expansion has shown.
+TEST_F(MenuLayoutTest, AnExpandingMenuKeepsItsShadowWindowAndFitsItToTheNewSize)
+{
+    if (!CVzShadowCtrl().IsSupported())
+        GTEST_SKIP() << "no layered windows on this display";
+    const WindowTest::CScopedValue<bool> instant(CVzPopupMenuWnd::g_OptAnimateExpanding, false);
+    m_window.AddCommand(10, L"Often");
+    m_window.AddCommand(11, L"Rarely");
+    g_CmdManager->CmdGetPtr(m_window.Profile(), 10)->IncrementUsage();
+    CVzCustomizeCmdTreeNode often(10, 10), rarely(11, 11);
+    CHideNotingMenu menu;
+    MenuTest::MakeRoot(menu, m_window.Get());
+    ASSERT_TRUE(menu.ItemInsert(10));
+    ASSERT_TRUE(menu.ItemInsert(11));
+    menu.ItemGetInfo(0).m_pCmdNode = &often;
+    menu.ItemGetInfo(1).m_pCmdNode = &rarely;
+    menu.PrepareItems();
+    menu.SetTrackPoint({50, 50});
+    menu.CalcTrackPosition(false);
+    ASSERT_TRUE(menu.CreatePopupWindow(m_window.Get()));
+    menu.ShowWindow(SW_SHOWNA);
+    menu.CreateShadowWindow();
+    const HWND hWndShadow = menu.GetShadowWindow().GetSafeHwnd();
+    ASSERT_NE(hWndShadow, nullptr);
+    RECT rcBefore, rcAfter;
+    menu.GetWindowRect(&rcBefore);
+    menu.m_bHidden = false;
+    menu.ExpandMenu();
+    EXPECT_FALSE(menu.m_bHidden) << "the shadow window stays over the expansion";
+    EXPECT_TRUE(::IsWindow(hWndShadow)) << "kept while the menu grows downwards only";
+    menu.SendMessage(WM_TIMER, CVzPopupBaseWnd::kTimerAnimationStep);
+    ASSERT_TRUE(menu.IsAnimationIdle());
+    menu.GetWindowRect(&rcAfter);
+    EXPECT_GT(rcAfter.bottom - rcAfter.top, rcBefore.bottom - rcBefore.top);
+    MenuTest::ExpectShadowWindowAround(menu);
+    menu.DestroyWindow();
+    EXPECT_FALSE(::IsWindow(hWndShadow));
+    for (int i = 0; i < 2; ++i)
+        menu.ItemGetInfo(i).m_pCmdNode = nullptr;
+}
+
 namespace {
 
 // A theme with a tool-button minimum of 40 x 30 and a tear-off bar 12 high, named as given.

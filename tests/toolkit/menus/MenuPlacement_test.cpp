@@ -270,6 +270,8 @@ TEST_F(MenuPlacementTest, AJoinedRootMenuLeavesRoomForItsButtonsShadow)
 {
     // A root menu's window reaches the shadow's width beyond the button to the right and below; a
     // sub-menu joined below its item needs no room to the right.
+    // The room is for a painted shadow: a shadow window stands outside the menu's window.
+    const MenuTest::CNoLayeredWindows noLayered;
     const RECT rcWide = {100, 100, 500, 122}, rcLow = {100, 400, 160, 422};
     const struct
     {
@@ -332,9 +334,13 @@ TEST_F(MenuPlacementTest, GripperDragResizesTheWindow)
         SIZE change;
     } rows[] = {{CVzPopupMenuWnd::TPMX_RESIZABLE, {30, 20}},
                 {CVzPopupMenuWnd::TPMX_RESIZABLE | CVzPopupMenuWnd::TPMX_RESIZABLE_VERTICAL, {0, 20}}};
+    const bool bShadowWindow = CVzShadowCtrl().IsSupported();
     for (const auto& row : rows) {
         CVzPopupMenuWnd menu;
         const POINT ptStart = ShowResizable(menu, row.dwFlags);
+        // Where the system can, the shadow window is drawn again for every new size.
+        if (bShadowWindow)
+            menu.CreateShadowWindow();
         RECT rcBefore;
         menu.GetWindowRect(&rcBefore);
         menu.PostMessage(CVzPopupMenuWnd::kMsgStartResize, 0, MAKELPARAM(ptStart.x, ptStart.y));
@@ -348,6 +354,8 @@ TEST_F(MenuPlacementTest, GripperDragResizesTheWindow)
         EXPECT_EQ(rcAfter.bottom - rcAfter.top, rcBefore.bottom - rcBefore.top + row.change.cy)
             << row.dwFlags;
         EXPECT_FALSE(menu.IsResizing());
+        if (bShadowWindow)
+            MenuTest::ExpectShadowWindowAround(menu);
         menu.DestroyWindow();
     }
 }

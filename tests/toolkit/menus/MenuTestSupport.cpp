@@ -122,4 +122,24 @@ void WriteMenuPicture(CVzPopupMenuWnd* pMenu, CVzPopupMenuWnd* pSub, const char*
     EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
 }
 
+void ExpectShadowWindowAround(CVzPopupMenuWnd& menu)
+{
+    CVzShadowCtrl& shadow = menu.GetShadowWindow();
+    ASSERT_NE(shadow.GetSafeHwnd(), nullptr) << "the menu has a shadow window";
+    WCHAR szClass[64] = {};
+    ::GetClassNameW(shadow.m_hWnd, szClass, 64);
+    EXPECT_STREQ(szClass, CVzShadowCtrl::kClassName);
+    EXPECT_EQ(::GetWindow(shadow.m_hWnd, GW_OWNER), menu.m_hWnd);
+    EXPECT_TRUE(shadow.IsWindowVisible());
+    RECT rcMenu, rcShadow;
+    menu.GetWindowRect(&rcMenu);
+    shadow.GetWindowRect(&rcShadow);
+    const int e = shadow.m_rcExtents.right;
+    EXPECT_GT(e, 0);
+    EXPECT_EQ(rcShadow.left, rcMenu.left);
+    EXPECT_EQ(rcShadow.top, rcMenu.top);
+    EXPECT_EQ(rcShadow.right, rcMenu.right + e);
+    EXPECT_EQ(rcShadow.bottom, rcMenu.bottom + e);
+}
+
 } // namespace MenuTest

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
@@ -86,5 +88,17 @@ DWORD WINAPI TestClock();
 // Writes name under the build tree's tests/toolkit/menus: the screen around the menu and, when given,
 // its open sub-menu or drop-down, for a person to look at.
 void WriteMenuPicture(CVzPopupMenuWnd* pMenu, CVzPopupMenuWnd* pSub, const char* name);
+
+// While it lives the system seems to have no layered windows: pop-ups paint their shadows themselves
+// instead of showing the shadow window.
+class CNoLayeredWindows
+{
+    using UpdateProc = decltype(g_PaintManagerHolder.m_pfnUpdateLayeredWindow);
+    WindowTest::CScopedValue<UpdateProc> m_update{g_PaintManagerHolder.m_pfnUpdateLayeredWindow, nullptr};
+};
+
+// The shadow window stands behind its menu and reaches the built-in image's extent past its right and
+// bottom edges.
+void ExpectShadowWindowAround(CVzPopupMenuWnd& menu);
 
 } // namespace MenuTest

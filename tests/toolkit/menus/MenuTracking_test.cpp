@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "framework/include/AfxWindowsX.h"
@@ -463,7 +464,9 @@ TEST_F(MenuTrackingTest, AStandaloneMenuClosesWhenAnotherOpensUnlessItHostsAPage
 TEST_F(MenuTrackingTest, ARootMenuJoinedToItsButtonCastsTheButtonsShadowBesideTheButton)
 {
     // Joined below a button narrower than the menu: the button's shadow falls right of the button,
-    // where the window leaves room for it; further right lies the owner's background.
+    // where the window leaves room for it; further right lies the owner's background. The shadows are
+    // painted ones: the system has no layered windows for a shadow window.
+    const MenuTest::CNoLayeredWindows noLayered;
     auto* pMenu = new CVzPopupMenuWnd;
     ASSERT_TRUE(MenuTest::LoadTestMenuUnbound(*pMenu, m_owner.GetSafeHwnd()));
     const RECT rcButton = {kOwnerLeft + 40, kOwnerTop + 40, kOwnerLeft + 70, kOwnerTop + 64};
@@ -1050,4 +1053,106 @@ TEST_F(MenuTrackingTest, AMenuInTheButtonLayoutShowsRowsOfButtonsThatTheArrowsWa
     const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/menus/menu-button-layout.png");
     std::filesystem::create_directories(path.parent_path());
     EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+}
+
+// Where the system has layered windows and shadows are on, a shown menu casts its shadow through the
+// separate shadow window right behind it and leaves no room for a painted one; closing takes it away.
+TEST_F(MenuTrackingTest, AShownMenuCastsItsShadowThroughTheShadowWindowWhereTheSystemCan)
+{
+    if (!CVzShadowCtrl().IsSupported())
+        GTEST_SKIP() << "no layered windows on this display";
+    const struct
+    {
+        const char* name;
+        bool bShadows, bLayered, bShadowWindow;
+    } rows[] = {{"layered windows", true, true, true},
+                {"no layered windows", true, false, false},
+                {"shadows off", false, true, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        WindowTest::CScopedValue<bool> shadows(CVzPopupMenuWnd::g_OptShadows, row.bShadows);
+        std::optional<MenuTest::CNoLayeredWindows> noLayered;
+        if (!row.bLayered)
+            noLayered.emplace();
+        CVzPopupMenuWnd* pMenu = OpenMenu();
+        ASSERT_NE(pMenu, nullptr);
+        EXPECT_EQ(pMenu->HasShadowWindow(), row.bShadowWindow);
+        EXPECT_EQ(pMenu->UseShadowWindow(), row.bShadowWindow);
+        EXPECT_EQ(pMenu->GetShadowSize() > 0, row.bShadows && !row.bLayered) << "a painted shadow's room";
+        if (row.bShadowWindow) {
+            MenuTest::ExpectShadowWindowAround(*pMenu);
+            RECT rcClient, rcWindow;
+            pMenu->GetPopupClientRect(rcClient);
+            pMenu->GetWindowRect(&rcWindow);
+            EXPECT_EQ(rcClient.right, rcWindow.right - rcWindow.left) << "no strips for a painted shadow";
+            EXPECT_EQ(rcClient.bottom, rcWindow.bottom - rcWindow.top);
+            WindowTest::WaitForQuietDisplay();
+            MenuTest::WriteMenuPicture(pMenu, nullptr, "menu-shadow-window.png");
+        }
+        const HWND hWndShadow = pMenu->GetShadowWindow().GetSafeHwnd();
+        SendKey(VK_ESCAPE);
+        ExpectClosedWithout("Escape");
+        EXPECT_FALSE(hWndShadow && ::IsWindow(hWndShadow)) << "the shadow window goes with the menu";
+    }
+}
+
+// A fading menu keeps its shadow window until the last step, so that the shadow fades with it.
+TEST_F(MenuTrackingTest, AFadingMenuKeepsItsShadowWindowToTheEnd)
+{
+    if (!CVzShadowCtrl().IsSupported())
+        GTEST_SKIP() << "no layered windows on this display";
+    const int nOldStepTime = CVzPopupMenuWnd::g_FadeOutStepTime;
+    CVzPopupMenuWnd::g_FadeOutStepTime = kNeverMs;
+    // Opened by a sent message with no pump after it, so that the test runs the show animation's step.
+    m_owner.m_dwTrackFlags = CVzPopupMenuWnd::TPMX_BAR_OWNED;
+    m_owner.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_owner.GetSafeHwnd()),
+                        MAKELPARAM(kMenuAt.x, kMenuAt.y));
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+    CVzPopupMenuWnd::g_FadeOutStepTime = nOldStepTime;
+    ASSERT_NE(pMenu, nullptr);
+    const HWND hWndMenu = pMenu->GetSafeHwnd();
+    pMenu->SendMessage(WM_TIMER, CVzPopupBaseWnd::kTimerAnimationStep);
+    ASSERT_TRUE(pMenu->IsAnimationIdle());
+    const HWND hWndShadow = pMenu->GetShadowWindow().GetSafeHwnd();
+    ASSERT_NE(hWndShadow, nullptr);
+    SendKey(VK_DOWN);
+    SendKey(VK_RETURN);
+    ASSERT_TRUE(::IsWindow(hWndMenu)) << "the menu fades";
+    for (int nStep = 0; nStep < CVzPopupMenuWnd::g_FadeOutSteps; ++nStep) {
+        ::SendMessage(hWndMenu, WM_TIMER, CVzPopupMenuWnd::kTimerFadeOut, 0);
+        EXPECT_TRUE(::IsWindow(hWndShadow) && ::IsWindowVisible(hWndShadow)) << "step " << nStep;
+    }
+    ::SendMessage(hWndMenu, WM_TIMER, CVzPopupMenuWnd::kTimerFadeOut, 0);
+    EXPECT_FALSE(::IsWindow(hWndMenu));
+    EXPECT_FALSE(::IsWindow(hWndShadow));
+}
+
+// Emptying a menu for a rebuild closes its open sub-menu at once, also where menus fade out: a fade
+// started there would leave the menus marked fading for an object that is gone.
+TEST_F(MenuTrackingTest, ARebuildClosesAnOpenSubMenuWithoutAFade)
+{
+    // Opened by a sent message with no pump after it, so that the test runs the show animation's step.
+    m_owner.m_dwTrackFlags = CVzPopupMenuWnd::TPMX_BAR_OWNED;
+    m_owner.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_owner.GetSafeHwnd()),
+                        MAKELPARAM(kMenuAt.x, kMenuAt.y));
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+    ASSERT_NE(pMenu, nullptr);
+    pMenu->SendMessage(WM_TIMER, CVzPopupBaseWnd::kTimerAnimationStep);
+    ASSERT_TRUE(pMenu->IsAnimationIdle());
+    for (int i = 0; i < 4; ++i)
+        SendKey(VK_DOWN);
+    ASSERT_EQ(pMenu->GetTrackedItem(), kExport);
+    SendKey(VK_RIGHT);
+    CVzPopupMenuWnd* pSub = pMenu->ItemGetSubMenu(kExport);
+    ASSERT_NE(pSub, nullptr);
+    const HWND hWndSub = pSub->GetSafeHwnd();
+    ASSERT_NE(hWndSub, nullptr);
+    ASSERT_TRUE(pSub->IsFadeOutWanted()) << "a sub-menu of a bar-owned menu fades when it closes";
+    ASSERT_TRUE(pMenu->UpdateFromMenuHandle(nullptr, true, true));
+    EXPECT_FALSE(::IsWindow(hWndSub));
+    EXPECT_FALSE(pMenu->IsFading());
+    EXPECT_FALSE(CVzPopupMenuWnd::GetSite().IsFadingMenu(pMenu));
+    // Cancel mode closes a bar-owned menu without fading it.
+    pMenu->SendMessage(WM_CANCELMODE);
+    ExpectClosedWithout("cancel mode");
 }

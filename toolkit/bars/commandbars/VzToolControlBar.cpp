@@ -7,6 +7,8 @@
 
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
+#include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/site/VzMenuBarsLink.h"
 #include "toolkit/paint/VzPaintManager.h"
@@ -30,6 +32,17 @@ const UINT CVzToolControlBar::g_nMsgContinueTrackMenu =
     ::RegisterWindowMessage(_T("CVzToolControlBar::g_nMsgContinueTrackMenu"));
 
 namespace {
+bool IsMdiDocButtonAt(POINT ptScreen)
+{
+    auto* pBar = DYNAMIC_DOWNCAST(CVzMenuControlBar, CWnd::FromHandlePermanent(::WindowFromPoint(ptScreen)));
+    if (!pBar)
+        return false;
+    CPoint ptClient(ptScreen);
+    pBar->ScreenToClient(&ptClient);
+    const int nIndex = pBar->HitTestButton(ptClient);
+    return nIndex >= 0 && pBar->GetButton(nIndex)->IsKindOf(RUNTIME_CLASS(CVzBarMdiDocButton));
+}
+
 // The menus sit below the bars and reach them through the link, filled in as soon as tool bars exist.
 const bool g_bMenuBarsLinked = [] {
     CVzMenuBarsLink::pfnIsMenuTracking = [] { return CVzToolControlBar::g_bMenuTracking; };
@@ -37,6 +50,7 @@ const bool g_bMenuBarsLinked = [] {
     CVzMenuBarsLink::pfnReleasePressedButtons = &CVzToolControlBar::stat_ReleasePressedButtons;
     CVzMenuBarsLink::pfnIsMenuButtonAt = &CVzToolControlBar::stat_IsTrackingMenuButtonAt;
     CVzMenuBarsLink::pfnClearMenuButton = [] { CVzToolControlBar::g_pTrackingMenuButton = nullptr; };
+    CVzMenuBarsLink::pfnIsMdiDocButtonAt = &IsMdiDocButtonAt;
     return true;
 }();
 } // namespace

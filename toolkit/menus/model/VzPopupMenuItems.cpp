@@ -217,6 +217,8 @@ void CVzPopupMenuWnd::DestroyAllItems()
         if (!item.m_pSubMenu)
             continue;
         item.m_pSubMenu->SetCmdTarget(m_hWndCmdTarget);
+        // Emptied for a rebuild, an open sub-menu closes at once: a fade would outlive its object.
+        item.m_pSubMenu->m_nFadeOutSteps = -1;
         item.m_pSubMenu->DestroyAllItems();
         item.DestroySubMenu();
     }

@@ -292,6 +292,7 @@ LRESULT CVzPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         [[fallthrough]];
     case WM_NCDESTROY:
         m_nMenuState &= ~kStateSubMenuPending;
+        DestroyShadowWindow();
         m_shadowPopup.Destroy();
         m_shadowExclude.Destroy();
         break;

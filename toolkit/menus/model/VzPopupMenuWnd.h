@@ -266,6 +266,15 @@ public:
     bool IsLocked() const { return stat_IsMenuLocked(this); }
     static bool stat_IsMenuLocked(const CVzPopupMenuWnd* pMenu);
     void ReleaseVisuals();
+    // The separate shadow window: created for the shown window with the theme's shadow size (a kept one
+    // goes first), destroyed when the menu hides. HasShadowWindow: its window exists.
+    void CreateShadowWindow();
+    void DestroyShadowWindow();
+    bool HasShadowWindow() const { return m_shadowWnd.GetSafeHwnd() != nullptr; }
+    CVzShadowCtrl& GetShadowWindow() { return m_shadowWnd; }
+    // The shadows are computed again over what lies below now: up the chain of parents, each menu
+    // without a shadow window leaves the screen while the ones below repaint, then shows and paints.
+    void RefreshShadows();
     // Closes this level and its open sub-menus; with bKeepWindow the windows stay.
     virtual bool CloseMenuTree(bool bKeepWindow);
     virtual bool IsFadeOutWanted();

@@ -7,3 +7,4 @@ void (*CVzMenuBarsLink::pfnReleasePressedButtons)() = nullptr;
 bool (*CVzMenuBarsLink::pfnIsMenuButtonAt)(POINT) = nullptr;
 void (*CVzMenuBarsLink::pfnClearMenuButton)() = nullptr;
 bool (*CVzMenuBarsLink::pfnSuppressesMenuFade)(HWND) = nullptr;
+bool (*CVzMenuBarsLink::pfnIsMdiDocButtonAt)(POINT) = nullptr;

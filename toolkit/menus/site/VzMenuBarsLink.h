@@ -19,6 +19,8 @@ struct CVzMenuBarsLink
     static void (*pfnClearMenuButton)();
     // Whether the window is a bar that keeps the menus it is notified of from fading out.
     static bool (*pfnSuppressesMenuFade)(HWND hWnd);
+    // Whether the screen point is on a menu bar's document button (the maximised MDI child's icon).
+    static bool (*pfnIsMdiDocButtonAt)(POINT ptScreen);
 
     static bool IsMenuTracking() { return pfnIsMenuTracking && pfnIsMenuTracking(); }
     static void NotifyMenuTrackingEnded()
@@ -36,6 +38,7 @@ struct CVzMenuBarsLink
         return hWnd && pfnSuppressesMenuFade && pfnSuppressesMenuFade(hWnd);
     }
     static bool IsMenuButtonAt(POINT ptScreen) { return pfnIsMenuButtonAt && pfnIsMenuButtonAt(ptScreen); }
+    static bool IsMdiDocButtonAt(POINT ptScreen) { return pfnIsMdiDocButtonAt && pfnIsMdiDocButtonAt(ptScreen); }
     static void ClearMenuButton()
     {
         if (pfnClearMenuButton)

@@ -7,7 +7,6 @@
 
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/menus/window/VzPopupBaseWnd.h"
-#include "toolkit/menus/shadows/VzShadowCtrl.h"
 
 class CVzPopupMenuTipWnd : public CVzPopupBaseWnd
 {
@@ -106,5 +105,4 @@ protected:
     POINT m_ptAnchor = {};
     HWND m_hWndOwner = nullptr;
     int m_nPendingDelay = 0;
-    CVzShadowCtrl m_shadowWnd;
 };

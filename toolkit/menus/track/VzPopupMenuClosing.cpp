@@ -111,9 +111,12 @@ bool CVzPopupMenuWnd::CloseMenuTree(bool bKeepWindow)
     if (bKeepWindow)
         return true;
     const bool bFade = IsFadeOutWanted();
-    if (!bFade && m_hWnd)
+    if (!bFade && m_hWnd) {
+        if (HasShadowWindow() && m_shadowWnd.IsWindowVisible())
+            m_shadowWnd.ShowWindow(SW_HIDE);
         SetWindowPos(nullptr, 0, 0, 0, 0,
                      SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     if (!bCustomize) {
         HoverItem(-1);
         DestroyWindow();
@@ -240,6 +243,8 @@ void CVzPopupMenuWnd::OnFadeOutStep()
                 pMenu->EnableWindow(FALSE);
             }
             ::SetLayeredWindowAttributes(pMenu->m_hWnd, 0, nAlpha, LWA_ALPHA);
+            if (pMenu->HasShadowWindow() && pMenu->m_shadowWnd.IsWindowVisible())
+                pMenu->m_shadowWnd.Update(nAlpha);
         }
         CVzPaintManager::stat_PassPaintMessagesAll();
         ++m_nFadeStep;
@@ -254,6 +259,7 @@ void CVzPopupMenuWnd::OnFadeOutStep()
     for (CVzPopupMenuWnd* pMenu = this; pMenu; pMenu = pMenu->m_pParentMenu)
         chain.push_back(pMenu);
     for (CVzPopupMenuWnd* pMenu : chain) {
+        pMenu->DestroyShadowWindow();
         pMenu->m_bFading = false;
         pMenu->m_dwTrackFlags |= TPMX_CLOSING;
     }
@@ -277,10 +283,9 @@ bool CVzPopupMenuWnd::ExecuteItem(int nIndex)
 {
     if (!IsIndexValid(nIndex))
         return false;
-    if (!IsFadeOutWanted()) {
-        m_shadowPopup.Destroy();
-        m_shadowExclude.Destroy();
-    }
+    ShowItemKeyTips(false);
+    if (!IsFadeOutWanted())
+        DestroyShadowWindow();
     ITEM& item = m_arrItems[nIndex];
     NODE* pNode = item.m_pCmdNode;
     CVzMenuNodeSite* pSite = pNode ? GetCustomizeSite() : nullptr;
@@ -301,11 +306,10 @@ bool CVzPopupMenuWnd::ExecuteItem(int nIndex)
 bool CVzPopupMenuWnd::EndTracking(UINT nCmdId, HWND hWndTarget)
 {
     CVzPopupMenuSite& site = GetSite();
+    ShowItemKeyTips(false);
     const bool bFade = IsFadeOutWanted();
-    if (!bFade) {
-        m_shadowPopup.Destroy();
-        m_shadowExclude.Destroy();
-    }
+    if (!bFade)
+        DestroyShadowWindow();
     if (UINT* pnResult = site.GetCmdResultPtr())
         *pnResult = nCmdId;
     const bool bNoDelivery = (m_dwTrackFlags & TPMX_NO_DELIVERY) || (FindRootMenu() && (FindRootMenu()->m_dwTrackFlags & TPMX_NO_DELIVERY));

@@ -416,18 +416,28 @@ void CVzPopupMenuWnd::ExpandMenu()
     HideTips(false);
     if (!IsAlive() || GetSite().GetAnimatingMenu() || IsScreenTipShown())
         return;
+    // A shadow window stays over the expansion, so the menu need not leave the screen for it.
+    const bool bKeptShadowWindow = HasShadowWindow();
     m_nMenuState |= kStateExpanded;
     const SIZE sizeOld = GetContentSize();
     PrepareItems();
     CalcItemGeometry();
     const SIZE sizeNew = CalcPopupSize();
     if (sizeOld.cx != sizeNew.cx || sizeOld.cy != sizeNew.cy) {
-        // The menu leaves the screen while it takes its new place, so that what it covered is painted
-        // again and its new shadow darkens that instead of the menu's old picture.
+        // Without one the menu leaves the screen while it takes its new place, so that what it covered
+        // is painted again and its new bitmap shadow darkens that instead of the menu's old picture.
+        RECT rcOld;
+        GetWindowRect(&rcOld);
         ::SetWindowRgn(m_hWnd, nullptr, FALSE);
-        HideForNewPlace();
+        if (bKeptShadowWindow)
+            ReleaseVisuals();
+        else
+            HideForNewPlace();
         RECT rcWindow;
         CalcWindowRect(rcWindow);
+        // A menu that grows both upwards and downwards has its kept shadow in the wrong place meanwhile.
+        if (bKeptShadowWindow && rcWindow.top != rcOld.top && rcWindow.bottom != rcOld.bottom)
+            DestroyShadowWindow();
         if (m_hWindowRegion) {
             ::SetWindowRgn(m_hWnd, m_hWindowRegion, FALSE);
             m_hWindowRegion = nullptr;

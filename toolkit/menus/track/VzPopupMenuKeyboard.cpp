@@ -7,6 +7,7 @@
 
 #include "framework/include/afxpriv.h"
 
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
 #include "toolkit/menus/site/VzMenuBarsLink.h"
 #include "toolkit/menus/edit/VzPopupMenuInplaceEdit.h"
 #include "toolkit/menus/notify/VzPopupMenuNotifications.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using ITEM = CVzPopupMenuWnd::MENUITEMDATA;
+using NODE = CVzCustomizeCmdTreeNode;
 
 bool IsDown(int nVirtKey)
 {
@@ -92,6 +94,11 @@ bool CVzPopupMenuWnd::HandleKeyboard(UINT nVirtKey, UINT nRepCnt, UINT nFlags, b
                 return true;
         }
         const ITEM& item = m_arrItems[m_nCurrentIndex];
+        // A split colour or undo-redo item runs its button part; the arrow opens its drop-down.
+        const DWORD dwNodeStyle = item.IsSubMenu() && item.m_pCmdNode ? item.m_pCmdNode->GetStyle() : 0;
+        if ((dwNodeStyle & NODE::kStyleSplit) && (dwNodeStyle & (NODE::kStyleColor | NODE::kStyleUndoRedo)) &&
+            !item.IsInplaceEdit() && !item.HasToggleCallback())
+            return RunItem(m_nCurrentIndex);
         if (item.IsInplaceEdit() || item.HasToggleCallback() || item.IsExecutable()) {
             if (ActivateItem(m_nCurrentIndex, true))
                 return true;

@@ -314,6 +314,13 @@ bool CVzPopupMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& bPassOn
         bPassOn = true;
         return false;
     }
+    // The document button of a menu bar opens the child's system menu: the menus close and the press
+    // goes on to the button, unless that menu is the one open, which the press only closes.
+    if (!bRelease && CVzMenuBarsLink::IsMdiDocButtonAt(ptScreen) && !CVzMenuBarsLink::IsMenuButtonAt(ptScreen)) {
+        CloseMenuTree(false);
+        bPassOn = true;
+        return false;
+    }
     const bool bInside = hWndUnder == m_hWnd;
     if (bRelease && !bInside) {
         if (m_pMenuTipWnd && hWndUnder && hWndUnder == m_pMenuTipWnd->GetSafeHwnd())

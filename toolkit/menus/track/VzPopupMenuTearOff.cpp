@@ -165,22 +165,25 @@ bool CVzPopupMenuWnd::TEAROFFNOTIFICATON::IsNearTearOffBar(POINT ptScreen)
 
 void CVzPopupMenuWnd::TEAROFFNOTIFICATON::ShowMenuAgain(CVzControlBar& bar)
 {
-    if (::IsWindowVisible(m_hWndMenu))
-        return;
-    if (bar.IsVisible())
-        bar.m_pDockSite->ShowControlBar(&bar, FALSE, FALSE);
-    m_nState |= kStateSkipHookedInShadows;
-    CVzPaintManager::stat_PassPaintMessagesAll();
-    ::ShowWindow(m_hWndMenu, SW_SHOWNA);
-    // What lay under the parents' shadows has changed while the bar floated there.
-    for (CVzPopupMenuWnd* pParent = m_pMenu->GetParentMenu(); pParent; pParent = pParent->GetParentMenu()) {
-        pParent->m_shadowPopup.DropCachedShadow();
-        pParent->m_shadowExclude.DropCachedShadow();
-        if (pParent->GetSafeHwnd())
-            pParent->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    if (!::IsWindowVisible(m_hWndMenu)) {
+        if (bar.IsVisible())
+            bar.m_pDockSite->ShowControlBar(&bar, FALSE, FALSE);
+        m_nState |= kStateSkipHookedInShadows;
+        CVzPaintManager::stat_PassPaintMessagesAll();
+        ::ShowWindow(m_hWndMenu, SW_SHOWNA);
+        // What lay under the parents' shadows has changed while the bar floated there.
+        for (CVzPopupMenuWnd* pParent = m_pMenu->GetParentMenu(); pParent; pParent = pParent->GetParentMenu()) {
+            pParent->m_shadowPopup.DropCachedShadow();
+            pParent->m_shadowExclude.DropCachedShadow();
+            if (pParent->GetSafeHwnd())
+                pParent->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+        }
+        m_pMenu->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+        m_nState &= ~kStateSkipHookedInShadows;
     }
-    m_pMenu->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
-    m_nState &= ~kStateSkipHookedInShadows;
+    CVzShadowCtrl& shadow = m_pMenu->GetShadowWindow();
+    if (::IsWindow(m_hWndMenu) && shadow.GetSafeHwnd() && !shadow.IsWindowVisible())
+        shadow.ShowWindow(SW_SHOWNA);
 }
 
 void CVzPopupMenuWnd::TEAROFFNOTIFICATON::FloatBarAt(CVzControlBar& bar, POINT ptCursor)
@@ -203,13 +206,24 @@ void CVzPopupMenuWnd::TEAROFFNOTIFICATON::FloatBarAt(CVzControlBar& bar, POINT p
     if (!bar.IsInFixedMode() && !bar.IsFloating()) {
         bar.FloatControlBar(ptFrame.x, ptFrame.y, CBRS_ALIGN_TOP);
         CVzPaintManager::stat_PassPaintMessagesAll();
-        RefreshShadows();
+        m_pMenu->RefreshShadows();
     } else if (bNewShadows) {
         CVzPaintManager::stat_PassPaintMessagesAll();
-        RefreshShadows();
+        m_pMenu->RefreshShadows();
+    }
+    if (!::IsWindow(m_hWndMenu))
+        return;
+    // Each menu's shadow window stays right behind its menu while the floating bar moves over them.
+    for (CVzPopupMenuWnd* pMenu = m_pMenu; pMenu; pMenu = pMenu->GetParentMenu()) {
+        CVzShadowCtrl& shadow = pMenu->GetShadowWindow();
+        if (pMenu->GetSafeHwnd() && pMenu->IsWindowVisible() && shadow.GetSafeHwnd() && shadow.IsWindowVisible())
+            shadow.SetWindowPos(pMenu, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
     if (::IsWindowVisible(m_hWndMenu))
         ::ShowWindow(m_hWndMenu, SW_HIDE);
+    CVzShadowCtrl& shadow = m_pMenu->GetShadowWindow();
+    if (shadow.GetSafeHwnd() && shadow.IsWindowVisible())
+        shadow.ShowWindow(SW_HIDE);
     // A bar that stays docked (fixed mode) shows again where it is, in place of the hidden menu.
     if (bar.IsFloating()) {
         CFrameWnd* pFrame = bar.GetParentFrame();
@@ -319,7 +333,7 @@ bool CVzPopupMenuWnd::TEAROFFNOTIFICATON::OnHookKey()
 
 // ---- Watched window ----
 
-void CVzPopupMenuWnd::TEAROFFNOTIFICATON::RefreshShadows()
+void CVzPopupMenuWnd::TEAROFFNOTIFICATON::RepaintBitmapShadows()
 {
     for (CVzPopupMenuWnd* pMenu = m_pMenu; pMenu; pMenu = pMenu->GetParentMenu())
         if (pMenu->GetSafeHwnd() && pMenu->UseBitmapShadow())
@@ -349,6 +363,6 @@ bool CVzPopupMenuWnd::TEAROFFNOTIFICATON::OnHookWndMsg(LRESULT& lResult, HWND hW
     if (!bRefresh)
         return CVzHookSink::OnHookWndMsg(lResult, hWndHooked, nMessage, wParam, lParam);
     lResult = CallOriginalWndProcWithMessage(nMessage, wParam, lParam);
-    RefreshShadows();
+    RepaintBitmapShadows();
     return true;
 }

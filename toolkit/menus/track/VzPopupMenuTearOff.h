@@ -70,7 +70,7 @@ private:
     // The cursor away from the tear-off bar: the menu hides and the bar floats at the cursor.
     void FloatBarAt(CVzControlBar& bar, POINT ptCursor);
     // Lets the menus of the chain paint their bitmap shadows again over what is now beneath them.
-    void RefreshShadows();
+    void RepaintBitmapShadows();
     // Input met in the queue goes to the hook handlers; true when one took it.
     bool OnInputMessage(UINT message);
 };

@@ -9,7 +9,6 @@
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/menus/site/VzPopupMenuLiveList.h"
 #include "toolkit/menus/notify/VzPopupMenuNotifications.h"
-#include "toolkit/menus/shadows/VzShadowCtrl.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 
@@ -36,13 +35,6 @@ bool IsFrameInHelpMode(HWND hWnd)
         if (!pFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)))
             return pFrame->m_bHelpMode != FALSE;
     return false;
-}
-
-// Whether a shadow window can be shown now (layered windows and enough colours).
-bool CanUseShadowWindow()
-{
-    const CVzShadowCtrl probe;
-    return probe.IsSupported();
 }
 
 bool IsDroppedComboBox(HWND hWnd)
@@ -85,8 +77,9 @@ bool CVzPopupMenuWnd::TrackPopupMenuEx(DWORD dwTrackFlags, int x, int y, const R
         CVzMenuBarsLink::ReleasePressedButtons();
         break;
     }
-    // A resizable menu draws its bitmap shadow only beside a shadow window.
-    if ((dwTrackFlags & TPMX_RESIZABLE) && !CanUseShadowWindow())
+    // A resizable menu has a shadow only through the shadow window: a painted one would be computed
+    // again over the screen at every step of a resize.
+    if ((dwTrackFlags & TPMX_RESIZABLE) && !m_shadowWnd.IsSupported())
         dwTrackFlags |= TPMX_NO_SHADOW;
     bool bTipClosed = site.DestroyTipWnd();
     if (m_pMenuTipWnd && m_pMenuTipWnd->GetSafeHwnd() && m_pMenuTipWnd->IsWindowVisible()) {
@@ -331,6 +324,8 @@ void CVzPopupMenuWnd::OnAnimationFinished()
     Invalidate(FALSE);
     if (!IsCustomizeMode())
         TakeSiteCapture();
+    if (IsAlive() && UseShadowWindow())
+        CreateShadowWindow();
 }
 
 // ---- Capture and deactivation ----

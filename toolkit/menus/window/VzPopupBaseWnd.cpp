@@ -25,6 +25,8 @@ CVzPopupBaseWnd::~CVzPopupBaseWnd()
 {
     UnregisterBridge();
     FreeAnimationImages();
+    if (m_shadowWnd.GetSafeHwnd())
+        m_shadowWnd.DestroyWindow();
     if (m_hWnd)
         CWnd::DestroyWindow();
 }
@@ -46,6 +48,8 @@ void CVzPopupBaseWnd::SetDrawCallback(DrawExcludeAreaProc pfnDraw, LPARAM lCooki
 
 BOOL CVzPopupBaseWnd::DestroyWindow()
 {
+    if (m_shadowWnd.GetSafeHwnd())
+        m_shadowWnd.DestroyWindow();
     if (!m_hWnd || !::IsWindow(m_hWnd))
         return TRUE;
     return CWnd::DestroyWindow();
@@ -80,13 +84,12 @@ bool CVzPopupBaseWnd::IsCustomizeMode()
 
 bool CVzPopupBaseWnd::UseBitmapShadow()
 {
-    // The shadow window is not available here, so a shadowed pop-up always paints its own shadow.
-    return CVzPopupMenuWnd::g_OptShadows;
+    return CVzPopupMenuWnd::g_OptShadows && !m_shadowWnd.IsSupported();
 }
 
 bool CVzPopupBaseWnd::UseShadowWindow()
 {
-    return false;
+    return CVzPopupMenuWnd::g_OptShadows && m_shadowWnd.IsSupported();
 }
 
 int CVzPopupBaseWnd::GetShadowSize()

@@ -7,6 +7,7 @@
 #include "framework/include/afxwin.h"
 
 #include "toolkit/paint/VzPmHolderBridge.h"
+#include "toolkit/menus/shadows/VzShadowCtrl.h"
 #include "toolkit/menus/shadows/VzWndShadow.h"
 
 class CVzPopupBaseWnd : public CWnd, public CVzPmHolderBridge
@@ -160,6 +161,9 @@ protected:
     // The pop-up's bitmap shadow and, for a root menu drawn joined to its opener, the opener's; owners
     // drop them whenever the window moves or changes size.
     CVzWndShadow m_shadowPopup, m_shadowExclude;
+    // The separate layered shadow, used where the system has layered windows and enough colours; its
+    // window exists while the pop-up shows.
+    CVzShadowCtrl m_shadowWnd;
 
 private:
     bool CreateAnimationImages(CDC& dc, const RECT& rcClient);

@@ -133,6 +133,7 @@ void CVzPopupMenuWnd::TrackResize(int x0, int y0, bool bVerticalOnly)
         return;
     TakeSiteCapture();
     ShowItemKeyTips(false);
+    const bool bShadowWindow = HasShadowWindow();
     m_bResizing = true;
     const SIZE sizeStart = {m_rcClient.right - m_rcClient.left, m_rcClient.bottom - m_rcClient.top};
     RECT rcWindowStart;
@@ -142,9 +143,16 @@ void CVzPopupMenuWnd::TrackResize(int x0, int y0, bool bVerticalOnly)
     // the window first takes its new size less the strips, the windows below paint the strips' places,
     // and the shadow is computed over the screen there before the window takes them. False when a
     // message dispatched on the way closed the menu.
-    const auto resizeWindow = [this](int cx, int cy) {
+    const auto resizeWindow = [this, bShadowWindow](int cx, int cy) {
         constexpr UINT kFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW;
         const HWND hWndMenu = m_hWnd;
+        if (bShadowWindow) {
+            // The shadow window's picture fits one size of the menu: it is drawn again for the new one.
+            DestroyShadowWindow();
+            SetWindowPos(nullptr, 0, 0, cx, cy, kFlags);
+            CreateShadowWindow();
+            return true;
+        }
         const int s = GetShadowSize();
         if (s > 0 && cx > s && cy > s) {
             SetWindowPos(nullptr, 0, 0, cx - s, cy - s, kFlags);

@@ -28,6 +28,8 @@ struct StepState
     bool bBarVisible;
     bool bBarFloating;
     CPoint ptFrame;
+    // The menu's shadow window shows (where the system has layered windows for one).
+    bool bShadowVisible;
 };
 
 // The menus' command target: names the bar at the start and walks the cursor along a script, one real
@@ -85,9 +87,12 @@ private:
         CRect rcFrame(0, 0, 0, 0);
         if (m_pBar->IsFloating())
             m_pBar->GetParentFrame()->GetWindowRect(rcFrame);
+        auto* pMenu = DYNAMIC_DOWNCAST(CVzPopupMenuWnd, CWnd::FromHandlePermanent(m_hWndMenu));
+        const HWND hWndShadow = pMenu ? pMenu->GetShadowWindow().GetSafeHwnd() : nullptr;
         // The bar's window as the user sees it: a floating one shows only with its frame.
         m_states.push_back({pt, ::IsWindowVisible(m_hWndMenu) != FALSE, ::IsWindowVisible(m_hWndBar) != FALSE,
-                            m_pBar->IsFloating(), rcFrame.TopLeft()});
+                            m_pBar->IsFloating(), rcFrame.TopLeft(),
+                            hWndShadow && ::IsWindowVisible(hWndShadow)});
         m_bSeenPending = false;
         if (m_nNext < m_script.size()) {
             m_ptPending = m_script[m_nNext++];
@@ -203,6 +208,7 @@ TEST_F(MenuTearOffTest, TheBarFollowsTheCursorAwayFromTheMenuAndStaysWhereDroppe
         {"back near the tear-off bar", ptNearBar, true, false, true},
         {"away again", ptFurther, false, true, true},
     };
+    const bool bShadowWindow = CVzShadowCtrl().IsSupported() && CVzPopupMenuWnd::g_OptShadows;
     ASSERT_FALSE(m_owner.m_bTimedOut) << "the cursor did not reach scripted point " << m_owner.m_states.size()
                                       << " within a minute; the drag was released there";
     ASSERT_EQ(m_owner.m_states.size(), std::size(expected));
@@ -215,6 +221,9 @@ TEST_F(MenuTearOffTest, TheBarFollowsTheCursorAwayFromTheMenuAndStaysWhereDroppe
         EXPECT_EQ(s.bBarFloating, e.bBarFloating) << e.pszWhere;
         if (e.bBarVisible && e.bBarFloating) {
             EXPECT_EQ(s.ptFrame, e.ptCursor - kOffset) << e.pszWhere;
+        }
+        if (bShadowWindow) {
+            EXPECT_EQ(s.bShadowVisible, e.bMenuVisible) << e.pszWhere << ": the shadow window goes with the menu";
         }
     }
 

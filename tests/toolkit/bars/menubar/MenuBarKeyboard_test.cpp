@@ -8,6 +8,7 @@
 #include "toolkit/bars/commandbars/VzBarCheckBoxButton.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "tests/support/ScopedValue.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace menubartest {
 namespace {
@@ -282,10 +283,12 @@ TEST_F(MenuBarTest, AltSpaceOpensTheFramesSystemMenuBelowTheCaption)
     }
 }
 
-// A right-to-left window's system menu keeps clear of the point by its shadow's width; without a
-// shadow it starts at the point.
+// A right-to-left window's system menu keeps clear of the point by its painted shadow's width (a
+// system without layered windows); without a shadow it starts at the point.
 TEST_F(MenuBarTest, RightToLeftSystemMenuMovesAsideByItsShadow)
 {
+    using UpdateProc = decltype(g_PaintManagerHolder.m_pfnUpdateLayeredWindow);
+    const WindowTest::CScopedValue<UpdateProc> noLayered(g_PaintManagerHolder.m_pfnUpdateLayeredWindow, nullptr);
     m_pFrame->ModifyStyleEx(0, WS_EX_LAYOUTRTL);
     const bool bOldShadows = CVzPopupMenuWnd::g_OptShadows;
     CRect rcFrame;
