@@ -102,8 +102,10 @@ TEST_F(ControlMenuTearOff, TheBarStandsAboveTheControlAndShowsItsCursorAndTip)
     EXPECT_TRUE(::EqualRect(&pTip->GetTarget(), &rcBar));
     EXPECT_TRUE(WritePicture(rcMenu, "control_menu_tear_off_bar"));
 
-    // Onto the menu's frame beside the list, away from the bar and the control.
-    MoveTo({rcList.right + 1, rcList.bottom - 2});
+    // Onto the menu's frame beside the list, away from the bar and the control (the first column right
+    // of the list: a menu whose shadow is a window of its own has no shadow strips to its right).
+    ASSERT_GT(rcMenu.right, rcList.right);
+    MoveTo({rcList.right, rcList.bottom - 2});
     EXPECT_TRUE(CursorIs(IDC_ARROW));
     Keys({VK_ESCAPE});
     EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
