@@ -37,6 +37,13 @@ SIZE CVzPopupControlMenuWnd::CalcPopupSize()
             m_sizeControl.cy + m.top + m.bottom + s};
 }
 
+bool CVzPopupControlMenuWnd::GetFileMenuPanel(RECT& rcPanel, SIZE& sizeMin)
+{
+    rcPanel = {};
+    sizeMin = {};
+    return false;
+}
+
 void CVzPopupControlMenuWnd::AdjustResizeLimits()
 {
     // A resize changes the menu's client area and its control by the same amounts, so the control's

@@ -45,6 +45,9 @@ public:
     // A hosted list that goes without having ended asks its menu to drop the owner's hooks; the base
     // menu keeps them.
     virtual void OnHostedListReset() {}
+    // A file-style root menu with a panel beside its items: the panel's screen rectangle, and the
+    // smallest size of the sub-menus that open over it (0 x 0 when none); false without a panel.
+    virtual bool GetFileMenuPanel(RECT& rcPanel, SIZE& sizeMin);
 
     SIZE m_sizeControl = kDefaultControlSize;
     SIZE m_sizeMinControl = {-1, -1};

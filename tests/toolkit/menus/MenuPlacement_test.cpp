@@ -3,6 +3,7 @@
 // inside its limits.
 #include "tests/toolkit/menus/MenuTestSupport.h"
 #include "tests/support/WindowTestHarness.h"
+#include "toolkit/pickers/VzPopupControlMenuWnd.h"
 
 using MenuTest::CProfileWindow;
 
@@ -443,4 +444,70 @@ TEST_F(MenuPlacementTest, GripperDragEndsWhenAnotherWindowTakesTheCapture)
     ::ReleaseCapture();
     menu.DestroyWindow();
     ::DestroyWindow(hTaker);
+}
+
+namespace {
+
+// A file menu whose panel beside the items stands at a fixed place.
+class CPanelFileMenu : public CVzPopupControlMenuWnd
+{
+public:
+    bool GetFileMenuPanel(RECT& rcPanel, SIZE& sizeMin) override
+    {
+        rcPanel = m_rcPanel;
+        sizeMin = m_sizeMin;
+        return !::IsRectEmpty(&m_rcPanel);
+    }
+    RECT m_rcPanel = {};
+    SIZE m_sizeMin = {};
+};
+
+} // namespace
+
+// A sub-menu of a file menu covers the panel beside the file menu's items, at least the file menu's
+// minimum size, less the shadow's width; without file-menu style or a panel it is placed as any other.
+TEST_F(MenuPlacementTest, AFileMenusSubMenuCoversThePanelBesideItsItems)
+{
+    const RECT rcPanel = {300, 100, 650, 430};
+    const struct
+    {
+        const char* pszCase;
+        DWORD dwRootFlags;
+        RECT rcPanel;
+        SIZE sizeMin;
+        bool bOnPanel;
+        SIZE sizeWindow;
+    } rows[] = {{"the panel", CVzPopupMenuWnd::TPMX_FILE_MENU, rcPanel, {0, 0}, true, {350, 330}},
+                {"a wider minimum", CVzPopupMenuWnd::TPMX_FILE_MENU, rcPanel, {400, 200}, true, {400, 330}},
+                {"no panel", CVzPopupMenuWnd::TPMX_FILE_MENU, {}, {0, 0}, false, {}},
+                {"no file-menu style", 0, rcPanel, {0, 0}, false, {}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        CPanelFileMenu root;
+        MenuTest::MakeRoot(root, m_window.Get());
+        root.SetTrackFlags(row.dwRootFlags);
+        root.m_rcPanel = row.rcPanel;
+        root.m_sizeMin = row.sizeMin;
+        CPlacedMenu sub;
+        Fill(sub, 3);
+        sub.SetParentMenu(&root);
+        sub.SetTrackPoint({40, 40});
+        sub.CalcTrackPosition(false);
+        const int s = sub.GetShadowSize();
+        RECT rc;
+        sub.CalcWindowRect(rc);
+        if (row.bOnPanel) {
+            EXPECT_EQ(rc.left, row.rcPanel.left);
+            EXPECT_EQ(rc.top, row.rcPanel.top);
+            EXPECT_EQ(rc.right - rc.left, row.sizeWindow.cx - s);
+            EXPECT_EQ(rc.bottom - rc.top, row.sizeWindow.cy - s);
+            const SIZE size = sub.CalcPopupSize();
+            EXPECT_GE(size.cx, row.sizeMin.cx - s);
+            EXPECT_GE(size.cy, row.sizeMin.cy - s);
+        } else {
+            EXPECT_EQ(rc.left, 40) << "placed at its track point";
+            EXPECT_EQ(rc.top, 40);
+        }
+        sub.SetParentMenu(nullptr);
+    }
 }

@@ -759,6 +759,12 @@ TEST_F(RibbonBar, FileMenuListsTheCommandsThenOptionsAndExit)
     RECT rcItem;
     ASSERT_TRUE(pMenu->GetItemRect(1, rcItem));
     EXPECT_GE(rcOptions.top, rcItem.bottom);
+    // The gallery beside the items is the panel its sub-menus open over.
+    RECT rcPanel, rcGallery;
+    SIZE sizeMin;
+    ASSERT_TRUE(pMenu->GetFileMenuPanel(rcPanel, sizeMin));
+    pMenu->GetGalleryWnd().GetWindowRect(&rcGallery);
+    EXPECT_TRUE(::EqualRect(&rcPanel, &rcGallery));
     WritePicture("file_menu_office2007");
     // Exit asks the frame to close.
     CRect rcScreen(rcExit);

@@ -4,6 +4,7 @@
 // Sections: preparing the items, sizes and margins, special areas, item rectangles, caption.
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/menus/layout/VzPopupMenuFileButtons.h"
+#include "toolkit/menus/window/VzFileMenuPanel.h"
 
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
@@ -137,6 +138,11 @@ SIZE CVzPopupMenuWnd::CalcPopupSize()
     // A file menu of a few short items would otherwise place its bottom buttons past its left edge.
     if (const int nButtons = VzPopupMenuFileButtons::GetRequiredWidth(*this))
         cx = std::max(cx, s + nButtons);
+    RECT rcPanel;
+    SIZE sizeMin;
+    VzFileMenuPanel::Query(*this, rcPanel, sizeMin);
+    cx = std::max(cx, int(sizeMin.cx) - s);
+    cy = std::max(cy, int(sizeMin.cy) - s);
     return {cx, cy};
 }
 

@@ -4,6 +4,7 @@
 //
 // Sections: track position, monitor, window rectangle, combined look.
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/menus/window/VzFileMenuPanel.h"
 
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintRecords.h"
@@ -162,6 +163,16 @@ void CVzPopupMenuWnd::CalcWindowRect(RECT& rcWindow)
         }
         if (IsRightToLeft() && (nAlign == kAlignBelow || nAlign == kAlignAbove) && bHasExclude)
             ::OffsetRect(&f, ex.right + s - f.right, 0);
+
+        // A sub-menu of a file menu covers the panel beside the file menu's items.
+        RECT rcPanel;
+        SIZE sizeMin;
+        if (VzFileMenuPanel::Query(*this, rcPanel, sizeMin)) {
+            rcWindow = {rcPanel.left, rcPanel.top, rcPanel.left + std::max(Width(rcPanel), int(sizeMin.cx)) - s,
+                        rcPanel.top + std::max(Height(rcPanel), int(sizeMin.cy)) - s};
+            m_rcClient = {0, 0, Width(rcWindow) - s, Height(rcWindow) - s};
+            return;
+        }
 
         // Overflow: a sub-menu's last item lines up with the opening item, sub-menus flip sides.
         if (f.bottom > m.bottom) {

@@ -119,6 +119,16 @@ void CVzRibbonGalleryPopupMenuWnd::GetControlRect(RECT& rect)
     }
 }
 
+bool CVzRibbonGalleryPopupMenuWnd::GetFileMenuPanel(RECT& rcPanel, SIZE& sizeMin)
+{
+    rcPanel = {};
+    sizeMin = {std::max<LONG>(0, m_sizeMinControl.cx), std::max<LONG>(0, m_sizeMinControl.cy)};
+    if (!IsGalleryBeside() || !m_wndGallery.GetSafeHwnd())
+        return false;
+    m_wndGallery.GetWindowRect(&rcPanel);
+    return true;
+}
+
 void CVzRibbonGalleryPopupMenuWnd::OnResizeDelta(int cxChange, int cyChange)
 {
     CVzPopupControlMenuWnd::OnResizeDelta(cxChange, cyChange);

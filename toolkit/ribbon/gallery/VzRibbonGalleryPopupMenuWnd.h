@@ -36,6 +36,8 @@ public:
     // ---- Control menu ----
     HWND CreateControl(const RECT& rect) override;
     void GetControlRect(RECT& rect) override;
+    // The file menu's panel is its gallery beside the items; its sub-menus are at least the minimum size.
+    bool GetFileMenuPanel(RECT& rcPanel, SIZE& sizeMin) override;
     SIZE CalcPopupSize() override;
     // The menu's borders with the gallery's room at the top (or at the right beside the items).
     void ApplyBorderMetrics(RECT& rcMargins) override;

@@ -345,6 +345,27 @@ TEST_F(MdiMenuBarTest, AChildsMenuReplacesTheFramesAndItsWindowMenuListsTheChild
     Settle();
 }
 
+// A press on the document button closes the menus; when the open menu is the child's system menu, which
+// that button opened, the press does not open it again.
+TEST_F(MdiMenuBarTest, APressOnTheDocumentButtonClosesItsOwnSystemMenuForGood)
+{
+    CMDIChildWnd* pChild = CreateChild(WS_OVERLAPPEDWINDOW);
+    pChild->MDIMaximize();
+    Settle();
+    ASSERT_EQ(m_pBar->GetButtonCount(), 6);
+    const CPoint ptDoc = ButtonCentre(*m_pBar, 0);
+    SendMouse(ptDoc);
+    SendMouse(ptDoc, MOUSEEVENTF_LEFTDOWN);
+    SendMouse(ptDoc, MOUSEEVENTF_LEFTUP);
+    Settle();
+    ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << "the press opens the child's system menu";
+    EXPECT_TRUE(m_pBar->IsSystemMenuTracked());
+    SendMouse(ptDoc, MOUSEEVENTF_LEFTDOWN);
+    SendMouse(ptDoc, MOUSEEVENTF_LEFTUP);
+    Settle();
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << "the second press closes it";
+}
+
 TEST_F(MdiMenuBarTest, DoubleClickOnTheDocumentButtonClosesTheChild)
 {
     CMDIChildWnd* pChild = CreateChild(WS_OVERLAPPEDWINDOW);
