@@ -202,6 +202,13 @@ public:
     virtual COLORREF GetItemPreviewTextColor(CVzReportGridItem* pItem, CVzGridCell* pPreview);
 
     // ---- Persistence (VzReportGridWndState.cpp) ----
+    // A column named outside memory. Pairs order by category, then name, each by UTF-16 code units.
+    struct StringPair_t
+    {
+        CString strCategory, strName;
+        bool operator<(const StringPair_t& other) const;
+        bool operator==(const StringPair_t& other) const;
+    };
     virtual bool ReportStateSerialize(CArchive& ar, bool bWithAlignment, bool bWithSortOrder, bool bThrow,
                                       bool* pbChanged);
     virtual bool ColumnsSerialize(CArchive& ar, bool bRedraw, bool bThrow);
@@ -243,7 +250,7 @@ public:
     bool EnsureRowVisible(int nRow, bool bRedraw) override;
     // Skipped while a regroup runs: the rows are half built.
     void UpdateScrollBars() override;
-    // A header press: the column decides the new sort order.
+    // Does nothing: the rows' order comes only from regrouping.
     bool SortData(bool bColumns, const CVzGridDataSortOrder& order, bool bAdd, bool bInvert, bool bRedraw) override;
     bool OnBaseGridBeginEdit(int nShownColumn, int nShownRow, int nColumn, int nRow, int nColumnType, int nRowType,
                              const CRect& rcExtra, const CRect& rcCell, const CRect& rcEditor, bool bRestart,

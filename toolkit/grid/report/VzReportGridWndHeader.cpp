@@ -7,21 +7,9 @@
 
 // ---- Header presses ----
 
-bool CVzReportGridWnd::SortData(bool bColumns, const CVzGridDataSortOrder& order, bool, bool, bool)
+bool CVzReportGridWnd::SortData(bool, const CVzGridDataSortOrder&, bool, bool, bool)
 {
-    // The grid core sorts by its own order after a header press; here the pressed column decides.
-    if (bColumns || order.GetCount() != 1)
-        return true;
-    auto* pColumn = GetReportDataProvider()->GetActiveColumnAt(order.GetAt(0).m_nIndex);
-    if (!pColumn)
-        return true;
-    GridHitInfo hit;
-    hit.m_nCellColumn = order.GetAt(0).m_nIndex;
-    hit.m_nCellRow = 0;
-    hit.m_dwWhereFlags = kAreaTop;
-    const UINT nKeys = (::GetKeyState(VK_SHIFT) < 0 ? CVzReportGridColumn::kKeyShift : 0) |
-                       (::GetKeyState(VK_CONTROL) < 0 ? CVzReportGridColumn::kKeyControl : 0);
-    pColumn->OnHeaderPressEnd(*this, hit, 1, nKeys, true, false);
+    // The rows' order comes only from regrouping; header presses are answered by the columns.
     return true;
 }
 

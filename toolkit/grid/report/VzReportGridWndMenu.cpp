@@ -323,7 +323,7 @@ void CVzReportGridWnd::OnRemoveColumn()
             ActivateOne(pColumn, true, -1);
         }
         order.RemoveAt(nPosition);
-        Regroup(false);
+        Regroup(true);
     }
     ColumnActivateByObject(pColumn, false, -1, true);
 }
@@ -344,7 +344,8 @@ void CVzReportGridWnd::OnAlignCommand(UINT nId)
 void CVzReportGridWnd::OnUpdateAlignCommand(CCmdUI* pCmdUI)
 {
     CVzReportGridColumn* pColumn = m_pContextColumn;
-    const bool bEnabled = ColumnIsRegistered(pColumn) && pColumn->IsAlignmentChangeable();
-    pCmdUI->Enable(bEnabled);
-    pCmdUI->SetCheck(bEnabled && (pColumn->GetStyle() & kAlignTextMask) == AlignmentOf(pCmdUI->m_nID));
+    const bool bRegistered = ColumnIsRegistered(pColumn);
+    // A fixed alignment is still shown: the item is disabled, its mark stays.
+    pCmdUI->Enable(bRegistered && pColumn->IsAlignmentChangeable());
+    pCmdUI->SetCheck(bRegistered && (pColumn->GetStyle() & kAlignTextMask) == AlignmentOf(pCmdUI->m_nID));
 }

@@ -56,14 +56,30 @@ ULONGLONG WeightBits(double dWeight)
     return bits;
 }
 
-// (category, name) in UTF-16 code-unit order, category first.
-bool KeyLess(CVzReportGridColumn* pFirst, CVzReportGridColumn* pSecond)
+// The registered columns' keys, each inserted at its binary-search position so the array stays sorted.
+std::vector<CVzReportGridWnd::StringPair_t> SortedKeys(const std::vector<CVzReportGridColumn*>& columns)
 {
-    const int nCategory = std::wcscmp(pFirst->GetCategoryName(), pSecond->GetCategoryName());
-    return nCategory != 0 ? nCategory < 0 : std::wcscmp(pFirst->GetColumnName(), pSecond->GetColumnName()) < 0;
+    std::vector<CVzReportGridWnd::StringPair_t> keys;
+    keys.reserve(columns.size());
+    for (CVzReportGridColumn* pColumn : columns) {
+        CVzReportGridWnd::StringPair_t key{pColumn->GetCategoryName(), pColumn->GetColumnName()};
+        keys.insert(std::upper_bound(keys.begin(), keys.end(), key), key);
+    }
+    return keys;
 }
 
 } // namespace
+
+bool CVzReportGridWnd::StringPair_t::operator<(const StringPair_t& other) const
+{
+    const int nCategory = std::wcscmp(strCategory, other.strCategory);
+    return nCategory != 0 ? nCategory < 0 : std::wcscmp(strName, other.strName) < 0;
+}
+
+bool CVzReportGridWnd::StringPair_t::operator==(const StringPair_t& other) const
+{
+    return std::wcscmp(strCategory, other.strCategory) == 0 && std::wcscmp(strName, other.strName) == 0;
+}
 
 // ---- Report state ----
 
@@ -218,32 +234,35 @@ bool CVzReportGridWnd::ReportStateSerialize(CArchive& ar, bool bWithAlignment, b
 bool CVzReportGridWnd::ColumnsSerialize(CArchive& ar, bool bRedraw, bool bThrow)
 {
     try {
-        std::vector<CVzReportGridColumn*> keys = m_registered;
-        std::sort(keys.begin(), keys.end(), KeyLess);
+        const std::vector<StringPair_t> keys = SortedKeys(m_registered);
+        // Each column is found by its key, in key order.
+        std::vector<CVzReportGridColumn*> columns;
+        for (const StringPair_t& key : keys)
+            columns.push_back(ColumnFind(key.strName, key.strCategory));
         if (ar.IsStoring()) {
             ar << DWORD(0) << DWORD(keys.size());
-            for (CVzReportGridColumn* pColumn : keys)
-                ar << pColumn->GetCategoryName() << pColumn->GetColumnName();
-            for (CVzReportGridColumn* pColumn : keys)
+            for (const StringPair_t& key : keys)
+                ar << key.strCategory << key.strName;
+            for (CVzReportGridColumn* pColumn : columns)
                 pColumn->SerializeFilterState(ar);
             return true;
         }
         if (ReadWord(ar) != 0 || ReadWord(ar) != keys.size())
             AfxThrowUserException();
-        for (CVzReportGridColumn* pColumn : keys) {
-            CString strCategory, strName;
-            ar >> strCategory >> strName;
-            if (strCategory != pColumn->GetCategoryName() || strName != pColumn->GetColumnName())
+        for (const StringPair_t& key : keys) {
+            StringPair_t read;
+            ar >> read.strCategory >> read.strName;
+            if (!(read == key))
                 AfxThrowUserException();
         }
         // Every filter is read into a blank filter first: a stream cut short changes no column.
         std::vector<std::unique_ptr<CVzGridCellHeaderFilter>> loaded;
-        for (CVzReportGridColumn* pColumn : keys) {
+        for (CVzReportGridColumn* pColumn : columns) {
             loaded.push_back(std::make_unique<CVzGridCellHeaderFilter>(pColumn->GetDataProvider()));
             loaded.back()->SerializeFilterState(ar);
         }
-        for (size_t i = 0; i < keys.size(); ++i)
-            keys[i]->TakeFilterState(*loaded[i]);
+        for (size_t i = 0; i < columns.size(); ++i)
+            columns[i]->TakeFilterState(*loaded[i]);
         ApplyRowFilters(0, true, bRedraw);
         RedrawAfterReportChange(bRedraw);
         return true;

@@ -156,6 +156,26 @@ TEST_F(ReportColumnsTest, HeaderPresses)
     EXPECT_FALSE(Column(L"City")->OnHeaderPressEnd(Grid(), hit, 1, 0, true, true)); // a drag is the grid's
 }
 
+TEST_F(ReportColumnsTest, TheGridsOwnRowSortDoesNothingAndSucceeds)
+{
+    MakeGrid();
+    AddRecords({{L"Norway", L"Oslo", L"Bo"}, {L"Chile", L"Lima", L"Al"}, {L"Peru", L"Cusco", L"Cy"}});
+    ASSERT_TRUE(Grid().SetSortOrder(Order({L"-Name"}, 0), false, false));
+    const std::wstring rows = Rows();
+    ASSERT_EQ(rows, L"Cy|Bo|Al");
+    // A one-entry order on a shown column, the form a header press hands over, and a two-entry one.
+    CVzGridDataSortOrder byCountry;
+    byCountry.Add(0, true);
+    CVzGridDataSortOrder byCityAndName;
+    byCityAndName.Add(1, true);
+    byCityAndName.Add(2, true);
+    for (const CVzGridDataSortOrder* pOrder : {&byCountry, &byCityAndName}) {
+        EXPECT_TRUE(Grid().SortData(false, *pOrder, false, true, true));
+        EXPECT_EQ(OrderText(), L"-Name/0");
+        EXPECT_EQ(Rows(), rows);
+    }
+}
+
 TEST_F(ReportColumnsTest, SharedHeaderImageIsExact)
 {
     MakeGrid();

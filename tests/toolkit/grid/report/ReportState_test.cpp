@@ -258,4 +258,45 @@ TEST_F(ReportStateTest, ColumnFiltersLoadOnlyIntoTheSameColumns)
     EXPECT_TRUE(Column(L"City")->GetCondition(CVzGridCellHeaderFilter::kContains).IsEmpty());
 }
 
+TEST_F(ReportStateTest, ColumnKeysOrderByCategoryThenNameInCodeUnits)
+{
+    using Pair = CVzReportGridWnd::StringPair_t;
+    const struct
+    {
+        Pair first, second;
+        bool bLess;
+    } cases[] = {
+        {{L"A", L"z"}, {L"B", L"a"}, true},         // category first
+        {{L"P", L"City"}, {L"P", L"Country"}, true}, // then name
+        {{L"", L"Z"}, {L"", L"b"}, true},            // code units: capitals before small letters
+        {{L"", L"\u00E9"}, {L"", L"f"}, false},      // no collation: e-acute stands after f
+        {{L"P", L"N"}, {L"P", L"N"}, false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(cases[i].first < cases[i].second, cases[i].bLess) << i;
+        EXPECT_EQ(cases[i].first == cases[i].second, !cases[i].bLess && !(cases[i].second < cases[i].first)) << i;
+    }
+    // The filter stream lists every registered column by those keys.
+    MakeGrid();
+    Grid().ColumnRegister(L"b", L"", false, false);
+    Grid().ColumnRegister(L"Z", L"", false, false);
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ASSERT_TRUE(Grid().ColumnsSerialize(ar, false, false));
+    }
+    file.SeekToBegin();
+    CArchive ar(&file, CArchive::load);
+    DWORD dwReserved = 1, nCount = 0;
+    ar >> dwReserved >> nCount;
+    EXPECT_EQ(dwReserved, 0u);
+    std::wstring keys;
+    for (DWORD i = 0; i < nCount; ++i) {
+        CString strCategory, strName;
+        ar >> strCategory >> strName;
+        keys += std::wstring(strCategory) + L"/" + std::wstring(strName) + L";";
+    }
+    EXPECT_EQ(keys, L"/Z;/b;Person/Name;Place/City;Place/Country;");
+}
+
 } // namespace

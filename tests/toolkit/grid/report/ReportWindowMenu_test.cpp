@@ -165,6 +165,35 @@ TEST_F(ReportMenuTest, CommandsActOnTheContextColumn)
     EXPECT_EQ(OrderText(), L"/0");
 }
 
+TEST_F(ReportMenuTest, AlignmentItemsMarkTheColumnsAlignmentWhetherOrNotItMayChange)
+{
+    class CStateCmdUI : public CCmdUI
+    {
+    public:
+        void Enable(BOOL bOn) override { m_nEnabled = bOn ? 1 : 0; }
+        void SetCheck(int nCheck) override { m_nChecked = nCheck; }
+        int m_nEnabled = -1, m_nChecked = -1;
+    };
+    ASSERT_NE(RightClickHeader(L"Name"), nullptr);
+    CloseMenu();
+    Grid().ColumnSetTextAlignH(Column(L"Name"), 2, false);
+    const UINT ids[] = {ID_VZ_REPORT_ALIGN_LEFT, ID_VZ_REPORT_ALIGN_CENTER, ID_VZ_REPORT_ALIGN_RIGHT,
+                        ID_VZ_REPORT_ALIGN_BY_TYPE};
+    for (const bool bChangeable : {true, false}) {
+        Column(L"Name")->SetAlignmentChangeable(bChangeable);
+        for (const UINT nId : ids) {
+            CStateCmdUI state;
+            state.m_nID = nId;
+            ASSERT_TRUE(Grid().OnCmdMsg(nId, int(CN_UPDATE_COMMAND_UI), &state, nullptr)) << nId;
+            EXPECT_EQ(state.m_nEnabled, bChangeable ? 1 : 0) << nId;
+            EXPECT_EQ(state.m_nChecked, nId == ID_VZ_REPORT_ALIGN_RIGHT ? 1 : 0) << nId << " " << bChangeable;
+        }
+    }
+    // A fixed alignment is not changed by the command.
+    Command(ID_VZ_REPORT_ALIGN_LEFT);
+    EXPECT_EQ(Column(L"Name")->GetStyle() & 0x3, 2u);
+}
+
 TEST_F(ReportMenuTest, BestFitSizesTheColumnToItsWidestCellWithinItsLimits)
 {
     CVzReportGridColumn* pName = Column(L"Name");
