@@ -330,7 +330,9 @@ bool CVzMenuControlBar::NavigateBetweenMenus(bool bNext)
     const int nCurrent = m_nPressedIndex;
     const bool bFixed = IsInFixedMode();
     const bool bWithChild = IsMdiFrame() && GetActiveMdiChild(nullptr) && IsMdiDocButtonsAllowed();
-    if (nCurrent < 0) {
+    // Print preview keeps an open menu where it is and opens no child's system menu.
+    const bool bPreview = IsInPrintPreview();
+    if (nCurrent < 0 && !bPreview) {
         // A system menu is open (or nothing is).
         if (!IsSystemMenuTracked())
             return true;
@@ -350,12 +352,14 @@ bool CVzMenuControlBar::NavigateBetweenMenus(bool bNext)
     } else if (!bNext && !bFixed && nCurrent == 0 && IsMdiDocButtonsAllowed()) {
         if (IsCustomizeMode())
             return true;
-        if (bWithChild && TrackChildSystemMenu(nullptr, true))
+        if (bWithChild && !bPreview && TrackChildSystemMenu(nullptr, true))
             return true;
         if (TrackFrameSystemMenu(nullptr, true))
             return true;
         if (m_nOptionsA & kOptFrameSysMenu)
             return false;
     }
+    if (bPreview)
+        return true;
     return OpenNeighbourMenu(nCurrent, NextMenuButton(nCurrent, bNext));
 }

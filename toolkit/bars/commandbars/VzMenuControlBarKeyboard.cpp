@@ -253,7 +253,7 @@ bool CVzMenuControlBar::TranslateKeyMessage(MSG* pMsg)
     const bool bMinus = nKey == VK_SUBTRACT || nKey == VK_OEM_MINUS;
     if (!IsInFixedMode() && bAlt && (nKey == VK_SPACE || (IsMdiFrame() && bMinus)))
         return HandleSystemMenuKey(nKey, nMessage, bRelease);
-    if (!IsCustomizeMode() && IsDropDownOpen())
+    if (!IsCustomizeMode() && (IsInPrintPreview() || IsDropDownOpen()))
         return false;
     if (!bAlt) {
         if (!IsKeyboardMode())
@@ -270,7 +270,8 @@ bool CVzMenuControlBar::HandleLoneAlt(bool bRelease)
 {
     if (IsCustomizeMode())
         return true;
-    if (IsDropDownOpen())
+    // Print preview and a dropped list keep Alt for themselves.
+    if (IsInPrintPreview() || IsDropDownOpen())
         return false;
     if (IsKeyboardMode()) {
         if (bRelease)

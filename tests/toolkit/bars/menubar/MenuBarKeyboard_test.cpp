@@ -1,8 +1,11 @@
 // The menu bar from the keyboard: the frame's menu taken over, a lone Alt selecting the bar, arrows,
 // Escape, mnemonics with Alt and in keyboard mode, Alt+keypad codes, moving between open menus and on
 // to the frame's system menu, Alt+Space; a check box button under the keyboard selection looks hot; the
-// frame's timers of the bar's animations; the context-help key over a tool bar.
+// frame's timers of the bar's animations; the context-help key over a tool bar; print preview keeps
+// the keys from the bar.
 #include "tests/toolkit/bars/menubar/MenuBarTestSupport.h"
+
+#include "framework/include/frame/AfxPrintPreview.h"
 
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzBarCheckBoxButton.h"
@@ -252,6 +255,61 @@ TEST_F(MenuBarTest, ArrowsInAnOpenMenuMoveAlongTheBarAndOnToTheSystemMenu)
     Settle();
     EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
     EXPECT_FALSE(m_pBar->IsSystemMenuTracked());
+}
+
+// A print preview shown in the frame.
+class CTestPreviewView : public CPreviewView
+{
+public:
+    CTestPreviewView() = default;
+};
+
+TEST_F(MenuBarTest, PrintPreviewKeepsAltAndMnemonicsAndAMenusArrowsFromTheBar)
+{
+    auto* pPreview = new CTestPreviewView; // deletes itself with its window
+    ASSERT_TRUE(pPreview->Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 80), m_pFrame,
+                                 AFX_IDW_PANE_FIRST));
+    m_pFrame->SetActiveView(pPreview, FALSE);
+    ASSERT_TRUE(m_pBar->IsInPrintPreview());
+    // The keys are handed to the bar's translation directly: passed on for real, a lone Alt would run
+    // the window's own menu loop.
+    const LPARAM lAltDown = LPARAM(KF_ALTDOWN) << 16;
+    const struct
+    {
+        const char* pszName;
+        UINT nMessage;
+        WPARAM nKey;
+    } keys[] = {{"Alt down", WM_SYSKEYDOWN, VK_MENU},
+                {"Alt up", WM_SYSKEYUP, VK_MENU},
+                {"Alt+E", WM_SYSKEYDOWN, 'E'}};
+    for (const auto& key : keys) {
+        MSG msg = {m_hWndFrame, key.nMessage, key.nKey, lAltDown, 0, {0, 0}};
+        EXPECT_FALSE(m_pBar->TranslateMenuMessage(&msg)) << key.pszName << " is passed on";
+        Settle();
+        EXPECT_FALSE(m_pBar->IsKeyboardMode()) << key.pszName;
+        EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << key.pszName;
+    }
+    // A menu opened by a click stays on its button when Left or Right reaches its edge.
+    const CPoint ptEdit = ButtonCentre(*m_pBar, 1);
+    SendMouse(ptEdit);
+    SendMouse(ptEdit, MOUSEEVENTF_LEFTDOWN);
+    SendMouse(ptEdit, MOUSEEVENTF_LEFTUP);
+    Settle();
+    ASSERT_EQ(m_pBar->GetPressedButton(), 1);
+    for (WORD nKey : {VK_RIGHT, VK_LEFT}) {
+        Tap(nKey);
+        Settle();
+        EXPECT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << nKey;
+        EXPECT_EQ(m_pBar->GetPressedButton(), 1) << nKey;
+    }
+    Tap(VK_ESCAPE);
+    Settle();
+    m_pFrame->SetActiveView(nullptr, FALSE);
+    pPreview->DestroyWindow();
+    ASSERT_FALSE(m_pBar->IsInPrintPreview());
+    TapAlt();
+    Settle();
+    EXPECT_TRUE(m_pBar->IsKeyboardMode()) << "a lone Alt after the preview";
 }
 
 TEST_F(MenuBarTest, AltSpaceOpensTheFramesSystemMenuBelowTheCaption)
