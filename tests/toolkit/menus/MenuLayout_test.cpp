@@ -501,6 +501,44 @@ TEST_F(MenuLayoutTest, ToolButtonItemsTakeTheThemesMinimum)
     }
 }
 
+namespace {
+
+// A theme whose tool-bar buttons are 5 x 40 pixels larger.
+class CButtonExtraTheme : public CVzPaintManager
+{
+public:
+    SIZE GetToolbarButtonExtraSize(SIZE& size, CObject*, LPARAM) override
+    {
+        size = {5, 40};
+        return size;
+    }
+};
+
+} // namespace
+
+// A menu item is at least as high as the theme's tool-bar button extra size; its width is its own.
+TEST_F(MenuLayoutTest, ItemsAreAtLeastTheThemesButtonExtraHigh)
+{
+    CVzPaintManager base;
+    CButtonExtraTheme theme;
+    for (const bool bToolButton : {false, true}) {
+        SCOPED_TRACE(bToolButton ? "tool button" : "command item");
+        ITEM plain(&m_menu), themed(&m_menu);
+        for (ITEM* pItem : {&plain, &themed}) {
+            pItem->m_nCmdId = 10;
+            pItem->m_sText = L"Open";
+            pItem->m_nFlagsC |= ITEM::kC_Unbound;
+            if (bToolButton)
+                pItem->m_nFlagsA |= ITEM::kA_ToolButton;
+        }
+        plain.MeasureItem(&base);
+        themed.MeasureItem(&theme);
+        ASSERT_LT(plain.m_nMeasuredHeight, 40);
+        EXPECT_EQ(themed.m_nMeasuredHeight, 40);
+        EXPECT_EQ(themed.m_nMeasuredWidth, plain.m_nMeasuredWidth);
+    }
+}
+
 // The tear-off bar is as high as the theme says, and the items start below it.
 TEST_F(MenuLayoutTest, TheTearOffBarTakesTheThemesHeight)
 {

@@ -370,10 +370,19 @@ CSize CVzBarButton::CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz)
         m_size = CSize(rcCtrl.Width(), std::max<int>(rcCtrl.Height(), sizeDefault.cy));
         return m_size;
     }
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    // The theme may enlarge a measured button: its extra size adds along the bar and is a minimum across.
+    const auto withThemeExtra = [&](CSize sizeButton) {
+        SIZE sizeExtra = {};
+        if (pPM)
+            pPM->GetToolbarButtonExtraSize(sizeExtra, this);
+        m_size = bHorz ? CSize(sizeButton.cx + sizeExtra.cx, std::max<LONG>(sizeButton.cy, sizeExtra.cy))
+                       : CSize(std::max<LONG>(sizeButton.cx, sizeExtra.cx), sizeButton.cy + sizeExtra.cy);
+        return m_size;
+    };
     if (IsSeparator()) {
         (bHorz ? size.cx : size.cy) = kSeparatorExtent;
-        m_size = size;
-        return size;
+        return withThemeExtra(size);
     }
     if (!GetCmdItem() && !IsKindOf(RUNTIME_CLASS(CVzBarContentExpandButton))) {
         m_size = size;
@@ -420,10 +429,14 @@ CSize CVzBarButton::CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz)
                          : CSize(rcContent.top + rcContent.bottom, rcContent.left + rcContent.right);
     size.cx = std::max(size.cx, sizeContent.cx);
     size.cy = std::max(size.cy, sizeContent.cy);
+    if (pPM) {
+        SIZE sizeAdjusted = size;
+        pPM->AdjustToolbarButtonSize(this, sizeAdjusted);
+        size = sizeAdjusted;
+    }
     if (IsDropDownArrowShown())
         (bHorz ? size.cx : size.cy) += kDropDownArrowExtent;
-    m_size = size;
-    return size;
+    return withThemeExtra(size);
 }
 
 bool CVzBarButton::IsPaintAble(CDC& dc) const

@@ -32,9 +32,14 @@ bool CVzBarContentExpandButton::IsEmptyChevron() const
            !(m_pBar && (m_pBar->m_nBarFlags & CVzToolControlBar::kBarKeepContentExpand));
 }
 
-CSize CVzBarContentExpandButton::CalculateLayout(CDC&, CSize sizeDefault, bool bHorz)
+CSize CVzBarContentExpandButton::CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz)
 {
-    m_size = bHorz ? CSize(kChevronExtent, sizeDefault.cy) : CSize(sizeDefault.cx, kChevronExtent);
+    SIZE sizeThemed = {};
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    if (pPM && pPM->GetChevronButtonSize(sizeThemed, sizeDefault, dc, bHorz, this))
+        m_size = sizeThemed;
+    else
+        m_size = bHorz ? CSize(kChevronExtent, sizeDefault.cy) : CSize(sizeDefault.cx, kChevronExtent);
     return m_size;
 }
 

@@ -61,6 +61,14 @@ void CVzBarNcAreaButton::OnNcAreaReposition(const CVzBarNcAreaButton* pPrevious)
     if (bGripperAtTop) {
         if (pPM && pPM->LayoutNcButtonInCaption(m_rc, rcCaption, this, pPrevious, 0))
             return;
+        // The theme's own button size: the neighbour it is placed against is the caption left of the
+        // previous button, so that the button keeps its gap from that one.
+        CRect rcNeighbour;
+        if (pPrevious)
+            rcNeighbour.SetRect(rcCaption.left, rcCaption.top, pPrevious->GetRect().left, rcCaption.bottom);
+        if (pPM &&
+            pPM->CalcBarNcButtonRect(m_rc, rcCaption, m_pBar, pPrevious ? &rcNeighbour : nullptr, this, 0))
+            return;
         m_rc.SetRect(rcCaption.left + kTopMarginLeft, rcCaption.top + kTopMarginTop,
                      rcCaption.right - kTopMarginRight, rcCaption.bottom - kTopMarginBottom);
         m_rc.left = m_rc.right - m_rc.Height();

@@ -118,6 +118,9 @@ void CVzPopupMenuWnd::MENUITEMDATA::MeasureItem(CVzPaintManager* pTheme)
         cy = std::max(cy, int(minimum.cy));
         cx = pPM->GetThemeNameStringId() == kIdsSkinThemeName ? cx + minimum.cx : std::max(cx, int(minimum.cx));
     }
+    // The theme's tool-bar button extra height holds for menu items too.
+    SIZE sizeExtra = {};
+    pPM->GetToolbarButtonExtraSize(sizeExtra, m_pOwner);
     m_nMeasuredWidth = cx;
-    m_nMeasuredHeight = cy;
+    m_nMeasuredHeight = std::max(cy, int(sizeExtra.cy));
 }

@@ -59,6 +59,7 @@ protected:
     void TearDown() override
     {
         CVzControlBar::g_bCustomNcAreaQuery = false;
+        g_PaintManagerHolder.SetGlobalTheme(nullptr);
         m_host.DestroyWindow();
         WindowTest::PumpUntilIdle();
     }
@@ -265,6 +266,44 @@ TEST_F(ControlBarNcAreaTest, BarNonClientAreaFollowsTheThemesMetrics)
     const int nInset = CBarMetricsTheme::kFixedInset;
     EXPECT_EQ(ClientInWindow(*pFixed), CRect(nInset, nInset, 200 - nInset, 120 - nInset));
     pFixed->DestroyWindow();
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(nullptr));
+}
+
+// A theme that sizes a bar's caption buttons itself (as a visual-style theme does): 12 x 10 at the
+// caption's top right, moved left of a neighbour by 3.
+class CBarButtonRectTheme : public CVzPaintManager
+{
+public:
+    bool CalcBarNcButtonRect(RECT& rcButton, const RECT& rcCaption, CObject*, const RECT* prcNeighbour,
+                             CObject*, LPARAM) override
+    {
+        rcButton = {rcCaption.right - 12, rcCaption.top, rcCaption.right, rcCaption.top + 10};
+        ::OffsetRect(&rcButton, -2, 3);
+        if (prcNeighbour)
+            ::OffsetRect(&rcButton, prcNeighbour->right - rcButton.right - 3, 0);
+        return true;
+    }
+};
+
+TEST_F(ControlBarNcAreaTest, CaptionButtonsTakeTheThemesButtonRectangle)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CBarButtonRectTheme));
+    m_host.ShowWindow(SW_SHOWNOACTIVATE);
+    CVzControlBar* pBar = AddBar(kCaptionStyle);
+    const CRect rcGrip = pBar->GetGripRect();
+    CVzBarNcAreaButton* pClose = CloseButton(*pBar);
+    ASSERT_TRUE(pClose && pClose->OnQueryVisibility());
+    EXPECT_EQ(pClose->GetRect(), CRect(rcGrip.right - 14, rcGrip.top + 3, rcGrip.right - 2, rcGrip.top + 13));
+    // A button placed after the close button keeps 3 pixels from it, the theme's size kept.
+    CVzBarNcAreaButton* pNext = nullptr;
+    for (INT_PTR i = 0; i < pBar->m_arrNcButtons.GetSize(); ++i)
+        if (pBar->m_arrNcButtons[i] != pClose)
+            pNext = pBar->m_arrNcButtons[i];
+    ASSERT_NE(pNext, nullptr);
+    pNext->OnNcAreaReposition(pClose);
+    EXPECT_EQ(pNext->GetRect(), CRect(pClose->GetRect().left - 15, pClose->GetRect().top,
+                                      pClose->GetRect().left - 3, pClose->GetRect().bottom));
+    pBar->DestroyWindow();
     ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(nullptr));
 }
 

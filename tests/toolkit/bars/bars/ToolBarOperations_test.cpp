@@ -89,6 +89,27 @@ protected:
     }
 };
 
+// A theme that sizes tool-bar buttons: 2 pixels higher once measured, then 3 x 40 extra; a content-expand
+// button 17 wide on a horizontal bar.
+class CButtonSizeTheme : public CVzPaintManager
+{
+public:
+    void AdjustToolbarButtonSize(CObject*, SIZE& size, LPARAM) override { size.cy += 2; }
+    SIZE GetToolbarButtonExtraSize(SIZE& size, CObject*, LPARAM) override
+    {
+        size = {3, 40};
+        return size;
+    }
+    bool GetChevronButtonSize(SIZE& size, const SIZE& sizeComputed, CDC&, bool bHorz, CObject*,
+                              LPARAM) override
+    {
+        if (!bHorz)
+            return false;
+        size = {17, sizeComputed.cy};
+        return true;
+    }
+};
+
 class ToolBarOperationsTest : public ::testing::Test
 {
 protected:
@@ -210,6 +231,44 @@ TEST_F(ToolBarOperationsTest, ColumnsOfAHeightWrapBeforeTheButtonThatWouldPassIt
     EXPECT_EQ(m_pBar->WrapToHeight(1), 10);
     EXPECT_EQ(m_pBar->WrapToHeight(CVzToolControlBar::kNoLimit), 1);
     EXPECT_TRUE(wrapped().empty()) << "every wrap flag of the kind is cleared first";
+}
+
+TEST_F(ToolBarOperationsTest, ButtonsTakeTheThemesSizeAdjustmentAndExtraSize)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManager));
+    CClientDC dc(m_pBar);
+    const CSize sizeDefault = m_pBar->GetDefaultButtonSize();
+    constexpr int kButton = 0, kSeparator = 3;
+    ASSERT_TRUE(m_pBar->GetButton(kSeparator)->IsSeparator());
+    const CSize horz = m_pBar->GetButton(kButton)->CalculateLayout(dc, sizeDefault, true);
+    const CSize vert = m_pBar->GetButton(kButton)->CalculateLayout(dc, sizeDefault, false);
+    ASSERT_LT(horz.cy + 2, 40);
+
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CButtonSizeTheme));
+    // Along the bar the extra size adds; across it the extra size is a minimum. A separator is not
+    // adjusted but takes the extra size too.
+    const struct
+    {
+        const char* pszCase;
+        int nButton;
+        bool bHorz;
+        CSize expected;
+    } cases[] = {
+        {"horizontal button", kButton, true, CSize(horz.cx + 3, 40)},
+        {"vertical button", kButton, false, CSize(std::max<LONG>(vert.cx, 3), vert.cy + 2 + 40)},
+        {"horizontal separator", kSeparator, true, CSize(CVzBarButton::kSeparatorExtent + 3, 40)},
+        {"vertical separator", kSeparator, false,
+         CSize(std::max<LONG>(sizeDefault.cx, 3), CVzBarButton::kSeparatorExtent + 40)},
+    };
+    for (const auto& c : cases) {
+        CVzBarButton* pButton = m_pBar->GetButton(c.nButton);
+        EXPECT_EQ(pButton->CalculateLayout(dc, sizeDefault, c.bHorz), c.expected) << c.pszCase;
+        EXPECT_EQ(pButton->GetSize(), c.expected) << c.pszCase;
+    }
+    // The content-expand button takes the theme's size where it answers, 11 pixels otherwise.
+    CVzBarButton* pChevron = m_pBar->GetContentExpandButton();
+    EXPECT_EQ(pChevron->CalculateLayout(dc, sizeDefault, true), CSize(17, sizeDefault.cy));
+    EXPECT_EQ(pChevron->CalculateLayout(dc, sizeDefault, false), CSize(sizeDefault.cx, 11));
 }
 
 TEST_F(ToolBarOperationsTest, TheThemesBordersGripperAndFontAreTheBars)
