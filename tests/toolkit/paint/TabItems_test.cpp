@@ -9,6 +9,7 @@
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/docking/VzDynAutoHideArea.h"
 #include "toolkit/bars/docking/VzDynTabWnd.h"
+#include "toolkit/bars/docking/dynamic/VzDynamicControlBar.h"
 #include "toolkit/bars/tabs/VzTabMdiWnd.h"
 #include "toolkit/ribbon/bar/VzRibbonBar.h"
 #include "toolkit/ribbon/buttons/VzRibbonButton.h"
@@ -127,6 +128,50 @@ TEST(TabItemTest, CustomBackgroundTintsTheTabsOfDocumentsAndBars)
     for (CObject* pSource : std::initializer_list<CObject*>{&documents, &barTabs, &autoHide})
         EXPECT_TRUE(PaintFor(*office, pSource, kTint, nullptr, true) != untinted)
             << pSource->GetRuntimeClass()->m_lpszClassName;
+}
+
+// A dynamic bar with tab colours of its own has its tab drawn in them, coloured as a selected tab, in
+// every theme; a bar without them leaves its tab to the theme.
+TEST(TabItemTest, ADynamicBarsOwnTabColoursColourItsTab)
+{
+    constexpr COLORREF kText = RGB(255, 0, 0), kBk = RGB(0, 0, 255);
+    CVzDynamicControlBar bar;
+    CVzDynTabWnd barTabs;
+    ASSERT_TRUE(barTabs.InsertItem(L"WW", CVzCmdIcon(), 0, -1, LPARAM(&bar), false));
+    auto base = theme_test::MakeInstalled<CVzPaintManager>();
+    const COLORREF selectedText = base->ColorByIndex(COLOR_BTNTEXT);
+    const auto count = [](const std::vector<COLORREF>& pixels, COLORREF color) {
+        return std::count(pixels.begin(), pixels.end(), color);
+    };
+    // An unselected classic tab has light text; a bar with colours of its own gets the selected tab's
+    // text colour when it gives none, else its own.
+    ASSERT_EQ(count(PaintFor(*base, &barTabs, kNone, L"WW"), selectedText), 0) << "a bar without colours";
+    bar.SetTabColors(kNone, kBk);
+    bool bUse = false;
+    COLORREF clrText = kText, clrBk = kNone;
+    ASSERT_TRUE(bar.QueryTabColors(bUse, clrText, clrBk));
+    EXPECT_TRUE(bUse && clrText == kNone && clrBk == kBk);
+    EXPECT_GT(count(PaintFor(*base, &barTabs, kNone, L"WW"), selectedText), 0);
+    bar.SetTabColors(kText, kBk);
+    EXPECT_GT(count(PaintFor(*base, &barTabs, kNone, L"WW"), kText), 0);
+
+    const struct
+    {
+        const char* pszName;
+        std::unique_ptr<CVzPaintManager> theme;
+    } themes[] = {
+        {"XP", theme_test::MakeInstalled<CVzPaintManagerXP>()},
+        {"Studio 2008", theme_test::MakeInstalled<CVzPaintManagerStudio2008>()},
+        {"Studio 2010", theme_test::MakeInstalled<CVzPaintManagerStudio2010>()},
+        {"Office 2007", theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>()},
+        {"NativeXP", theme_test::MakeInstalled<CVzPaintManagerNativeXP>()},
+    };
+    for (const auto& theme : themes) {
+        bar.SetTabColors(kNone, kNone);
+        const std::vector<COLORREF> own = PaintFor(*theme.theme, &barTabs, kNone, L"WW");
+        bar.SetTabColors(kText, kBk);
+        EXPECT_TRUE(PaintFor(*theme.theme, &barTabs, kNone, L"WW") != own) << theme.pszName;
+    }
 }
 
 // Studio 2010 leaves a ribbon bar's tabs to the Studio 2005 look and gives another ribbon page's selected

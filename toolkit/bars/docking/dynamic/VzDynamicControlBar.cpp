@@ -316,3 +316,17 @@ void CVzDynamicControlBar::SerializeState(CArchive& ar)
     else
         DetachFromDocument();
 }
+
+bool CVzDynamicControlBar::QueryTabColors(bool& bUse, COLORREF& clrText, COLORREF& clrBk) const
+{
+    clrText = m_clrTabText;
+    clrBk = m_clrTabBk;
+    bUse = clrText != COLORREF(-1) || clrBk != COLORREF(-1);
+    return true;
+}
+
+void CVzDynamicControlBar::SetTabColors(COLORREF clrText, COLORREF clrBk)
+{
+    m_clrTabText = clrText;
+    m_clrTabBk = clrBk;
+}

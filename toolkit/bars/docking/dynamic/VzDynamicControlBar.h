@@ -41,11 +41,16 @@ public:
     virtual HWND GetChildWindow();
     virtual void SerializeState(CArchive& ar);
     virtual bool InsertIntoMenu(CVzPopupMenuWnd* pPopup, int nPos);
+    // The colours of the bar's own tab (-1 for the theme's); true, with bUse set when the bar has any.
+    virtual bool QueryTabColors(bool& bUse, COLORREF& clrText, COLORREF& clrBk) const;
 
     CVzDynamicBarSite* GetBarSite();
     // The check mark and enabled state of a state-menu command; false for other commands.
     bool QueryStateCommand(UINT nCmdId, bool& bChecked, bool& bEnabled);
     bool IsHiddenInState() const { return (m_nHiddenFlags & kHiddenBit) != 0; }
+    // Colours the bar's tab in the tab strips it shows in from their next paint; -1 leaves a colour to
+    // the theme.
+    void SetTabColors(COLORREF clrText, COLORREF clrBk);
 
     // ---- Overrides ----
     // With the flag clear, a document bar that counts as visible takes its place among the documents again.
@@ -76,6 +81,8 @@ public:
     HWND m_hWndChild = nullptr;
     int m_nRequestedState = kStateDocked;
     bool m_bRequestedShow = false;
+    COLORREF m_clrTabText = COLORREF(-1);
+    COLORREF m_clrTabBk = COLORREF(-1);
 
 protected:
     static constexpr int kHiddenBit = 0x01;

@@ -34,6 +34,8 @@ void CVzPaintManagerNativeXP::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea, 
     }
     TabItemContext context;
     ResolveTabItemContext(context, pHelperSrc, lParam, clrBk);
+    VzTabs::TakeBarTabColors(context, pHelperSrc, lParam, clrText, clrBk);
+    const bool bSelectedColors = bSelected || context.bBarColors;
     const int o = bHorz ? (bTopLeft ? 0 : 1) : (bTopLeft ? 2 : 3);
     // A selected item grows across the strip; along it only toward neighbours its tab window has.
     RECT r = rcItem;
@@ -50,7 +52,8 @@ void CVzPaintManagerNativeXP::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea, 
         ::OffsetRect(&rcPart, 0, kToPage);
     else if (!bTint && o == 2)
         ::OffsetRect(&rcPart, kToPage, 0);
-    const int nState = VzTabs::SystemTabState(context.bEnabled, bSelected, context.bPressed, context.bHover);
+    const int nState =
+        VzTabs::SystemTabState(context.bEnabled, bSelectedColors, context.bPressed, context.bHover);
     VzTabs::PaintSystemTabPart(dc, WindowOfSource(pHelperSrc), rcPart, o, nState, context.clrTint);
 
     RECT rcContent = r;

@@ -45,7 +45,9 @@ void CVzPaintManagerOffice2007_Impl::PaintTabItem(
     }
     TabItemContext context;
     ResolveTabItemContext(context, pHelperSrc, lParam, clrBk);
-    const bool bSel = bSelected && !bGroupedMode;
+    VzTabs::TakeBarTabColors(context, pHelperSrc, lParam, clrText, clrBk);
+    const bool bSelectedColors = bSelected || context.bBarColors;
+    const bool bSel = bSelectedColors && !bGroupedMode;
     const int o = TabOrientation(bHorz, bTopLeft, bGroupedMode);
 
     COLORREF text = bOnGlass ? (bSel ? m_clrTabItemTextGlassSelected : m_clrTabItemTextGlass) : kNoColor;

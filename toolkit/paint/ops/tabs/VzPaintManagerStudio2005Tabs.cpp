@@ -86,6 +86,8 @@ void CVzPaintManagerStudio2005::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea
     }
     TabItemContext context;
     ResolveTabItemContext(context, pHelperSrc, lParam, clrBk);
+    VzTabs::TakeBarTabColors(context, pHelperSrc, lParam, clrText, clrBk);
+    const bool bSelectedColors = bSelected || context.bBarColors;
     auto pick = [&](COLORREF given, int nIndex) {
         return given != COLORREF(-1) ? given : ColorByIndex(nIndex);
     };
@@ -97,7 +99,7 @@ void CVzPaintManagerStudio2005::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea
     const int nStyle = m_nDockingStyle == kStyleCompact ? kStyleCompact : kStyleCompactFilled;
     const COLORREF outline = ColorByIndex(COLOR_3DSHADOW);
 
-    if (nStyle == kStyleCompact && !bSelected && !bGroupedMode) {
+    if (nStyle == kStyleCompact && !bSelectedColors && !bGroupedMode) {
         // Only a separator at the trailing end; the last item of a tab window has none.
         if (!context.bLastItem) {
             const LONG L = rcItem.left, T = rcItem.top, R = rcItem.right, B = rcItem.bottom;
@@ -117,7 +119,7 @@ void CVzPaintManagerStudio2005::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea
             }
         }
     } else {
-        if (nStyle == kStyleCompactFilled || bSelected) {
+        if (nStyle == kStyleCompactFilled || bSelectedColors) {
             const std::vector<POINT> region = TabRegionPoints(rcItem, o);
             CRgn rgn;
             if (rgn.CreatePolygonRgn(const_cast<POINT*>(region.data()), int(region.size()), WINDING)) {
@@ -125,10 +127,10 @@ void CVzPaintManagerStudio2005::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea
                 dc.SelectClipRgn(&rgn, RGN_AND);
                 if (nStyle == kStyleCompact)
                     dc.FillSolidRect(&rcItem, context.clrTint != kNoColor ? context.clrTint : kSelectedFill);
-                else if ((bSelected && !bGroupedMode) ||
+                else if ((bSelectedColors && !bGroupedMode) ||
                          stat_GetScreenBitsPerPixel() <= kPaletteScreenMaxBits) {
                     const COLORREF fill = context.clrTint != kNoColor ? context.clrTint
-                                          : bSelected                 ? light
+                                          : bSelectedColors           ? light
                                                                       : ColorByIndex(COLOR_3DFACE);
                     RECT bounds;
                     rgn.GetRgnBox(&bounds);

@@ -98,6 +98,8 @@ void CVzPaintManagerStudio2008::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea
     }
     TabItemContext context;
     ResolveTabItemContext(context, pHelperSrc, lParam, clrBk);
+    VzTabs::TakeBarTabColors(context, pHelperSrc, lParam, clrText, clrBk);
+    const bool bSelectedColors = bSelected || context.bBarColors;
     const int o = bHorz ? (bTopLeft ? 0 : 1) : (bTopLeft ? 2 : 3);
     RECT r = rcItem;
     if (AreControlsStyled()) {
@@ -133,7 +135,7 @@ void CVzPaintManagerStudio2008::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea
                 r.left -= kGrow, r.right += kGrow;
         }
         const int nState =
-            VzTabs::SystemTabState(context.bEnabled, bSelected, context.bPressed, context.bHover);
+            VzTabs::SystemTabState(context.bEnabled, bSelectedColors, context.bPressed, context.bHover);
         VzTabs::PaintSystemTabPart(dc, WindowOfSource(pHelperSrc), r, o, nState, context.clrTint);
     } else {
         if (bSelected) {
@@ -143,7 +145,7 @@ void CVzPaintManagerStudio2008::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea
                 (bHorz ? r.right : r.bottom) += kGrow;
         }
         const std::vector<POINT> points = PlainTabOutline(r, o, bSelected, bGroupedMode);
-        if (bSelected || (context.bHover && !bGroupedMode))
+        if (bSelectedColors || (context.bHover && !bGroupedMode))
             FillPolygon(dc, points, context.clrTint != kNoColor ? context.clrTint : kSelectedFill);
         PolylinePen(dc, points, ColorByIndex(COLOR_3DSHADOW));
     }

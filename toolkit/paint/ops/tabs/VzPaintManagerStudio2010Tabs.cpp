@@ -37,12 +37,14 @@ void CVzPaintManagerStudio2010::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea
     }
     TabItemContext context;
     ResolveTabItemContext(context, pHelperSrc, lParam, clrBk);
-    const int row = !context.bEnabled                     ? kRowDisabled
-                    : bGroupedMode                        ? (context.bHover ? kRowHover : kRowGrouped)
+    VzTabs::TakeBarTabColors(context, pHelperSrc, lParam, clrText, clrBk);
+    const bool bSelectedColors = bSelected || context.bBarColors;
+    const int row = !context.bEnabled                       ? kRowDisabled
+                    : bGroupedMode                          ? (context.bHover ? kRowHover : kRowGrouped)
                     : pTabPage && pTabPage->IsSelectedTab() ? kRowSelectedPage
-                    : bSelected                           ? kRowSelected
-                    : context.bHover                      ? kRowHover
-                                                          : kRowNormal;
+                    : bSelectedColors                       ? kRowSelected
+                    : context.bHover                        ? kRowHover
+                                                            : kRowNormal;
     const int o = TabOrientation(bHorz, bTopLeft, bGroupedMode);
     const TabPartRecord& part = GetTabPart(row, o);
     COLORREF text = part.clrText == TabPartRecord::kNone ? RGB(0, 0, 0) : COLORREF(part.clrText & 0x00FFFFFF);

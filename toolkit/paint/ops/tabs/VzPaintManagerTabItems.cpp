@@ -10,6 +10,7 @@
 #include "toolkit/bars/tabs/VzTabWnd.h"
 #include "toolkit/bars/docking/VzDynAutoHideArea.h"
 #include "toolkit/bars/docking/VzDynTabWnd.h"
+#include "toolkit/bars/docking/dynamic/VzDynamicControlBar.h"
 
 namespace {
 
@@ -24,6 +25,33 @@ constexpr double kTintLightness = -0.5, kTintSaturation = -1.0;
 bool VzTabs::IsTabWindow(const CObject* pObject)
 {
     return pObject && pObject->IsKindOf(RUNTIME_CLASS(CVzTabWnd));
+}
+
+void VzTabs::TakeBarTabColors(CVzPaintManager::TabItemContext& context, CObject* pHelperSrc, LPARAM lParam,
+                              COLORREF& clrText, COLORREF& clrBk)
+{
+    // The docking system's strips keep the bar in the item; other strips keep the page window's handle.
+    const CObject* pPage = nullptr;
+    if (const auto* pDynTabs = DYNAMIC_DOWNCAST(CVzDynTabWnd, pHelperSrc))
+        pPage = pDynTabs->GetBarAt(int(lParam), false);
+    else if (const auto* pAutoHide = DYNAMIC_DOWNCAST(CVzDynAutoHideArea, pHelperSrc))
+        pPage = pAutoHide->GetBarAt(int(lParam));
+    else if (const auto* pTabs = DYNAMIC_DOWNCAST(CVzTabWnd, pHelperSrc)) {
+        const CVzTabWnd::TAB_ITEM_INFO* pItem = pTabs->GetItemAt(int(lParam));
+        const HWND hWndPage = pItem ? HWND(pItem->GetData()) : nullptr;
+        if (hWndPage && ::IsWindow(hWndPage))
+            pPage = CWnd::FromHandlePermanent(hWndPage);
+    }
+    const auto* pBar = pPage ? DYNAMIC_DOWNCAST(CVzDynamicControlBar, const_cast<CObject*>(pPage)) : nullptr;
+    bool bUse = false;
+    COLORREF clrBarText = COLORREF(-1), clrBarBk = COLORREF(-1);
+    if (!pBar || !pBar->QueryTabColors(bUse, clrBarText, clrBarBk) || !bUse)
+        return;
+    clrText = clrBarText;
+    clrBk = clrBarBk;
+    context.bBarColors = true;
+    if (clrBk != COLORREF(-1))
+        context.clrTint = clrBk;
 }
 
 bool VzTabs::IsGroupedStrip(const CObject* pObject)
@@ -234,6 +262,8 @@ void CVzPaintManager::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea, bool bTo
 {
     TabItemContext context;
     ResolveTabItemContext(context, pHelperSrc, lParam, clrBk);
+    VzTabs::TakeBarTabColors(context, pHelperSrc, lParam, clrText, clrBk);
+    const bool bSelectedColors = bSelected || context.bBarColors;
     TABITEMDATA item =
         MakeTabItemData(context, bTopLeft, bHorz, bSelected, bCenteredText, bGroupedMode, bInGroupActive,
                         bInvertedVerticalText, rcItem, cxText, cyText, pFont, sText, pIcon, bOnGlass);
@@ -242,8 +272,8 @@ void CVzPaintManager::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea, bool bTo
         return given != COLORREF(-1) ? given : ColorByIndex(nIndex);
     };
     // Unselected tabs of an ungrouped strip stand on its dark background: light text.
-    const int nText = !bEnabled ? (!bGroupedMode && !bSelected ? COLOR_3DFACE : kColorTextDisabled)
-                                : (!bGroupedMode && !bSelected ? COLOR_3DHIGHLIGHT : COLOR_BTNTEXT);
+    const int nText = !bEnabled ? (!bGroupedMode && !bSelectedColors ? COLOR_3DFACE : kColorTextDisabled)
+                                : (!bGroupedMode && !bSelectedColors ? COLOR_3DHIGHLIGHT : COLOR_BTNTEXT);
     item.clrText = pick(clrText, nText);
     item.clrBk = pick(clrBk, COLOR_3DFACE);
     item.clrBorderLight = pick(clrBorderLight, bGroupedMode ? COLOR_3DSHADOW : COLOR_3DHIGHLIGHT);
@@ -273,12 +303,14 @@ void CVzPaintManagerXP::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea, bool b
 {
     TabItemContext context;
     ResolveTabItemContext(context, pHelperSrc, lParam, clrBk);
+    VzTabs::TakeBarTabColors(context, pHelperSrc, lParam, clrText, clrBk);
+    const bool bSelectedColors = bSelected || context.bBarColors;
     const bool bEnabled = context.bEnabled;
     auto pick = [&](COLORREF given, int nIndex) {
         return given != COLORREF(-1) ? given : ColorByIndex(nIndex);
     };
     const int nText =
-        !bEnabled ? kColorTextDisabled : (bSelected || bGroupedMode ? COLOR_BTNTEXT : COLOR_3DSHADOW);
+        !bEnabled ? kColorTextDisabled : (bSelectedColors || bGroupedMode ? COLOR_BTNTEXT : COLOR_3DSHADOW);
     CVzPaintManager::PaintTabItem(dc, rcTabItemsArea, bTopLeft, bHorz, bSelected, bCenteredText, bGroupedMode,
                                   bInGroupActive, bInvertedVerticalText, rcItem, cxText, cyText, pFont, sText,
                                   pIcon, pHelperSrc, lParam, pick(clrText, nText),

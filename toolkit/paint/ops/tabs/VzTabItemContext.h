@@ -19,6 +19,8 @@ struct CVzPaintManager::TabItemContext
     RECT rcClose = {};
     // The custom background the item is tinted with, -1 for none.
     COLORREF clrTint = COLORREF(-1);
+    // The item's page is a dynamic bar with tab colours of its own: it is coloured as a selected item.
+    bool bBarColors = false;
     // The item's place in its tab window: the last item draws no trailing separator, and a selected item
     // grows along the strip only toward the neighbours it has.
     bool bLastItem = false;
@@ -30,6 +32,10 @@ class CVzBitmap;
 namespace VzTabs {
 
 bool IsTabWindow(const CObject* pObject);
+// A dynamic bar shown by the item that has tab colours of its own puts them in place of the given text
+// and background colours, marks the context and tints the item with its background.
+void TakeBarTabColors(CVzPaintManager::TabItemContext& context, CObject* pHelperSrc, LPARAM lParam,
+                      COLORREF& clrText, COLORREF& clrBk);
 // What the themes read of a tab window's styles; without one, an ungrouped horizontal strip.
 bool IsGroupedStrip(const CObject* pObject);
 bool IsHorizontalStrip(const CObject* pObject);
