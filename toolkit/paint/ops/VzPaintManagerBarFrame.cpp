@@ -8,6 +8,7 @@
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
 #include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/paint/ops/bars/VzPaintBarDocking.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 #include <vsstyle.h>
@@ -23,12 +24,6 @@ constexpr int kIdXpFloatingResizable = 2009, kIdXpFloating = 2010;
 bool DeepScreen()
 {
     return CVzPaintManager::stat_GetScreenBitsPerPixel() > CVzPaintManager::kPaletteScreenMaxBits;
-}
-
-bool IsEdgeDockBar(const CWnd* pDockBar)
-{
-    const int nId = pDockBar ? ::GetDlgCtrlID(pDockBar->GetSafeHwnd()) : 0;
-    return nId >= AFX_IDW_DOCKBAR_TOP && nId <= AFX_IDW_DOCKBAR_BOTTOM;
 }
 
 } // namespace
@@ -114,7 +109,7 @@ void CVzPaintManagerStudio2010::PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data)
     if (::IsRectEmpty(&data.m_rcWindow))
         return;
     if (auto* pToolBar = DYNAMIC_DOWNCAST(CVzToolControlBar, data.m_pSource))
-        if (!pToolBar->m_pDockBar || IsEdgeDockBar(pToolBar->m_pDockBar))
+        if (!pToolBar->m_pDockBar || VzPaintBars::IsEdgeDockBar(pToolBar->m_pDockBar))
             return;
     const int nSaved = dc.SaveDC();
     dc.ExcludeClipRect(&data.m_rcClient);

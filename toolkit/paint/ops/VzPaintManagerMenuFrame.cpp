@@ -9,6 +9,7 @@
 #include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
 #include "toolkit/paint/ops/VzPaintMenuSource.h"
 #include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/paint/ops/bars/VzPaintBarDocking.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 
@@ -228,6 +229,11 @@ void CVzPaintManagerOffice2003::PaintMenuCombinedArea(CDC& dc, const RECT& rcBut
         return;
     const CVzBarButton* pButton = CVzToolControlBar::g_pTrackingMenuButton;
     const CVzToolControlBar* pBar = pButton ? pButton->GetBar() : nullptr;
+    // A floating tool bar has no gradient look: its menu joins it the XP way.
+    if (pBar && VzPaintBars::IsFloatingInDockBar(*pBar)) {
+        CVzPaintManagerXP::PaintMenuCombinedArea(dc, rcButton, rcMenu, nSide, pMenu, lParam);
+        return;
+    }
     const bool bMenuBar = pBar && pBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar));
     if (pButton && pButton->IsKindOf(RUNTIME_CLASS(CVzBarContentExpandButton)) && !bMenuBar) {
         if (!IsThemedColorScheme())

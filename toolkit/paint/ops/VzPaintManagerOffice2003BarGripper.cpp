@@ -7,6 +7,7 @@
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
 #include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/paint/ops/bars/VzPaintBarDocking.h"
 #include "toolkit/bars/commandbars/VzPanelControlBar.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 
@@ -26,12 +27,6 @@ constexpr int kDotSize = 2, kDotPitch = 4, kDotLineInset = 5;
 constexpr int kStudioDotLineInset = 4, kStudioVerticalStartExtra = 2, kStudioHorizontalShortfall = 3;
 // An inactive caption's gradient reaches this far below the client area's top.
 constexpr int kCaptionGradientOverlap = 4;
-
-bool IsEdgeDockBar(const CWnd* pDockBar)
-{
-    const int nId = pDockBar ? ::GetDlgCtrlID(pDockBar->GetSafeHwnd()) : 0;
-    return nId >= AFX_IDW_DOCKBAR_TOP && nId <= AFX_IDW_DOCKBAR_BOTTOM;
-}
 
 // The client area in window coordinates.
 RECT ClientInWindow(HWND hWnd)
@@ -56,7 +51,7 @@ void CVzPaintManagerOffice2003::PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& da
     const bool bSlider = pWindow && pWindow->IsKindOf(RUNTIME_CLASS(CVzDynAutoHideSlider));
     if (IsHighContrast() || data.m_bFloating || (!pBar && !bSlider) ||
         stat_GetScreenBitsPerPixel() <= kPaletteScreenMaxBits ||
-        (pBar && pBar->m_pDockBar && !IsEdgeDockBar(pBar->m_pDockBar) && pBar->GetParentFrame())) {
+        (pBar && VzPaintBars::IsFloatingInDockBar(*pBar))) {
         CVzPaintManagerXP::PaintBarGripper(dc, data);
         return;
     }
