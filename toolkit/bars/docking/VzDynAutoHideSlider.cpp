@@ -810,9 +810,12 @@ LRESULT CVzDynAutoHideSlider::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam
     case WM_PAINT: {
         CPaintDC dc(this);
         if (!GetWindow(GW_CHILD)) {
+            // Without content the client area shows the background the caption and edges show.
             CRect rcClient;
             GetClientRect(rcClient);
-            dc.FillSolidRect(rcClient, ThemeColor(kFaceColor, this));
+            CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+            if (!pPM || !pPM->QueryBackgroundTransparency(this, 0) || !pPM->PaintWindowBackground(true, dc, this))
+                dc.FillSolidRect(rcClient, ThemeColor(kFaceColor, this));
         }
         return 0;
     }

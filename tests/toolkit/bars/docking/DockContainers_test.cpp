@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
@@ -1240,4 +1241,44 @@ TEST_F(DockContainersTest, TheSliderDestroysTheContentItShowsWhenItGoes)
     EXPECT_EQ(content.m_hWndParentAtDestroy, hSlider);
     EXPECT_FALSE(m_pSlider->IsShown());
     EXPECT_FALSE(m_pSlider->IsWindowVisible());
+}
+
+// A bar without content slides out over the theme's window background, as the slider's caption and
+// edges show it, rather than a plain face colour.
+TEST_F(DockContainersTest, ASliderWithoutContentShowsTheThemesWindowBackground)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2003));
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    ASSERT_TRUE(pPM->QueryBackgroundTransparency(m_pSlider, 0));
+    auto* pEmpty = new CDockPanel;
+    ASSERT_TRUE(pEmpty->CreateBar(_T("Empty"), m_pFrame, 305, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER));
+    pEmpty->m_sizeDockedV = CSize(180, 300);
+    ASSERT_TRUE(pEmpty->DockControlBarInCircle(kRight, 1, nullptr, true));
+    ASSERT_TRUE(pEmpty->AutoHideModeSet(true, true, true));
+    Settle();
+    m_pSlider->SlideWindow(pEmpty, true, false);
+    ASSERT_TRUE(m_pSlider->IsShown());
+    ASSERT_EQ(m_pSlider->GetWindow(GW_CHILD), nullptr);
+    m_pSlider->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    WindowTest::WaitForQuietDisplay();
+    CRect rcClient;
+    m_pSlider->GetClientRect(rcClient);
+    // The theme's background of the client area, painted aside.
+    CClientDC dcSlider(m_pSlider);
+    CDC dcMemory;
+    ASSERT_TRUE(dcMemory.CreateCompatibleDC(&dcSlider));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dcSlider, rcClient.Width(), rcClient.Height()));
+    CBitmap* pOld = dcMemory.SelectObject(&bitmap);
+    ASSERT_TRUE(pPM->PaintWindowBackground(true, dcMemory, m_pSlider));
+    const CPoint pt = rcClient.CenterPoint();
+    const COLORREF clrExpected = dcMemory.GetPixel(pt);
+    dcMemory.SelectObject(pOld);
+    ASSERT_NE(clrExpected, pPM->ColorByIndex(COLOR_3DFACE, m_pSlider)) << "the test tells the two apart";
+    CPoint ptScreen = pt;
+    m_pSlider->ClientToScreen(&ptScreen);
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureScreenRect(CRect(ptScreen, CSize(1, 1)), capture));
+    EXPECT_EQ(capture.Pixel(0, 0), clrExpected);
+    m_pSlider->SendMessage(WM_CANCELMODE);
 }
