@@ -4,6 +4,7 @@
 #include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/bars/commandbars/buttons/VzBarColorButton.h"
 #include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 
@@ -53,6 +54,29 @@ TEST(BarFieldBackdropTest, OfficeLookByBarKind)
         EXPECT_EQ(surface.Pixel(30, 23), row.bottomRow) << row.name;
         EXPECT_NE(surface.Pixel(30, 10), kBackground) << row.name << ": the gradient";
         EXPECT_EQ(surface.Pixel(62, 12), kBackground) << row.name << ": nothing outside the button";
+    }
+}
+
+TEST(BarFieldBackdropTest, VerticalFrameIsLeftToColourButtonsAndSeparatedDropDowns)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerOffice2003>();
+    CVzToolControlBar vertical;
+    vertical.m_dwStyle &= ~CBRS_ORIENT_HORZ;
+    CVzBarButton plain(&vertical), separated(&vertical);
+    separated.SetSeparatedDropDown(true);
+    CVzBarColorButton color(&vertical);
+    const struct
+    {
+        const char* name;
+        CVzBarButton* button;
+        bool framed;
+    } rows[] = {{"plain", &plain, true}, {"separated drop-down", &separated, false}, {"colour", &color, false}};
+    for (const auto& row : rows) {
+        row.button->SetRect(RECT{0, 0, 24, 60});
+        Surface surface(28, 64);
+        theme->PaintBarFieldBackdrop(surface.Dc(), row.button);
+        EXPECT_EQ(surface.Pixel(0, 0) == theme->ColorByIndex(2008), row.framed) << row.name;
+        EXPECT_NE(surface.Pixel(12, 10), kBackground) << row.name << ": the gradient";
     }
 }
 

@@ -103,6 +103,36 @@ TEST(ToolBarHostsTest, DockedLookBarPaintsItsRoundedGradient)
     EXPECT_NE(bar.Pixel(299, 39), PaintTest::kBackground);
 }
 
+// On the 9x line a small corner ellipse grows by 3, so more of the corner keeps the host's background.
+TEST(ToolBarHostsTest, DockedLookBarsCornerIsRounderOnThe9xLine)
+{
+    PlainOffice office(0, false);
+    theme_test::Install(office);
+    if (!Usable(office))
+        GTEST_SKIP() << "the Office look needs distinct bar colours";
+    BarWindows windows(CVzToolControlBar::kBarThemedBackground);
+    ASSERT_TRUE(windows.Created());
+    Surface host(300, 40);
+    EXPECT_TRUE(office.PaintWindowBackground(true, host.Dc(), &windows.Bar()));
+    const auto hostPixelsInCorner = [&](BYTE osFlagsA) {
+        const BYTE saved = g_PaintManagerHolder.m_nOsFlagsA;
+        g_PaintManagerHolder.m_nOsFlagsA = osFlagsA;
+        Surface bar(300, 40);
+        EXPECT_TRUE(office.PaintControlBarClientArea(bar.Dc(), RECT{0, 0, 300, 40}, &windows.Bar()));
+        g_PaintManagerHolder.m_nOsFlagsA = saved;
+        EXPECT_NE(bar.Pixel(150, 1), host.Pixel(150, 1)) << "the bar's gradient";
+        int count = 0;
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 6; ++x)
+                count += bar.Pixel(x, y) == host.Pixel(x, y) ? 1 : 0;
+        return count;
+    };
+    const int nt = hostPixelsInCorner(CVzPaintManager::CVzPaintManagerAutoPtr::kOsNt);
+    const int win9x = hostPixelsInCorner(CVzPaintManager::CVzPaintManagerAutoPtr::kOsWin9x);
+    EXPECT_GT(nt, 0);
+    EXPECT_GT(win9x, nt);
+}
+
 TEST(ToolBarHostsTest, Studio2010ToolBarHostGradient)
 {
     auto studio = theme_test::MakeInstalled<CVzPaintManagerStudio2010>();

@@ -17,6 +17,8 @@
 #include "toolkit/bars/tabs/VzTabWnd.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 
+#include <initializer_list>
+
 namespace {
 
 constexpr int kIdWindowBackground = 1000;
@@ -34,6 +36,8 @@ constexpr int kDocumentPatternMode = 5;
 // The tool-bar pattern over a panel host.
 constexpr RECT kPanelPatternPadding = {3, 3, 3, 3};
 constexpr int kPanelPatternMode = 2;
+// A tool bar's corner ellipse up to this size grows by this much on the 9x line.
+constexpr LONG kSmallCornerMax = 4, kSmallCornerGrowth = 3;
 
 bool IsEmptyOrHidden(CDC& dc, const RECT& rect)
 {
@@ -396,6 +400,12 @@ bool CVzPaintManagerOffice2003::PaintToolBarLook(CDC& dc, const RECT& rect, CVzT
     ::MapWindowPoints(nullptr, bar.m_hWnd, reinterpret_cast<POINT*>(&rcBar), 2);
     SIZE corner = {};
     GetContentExpandButtonOutset(corner);
+    // On the 9x line a small corner ellipse is made rounder.
+    if (g_PaintManagerHolder.m_nOsFlagsA & CVzPaintManagerAutoPtr::kOsWin9x) {
+        for (LONG* pExtent : {&corner.cx, &corner.cy})
+            if (*pExtent >= 1 && *pExtent <= kSmallCornerMax)
+                *pExtent += kSmallCornerGrowth;
+    }
     int nSeparatorId = kNoColorId;
     const int nSaved = dc.SaveDC();
     if (corner.cx > 0 && corner.cy > 0 && bar.IsDocked()) {

@@ -2,6 +2,7 @@
 // bar's field gradient in the Office look.
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/bars/commandbars/buttons/VzBarColorButton.h"
 #include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 
@@ -17,8 +18,6 @@ constexpr int kGradientSteps = 256;
 
 void CVzPaintManager::PaintBarFieldBackdrop(CDC& dc, CObject* pButton, LPARAM lParam) {}
 
-// No bar button here carries the colour-button class or the state query that would leave a vertical
-// field unframed, so a vertical field is always framed.
 void CVzPaintManagerOffice2003::PaintBarFieldBackdrop(CDC& dc, CObject* pButton, LPARAM lParam)
 {
     if (IsHighContrast() || stat_GetScreenBitsPerPixel() <= kPaletteScreenMaxBits || !pButton ||
@@ -51,7 +50,10 @@ void CVzPaintManagerOffice2003::PaintBarFieldBackdrop(CDC& dc, CObject* pButton,
         const RECT below = {band.left, band.bottom, band.right, rect.bottom};
         if (below.top < below.bottom)
             dc.FillSolidRect(&below, bottom);
-        const COLORREF frame = ColorByIndex(kIdVerticalFrame, pButton, lParam);
-        dc.Draw3dRect(&rect, frame, frame);
+        // A colour button and a separated drop-down carry frames of their own.
+        if (!pButton->IsKindOf(RUNTIME_CLASS(CVzBarColorButton)) && !pBarButton->IsSeparatedDropDown()) {
+            const COLORREF frame = ColorByIndex(kIdVerticalFrame, pButton, lParam);
+            dc.Draw3dRect(&rect, frame, frame);
+        }
     }
 }
