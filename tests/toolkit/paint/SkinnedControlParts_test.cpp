@@ -211,6 +211,28 @@ TEST(SkinnedProgressBarTest, EndlessBlockTravelsAndVerticalBarsFillFromTheBottom
     EXPECT_FALSE(IsFill(surface.Pixel(10, 20)));
 }
 
+// The vertical bar is the horizontal one turned: an empty track shows no fill at its end, and a half
+// bar fills as many rows up from the bottom as the horizontal one fills columns.
+TEST(SkinnedProgressBarTest, VerticalBarIsTheHorizontalOneTurned)
+{
+    auto theme = theme_test::MakeInstalled<Blue>();
+    for (const int pos : {0, 50}) {
+        Surface horizontal(120, 20), vertical(20, 120);
+        ProgressData across(pos, 100, RECT{0, 0, 120, 20}, true, false, false, nullptr, 0);
+        ProgressData up(pos, 100, RECT{0, 0, 20, 120}, false, false, false, nullptr, 0);
+        ASSERT_TRUE(theme->PaintProgressBar(horizontal.Dc(), across)) << pos;
+        ASSERT_TRUE(theme->PaintProgressBar(vertical.Dc(), up)) << pos;
+        int columns = 0, rows = 0;
+        for (int i = 0; i < 120; ++i) {
+            columns += IsFill(horizontal.Pixel(i, 10)) ? 1 : 0;
+            rows += IsFill(vertical.Pixel(10, i)) ? 1 : 0;
+        }
+        EXPECT_EQ(rows, columns) << pos;
+        if (pos == 0)
+            EXPECT_EQ(rows, 0);
+    }
+}
+
 TEST(SkinnedProgressBarTest, HighContrastLeavesTheBarToTheControl)
 {
     auto theme = theme_test::MakeInstalled<HighContrast<Blue>>();

@@ -5,6 +5,7 @@
 #include "toolkit/paint/themes/VzRgbHex.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 // A look shared by the variants, never a theme of its own: it cannot be created by name.
 IMPLEMENT_DYNAMIC(CVzPaintManagerOffice2007_Impl, CVzPaintManagerOffice2003)
@@ -36,11 +37,17 @@ CVzPaintManagerOffice2007_Impl::CVzPaintManagerOffice2007_Impl()
     m_arrTipColors[0] = RgbHex(0xFFFFFF);
     m_arrTipColors[1] = RgbHex(0xCCDBF0);
     m_arrTipColors[2] = RgbHex(0x404040);
-    // Fill, track, bar-end and track-end source rectangles of the progress operation.
-    m_arrProgressSourceRect[0] = {0, 0, 92, 8};
-    m_arrProgressSourceRect[1] = {0, 92, 8, 182};
-    m_arrProgressSourceRect[2] = {92, 0, 182, 8};
-    m_arrProgressSourceRect[3] = {0, 0, 8, 92};
+    // The progress skin's fill and track parts, horizontal then vertical. The vertical skin is the
+    // horizontal one turned by 270 degrees, so its parts are the horizontal ones turned the same way:
+    // the 92-pixel fill at the bottom, the 90-pixel track above it.
+    constexpr LONG kProgressSkinLength = 182, kProgressSkinThickness = 8, kProgressFillLength = 92;
+    m_arrProgressSourceRect[0] = {0, 0, kProgressFillLength, kProgressSkinThickness};
+    m_arrProgressSourceRect[2] = {kProgressFillLength, 0, kProgressSkinLength, kProgressSkinThickness};
+    for (int part : {0, 2}) {
+        const RECT& across = m_arrProgressSourceRect[part];
+        m_arrProgressSourceRect[part + 1] = {across.top, kProgressSkinLength - across.right, across.bottom,
+                                             kProgressSkinLength - across.left};
+    }
     m_bPreferTahoma = false;
 
     LoadSkin(m_bmpTipBackground, kTipBackgroundId, Make32 | Key | PreMultiply | PreMultipliedFlag);
