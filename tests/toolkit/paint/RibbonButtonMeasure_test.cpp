@@ -1,7 +1,11 @@
 // Measuring a bar button on the ribbon that is no ribbon button (a field or picker with a ribbon node):
-// without text it keeps a gap of 7 before its drop-down part; without a node it takes no room.
+// without text it keeps a gap of 7 before its drop-down part; without a node it takes no room. A colour
+// button is padded like a ribbon button; the Office 2007 looks' smallest button follows the font.
 #include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/buttons/VzBarColorButton.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 #include "toolkit/ribbon/nodes/VzRibbonNode.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +53,44 @@ TEST(RibbonButtonMeasureTest, TextlessBarButtonKeepsAGapBeforeItsDropDown)
         EXPECT_EQ(theme.MeasureRibbonButton(dc, nLayout, &withDropDown).cx, nExpected) << "layout " << nLayout;
         EXPECT_EQ(theme.MeasureRibbonButton(dc, nLayout, &withoutNode), CSize(0, 0)) << "layout " << nLayout;
     }
+}
+
+TEST(RibbonButtonMeasureTest, ColourButtonIsPaddedLikeARibbonButton)
+{
+    CVzBarColorButton color(nullptr, kIdCommand);
+    CVzBarButton plain(nullptr, kIdCommand);
+    auto base = theme_test::MakeInstalled<CVzPaintManager>();
+    EXPECT_EQ(base->GetRibbonButtonContentPadding(&color), CRect(3, 0, 3, 0));
+    EXPECT_EQ(base->GetRibbonButtonContentPadding(&plain), CRect(0, 0, 0, 0));
+    auto r1 = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R1>();
+    EXPECT_EQ(r1->GetRibbonButtonContentPadding(&color), CRect(3, 0, 3, 0));
+    EXPECT_EQ(r1->GetRibbonButtonContentPadding(&plain), CRect(0, 0, 0, 0));
+}
+
+// The smallest small button is the font's height plus 6; only Windows Vista and later at 96 DPI raise
+// it to 22 when it is not above that.
+TEST(RibbonButtonMeasureTest, Office2007SmallestButtonFollowsTheFontBeforeVista)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
+    if (theme->IsHighContrast())
+        GTEST_SKIP() << "high contrast measures the classic way";
+    ASSERT_LE(g_PaintManagerHolder.m_nDpiY, 96) << "the raise applies at 96 DPI";
+    CVzRibbonNode node;
+    CNodeButton button(&node, false);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CFont* pOld = dc.SelectObject(&theme->fontExtra1);
+    TEXTMETRIC tm = {};
+    ASSERT_TRUE(dc.GetTextMetrics(&tm));
+    dc.SelectObject(pOld);
+    const int nFont = tm.tmHeight + 6;
+    ASSERT_LT(nFont, 22) << "a font this large hides the raise";
+    {
+        theme_test::OsFlagsOverride vista(CVzPaintManager::CVzPaintManagerAutoPtr::kOsVistaOrLater);
+        EXPECT_EQ(theme->MeasureRibbonButton(dc, 0, &button).cy, theme->ScaleForDpi(22, 1));
+    }
+    theme_test::OsFlagsOverride xp(CVzPaintManager::CVzPaintManagerAutoPtr::kOsWinXPOrLater);
+    EXPECT_EQ(theme->MeasureRibbonButton(dc, 0, &button).cy, theme->ScaleForDpi(nFont, 1));
 }
 
 } // namespace

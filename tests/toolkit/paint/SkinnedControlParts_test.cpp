@@ -228,8 +228,9 @@ TEST(SkinnedProgressBarTest, VerticalBarIsTheHorizontalOneTurned)
             rows += IsFill(vertical.Pixel(10, i)) ? 1 : 0;
         }
         EXPECT_EQ(rows, columns) << pos;
-        if (pos == 0)
+        if (pos == 0) {
             EXPECT_EQ(rows, 0);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // skins by state, separators, the page body and the groups with their caption strips, the collapsed
 // group as one skinned button; their metrics. In high contrast, and for a part whose skin the variant
 // does not hold, the classic look draws instead.
+#include "toolkit/bars/commandbars/buttons/VzBarColorButton.h"
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
@@ -90,10 +91,11 @@ CRect CVzPaintManagerOffice2007_Impl::GetRibbonButtonContentPadding(const CVzBar
 {
     CRect padding = CVzPaintManagerOffice2003::GetRibbonButtonContentPadding(pButton);
     const CVzRibbonButton* pRibbon = AsRibbon(const_cast<CVzBarButton*>(pButton));
-    if (IsHighContrast() || !pRibbon || pRibbon->IsSeparator())
+    const bool bColor = pButton && pButton->IsKindOf(RUNTIME_CLASS(CVzBarColorButton));
+    if (IsHighContrast() || (!pRibbon && !bColor) || pButton->IsSeparator())
         return padding;
-    const bool bGroup = pRibbon->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonGroup));
-    const CVzRibbonButton* pParent = pRibbon->GetParentButton();
+    const bool bGroup = pButton->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonGroup));
+    const CVzBarButton* pParent = pButton->GetParentButton();
     if (bGroup && !pParent)
         return GetRibbonFamily() == kFamilyR1     ? CRect(4, 2, 4, 2)
                : GetRibbonFamily() == kFamily2010 ? CRect(2, 2, 2, 0)
@@ -113,9 +115,15 @@ CSize CVzPaintManagerOffice2007_Impl::MeasureRibbonButtonMinimum(CSize size, int
     if (nLayout == 2)
         return CSize(std::max(int(size.cx), ScaleForDpi(42, 0)),
                      std::max(int(size.cy), ScaleForDpi(40, 1) + 2 * nTextHeight));
-    const int nMin = std::max(nTextHeight + 6, 22);
-    if (GetRibbonFamily() == kFamily2010)
+    if (GetRibbonFamily() == kFamily2010) {
+        const int nMin = std::max(nTextHeight + 6, 22);
         return CSize(std::max(int(size.cx), nMin), std::max(int(size.cy), nMin));
+    }
+    // Only Windows Vista and later at 96 DPI raise a small font's buttons to the skins' 22 pixels.
+    int nMin = nTextHeight + 6;
+    if ((g_PaintManagerHolder.m_nOsFlagsB & CVzPaintManagerAutoPtr::kOsVistaOrLater) &&
+        g_PaintManagerHolder.m_nDpiY <= 96 && nMin <= 22)
+        nMin = 22;
     return CSize(std::max(int(size.cx), ScaleForDpi(nMin, 0)), std::max(int(size.cy), ScaleForDpi(nMin, 1)));
 }
 

@@ -3,6 +3,7 @@
 // group as one large button, the page body's gradient and the tabs.
 #include "toolkit/paint/VzPaintManager.h"
 
+#include "toolkit/bars/commandbars/buttons/VzBarColorButton.h"
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintManagerGlyph.h"
@@ -88,9 +89,10 @@ CRect CVzPaintManager::GetRibbonButtonContentPadding(const CVzBarButton* pButton
         const int nSide = IsToolGroup(pParent) ? 1 : 0;
         return CRect(nSide, 0, nSide, 0);
     }
-    if (!AsRibbon(pButton))
+    if (!AsRibbon(pButton) && !pButton->IsKindOf(RUNTIME_CLASS(CVzBarColorButton)))
         return CRect(0, 0, 0, 0);
-    const int nSide = !pParent ? 3 : IsToolGroup(pParent) ? 0 : pParent->GetParentButton() ? 3 : 2;
+    const CVzBarButton* pHolder = pButton->GetParentButton();
+    const int nSide = !pHolder ? 3 : IsToolGroup(pHolder) ? 0 : pHolder->GetParentButton() ? 3 : 2;
     return CRect(nSide, 0, nSide, 0);
 }
 

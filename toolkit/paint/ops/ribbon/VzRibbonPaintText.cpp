@@ -11,6 +11,8 @@ namespace {
 
 constexpr LPCTSTR kTrimmed = L" \r\t";
 constexpr int kArrowGap = 2, kArrowTop = 4;
+// A glyph arrow under the text is drawn this much higher than its place, its light copy one pixel less.
+constexpr int kGlyphRaise = 4, kGlyphShadowRaise = 3;
 
 CSize ArrowSize(CVzBitmap* pArrow)
 {
@@ -107,7 +109,14 @@ void Paint(CVzPaintManager& pm, CDC& dc, const CString& strText, const RECT& rec
         const CRect rcAll(rect);
         rcArrow = CRect(CPoint(rcAll.left + (rcAll.Width() - arrow.cx) / 2, rc.top + kArrowTop), arrow);
     }
-    PaintArrow(pm, dc, rcArrow, pArrow);
+    if (pArrow && !pArrow->IsEmpty()) {
+        PaintArrow(pm, dc, rcArrow, pArrow);
+        return;
+    }
+    // The glyph under a text stands a little higher, raised over a light copy one pixel below it.
+    const COLORREF light[] = {0, pm.ColorByIndex(COLOR_3DHIGHLIGHT)}, dark[] = {0, pm.ColorByIndex(COLOR_BTNTEXT)};
+    pm.PaintGlyphCentered(dc, rcArrow - CPoint(0, kGlyphShadowRaise), CVzPaintManager::glyphArrowDownSmall, light);
+    pm.PaintGlyphCentered(dc, rcArrow - CPoint(0, kGlyphRaise), CVzPaintManager::glyphArrowDownSmall, dark);
 }
 
 } // namespace VzRibbonPaintText
