@@ -114,6 +114,20 @@ public:
             return false;
         return CVzRibbonPage::InsertButtonObject(nPos, pButton, bRecalc);
     }
+    // Extra left margin the page gives its groups and its other buttons.
+    int m_nExtraGroupMargin = 0, m_nExtraButtonMargin = 0;
+    CRect GetGroupMargins(const CVzRibbonButtonGroup* pGroup) const override
+    {
+        CRect rc = CVzRibbonPage::GetGroupMargins(pGroup);
+        rc.left += m_nExtraGroupMargin;
+        return rc;
+    }
+    CRect GetButtonMargins(const CVzRibbonButton* pButton) const override
+    {
+        CRect rc = CVzRibbonPage::GetButtonMargins(pButton);
+        rc.left += m_nExtraButtonMargin;
+        return rc;
+    }
 };
 
 class RibbonPage : public testing::Test
@@ -802,4 +816,29 @@ TEST_F(RibbonPage, AGroupPopUpsEndCancelsThePagesMouseModeAndRepaintsThePage)
     EXPECT_EQ(rcUpdate, rcClient);
     EXPECT_FALSE(pCollapsed->IsDropDownShown());
     EXPECT_FALSE(pCollapsed->IsPressed());
+}
+
+TEST_F(RibbonPage, ThePageGivesItsGroupsAndButtonsTheirMargins)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));
+    ASSERT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
+    // The first button's offset in the first group, laid out wide enough for every group to stay whole.
+    const auto Offset = [&] {
+        m_page.ResetLayout();
+        LayOut(kParentWidth);
+        const CVzRibbonButtonGroup* pGroup = m_page.GetGroup(0);
+        return pGroup->GetChild(0)->GetRect().left - pGroup->GetRect().left;
+    };
+    const int nPlain = Offset();
+    const struct
+    {
+        const char* name;
+        int nGroup, nButton;
+    } rows[] = {{"the group's margin", 10, 0}, {"the button's margin", 0, 10}};
+    for (const auto& r : rows) {
+        m_page.m_nExtraGroupMargin = r.nGroup;
+        m_page.m_nExtraButtonMargin = r.nButton;
+        EXPECT_EQ(Offset(), nPlain + 10) << r.name;
+    }
+    m_page.m_nExtraGroupMargin = m_page.m_nExtraButtonMargin = 0;
 }

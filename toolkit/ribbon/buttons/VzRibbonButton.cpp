@@ -9,6 +9,7 @@
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/ribbon/bar/VzRibbonBar.h"
+#include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
 #include "toolkit/ribbon/page/VzRibbonPage.h"
 #include "toolkit/ribbon/res/RibbonResources.h"
@@ -191,6 +192,12 @@ int CVzRibbonButton::GetCollapseLevel() const
 
 CRect CVzRibbonButton::GetMargins() const
 {
+    // The page answers for its buttons; a button without one asks the theme itself.
+    if (const CVzRibbonPage* pPage = GetPage()) {
+        if (const auto* pGroup = DYNAMIC_DOWNCAST(CVzRibbonButtonGroup, const_cast<CVzRibbonButton*>(this)))
+            return pPage->GetGroupMargins(pGroup);
+        return pPage->GetButtonMargins(this);
+    }
     CVzPaintManager* pPM = Theme();
     return pPM ? pPM->GetRibbonButtonContentPadding(this) : CRect(0, 0, 0, 0);
 }

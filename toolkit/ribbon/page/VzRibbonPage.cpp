@@ -357,6 +357,18 @@ CRect CVzRibbonPage::GetGroupAreaMargins() const
     return IsPopupPage() && !IsTabPagePopup() ? pPM->GetRibbonPopupPageMargins(this) : pPM->GetRibbonPageMargins(this);
 }
 
+CRect CVzRibbonPage::GetGroupMargins(const CVzRibbonButtonGroup* pGroup) const
+{
+    CVzPaintManager* pPM = Theme();
+    return pPM ? pPM->GetRibbonButtonContentPadding(pGroup) : CRect(0, 0, 0, 0);
+}
+
+CRect CVzRibbonPage::GetButtonMargins(const CVzRibbonButton* pButton) const
+{
+    CVzPaintManager* pPM = Theme();
+    return pPM ? pPM->GetRibbonButtonContentPadding(pButton) : CRect(0, 0, 0, 0);
+}
+
 int CVzRibbonPage::GetGroupSpacing(const CVzRibbonButtonGroup* pGroup, bool bBefore) const
 {
     CVzPaintManager* pPM = Theme();

@@ -113,6 +113,9 @@ public:
 
     // ---- Metrics the buttons ask ----
     virtual CRect GetGroupAreaMargins() const;
+    // The theme's margins round a group and round any other button.
+    virtual CRect GetGroupMargins(const CVzRibbonButtonGroup* pGroup) const;
+    virtual CRect GetButtonMargins(const CVzRibbonButton* pButton) const;
     virtual int GetGroupSpacing(const CVzRibbonButtonGroup* pGroup, bool bBefore) const;
     virtual int GetSeparatorExtent(const CVzRibbonButton* pButton, bool bHorz) const;
     virtual int GetGroupAreaHeight(const CVzRibbonButton* pButton) const;
