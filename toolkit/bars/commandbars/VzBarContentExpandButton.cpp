@@ -5,6 +5,7 @@
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/bars/customize/VzCustomizeSite.h"
 #include "toolkit/bars/docking/VzDockBar.h"
 
 IMPLEMENT_DYNCREATE(CVzBarContentExpandButton, CVzBarButton)
@@ -136,7 +137,12 @@ int CVzBarContentExpandButton::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoA
         delete pPopup;
         return -1;
     }
-    return TrackMenuUnderButton(pPopup, dwTrackFlags, nIndex, bSelectFirst, bNoAnimation);
+    const int nResult = TrackMenuUnderButton(pPopup, dwTrackFlags, nIndex, bSelectFirst, bNoAnimation);
+    // The menu's "Reset Toolbar" and add-or-remove lists act on the bar whose chevron opened it.
+    if (CVzToolControlBar::g_pTrackingMenuButton == this)
+        if (CVzCustomizeSite* pSite = m_pBar->GetBarCustomizeSite())
+            pSite->SetActiveBar(m_pBar);
+    return nResult;
 }
 
 DWORD CVzBarContentExpandButton::GetTrackPopupFlags() const

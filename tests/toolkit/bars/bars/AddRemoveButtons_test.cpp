@@ -1,7 +1,8 @@
 // The add-or-remove-buttons menu of tool bars, driven with real input: the chevron's sub-menu lists the
 // row's bars with their buttons, unchecking a button hides it at once and the frame lays the bars out
 // once the menus are closed, "Reset Toolbar" brings the bar's buttons back, and a floating bar's
-// options button offers the panels and the bar's own list.
+// options button offers the panels and the bar's own list; the chevron that opens its menu makes its bar
+// the site's active bar.
 #include "tests/toolkit/bars/bars/CustomizeModeFixture.h"
 #include "tests/toolkit/bars/bars/BarsTestSupport.h"
 
@@ -112,6 +113,19 @@ protected:
     // The open menus, from the chevron's on.
     std::vector<HWND> m_menus;
 };
+
+TEST_F(AddRemoveButtonsTest, OpeningAChevronsMenuMakesItsBarTheSitesActiveBar)
+{
+    for (CVzToolControlBar* pBar : {m_pSecond, m_pFirst}) {
+        CVzBarContentExpandButton* pChevron = pBar->GetContentExpandButton();
+        ASSERT_NE(pChevron, nullptr);
+        pChevron->OnTrackPopup(CPoint(-1, -1), false, true);
+        ASSERT_NE(CVzControlBar::stat_GetShownBarMenu(), nullptr);
+        EXPECT_EQ(m_pSite->GetActiveBar(), pBar);
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        WindowTest::PumpUntilIdle();
+    }
+}
 
 TEST_F(AddRemoveButtonsTest, UncheckingAButtonHidesItAndTheFrameLaysOutOnceTheMenusClose)
 {
