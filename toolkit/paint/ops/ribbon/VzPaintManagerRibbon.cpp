@@ -215,7 +215,7 @@ CVzPaintManager::RibbonButtonPlaces CVzPaintManager::PlaceRibbonButtonContent(co
     RibbonButtonPlaces places;
     CVzBarButton* pButton = DYNAMIC_DOWNCAST(CVzBarButton, data.m_pSource);
     const CVzRibbonButton* pRibbon = AsRibbon(pButton);
-    const CRect pad = pRibbon ? pRibbon->GetMargins() : CRect(0, 0, 0, 0);
+    const CRect pad = pRibbon ? pRibbon->GetMargins() : GetRibbonButtonContentPadding(pButton);
     CRect rcContent(data.m_rcButton);
     rcContent.DeflateRect(ScaleForDpi(pad.left, 0), ScaleForDpi(pad.top, 1), ScaleForDpi(pad.right, 0),
                           ScaleForDpi(pad.bottom, 1));
