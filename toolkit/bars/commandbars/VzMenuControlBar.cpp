@@ -500,7 +500,7 @@ void CVzMenuControlBar::OnLButtonUp(UINT nFlags, CPoint point)
         return;
     }
     SetKeyboardModeFlag(false);
-    SetKeyTipMode(false);
+    HideKeyTips();
     UpdateKeyboardSelection(false);
     CVzToolControlBar::OnLButtonUp(nFlags, point);
     Invalidate(TRUE);

@@ -470,21 +470,21 @@ bool CVzMenuControlBar::HandleKeyboardModeKey(UINT nKey, bool bAlt, bool bShift,
         if (pButton->IsAbleToTrackMenu()) {
             CancelFocusMode();
             SetKeyboardModeFlag(false);
-            SetKeyTipMode(false);
+            HideKeyTips();
             UpdateKeyboardSelection(false);
             CVzToolControlBar::TrackButtonMenu(nSelection, true, false,
                                                (m_nOptionsA & kOptMenusWithoutPoint) != 0);
         } else if (nKey == VK_RETURN || nKey == VK_SPACE) {
             pButton->OnClick(CPoint(-1, -1), false);
             SetKeyboardModeFlag(false);
-            SetKeyTipMode(false);
+            HideKeyTips();
             UpdateKeyboardSelection(true);
         }
         return true;
     }
     case VK_ESCAPE:
         SetKeyboardModeFlag(false);
-        SetKeyTipMode(false);
+        HideKeyTips();
         UpdateKeyboardSelection(true);
         return true;
     case VK_LEFT:
@@ -511,7 +511,7 @@ void CVzMenuControlBar::LeaveKeyboardMode(bool bRedraw)
     if (!IsKeyboardMode())
         return;
     SetKeyboardModeFlag(false);
-    SetKeyTipMode(false);
+    HideKeyTips();
     UpdateKeyboardSelection(bRedraw);
 }
 
@@ -520,7 +520,7 @@ void CVzMenuControlBar::UpdateKeyboardSelection(bool bRedraw)
     if (m_nKeyboardSelection < 0 && m_nShownSelection < 0) {
         if (IsKeyboardMode()) {
             SetKeyboardModeFlag(false);
-            SetKeyTipMode(false);
+            HideKeyTips();
         }
         return;
     }

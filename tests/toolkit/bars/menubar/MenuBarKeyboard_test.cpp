@@ -1,8 +1,8 @@
 // The menu bar from the keyboard: the frame's menu taken over, a lone Alt selecting the bar, arrows,
 // Escape, mnemonics with Alt and in keyboard mode, Alt+keypad codes, moving between open menus and on
 // to the frame's system menu, Alt+Space; a check box button under the keyboard selection looks hot; the
-// frame's timers of the bar's animations; the context-help key over a tool bar; print preview keeps
-// the keys from the bar.
+// frame's timers of the bar's animations; the context-help key over a tool bar; key tips go with
+// keyboard mode; print preview keeps the keys from the bar.
 #include "tests/toolkit/bars/menubar/MenuBarTestSupport.h"
 
 #include "framework/include/frame/AfxPrintPreview.h"
@@ -255,6 +255,49 @@ TEST_F(MenuBarTest, ArrowsInAnOpenMenuMoveAlongTheBarAndOnToTheSystemMenu)
     Settle();
     EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
     EXPECT_FALSE(m_pBar->IsSystemMenuTracked());
+}
+
+// A menu bar that counts the times its key tips are taken off.
+class CKeyTipCountingBar : public CVzMenuControlBar
+{
+public:
+    int m_nHidden = 0;
+    void HideKeyTips() override
+    {
+        ++m_nHidden;
+        CVzMenuControlBar::HideKeyTips();
+    }
+};
+
+TEST_F(MenuBarTest, EveryWayOutOfKeyboardModeTakesTheKeyTipsOff)
+{
+    auto* pBar = new CKeyTipCountingBar;
+    ASSERT_TRUE(pBar->CreateBar(nullptr, m_pFrame, kMenuBarId + 1, kAppBarStyle));
+    const LPARAM lAltDown = LPARAM(KF_ALTDOWN) << 16;
+    const struct
+    {
+        const char* pszName;
+        std::vector<MSG> messages;
+    } cases[] = {
+        {"Escape", {{m_hWndFrame, WM_KEYDOWN, VK_ESCAPE, 0, 0, {0, 0}}}},
+        {"a lone Alt", {{m_hWndFrame, WM_SYSKEYDOWN, VK_MENU, lAltDown, 0, {0, 0}},
+                        {m_hWndFrame, WM_SYSKEYUP, VK_MENU, lAltDown, 0, {0, 0}}}},
+        {"a click", {{m_hWndFrame, WM_LBUTTONDOWN, 0, 0, 0, {0, 0}}}},
+    };
+    for (const auto& c : cases) {
+        pBar->SetKeyboardModeFlag(true);
+        pBar->m_nHidden = 0;
+        for (MSG msg : c.messages)
+            pBar->TranslateMenuMessage(&msg);
+        EXPECT_FALSE(pBar->IsKeyboardMode()) << c.pszName;
+        EXPECT_EQ(pBar->m_nHidden, 1) << c.pszName;
+    }
+    pBar->SetKeyboardModeFlag(true);
+    pBar->m_nHidden = 0;
+    pBar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
+    EXPECT_FALSE(pBar->IsKeyboardMode()) << "the bar's button released";
+    EXPECT_EQ(pBar->m_nHidden, 1) << "the bar's button released";
+    pBar->DestroyWindow();
 }
 
 // A print preview shown in the frame.
