@@ -12,6 +12,8 @@
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
 #include "toolkit/bars/docking/VzDockBar.h"
 #include "toolkit/bars/docking/VzDockDynTabBar.h"
+#include "toolkit/bars/docking/VzDynAutoHideArea.h"
+#include "toolkit/bars/docking/VzDynAutoHideSlider.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/bars/docking/VzNcAreaButtonTip.h"
 #include "toolkit/paint/VzMemoryDC.h"
@@ -468,8 +470,16 @@ int CVzControlBar::HitTestNcButtons(CPoint ptScreen, CVzBarNcAreaButton** ppButt
         *ppButton = nullptr;
     // Buttons shown in a floating frame's caption are placed in the frame's window coordinates.
     CWnd* pReference = CVzMiniDockFrameWnd::stat_FindCaptionFrame(this);
-    if (!pReference && !IsFloating())
+    if (IsAutoHidden()) {
+        // An auto-hidden bar shows its buttons only in the slider's caption, and none while that is hidden.
+        const CVzDynAutoHideArea* pArea = CVzDynAutoHideArea::stat_FindAreaOfBar(this);
+        CVzDynAutoHideSlider* pSlider = pArea ? pArea->GetSlider() : nullptr;
+        pReference = pSlider && pSlider->m_hWnd && pSlider->IsWindowVisible() && pSlider->GetBar() == this
+                         ? pSlider
+                         : nullptr;
+    } else if (!pReference && !IsFloating()) {
         pReference = this;
+    }
     if (!m_hWnd || !pReference || stat_GetDraggingBar() || CVzPopupMenuWnd::stat_IsTopMenuOpen())
         return HTCLIENT;
     CRect rcWindow;

@@ -487,7 +487,8 @@ bool CVzDynAutoHideArea::SwitchByKey(bool bForward)
         const int nIndex = (nSelected + (bForward ? nStep : nCount - nStep)) % nCount;
         const TAB_ITEM_INFO* pItem = GetItemAt(nIndex);
         CVzControlBar* pBar = GetBarAt(nIndex);
-        if (pItem && pItem->IsVisible() && pBar && pBar->m_hWnd && !pBar->IsWindowVisible())
+        if (pItem && pItem->IsVisible() && !(pItem->GetItemStyle() & CVzDynTabWnd::kItemPreview) && pBar &&
+            pBar->m_hWnd && !pBar->IsWindowVisible())
             nFound = nIndex;
     }
     if (nFound < 0)

@@ -17,7 +17,7 @@ void CVzDynAutoHideArea::ShowContextMenu(CPoint ptScreen)
 {
     CFrameWnd* pFrame = GetFrame();
     const CVzCustomizeSite* pSite = CVzCustomizeSite::stat_FindForWindow(m_hWnd);
-    if (!pFrame || (pSite && pSite->IsCustomizeMode()) || CVzControlBar::stat_IsFrameInHelpMode(this) ||
+    if (!pFrame || CVzControlBar::g_bDockingLocked || (pSite && pSite->IsCustomizeMode()) || CVzControlBar::stat_IsFrameInHelpMode(this) ||
         (m_pSlider && m_pSlider->IsAnimating()) || m_nDelayedSelIndex != -1)
         return;
     if (ptScreen == CPoint(-1, -1))

@@ -6,6 +6,7 @@
 #include "tests/toolkit/bars/docking/DockContainersFixture.h"
 
 #include "tests/support/HeldTimers.h"
+#include "tests/support/ScopedValue.h"
 
 #include <algorithm>
 #include <vector>
@@ -731,6 +732,55 @@ TEST_F(DockContainersTest, ARightClickOnAStripTabListsItsBarsWithoutSlidingOut)
     WindowTest::PumpUntilIdle();
     EXPECT_EQ(pArea->GetSelectedIndex(), -1);
     EXPECT_FALSE(m_pSlider->IsShown());
+    CVzControlBar::stat_CloseBarMenu();
+    WindowTest::PumpUntilIdle();
+}
+
+// An auto-hidden bar's caption buttons are hit in the slider's caption while it shows the bar, and
+// nowhere while it does not.
+TEST_F(DockContainersTest, AnAutoHiddenBarsButtonsAreHitInTheSlidersCaptionOnly)
+{
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    Settle();
+    m_pSlider->SlideWindow(m_pA, true, false);
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(m_pSlider->IsWindowVisible());
+    const CVzBarNcAreaButton* pClose = VisibleCloseButton(*m_pA);
+    ASSERT_NE(pClose, nullptr);
+    // The hidden bar's own window stays wherever the layout last left it: away from the slider here.
+    CRect rcBar;
+    m_pA->GetWindowRect(rcBar);
+    m_pFrame->ScreenToClient(rcBar);
+    m_pA->SetWindowPos(nullptr, rcBar.left + rcBar.Width(), rcBar.top + rcBar.Height(), 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect rcSlider;
+    m_pSlider->GetWindowRect(rcSlider);
+    const CPoint ptClose = rcSlider.TopLeft() + pClose->GetRect().CenterPoint();
+    CVzBarNcAreaButton* pHit = nullptr;
+    EXPECT_EQ(m_pA->HitTestNcButtons(ptClose, &pHit), HTMINBUTTON);
+    EXPECT_EQ(pHit, pClose);
+
+    m_pSlider->SendMessage(WM_CANCELMODE);
+    ASSERT_FALSE(m_pSlider->IsWindowVisible());
+    EXPECT_EQ(m_pA->HitTestNcButtons(ptClose, &pHit), HTCLIENT);
+    EXPECT_EQ(pHit, nullptr);
+}
+
+TEST_F(DockContainersTest, TheStripShowsNoMenuWhileDockingIsLocked)
+{
+    CVzDynAutoHideArea* pArea = AutoHideAlphaAndGammaAtLeft();
+    CRect rcItem = pArea->GetItemClientRect(pArea->GetItemAt(1));
+    pArea->ClientToScreen(rcItem);
+    const LPARAM lPoint = MAKELPARAM(rcItem.CenterPoint().x, rcItem.CenterPoint().y);
+    {
+        WindowTest::CScopedValue<bool> lock(CVzControlBar::g_bDockingLocked, true);
+        pArea->SendMessage(WM_CONTEXTMENU, WPARAM(pArea->m_hWnd), lPoint);
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu(), nullptr);
+    }
+    pArea->SendMessage(WM_CONTEXTMENU, WPARAM(pArea->m_hWnd), lPoint);
+    ASSERT_TRUE(PumpWhileWaitingFor([] { return CVzControlBar::stat_GetShownBarMenu() != nullptr; }))
+        << "unlocked, the strip showed no menu";
     CVzControlBar::stat_CloseBarMenu();
     WindowTest::PumpUntilIdle();
 }

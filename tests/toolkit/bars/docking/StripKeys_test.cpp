@@ -29,6 +29,21 @@ public:
     int m_nSelectedAtCancel = kNone;
 };
 
+// Ctrl+Page Down as the thread's message loop hands it to the strip; true when the strip consumed it.
+BOOL PressCtrlPageDown(CVzDynAutoHideArea* pArea)
+{
+    BYTE keys[256] = {};
+    EXPECT_TRUE(::GetKeyboardState(keys));
+    BYTE ctrlDown[256];
+    std::copy(std::begin(keys), std::end(keys), std::begin(ctrlDown));
+    ctrlDown[VK_CONTROL] = 0x80;
+    ::SetKeyboardState(ctrlDown);
+    MSG msg = {pArea->m_hWnd, WM_KEYDOWN, VK_NEXT, 0x01510001};
+    const BOOL bConsumed = pArea->PreTranslateMessage(&msg);
+    ::SetKeyboardState(keys);
+    return bConsumed;
+}
+
 TEST_F(StripKeysTest, CtrlPageDownSlidesTheNextBarOutAfterPuttingTheTipsAway)
 {
     CVzDynAutoHideArea* pArea = AutoHideAlphaAndGammaAtLeft();
@@ -58,6 +73,24 @@ TEST_F(StripKeysTest, CtrlPageDownSlidesTheNextBarOutAfterPuttingTheTipsAway)
     ASSERT_TRUE(PumpWhileWaitingFor([this] { return m_pSlider->IsShown() && m_pSlider->GetBar() != m_pA; }))
         << "the next bar did not slide out";
     tip.DestroyWindow();
+}
+
+// A tab that only previews a dragged bar is passed over: with no other tab left, the keys are consumed
+// and the shown bar stays.
+TEST_F(StripKeysTest, CtrlPageDownPassesOverAPreviewTab)
+{
+    CVzDynAutoHideArea* pArea = AutoHideAlphaAndGammaAtLeft();
+    ASSERT_EQ(pArea->GetItemCount(), 2);
+    pArea->SelectItem(0);
+    ASSERT_TRUE(PumpWhileWaitingFor([this] { return m_pSlider->IsShown() && m_pSlider->GetBar() == m_pA; }))
+        << "Alpha did not slide out";
+    pArea->GetItemAt(1)->ModifyItemStyle(0, CVzDynTabWnd::kItemPreview);
+
+    EXPECT_TRUE(PressCtrlPageDown(pArea));
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(pArea->GetSelectedIndex(), 0);
+    EXPECT_EQ(m_pSlider->GetBar(), m_pA);
+    pArea->GetItemAt(1)->ModifyItemStyle(CVzDynTabWnd::kItemPreview, 0);
 }
 
 } // namespace
