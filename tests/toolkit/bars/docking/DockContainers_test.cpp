@@ -766,6 +766,24 @@ TEST_F(DockContainersTest, AnAutoHiddenBarsButtonsAreHitInTheSlidersCaptionOnly)
     EXPECT_EQ(pHit, nullptr);
 }
 
+// A group whose bars keep out of bars menus leaves no separator at the top of the strip's menu.
+TEST_F(DockContainersTest, TheStripsMenuStartsWithTheFirstListedBar)
+{
+    CVzDynAutoHideArea* pArea = AutoHideAlphaAndGammaAtLeft();
+    m_pA->m_nBarOptions &= ~CVzControlBar::kOptInBarsMenu;
+    m_pFrame->m_bEnableAllCommands = true;
+    CRect rcItem = pArea->GetItemClientRect(pArea->GetItemAt(1));
+    pArea->ClientToScreen(rcItem);
+    pArea->SendMessage(WM_CONTEXTMENU, WPARAM(pArea->m_hWnd), MAKELPARAM(rcItem.CenterPoint().x, rcItem.CenterPoint().y));
+    ASSERT_TRUE(PumpWhileWaitingFor([] { return CVzControlBar::stat_GetShownBarMenu() != nullptr; }))
+        << "the strip showed no menu";
+    CVzPopupMenuWnd* pMenu = CVzControlBar::stat_GetShownBarMenu();
+    ASSERT_EQ(pMenu->ItemGetCount(), 1);
+    EXPECT_EQ(pMenu->ItemGetCmdID(0), 303u);
+    CVzControlBar::stat_CloseBarMenu();
+    WindowTest::PumpUntilIdle();
+}
+
 TEST_F(DockContainersTest, TheStripShowsNoMenuWhileDockingIsLocked)
 {
     CVzDynAutoHideArea* pArea = AutoHideAlphaAndGammaAtLeft();
