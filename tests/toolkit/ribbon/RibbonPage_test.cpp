@@ -6,6 +6,7 @@
 #include "tests/support/WindowTestHarness.h"
 #include "tests/toolkit/ribbon/RibbonPageHost.h"
 #include "toolkit/menus/site/VzPopupMenuLiveList.h"
+#include "toolkit/paint/VzAnimationParameters.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
@@ -423,6 +424,37 @@ TEST_F(RibbonPage, EveryRowOfAToolGroupStartsAtTheSameInset)
     EXPECT_EQ(first.left, fourth.left);
     EXPECT_GT(fourth.top, first.top);
     EXPECT_EQ(pToolGroup->GetChild(1)->GetRect().top, first.top);
+}
+
+// A theme that fades every button, so that only the button itself can keep still.
+class CFadeEveryButtonTheme : public CVzPaintManagerOffice2007_R2_LunaBlue
+{
+public:
+    CVzAnimationParameters* QueryAnimationParameters(int, CObject*, CVzAnimationClient*, LPARAM) override
+    {
+        return CVzAnimationParameters::GetStandardSet(CVzAnimationParameters::kFiveSteps);
+    }
+};
+
+TEST_F(RibbonPage, OnlyATopLevelGroupHasAnimationStepsToRun)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CFadeEveryButtonTheme));
+    ASSERT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
+    LayOut(kParentWidth);
+    CVzRibbonButtonGroup* pFont = m_page.GetGroup(1);
+    ASSERT_TRUE(pFont && !pFont->IsCollapsed());
+    auto* pInner = DYNAMIC_DOWNCAST(CVzRibbonButtonGroup, pFont->GetChild(0));
+    ASSERT_TRUE(pInner);
+    CClientDC dc(&m_page);
+    for (const auto& [pGroup, bAnimates] : {std::pair{pFont, true}, std::pair{pInner, false}}) {
+        SCOPED_TRACE(bAnimates ? "top-level group" : "group inside a group");
+        const CRect rc = pGroup->GetRect();
+        const int nType = pGroup->GetAnimationType();
+        // Two looks captured, the fade not started: the steps are there to run.
+        ASSERT_TRUE(pGroup->AnimationCaptureState(dc, rc, false, nType));
+        ASSERT_TRUE(pGroup->AnimationCaptureState(dc, rc, false, nType));
+        EXPECT_EQ(pGroup->AnimationHasMoreSteps(nType), bAnimates);
+    }
 }
 
 TEST_F(RibbonPage, PicturesAtFourWidthsInThreeThemes)

@@ -481,6 +481,11 @@ int CVzRibbonButtonGroup::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimat
     return nResult;
 }
 
+bool CVzRibbonButtonGroup::AnimationHasMoreSteps(int nType) const
+{
+    return !m_pParentButton && CVzRibbonButton::AnimationHasMoreSteps(nType);
+}
+
 // ---- Keys, key tips and tips ----
 
 bool CVzRibbonButtonGroup::IsNavigable() const

@@ -40,6 +40,8 @@ public:
     // An expanded group whose caption was cut shows the whole caption as its tip (when its page asks
     // for one); a collapsed group's tip is the button's.
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) override;
+    // Only a top-level group fades as a bar button; one inside another group keeps still.
+    bool AnimationHasMoreSteps(int nType) const override;
 
     // Collapsed: shown as one button (always for a group of the quick access toolbar).
     virtual bool IsCollapsed() const;
