@@ -13,6 +13,8 @@
 #include "sensorlink/ShowMessageBox.h"
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/grid/cells/text/VzGridPathDialogs.h"
+#include "tests/support/ScopedValue.h"
 
 #include <cstdio>
 #include <iterator>
@@ -47,13 +49,16 @@ TEST_F(FrameObjectTest, StartUpShowsTheFrameWithTheApplicationsKeysAndMenuOption
     s_link = CFakeAppLink();
     SetAppLink(&s_link);
     AfxEnableControlContainer(FALSE);
-    CVzPopupMenuWnd::g_OptShadows = false;
-    CVzPopupMenuWnd::g_OptMenuScreenTips = false;
-    CVzPopupMenuWnd::g_OptHideRarelyUsed = true;
-    CVzPopupMenuWnd::g_OptHighlightRarelyUsed = true;
-    CVzPopupMenuWnd::g_OptAnimateExpanding = false;
-    CVzPopupMenuWnd::g_OptUseWorkArea = false;
-    CVzPopupMenuWnd::g_DefaultAnimation = 0;
+    // Start-up sets these for the whole program: the test gives the other tests theirs back.
+    WindowTest::CScopedValue shadows(CVzPopupMenuWnd::g_OptShadows, false);
+    WindowTest::CScopedValue tips(CVzPopupMenuWnd::g_OptMenuScreenTips, false);
+    WindowTest::CScopedValue hide(CVzPopupMenuWnd::g_OptHideRarelyUsed, true);
+    WindowTest::CScopedValue highlight(CVzPopupMenuWnd::g_OptHighlightRarelyUsed, true);
+    WindowTest::CScopedValue expand(CVzPopupMenuWnd::g_OptAnimateExpanding, false);
+    WindowTest::CScopedValue workArea(CVzPopupMenuWnd::g_OptUseWorkArea, false);
+    WindowTest::CScopedValue animation(CVzPopupMenuWnd::g_DefaultAnimation, 0);
+    const VzGridPathDialogs previousPathDialogs = VzSetGridPathDialogs(VzGridPathDialogs());
+    VzSetGridPathDialogs(previousPathDialogs);
     // Start-up installs the toolkit's box; the test's recorder still answers first.
     const MessageBoxShower previousShower = SetMessageBoxShower(nullptr);
     SetMessageBoxShower(previousShower);
@@ -80,7 +85,9 @@ TEST_F(FrameObjectTest, StartUpShowsTheFrameWithTheApplicationsKeysAndMenuOption
         DestroyFrame(frame, hFrame);
     }
     SetMessageBoxShower(previousShower);
+    VzSetGridPathDialogs(previousPathDialogs);
     AfxEnableControlContainer(FALSE);
+    SetAppLink(nullptr);
 }
 
 TEST_F(FreshFrameTest, StartsTheLinkShowsItsPanesAndClosesTheSplashOnTheEighthTick)

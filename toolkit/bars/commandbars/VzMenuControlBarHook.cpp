@@ -238,7 +238,7 @@ bool CVzMenuControlBar::OnMdiClientHookMessage(LRESULT& lResult, HWND hWnd, UINT
         // The menu an item active in place merged goes on the frame's window itself; the bar's buttons
         // stay those of the container's menu.
         if (IsOleInPlaceActive()) {
-            if (HWND hWndFrame = GetFrameWindowHandle())
+            if (HWND hWndFrame = GetFrameWindowHandle(); hWndFrame && wParam)
                 ::SetMenu(hWndFrame, HMENU(wParam));
         } else {
             if (HWND hWndFrame = GetFrameWindowHandle(); hWndFrame && ::GetMenu(hWndFrame))

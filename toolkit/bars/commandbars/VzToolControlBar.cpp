@@ -327,7 +327,7 @@ void CVzToolControlBar::RedrawButton(int nIndex)
     }
     rc.InflateRect(1, 1);
     // A bar that draws its frame's caption has the frame repaint the part of the caption it shares.
-    if (!m_pDockBar && rc.top < GetCaptionHeight(nullptr))
+    if (const int nCaption = GetCaptionHeight(nullptr); !m_pDockBar && nCaption > 0 && rc.top < nCaption)
         if (CWnd* pParent = GetParent())
             pParent->SendMessage(WM_NCPAINT, 1);
     InvalidateRect(rc, TRUE);

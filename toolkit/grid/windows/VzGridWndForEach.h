@@ -34,9 +34,9 @@ protected:
     CVzGridDataProvider* m_pProvider;
     ULONG m_nOuterColumns = 0;
     ULONG m_nOuterRows = 0;
-    // The ranges in provider coordinates, and the caller's.
+    // The ranges in provider coordinates, and a copy of the caller's (a walker may outlive them).
     GridRangeSet m_providerRanges;
-    const GridRangeSet& m_ranges;
+    GridRangeSet m_ranges;
     ULONG m_nVisit = 0;
     int m_nColumn = -1;
     int m_nRow = -1;

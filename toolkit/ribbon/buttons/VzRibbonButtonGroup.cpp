@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/menus/site/VzPopupMenuLiveList.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
@@ -449,6 +450,12 @@ int CVzRibbonButtonGroup::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimat
     const bool bFromKeyTip = pPage->IsKeyTipMode();
     const bool bWasTracking = CVzToolControlBar::g_bMenuTracking;
     const int nResult = TrackMenuUnderButton(pPopup, dwFlags, nIndex, bSelectFirst, bNoAnimation);
+    // A pop-up that could not be shown was deleted by the bar's menu call.
+    if (!VzPopupMenuLiveList::Contains(pPopup)) {
+        pPage->ForgetGroupPopup();
+        SetDropDownShown(false);
+        return nResult;
+    }
     if (!pPopup->GetSafeHwnd() || !pPopup->GetPage().GetSafeHwnd()) {
         SetDropDownShown(false);
         return nResult;

@@ -7,7 +7,6 @@
 #include "toolkit/ribbon/options/VzRibbonOptionsPage.h"
 #include "toolkit/ribbon/res/RibbonResources.h"
 
-#include <memory>
 
 IMPLEMENT_DYNCREATE(CVzRibbonOptionsDialog, CVzResizableDialog)
 
@@ -55,12 +54,11 @@ bool CVzRibbonOptionsDialog::CreatePages(const CRect& rcPageArea, CVzRibbonOptio
         CRuntimeClass* pClass = m_arrPageClasses[i];
         if (!pClass || !pClass->IsDerivedFrom(RUNTIME_CLASS(CVzRibbonOptionsPage)))
             return false;
-        std::unique_ptr<CObject> pObject(pClass->CreateObject());
-        auto* pPage = static_cast<CVzRibbonOptionsPage*>(pObject.get());
+        // The page deletes itself when its window goes, also when its creation fails after the window
+        // was made: it is not deleted here.
+        auto* pPage = static_cast<CVzRibbonOptionsPage*>(pClass->CreateObject());
         if (!pPage || !pPage->Create(pPage->GetPageTemplateId(), this))
             return false;
-        // The window owns its page from here on.
-        pObject.release();
         // Found by its template id, as the initial page is.
         pPage->SetDlgCtrlID(int(pPage->GetPageTemplateId()));
         pPage->ShowWindow(SW_HIDE);

@@ -215,6 +215,8 @@ public:
     CVzRibbonPopupMenuWnd* NewGroupPopup(CVzRibbonButtonGroup& group);
     // The group pop-up goes with its window.
     void DiscardGroupPopup();
+    // Lets go of a group pop-up that was deleted elsewhere (a drop-down that could not be shown).
+    void ForgetGroupPopup() { (void)m_pGroupPopup.release(); }
     // On a minimised ribbon's pop-up page the keys go to the page of the group dropped down inside it.
     BOOL PreTranslateMessage(MSG* pMsg) override;
     CVzRibbonPopupMenuWnd* GetGroupPopup() const { return m_pGroupPopup.get(); }
