@@ -194,8 +194,8 @@ CRect CVzRibbonButton::GetMargins() const
 {
     // The page answers for its buttons; a button without one asks the theme itself.
     if (const CVzRibbonPage* pPage = GetPage()) {
-        if (const auto* pGroup = DYNAMIC_DOWNCAST(CVzRibbonButtonGroup, const_cast<CVzRibbonButton*>(this)))
-            return pPage->GetGroupMargins(pGroup);
+        if (IsKindOf(RUNTIME_CLASS(CVzRibbonButtonGroup)))
+            return pPage->GetGroupMargins(static_cast<const CVzRibbonButtonGroup*>(this));
         return pPage->GetButtonMargins(this);
     }
     CVzPaintManager* pPM = Theme();
