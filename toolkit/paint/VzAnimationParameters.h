@@ -1,5 +1,5 @@
 // How an animated state change runs: how many frames and how long each lasts. The themes hand out one
-// of five process-wide sets (QueryAnimationParameters); the animation clients of the toolkit core
+// of five process-wide sets (GetAnimationParameters); the animation clients of the toolkit core
 // read them, and a set of 0 steps means the change is not animated.
 #pragma once
 

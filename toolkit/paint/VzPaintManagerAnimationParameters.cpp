@@ -2,7 +2,7 @@
 #include "toolkit/paint/VzAnimationParameters.h"
 #include "toolkit/paint/VzPaintManager.h"
 
-CVzAnimationParameters* CVzPaintManager::QueryAnimationParameters(int nKind, CObject* pObject,
+CVzAnimationParameters* CVzPaintManager::GetAnimationParameters(int nKind, CObject* pObject,
                                                                   CVzAnimationClient* pClient, LPARAM lParam)
 {
     // The classic, flat and gradient looks do not animate.

@@ -12,9 +12,14 @@
 
 CVzPaintManager::CVzPaintManagerAutoPtr g_PaintManagerHolder;
 
-CVzPaintManager* GetPaintManager()
+CVzPaintManager* CVzPaintManager::stat_GetPaintManagerThunk()
 {
     return g_PaintManagerHolder.GetPaintManager();
+}
+
+CVzPaintManager* GetPaintManager()
+{
+    return CVzPaintManager::stat_GetPaintManagerThunk();
 }
 
 namespace {

@@ -2,7 +2,7 @@
 // theme offers none, so the dialog keeps its template (with the resource manager's font substitution).
 #include "toolkit/paint/VzPaintManager.h"
 
-LPCDLGTEMPLATE CVzPaintManager::ReplaceDialogTemplate(LPCDLGTEMPLATE pTemplate, CWnd* pWnd, bool bWizard,
+LPCDLGTEMPLATE CVzPaintManager::AdjustDialogTemplate(LPCDLGTEMPLATE pTemplate, CWnd* pWnd, bool bWizard,
                                                       LPARAM lReserved)
 {
     return nullptr;

@@ -41,7 +41,7 @@ void Item::RenderAnimationState(CDC& dc, const RECT&, bool, int)
 CVzAnimationParameters* Item::GetAnimationParameters(int nType) const
 {
     CVzPaintManager* pTheme = m_pOwner ? m_pOwner->GetBridgePaintManager() : nullptr;
-    return pTheme ? pTheme->QueryAnimationParameters(nType, m_pOwner, const_cast<Item*>(this), 0) : nullptr;
+    return pTheme ? pTheme->GetAnimationParameters(nType, m_pOwner, const_cast<Item*>(this), 0) : nullptr;
 }
 
 // ---- Flags ----

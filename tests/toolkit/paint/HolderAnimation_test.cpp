@@ -32,8 +32,8 @@ TEST(HolderAnimationTest, ClassicAndFlatThemesDoNotAnimate)
     CVzPaintManager object; // any object; the answer does not depend on its class here
     CVzAnimationParameters* pNone = CVzAnimationParameters::GetStandardSet(CVzAnimationParameters::kNoAnimation);
     for (CVzPaintManager* pTheme : {&base, static_cast<CVzPaintManager*>(&xp)}) {
-        EXPECT_EQ(pTheme->QueryAnimationParameters(0, nullptr, nullptr, 0), pNone);
-        EXPECT_EQ(pTheme->QueryAnimationParameters(1, &object, nullptr, 0), pNone);
+        EXPECT_EQ(pTheme->GetAnimationParameters(0, nullptr, nullptr, 0), pNone);
+        EXPECT_EQ(pTheme->GetAnimationParameters(1, &object, nullptr, 0), pNone);
     }
 }
 

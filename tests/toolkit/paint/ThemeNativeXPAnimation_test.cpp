@@ -80,7 +80,7 @@ TEST(ThemeNativeXPAnimationTest, SevenStepsOnlyForButtonsAndSpinsUnderCompositio
         const bool bSystemAnimates = system.composition && (system.osFlagsB & Holder::kOsWin2000OrLater);
         for (const auto& row : objects) {
             for (int nKind : {0, 1}) {
-                EXPECT_EQ(theme.QueryAnimationParameters(nKind, row.object, nullptr, 0),
+                EXPECT_EQ(theme.GetAnimationParameters(nKind, row.object, nullptr, 0),
                           bSystemAnimates && row.animates ? pSeven : pNone)
                     << row.name << ", composition " << system.composition << ", OS flags "
                     << int(system.osFlagsB) << ", kind " << nKind;

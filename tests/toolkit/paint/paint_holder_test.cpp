@@ -81,6 +81,9 @@ TEST_F(PaintHolderTest, DefaultThemeIsCreatedOnFirstUseAndReplacedThemesAreDelet
     auto* pFirst = new CountingTheme("first");
     ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pFirst));
     EXPECT_EQ(g_PaintManagerHolder.GetPaintManager(), pFirst);
+    // The toolkit's two ways to the current theme answer the holder's.
+    EXPECT_EQ(CVzPaintManager::stat_GetPaintManagerThunk(), pFirst);
+    EXPECT_EQ(GetPaintManager(), pFirst);
     // Installing the current theme again neither deletes nor re-initialises it.
     g_events.clear();
     EXPECT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pFirst));

@@ -430,7 +430,7 @@ TEST_F(RibbonPage, EveryRowOfAToolGroupStartsAtTheSameInset)
 class CFadeEveryButtonTheme : public CVzPaintManagerOffice2007_R2_LunaBlue
 {
 public:
-    CVzAnimationParameters* QueryAnimationParameters(int, CObject*, CVzAnimationClient*, LPARAM) override
+    CVzAnimationParameters* GetAnimationParameters(int, CObject*, CVzAnimationClient*, LPARAM) override
     {
         return CVzAnimationParameters::GetStandardSet(CVzAnimationParameters::kFiveSteps);
     }

@@ -1167,7 +1167,7 @@ TEST_F(ToolBox, ANodeFadesIntoItsHoveredLookOverFiveSteps)
     class CFadingTheme : public CVzPaintManagerOffice2003
     {
     public:
-        CVzAnimationParameters* QueryAnimationParameters(int, CObject*, CVzAnimationClient*, LPARAM) override
+        CVzAnimationParameters* GetAnimationParameters(int, CObject*, CVzAnimationClient*, LPARAM) override
         {
             return CVzAnimationParameters::GetStandardSet(CVzAnimationParameters::kFiveSteps);
         }

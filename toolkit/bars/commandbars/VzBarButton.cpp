@@ -932,7 +932,7 @@ CVzAnimationParameters* CVzBarButton::GetAnimationParameters(int nType) const
 {
     CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
     auto* pThis = const_cast<CVzBarButton*>(this);
-    return pTheme ? pTheme->QueryAnimationParameters(nType, pThis, pThis, 0) : nullptr;
+    return pTheme ? pTheme->GetAnimationParameters(nType, pThis, pThis, 0) : nullptr;
 }
 
 void CVzBarButton::CaptureLook(bool bStart, int nType)

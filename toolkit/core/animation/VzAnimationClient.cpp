@@ -177,7 +177,7 @@ void CVzAnimationClient::FinishAnimationSteps(int nType)
 CVzAnimationParameters* CVzAnimationClient::GetAnimationParameters(int nType) const
 {
     CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
-    return pTheme ? pTheme->QueryAnimationParameters(nType, nullptr, const_cast<CVzAnimationClient*>(this), 0)
+    return pTheme ? pTheme->GetAnimationParameters(nType, nullptr, const_cast<CVzAnimationClient*>(this), 0)
                   : nullptr;
 }
 

@@ -89,7 +89,7 @@ LPCDLGTEMPLATE CVzResDlg::AdjustDialogTemplate(LPCDLGTEMPLATE pTemplate)
     if (LPCDLGTEMPLATE pReplacement = g_ResourceManager->ReplaceDialogTemplate(pTemplate, this, false, 0))
         return pReplacement;
     if (CVzPaintManager* pTheme = ::GetPaintManager())
-        if (LPCDLGTEMPLATE pReplacement = pTheme->ReplaceDialogTemplate(pTemplate, this, false, 0))
+        if (LPCDLGTEMPLATE pReplacement = pTheme->AdjustDialogTemplate(pTemplate, this, false, 0))
             return pReplacement;
     HGLOBAL hCopy = SubstituteDialogFont(pTemplate);
     if (hCopy == NULL)

@@ -84,7 +84,7 @@ LPCDLGTEMPLATE CVzResPP::AdjustPageTemplate(LPCDLGTEMPLATE pTemplate, DWORD dwWi
     if (LPCDLGTEMPLATE pReplacement = g_ResourceManager->ReplaceDialogTemplate(pTemplate, this, bWizard, 0))
         return pReplacement;
     if (CVzPaintManager* pTheme = ::GetPaintManager())
-        if (LPCDLGTEMPLATE pReplacement = pTheme->ReplaceDialogTemplate(pTemplate, this, bWizard, 0))
+        if (LPCDLGTEMPLATE pReplacement = pTheme->AdjustDialogTemplate(pTemplate, this, bWizard, 0))
             return pReplacement;
     HGLOBAL hCopy = SubstitutePageFont(pTemplate, dwWizardFlags);
     return hCopy != NULL ? m_templateCopy.Keep(hCopy) : NULL;

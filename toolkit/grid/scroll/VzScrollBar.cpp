@@ -319,7 +319,7 @@ CVzAnimationParameters* CVzScrollBar::GetAnimationParameters(int nType) const
 {
     CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
     auto* pThis = const_cast<CVzScrollBar*>(this);
-    return pTheme ? pTheme->QueryAnimationParameters(nType, pThis, pThis, 0) : nullptr;
+    return pTheme ? pTheme->GetAnimationParameters(nType, pThis, pThis, 0) : nullptr;
 }
 
 void CVzScrollBar::OnPaintManagerChanged(CVzPaintManager* pTheme)

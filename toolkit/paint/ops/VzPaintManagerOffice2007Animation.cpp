@@ -88,7 +88,7 @@ int AnimationSet(const CVzPaintManager& theme, int nKind, CObject* pObject)
 
 } // namespace
 
-CVzAnimationParameters* CVzPaintManagerOffice2007_Impl::QueryAnimationParameters(int nKind, CObject* pObject,
+CVzAnimationParameters* CVzPaintManagerOffice2007_Impl::GetAnimationParameters(int nKind, CObject* pObject,
                                                                                  CVzAnimationClient* pClient,
                                                                                  LPARAM lParam)
 {

@@ -43,7 +43,7 @@ bool CVzPaintManagerNativeXP::QueryBackgroundTransparency(CObject* pSource, LPAR
     return true;
 }
 
-CVzAnimationParameters* CVzPaintManagerNativeXP::QueryAnimationParameters(int nKind, CObject* pObject,
+CVzAnimationParameters* CVzPaintManagerNativeXP::GetAnimationParameters(int nKind, CObject* pObject,
                                                                           CVzAnimationClient* pClient,
                                                                           LPARAM lParam)
 {

@@ -103,7 +103,7 @@ public:
     bool PaintWindowBackground(bool bClientArea, CDC& dc, CWnd* pWnd, LPARAM lParam = 0) override;
     bool PaintControlBarClientArea(CDC& dc, const RECT& rect, CObject* pBar, LPARAM lParam = 0) override;
     bool PaintDockBarClientArea(CDC& dc, const RECT& rect, CObject* pDockBar, LPARAM lParam = 0) override;
-    CVzAnimationParameters* QueryAnimationParameters(int nKind, CObject* pObject, CVzAnimationClient* pClient,
+    CVzAnimationParameters* GetAnimationParameters(int nKind, CObject* pObject, CVzAnimationClient* pClient,
                                                      LPARAM lParam) override;
     bool PaintGridSortArrow(CDC& dc, const RECT& rect, bool bTurned, bool bAscending, const COLORREF* pColors,
                             CObject* pSource, LPARAM lParam = 0) override;

@@ -25,7 +25,7 @@ constexpr int kSteps = 5;
 class FadingTheme : public CVzPaintManager
 {
 public:
-    CVzAnimationParameters* QueryAnimationParameters(int, CObject* pObject, CVzAnimationClient*,
+    CVzAnimationParameters* GetAnimationParameters(int, CObject* pObject, CVzAnimationClient*,
                                                      LPARAM) override
     {
         const bool bButton = pObject && pObject->IsKindOf(RUNTIME_CLASS(CVzBarButton));

@@ -26,7 +26,7 @@ enum Type
 class AnimTheme : public CVzPaintManager
 {
 public:
-    CVzAnimationParameters* QueryAnimationParameters(int nKind, CObject*, CVzAnimationClient*,
+    CVzAnimationParameters* GetAnimationParameters(int nKind, CObject*, CVzAnimationClient*,
                                                      LPARAM) override
     {
         switch (nKind) {

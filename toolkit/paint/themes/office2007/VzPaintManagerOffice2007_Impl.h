@@ -80,7 +80,7 @@ public:
     bool PaintGroupBoxFrame(CDC& dc, const RECT& rect, COLORREF color, CObject* pSource, LPARAM lParam = 0) override;
     void PaintDockingCaptionButton(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data) override;
     // Standard controls, galleries and ribbon buttons fade (ops/VzPaintManagerOffice2007Animation.cpp).
-    CVzAnimationParameters* QueryAnimationParameters(int nKind, CObject* pObject, CVzAnimationClient* pClient,
+    CVzAnimationParameters* GetAnimationParameters(int nKind, CObject* pObject, CVzAnimationClient* pClient,
                                                      LPARAM lParam) override;
 
     // Ribbon operations (ops/ribbon/VzPaintManagerOffice2007Ribbon.cpp); in high contrast the classic look.
