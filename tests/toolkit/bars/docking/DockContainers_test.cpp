@@ -450,6 +450,8 @@ TEST_F(DockContainersTest, SlidingBackClearsTheHoverOfTheBarsCaptionButtons)
     ASSERT_NE(pClose, nullptr);
     CRect rcSlider;
     m_pSlider->GetWindowRect(rcSlider);
+    // From elsewhere first: a test before may have left the pointer on this very button.
+    WindowTest::SendMouse(rcSlider.CenterPoint());
     WindowTest::SendMouse(rcSlider.TopLeft() + pClose->GetRect().CenterPoint());
     ASSERT_TRUE(pClose->GetState() & CVzBarNcAreaButton::kStateHover);
     m_pSlider->SlideWindow(m_pA, false, false);
