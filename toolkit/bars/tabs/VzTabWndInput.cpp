@@ -14,11 +14,11 @@
 
 namespace {
 
-// Whether the strip belongs to the window the user works in, so hover feedback makes sense.
+// Whether the strip belongs to the window the user works in, enabled and shown, with no menu open over
+// it, so hover feedback makes sense.
 bool SharesActiveAncestor(HWND hWnd)
 {
-    HWND hWndActive = ::GetActiveWindow();
-    return hWndActive && ::GetAncestor(hWnd, GA_ROOT) == ::GetAncestor(hWndActive, GA_ROOT);
+    return CVzPopupMenuWnd::stat_WindowsShareAncestor(hWnd, ::GetActiveWindow(), true, true, true);
 }
 
 // An item's tip in the menu tip window stands this far around the item.
@@ -276,9 +276,10 @@ void CVzTabWnd::ClearPressedBits()
 
 bool CVzTabWnd::TrackPressStart(int nButton, int nCode)
 {
+    // A refused press still takes every button's pressed look away.
+    ClearPressedBits();
     if ((m_nStateFlags & kStatePressTracked) && (m_nPressButton != nButton || m_nPressCode != nCode))
         return false;
-    ClearPressedBits();
     if (IsButtonCode(nCode)) {
         if (nButton != kButtonLeft || !IsButtonEnabled(nCode))
             return false;
@@ -444,7 +445,6 @@ void CVzTabWnd::OnMouseMoveMsg(UINT nFlags, CPoint point)
     if (IsItemDragging())
         return;
     if (m_nPressButton != -1) {
-        const int nCode = HitTest(point);
         if (!GetItemAt(m_nPressCode)) {
             HideTips();
             bool bAnyPressed = false;
@@ -452,8 +452,8 @@ void CVzTabWnd::OnMouseMoveMsg(UINT nFlags, CPoint point)
                 bAnyPressed = bAnyPressed || IsButtonPressed(nButton);
             if (!bAnyPressed && !IsAutoScrolling())
                 SendMessage(WM_CANCELMODE);
-        } else if (nCode >= 0 && (std::abs(point.x - m_ptPress.x) > kDragThreshold ||
-                                  std::abs(point.y - m_ptPress.y) > kDragThreshold) &&
+        } else if ((std::abs(point.x - m_ptPress.x) > kDragThreshold ||
+                    std::abs(point.y - m_ptPress.y) > kDragThreshold) &&
                    !m_bPressOnItemClose && CanStartItemDrag(m_nPressCode)) {
             HideTips();
             TrackItemDrag(m_nPressCode);

@@ -89,6 +89,21 @@ TEST_F(TabInputTest, HoldingScrollForwardScrollsTenPixelsPerTickUntilReleased)
     TabTest::Release(tabs, back);
 }
 
+// A press of another mouse button is refused, and it takes the held button's pressed look away.
+TEST_F(TabInputTest, ARefusedPressTakesThePressedLookAway)
+{
+    for (int i = 0; i < 4; ++i)
+        tabs.Add(_T("Item"), 100);
+    tabs.RecalcLayout();
+    const CPoint forward = tabs.GetButtonRect(CVzTabWnd::kHitScrollForward).CenterPoint();
+    TabTest::Press(tabs, forward);
+    ASSERT_TRUE(tabs.IsButtonPressed(CVzTabWnd::kHitScrollForward));
+    TabTest::Press(tabs, forward, WM_RBUTTONDOWN);
+    EXPECT_FALSE(tabs.IsButtonPressed(CVzTabWnd::kHitScrollForward));
+    EXPECT_EQ(tabs.m_nPressButton, CVzTabWnd::kButtonLeft) << "the left button's press is still tracked";
+    TabTest::Release(tabs, forward);
+}
+
 TEST_F(TabInputTest, PageScrollingFinishesAfterTheRelease)
 {
     tabs.ModifyStyle(0, CVzTabWnd::kStylePageScroll);
@@ -139,6 +154,22 @@ TEST_F(TabInputTest, HoverFollowsTheMouseAndEndsOutside)
     tabs.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(150, 30));
     EXPECT_EQ(tabs.GetHoverIndex(), -1);
     EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+// No hover feedback for a strip whose window is disabled.
+TEST_F(TabInputTest, AStripInADisabledWindowShowsNoHover)
+{
+    tabs.Add(_T("A"), 40);
+    ASSERT_TRUE(WindowTest::Activate(TabTest::Host().m_hWnd))
+        << "the host did not become the foreground window";
+    tabs.EnableWindow(FALSE);
+    tabs.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+    EXPECT_EQ(tabs.GetHoverIndex(), -1);
+    EXPECT_NE(::GetCapture(), tabs.m_hWnd);
+    tabs.EnableWindow(TRUE);
+    tabs.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+    EXPECT_EQ(tabs.GetHoverIndex(), 0);
+    tabs.SendMessage(WM_CANCELMODE);
 }
 
 // Hover over strip buttons and an item shows their tips: in the menus' tip window (below the target, an
@@ -248,6 +279,21 @@ TEST_F(TabInputTest, DraggingOverNeighboursMovesTheItemAtOnce)
     EXPECT_EQ(::GetCapture(), nullptr);
 }
 
+// The move that starts the drag may already have left the strip.
+TEST_F(TabInputTest, ADragStartsWhenTheMouseLeavesTheStripPastTheThreshold)
+{
+    tabs.ModifyStyle(0, CVzTabWnd::kStyleItemDragging);
+    tabs.Add(_T("A"), 40);
+    tabs.Add(_T("B"), 70);
+    TabTest::Press(tabs, {10, 10});
+    tabs.PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, 10));
+    tabs.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(60, 10));
+    tabs.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10, 36));
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(Order(tabs), L"BA");
+    EXPECT_FALSE(tabs.IsItemDragging());
+}
+
 TEST_F(TabInputTest, DraggingWithTheMarkerMovesTheItemOnRelease)
 {
     tabs.ModifyStyle(0, CVzTabWnd::kStyleItemDragging);
@@ -336,6 +382,27 @@ TEST_F(TabListTest, ChosenItemOfTheTabListIsSelected)
         EXPECT_EQ(g_visit.enabled, std::vector<bool>({true, false, true})) << c.pszName;
         WindowTest::PumpUntilIdle();
     }
+}
+
+// No item lights under the mouse while a menu is open.
+TEST_F(TabListTest, NoHoverWhileAMenuIsOpen)
+{
+    static CFixedTabWnd* s_pTabs;
+    static int s_nHover;
+    s_pTabs = &tabs;
+    s_nHover = -2;
+    ASSERT_TRUE(WindowTest::Activate(TabTest::Host().m_hWnd))
+        << "the host did not become the foreground window";
+    const auto hoverInMenu = [](HWND, UINT, UINT_PTR nId, DWORD) {
+        ::KillTimer(nullptr, nId);
+        s_pTabs->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+        s_nHover = s_pTabs->GetHoverIndex();
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+    };
+    ASSERT_NE(::SetTimer(nullptr, 0, 0, hoverInMenu), 0u);
+    TabTest::Click(tabs, tabs.GetButtonRect(CVzTabWnd::kHitTabList).CenterPoint());
+    EXPECT_EQ(s_nHover, -1);
+    WindowTest::PumpUntilIdle();
 }
 
 } // namespace

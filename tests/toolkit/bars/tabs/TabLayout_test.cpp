@@ -260,4 +260,98 @@ TEST_F(TabLayoutTest, AWindowMadeElsewhereTakesItsTabStyleFromTheLowWordOfItsWin
     subclassed.DestroyWindow();
 }
 
+// WM_SIZEPARENT takes the strip's slice off the parent's layout rectangle at its edge: the items area's
+// thickness and the edge margin (6), 2 more at the bottom and right; in a right-to-left parent a left
+// strip docks at the right and a right one at the left; an empty rectangle hides the strip.
+TEST_F(TabLayoutTest, TheStripDocksIntoItsParentsLayoutAtItsEdge)
+{
+    const struct
+    {
+        int orientation;
+        bool rtl;
+        CRect window, rest;
+    } rows[] = {
+        {0, false, {0, 0, 300, 26}, {0, 26, 300, 200}}, {1, false, {0, 172, 300, 200}, {0, 0, 300, 172}},
+        {2, false, {0, 0, 26, 200}, {26, 0, 300, 200}}, {3, false, {272, 0, 300, 200}, {0, 0, 272, 200}},
+        {1, true, {0, 172, 300, 200}, {0, 0, 300, 172}}, {2, true, {274, 0, 300, 200}, {0, 0, 274, 200}},
+        {3, true, {0, 0, 28, 200}, {28, 0, 300, 200}},
+    };
+    for (const auto& row : rows) {
+        CWnd parent;
+        ASSERT_TRUE(parent.CreateEx(row.rtl ? WS_EX_LAYOUTRTL : 0, AfxRegisterWndClass(0), _T(""),
+                                    WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &TabTest::Host(), 2));
+        CFixedTabWnd tabs;
+        ASSERT_TRUE(tabs.Create(&parent, CRect(0, 0, 10, 10), 1, WS_CHILD | WS_VISIBLE, DWORD(row.orientation)));
+        tabs.Add(_T("A"), 40);
+        AFX_SIZEPARENTPARAMS layout = {};
+        layout.rect = CRect(0, 0, 300, 200);
+        layout.hDWP = ::BeginDeferWindowPos(1);
+        tabs.SendMessage(WM_SIZEPARENT, 0, LPARAM(&layout));
+        ASSERT_TRUE(::EndDeferWindowPos(layout.hDWP));
+        const std::string name = "orientation " + std::to_string(row.orientation) + (row.rtl ? " rtl" : "");
+        EXPECT_EQ(CRect(layout.rect), row.rest) << name;
+        const CSize total = row.orientation <= 1 ? CSize(0, row.window.Height()) : CSize(row.window.Width(), 0);
+        EXPECT_EQ(CSize(layout.sizeTotal), total) << name;
+        CRect expected = row.window, actual;
+        parent.ClientToScreen(&expected);
+        expected.NormalizeRect();
+        tabs.GetWindowRect(&actual);
+        EXPECT_EQ(actual, expected) << name;
+        // Nothing left to lay out in: the strip hides.
+        layout.rect = CRect(0, 0, 0, 0);
+        layout.hDWP = ::BeginDeferWindowPos(1);
+        tabs.SendMessage(WM_SIZEPARENT, 0, LPARAM(&layout));
+        ::EndDeferWindowPos(layout.hDWP);
+        EXPECT_FALSE(tabs.IsWindowVisible()) << name;
+        tabs.DestroyWindow();
+        parent.DestroyWindow();
+    }
+}
+
+// An item measures its text in the item font, an icon with 3 pixels beside the text, and 7 (along) and
+// 4 (across) pixels more, never less than 24 by 20; a vertical item turns that round (its text grows by
+// 10 along and 2 across first).
+TEST_F(TabLayoutTest, ItemsMeasureTheirTextAndIcon)
+{
+    CVzTabWnd tabs;
+    ASSERT_TRUE(tabs.Create(&TabTest::Host(), CRect(0, 0, 300, 40), 1, WS_CHILD | WS_VISIBLE, 0));
+    CVzCmdIcon icon;
+    icon.GetNormalImage().CreateFilled(RGB(0, 128, 0), CSize(16, 16));
+    ASSERT_FALSE(icon.IsEmpty());
+    const auto textSize = [&tabs](LPCTSTR text) {
+        CFont font;
+        tabs.GetItemFont(font, false, 0);
+        CClientDC dc(nullptr);
+        CFont* pOld = dc.SelectObject(&font);
+        CRect rect(0, 0, 0, 0);
+        dc.DrawText(text, -1, &rect, DT_SINGLELINE | DT_CALCRECT);
+        dc.SelectObject(pOld);
+        return rect.Size();
+    };
+    const CSize text = textSize(_T("Measured tab text"));
+    const struct
+    {
+        const char* name;
+        int orientation;
+        LPCTSTR text;
+        bool icon;
+        CSize size;
+    } rows[] = {
+        {"empty, top", 0, _T(""), false, {24, 20}},
+        {"empty, left", 2, _T(""), false, {20, 24}},
+        {"text, top", 0, _T("Measured tab text"), false, {text.cx + 7, std::max(20, int(text.cy) + 4)}},
+        {"text and icon, top", 0, _T("Measured tab text"), true,
+         {text.cx + 16 + 3 + 7, std::max(20, std::max(int(text.cy), 16) + 4)}},
+        {"text and icon, left", 2, _T("Measured tab text"), true,
+         {std::max(20, std::max(int(text.cy) + 2, 16) + 4), 16 + 3 + text.cx + 10 + 7}},
+    };
+    for (const auto& row : rows) {
+        tabs.RemoveAllItems();
+        tabs.SetOrientation(row.orientation, false);
+        CVzTabWnd::TAB_ITEM_INFO* pItem = tabs.InsertItem(row.text, row.icon ? icon : CVzCmdIcon(), 0, -1, 0, false);
+        EXPECT_EQ(pItem->Measure(nullptr), row.size) << row.name;
+    }
+    tabs.DestroyWindow();
+}
+
 } // namespace
