@@ -312,29 +312,46 @@ bool CVzReportGridWnd::Regroup(bool bRedraw)
     const CPoint ptFocus = GetFocusCell();
     ClearSelection(false, false);
     ResetFocus(false);
-    const bool bRebuilt = GetReportDataProvider()->RebuildRows(this);
-    if (bRebuilt)
-        OnRegroupDone();
+    if (!GetReportDataProvider()->RebuildRows(this)) {
+        ReleaseRegroupLocks();
+        InvalidateLayout();
+        return false;
+    }
+    OnRegroupDone();
+    InvalidateLayout();
+    // Refocused under the scroll locks: only a regroup with redraw moves the view.
+    if (m_hWnd && pFocused)
+        SetFocusedNode(pFocused, ptFocus.x < 0 ? 0 : ptFocus.x, false);
+    if (!(bRedraw && m_hWnd)) {
+        ReleaseRegroupLocks();
+        return true;
+    }
+    // Without option 0x04 the item may sit in a collapsed group.
+    if (pFocused)
+        EnsureNodeDisplayed(pFocused, false);
+    ReleaseRegroupLocks();
+    // The bars first: the row and the column are scrolled to within the rebuilt rows' range.
+    UpdateScrollBars();
+    if (pFocused)
+        EnsureRowVisible(GetNodeRowIndex(pFocused), false);
+    if (ptFocus.x >= 0)
+        EnsureColumnVisible(ptFocus.x, false);
+    // A tip or an expanded cell would show a cell that has moved.
+    HideTips();
+    Invalidate(FALSE);
+    // The buttons name the new group columns at once, not at the next idle paint.
+    if (IsGroupAreaVisible()) {
+        m_pGroupArea->Invalidate(FALSE);
+        m_pGroupArea->UpdateWindow();
+    }
+    return true;
+}
+
+void CVzReportGridWnd::ReleaseRegroupLocks()
+{
     --m_nColumnScrollLock;
     --m_nRowScrollLock;
     --m_nLayoutLock;
-    InvalidateLayout();
-    if (m_hWnd && pFocused)
-        SetFocusedNode(pFocused, ptFocus.x < 0 ? 0 : ptFocus.x, false);
-    if (bRedraw && m_hWnd) {
-        // Without option 0x04 the item may sit in a collapsed group.
-        if (pFocused)
-            EnsureNodeDisplayed(pFocused, false);
-        UpdateScrollBars();
-        if (pFocused)
-            EnsureRowVisible(GetNodeRowIndex(pFocused), false);
-        // A tip or an expanded cell would show a cell that has moved.
-        HideTips();
-        Invalidate(FALSE);
-        if (IsGroupAreaVisible())
-            m_pGroupArea->Invalidate(FALSE);
-    }
-    return bRebuilt;
 }
 
 void CVzReportGridWnd::OnRegroupDone()

@@ -337,6 +337,8 @@ protected:
     // The focus is a cell of its own rather than the whole row.
     bool FocusesSingleCells() const;
     std::vector<CVzReportGridColumn*>* CategoryColumns(LPCTSTR pszCategory);
+    // Gives back the layout and scroll locks a regroup holds.
+    void ReleaseRegroupLocks();
 
     DWORD m_dwReportOptions = kDefaultOptions;
     DWORD m_dwReportOptionsEx = 0;

@@ -120,4 +120,39 @@ TEST_F(ReportScrollBarsTest, RegroupLeavesTheBarsMatchingTheRows)
     WritePicture("scroll_bars_grouped");
 }
 
+TEST_F(ReportScrollBarsTest, RegroupScrollsTheFocusedColumnBackIntoViewAndPaintsTheGroupAreaAtOnce)
+{
+    // Columns wider than the grid, scrolled column by column.
+    Grid().ModifyGridStyle2(0, CVzGridWnd::kFitColumns, false);
+    Grid().ModifyStyle(CVzScrollItemWnd::kModeItems, CVzScrollItemWnd::kStyleHorzMask, false);
+    for (const wchar_t* name : {L"Country", L"City", L"Name"})
+        Column(name)->SetExtent(120, 0);
+    Grid().UpdateScrollBars();
+    Settle();
+    ASSERT_GT(Grid().GetScrollBarLimit(SB_HORZ), 0) << "the columns must not fit beside each other";
+    const int nName = Grid().GetReportDataProvider()->FindActiveColumn(Column(L"Name"));
+    Grid().SetFocusCell(nullptr, CPoint(nName, 4), false, false, true, false);
+    Grid().SetScrollBarPos(SB_HORZ, 0, true);
+    Settle();
+    ASSERT_EQ(Pos(SB_HORZ), 0);
+
+    // Without redraw the view stays where it was.
+    ASSERT_TRUE(Grid().Regroup(false));
+    EXPECT_EQ(Grid().GetFocusCell().x, nName);
+    EXPECT_EQ(Pos(SB_HORZ), 0) << "a regroup without redraw scrolled";
+
+    CWnd* pGroupArea = Grid().GetGroupArea();
+    ASSERT_TRUE(pGroupArea && Grid().IsGroupAreaVisible());
+    ASSERT_TRUE(Grid().SetSortOrder(Order({L"-Name"}, 0), false, true));
+    EXPECT_EQ(Grid().GetFocusCell().x, nName);
+    CRect rcClient, rcCell;
+    Grid().GetClientRect(&rcClient);
+    ASSERT_TRUE(Grid().GetCellRects(nName, 0, 0, -1, &rcCell)) << "the focused column is out of view";
+    EXPECT_GT(Pos(SB_HORZ), 0);
+    EXPECT_GE(rcCell.left, rcClient.left);
+    EXPECT_LT(rcCell.left, rcClient.right);
+    EXPECT_FALSE(::GetUpdateRect(pGroupArea->m_hWnd, nullptr, FALSE)) << "the group area was painted by the regroup";
+    WritePicture("scroll_bars_regroup_focused_column");
+}
+
 } // namespace
