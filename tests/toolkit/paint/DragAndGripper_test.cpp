@@ -72,6 +72,25 @@ TEST(GripperTest, BaseLinesAndOffice2003Dots)
     EXPECT_EQ(picture, expected);
 }
 
+// A marked button is repainted with the room the drag marks take: a theme with wider marks widens it.
+TEST(GripperTest, SelectionMarginsAreTheDragMarkerExtent)
+{
+    class WideMarks : public CVzPaintManagerXP
+    {
+    public:
+        SIZE GetDragMarkerExtent(SIZE& size) const override
+        {
+            size = SIZE{9, 7};
+            return size;
+        }
+    };
+    const WideMarks theme;
+    SIZE size = {};
+    theme.GetCustomizeSelectionMargins(size);
+    EXPECT_EQ(size.cx, 9);
+    EXPECT_EQ(size.cy, 7);
+}
+
 TEST(GripperTest, MetricsOfTheThemes)
 {
     auto base = theme_test::MakeInstalled<CVzPaintManager>();

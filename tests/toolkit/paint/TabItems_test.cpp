@@ -366,6 +366,28 @@ TEST(TabStripTest, StudioBandIsWhiteUnderASelectedItem)
     EXPECT_EQ(selected.Pixel(5, 20), theme->ColorByIndex(COLOR_3DSHADOW));
 }
 
+// The Office 2003 strip continues the frame's background and draws its own band only for the strips of
+// the frame's layout (and the MDI and docking strips); a tab window kept out of that layout is drawn the
+// XP way.
+TEST(TabStripTest, Office2003BandIsForStripsInTheFramesLayout)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerOffice2003>();
+    if (theme->IsHighContrast() ||
+        CVzPaintManager::stat_GetScreenBitsPerPixel() <= CVzPaintManager::kPaletteScreenMaxBits)
+        GTEST_SKIP() << "the XP strip";
+    ASSERT_NE(theme->ColorByIndex(COLOR_3DSHADOW), theme->ColorByIndex(COLOR_3DHIGHLIGHT));
+    const RECT client = {0, 0, 60, 30}, items = {0, 0, 60, 20}, band = {0, 20, 60, 30};
+    CVzTabWnd inLayout, apart;
+    apart.m_bDockBySizeParent = false;
+    Surface framed(60, 30), plain(60, 30);
+    theme->PaintTabClientArea(framed.Dc(), client, items, band, 0, false, &inLayout);
+    theme->PaintTabClientArea(plain.Dc(), client, items, band, 0, false, &apart);
+    EXPECT_EQ(framed.Pixel(5, 20), theme->ColorByIndex(COLOR_3DSHADOW));
+    EXPECT_EQ(framed.Pixel(5, 25), theme->ColorByIndex(1000));
+    EXPECT_EQ(plain.Pixel(5, 5), theme->ColorByIndex(2001));
+    EXPECT_EQ(plain.Pixel(5, 20), theme->ColorByIndex(COLOR_3DHIGHLIGHT));
+}
+
 TEST(TabStripTest, SizesRectanglesAndLayoutPerTheme)
 {
     auto base = theme_test::MakeInstalled<CVzPaintManager>();

@@ -200,6 +200,24 @@ TEST(ThemeClassesTest, GeneralQueriesOfEachTheme)
     EXPECT_EQ(native.GetPushedContentOffset(), controlsThemed ? CSize(0, 0) : CSize(1, 1));
 }
 
+// The visual-style theme answers true whatever the per-object query says, but it asks that query.
+TEST(ThemeClassesTest, NativeXpAsksThePerObjectTransparencyQuery)
+{
+    class Watching : public CVzPaintManagerNativeXP
+    {
+    public:
+        bool IsTransparentBackgroundFor(CObject*, LPARAM) const override
+        {
+            ++m_nAsked;
+            return false;
+        }
+        mutable int m_nAsked = 0;
+    };
+    Watching native;
+    EXPECT_TRUE(native.QueryBackgroundTransparency(nullptr, 0));
+    EXPECT_EQ(native.m_nAsked, 1);
+}
+
 } // namespace
 
 namespace {

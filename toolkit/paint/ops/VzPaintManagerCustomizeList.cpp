@@ -3,7 +3,6 @@
 #include "toolkit/paint/VzPaintManager.h"
 
 namespace {
-constexpr int kSelectionMargin = 6;
 // The colour indexes of the list's background and of its four nested frames (outer to inner, top-left
 // and bottom-right).
 constexpr int kListBackColor = 1000;
@@ -12,8 +11,8 @@ constexpr int kSunkenFrameColors[4][2] = {{1000, 1012}, {1006, 1009}, {1000, 100
 
 SIZE CVzPaintManager::GetCustomizeSelectionMargins(SIZE& size) const
 {
-    size = SIZE{kSelectionMargin, kSelectionMargin};
-    return size;
+    // A button marked during a customization drag is repainted with the room its marks take around it.
+    return GetDragMarkerExtent(size);
 }
 
 COLORREF CVzPaintManager::GetControlBkColor(CObject* pSource, LPARAM lParam)

@@ -39,7 +39,9 @@ CSize CVzPaintManagerNativeXP::GetPushedContentOffset() const
 
 bool CVzPaintManagerNativeXP::QueryBackgroundTransparency(CObject* pSource, LPARAM lParam) const
 {
-    // Visual-style parts are partly transparent, so every window continues its parent's background.
+    // Visual-style parts are partly transparent, so every window continues its parent's background; the
+    // per-object query is still asked, for a derived theme that watches it.
+    IsTransparentBackgroundFor(pSource, lParam);
     return true;
 }
 

@@ -2,6 +2,8 @@
 // area with the band joining the items to the page, the strip's buttons, the MDI tab window's border
 // and the layout margins.
 #include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
+#include "toolkit/bars/docking/VzDynAutoHideArea.h"
+#include "toolkit/bars/docking/VzDynTabWnd.h"
 #include "toolkit/bars/tabs/VzTabWnd.h"
 #include "toolkit/paint/ops/tabs/VzTabItemContext.h"
 
@@ -11,6 +13,17 @@ constexpr int kColorTextDisabled = 1017, kColorWindowFace = 1000, kColorXPTabBac
               kColorXPTabStrip = 2001;
 constexpr int kFirstItemOffset = 4, kStripExtra = 2, kEdgeMargin = 2;
 constexpr COLORREF kStudioSelectedBand = RGB(252, 252, 254);
+
+// The strips that continue their frame's background in the Office 2003 look: the MDI document tabs, the
+// docking system's tab windows and a tab window that takes part in its frame's layout.
+const CVzTabWnd* FrameStrip(CObject* pHelperSrc)
+{
+    const CVzTabWnd* pTabs = pHelperSrc ? DYNAMIC_DOWNCAST(CVzTabWnd, pHelperSrc) : nullptr;
+    if (pTabs && (pTabs->IsMdiTabs() || pTabs->IsKindOf(RUNTIME_CLASS(CVzDynTabWnd)) ||
+                  pTabs->IsKindOf(RUNTIME_CLASS(CVzDynAutoHideArea)) || pTabs->m_bDockBySizeParent))
+        return pTabs;
+    return nullptr;
+}
 
 } // namespace
 
@@ -104,7 +117,7 @@ void CVzPaintManagerOffice2003::PaintTabClientArea(CDC& dc, const RECT& rcClient
                                                    bool bGroupedMode, CObject* pHelperSrc, LPARAM lParam)
 {
     CWnd* pWnd = DYNAMIC_DOWNCAST(CWnd, pHelperSrc);
-    if (IsHighContrast() || !VzTabs::IsTabWindow(pHelperSrc) || !pWnd ||
+    if (IsHighContrast() || !FrameStrip(pHelperSrc) || !pWnd ||
         stat_GetScreenBitsPerPixel() <= kPaletteScreenMaxBits) {
         CVzPaintManagerXP::PaintTabClientArea(dc, rcClient, rcTabItemsArea, rcTabNearBorderArea, nOrientation,
                                               bGroupedMode, pHelperSrc, lParam);
@@ -136,9 +149,9 @@ void CVzPaintManagerStudio2005::PaintTabClientArea(CDC& dc, const RECT& rcClient
 {
     CVzPaintManagerOffice2003::PaintTabClientArea(dc, rcClient, rcTabItemsArea, rcTabNearBorderArea,
                                                   nOrientation, bGroupedMode, pHelperSrc, lParam);
-    const CVzTabWnd* pTabWnd = DYNAMIC_DOWNCAST(CVzTabWnd, pHelperSrc);
-    if (bGroupedMode || IsHighContrast() || !pTabWnd || !VzTabs::IsTabWindow(pHelperSrc) ||
-        stat_GetScreenBitsPerPixel() <= kPaletteScreenMaxBits || pTabWnd->GetSelectedIndex() < 0)
+    const CVzTabWnd* pTabWnd = FrameStrip(pHelperSrc);
+    if (bGroupedMode || IsHighContrast() || !pTabWnd || stat_GetScreenBitsPerPixel() <= kPaletteScreenMaxBits ||
+        pTabWnd->GetSelectedIndex() < 0)
         return;
     // The selected item's page shows through the band.
     dc.FillSolidRect(&rcTabNearBorderArea, kStudioSelectedBand);
