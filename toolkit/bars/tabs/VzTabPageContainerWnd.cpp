@@ -219,9 +219,7 @@ void CVzTabPageContainerWnd::PaintNonClient(CDC& dc)
     CRect rcWindow;
     GetWindowRect(&rcWindow);
     rcWindow.OffsetRect(-rcWindow.TopLeft());
-    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
-    dc.Draw3dRect(&rcWindow, pTheme->ColorByIndex(kBorderDarkColorIndex, this),
-                  pTheme->ColorByIndex(kBorderLightColorIndex, this));
+    g_PaintManagerHolder.GetPaintManager()->PaintPaneBorder(dc, rcWindow, this);
 }
 
 HFONT CVzTabPageContainerWnd::QueryWindowFont() const

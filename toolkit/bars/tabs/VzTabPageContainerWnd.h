@@ -24,7 +24,6 @@ public:
     static constexpr UINT kStripId = 256, kFirstPageId = 257;
     static constexpr UINT kMsgPostSubclassInit = 0x4C8;
     static constexpr int kBackgroundColorIndex = 1000;
-    static constexpr int kBorderDarkColorIndex = 1033, kBorderLightColorIndex = COLOR_3DHIGHLIGHT;
     static const TCHAR kWindowClassName[];
 
     CVzTabPageContainerWnd();

@@ -4,6 +4,7 @@
 #include "tests/toolkit/bars/tabs/TabTestSupport.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/bars/tabs/VzTabPageContainerWnd.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
 #include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
@@ -402,6 +403,40 @@ TEST(TabPageContainerCreation, TheStripExistsBeforeADerivedCreateHandlerRuns)
     EXPECT_EQ(container.GetOrientation(), 1);
     EXPECT_FALSE(container.GetSafeTabWindow()->GetStyle() & WS_VISIBLE);
     container.DestroyWindow();
+}
+
+// A container with a border prints it through the theme's pane border: the base theme's is sunken
+// (the pane-border colour at the top and left, the highlight at the bottom and right), the XP theme's
+// a flat line.
+TEST(TabPageContainerBorder, ThePrintedBorderIsTheThemesPaneBorder)
+{
+    const struct
+    {
+        const char* name;
+        bool xp;
+        int bottomRightIndex;
+    } rows[] = {{"base", false, COLOR_3DHIGHLIGHT}, {"XP", true, 1033}};
+    for (const auto& row : rows) {
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(row.xp ? new CVzPaintManagerXP : new CVzPaintManager));
+        CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+        CVzTabPageContainerWnd container;
+        ASSERT_TRUE(container.Create(&TabTest::Host(), CRect(0, 0, 120, 80), 7, WS_CHILD | WS_VISIBLE | WS_BORDER));
+        CRect rcWindow;
+        container.GetWindowRect(&rcWindow);
+        CClientDC screen(nullptr);
+        CDC dc;
+        ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+        CBitmap bitmap;
+        ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, rcWindow.Width(), rcWindow.Height()));
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        container.SendMessage(WM_PRINT, WPARAM(dc.m_hDC), PRF_NONCLIENT | PRF_CLIENT);
+        EXPECT_EQ(dc.GetPixel(0, 0), pTheme->ColorByIndex(1033)) << row.name;
+        EXPECT_EQ(dc.GetPixel(rcWindow.Width() - 1, rcWindow.Height() - 1), pTheme->ColorByIndex(row.bottomRightIndex))
+            << row.name;
+        dc.SelectObject(pOld);
+        container.DestroyWindow();
+    }
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManager));
 }
 
 } // namespace
