@@ -2,6 +2,7 @@
 #include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,26 @@ TEST(GripperTest, BaseLinesAndOffice2003Dots)
         ".....oos.oos", "......ss..ss", "............", ".oo..oo..oo.", ".oos.oos.oos", "..ss..ss..ss",
     };
     EXPECT_EQ(picture, expected);
+}
+
+// Under visual styles a pop-up menu's gripper keeps the classic lines; other windows get the style's.
+TEST(GripperTest, VisualStylesLeaveAMenusGripperClassic)
+{
+    auto native = theme_test::MakeInstalled<CVzPaintManagerNativeXP>();
+    auto base = theme_test::MakeInstalled<CVzPaintManager>();
+    if (!CVzPaintManager::AreControlsStyled())
+        GTEST_SKIP() << "visual styles are off: every gripper is classic";
+    CVzPopupMenuWnd menu;
+    Surface classic(20, 20), inMenu(20, 20), styled(20, 20);
+    base->PaintResizingGripper(classic.Dc(), RECT{0, 0, 20, 20}, nullptr);
+    native->PaintResizingGripper(inMenu.Dc(), RECT{0, 0, 20, 20}, &menu);
+    native->PaintResizingGripper(styled.Dc(), RECT{0, 0, 20, 20}, nullptr);
+    const auto picture = [&](Surface& surface) {
+        return surface.Picture(0, 0, 20, 20,
+                               {{base->ColorByIndex(COLOR_WINDOW), 'w'}, {base->ColorByIndex(COLOR_3DSHADOW), 's'}});
+    };
+    EXPECT_EQ(picture(inMenu), picture(classic));
+    EXPECT_NE(picture(styled), picture(classic));
 }
 
 // A marked button is repainted with the room the drag marks take: a theme with wider marks widens it.

@@ -3,6 +3,7 @@
 //
 // Sections: metrics, drag marks, grippers.
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/ops/VzPaintMenuSource.h"
 #include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
 #include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 
@@ -169,7 +170,8 @@ void CVzPaintManagerNativeXP::PaintResizingGripper(CDC& dc, const RECT& rect, CO
 {
     if (!IsPaintable(dc, rect))
         return;
-    if (!AreControlsStyled()) {
+    // A menu's gripper keeps the classic lines: the status bar's part does not suit the menu's face.
+    if (!AreControlsStyled() || VzPaintMenu::MenuOf(pSource)) {
         CVzPaintManager::PaintResizingGripper(dc, rect, pSource, lParam);
         return;
     }
