@@ -474,27 +474,6 @@ bool CVzFormulaDataManager::GetLastCell(int& nLastColumn, int& nLastRow) const
     return nLastColumn >= 0 && nLastRow >= 0;
 }
 
-namespace
-{
-class CStoredCellVisitor : public CVzGridDataProvider::IDataProviderForEachCallBack
-{
-public:
-    CStoredCellVisitor(const std::function<bool(int, int)>& visit, ULONG nOuterColumns, ULONG nOuterRows)
-        : m_visit(visit), m_nOuterColumns(nOuterColumns), m_nOuterRows(nOuterRows)
-    {
-    }
-    bool OnCell(LPARAM, CVzGridCell*, ULONG, ULONG nColumn, ULONG nRow, const GridRangeSet&) override
-    {
-        return m_visit((int)(nColumn - m_nOuterColumns), (int)(nRow - m_nOuterRows));
-    }
-
-private:
-    const std::function<bool(int, int)>& m_visit;
-    ULONG m_nOuterColumns;
-    ULONG m_nOuterRows;
-};
-} // namespace
-
 void CVzFormulaDataManager::GetHeaderCounts(ULONG& nColumns, ULONG& nRows)
 {
     nColumns = nRows = 0;
@@ -505,16 +484,4 @@ bool CVzFormulaDataManager::WalkStoredCells(const GridRangeSet& ranges,
                                             CVzGridDataProvider::IDataProviderForEachCallBack& walker)
 {
     return GetDataProvider()->WalkCells(ranges, &walker, 0, nullptr, nullptr, nullptr, nullptr, false, false);
-}
-
-bool CVzFormulaDataManager::ForEachStoredCell(const GridRangeSet& ranges,
-                                              const std::function<bool(int, int)>& visit)
-{
-    CVzGridDataProvider* pProvider = GetDataProvider();
-    ULONG nOuterColumns = 0, nOuterRows = 0;
-    pProvider->GetOuterCellReserve(&nOuterColumns, &nOuterRows);
-    GridRangeSet outer(ranges);
-    outer.Offset((int)nOuterColumns, (int)nOuterRows);
-    CStoredCellVisitor visitor(visit, nOuterColumns, nOuterRows);
-    return pProvider->WalkCells(outer, &visitor, 0, nullptr, nullptr, nullptr, nullptr, false, false);
 }

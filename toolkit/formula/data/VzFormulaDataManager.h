@@ -4,8 +4,6 @@
 // parser, alphabet and function set all formulas of the grid share.
 #pragma once
 
-#include <functional>
-
 #include "toolkit/formula/VzFormulaDataAccess.h"
 #include "toolkit/formula/data/VzFormulaGridCell.h"
 
@@ -146,9 +144,6 @@ public:
     void GetHeaderCounts(ULONG& nColumns, ULONG& nRows) override;
     bool WalkStoredCells(const GridRangeSet& ranges,
                          CVzGridDataProvider::IDataProviderForEachCallBack& walker) override;
-    // Visits every stored cell inside the ranges (inner coordinates; cells never stored are skipped);
-    // the visitor answers false to stop. Answers false when the walk was stopped.
-    bool ForEachStoredCell(const GridRangeSet& ranges, const std::function<bool(int, int)>& visit);
 
 private:
     // SetRangeName's work, which may run out of memory.

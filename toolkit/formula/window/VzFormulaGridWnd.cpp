@@ -91,6 +91,12 @@ void CVzFormulaGridWnd::PostNcDestroy()
     CVzGridWnd::PostNcDestroy();
 }
 
+bool CVzFormulaGridWnd::InitAfterCreate()
+{
+    ResetFeedback();
+    return CVzGridWnd::InitAfterCreate();
+}
+
 void CVzFormulaGridWnd::ResetFeedback()
 {
     m_rcFillSource.SetRect(-1, -1, -1, -1);

@@ -46,6 +46,7 @@ public:
     class for_each_erase_t;
     class for_each_compute_t;
     class for_each_compute_dc_t;
+    class for_each_shift_range_formulas_t;
     class for_each_dup_rect_area_t;
 
     CVzFormulaGridWnd();
@@ -116,6 +117,8 @@ public:
     int RemoveColumns(int nPos, int nCount, bool bRedraw) override;
     bool InsertRows(int nPos, int nCount, bool bRedraw) override;
     int RemoveRows(int nPos, int nCount, bool bRedraw) override;
+    // A window made again on this object starts without the last one's fill feedback.
+    bool InitAfterCreate() override;
     bool IsCellSelected(int nColumn, int nRow) const override;
     void PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
                    const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags) override;

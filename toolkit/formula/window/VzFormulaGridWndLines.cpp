@@ -3,9 +3,8 @@
 // "#REF!"), and all formulas are registered at their new places and recomputed.
 #include "toolkit/formula/window/VzFormulaGridWnd.h"
 
-#include "toolkit/formula/FormulaLineShift.h"
-#include "toolkit/formula/VzFormulaItem.h"
 #include "toolkit/formula/data/VzFormulaDataManager.h"
+#include "toolkit/formula/window/VzFormulaGridWndWalkers.h"
 
 #include <vector>
 
@@ -56,21 +55,10 @@ void CVzFormulaGridWnd::FollowLineChange(const FormulaLineChange& change, bool b
     pManager->UnregisterCells(stale);
 
     const GridRangeSet area = InnerArea();
-    if (area.GetRangeCount() > 0)
-        pManager->ForEachStoredCell(area, [&](int nColumn, int nRow) {
-            CVzGridCell* pGridCell = nullptr;
-            pManager->GetCell(nColumn, nRow, pGridCell, nullptr, false, false);
-            auto* pCell = DYNAMIC_DOWNCAST(CVzFormulaGridCell, pGridCell);
-            if (!pCell || pCell->GetFormulaText().IsEmpty())
-                return true;
-            if (!pCell->GetFormulaItem() && !pCell->ParseFormula(pManager))
-                return true;
-            const CString strMoved =
-                MoveFormulaReferences(*pCell->GetFormulaItem(), *pManager, pCell->GetFormulaText(), change);
-            if (strMoved != pCell->GetFormulaText())
-                pCell->SetFormulaText(strMoved);
-            return true;
-        });
+    if (area.GetRangeCount() > 0) {
+        for_each_shift_range_formulas_t walker(*this, area, change);
+        walker.Run();
+    }
     RecalcRange(nullptr, false);
     if (bRedraw && m_hWnd) {
         UpdateScrollBars();

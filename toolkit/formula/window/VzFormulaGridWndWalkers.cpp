@@ -90,6 +90,25 @@ bool CVzFormulaGridWnd::for_each_compute_dc_t::OnVisit(CVzGridCell*, ULONG, int 
     return true;
 }
 
+// ---- for_each_shift_range_formulas_t ----
+
+CVzFormulaGridWnd::for_each_shift_range_formulas_t::for_each_shift_range_formulas_t(
+    CVzFormulaGridWnd& grid, const GridRangeSet& ranges, const FormulaLineChange& change)
+    : for_each_base_t(grid, ranges, true), m_change(change)
+{
+}
+
+bool CVzFormulaGridWnd::for_each_shift_range_formulas_t::OnFormula(CVzFormulaGridCell& cell, int, int,
+                                                                   const GridRangeSet&)
+{
+    if (!m_pManager || (!cell.GetFormulaItem() && !cell.ParseFormula(m_pManager)))
+        return true;
+    const CString strMoved = MoveFormulaReferences(*cell.GetFormulaItem(), *m_pManager, cell.GetFormulaText(), m_change);
+    if (strMoved != cell.GetFormulaText())
+        cell.SetFormulaText(strMoved);
+    return true;
+}
+
 // ---- for_each_dup_rect_area_t ----
 
 CVzFormulaGridWnd::for_each_dup_rect_area_t::for_each_dup_rect_area_t(CVzFormulaGridWnd& grid,

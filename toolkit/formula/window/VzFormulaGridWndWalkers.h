@@ -3,6 +3,7 @@
 // operation and counts it, skipping the other cells, and a failing formula operation stops the walk.
 #pragma once
 
+#include "toolkit/formula/FormulaLineShift.h"
 #include "toolkit/formula/window/VzFormulaGridWnd.h"
 #include "toolkit/grid/windows/VzGridWndForEach.h"
 
@@ -62,6 +63,23 @@ class CVzFormulaGridWnd::for_each_compute_dc_t : public for_each_base_t
 public:
     for_each_compute_dc_t(CVzFormulaGridWnd& grid, const GridRangeSet& ranges);
     bool OnVisit(CVzGridCell* pCell, ULONG nVisit, int nColumn, int nRow, const GridRangeSet& ranges) override;
+};
+
+// Moves the references of every walked formula with a change of lines: a reference at or past the
+// change moves by its delta, one to removed lines becomes "#REF!"; references before it keep their text.
+// A formula that does not parse keeps its text, and the walk never stops.
+class CVzFormulaGridWnd::for_each_shift_range_formulas_t : public for_each_base_t
+{
+public:
+    for_each_shift_range_formulas_t(CVzFormulaGridWnd& grid, const GridRangeSet& ranges,
+                                    const FormulaLineChange& change);
+    // The move of the lines past the change: (count, 0) for columns, (0, count) for rows.
+    CSize GetDelta() const { return m_change.bColumns ? CSize(m_change.nCount, 0) : CSize(0, m_change.nCount); }
+
+protected:
+    bool OnFormula(CVzFormulaGridCell& cell, int nColumn, int nRow, const GridRangeSet& ranges) override;
+
+    FormulaLineChange m_change;
 };
 
 // Copies the walked source cells to the places the offset moves them to: a formula as its text (with

@@ -172,6 +172,8 @@ void CVzFormulaInplaceListBox::ShowUnder(CPoint ptTopLeft, int nEditorTop)
     const int nVisible = std::clamp(GetRowCount(), m_nMinVisibleRows, m_nMaxVisibleRows);
     CClientDC dc(this);
     CFont* pOld = dc.SelectObject(CFont::FromHandle(GetItemFont()));
+    // Wider than the first size when a name needs it: clipped, two names that differ only at their ends
+    // would read the same, and Tab would insert one of them unseen.
     int nWidth = kInitialWidth;
     for (int nRow = 0; nRow < GetRowCount(); ++nRow)
         nWidth = std::max<int>(nWidth, dc.GetTextExtent(GetShownName(nRow)).cx + kRowPadding);

@@ -192,6 +192,31 @@ TEST_F(FormulaGridEditing, TheNameListIsAOneColumnGridFilteredByItsHiddenHeaders
     Run();
 }
 
+// Two long range names that differ only at their ends would read the same in a clipped list, and Tab
+// would insert one of them unseen: the list is as wide as its longest name needs.
+TEST_F(FormulaGridEditing, TheNameListWidensSoThatALongNameIsReadWhole)
+{
+    const wchar_t* const kLongName = L"SUPPLY_COSTS_OF_THE_NORTHERN_REGION";
+    GridRangeSet supply(CRect(0, 4, 0, 6));
+    ASSERT_TRUE(Manager().SetRangeName(kLongName, &supply, true));
+    DoubleClick(1, 1);
+    Step([] { PostChars(L"=supply_"); });
+    Step([&] {
+        CVzFormulaInplaceListBox* pList = FormulaEditor()->GetFunctionList(false);
+        ASSERT_TRUE(pList && pList->IsWindowVisible());
+        ASSERT_EQ(pList->GetShownName(0), kLongName);
+        CClientDC dc(pList);
+        CFont* pOld = dc.SelectObject(CFont::FromHandle(pList->GetItemFont()));
+        const int nTextWidth = dc.GetTextExtent(kLongName).cx;
+        dc.SelectObject(pOld);
+        CRect rcClient;
+        pList->GetClientRect(rcClient);
+        EXPECT_GT(rcClient.Width(), nTextWidth + 16) << "room for the name beside its icon";
+        PostKey(VK_ESCAPE);
+    });
+    Run();
+}
+
 TEST_F(FormulaGridEditing, NameListRowsShowTheirIconsAndTheFocusedFunctionItsDescription)
 {
     GridRangeSet supply(CRect(0, 4, 0, 6));

@@ -57,6 +57,17 @@ TEST_F(FormulaGridSheet, InitializeSpreadsheetChecksItsCounts)
     EXPECT_EQ(strLabel, L"C");
 }
 
+TEST_F(FormulaGridSheet, ANewWindowStartsWithoutFillFeedback)
+{
+    CVzFormulaGridWnd grid;
+    grid.SetDragFeedback(CRect(0, 0, 0, 0), CRect(0, 0, 0, 2), true);
+    ASSERT_EQ(grid.GetFillDestinationFeedback(), CRect(0, 0, 0, 2));
+    ASSERT_TRUE(grid.Create(&Grid(), CRect(0, 0, 100, 100), 101, 0, WS_CHILD));
+    EXPECT_EQ(grid.GetFillSourceFeedback(), CRect(-1, -1, -1, -1));
+    EXPECT_EQ(grid.GetFillDestinationFeedback(), CRect(-1, -1, -1, -1));
+    grid.DestroyWindow();
+}
+
 TEST_F(FormulaGridSheet, SetFormulaComputesStoresAndRemoves)
 {
     SetNumber(0, 0, 4);

@@ -118,3 +118,31 @@ TEST_F(FormulaGridWalkers, TheEraseWalkerRecomputesEachRemovedFormulasDependents
         EXPECT_EQ(Number(2, 0), c.dDependent);
     }
 }
+
+TEST_F(FormulaGridWalkers, TheShiftWalkerMovesTheReferencesOfTheWalkedFormulasWithTheLines)
+{
+    ASSERT_TRUE(Grid().SetFormula(1, 0, L"=A1+C1", true, false, false));
+    ASSERT_TRUE(Grid().SetFormula(1, 1, L"=C2:D2", true, false, false));
+    ASSERT_TRUE(Grid().SetFormula(4, 0, L"=C1", true, false, false)) << "outside the walked column";
+    const GridRangeSet column(CRect(1, 0, 1, kRows - 1));
+    const struct
+    {
+        FormulaLineChange change;
+        CSize delta;
+        const wchar_t *b1, *b2;
+    } rows[] = {
+        {{true, 2, 2}, CSize(2, 0), L"=A1+E1", L"=E2:F2"},
+        {{true, 3, -1}, CSize(-1, 0), L"=A1+D1", L"=D2:E2"},
+        {{true, 3, -2}, CSize(-2, 0), L"=A1+#REF!", L"=#REF!"},
+        // No longer parsable, they keep their text.
+        {{false, 0, 1}, CSize(0, 1), L"=A1+#REF!", L"=#REF!"},
+    };
+    for (const auto& row : rows) {
+        CVzFormulaGridWnd::for_each_shift_range_formulas_t walker(Grid(), column, row.change);
+        EXPECT_EQ(walker.GetDelta(), row.delta) << row.b1;
+        EXPECT_TRUE(walker.Run()) << "a formula that no longer parses does not stop the walk: " << row.b1;
+        EXPECT_EQ(FormulaText(1, 0), row.b1);
+        EXPECT_EQ(FormulaText(1, 1), row.b2);
+        EXPECT_EQ(FormulaText(4, 0), L"=C1") << "only the walked formulas move";
+    }
+}
