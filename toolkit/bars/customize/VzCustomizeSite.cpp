@@ -15,6 +15,7 @@
 #include "toolkit/bars/customize/VzCustomizePageKeyboard.h"
 #include "toolkit/bars/customize/VzCustomizePageParms.h"
 #include "toolkit/bars/customize/VzCustomizePageToolbars.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/core/commands/VzCmdProfile.h"
@@ -78,10 +79,12 @@ CVzCustomizeSite* CVzCustomizeSite::stat_FindForWindow(HWND hWnd)
         if (FrameToSiteMap().Lookup(hWnd, pSite))
             return pSite;
         CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-        if (pWnd && (pWnd->IsKindOf(RUNTIME_CLASS(CControlBar)) || pWnd->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd))))
+        // Bars and the dock's floating frames never answer for a site: their frame's site serves them.
+        if (pWnd && (pWnd->IsKindOf(RUNTIME_CLASS(CControlBar)) || pWnd->IsKindOf(RUNTIME_CLASS(CVzMiniDockFrameWnd))))
             continue;
         ::SendMessage(hWnd, g_nMsgQueryCustomizeSite, WPARAM(&pSite), 0);
-        if (pSite && pSite->GetFrame() && CWnd::FromHandlePermanent(pSite->m_hWndFrame))
+        // A window of another module may answer with anything: only a site of a live frame of ours counts.
+        if (pSite && (pWnd || (pSite->GetFrame() && CWnd::FromHandlePermanent(pSite->m_hWndFrame))))
             return pSite;
     }
     return nullptr;

@@ -177,6 +177,76 @@ TEST_F(CustomizeSiteTest, InstallationRegistersTheBarWithItsTrees)
     EXPECT_EQ(nNode, int(kBarCommands.size()));
 }
 
+// Windows that answer the site query: a window without a framework object counts only when it names an
+// installed site of a live frame; a framework window's answer is taken as it is, a floating frame's too
+// (only bars and the dock's floating frames are passed over).
+CVzCustomizeSite* g_pAnsweredSite = nullptr;
+
+LRESULT CALLBACK AnswerSiteQuery(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    if (nMessage == CVzCustomizeSite::g_nMsgQueryCustomizeSite) {
+        *reinterpret_cast<CVzCustomizeSite**>(wParam) = g_pAnsweredSite;
+        return 1;
+    }
+    return ::DefWindowProc(hWnd, nMessage, wParam, lParam);
+}
+
+template <class TBase> class CAnsweringWnd : public TBase
+{
+protected:
+    LRESULT WindowProc(UINT nMessage, WPARAM wParam, LPARAM lParam) override
+    {
+        if (nMessage == CVzCustomizeSite::g_nMsgQueryCustomizeSite)
+            return AnswerSiteQuery(this->m_hWnd, nMessage, wParam, lParam);
+        return TBase::WindowProc(nMessage, wParam, lParam);
+    }
+};
+
+TEST_F(CustomizeSiteTest, AWindowAnsweringTheQueryServesTheSiteItNames)
+{
+    WNDCLASS wc = {};
+    wc.lpfnWndProc = AnswerSiteQuery;
+    wc.hInstance = AfxGetInstanceHandle();
+    wc.lpszClassName = _T("ZemCustomizeSiteAnswer");
+    ::RegisterClass(&wc);
+    CVzCustomizeSite uninstalled;
+    enum Kind { kPlain, kFramework, kFloatingFrame };
+    const struct
+    {
+        const char* name;
+        Kind kind;
+        CVzCustomizeSite* answer;
+        CVzCustomizeSite* found;
+    } rows[] = {
+        {"no framework object, installed site", kPlain, m_pSite.get(), m_pSite.get()},
+        {"no framework object, site not installed", kPlain, &uninstalled, nullptr},
+        {"framework window, site not installed", kFramework, &uninstalled, &uninstalled},
+        {"floating frame", kFloatingFrame, m_pSite.get(), m_pSite.get()},
+    };
+    for (const auto& row : rows) {
+        g_pAnsweredSite = row.answer;
+        const CRect rect(0, 0, 40, 40);
+        HWND hWnd = nullptr;
+        CAnsweringWnd<CWnd> framework;
+        if (row.kind == kPlain) {
+            hWnd = ::CreateWindowEx(0, wc.lpszClassName, _T(""), WS_POPUP, 0, 0, 40, 40, nullptr, nullptr,
+                                    wc.hInstance, nullptr);
+        } else if (row.kind == kFramework) {
+            framework.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP, rect, nullptr, 0);
+            hWnd = framework.m_hWnd;
+        } else {
+            // A frame deletes itself with its window.
+            auto* pFloating = new CAnsweringWnd<CMiniFrameWnd>;
+            pFloating->CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP, rect, nullptr, 0);
+            hWnd = pFloating->m_hWnd;
+        }
+        ASSERT_NE(hWnd, nullptr) << row.name;
+        EXPECT_EQ(CVzCustomizeSite::stat_FindForWindow(hWnd), row.found) << row.name;
+        ::DestroyWindow(hWnd);
+    }
+    g_pAnsweredSite = nullptr;
+}
+
 TEST_F(CustomizeSiteTest, CommandTreesAreBuiltFromMenus)
 {
     CMenu menu;
