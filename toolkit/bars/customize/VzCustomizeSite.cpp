@@ -308,12 +308,13 @@ void CVzCustomizeSite::AnswerTearOff(LPARAM lRecord)
     if (!pRecord || pRecord->m_hWndTarget || pRecord->m_nStage != CVzPopupMenuWnd::TEAROFFNOTIFICATON::kStageStart)
         return;
     CVzCustomizeCmdTreeNode* pNode = pRecord->m_pMenu ? pRecord->m_pMenu->GetCmdNode() : nullptr;
-    if (!pNode || !m_pFrame || !m_pFrame->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
-        return;
-    auto* pFrame = static_cast<CFrameWnd*>(m_pFrame);
-    CVzControlBar* pBar = CVzControlBar::stat_FindBarByCookie(pFrame, LPARAM(pNode->GetCmdID(false)));
+    auto* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, m_pFrame);
+    CVzControlBar* pBar =
+        pNode && pFrame ? CVzControlBar::stat_FindBarByCookie(pFrame, LPARAM(pNode->GetCmdID(false))) : nullptr;
     if (pBar && pBar->m_pDockSite == pFrame)
         pRecord->m_hWndTarget = pBar->m_hWnd;
+    else
+        pRecord->m_nState |= CVzPopupMenuWnd::TEAROFFNOTIFICATON::kStateEnded;
 }
 
 // ---- Customize mode ----

@@ -339,6 +339,7 @@ TEST_F(CustomizeSiteTest, CommandCategoriesFilterAndSortTheirCommands)
 // whose cookie is the node's command.
 TEST_F(CustomizeSiteTest, TearOffIsAnsweredWithTheBarOfTheMenu)
 {
+    using NOTIFICATION = CVzPopupMenuWnd::TEAROFFNOTIFICATON;
     m_pBar->SetCookie(ID_BARS_LOG);
     m_pBar->m_pDockSite = m_pFrame;
     struct Row
@@ -354,6 +355,8 @@ TEST_F(CustomizeSiteTest, TearOffIsAnsweredWithTheBarOfTheMenu)
         CVzPopupMenuWnd::TEAROFFNOTIFICATON record(&menu, CPoint(0, 0));
         m_pFrame->SendMessage(CVzPopupMenuWnd::g_nMsgTearOff, WPARAM(&record));
         EXPECT_EQ(record.m_hWndTarget, row.hWndExpected) << row.nNodeId;
+        // A menu of no bar is marked as not found.
+        EXPECT_EQ((record.m_nState & NOTIFICATION::kStateEnded) != 0, row.hWndExpected == nullptr) << row.nNodeId;
     }
     m_pBar->m_pDockSite = nullptr;
 }
