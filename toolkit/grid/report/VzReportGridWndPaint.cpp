@@ -3,6 +3,7 @@
 // and the text of an empty view.
 #include "toolkit/grid/report/VzReportGridWnd.h"
 
+#include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 #include <algorithm>
@@ -15,6 +16,8 @@ constexpr COLORREF kCaption[] = {RGB(55, 104, 185), RGB(115, 137, 84), RGB(112, 
 constexpr COLORREF kThemedIndent = RGB(253, 238, 201);
 constexpr COLORREF kFocusedPreviewText = RGB(0, 0, 255);
 constexpr int kCaptionInsetLeft = 1, kCaptionInsetRight = 3, kEmptyViewInset = 5, kExpandBoxSize = 12;
+// The theme's soft-cornered expand glyphs rather than the classic ones keyed on magenta.
+constexpr bool kThemedExpandGlyphs = true;
 constexpr UINT kCaptionFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS | DT_LEFT;
 
 CVzPaintManager* Theme()
@@ -22,13 +25,24 @@ CVzPaintManager* Theme()
     return g_PaintManagerHolder.GetPaintManager();
 }
 
-// 1 to 3 while the application is visually themed and the theme has a style level; else 0.
+// The application is visually themed and the theme names a style level.
+bool Themed()
+{
+    return g_PaintManagerHolder.m_uxTheme.IsAppThemed() && Theme()->QueryVisualStyleLevel() != 0;
+}
+
+// 1 to 3 while themed in one of the three styles that have colours of their own; else 0.
 int VisualStyleLevel()
 {
-    if (!g_PaintManagerHolder.m_uxTheme.IsAppThemed())
+    if (!Themed())
         return 0;
     const int nLevel = Theme()->QueryVisualStyleLevel();
     return nLevel >= 1 && nLevel <= 3 ? nLevel : 0;
+}
+
+COLORREF StyledIndentColor()
+{
+    return Themed() ? kThemedIndent : Theme()->ColorByIndex(COLOR_BTNFACE);
 }
 
 } // namespace
@@ -110,8 +124,7 @@ void CVzReportGridWnd::PaintIndentArea(CDC& dc, CVzTreeGridCellNode* pNode, cons
     if (rcInner.left <= rcCell.left)
         return;
     if (m_dwReportOptions & kOptionStyledGroups) {
-        const COLORREF clrIndent = VisualStyleLevel() ? kThemedIndent : Theme()->ColorByIndex(COLOR_BTNFACE);
-        dc.FillSolidRect(rcCell.left, rcCell.top, rcInner.left - rcCell.left, rcCell.Height(), clrIndent);
+        dc.FillSolidRect(rcCell.left, rcCell.top, rcInner.left - rcCell.left, rcCell.Height(), StyledIndentColor());
         return;
     }
     // Classic: one face-coloured strip per group level, each closed by a line of the window colour.
@@ -172,8 +185,11 @@ void CVzReportGridWnd::OnBaseGridPaintRowBand(CDC& dc, int nRow, DWORD dwArea, c
         rcContent.left = std::min<LONG>(rcCell.left + nIndent, rcCell.right);
         if (m_dwReportOptions & kOptionStyledGroups) {
             const int nLevel = VisualStyleLevel();
-            const COLORREF clrIndent = nLevel ? kThemedIndent : Theme()->ColorByIndex(COLOR_BTNFACE);
-            dc.FillSolidRect(rcCell.left, rcCell.top, rcContent.left - rcCell.left, rcCell.Height(), clrIndent);
+            // The levels above the row's own; its own holds the expand button.
+            const int nOwnIndent =
+                pNode->GetIndent() < 0 ? GetTreeDataProvider()->GetDefaultIndent() : pNode->GetIndent();
+            dc.FillSolidRect(rcCell.left, rcCell.top, std::max<int>(rcContent.left - nOwnIndent - rcCell.left, 0),
+                             rcCell.Height(), StyledIndentColor());
             dc.FillSolidRect(rcContent.left, rcCell.bottom - kGroupUnderline, rcCell.right - rcContent.left,
                              kGroupUnderline, nLevel ? kUnderline[nLevel - 1] : GetColorIndex16());
         }
@@ -231,9 +247,9 @@ void CVzReportGridWnd::PaintGroupRow(CDC& dc, CVzTreeGridCellNode* pNode, int nR
     if (!bStyled)
         clrText = ::GetSysColor(bSelected && bFocused ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT);
     else if (!bSelected || !bFocused)
-        clrText = nLevel ? kCaption[nLevel - 1] : Theme()->ColorByIndex(nLevel ? 18 : 16);
+        clrText = nLevel ? kCaption[nLevel - 1] : Theme()->ColorByIndex(Themed() ? 18 : 16);
     else
-        clrText = Theme()->ColorByIndex(nLevel ? 5 : 14);
+        clrText = Theme()->ColorByIndex(Themed() ? 5 : 14);
     CFont bold;
     HFONT hFont = GetItemFont();
     if (m_dwReportOptions & kOptionBoldCaptions) {
@@ -268,6 +284,16 @@ void CVzReportGridWnd::GetGroupRowCaption(CVzTreeGridCellNode* pNode, CString& s
 
 void CVzReportGridWnd::PaintExpandButton(CDC& dc, CVzTreeGridCellNode* pNode, bool bExpanded, const CRect& rcButton)
 {
+    if (m_dwReportOptions & kOptionStyledGroups) {
+        for (const bool bGlyphExpanded : {true, false}) {
+            CVzCmdIcon& glyph = bGlyphExpanded ? m_iconExpanded : m_iconCollapsed;
+            if (glyph.IsEmpty())
+                Theme()->LoadTreeExpandButtonIcon(&glyph, bGlyphExpanded, kThemedExpandGlyphs);
+        }
+    } else {
+        m_iconExpanded.Empty();
+        m_iconCollapsed.Empty();
+    }
     if (!m_iconExpanded.IsEmpty() && !m_iconCollapsed.IsEmpty()) {
         CVzTreeGridWnd::PaintExpandButton(dc, pNode, bExpanded, rcButton);
         return;
@@ -362,10 +388,10 @@ void CVzReportGridWnd::PaintAreaBackground(CDC& dc, const CRect& rect, DWORD dwA
 
 void CVzReportGridWnd::PaintEmptyView(CDC& dc)
 {
-    CRect rcText;
-    GetClientRect(&rcText);
+    // The rows' area, not the whole client: over the group area and the header row the text could be
+    // read no more than what it covers.
+    CRect rcText = GetAreaRect(kAreaInner);
     rcText.DeflateRect(kEmptyViewInset, kEmptyViewInset);
-    rcText.top += GetOuterRowHeight(true, 0, false);
     const CString strText = GetEmptyViewText();
     if (rcText.IsRectEmpty() || strText.IsEmpty())
         return;
