@@ -2,6 +2,7 @@
 // expand buttons, and the text of an empty view.
 #include "tests/toolkit/grid/report/ReportWindowFixture.h"
 
+#include "toolkit/grid/cells/text/VzGridCellString.h"
 #include "toolkit/grid/tree/VzTreeGridDataProvider.h"
 #include "toolkit/paint/VzPaintManager.h"
 
@@ -129,6 +130,39 @@ TEST_F(ReportPaintTest, ClassicGroupRowsDrawTwelvePixelBoxesAndStyledOnesTheThem
     EXPECT_FALSE(Grid().GetExpandedIcon().IsEmpty()) << "styled group rows take the theme's glyphs";
     EXPECT_NE(styled.Pixel(rcBox.right - 1, rcBox.bottom - 1), ::GetSysColor(COLOR_3DDKSHADOW)) << "no box";
     WritePicture("paint_styled_group_buttons");
+}
+
+TEST_F(ReportPaintTest, RowsGetExtraSpaceForStyledGroupsAndForPreviewText)
+{
+    ASSERT_TRUE(Grid().SetSortOrder(Order({L"+Country", L"+Name"}, 1), false, true));
+    Record(L"Anna")->GetPreviewCell(RUNTIME_CLASS(CVzGridCellString))->SetText(L"Called back on Tuesday", false);
+    Record(L"Carl")->GetPreviewCell(RUNTIME_CLASS(CVzGridCellString))->SetText(L"", false);
+    CClientDC dc(&Grid());
+    CFont* pOld = dc.SelectObject(CFont::FromHandle(Grid().GetItemFont()));
+    const int nTextHeight = dc.GetTextExtent(L"Called back on Tuesday").cy;
+    dc.SelectObject(pOld);
+    CVzReportGridItem* pGroup = Grid().NodeToItem(Record(L"Anna")->GetParent());
+    const struct
+    {
+        const char* name;
+        CVzReportGridItem* pRow;
+        bool bPreviews, bStyled;
+        int nAbove, nBelow;
+    } rows[] = {
+        {"record with preview text", Record(L"Anna"), true, true, 0, nTextHeight + 4},
+        {"record with an empty preview", Record(L"Carl"), true, true, 0, 0},
+        {"record without a preview cell", Record(L"Eva"), true, true, 0, 0},
+        {"previews off", Record(L"Anna"), false, true, 0, 0},
+        {"styled group row", pGroup, true, true, 12, 4},
+        {"classic group row", pGroup, true, false, 0, 0},
+    };
+    for (const auto& row : rows) {
+        Grid().EnablePreview(row.bPreviews, false);
+        Grid().ModifyReportOptions(row.bStyled ? CVzReportGridWnd::kOptionStyledGroups : 0,
+                                   row.bStyled ? 0 : CVzReportGridWnd::kOptionStyledGroups, false);
+        EXPECT_EQ(Grid().GetItemExtraSpace(row.pRow, false), row.nAbove) << row.name;
+        EXPECT_EQ(Grid().GetItemExtraSpace(row.pRow, true), row.nBelow) << row.name;
+    }
 }
 
 TEST_F(ReportPaintTest, AnEmptyViewSaysSoCentredBelowTheHeader)
