@@ -44,6 +44,11 @@ COleDateTime LocalNow()
     return COleDateTime::GetCurrentTime();
 }
 
+void SleepFor(DWORD nMilliseconds)
+{
+    ::Sleep(nMilliseconds);
+}
+
 SIZE TextSize(CDC& dc, const CString& strText)
 {
     RECT rc = {};
@@ -59,6 +64,7 @@ const UINT CVzDatePickerWnd::g_nMsgSelectionNotification =
     ::RegisterWindowMessage(_T("CVzDatePickerWnd::g_nMsgSelectionNotification"));
 HWND CVzDatePickerWnd::g_hWndHeaderPopup = nullptr;
 CVzDatePickerWnd::ClockProc CVzDatePickerWnd::g_pfnClock = LocalNow;
+CVzDatePickerWnd::PauseProc CVzDatePickerWnd::g_pfnPause = SleepFor;
 
 // ---- Construction and window class ----
 
@@ -786,8 +792,6 @@ LRESULT CVzDatePickerWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                 StopScrollTimer();
                 return 0;
             }
-            if (m_nScrollTimerPeriod != kScrollRepeatPeriod)
-                StartScrollTimer(kScrollRepeatPeriod);
             ScrollMonths(1, false);
             return 0;
         } else {

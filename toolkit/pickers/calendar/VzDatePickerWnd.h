@@ -67,7 +67,7 @@ public:
     enum Button { kButtonNone = 1, kButtonToday = 2 };
     // Timer 1 repeats a held scroll button; 2 and 3 belong to the month list and are killed too.
     static constexpr UINT kTimerScroll = 1, kTimerListUp = 2, kTimerListDown = 3;
-    // A held scroll button steps once at once, after this delay again, then at the repeat period.
+    // A held scroll button steps once at once, pauses for the first delay, then repeats at the period.
     static constexpr UINT kScrollFirstDelay = 300, kScrollRepeatPeriod = 150;
     // Animation types of the tracking-state changes.
     static constexpr int kAnimToHover = 0, kAnimToNormal = 1, kAnimToPressed = 2, kAnimClick = 3;
@@ -78,6 +78,9 @@ public:
     // The local date and time "today" comes from; tests put a fixed clock here.
     using ClockProc = COleDateTime (*)();
     static ClockProc g_pfnClock;
+    // The pause after the first step of a held scroll button (milliseconds); tests put a recorder here.
+    using PauseProc = void (*)(DWORD);
+    static PauseProc g_pfnPause;
 
     CVzDatePickerWnd();
     ~CVzDatePickerWnd() override;

@@ -393,9 +393,12 @@ void CVzDatePickerWnd::ScrollMonths(int nMonths, bool bFirstStep)
     int nYear = 0, nMonth = 0;
     FromMonthIndex(nTarget, nYear, nMonth);
     CurrentDateSetYmd(nYear, nMonth, 1, true);
-    // The first repeat waits longer, so that a click is one step; a timer keeps the window responsive.
-    if (bFirstStep)
-        StartScrollTimer(kScrollFirstDelay + kScrollRepeatPeriod);
+    // The new month is on the screen before the pause; a release during it is queued and stops the
+    // repeat before its first tick, so that a click is one step.
+    if (bFirstStep) {
+        g_pfnPause(kScrollFirstDelay);
+        StartScrollTimer(kScrollRepeatPeriod);
+    }
 }
 
 // ---- Keyboard ----

@@ -54,8 +54,8 @@ bool IsUsableControl(HWND hWnd)
     return hWnd && ::IsWindowEnabled(hWnd) && ::IsWindowVisible(hWnd);
 }
 
-// The id of the dialog's default push button, 0 when no child button claims it.
-int FindDefaultButtonId(HWND hDialog)
+// The first child button that claims to be the dialog's default one, or null.
+HWND FindDefaultButton(HWND hDialog)
 {
     for (HWND hChild = ::GetWindow(hDialog, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
         TCHAR szClass[16] = {};
@@ -66,9 +66,9 @@ int FindDefaultButtonId(HWND hDialog)
         const bool bDefault = (pButton && pButton->IsDefault(true)) ||
                               (::GetWindowLong(hChild, GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON;
         if (bDefault)
-            return ::GetDlgCtrlID(hChild);
+            return hChild;
     }
-    return 0;
+    return nullptr;
 }
 
 } // namespace
@@ -157,8 +157,13 @@ void CVzDurationWnd::PressDefaultButton()
     const HWND hParent = CancelParentModes(m_hWnd);
     if (!hParent)
         return;
-    int nId = FindDefaultButtonId(hParent);
-    if (nId == 0) {
+    int nId = 0;
+    if (const HWND hDefault = FindDefaultButton(hParent)) {
+        // A default button without an id names no command to send.
+        nId = ::GetDlgCtrlID(hDefault);
+        if (nId == 0)
+            return;
+    } else {
         const LRESULT defId = ::SendMessage(hParent, DM_GETDEFID, 0, 0);
         nId = HIWORD(defId) == DC_HASDEFID ? LOWORD(defId) : IDOK;
         if (!::GetDlgItem(hParent, nId))

@@ -179,6 +179,15 @@ CSize CVzBarTextFieldButton::CalculateLayout(CDC& dc, CSize sizeDefault, bool bH
     return size;
 }
 
+CSize CVzBarTextFieldButton::MeasureWithPaintManager(CDC& dc, int)
+{
+    if (!IsVisible() || (m_dwStyle & kStyleHidden))
+        return CSize(0, 0);
+    CSize size = CalculateLayout(dc, CSize(0, 0), true);
+    size.cy -= 1;
+    return size;
+}
+
 void CVzBarTextFieldButton::SyncCtrl()
 {
     if (!m_pCtrl || !m_pCtrl->m_hWnd || !IsCtrlSyncAllowed())
@@ -267,10 +276,16 @@ void CVzBarTextFieldButton::OnHover(CPoint point, bool bEntering)
     m_bTipSuppressed = bEntering && bSuppressTip;
     if (!bEntering) {
         CVzControlBar::stat_SetMessageText(GetCmdTargetWnd(), kIdlePromptId);
+        if (m_pBar->m_hWnd && ::GetCapture() == m_pBar->m_hWnd && m_pBar->GetHeldButton() < 0)
+            ::ReleaseCapture();
         return;
     }
     RedrawButton(false);
     CVzControlBar::stat_SetMessageText(GetCmdTargetWnd(), IsSeparator() ? kIdlePromptId : m_nBasicCmdId);
+    // The bar holds the mouse while the field is hot, so that the move leaving the bar still reaches
+    // it; an open editor keeps the mouse for itself.
+    if (!(m_pCtrl && m_pCtrl->m_hWnd && m_pCtrl->IsWindowVisible()) && m_pBar->m_hWnd)
+        m_pBar->SetMouseCapture(m_pBar->m_hWnd);
 }
 
 int CVzBarTextFieldButton::HitTestResizeEdge(CPoint point) const
@@ -371,17 +386,21 @@ bool CVzBarTextFieldButton::PutToPopupMenu(CVzPopupMenuWnd* pPopup)
     if (pItem)
         strText = pItem->m_sMenuText.IsEmpty() ? pItem->m_sTipTool : pItem->m_sMenuText;
     CWnd* pTarget = GetCmdTargetWnd();
-    if (!IsComboField())
-        return pPopup->ItemInsert(m_nBasicCmdId, -1, LPCTSTR(nullptr),
-                                  static_cast<const CVzCmdIcon*>(nullptr),
-                                  pTarget ? pTarget->m_hWnd : nullptr);
-    CVzPopupMenuWnd* pDropDown = CreateDropDownMenu();
-    if (!pDropDown)
-        return false;
-    if (!pPopup->ItemInsertSubMenu(pDropDown, -1, strText, &GetIconOrEmpty())) {
-        delete pDropDown;
-        return false;
+    const int nItem = pPopup->ItemGetCount();
+    if (!IsComboField()) {
+        if (!pPopup->ItemInsert(m_nBasicCmdId, -1, LPCTSTR(nullptr), static_cast<const CVzCmdIcon*>(nullptr),
+                                pTarget ? pTarget->m_hWnd : nullptr))
+            return false;
+    } else {
+        CVzPopupMenuWnd* pDropDown = CreateDropDownMenu();
+        if (!pDropDown)
+            return false;
+        if (!pPopup->ItemInsertSubMenu(pDropDown, -1, strText, &GetIconOrEmpty())) {
+            delete pDropDown;
+            return false;
+        }
     }
+    pPopup->ItemGetInfo(nItem).m_pCmdNode = GetCmdNode();
     return true;
 }
 

@@ -110,6 +110,8 @@ public:
     bool IsDropDownArrowShown() const override { return IsComboField(); }
     bool CanDropDownWhenDisabled() const override { return false; }
     CSize CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz) override;
+    // Nothing for a hidden button; else the horizontal layout's size, one pixel lower.
+    CSize MeasureWithPaintManager(CDC& dc, int nVisualSize = -1) override;
     CRect GetDropDownRect() const override;
     void Paint(CDC& dc) override;
     // Opens the drop-down list at a client point of the bar; bSelectText selects the field text in it.
@@ -128,6 +130,8 @@ public:
     bool OnCustomizeInplaceEdit();
     // No tip while the owner asked, when the field became hot, to keep it away.
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) override;
+    // A combo brings its list as a sub-menu, a plain field its command; either item carries the
+    // button's command node.
     bool PutToPopupMenu(CVzPopupMenuWnd* pPopup) override;
     // The editor covers the text area; it is never placed when its parent is not the bar.
     void SyncCtrl() override;

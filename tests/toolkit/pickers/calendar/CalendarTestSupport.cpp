@@ -33,6 +33,28 @@ CFixedClock::~CFixedClock()
     CVzDatePickerWnd::g_pfnClock = m_pfnOld;
 }
 
+namespace {
+std::vector<DWORD>* g_pRecordedPauses = nullptr;
+
+void RecordPause(DWORD nMilliseconds)
+{
+    if (g_pRecordedPauses)
+        g_pRecordedPauses->push_back(nMilliseconds);
+}
+} // namespace
+
+CRecordedPauses::CRecordedPauses() : m_pfnOld(CVzDatePickerWnd::g_pfnPause)
+{
+    g_pRecordedPauses = &m_pauses;
+    CVzDatePickerWnd::g_pfnPause = RecordPause;
+}
+
+CRecordedPauses::~CRecordedPauses()
+{
+    CVzDatePickerWnd::g_pfnPause = m_pfnOld;
+    g_pRecordedPauses = nullptr;
+}
+
 bool CRecorderWnd::CreateRecorder()
 {
     return CreateEx(0, _T("STATIC"), _T(""), WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0) != FALSE;

@@ -27,6 +27,18 @@ private:
     CVzDatePickerWnd::ClockProc m_pfnOld;
 };
 
+// Records the pauses the calendar asks for instead of sleeping, for the lifetime of the object.
+class CRecordedPauses
+{
+public:
+    CRecordedPauses();
+    ~CRecordedPauses();
+    std::vector<DWORD> m_pauses;
+
+private:
+    CVzDatePickerWnd::PauseProc m_pfnOld;
+};
+
 struct Notification
 {
     COleDateTime dtBegin, dtEnd;

@@ -58,6 +58,7 @@ protected:
 
     CSession m_session;
     CFixedClock m_clock;
+    CRecordedPauses m_pauses;
     CTestPicker m_picker;
     CRecorderWnd m_recorder;
 };
@@ -146,20 +147,21 @@ TEST_F(DatePickerInput, NoneClearsTodayChoosesTodayEachWithAFinalNotification)
     EXPECT_EQ(m_picker.GetTrackingState(), CVzDatePickerWnd::kTrackNone);
 }
 
-TEST_F(DatePickerInput, AHeldScrollButtonRepeatsByTimerAndStopsAtTheEndsOfTheRange)
+TEST_F(DatePickerInput, AHeldScrollButtonStepsPausesThenRepeatsByTimerAndStopsAtTheEndsOfTheRange)
 {
     Make(1, 1, CVzDatePickerWnd::kDefaultPickerStyle, Day(9999, 9, 1));
     const POINT ptNext = RectCenter(m_picker.GetMonth(0)->m_rcScrollNext);
     Mouse(WM_LBUTTONDOWN, ptNext);
     EXPECT_EQ(Text(m_picker.CurrentDateGet()), "9999-10-01") << "one step at once";
-    EXPECT_EQ(m_picker.GetScrollTimerPeriod(), CVzDatePickerWnd::kScrollFirstDelay +
-                                                   CVzDatePickerWnd::kScrollRepeatPeriod);
+    EXPECT_EQ(m_pauses.m_pauses, std::vector<DWORD>{300}) << "then the pause";
+    EXPECT_EQ(m_picker.GetScrollTimerPeriod(), 150u) << "then the repeat";
     const char* pszAfterTick[] = {"9999-11-01", "9999-12-01", "9999-12-01"};
     for (const char* pszExpected : pszAfterTick) {
         m_picker.SendMessage(WM_TIMER, CVzDatePickerWnd::kTimerScroll);
         EXPECT_EQ(Text(m_picker.CurrentDateGet()), pszExpected);
-        EXPECT_EQ(m_picker.GetScrollTimerPeriod(), CVzDatePickerWnd::kScrollRepeatPeriod);
+        EXPECT_EQ(m_picker.GetScrollTimerPeriod(), 150u);
     }
+    EXPECT_EQ(m_pauses.m_pauses.size(), 1u) << "only the first step pauses";
     Mouse(WM_LBUTTONUP, ptNext);
     EXPECT_EQ(m_picker.GetTrackingState(), CVzDatePickerWnd::kTrackNone);
     EXPECT_EQ(m_picker.GetScrollTimerPeriod(), 0u);
@@ -172,6 +174,7 @@ TEST_F(DatePickerInput, AHeldScrollButtonRepeatsByTimerAndStopsAtTheEndsOfTheRan
         Mouse(WM_LBUTTONUP, ptPrevious);
         EXPECT_EQ(Text(m_picker.CurrentDateGet()), pszExpected);
     }
+    EXPECT_EQ(m_pauses.m_pauses.size(), 2u) << "a refused step does not pause";
     // A cancelled hold stops the repeat too.
     Mouse(WM_LBUTTONDOWN, ptNext);
     m_picker.SendMessage(WM_CANCELMODE);

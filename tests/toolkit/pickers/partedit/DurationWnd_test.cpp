@@ -472,6 +472,21 @@ TEST_F(DurationWnd, EnterAndEscapePressTheDialogsButtonsAndTabMovesOn)
     WindowTest::PumpUntilIdle();
     EXPECT_TRUE(m_host.m_commands.empty());
     button.DestroyWindow();
+
+    // A default button without an id ends the search: OK is not pressed in its stead.
+    CWnd okButton, idlessDefault;
+    okButton.Create(_T("BUTTON"), _T("OK"), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(250, 10, 320, 34),
+                    &m_host, IDOK);
+    idlessDefault.Create(_T("BUTTON"), _T("Go"), WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON,
+                         CRect(250, 40, 320, 64), &m_host, 0);
+    PressKey(m_editor, VK_RETURN);
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(m_host.m_commands.empty());
+    idlessDefault.DestroyWindow();
+    PressKey(m_editor, VK_RETURN);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(m_host.m_commands, std::vector<UINT>{IDOK}) << "without a default button OK is pressed";
+    okButton.DestroyWindow();
 }
 
 TEST_F(DurationWnd, TheSpinButtonsLookDisabledWithoutASelectedPart)

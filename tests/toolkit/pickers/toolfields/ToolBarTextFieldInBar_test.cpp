@@ -113,6 +113,15 @@ TEST_F(FieldInBarTest, HoverTellsTheFrameWhichMayKeepTheTipAway)
     EXPECT_EQ(m_pText->OnToolHitTest(TextPoint(m_pText, nOffset), nullptr), INT_PTR(kTextFieldCmd));
 }
 
+TEST_F(FieldInBarTest, AHotFieldHoldsTheMouseForTheBarUntilItIsLeft)
+{
+    m_pBar->TrackHover(TextPoint(m_pText, 0));
+    ASSERT_EQ(m_pBar->GetHotButton(), m_pBar->FindButtonIndex(m_pText));
+    EXPECT_EQ(::GetCapture(), m_pBar->m_hWnd) << "so that the move leaving the bar still reaches it";
+    m_pBar->TrackHover(CPoint(CVzToolControlBar::kNoLimit, CVzToolControlBar::kNoLimit));
+    EXPECT_NE(::GetCapture(), m_pBar->m_hWnd);
+}
+
 TEST_F(FieldInBarTest, FieldsShownAsFieldsTakePartInTheBarsMenuTracking)
 {
     // Plain or combo alike on a bar docked at the top; only the combo shows an arrow.

@@ -13,6 +13,7 @@
 #include "tests/toolkit/grid/provider/PopupSteps.h"
 #include "toolkit/pickers/toolfields/VzBarTextFieldButton.h"
 #include "toolkit/pickers/toolfields/VzBarTextFieldInPlaceEditWnd.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
@@ -127,6 +128,15 @@ TEST_F(TextFieldTest, FieldsTakeTheirWidthAndSplitIntoTextAndArrow)
     EXPECT_FALSE(m_pCombo->IsPlainButtonState());
     CClientDC dc(m_pBar);
     EXPECT_EQ(m_pCombo->CalculateLayout(dc, CSize(23, 22), false).cx, kComboWidth + 4);
+
+    // Measured as a ribbon group measures its buttons: the horizontal field one pixel lower, without
+    // the bar's default height; a hidden field takes no room.
+    const CSize sizeHorizontal = m_pText->CalculateLayout(dc, CSize(0, 0), true);
+    EXPECT_EQ(sizeHorizontal.cx, kTextWidth + 4);
+    EXPECT_EQ(m_pText->MeasureWithPaintManager(dc), CSize(kTextWidth + 4, sizeHorizontal.cy - 1));
+    m_pText->ModifyStyle(CVzBarButton::kStyleHidden);
+    EXPECT_EQ(m_pText->MeasureWithPaintManager(dc), CSize(0, 0));
+    m_pText->ModifyStyle(0, CVzBarButton::kStyleHidden);
 }
 
 TEST_F(TextFieldTest, EnterAppliesTheTypedTextAndEscapeOrCancelModeKeepTheOld)
@@ -339,14 +349,22 @@ TEST_F(TextFieldTest, InTheOverflowMenuAComboBringsItsListAndAPlainFieldItsComma
     CVzCmdItem* pItem = g_CmdManager->CmdAllocPtr(CVzCmdManager::kDefaultProfileName, kTextFieldCmd);
     ASSERT_NE(pItem, nullptr);
     pItem->m_sMenuText = _T("Port");
+    // Each item is tied to its button's command node.
+    CVzCustomizeCmdTreeNode textNode(kTextFieldCmd, kTextFieldCmd), comboNode(kComboFieldCmd, kComboFieldCmd);
+    m_pText->SetCmdNode(&textNode);
+    m_pCombo->SetCmdNode(&comboNode);
     auto* pMenu = new CVzPopupMenuWnd;
     ASSERT_TRUE(pMenu->CreateRootMenu(m_hWndFrame));
-    ASSERT_TRUE(m_pText->PutToPopupMenu(pMenu));
-    ASSERT_TRUE(m_pCombo->PutToPopupMenu(pMenu));
+    const bool bTextPut = m_pText->PutToPopupMenu(pMenu), bComboPut = m_pCombo->PutToPopupMenu(pMenu);
+    m_pText->SetCmdNode(nullptr);
+    m_pCombo->SetCmdNode(nullptr);
+    ASSERT_TRUE(bTextPut && bComboPut);
     ASSERT_EQ(pMenu->ItemGetCount(), 2);
     EXPECT_EQ(pMenu->ItemGetCmdID(0), kTextFieldCmd);
     EXPECT_EQ(pMenu->ItemGetSubMenu(0), nullptr);
     EXPECT_NE(dynamic_cast<CVzPopupListBoxMenuWnd*>(pMenu->ItemGetSubMenu(1)), nullptr);
+    EXPECT_EQ(pMenu->ItemGetInfo(0).m_pCmdNode, &textNode);
+    EXPECT_EQ(pMenu->ItemGetInfo(1).m_pCmdNode, &comboNode);
     delete pMenu;
 }
 
@@ -377,7 +395,7 @@ TEST(TextFieldSizes, FirstEstimateOfTheList)
     EXPECT_EQ(field.CalcDropDownSize(), CSize(nUncutWidth + cxFrame + nArrow, 250));
 }
 
-TEST_F(TextFieldTest, TheClipboardMenuCopiesAndPastesTheWholeText)
+TEST_F(TextFieldTest, WithoutAnEditorTheClipboardMenuCopiesPastesAndCutsTheWholeText)
 {
     ASSERT_TRUE(::OpenClipboard(m_hWndFrame));
     ::EmptyClipboard();
