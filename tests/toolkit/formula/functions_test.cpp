@@ -209,6 +209,10 @@ TEST(FormulaFunctions, StatisticalOverScalarsAndRanges)
         {L"=MAX(C1:C2)", 0, VT_R8, 0},
         {L"=MIN(C1:C3, 5)", 0, VT_R8, -7},
         {L"=MAX(A1:B3, 2)", 0, VT_R8, 4},
+        // What one argument's walk saw carries into the next argument's.
+        {L"=MIN(C3:C3, A1:A3)", 0, VT_R8, -7},
+        {L"=MAX(B1:B1, A1:A3)", 0, VT_R8, 4},
+        {L"=MIN(-9, A1:A3)", 0, VT_R8, -9},
         {L"=SUM(E1)", 0, VT_R8, 10},
         {L"=SUM(E1:E2)", kFormulaDependency},
         {L"=SUM(A1:A3, \"2\")", 0, VT_R8, 8},

@@ -108,7 +108,7 @@ FORMULA_ON_EVALUATE(Info, ISODD)
 INFO_CHECK(ISLOGICAL,
            L"Checks whether a value is a logical value (TRUE or FALSE), and returns TRUE or FALSE.",
            value.GetType() == VT_BOOL)
-// Error values are not numbers, although the VARIANT keeps them as integers.
+// The VARIANT's error and result codes are integers and count as numbers here.
 INFO_CHECK(
     ISNUMBER, L"Checks whether a value is a number, and returns TRUE or FALSE.",
     value.m_nKind == CVzFormulaValue::kScalar && [&] {
