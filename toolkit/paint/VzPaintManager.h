@@ -789,6 +789,14 @@ public:
     virtual bool QueryRibbonFileMenuItem(UINT, CVzCmdIcon*, CString&, CVzRibbonBar*, LPARAM = 0) { return false; }
     // Adjusts the menu's border metrics for a ribbon pop-up showing the page; the base keeps them.
     virtual void GetRibbonPopupBorders(RECT&, const CVzRibbonPage*, LPARAM = 0) const {}
+    // What a themed frame asks of the theme through the ribbon bar in its caption: the two caption
+    // extents (the region joined to the frame's window region, and the region where the frame sizes from
+    // its top-left corner; the caller deletes them), the frame's notice before it extends its glass
+    // (the margins it will extend by), and whether the frame draws its caption icon beside the ribbon.
+    virtual HRGN GetRibbonFrameCaptionExtent(CVzRibbonBar* pBar, HWND hWndFrame, LPARAM lParam = 0);
+    virtual HRGN GetRibbonFrameCaptionExtent2(CVzRibbonBar* pBar, HWND hWndFrame, LPARAM lParam = 0);
+    virtual void OnRibbonFrameNotify(CVzRibbonBar* pBar, _MARGINS& margins, LPARAM lParam = 0);
+    virtual bool IsRibbonCaptionIconShown(CVzRibbonBar*, LPARAM = 0) { return false; }
 
     // The parts every theme's header item shares after its frames: icons, sort arrow (glyph and colours
     // given) and text.

@@ -20,6 +20,7 @@
 #include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
 #include "toolkit/menus/track/VzPopupMenuFileButtonKeyTips.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerXP.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
@@ -391,6 +392,22 @@ TEST_F(RibbonBar, SelectTabPageAnswersForEveryIndex)
     }
 }
 
+// A new tab page's buttons show their commands' states at once, and no button stays hot from the
+// page that went.
+TEST_F(RibbonBar, ANewTabPageShowsItsCommandStatesAtOnceAndNoButtonStaysHot)
+{
+    Open();
+    ASSERT_EQ(Bar().GetSelectedTabIndex(), 0);
+    Bar().TrackHover(Bar().GetTabButton(0)->GetRect().CenterPoint() + CSize(1, 1));
+    ASSERT_NE(Bar().GetHotButton(), -1);
+    // No message in between: the frame has no handler for Table (201).
+    ASSERT_TRUE(Bar().SelectTabPage(1, false));
+    const int nTable = Bar().CommandToIndex(201);
+    ASSERT_GE(nTable, 0);
+    EXPECT_TRUE(Bar().GetButton(nTable)->IsDisabled()) << "Table showed enabled without a handler";
+    EXPECT_EQ(Bar().GetHotButton(), -1);
+}
+
 TEST_F(RibbonBar, ClickingAndWheelingSwitchTabs)
 {
     Open();
@@ -501,6 +518,84 @@ TEST_F(RibbonBar, ClosingTheRibbonsPopUpsClosesADroppedDownPageUnlessAGroupIsOpe
         WindowTest::SendMouse(CPoint(rcFrame.CenterPoint().x, rcFrame.bottom - 10));
         WindowTest::PumpUntilIdle();
     }
+}
+
+// A menu's end reaches the page dropped down from a minimised ribbon, or the group open inside it in
+// its stead: the hot button there goes out.
+TEST_F(RibbonBar, AMenusEndReachesTheDroppedDownPageOrTheGroupOpenInIt)
+{
+    m_bWideHome = true;
+    Open();
+    for (const bool bGroupOpen : {false, true}) {
+        SCOPED_TRACE(bGroupOpen ? "a group open in the page" : "the page alone");
+        // The page alone shows its groups whole; a group opens in the page of a narrow ribbon.
+        if (bGroupOpen) {
+            ASSERT_NE(NarrowUntilAGroupCollapses(), nullptr) << "no group collapsed down to the narrowest frame";
+        }
+        Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
+        Relayout();
+        ASSERT_FALSE(Bar().IsExpanded());
+        ClickBesideCentre(Bar().GetTabButton(0));
+        auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
+        ASSERT_NE(pPopup, nullptr) << "the tab did not drop its page down";
+        CVzRibbonPage* pTarget = &pPopup->GetPage();
+        if (bGroupOpen) {
+            CVzRibbonPage& page = pPopup->GetPage();
+            CVzRibbonButtonGroup* pCollapsed = nullptr;
+            for (int i = 0; i < page.GetGroupCount() && !pCollapsed; ++i)
+                if (page.GetGroup(i)->IsCollapsed())
+                    pCollapsed = page.GetGroup(i);
+            ASSERT_NE(pCollapsed, nullptr) << "the dropped-down page collapsed no group";
+            CPoint pt = pCollapsed->GetRect().CenterPoint();
+            page.ClientToScreen(&pt);
+            ClickAt(pt, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+            ASSERT_TRUE(page.GetGroupPopup() && page.GetGroupPopup()->IsAlive()) << "the group did not drop down";
+            pTarget = &page.GetGroupPopup()->GetPage();
+        }
+        // A command button of the target lit as the pointer would light it (a button with a drop-down
+        // would open it while the page's menu is tracked), then the notice at once.
+        int nButton = -1;
+        for (int i = 0; i < pTarget->GetButtonCount() && nButton < 0; ++i) {
+            const CVzBarButton* pButton = pTarget->GetButton(i);
+            if (pButton->IsVisible() && !(pButton->GetStyle() & CVzBarButton::kStyleHidden) &&
+                !pButton->IsSeparator() && !pButton->IsDisabled() && !pButton->IsAbleToTrackMenu() &&
+                !pButton->GetRect().IsRectEmpty())
+                nButton = i;
+        }
+        ASSERT_GE(nButton, 0);
+        pTarget->TrackHover(pTarget->GetButton(nButton)->GetRect().CenterPoint() + CSize(1, 1));
+        ASSERT_NE(pTarget->GetHotButton(), -1) << "no button of the page lit";
+        Bar().SendMessage(CVzPopupMenuWnd::g_nMsgNotifyMenuClosed, 0, 0);
+        EXPECT_EQ(pTarget->GetHotButton(), -1) << "the notice did not reach the page";
+        CloseMenus();
+        CRect rcFrame;
+        m_pFrame->GetWindowRect(&rcFrame);
+        WindowTest::SendMouse(CPoint(rcFrame.CenterPoint().x, rcFrame.bottom - 10));
+        WindowTest::PumpUntilIdle();
+        Bar().SetExpandedAndRecalc(true);
+        Relayout();
+    }
+}
+
+// The end of a dropped-down page's window repaints the ribbon under it and releases the pressed tab.
+TEST_F(RibbonBar, TheEndOfADroppedDownPageRepaintsTheRibbonAndReleasesItsPressedButton)
+{
+    Open();
+    Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
+    Relayout();
+    Click(Bar().GetTabButton(1));
+    auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
+    ASSERT_NE(pPopup, nullptr) << "the tab did not drop its page down";
+    WindowTest::PumpUntilIdle();
+    for (int i = 0; i < Bar().GetButtonCount(); ++i)
+        if (Bar().GetButton(i) == Bar().GetTabButton(1))
+            Bar().SetPressedButton(i);
+    Bar().ValidateRect(nullptr);
+    ASSERT_NE(Bar().GetPressedButton(), -1);
+    ::DestroyWindow(pPopup->GetPage().m_hWnd);
+    EXPECT_TRUE(::GetUpdateRect(Bar().m_hWnd, nullptr, FALSE)) << "the ribbon was not repainted";
+    EXPECT_EQ(Bar().GetPressedButton(), -1) << "the tab stayed pressed";
+    CloseMenus();
 }
 
 // An animated switch fades both tabs from their looks before it; a plain one and the theme that
@@ -1779,6 +1874,101 @@ TEST_F(RibbonBar, TheFrameTakesItsCaptionPartsAndCornerFromTheBar)
     }
 }
 
+// Records what the frame asks of the theme through the bar, and shows the frame's icon as told.
+class CFrameQuestionsTheme : public CVzPaintManagerOffice2007_R2_LunaBlue
+{
+    using Base = CVzPaintManagerOffice2007_R2_LunaBlue;
+
+public:
+    struct Question
+    {
+        int nAsked = 0;
+        CVzRibbonBar* pBar = nullptr;
+        HWND hWndFrame = nullptr;
+    };
+    HRGN GetRibbonFrameCaptionExtent(CVzRibbonBar* pBar, HWND hWndFrame, LPARAM lParam) override
+    {
+        m_extent = {m_extent.nAsked + 1, pBar, hWndFrame};
+        return Base::GetRibbonFrameCaptionExtent(pBar, hWndFrame, lParam);
+    }
+    HRGN GetRibbonFrameCaptionExtent2(CVzRibbonBar* pBar, HWND hWndFrame, LPARAM lParam) override
+    {
+        m_extent2 = {m_extent2.nAsked + 1, pBar, hWndFrame};
+        return Base::GetRibbonFrameCaptionExtent2(pBar, hWndFrame, lParam);
+    }
+    void OnRibbonFrameNotify(CVzRibbonBar* pBar, _MARGINS& margins, LPARAM) override
+    {
+        m_notify = {m_notify.nAsked + 1, pBar, nullptr};
+        margins.cyTopHeight += kNotifyWidening;
+    }
+    bool IsRibbonCaptionIconShown(CVzRibbonBar* pBar, LPARAM) override
+    {
+        m_icon = {m_icon.nAsked + 1, pBar, nullptr};
+        return m_bIconShown;
+    }
+    static constexpr int kNotifyWidening = 7;
+    Question m_extent, m_extent2, m_notify, m_icon;
+    bool m_bIconShown = false;
+};
+
+// The frame's questions about the caption it shares reach the theme with the bar: the two caption
+// extents (the first never while maximised), the notice before the glass is extended, which may widen
+// it, and whether the frame's icon shows, which the frame's icon place follows.
+TEST_F(RibbonBar, TheFramesCaptionQuestionsGoToTheThemeWithTheBar)
+{
+    auto* pTheme = new CFrameQuestionsTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    Open();
+    ASSERT_TRUE(Bar().IsCaptionIntegrated());
+    const HWND hWndFrame = m_pFrame->m_hWnd;
+    using Question = CFrameQuestionsTheme::Question;
+    const auto expectAsked = [&](const Question& question, const Question& before, bool bFrameGiven,
+                                 const char* name) {
+        EXPECT_GT(question.nAsked, before.nAsked) << name << " not asked";
+        EXPECT_EQ(question.pBar, &Bar()) << name;
+        if (bFrameGiven) {
+            EXPECT_EQ(question.hWndFrame, hWndFrame) << name;
+        }
+    };
+    const auto deleteRegion = [](HRGN hRgn) {
+        if (hRgn)
+            ::DeleteObject(hRgn);
+    };
+    Question before = pTheme->m_extent;
+    deleteRegion(Bar().GetRegion());
+    expectAsked(pTheme->m_extent, before, true, "the caption extent");
+    before = pTheme->m_extent2;
+    deleteRegion(Bar().GetHitRegion());
+    expectAsked(pTheme->m_extent2, before, true, "the second caption extent");
+    before = pTheme->m_notify;
+    MARGINS margins = {};
+    Bar().QueryDwmMargins(margins);
+    expectAsked(pTheme->m_notify, before, false, "the frame's notice");
+    EXPECT_EQ(margins.cyTopHeight, CFrameQuestionsTheme::kNotifyWidening) << "the theme's widening was lost";
+
+    const CRect rcFarAway(CVzRibbonBar::kFarAwayRect);
+    for (const bool bShown : {true, false}) {
+        pTheme->m_bIconShown = bShown;
+        before = pTheme->m_icon;
+        RECT rcIcon = {};
+        EXPECT_EQ(Bar().QueryIconArea(rcIcon), bShown) << "icon shown " << bShown;
+        expectAsked(pTheme->m_icon, before, false, "the icon");
+        CRect rcSysMenu;
+        Bar().GetNcFrameImpl()->GetFramePartRect(rcSysMenu, HTSYSMENU);
+        EXPECT_EQ(rcSysMenu == rcFarAway, !bShown) << "icon shown " << bShown;
+    }
+
+    m_pFrame->ShowWindow(SW_MAXIMIZE);
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(::IsZoomed(hWndFrame));
+    before = pTheme->m_extent;
+    EXPECT_EQ(Bar().GetRegion(), nullptr);
+    EXPECT_EQ(pTheme->m_extent.nAsked, before.nAsked) << "a maximised frame's caption extent was asked";
+    before = pTheme->m_extent2;
+    deleteRegion(Bar().GetHitRegion());
+    expectAsked(pTheme->m_extent2, before, true, "the second caption extent of a maximised frame");
+}
+
 // Records the non-client mouse messages a window receives.
 struct CSpy
 {
@@ -1804,6 +1994,65 @@ struct CFrameHitTest
     static inline WNDPROC oldProc = nullptr;
     static inline LRESULT nAnswer = HTCLIENT;
 };
+
+// Off the glass the bar answers the frame's sizing codes as its own, so that a press there sizes the
+// frame, and every other code as its client area.
+TEST_F(RibbonBar, TheBarAnswersTheFramesSizingCodesAndTakesEverythingElseAsClient)
+{
+    Open();
+    ASSERT_TRUE(Bar().IsCaptionIntegrated());
+    ASSERT_FALSE(Bar().IsCaptionComposited());
+    CPoint pt(40, 4);
+    Bar().ClientToScreen(&pt);
+    const struct
+    {
+        LRESULT nFrameAnswer, nExpected;
+    } rows[] = {{HTTOPLEFT, HTTOPLEFT}, {HTTOP, HTTOP},         {HTLEFT, HTLEFT},
+                {HTBORDER, HTBORDER},   {HTCAPTION, HTCLIENT},  {HTCLIENT, HTCLIENT},
+                {HTSYSMENU, HTCLIENT},  {HTCLOSE, HTCLIENT},    {HTNOWHERE, HTCLIENT}};
+    CFrameHitTest::oldProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(m_pFrame->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CFrameHitTest::Proc)));
+    for (const auto& r : rows) {
+        CFrameHitTest::nAnswer = r.nFrameAnswer;
+        EXPECT_EQ(Bar().SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)), r.nExpected)
+            << "the frame answered " << r.nFrameAnswer;
+    }
+    ::SetWindowLongPtrW(m_pFrame->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CFrameHitTest::oldProc));
+}
+
+// A caption button the pointer lit stays lit only while a hit test of the bar finds the pointer over
+// it: a point in the frame's client area turns it off and lets the mouse go.
+TEST_F(RibbonBar, AHitTestOffTheLitCaptionButtonTurnsItOff)
+{
+    Open();
+    ASSERT_TRUE(Bar().IsCaptionIntegrated());
+    ASSERT_FALSE(Bar().IsCaptionComposited());
+    const HWND hWndFrame = m_pFrame->m_hWnd;
+    CRect rcClose, rcWindow;
+    Bar().GetNcFrameImpl()->GetCaptionButtonRect(rcClose, SC_CLOSE);
+    m_pFrame->GetWindowRect(&rcWindow);
+    rcClose.OffsetRect(rcWindow.TopLeft());
+    ASSERT_FALSE(rcClose.IsRectEmpty());
+    CPoint ptInside = Bar().GetTabButton(1)->GetRect().CenterPoint();
+    Bar().ClientToScreen(&ptInside);
+    ASSERT_EQ(m_pFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptInside.x, ptInside.y)), HTCLIENT);
+    const struct
+    {
+        const char* name;
+        CPoint pt;
+        bool bStaysLit;
+    } rows[] = {{"over the button", rcClose.CenterPoint(), true}, {"in the client area", ptInside, false}};
+    for (const auto& r : rows) {
+        WindowTest::SendMouse(rcClose.CenterPoint());
+        ASSERT_TRUE(WaitUntil([&] { return ::GetCapture() == hWndFrame; }))
+            << r.name << ": the close button did not light under the pointer";
+        Bar().SendMessage(WM_NCHITTEST, 0, MAKELPARAM(r.pt.x, r.pt.y));
+        EXPECT_EQ(::GetCapture() == hWndFrame, r.bStaysLit) << r.name;
+    }
+    // The pointer leaves the caption; the button goes cold by its own path.
+    WindowTest::SendMouse(CPoint(rcWindow.CenterPoint().x, rcWindow.bottom - 10));
+    EXPECT_TRUE(WaitUntil([&] { return ::GetCapture() != hWndFrame; }));
+}
 
 TEST_F(RibbonBar, TheFileButtonTakesOnlyPointsTheFrameLeavesToItsClientArea)
 {
@@ -1842,6 +2091,44 @@ TEST_F(RibbonBar, TheFileButtonTakesOnlyPointsTheFrameLeavesToItsClientArea)
         CloseMenus();
     }
     ::SetWindowLongPtrW(m_pFrame->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CFrameHitTest::oldProc));
+}
+
+// A ribbon in its frame's caption follows the mouse as the caption does, active or not; a ribbon
+// outside it only while its window is the active one's.
+TEST_F(RibbonBar, OnlyACaptionRibbonFollowsTheMouseWhileAnotherWindowIsActive)
+{
+    const struct
+    {
+        const char* name;
+        std::function<CVzPaintManager*()> make;
+        bool bIntegrated;
+    } rows[] = {
+        {"in the caption", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R2_LunaBlue); },
+         true},
+        {"below the caption", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerXP); }, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(r.make()));
+        Open();
+        ASSERT_EQ(Bar().IsCaptionIntegrated(), r.bIntegrated);
+        CRect rcFrame;
+        m_pFrame->GetWindowRect(&rcFrame);
+        CWnd other;
+        ASSERT_TRUE(other.CreateEx(0, AfxRegisterWndClass(0), L"Other", WS_POPUP | WS_VISIBLE | WS_CAPTION,
+                                   CRect(rcFrame.left, rcFrame.bottom + 10, rcFrame.left + 200, rcFrame.bottom + 90),
+                                   nullptr, 0));
+        ASSERT_TRUE(WindowTest::Activate(other.m_hWnd)) << "the other window did not become active";
+        WindowTest::SendMouse(ScreenCentre(Bar().GetTabButton(1)));
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ(Bar().GetHotButton() >= 0, r.bIntegrated);
+        WindowTest::SendMouse(CPoint(rcFrame.CenterPoint().x, rcFrame.bottom - 10));
+        WindowTest::PumpUntilIdle();
+        other.DestroyWindow();
+        ribbon_test::CloseFrame(m_pFrame, kProfile);
+        m_pFrame = nullptr;
+        m_tree.reset();
+    }
 }
 
 TEST_F(RibbonBar, TheFramesSystemMenuOpensBelowTheCaptionRow)

@@ -594,6 +594,37 @@ TEST_F(RibbonPage, ACollapsedGroupDropsItsContentDownBelowIt)
     EXPECT_FALSE(pCollapsed->IsPressed());
 }
 
+// A window in a group's place that notes the group's requests to open its drop-down.
+class CDropDownCtrl : public CWnd
+{
+public:
+    std::vector<std::pair<WPARAM, LPARAM>> m_requests;
+
+protected:
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override
+    {
+        if (nMsg == CVzToolControlBar::g_nMsgContinueTrackMenu)
+            m_requests.emplace_back(wParam, lParam);
+        return CWnd::WindowProc(nMsg, wParam, lParam);
+    }
+};
+
+TEST_F(RibbonPage, ACollapsedGroupHostingAControlLetsTheControlDropDown)
+{
+    CVzRibbonButtonGroup* pCollapsed = BuildNarrowWithACollapsedGroup();
+    ASSERT_TRUE(pCollapsed);
+    CDropDownCtrl ctrl;
+    ASSERT_TRUE(ctrl.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD, CRect(0, 0, 40, 16), &m_page, 0));
+    pCollapsed->CtrlSet(&ctrl, true);
+    EXPECT_EQ(pCollapsed->OnTrackPopup(CPoint(1, 1), true, false), -1);
+    Settle();
+    ASSERT_EQ(ctrl.m_requests.size(), 1u) << "the control was not asked";
+    EXPECT_EQ(ctrl.m_requests[0].first, WPARAM(pCollapsed));
+    EXPECT_EQ(ctrl.m_requests[0].second, LPARAM(1)) << "select the first item";
+    EXPECT_EQ(FindGroupPopup(), nullptr) << "the group dropped its own content down";
+    pCollapsed->CtrlDetach();
+}
+
 TEST_F(RibbonPage, AClickOnTheCollapsedGroupOrOutsideClosesItsDropDown)
 {
     CVzRibbonButtonGroup* pCollapsed = BuildNarrowWithACollapsedGroup();
@@ -873,4 +904,19 @@ TEST_F(RibbonPage, ThePageGivesItsGroupsAndButtonsTheirMargins)
         EXPECT_EQ(Offset(), nPlain + 10) << r.name;
     }
     m_page.m_nExtraGroupMargin = m_page.m_nExtraButtonMargin = 0;
+}
+
+// A group measured on its own takes the room the page gives it: its width with its outer spacing on
+// both sides.
+TEST_F(RibbonPage, AGroupMeasuredAloneCountsItsOuterSpacing)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));
+    ASSERT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
+    LayOut(kParentWidth);
+    CVzRibbonButtonGroup* pGroup = m_page.GetGroup(0);
+    ASSERT_FALSE(pGroup->IsCollapsed());
+    const int nSpacing = m_page.GetGroupSpacing(pGroup, true) + m_page.GetGroupSpacing(pGroup, false);
+    ASSERT_GT(nSpacing, 0);
+    CClientDC dc(&m_page);
+    EXPECT_EQ(pGroup->MeasureWithPaintManager(dc).cx, pGroup->GetRect().Width() + nSpacing);
 }

@@ -108,6 +108,11 @@ public:
     // Called with phase 0 before and 1 after the frame is re-applied for a new theme.
     virtual void OnPaintManagerChangeStep(CVzPaintManager* pTheme, int nPhase);
 
+    // The hovered caption button goes cold when the point (screen) is off it: a bridge bar over the
+    // caption learns of the pointer first. Its rectangle (screen) is left for the caller to repaint;
+    // false when no button was hovered or the point is still over it.
+    bool DropHoveredCaptionButton(POINT ptScreen, RECT& rcButtonScreen);
+
     // SetWindowPlacement on the frame; false for null.
     bool ApplyWindowPlacementChecked(const WINDOWPLACEMENT* pPlacement);
 

@@ -136,6 +136,26 @@ bool CVzNcFrameImpl::SendOwnSysCommand(UINT nSysCommand)
     return true;
 }
 
+bool CVzNcFrameImpl::DropHoveredCaptionButton(POINT ptScreen, RECT& rcButtonScreen)
+{
+    RECT rcButton = {}, rcWindow = {};
+    if (m_nHoveredButton == 0 || !::GetWindowRect(GetFrameHwnd(), &rcWindow))
+        return false;
+    GetCaptionButtonRect(rcButton, m_nHoveredButton);
+    ::OffsetRect(&rcButton, rcWindow.left, rcWindow.top);
+    if (::IsRectEmpty(&rcButton) || ::PtInRect(&rcButton, ptScreen))
+        return false;
+    m_nHoveredButton = 0;
+    // A pressed button keeps the mouse until its release.
+    if (m_nPressedButton == 0) {
+        if (::GetCapture() == GetFrameHwnd())
+            ::ReleaseCapture();
+        HideCaptionButtonTip(false);
+    }
+    rcButtonScreen = rcButton;
+    return true;
+}
+
 void CVzNcFrameImpl::ForgetCaptionButtons(bool bDestroyTip)
 {
     // The capture a hovered or pressed button took goes with it: kept, the frame would take every mouse

@@ -227,10 +227,14 @@ bool CVzRibbonBar::SelectTabPage(int nIndex, bool bAnimate)
         else
             SetKeyboardSelection(nKeyboard);
     }
+    // The new page's buttons show their commands' states at once, not at the next idle update.
+    DoUpdateCmdUI(true);
     if (m_hWnd) {
         m_nLayoutBits |= kLayoutResetRequested;
         RecalcButtonLayout();
         Invalidate();
+        // The hot index named a button of the page that went.
+        TrackHover(CPoint(kNoLimit, kNoLimit));
     }
     if (pOldTab)
         pOldTab->FadeFromSwitchLook(oldLook, CVzRibbonButtonTabPage::kAnimSwitchFromAfter);
@@ -606,6 +610,13 @@ void CVzRibbonBar::OnLButtonDblClk(UINT nFlags, CPoint point)
 void CVzRibbonBar::OnMouseMove(UINT nFlags, CPoint point)
 {
     ForwardCaptionMouseMessage(WM_MOUSEMOVE, nFlags, point);
+    // A bar ignores the mouse over a window the user is not working in; a ribbon in its frame's caption
+    // follows it as the caption does. (Its window counts as active only while it is: keys typed in the
+    // application's other windows must not reach its key tips.)
+    if (IsCaptionIntegrated() && !IsActiveWindowRelated() && !IsKeyboardMode()) {
+        OnTrackingMouseMove(nFlags, point);
+        return;
+    }
     CVzRibbonPage::OnMouseMove(nFlags, point);
 }
 

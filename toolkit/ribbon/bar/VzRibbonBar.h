@@ -171,7 +171,8 @@ public:
     // The quick access buttons in the caption reach past the caption text's room: the frame then shows
     // neither its icon nor its caption buttons.
     bool IsCaptionTextCrowdedOut() const;
-    // The frame shows its caption icon beside the ribbon: where no file button stands in the caption.
+    // The frame shows its caption icon beside the ribbon: where the theme shows it when the ribbon holds
+    // a caption with its quick access buttons, else always.
     bool IsCaptionIconShown() const;
 
     // ---- Composition (VzRibbonBarComposition.cpp) ----
@@ -198,8 +199,9 @@ public:
     void PaintNcPart(CDC&, const RECT&, const RECT&) override {}
     bool IsDrawingInDwmCaption() const override { return IsCaptionComposited(); }
     void PaintCaptionText(CDC& dc, const CString& strText, const RECT& rcText) override;
-    // The theme's caption-area region joined to the frame's (none while maximised), and the region where
-    // the frame answers its top-left sizing corner; both in window coordinates, the caller's to delete.
+    // The theme's caption extents: the region joined to the frame's (none while maximised), and the
+    // region where the frame answers its top-left sizing corner; both in window coordinates, the caller's
+    // to delete.
     HRGN GetRegion() override;
     HRGN GetHitRegion() override;
     // With no room left for the caption text the frame's caption buttons go off the screen.
@@ -212,7 +214,7 @@ public:
     bool QueryTextArea(RECT& rcText, UINT& nTextFlags) override;
     void OnBeforeDwmExtend(WINDOWPLACEMENT&) override {}
     void OnAfterDwmExtend(WINDOWPLACEMENT&) override {}
-    // The theme widens the glass by the tab row where it puts the tabs on the glass.
+    // Tells the theme before the frame extends its glass by the margins (the theme may widen them).
     void QueryDwmMargins(MARGINS& margins) override;
 
     // ---- Painting ----
@@ -242,6 +244,8 @@ protected:
     afx_msg void OnMButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnMButtonDblClk(UINT nFlags, CPoint point);
+    // A move in the caption strip goes to the frame; the page follows the mouse in a ribbon that shares
+    // its frame's caption, or else while the bar's window is related to the active one.
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg LRESULT OnNcHitTest(CPoint point);

@@ -51,9 +51,10 @@ UINT NonClientMessage(UINT nMessage)
 // The ribbon's system menu opens without animation and closes without fading.
 constexpr DWORD kSystemMenuTrackFlags = CVzPopupMenuWnd::TPMX_CLOSING | CVzPopupMenuWnd::TPMX_NO_ANIMATION;
 
+// The sizing edges and corners, and the border of a window that does not size.
 bool IsSizingCode(LRESULT nHit)
 {
-    return nHit >= HTLEFT && nHit <= HTBOTTOMRIGHT;
+    return nHit >= HTLEFT && nHit <= HTBORDER;
 }
 
 // A disabled, blank pop-up over a visible top-level frame while it takes a new theme; the pending
@@ -197,7 +198,10 @@ bool CVzRibbonBar::IsCaptionTextCrowdedOut() const
 
 bool CVzRibbonBar::IsCaptionIconShown() const
 {
-    return !(m_pFileButton && m_pFileButton->IsPlacedInCaption() && IsCaptionIntegrated());
+    CVzPaintManager* pPM = Theme();
+    if (!pPM || GetCaptionHeight(nullptr) <= 0 || !IsCaptionIntegrated() || !pPM->IsRibbonCaptionIntegrated())
+        return true;
+    return pPM->IsRibbonCaptionIconShown(const_cast<CVzRibbonBar*>(this));
 }
 
 bool CVzRibbonBar::QueryIconArea(RECT& rcIcon)
@@ -253,7 +257,7 @@ bool CVzRibbonBar::QueryFramePartRect(RECT& rc, UINT nHitTest, DWORD dwFlags, co
         return true;
     }
     case HTSYSMENU:
-        if (IsCaptionIconShown())
+        if (pPM->IsRibbonCaptionIconShown(this))
             return false;
         rc = kFarAwayRect;
         return true;
@@ -273,7 +277,7 @@ HRGN CVzRibbonBar::GetRegion()
     const HWND hWndFrame = m_pNcFrame ? m_pNcFrame->GetFrameHwnd() : nullptr;
     if (!pPM || !hWndFrame || !IsCaptionIntegrated() || ::IsZoomed(hWndFrame))
         return nullptr;
-    return pPM->GetRibbonCaptionAreaRegion(hWndFrame);
+    return pPM->GetRibbonFrameCaptionExtent(this, hWndFrame);
 }
 
 HRGN CVzRibbonBar::GetHitRegion()
@@ -281,7 +285,7 @@ HRGN CVzRibbonBar::GetHitRegion()
     CVzPaintManager* pPM = Theme();
     if (!pPM || !IsCaptionIntegrated())
         return nullptr;
-    return pPM->GetRibbonCaptionAreaMirrorRegion(m_pNcFrame->GetFrameHwnd());
+    return pPM->GetRibbonFrameCaptionExtent2(this, m_pNcFrame->GetFrameHwnd());
 }
 
 bool CVzRibbonBar::QueryTextArea(RECT& rcText, UINT& nTextFlags)
@@ -513,6 +517,14 @@ LRESULT CVzRibbonBar::OnNcHitTest(CPoint point)
     if (IsCaptionComposited() && HitTestComposited(point, nComposited))
         return nComposited;
     m_nLastHitTest = ::SendMessageW(m_pNcFrame->GetFrameHwnd(), WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
-    // The frame sizes itself from the corners the bar covers.
-    return IsSizingCode(m_nLastHitTest) ? HTTRANSPARENT : HTCLIENT;
+    // Off the caption button the frame still shows hot, the button goes cold: the bar hides the frame's
+    // caption from the mouse messages that would tell it.
+    RECT rcButton = {};
+    if (m_nLastHitTest == HTCLIENT && m_pNcFrame->DropHoveredCaptionButton(point, rcButton)) {
+        CRect rcInvalid(rcButton);
+        ScreenToClient(&rcInvalid);
+        InvalidateRect(&rcInvalid);
+    }
+    // The sizing edges the bar covers are answered as the frame's: their presses reach the frame.
+    return IsSizingCode(m_nLastHitTest) ? m_nLastHitTest : HTCLIENT;
 }

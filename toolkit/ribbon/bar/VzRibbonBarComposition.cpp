@@ -31,7 +31,7 @@ IVzRibbonComposition& CVzRibbonBar::GetComposition() const
 void CVzRibbonBar::QueryDwmMargins(MARGINS& margins)
 {
     if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
-        pPM->AdjustRibbonGlassMargins(this, margins);
+        pPM->OnRibbonFrameNotify(this, margins);
 }
 
 // ---- Hit test ----

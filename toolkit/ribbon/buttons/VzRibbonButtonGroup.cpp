@@ -282,7 +282,7 @@ CSize CVzRibbonButtonGroup::MeasureWithPaintManager(CDC& dc, int nVisualSize)
     const CSize size = CalcLayout(dc, CPoint(0, 0), false);
     if (!bInside)
         m_nFlags &= ~kInsideSetRect;
-    return CSize(size.cx - GetOuterSpacing(true) - GetOuterSpacing(false), size.cy);
+    return size;
 }
 
 void CVzRibbonButtonGroup::SetRectForDc(CDC& dc, const RECT& rect)
@@ -430,7 +430,14 @@ bool CVzRibbonButtonGroup::IsDropDownBlocked() const
 int CVzRibbonButtonGroup::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimation)
 {
     CVzRibbonPage* pPage = GetPage();
-    if (!pPage || !pPage->m_hWnd || IsCustomizeMode() || IsDropDownBlocked() || !IsCollapsed())
+    if (!pPage || !pPage->m_hWnd || IsCustomizeMode() || IsDropDownBlocked())
+        return -1;
+    // A hosted control opens its own drop-down, as on any bar button.
+    if (m_pCtrl && m_pCtrl->m_hWnd) {
+        m_pCtrl->SendMessage(CVzToolControlBar::g_nMsgContinueTrackMenu, WPARAM(this), bSelectFirst ? 1 : 0);
+        return -1;
+    }
+    if (!IsCollapsed())
         return -1;
     const int nIndex = pPage->FindButtonIndex(this);
     if (CVzToolControlBar::g_bMenuTracking && pPage->GetPressedButton() == nIndex)

@@ -499,9 +499,7 @@ void CVzRibbonPage::CloseRibbonPopups()
         !(pPopup->GetTrackFlags() & CVzPopupMenuWnd::TPMX_CLOSING))
         pPopup->PostMessage(WM_CLOSE);
     // A minimised ribbon's dropped-down page goes too, unless a group is open inside it.
-    auto* pTabPopup = m_hWndTabPagePopup && ::IsWindow(m_hWndTabPagePopup)
-                          ? DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CWnd::FromHandlePermanent(m_hWndTabPagePopup))
-                          : nullptr;
+    CVzRibbonPopupMenuWnd* pTabPopup = GetTabPagePopup();
     if (pTabPopup && !(pTabPopup->GetTrackFlags() & CVzPopupMenuWnd::TPMX_CLOSING)) {
         const CVzRibbonPopupMenuWnd* pInner = pTabPopup->GetPage().GetGroupPopup();
         if (!pInner || !pInner->IsAlive())
@@ -594,6 +592,8 @@ void CVzRibbonPage::TakeScreenTipContent(const CVzBarButton* pButton)
 
 LRESULT CVzRibbonPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_DESTROY)
+        OnPopupPageEnd();
     // A theme change posted while a theme was being installed: the queued copies are one change.
     if (message == g_PaintManagerHolder.m_nMsgPaintManagerChanged && m_hWnd) {
         MSG msg;

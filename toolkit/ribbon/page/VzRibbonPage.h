@@ -279,8 +279,14 @@ protected:
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT nMessage);
     // A menu closed: the hot button goes; a pop-up page closed by a command or Escape (wParam not 0)
-    // closes the pop-ups up its chain; the page of the open group pop-up hears it too.
+    // closes the pop-ups up its chain; the page of the dropped-down tab page (or of the group open in
+    // it) and the page of the open group pop-up hear it too.
     afx_msg LRESULT OnMenuClosedNotify(WPARAM wParam, LPARAM lParam);
+    // A pop-up page's window ends: the page that opened it repaints, and a dropped-down tab page
+    // releases the bars' pressed buttons.
+    void OnPopupPageEnd();
+    // The minimised ribbon's dropped-down tab page while its window lives.
+    CVzRibbonPopupMenuWnd* GetTabPagePopup() const;
     afx_msg void OnRButtonUp(UINT, CPoint) {}
     afx_msg void OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*) {}
     DECLARE_MESSAGE_MAP()

@@ -78,14 +78,49 @@ bool CVzRibbonPage::OnButtonCommand(CVzBarButton*)
     return false;
 }
 
+CVzRibbonPopupMenuWnd* CVzRibbonPage::GetTabPagePopup() const
+{
+    if (!m_hWndTabPagePopup || !::IsWindow(m_hWndTabPagePopup))
+        return nullptr;
+    return DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CWnd::FromHandlePermanent(m_hWndTabPagePopup));
+}
+
+namespace {
+
+// The page shown in the pop-up while both have windows, null otherwise.
+CVzRibbonPage* LivePageOf(CVzRibbonPopupMenuWnd* pPopup)
+{
+    return pPopup && pPopup->GetSafeHwnd() && pPopup->GetPage().GetSafeHwnd() ? &pPopup->GetPage() : nullptr;
+}
+
+} // namespace
+
 LRESULT CVzRibbonPage::OnMenuClosedNotify(WPARAM wParam, LPARAM lParam)
 {
     TrackHover(CPoint(kNoLimit, kNoLimit), false);
     if (wParam && IsPopupPage())
         ClosePopupChain();
-    if (m_pGroupPopup && m_pGroupPopup->GetSafeHwnd() && m_pGroupPopup->GetPage().GetSafeHwnd())
-        m_pGroupPopup->GetPage().SendMessage(CVzPopupMenuWnd::g_nMsgNotifyMenuClosed, wParam, lParam);
+    // The dropped-down tab page hears it, or the group open inside that page in its stead.
+    CVzRibbonPage* pTabPage = LivePageOf(GetTabPagePopup());
+    if (CVzRibbonPage* pInner = pTabPage ? LivePageOf(pTabPage->GetGroupPopup()) : nullptr)
+        pTabPage = pInner;
+    if (pTabPage && pTabPage != this)
+        pTabPage->SendMessage(CVzPopupMenuWnd::g_nMsgNotifyMenuClosed, wParam, lParam);
+    if (CVzRibbonPage* pGroupPage = LivePageOf(m_pGroupPopup.get()))
+        pGroupPage->SendMessage(CVzPopupMenuWnd::g_nMsgNotifyMenuClosed, wParam, lParam);
     return 0;
+}
+
+void CVzRibbonPage::OnPopupPageEnd()
+{
+    auto* pPopup = IsPopupPage() ? DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, GetParent()) : nullptr;
+    CVzRibbonPage* pParentPage = pPopup ? pPopup->GetOwnerPage() : nullptr;
+    if (!pParentPage || !pParentPage->GetSafeHwnd())
+        return;
+    pParentPage->Invalidate();
+    // The tab that dropped the page down lets go of its pressed look.
+    if (IsTabPagePopup())
+        CVzToolControlBar::stat_ReleasePressedButtons();
 }
 
 // ---- Input of a pop-up page ----

@@ -88,6 +88,12 @@ bool CVzPaintManagerOffice2007_Impl::IsRibbonCaptionIntegrated() const
     return !IsHighContrast() && m_bRibbonFrameOption;
 }
 
+bool CVzPaintManagerOffice2007_Impl::IsRibbonCaptionIconShown(CVzRibbonBar* pBar, LPARAM)
+{
+    const CVzRibbonButtonFile* pFile = pBar ? pBar->GetFileButton() : nullptr;
+    return !(pFile && pFile->IsPlacedInCaption());
+}
+
 int CVzPaintManagerOffice2007_Impl::GetRibbonFileMenuOverlap() const
 {
     return IsRibbonCaptionIntegrated() ? ScaleForDpi(m_nRibbonFrameValue3, 1) : 0;

@@ -32,6 +32,25 @@ void CVzPaintManager::AdjustRibbonGlassMargins(CVzRibbonBar* pBar, _MARGINS& mar
         margins.cyTopHeight += GetRibbonCaptionRowHeight(pBar, lParam);
 }
 
+// ---- The frame's questions through the bar ----
+
+// A theme's caption extents are its caption-area regions of the frame window.
+HRGN CVzPaintManager::GetRibbonFrameCaptionExtent(CVzRibbonBar*, HWND hWndFrame, LPARAM lParam)
+{
+    return GetRibbonCaptionAreaRegion(hWndFrame, lParam);
+}
+
+HRGN CVzPaintManager::GetRibbonFrameCaptionExtent2(CVzRibbonBar*, HWND hWndFrame, LPARAM lParam)
+{
+    return GetRibbonCaptionAreaMirrorRegion(hWndFrame, lParam);
+}
+
+// The notice comes before the frame extends its glass: the theme widens the margins it will use.
+void CVzPaintManager::OnRibbonFrameNotify(CVzRibbonBar* pBar, _MARGINS& margins, LPARAM lParam)
+{
+    AdjustRibbonGlassMargins(pBar, margins, lParam);
+}
+
 int CVzPaintManager::GetRibbonQuickAccessBelowHeight(const CVzRibbonPage*, LPARAM) const
 {
     return ScaleForDpi(kRibbonQuickAccessBelowHeight, 1);

@@ -109,6 +109,8 @@ public:
     // Ribbon bar frame (ops/ribbon/VzPaintManagerOffice2007RibbonFrame.cpp, ...RibbonCaption.cpp) and the
     // launchers (...RibbonLaunchers.cpp).
     bool IsRibbonCaptionIntegrated() const override;
+    // The frame's icon stands in the caption unless the round file button took its place there.
+    bool IsRibbonCaptionIconShown(CVzRibbonBar* pBar, LPARAM lParam = 0) override;
     int GetRibbonFileMenuOverlap() const override;
     int GetRibbonQuickAccessBelowHeight(const CVzRibbonPage* pPage, LPARAM lParam = 0) const override;
     int GetRibbonQuickAccessBelowInset(const CVzRibbonPage* pPage, LPARAM lParam = 0) const override;
