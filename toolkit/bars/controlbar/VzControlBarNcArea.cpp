@@ -132,10 +132,12 @@ void CVzControlBar::QueryResizingSeparators(bool& bLeft, bool& bTop, bool& bRigh
             bLaterRow = true;
     }
     if (pInner) {
-        // Inside a nested container only between bars: after a bar in its row and after a row.
+        // Inside a nested container only between bars: along the row between neighbours, across it
+        // between rows.
         const bool bHorz = pInner->IsHorzInner();
-        bLeft = bTop = false;
+        (bHorz ? bLeft : bTop) = !bFirst;
         (bHorz ? bRight : bBottom) = !bLast;
+        (bHorz ? bTop : bLeft) = bEarlierRow;
         (bHorz ? bBottom : bRight) = bLaterRow;
         return;
     }
@@ -310,6 +312,25 @@ void CVzControlBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
             if (IsFixedMode())
                 m_rcGrip.DeflateRect(0, 1);
         }
+        // A fixed-size bar's gripper keeps a pixel off the frame's border.
+        if (IsFixedMode()) {
+            switch (GetDockBarCtrlId()) {
+            case kDockBarLeft:
+                ++m_rcGrip.left;
+                break;
+            case kDockBarTop:
+                ++m_rcGrip.top;
+                break;
+            case kDockBarRight:
+                --m_rcGrip.right;
+                break;
+            case kDockBarBottom:
+                --m_rcGrip.bottom;
+                break;
+            default:
+                break;
+            }
+        }
     }
     NcButtons_CreateDefault();
     NcButtons_Reposition();
@@ -436,6 +457,8 @@ void CVzControlBar::NcButtons_CalcGripperTextLocation(CRect& rcText) const
 
 LRESULT CVzControlBar::OnNcHitTest(CPoint point)
 {
+    if (stat_GetDraggingBar())
+        return HTNOWHERE;
     const int nButtonHit = HitTestNcButtons(point);
     if (nButtonHit != HTCLIENT) {
         m_nNcButtonStates |= kNcOverButton;
@@ -485,23 +508,30 @@ int CVzControlBar::HitTestNcButtons(CPoint ptScreen, CVzBarNcAreaButton** ppButt
     CRect rcWindow;
     pReference->GetWindowRect(rcWindow);
     const CPoint ptWindow = ptScreen - rcWindow.TopLeft();
+    // A resize or drag under way leaves no button hovered or pressed; asked for a code only, the
+    // buttons are repainted whenever one answers.
+    const bool bTracking = (m_nTrackingModes & kTrackAnyResizeOrDrag) != 0;
     int nHit = HTCLIENT;
     bool bRepaint = false;
     for (INT_PTR i = 0; i < m_arrNcButtons.GetSize(); ++i) {
         CVzBarNcAreaButton* pButton = m_arrNcButtons[i];
         if (!pButton->OnQueryVisibility())
             continue;
-        const BYTE nOldState = pButton->GetState();
+        if (!ppButton && bTracking &&
+            (pButton->GetState() & (CVzBarNcAreaButton::kStateHover | CVzBarNcAreaButton::kStatePressed))) {
+            pButton->ClearHoverAndPress();
+            bRepaint = true;
+            continue;
+        }
         const int nButtonHit = pButton->OnNcAreaHitTest(ptWindow);
-        bRepaint = bRepaint || nOldState != pButton->GetState();
         if (nButtonHit == HTCLIENT)
             continue;
         if (ppButton) {
             *ppButton = pButton;
-            nHit = nButtonHit;
-            break;
+            return nButtonHit;
         }
         nHit = nButtonHit;
+        bRepaint = true;
     }
     if (bRepaint)
         pReference->SendMessage(WM_NCPAINT);

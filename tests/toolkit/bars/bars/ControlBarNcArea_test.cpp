@@ -346,6 +346,37 @@ TEST_F(ControlBarNcAreaTest, CloseButtonClickHidesTheBar)
     EXPECT_FALSE(pBar->IsWindowVisible());
 }
 
+// While the bar is resized or dragged, a hit test asked only for a code takes the hover off a caption
+// button instead of testing it; asked for the button, it still finds it.
+TEST_F(ControlBarNcAreaTest, AResizeOrDragUnderWayTakesTheHoverOffTheCaptionButtons)
+{
+    CVzControlBar* pBar = AddBar(kCaptionStyle);
+    CVzBarNcAreaButton* pClose = CloseButton(*pBar);
+    ASSERT_TRUE(pClose && pClose->OnQueryVisibility());
+    CRect rcWindow;
+    pBar->GetWindowRect(rcWindow);
+    const CPoint ptScreen = rcWindow.TopLeft() + pClose->GetRect().CenterPoint();
+    constexpr BYTE kHoverOrPressed = CVzBarNcAreaButton::kStateHover | CVzBarNcAreaButton::kStatePressed;
+    const struct
+    {
+        const char* name;
+        BYTE nMode;
+    } cases[] = {{"row resizing", CVzControlBar::kTrackRowResize},
+                 {"in-row resizing", CVzControlBar::kTrackInRowResize},
+                 {"dragging", CVzControlBar::kTrackDragging}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(pBar->HitTestNcButtons(ptScreen), HTMINBUTTON) << c.name;
+        ASSERT_NE(pClose->GetState() & kHoverOrPressed, 0) << c.name;
+        pBar->m_nTrackingModes |= c.nMode;
+        EXPECT_EQ(pBar->HitTestNcButtons(ptScreen), HTCLIENT) << c.name;
+        EXPECT_EQ(pClose->GetState() & kHoverOrPressed, 0) << c.name;
+        CVzBarNcAreaButton* pFound = nullptr;
+        EXPECT_EQ(pBar->HitTestNcButtons(ptScreen, &pFound), HTMINBUTTON) << c.name;
+        EXPECT_EQ(pFound, pClose) << c.name;
+        pBar->m_nTrackingModes &= ~c.nMode;
+    }
+}
+
 // A bar whose caption-button hook of one kind answers for its buttons; the other hooks leave them alone.
 class CHookingBar : public CPanelBar
 {

@@ -177,6 +177,40 @@ TEST_F(DockBarsTest, FloatingAFixedSizeBarKeepsItsPlaceAndDockingAgainRemovesIt)
     EXPECT_EQ(Dump(pTop), "| U T |");
 }
 
+// A docked fixed-size bar's caption keeps a pixel off the frame's border: at the top dock its top edge
+// moves down, at the left dock its left edge right, and so on, inside the theme's inset.
+TEST_F(DockBarsTest, AFixedSizeBarsCaptionKeepsAPixelOffTheFramesBorder)
+{
+    auto* pTool = AddBar<CFixedStrip>(_T("T"), 0x1234);
+    pTool->EnableDocking(CBRS_ALIGN_ANY);
+    const int nCaption = ::GetSystemMetrics(SM_CYSMCAPTION) + 1;
+    const struct
+    {
+        const char* name;
+        UINT nSide;
+        // The caption's edges in the window, from its left, top, right and bottom.
+        CRect rcInset;
+    } cases[] = {
+        {"top", kTop, CRect(3, 2, 3, 0)},
+        {"bottom", kBottom, CRect(3, 1, 3, 0)},
+        {"left", kLeft, CRect(3, 2, 2, 0)},
+        {"right", kRight, CRect(2, 2, 3, 0)},
+    };
+    for (const auto& c : cases) {
+        DockBar(0, c.nSide)->DockControlBar(pTool, nullptr, false, false);
+        m_pFrame->RecalcLayout();
+        ASSERT_EQ(pTool->GetDockBarCtrlId(), c.nSide) << c.name;
+        CRect rcWindow;
+        pTool->GetWindowRect(rcWindow);
+        const CRect rcGrip = pTool->GetGripRect();
+        EXPECT_EQ(rcGrip.left, c.rcInset.left) << c.name;
+        EXPECT_EQ(rcGrip.top, c.rcInset.top) << c.name;
+        EXPECT_EQ(rcGrip.right, rcWindow.Width() - c.rcInset.right) << c.name;
+        // At the bottom dock the caption's lower edge moves up.
+        EXPECT_EQ(rcGrip.Height(), nCaption - (c.nSide == kBottom ? 1 : 0) - (c.nSide == kTop ? 1 : 0)) << c.name;
+    }
+}
+
 TEST_F(DockBarsTest, CirclesAreInsertedAndRemovedDensely)
 {
     CPanel* pA = AddBar(_T("A"), 201);

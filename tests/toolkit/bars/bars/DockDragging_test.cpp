@@ -314,4 +314,42 @@ TEST_F(DockDraggingTest, AFixedBarDraggedPastItsRowsEndStaysInItsRow)
     EXPECT_GE(rcAfter.left, rcBefore.left);
 }
 
+// A bar that, at each step of its own drag, asks another bar what lies under a point.
+class CProbingPanel : public CDockPanel
+{
+public:
+    void TrackDragPosition(CPoint ptScreen, bool bCtrl) override
+    {
+        if (m_pProbed)
+            m_nHitDuringDrag = m_pProbed->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(m_ptProbe.x, m_ptProbe.y));
+        CDockPanel::TrackDragPosition(ptScreen, bCtrl);
+    }
+
+    CWnd* m_pProbed = nullptr;
+    CPoint m_ptProbe;
+    LRESULT m_nHitDuringDrag = -1;
+};
+
+// While a bar is dragged, no docked bar offers its separators: their hit test answers nowhere.
+TEST_F(DockDraggingTest, ADockedBarsSeparatorIsNowhereWhileABarIsDragged)
+{
+    auto* pProbe = new CProbingPanel;
+    ASSERT_TRUE(pProbe->CreateBar(_T("Probe"), m_pFrame, 302, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER));
+    pProbe->m_sizeDockedV = CSize(120, 200);
+    ASSERT_TRUE(pProbe->DockControlBarInCircle(kRight, 1, nullptr, true));
+    ShowAndLayOut();
+    pProbe->m_pProbed = m_pBar;
+    pProbe->m_ptProbe = ScreenCentre(m_pBar, m_pBar->GetRowResizeRect());
+    ASSERT_EQ(m_pBar->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pProbe->m_ptProbe.x, pProbe->m_ptProbe.y)), HTRIGHT);
+
+    CRect rcProbe;
+    pProbe->GetWindowRect(rcProbe);
+    const CRect rcGrip = pProbe->GetGripRect();
+    const CPoint ptCaption = rcProbe.TopLeft() + CPoint(rcGrip.left + 12, rcGrip.CenterPoint().y);
+    Drag(ptCaption, ClientOnScreen().CenterPoint());
+    EXPECT_EQ(pProbe->m_nHitDuringDrag, HTNOWHERE);
+    EXPECT_EQ(CVzControlBar::stat_GetDraggingBar(), nullptr);
+    EXPECT_EQ(m_pBar->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pProbe->m_ptProbe.x, pProbe->m_ptProbe.y)), HTRIGHT);
+}
+
 } // namespace
