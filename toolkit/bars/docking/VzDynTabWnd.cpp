@@ -248,9 +248,11 @@ bool CVzDynTabWnd::SwitchByKey(bool bForward)
     const int nSelected = GetSelectedIndex();
     if (!kCtrlPageSwitching || nSelected < 0 || GetVisibleItemCount() == 0)
         return false;
+    CancelToolTips(FALSE);
     for (int nStep = 1; nStep < nCount; ++nStep) {
         const int nIndex = (nSelected + (bForward ? nStep : nCount - nStep)) % nCount;
         const TAB_ITEM_INFO* pItem = GetItemAt(nIndex);
+        // Previews have no bar here.
         CVzControlBar* pBar = GetBarAt(nIndex);
         if (pItem && pItem->IsVisible() && pBar && pBar->m_hWnd && pBar->IsWindowVisible()) {
             SelectItem(nIndex, true, true);
