@@ -281,8 +281,9 @@ public:
     // this bar's extent, the two in a new nested container at this bar's place. False, and nothing
     // changed, when the container cannot be made.
     virtual bool DockBesideInNewContainer(CVzControlBar* pOther, UINT nSide, int nPercent);
-    // Docks this bar beside pTarget (or the tabbed container that shows it) on the side.
-    virtual bool DockControlBarBeside(int nPercent, CVzControlBar* pTarget, UINT nSide);
+    // Docks this bar beside pTarget (or the tabbed container that shows it) on the side. The last
+    // argument is for derived bars; this class reads none.
+    virtual bool DockControlBarBeside(int nPercent, CVzControlBar* pTarget, UINT nSide, LPARAM lUnread = 0);
     // Docks pBar beside this bar (or the tabbed container that shows it): along this bar's row, before
     // it with bInwardOrBefore; across the row, toward the frame's client area with it. A floating bar's
     // row runs top to bottom. pFrame null means the dock site.
@@ -292,9 +293,10 @@ public:
     // bar is in none. pFrame null means the dock site.
     virtual bool DockControlBarIntoTabbedContainer(CVzControlBar* pBar, int nIndex, CFrameWnd* pFrame,
                                                    bool bRecalc);
-    // Switches the bar into or out of auto-hide at its frame edge's strip. With bTab the strip's
-    // slider is closed and the tab group's bars leave with it.
-    virtual bool AutoHideModeSet(bool bOn, bool bLayoutUpdate, bool bTab);
+    // Switches the bar into or out of auto-hide at its frame edge's strip. bTab is handed to the strip:
+    // switching on, the bar does not slide out; switching off, it stays hidden (the strip's slider
+    // closes and a tab group's bars are hidden with it). lPassedOn goes unread to a tabbed container.
+    virtual bool AutoHideModeSet(bool bOn, LPARAM lPassedOn, bool bLayoutUpdate, bool bTab);
     // The tabbed container whose strip shows this bar, else null.
     virtual CVzControlBar* GetParentTabbedBar() const;
     // The nested container (tabbed or not) whose inner dock bar holds this bar, else null.

@@ -207,7 +207,7 @@ bool CVzBarNcAreaButtonClose::OnOwnClick(CPoint point)
     ClearHoverAndPress();
     // An auto-hidden bar comes back into its row first, so that it is hidden there.
     if (!m_pBar->IsFixedMode() && m_pBar->IsAutoHidden())
-        m_pBar->AutoHideModeSet(false, true, true);
+        m_pBar->AutoHideModeSet(false, 0, true, true);
     // A floating frame closed by its bar's button no longer takes the size of its bars.
     auto* pFloatingFrame = DYNAMIC_DOWNCAST(CMiniDockFrameWnd, m_pBar->GetParentFrame());
     if (!m_pBar->IsFixedMode() && pFloatingFrame && (pFloatingFrame->GetStyle() & FWS_SNAPTOBARS))
@@ -222,7 +222,7 @@ bool CVzBarNcAreaButtonAutoHide::OnOwnClick(CPoint point)
         return false;
     ClearHoverAndPress();
     CVzControlBar* pTarget = m_pBar->GetParentTabbedBar() ? m_pBar->GetParentTabbedBar() : m_pBar;
-    pTarget->AutoHideModeSet(!m_pBar->IsAutoHidden(), true, false);
+    pTarget->AutoHideModeSet(!m_pBar->IsAutoHidden(), 0, true, false);
     return true;
 }
 

@@ -7,9 +7,45 @@
 #include "toolkit/bars/docking/VzDynAutoHideSlider.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
 #include "toolkit/bars/docking/VzDynTabWnd.h"
+#include "toolkit/bars/docking/dynamic/VzDynamicControlBar.h"
 #include "toolkit/paint/VzPaintManager.h"
 
-bool CVzControlBar::AutoHideModeSet(bool bOn, bool bLayoutUpdate, bool bTab)
+namespace {
+// The frame's slider is a sibling of its strips. Unless bAlways, it is closed only while it shows the
+// bar or one of the bar's tab group: its content would otherwise stay in the slider.
+void CancelSlider(const CVzDynAutoHideArea& area, const CVzControlBar& bar, bool bAlways)
+{
+    const HWND hSlider =
+        ::FindWindowEx(::GetParent(area.m_hWnd), nullptr, CVzDynAutoHideSlider::kWindowClassName, nullptr);
+    if (!hSlider)
+        return;
+    if (!bAlways) {
+        auto* pSlider = DYNAMIC_DOWNCAST(CVzDynAutoHideSlider, CWnd::FromHandlePermanent(hSlider));
+        CVzControlBar* pShown = pSlider && pSlider->IsShown() ? pSlider->GetBar() : nullptr;
+        if (!pShown || (pShown != &bar && pShown->GetParentTabbedBar() != &bar))
+            return;
+    }
+    ::SendMessage(hSlider, WM_CANCELMODE, 0, 0);
+}
+
+// A tabbed container out of auto-hide: with bHide its visible bars are hidden through the dock site;
+// its dynamic bars record the state they are left in.
+void LeaveGroup(CVzDynTabControlBar& tabbed, CFrameWnd& dockSite, bool bHide)
+{
+    CVzDynTabWnd* pTabWnd = tabbed.GetTabWindow();
+    for (int i = 0; pTabWnd && pTabWnd->m_hWnd && i < pTabWnd->GetItemCount(); ++i) {
+        CVzControlBar* pBar = pTabWnd->GetBarAt(i);
+        if (!pBar || !pBar->m_hWnd)
+            continue;
+        if (bHide && pBar->IsVisible())
+            dockSite.ShowControlBar(pBar, FALSE, TRUE);
+        if (auto* pDynamic = DYNAMIC_DOWNCAST(CVzDynamicControlBar, pBar))
+            pDynamic->RecordStateOutOfAutoHide();
+    }
+}
+} // namespace
+
+bool CVzControlBar::AutoHideModeSet(bool bOn, LPARAM lPassedOn, bool bLayoutUpdate, bool bTab)
 {
     if (IsFixedMode() || IsFixedDockStyle() || IsFloating() || !m_hWnd)
         return false;
@@ -17,7 +53,7 @@ bool CVzControlBar::AutoHideModeSet(bool bOn, bool bLayoutUpdate, bool bTab)
         return true;
     if (CVzControlBar* pContainer = GetParentTabbedBar(); pContainer && pContainer != this) {
         m_nSavedRowLength = 0;
-        return pContainer->AutoHideModeSet(bOn, bLayoutUpdate, bTab || bOn);
+        return pContainer->AutoHideModeSet(bOn, lPassedOn, bLayoutUpdate, bTab || bOn);
     }
     auto* pDockBar = DYNAMIC_DOWNCAST(CVzDockBar, m_pDockBar);
     CVzDynAutoHideArea* pArea = pDockBar ? pDockBar->GetAutoHideArea() : nullptr;
@@ -26,13 +62,11 @@ bool CVzControlBar::AutoHideModeSet(bool bOn, bool bLayoutUpdate, bool bTab)
     auto* pTabbed = (IsKindOf(RUNTIME_CLASS(CVzDynTabControlBar)) ? static_cast<CVzDynTabControlBar*>(this) : nullptr);
     if (!bOn) {
         m_pDockSite->DelayRecalcLayout();
-        if (bTab)
-            if (CVzDynAutoHideSlider* pSlider = pArea->GetSlider(); pSlider && pSlider->m_hWnd)
-                pSlider->SendMessage(WM_CANCELMODE);
-        pArea->RemoveBar(this, false);
+        pArea->RemoveBar(this, bTab);
+        CancelSlider(*pArea, *this, bTab);
+        if (pTabbed)
+            LeaveGroup(*pTabbed, *m_pDockSite, bTab);
     } else {
-        if (CVzDynAutoHideSlider* pSlider = pArea->GetSlider(); pSlider && pSlider->m_hWnd)
-            pSlider->SendMessage(WM_CANCELMODE);
         if (IsVisible())
             m_pDockSite->ShowControlBar(this, FALSE, TRUE);
         m_pDockSite->DelayRecalcLayout();

@@ -152,7 +152,7 @@ bool CVzControlBar::DockBesideInNewContainer(CVzControlBar* pOther, UINT nSide, 
     return true;
 }
 
-bool CVzControlBar::DockControlBarBeside(int nPercent, CVzControlBar* pTarget, UINT nSide)
+bool CVzControlBar::DockControlBarBeside(int nPercent, CVzControlBar* pTarget, UINT nSide, LPARAM)
 {
     if (!pTarget || pTarget == this)
         return false;

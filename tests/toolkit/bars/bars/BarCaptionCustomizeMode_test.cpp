@@ -94,7 +94,7 @@ TEST_F(BarCaptionCustomizeModeTest, CustomizeModeSlidesAnAutoHiddenBarBack)
     ASSERT_TRUE(pSlider->Create(m_pFrame));
     for (UINT nEdge : {kTop, kBottom, kLeft, kRight})
         ASSERT_TRUE((new CVzDynAutoHideArea)->Create(m_pFrame, pSlider, nEdge));
-    ASSERT_TRUE(m_pPanel->AutoHideModeSet(true, true, true));
+    ASSERT_TRUE(m_pPanel->AutoHideModeSet(true, 0, true, true));
     WindowTest::PumpUntilIdle();
     pSlider->SlideWindow(m_pPanel, true, false);
     ASSERT_TRUE(pSlider->IsShown());

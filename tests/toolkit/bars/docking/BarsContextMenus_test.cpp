@@ -122,7 +122,7 @@ TEST_F(BarsContextMenusTest, ARightClickOnADockedCaptionFocusesTheContentAndList
 
 TEST_F(BarsContextMenusTest, ARightClickOnTheSlidersCaptionListsTheBarsAndKeepsTheSliderOut)
 {
-    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, 0, true, true));
     Settle();
     WindowTest::PumpUntilIdle();
     m_pSlider->SlideWindow(m_pA, true, false);

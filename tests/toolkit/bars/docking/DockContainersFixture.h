@@ -159,8 +159,8 @@ protected:
     {
         CContentPanel* pC = AddPanel(_T("Gamma"), 303);
         EXPECT_TRUE(pC->DockControlBarInCircle(kLeft, 1, nullptr, true));
-        EXPECT_TRUE(m_pA->AutoHideModeSet(true, true, true));
-        EXPECT_TRUE(pC->AutoHideModeSet(true, true, true));
+        EXPECT_TRUE(m_pA->AutoHideModeSet(true, 0, true, true));
+        EXPECT_TRUE(pC->AutoHideModeSet(true, 0, true, true));
         Settle();
         CVzDynAutoHideArea* pArea = Area(kLeft);
         EXPECT_EQ(pArea->GetItemCount(), 2);

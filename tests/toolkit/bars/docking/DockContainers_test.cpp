@@ -126,6 +126,80 @@ TEST_F(DockContainersTest, ABarDockedBesideAnotherByItsSideAndTheTwoFlags)
     EXPECT_EQ(Left(), "| [V | {T | Alpha | Gamma |} Beta |] |");
 }
 
+// Inside a nested container a bar has separators only toward its neighbours: along its row toward the
+// bars before and after it, across toward the rows before and after.
+TEST_F(DockContainersTest, ABarInANestedContainerHasSeparatorsOnlyTowardItsNeighbours)
+{
+    const auto query = [](CVzControlBar* pBar) {
+        bool bLeft = false, bTop = false, bRight = false, bBottom = false;
+        pBar->QueryResizingSeparators(bLeft, bTop, bRight, bBottom);
+        return std::string(bLeft ? "L" : "-") + (bTop ? "T" : "-") + (bRight ? "R" : "-") + (bBottom ? "B" : "-");
+    };
+    const struct
+    {
+        const char* name;
+        bool bAlongRow;
+        const char* tree;
+        const char* alpha;
+        const char* beta;
+    } cases[] = {
+        {"stacked", true, "| [V | Alpha Beta |] |", "---B", "-T--"},
+        {"side by side", false, "| [H | Alpha Beta |] |", "--R-", "L---"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(m_pA->DockOtherBarBeside(m_pB, c.bAlongRow, !c.bAlongRow, nullptr, true)) << c.name;
+        Settle();
+        ASSERT_EQ(Left(), c.tree) << c.name;
+        EXPECT_EQ(query(m_pA), c.alpha) << c.name;
+        EXPECT_EQ(query(m_pB), c.beta) << c.name;
+        m_pB->FloatControlBar(320, 220, CBRS_ALIGN_TOP);
+        Settle();
+        ASSERT_EQ(Left(), "| Alpha |") << c.name;
+    }
+}
+
+// A bar whose layout was just reset keeps its length while its neighbours can take the change; once
+// they cannot, it takes its share too. Either way the row fills its container.
+TEST_F(DockContainersTest, ARowWithABarWhoseLayoutWasResetStillFillsItsContainer)
+{
+    ASSERT_TRUE(m_pB->DockControlBarBeside(50, m_pA, kBottom));
+    Settle();
+    ASSERT_EQ(Left(), "| [V | Alpha Beta |] |");
+    auto* pContainer = DYNAMIC_DOWNCAST(CVzDynControlBar, m_pA->GetParentDynBar());
+    ASSERT_NE(pContainer, nullptr);
+    const auto height = [](const CWnd* pWnd) {
+        CRect rc;
+        pWnd->GetWindowRect(rc);
+        return rc.Height();
+    };
+    const auto innerHeight = [pContainer] {
+        CRect rc;
+        pContainer->GetInnerDockBar()->GetClientRect(rc);
+        return rc.Height();
+    };
+    CRect rcFrame;
+    m_pFrame->GetWindowRect(rcFrame);
+    const int nAlpha = height(m_pA), nBeta = height(m_pB);
+
+    // Growing: Alpha takes it all.
+    m_pB->SetLayoutResetPending(true);
+    m_pFrame->SetWindowPos(nullptr, 0, 0, rcFrame.Width(), rcFrame.Height() + 100,
+                           SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    Settle();
+    EXPECT_EQ(height(m_pA) + height(m_pB), innerHeight());
+    EXPECT_EQ(height(m_pB), nBeta);
+    EXPECT_GT(height(m_pA), nAlpha + 90);
+
+    // Shrinking past Alpha's least height: Beta gives the rest.
+    const int nAlphaNow = height(m_pA);
+    m_pB->SetLayoutResetPending(true);
+    m_pFrame->SetWindowPos(nullptr, 0, 0, rcFrame.Width(), rcFrame.Height() + 100 - nAlphaNow + 10,
+                           SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    Settle();
+    EXPECT_EQ(height(m_pA) + height(m_pB), innerHeight());
+    EXPECT_LT(height(m_pB), nBeta);
+}
+
 TEST_F(DockContainersTest, BarsSideBySideShareTheContainerPixelByPixelAboveTheirMinimum)
 {
     ASSERT_TRUE(m_pB->DockControlBarBeside(50, m_pA, kRight));
@@ -221,7 +295,7 @@ TEST_F(DockContainersTest, ShowingABarBringsItFromBehindItsTabAndOutOfItsStrip)
     EXPECT_EQ(pTabbed->GetInnerDockBar()->GetWindow(GW_CHILD), m_pA);
 
     // Auto-hidden: its strip tab slides it out.
-    ASSERT_TRUE(pTabbed->AutoHideModeSet(true, true, true));
+    ASSERT_TRUE(pTabbed->AutoHideModeSet(true, 0, true, true));
     Settle();
     m_pSlider->SlideWindow(m_pSlider->GetBar(), false, false);
     Settle();
@@ -247,7 +321,7 @@ TEST_F(DockContainersTest, ARenamedBarShowsItsNewTextOnItsStripTabAndTabGroupCap
     EXPECT_STREQ(pTabWnd->GetItemAt(pTabWnd->FindItemByData(LPARAM(m_pB)))->GetText(), _T("Beta renamed"));
 
     // Auto-hidden: the strip measures its tab for the new text at once.
-    ASSERT_TRUE(pTabbed->AutoHideModeSet(true, true, true));
+    ASSERT_TRUE(pTabbed->AutoHideModeSet(true, 0, true, true));
     Settle();
     int nIndex = -1;
     CVzDynAutoHideArea* pArea = CVzDynAutoHideArea::stat_FindAreaOfBar(m_pB, &nIndex);
@@ -308,7 +382,7 @@ TEST_F(DockContainersTest, TabbingTwoBarsStacksThemUnderAStripThatDissolvesWithT
 TEST_F(DockContainersTest, AutoHideGivesATabThatSlidesTheBarOutAndBackAndRestoresIt)
 {
     HWND hContent = m_pA->m_wndContent.m_hWnd;
-    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, 0, true, true));
     Settle();
     CVzDynAutoHideArea* pLeftArea = Area(kLeft);
     ASSERT_NE(pLeftArea, nullptr);
@@ -338,7 +412,7 @@ TEST_F(DockContainersTest, AutoHideGivesATabThatSlidesTheBarOutAndBackAndRestore
     EXPECT_FALSE(m_pSlider->IsWindowVisible());
     EXPECT_EQ(::GetParent(hContent), m_pA->m_hWnd);
 
-    ASSERT_TRUE(m_pA->AutoHideModeSet(false, true, true));
+    ASSERT_TRUE(m_pA->AutoHideModeSet(false, 0, true, false));
     Settle();
     EXPECT_EQ(pLeftArea->GetItemCount(), 0);
     EXPECT_FALSE(pLeftArea->IsWindowVisible());
@@ -349,7 +423,7 @@ TEST_F(DockContainersTest, AutoHideGivesATabThatSlidesTheBarOutAndBackAndRestore
 
 TEST_F(DockContainersTest, AClickOnAStripTabSlidesTheBarOutAndTheCursorStayingAwayClosesIt)
 {
-    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, 0, true, true));
     Settle();
     CVzDynAutoHideArea* pArea = Area(kLeft);
     CRect rcItem = pArea->GetItemClientRect(pArea->GetItemAt(0));
@@ -442,7 +516,7 @@ TEST_F(DockContainersTest, AnOleDragOverATabOfAGroupBringsItsBarUpAsTheBarsDelay
 // A button hovered in the slider is not left hovered on the bar when the slider goes.
 TEST_F(DockContainersTest, SlidingBackClearsTheHoverOfTheBarsCaptionButtons)
 {
-    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, 0, true, true));
     Settle();
     m_pSlider->SlideWindow(m_pA, true, false);
     ASSERT_TRUE(m_pSlider->IsShown());
@@ -484,7 +558,7 @@ TEST_F(DockContainersTest, TheSlidersCaptionAtTheLeftOfATopBarReadsVertically)
     m_pB->m_nBarOptions &= ~CVzControlBar::kOptCaptionAtTop;
     ASSERT_TRUE(m_pB->DockControlBarInCircle(kTop, 1, nullptr, true));
     Settle();
-    ASSERT_TRUE(m_pB->AutoHideModeSet(true, true, true));
+    ASSERT_TRUE(m_pB->AutoHideModeSet(true, 0, true, true));
     Settle();
     bool bGripperAtTop = true;
     ASSERT_TRUE(m_pB->IsBarWithGripper(&bGripperAtTop));
@@ -503,7 +577,7 @@ TEST_F(DockContainersTest, TheSlidersCaptionAtTheLeftOfATopBarReadsVertically)
 TEST_F(DockContainersTest, TheSlidersCaptionButtonsHoverAndShowTheirTipsUnderTheMouse)
 {
     m_pA->SetBarStyle(m_pA->GetBarStyle() | CBRS_TOOLTIPS);
-    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, 0, true, true));
     Settle();
     m_pSlider->SlideWindow(m_pA, true, false);
     ASSERT_TRUE(m_pSlider->IsShown());
@@ -560,7 +634,7 @@ TEST_F(DockContainersTest, TheSlidersCaptionButtonsHoverAndShowTheirTipsUnderThe
 // edge (resizing, the width remembered) and on its caption buttons (the slider goes, then the button acts).
 TEST_F(DockContainersTest, TheThreadHooksGiveTheSliderItsEdgeDragAndItsButtonClicks)
 {
-    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, 0, true, true));
     Settle();
     // The strip's first layout closes the slider that auto-hiding opened; it opens again here.
     WindowTest::PumpUntilIdle();
@@ -694,7 +768,7 @@ TEST_F(DockContainersTest, ABarsContentIsDisabledWhereverItShows)
     EXPECT_TRUE(pContainer->GetInnerDockBar()->IsWindowEnabled());
     EXPECT_TRUE(m_pA->m_wndContent.IsWindowEnabled() && m_pB->m_wndContent.IsWindowEnabled());
 
-    ASSERT_TRUE(m_pB->AutoHideModeSet(true, true, true));
+    ASSERT_TRUE(m_pB->AutoHideModeSet(true, 0, true, true));
     Settle();
     WindowTest::PumpUntilIdle();
     m_pSlider->SlideWindow(m_pB, true, false);
@@ -742,7 +816,7 @@ TEST_F(DockContainersTest, ARightClickOnAStripTabListsItsBarsWithoutSlidingOut)
 // nowhere while it does not.
 TEST_F(DockContainersTest, AnAutoHiddenBarsButtonsAreHitInTheSlidersCaptionOnly)
 {
-    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, 0, true, true));
     Settle();
     m_pSlider->SlideWindow(m_pA, true, false);
     WindowTest::PumpUntilIdle();
@@ -845,7 +919,7 @@ TEST_F(DockContainersTest, ARightClickOnATabGroupsStripListsItsBars)
 
 TEST_F(DockContainersTest, AnExtentRememberedFromALargerFrameIsClampedToTheFrameAndKept)
 {
-    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, 0, true, true));
     Settle();
     m_pA->SetAutoHideExtentHorz(5000);
     m_pSlider->SlideWindow(m_pA, true, false);
@@ -863,8 +937,8 @@ TEST_F(DockContainersTest, AnExtentRememberedFromALargerFrameIsClampedToTheFrame
 TEST_F(DockContainersTest, ABarDestroyedWhileSlidOutAndATinyFrameLeaveNothingDangling)
 {
     ASSERT_TRUE(m_pB->DockControlBarInCircle(kRight, 1, nullptr, true));
-    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
-    ASSERT_TRUE(m_pB->AutoHideModeSet(true, true, true));
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, 0, true, true));
+    ASSERT_TRUE(m_pB->AutoHideModeSet(true, 0, true, true));
     Settle();
     m_pSlider->SlideWindow(m_pA, true, false);
     HWND hContent = m_pA->m_wndContent.m_hWnd;
@@ -894,7 +968,7 @@ TEST_F(DockContainersTest, ABarDestroyedWhileSlidOutAndATinyFrameLeaveNothingDan
 TEST_F(DockContainersTest, AFlashingCaptionShowsOnTheFloatingFrameAndOnTheStripTab)
 {
     m_pB->FloatControlBar(420, 300, CBRS_ALIGN_TOP);
-    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, 0, true, true));
     Settle();
     m_pSlider->SlideWindow(m_pA, false, false);
     Settle();
@@ -945,7 +1019,7 @@ TEST_F(DockContainersTest, ATabbedContainerAutoHidesAsOneGroupAndComesBackWithIt
     ASSERT_NE(pTabbed, nullptr);
     pTabbed->GetTabWindow()->SelectItem(1);
     // Auto-hiding one bar of the group takes the whole group.
-    ASSERT_TRUE(m_pB->AutoHideModeSet(true, true, false));
+    ASSERT_TRUE(m_pB->AutoHideModeSet(true, 0, true, false));
     Settle();
     CVzDynAutoHideArea* pArea = Area(kLeft);
     ASSERT_EQ(pArea->GetItemCount(), 2);
@@ -956,7 +1030,7 @@ TEST_F(DockContainersTest, ATabbedContainerAutoHidesAsOneGroupAndComesBackWithIt
     EXPECT_TRUE(m_pA->IsAutoHidden() && m_pB->IsAutoHidden());
     m_pSlider->SendMessage(WM_CANCELMODE);
 
-    ASSERT_TRUE(pTabbed->AutoHideModeSet(false, true, true));
+    ASSERT_TRUE(pTabbed->AutoHideModeSet(false, 0, true, false));
     Settle();
     EXPECT_EQ(pArea->GetItemCount(), 0);
     EXPECT_FALSE(m_pA->IsAutoHidden() || m_pB->IsAutoHidden());
@@ -993,7 +1067,7 @@ TEST_F(DockContainersTest, StripTabsShowEveryTextWhereTheThemeSaysSo)
     auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, m_pA->GetParentTabbedBar());
     ASSERT_NE(pTabbed, nullptr);
     pTabbed->GetTabWindow()->SelectItem(1);
-    ASSERT_TRUE(pTabbed->AutoHideModeSet(true, true, true));
+    ASSERT_TRUE(pTabbed->AutoHideModeSet(true, 0, true, true));
     m_pSlider->SendMessage(WM_CANCELMODE);
     Settle();
     CVzDynAutoHideArea* pArea = Area(kLeft);
@@ -1157,13 +1231,13 @@ TEST_F(DockContainersTest, PicturesOfNestedTabbedAutoHiddenAndSlidOutBars)
         ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(theme.make()));
         Settle();
         Picture(std::string("nested-tabbed-") + theme.name);
-        ASSERT_TRUE(pC->AutoHideModeSet(true, true, true));
+        ASSERT_TRUE(pC->AutoHideModeSet(true, 0, true, true));
         Settle();
         Picture(std::string("auto-hidden-") + theme.name);
         m_pSlider->SlideWindow(pD, true, false);
         Picture(std::string("slid-out-") + theme.name);
         m_pSlider->SendMessage(WM_CANCELMODE);
-        ASSERT_TRUE(pC->GetParentTabbedBar()->AutoHideModeSet(false, true, true));
+        ASSERT_TRUE(pC->GetParentTabbedBar()->AutoHideModeSet(false, 0, true, false));
         Settle();
     }
 }
@@ -1176,8 +1250,8 @@ TEST_F(DockContainersTest, InARightToLeftFrameTheSliderComesOutOfItsStripsSide)
 {
     m_pFrame->ModifyStyleEx(0, WS_EX_LAYOUTRTL);
     ASSERT_TRUE(m_pB->DockControlBarInCircle(kRight, 1, nullptr, true));
-    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
-    ASSERT_TRUE(m_pB->AutoHideModeSet(true, true, true));
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, 0, true, true));
+    ASSERT_TRUE(m_pB->AutoHideModeSet(true, 0, true, true));
     Settle();
     for (CContentPanel* pBar : {m_pA, m_pB}) {
         SCOPED_TRACE(pBar == m_pA ? "left strip" : "right strip");
@@ -1253,7 +1327,7 @@ void WINAPI RecordSlideWait(DWORD dwMs)
 // the rest of the step's time is waited.
 TEST_F(DockContainersTest, EachSlideStepPassesThePendingPaintsAndWaitsOnlyTheRestOfItsTime)
 {
-    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, 0, true, true));
     Settle();
     g_hWndView = m_wndView.m_hWnd;
     CVzDynAutoHideSlider::g_pfnClock = FakeSlideClock;
@@ -1297,7 +1371,7 @@ protected:
 // The slider goes with its frame and takes the content it shows with it.
 TEST_F(DockContainersTest, TheSliderDestroysTheContentItShowsWhenItGoes)
 {
-    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, 0, true, true));
     Settle();
     CRecordingContent content;
     ASSERT_TRUE(content.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), m_pA, 2));
@@ -1324,7 +1398,7 @@ TEST_F(DockContainersTest, ASliderWithoutContentShowsTheThemesWindowBackground)
     ASSERT_TRUE(pEmpty->CreateBar(_T("Empty"), m_pFrame, 305, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER));
     pEmpty->m_sizeDockedV = CSize(180, 300);
     ASSERT_TRUE(pEmpty->DockControlBarInCircle(kRight, 1, nullptr, true));
-    ASSERT_TRUE(pEmpty->AutoHideModeSet(true, true, true));
+    ASSERT_TRUE(pEmpty->AutoHideModeSet(true, 0, true, true));
     Settle();
     m_pSlider->SlideWindow(pEmpty, true, false);
     ASSERT_TRUE(m_pSlider->IsShown());

@@ -30,6 +30,15 @@ public:
     CEdit m_wndContent;
 };
 
+// The site, noting the control ids it is told are free again.
+class CNotingSite : public CVzDynamicBarSite
+{
+public:
+    using CVzDynamicBarSite::CVzDynamicBarSite;
+    void OnBarIdReleased(UINT nID) override { m_released.push_back(nID); }
+    std::vector<UINT> m_released;
+};
+
 class DynamicBarsTest : public DockContainersTest
 {
 protected:
@@ -42,7 +51,7 @@ protected:
         m_pB->ShowWindow(SW_HIDE);
         m_pPages = new CVzTabPageContainerWnd;
         ASSERT_TRUE(m_pPages->Create(m_pFrame, CRect(0, 0, 10, 10), AFX_IDW_PANE_FIRST));
-        m_site = std::make_unique<CVzDynamicBarSite>(m_pFrame, CVzDynamicBarSite::kModeTabPages);
+        m_site = std::make_unique<CNotingSite>(m_pFrame, CVzDynamicBarSite::kModeTabPages);
         m_site->SetTabPageContainer(m_pPages);
         m_pFrame->m_pDynamicBarSite = m_site.get();
         m_pD = AddDynamic(_T("Delta"), 310);
@@ -117,7 +126,7 @@ protected:
         WindowTest::PumpUntilIdle();
     }
 
-    std::unique_ptr<CVzDynamicBarSite> m_site;
+    std::unique_ptr<CNotingSite> m_site;
     CVzTabPageContainerWnd* m_pPages = nullptr;
     CDynamicPanel* m_pD = nullptr;
     CDynamicPanel* m_pE = nullptr;
@@ -227,6 +236,46 @@ TEST_F(DynamicBarsTest, AutoHidingOneDynamicBarOfATabGroupMarksTheWholeGroup)
     EXPECT_EQ(m_pE->GetBarState(), Dynamic::kStateAutoHidden);
     EXPECT_TRUE(pTabbed->IsAutoHidden());
     EXPECT_EQ(Area(kRight)->GetItemCount(), 2);
+}
+
+// Leaving auto-hide with the tab flag (as the close button does) leaves the group hidden: the slider
+// gives its bar's content back, and the group's dynamic bars are docked and hidden in that state.
+// Without the flag the group comes back into its row and its bars are docked and shown.
+TEST_F(DynamicBarsTest, LeavingAutoHideWithTheTabFlagHidesTheGroupAndItsBarsRecordIt)
+{
+    for (const bool bTab : {true, false}) {
+        SCOPED_TRACE(bTab ? "tab flag" : "no tab flag");
+        ASSERT_TRUE(m_pD->DockControlBarIntoTabbedContainer(m_pE, -1, nullptr, true));
+        Settle();
+        CVzControlBar* pTabbed = m_pD->GetParentTabbedBar();
+        ASSERT_NE(pTabbed, nullptr);
+        ASSERT_TRUE(m_pE->SetBarState(Dynamic::kStateAutoHidden, true));
+        Settle();
+        m_pSlider->SlideWindow(m_pD, true, false);
+        ASSERT_TRUE(m_pSlider->IsShown());
+
+        ASSERT_TRUE(pTabbed->AutoHideModeSet(false, 0, true, bTab));
+        Settle();
+        EXPECT_EQ(Area(kRight)->GetItemCount(), 0);
+        EXPECT_FALSE(m_pSlider->IsShown());
+        EXPECT_EQ(m_pD->m_wndContent.GetParent(), m_pD) << "the content went back to its bar";
+        EXPECT_FALSE(pTabbed->IsAutoHidden() || m_pD->IsAutoHidden() || m_pE->IsAutoHidden());
+        EXPECT_EQ(pTabbed->IsWindowVisible() != FALSE, !bTab);
+        for (Dynamic* pBar : {static_cast<Dynamic*>(m_pD), static_cast<Dynamic*>(m_pE)}) {
+            bool bVisible = false;
+            EXPECT_EQ(pBar->GetBarState(&bVisible), Dynamic::kStateDocked);
+            EXPECT_EQ(bVisible, !bTab);
+            EXPECT_EQ(pBar->IsVisible() != FALSE, !bTab);
+        }
+        // The next round starts from two visible docked bars again.
+        for (Dynamic* pBar : {static_cast<Dynamic*>(m_pD), static_cast<Dynamic*>(m_pE)})
+            ASSERT_TRUE(pBar->SetBarState(Dynamic::kStateFloating, true));
+        ASSERT_TRUE(m_pD->SetBarState(Dynamic::kStateDocked, true));
+        ASSERT_TRUE(m_pE->SetBarState(Dynamic::kStateDocked, true));
+        ASSERT_TRUE(m_pD->DockControlBarInCircle(kRight, 1, nullptr, true));
+        ASSERT_TRUE(m_pE->DockControlBarInCircle(kRight, 1, nullptr, true));
+        Settle();
+    }
 }
 
 TEST_F(DynamicBarsTest, CaptionButtonsClickedWithTheMouseHideAutoHideAndOpenTheStateMenu)
@@ -463,6 +512,55 @@ TEST_F(DynamicBarsTest, ADestroyedDocumentBarLeavesTheSiteAndTakesItsPage)
     EXPECT_EQ(m_site->NextBar(pos), m_pE);
     EXPECT_EQ(m_site->NextBar(pos), nullptr);
     Settle();
+}
+
+// The site lets a bar go wherever it is: out of auto-hide, out of its tab group, out of its dock bar and
+// the frame; its window (a floating one's frame) goes, and its control id is free again.
+TEST_F(DynamicBarsTest, TheSiteLetsABarGoFromWhereverItIsAndDestroysIt)
+{
+    enum Place { kDocked, kFloating, kTabbed, kAutoHidden };
+    const struct
+    {
+        const char* name;
+        Place place;
+    } cases[] = {{"docked", kDocked}, {"floating", kFloating}, {"in a tab group", kTabbed}, {"auto-hidden", kAutoHidden}};
+    // The fixture's Epsilon first, then a new one each time.
+    UINT nID = UINT(m_pE->GetDlgCtrlID());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!m_pE) {
+            m_pE = AddDynamic(_T("Epsilon"), nID);
+            ASSERT_TRUE(m_pE->DockControlBarInCircle(kRight, 1, nullptr, true));
+            Settle();
+        }
+        if (c.place == kFloating) {
+            m_pE->FloatControlBar(300, 200, CBRS_ALIGN_TOP);
+        } else if (c.place == kTabbed) {
+            ASSERT_TRUE(m_pD->DockControlBarIntoTabbedContainer(m_pE, -1, nullptr, true));
+        } else if (c.place == kAutoHidden) {
+            ASSERT_TRUE(m_pE->AutoHideModeSet(true, 0, true, true));
+        }
+        Settle();
+        const HWND hWndBar = m_pE->m_hWnd;
+        CWnd* pFloatingFrame = m_pE->IsFloating() ? m_pE->GetParentFrame() : nullptr;
+        const HWND hWndFloatingFrame = pFloatingFrame ? pFloatingFrame->m_hWnd : nullptr;
+        m_site->m_released.clear();
+
+        m_site->RemoveBar(m_pE, false, false);
+        Settle();
+        EXPECT_FALSE(::IsWindow(hWndBar));
+        EXPECT_FALSE(hWndFloatingFrame && ::IsWindow(hWndFloatingFrame));
+        EXPECT_EQ(m_pFrame->GetControlBar(nID), nullptr);
+        EXPECT_EQ(m_site->m_released, std::vector<UINT>{nID});
+        POSITION pos = m_site->GetFirstBarPosition();
+        EXPECT_EQ(m_site->NextBar(pos), m_pD);
+        EXPECT_EQ(m_site->NextBar(pos), nullptr);
+        EXPECT_EQ(Area(kRight)->GetItemCount(), 0);
+        EXPECT_EQ(m_pD->GetParentTabbedBar(), nullptr);
+        EXPECT_TRUE(m_pD->IsWindowVisible());
+        m_pE = nullptr;
+        ++nID;
+    }
 }
 
 } // namespace

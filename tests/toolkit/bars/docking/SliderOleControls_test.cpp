@@ -46,7 +46,7 @@ TEST_F(SliderOleControlsTest, TheSliderHostsTheControlsOfTheContentItShows)
                                    &m_pA->m_wndContent, 1));
     m_control.m_pCtrlSite = &m_site;
     m_control.m_nTakenKey = VK_F2;
-    ASSERT_TRUE(m_pA->AutoHideModeSet(true, true, true));
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, 0, true, true));
     Settle();
 
     m_pSlider->SlideWindow(m_pA, true, false);

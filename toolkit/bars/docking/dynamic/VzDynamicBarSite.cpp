@@ -1,6 +1,11 @@
 // CVzDynamicBarSite, in sections: finding the site of a window; the bars; the documents.
 #include "toolkit/bars/docking/dynamic/VzDynamicBarSite.h"
 
+#include "toolkit/bars/docking/VzDockBar.h"
+#include "toolkit/bars/docking/VzDynAutoHideArea.h"
+#include "toolkit/bars/docking/VzDynAutoHideSlider.h"
+#include "toolkit/bars/docking/VzDynTabControlBar.h"
+#include "toolkit/bars/docking/VzDynTabWnd.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/bars/docking/dynamic/VzDynamicControlBar.h"
 #include "toolkit/bars/docking/dynamic/VzDynamicMDIChildWnd.h"
@@ -169,9 +174,9 @@ CVzDynamicControlBar* CVzDynamicBarSite::FindBarByChildWnd(HWND hWndChild) const
     return nullptr;
 }
 
-void CVzDynamicBarSite::RemoveBar(CVzDynamicControlBar* pBar, bool bDestroy, bool)
+void CVzDynamicBarSite::RemoveBar(CVzDynamicControlBar* pBar, bool bDestroy, bool bSkipOptimization)
 {
-    if (!pBar || !HasBar(pBar))
+    if (!pBar)
         return;
     const HWND hWndChild = pBar->m_hWndChild;
     if (pBar->m_pDockSite && pBar->m_pDockBar && hWndChild && ::IsWindow(hWndChild) &&
@@ -187,15 +192,80 @@ void CVzDynamicBarSite::RemoveBar(CVzDynamicControlBar* pBar, bool bDestroy, boo
                 m_pTabPageContainer->RemovePages(nPage, 1, true);
         }
     }
-    m_mapBars.RemoveKey(pBar);
-    if (POSITION pos = m_listBars.Find(pBar))
-        m_listBars.RemoveAt(pos);
-    RemoveDocument(pBar);
-    pBar->m_pBarSite = nullptr;
+    if (!bDestroy && pBar->m_pDockBar) {
+        if (m_pFrame && m_pFrame->m_hWnd && HasBar(pBar))
+            ReleaseDockedBar(*pBar, bSkipOptimization);
+        return;
+    }
+    if (!HasBar(pBar))
+        return;
+    Forget(*pBar);
     // From the bar's own WM_DESTROY the framework takes it out of its dock bar and the frame's list;
     // destroying it (or its floating frame) again from inside its destruction would re-enter it.
-    if (!bDestroy && (pBar->m_nDynamicFlags & CVzDynamicControlBar::kKeepControlId) == 0)
-        OnBarIdReleased(UINT(pBar->GetDlgCtrlID()));
+}
+
+void CVzDynamicBarSite::Forget(CVzDynamicControlBar& bar)
+{
+    m_mapBars.RemoveKey(&bar);
+    if (POSITION pos = m_listBars.Find(&bar))
+        m_listBars.RemoveAt(pos);
+    RemoveDocument(&bar);
+    bar.m_pBarSite = nullptr;
+}
+
+void CVzDynamicBarSite::ReleaseDockedBar(CVzDynamicControlBar& bar, bool bSkipOptimization)
+{
+    // Noted first: a floating frame goes with its last bar as the bar leaves its dock bar, and the bar
+    // object with its window.
+    CWnd* pParentFrame = bar.IsFloating() ? bar.GetParentFrame() : nullptr;
+    const HWND hWndMiniFrame =
+        pParentFrame && pParentFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)) ? pParentFrame->m_hWnd : nullptr;
+    const HWND hWndBar = bar.m_hWnd;
+    const UINT nID = UINT(bar.GetDlgCtrlID());
+    const bool bReleaseId = !(bar.m_nDynamicFlags & CVzDynamicControlBar::kKeepControlId);
+    if (bar.IsAutoHidden()) {
+        if (CVzDynAutoHideArea* pArea = CVzDynAutoHideArea::stat_FindAreaOfBar(&bar)) {
+            if (CVzDynAutoHideSlider* pSlider = pArea->GetSlider();
+                pSlider && pSlider->m_hWnd && pSlider->IsWindowVisible())
+                pSlider->SendMessage(WM_CANCELMODE);
+            pArea->RemoveBar(&bar, true);
+        }
+    }
+    if (auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, bar.GetParentTabbedBar())) {
+        if (pTabbed->GetSelectedBar() != &bar)
+            pTabbed->GetTabWindow()->SelectBar(&bar);
+        pTabbed->RemoveSelectedTab();
+    }
+    // The frame and the site forget the bar before its dock bar lets it go.
+    if (bar.m_pDockSite)
+        bar.m_pDockSite->RemoveControlBar(&bar);
+    bar.m_pDockSite = nullptr;
+    Forget(bar);
+    CDockBar* pDockBar = bar.m_pDockBar;
+    if (auto* pVzDockBar = DYNAMIC_DOWNCAST(CVzDockBar, pDockBar))
+        pVzDockBar->RemoveBarFromRows(&bar, -1, 0, true);
+    else
+        pDockBar->RemoveControlBar(&bar);
+    if (::IsWindow(hWndBar) && CWnd::FromHandlePermanent(hWndBar) == &bar) {
+        // The entry, and a row break it leaves doubled, when the removal left them.
+        CPtrArray& arrBars = pDockBar->m_arrBars;
+        for (INT_PTR nPos = 1; nPos < arrBars.GetSize(); ++nPos) {
+            if (arrBars[nPos] != &bar)
+                continue;
+            arrBars.RemoveAt(nPos);
+            if (arrBars[nPos - 1] == nullptr && nPos < arrBars.GetSize() && arrBars[nPos] == nullptr)
+                arrBars.RemoveAt(nPos);
+            break;
+        }
+        bar.m_pDockBar = nullptr;
+    }
+    if (bReleaseId)
+        OnBarIdReleased(nID);
+    const HWND hWndGoing = hWndMiniFrame ? hWndMiniFrame : hWndBar;
+    if (CWnd* pGoing = ::IsWindow(hWndGoing) ? CWnd::FromHandlePermanent(hWndGoing) : nullptr)
+        pGoing->DestroyWindow();
+    if (!bSkipOptimization)
+        CVzDockBar::stat_OptimizeCircles(m_pFrame);
 }
 
 // ---- Documents ----

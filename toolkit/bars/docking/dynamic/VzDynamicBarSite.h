@@ -50,7 +50,10 @@ public:
     CVzDynamicControlBar* NextBar(POSITION& pos, bool bSkipKeepId = false) const;
     CVzDynamicControlBar* FindBarByChildWnd(HWND hWndChild) const;
     POSITION GetFirstBarPosition() const { return m_listBars.GetHeadPosition(); }
-    // Takes the bar out of the site; with bDestroy (its WM_DESTROY) its document window goes too.
+    // Takes the bar out of the site, its document window with it. With bDestroy (its WM_DESTROY) that is
+    // all; otherwise a docked or floating bar also leaves auto-hide, its tab group, its dock bar and the
+    // frame, and its window (or its floating frame) is destroyed; the circles are optimized unless
+    // bSkipOptimization.
     void RemoveBar(CVzDynamicControlBar* pBar, bool bDestroy, bool bSkipOptimization);
 
     // ---- Documents ----
@@ -67,6 +70,9 @@ public:
     CFrameWnd* GetFrame() const { return m_pFrame; }
 
 protected:
+    void Forget(CVzDynamicControlBar& bar);
+    void ReleaseDockedBar(CVzDynamicControlBar& bar, bool bSkipOptimization);
+
     CFrameWnd* m_pFrame;
     CMap<void*, void*, void*, void*> m_mapBars;
     CList<CVzDynamicControlBar*, CVzDynamicControlBar*> m_listBars;

@@ -68,6 +68,15 @@ void CVzDynamicControlBar::SetHiddenInState(bool bHidden)
     m_nHiddenFlags = bHidden ? (m_nHiddenFlags | kHiddenBit) : (m_nHiddenFlags & ~kHiddenBit);
 }
 
+void CVzDynamicControlBar::RecordStateOutOfAutoHide()
+{
+    // A document's bar window is hidden while its child shows in the document area.
+    if (m_nBarState == kStateDocument)
+        return;
+    m_nBarState = kStateDocked;
+    SetHiddenInState(!IsVisible());
+}
+
 void CVzDynamicControlBar::MatchVisibility(bool bShow)
 {
     if ((IsVisible() != FALSE) == bShow)
@@ -89,7 +98,7 @@ bool CVzDynamicControlBar::SetBarState(int nState, bool bShow)
     case kStateFloating:
         m_nBarOptions |= kOptInBarsMenu;
         if (IsAutoHidden())
-            AutoHideModeSet(false, true, true);
+            AutoHideModeSet(false, 0, true, true);
         DetachFromDocument();
         if (!IsFloating())
             FloatAtLastPosition(CBRS_ALIGN_TOP);
@@ -99,7 +108,7 @@ bool CVzDynamicControlBar::SetBarState(int nState, bool bShow)
         m_nBarOptions |= kOptInBarsMenu;
         DetachFromDocument();
         if (IsAutoHidden()) {
-            AutoHideModeSet(false, true, true);
+            AutoHideModeSet(false, 0, true, true);
             if (bShow && !IsVisible())
                 ToggleVisibility(true);
         } else {
@@ -111,7 +120,7 @@ bool CVzDynamicControlBar::SetBarState(int nState, bool bShow)
             return false;
         m_nBarOptions &= ~kOptInBarsMenu;
         if (IsAutoHidden())
-            AutoHideModeSet(false, true, true);
+            AutoHideModeSet(false, 0, true, true);
         MatchVisibility(false);
         m_nBarState = kStateDocument;
         if (bShow)
@@ -126,7 +135,7 @@ bool CVzDynamicControlBar::SetBarState(int nState, bool bShow)
         DetachFromDocument();
         if (IsFloating() || GetParentFrame() != m_pDockSite)
             DockControlBarInnerOuter(kDockBarLeft, false, m_pDockSite, false);
-        AutoHideModeSet(true, true, true);
+        AutoHideModeSet(true, 0, true, true);
         break;
     }
     m_nBarState = nEffective;
@@ -272,7 +281,8 @@ bool CVzDynamicControlBar::StartDragFromDocumentTab(int, int)
     if (!SetBarState(kStateDocked, false))
         return true;
     CFrameWnd* pFrame = GetDockingFrame();
-    // Shown at once: the bar is to be seen under the cursor while it is dragged.
+    // Shown at once: shown with a delay, the bar is still hidden when it floats, so its floating frame
+    // stays hidden and the user drags nothing.
     if (pFrame)
         pFrame->ShowControlBar(this, TRUE, FALSE);
     FloatControlBar(ptCursor.x - kTearOutOffsetX, ptCursor.y - kTearOutOffsetY, CBRS_ALIGN_TOP);

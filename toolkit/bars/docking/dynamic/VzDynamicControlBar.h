@@ -48,6 +48,9 @@ public:
     // The check mark and enabled state of a state-menu command; false for other commands.
     bool QueryStateCommand(UINT nCmdId, bool& bChecked, bool& bEnabled);
     bool IsHiddenInState() const { return (m_nHiddenFlags & kHiddenBit) != 0; }
+    // Out of auto-hide with its group: docked, hidden in that state while the frame is to hide it; a
+    // document stays one.
+    void RecordStateOutOfAutoHide();
     // Colours the bar's tab in the tab strips it shows in from their next paint; -1 leaves a colour to
     // the theme.
     void SetTabColors(COLORREF clrText, COLORREF clrBk);
