@@ -15,6 +15,7 @@
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/menus/notify/VzPopupMenuNotifications.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/bars/commandbars/buttons/VzBarButtonPaintRecord.h"
 #include "toolkit/bars/commandbars/buttons/VzBarButtonSelectionFrame.h"
 
 IMPLEMENT_DYNCREATE(CVzBarButton, CObject)
@@ -478,15 +479,18 @@ void CVzBarButton::Paint(CDC& dc)
             bHover = true;
     }
     const CString strText = GetText();
-    CFont* pFont = m_pBar->GetButtonFont(IsHorizontalLayout());
+    const bool bHorz = IsHorizontalLayout();
+    CFont* pFont = m_pBar->GetButtonFont(bHorz);
+    CVzCmdIcon iconLarge;
     CVzPaintManager::PAINTPUSHBUTTONDATA data(
-        this, IsHorizontalLayout(), m_rc, strText, GetIcon(), true, bHover, bPushed, bIndeterminate, bEnabled,
-        true, false, false, GetTextAlignment(IsHorizontalLayout()), pFont ? HFONT(pFont->GetSafeHandle()) : nullptr,
-        IsDropDownArrowShown(), 0, !bEnabled || (!bHover && !bPushed));
+        this, bHorz, m_rc, strText, VzBarButtonPaintIcon(*this, iconLarge), true, bHover, bPushed, bIndeterminate,
+        bEnabled, true, false, false, 0, pFont ? HFONT(pFont->GetSafeHandle()) : nullptr, IsDropDownArrowShown(), 0,
+        !bEnabled || (!bHover && !bPushed));
+    VzFillBarButtonLayout(*this, data, bHorz);
     data.m_bChecked = (m_dwStyle & kStyleChecked) != 0;
     if (const COLORREF clrText = QueryColor(dc); clrText != COLORREF(-1))
         data.m_clrForceTextNormal = data.m_clrForceTextHover = data.m_clrForceTextPressed = clrText;
-    data.m_bMultiLineText = GetMaxTextWidth(IsHorizontalLayout()) >= 0;
+    data.m_bMultiLineText = GetMaxTextWidth(bHorz) >= 0;
     if (IsSeparatedDropDown()) {
         data.m_bSeparatedDropDown = true;
         data.m_bPushedDropDown = (m_nOptionFlags & kOptArrowActive) != 0;
@@ -615,6 +619,7 @@ int CVzBarButton::TrackAutoChangeMenu(CVzPopupMenuWnd* pPopup, DWORD dwFlags, in
     m_pBar->ClientToScreen(rcExclude);
     pPopup->SetExcludeArea(rcExclude, true);
     m_pBar->SetPressedButton(nIndex);
+    pPopup->SetNotificationWnd(m_pBar->m_hWnd);
     CVzToolControlBar::g_bMenuTracking = true;
     CVzToolControlBar::g_pTrackingMenuButton = this;
     CVzToolControlBar* pBar = m_pBar;
@@ -915,14 +920,20 @@ int CVzBarButton::TrackMenuUnderButton(CVzPopupMenuWnd* pPopup, DWORD dwFlags, i
     m_pBar->ClientToScreen(rcExclude);
     pPopup->SetExcludeArea(rcExclude, true);
     m_pBar->SetPressedButton(nIndex);
+    // The bar hears of the closing too, so that its hot button follows the cursor again; the menu's
+    // joint with the button is painted as soon as the menu shows, so the button is known before that.
+    pPopup->SetNotificationWnd(m_pBar->m_hWnd);
+    CVzToolControlBar::g_pTrackingMenuButton = this;
     if (!CVzControlBar::stat_ShowBarMenu(pPopup, dwFlags, CPoint(rcExclude.left, rcExclude.bottom),
                                          &rcExclude, &CVzToolControlBar::stat_PaintButtonIntoMenu,
                                          LPARAM(this))) {
+        if (CVzToolControlBar::g_pTrackingMenuButton == this)
+            CVzToolControlBar::g_pTrackingMenuButton = nullptr;
         CVzToolControlBar::stat_ReleasePressedButtons();
         return -1;
     }
     CVzToolControlBar::g_bMenuTracking = true;
-    CVzToolControlBar::g_pTrackingMenuButton = this;
+    m_pBar->SetPressedButton(nIndex);
     return -1;
 }
 

@@ -144,6 +144,9 @@ TEST_F(ColorUndoTest, ColourPopUpDropsDownAndItsChoiceReachesTheTarget)
               CVzPopupColorMenuWnd::kShowDefaultButton | CVzPopupColorMenuWnd::kShowCustomButton);
     EXPECT_EQ(pMenu->GetCmdTarget(), m_host.m_hWnd);
     EXPECT_EQ(m_pBar->GetPressedButton(), 0);
+    // While it is open the button is the tracked one, and the bar hears of its closing.
+    EXPECT_EQ(CVzToolControlBar::g_pTrackingMenuButton, m_pColor);
+    EXPECT_EQ(pMenu->GetNotificationWnd(), m_pBar->m_hWnd);
     WindowTest::PumpUntilIdle();
     EXPECT_TRUE(WritePictureWithPopups(m_pBar->m_hWnd, {pMenu->m_hWnd},
                                        zem8test::BinaryPath("tests/toolkit/bars/colorbutton-dropped.png")));
@@ -287,6 +290,7 @@ TEST_F(ColorUndoTest, UndoListAcceptsARunOfActions)
     Press(m_pUndo);
     auto* pMenu = dynamic_cast<CVzPopupUndoRedoMenuWnd*>(CVzControlBar::stat_GetShownBarMenu());
     ASSERT_NE(pMenu, nullptr);
+    EXPECT_EQ(pMenu->GetNotificationWnd(), m_pBar->m_hWnd);
     WindowTest::PumpUntilIdle();
     CVzPopupInplaceListBox* pList = pMenu->GetListBox();
     ASSERT_NE(pList, nullptr);

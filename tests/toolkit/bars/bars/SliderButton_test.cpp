@@ -7,6 +7,8 @@
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 namespace {
 
@@ -198,6 +200,68 @@ TEST_F(SliderOnBarTest, NothingToScrollOnlyRedraws)
     Drag(ptTrack, ptTrack + CPoint(20, 0));
     EXPECT_EQ(m_pSlider->GetPos(), 0u);
     EXPECT_EQ(m_pBar->m_nButtonCommands, nCommands + 1);
+}
+
+// A theme that keeps the layout and the icon size of every push button it paints.
+class CLayoutRecordingTheme : public CVzPaintManager
+{
+public:
+    struct Record
+    {
+        CRect rcContent, rcIcon, rcText;
+        int nArrangement, nTextAlignment;
+        CSize sizeIcon;
+    };
+    void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override
+    {
+        m_records.push_back({data.m_rcContentMargins, data.m_rcIconMargins, data.m_rcTextMargins,
+                             data.m_nIconAlignment, data.m_nTextAlignment,
+                             data.m_pIcon ? CSize(data.m_pIcon->GetSize()) : CSize(0, 0)});
+        CVzPaintManager::PaintPushButton(dc, data);
+    }
+    std::vector<Record> m_records;
+};
+
+// The slider's label is painted as the plain button is: with the button's margins and arrangement for
+// its direction, and with large icons a double-size icon.
+TEST_F(SliderOnBarTest, ItsLabelIsPaintedWithTheButtonsLayoutAsAPlainButtonIs)
+{
+    CVzCmdIcon icon;
+    ASSERT_TRUE(icon.GetNormalImage().CreateFilled(RGB(0, 128, 0), CSize(16, 16)));
+    ASSERT_TRUE(g_CmdManager->CmdSetIcon(CVzCmdManager::kDefaultProfileName, kSliderCmd, icon));
+    // Whatever fails, the next test finds small icons and the default theme.
+    struct Restore
+    {
+        ~Restore()
+        {
+            CVzToolControlBar::g_bLargeIcons = false;
+            g_PaintManagerHolder.SetGlobalTheme(nullptr);
+        }
+    } restore;
+    auto* pTheme = new CLayoutRecordingTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    ShowHost();
+    CVzBarButton* pPlain = m_pBar->GetButton(1);
+    ASSERT_TRUE(pPlain && !pPlain->IsSeparator() && pPlain->GetIcon());
+    constexpr int kIconOnly = 9, kCentred = 9;
+    for (const bool bLarge : {false, true}) {
+        CVzToolControlBar::g_bLargeIcons = bLarge;
+        LayOut();
+        for (CVzBarButton* pButton : {static_cast<CVzBarButton*>(m_pSlider), pPlain}) {
+            pTheme->m_records.clear();
+            CClientDC dc(m_pBar);
+            pButton->Paint(dc);
+            ASSERT_FALSE(pTheme->m_records.empty()) << bLarge;
+            const CLayoutRecordingTheme::Record& record = pTheme->m_records.front();
+            EXPECT_EQ(record.rcContent, CRect(1, 1, 1, 1)) << bLarge;
+            EXPECT_EQ(record.rcIcon, CRect(2, 2, 2, 2)) << bLarge;
+            EXPECT_EQ(record.rcText, CRect(2, 2, 2, 2)) << bLarge;
+            EXPECT_EQ(record.nArrangement, kIconOnly) << bLarge;
+            EXPECT_EQ(record.nTextAlignment, kCentred) << bLarge;
+            const CSize sizeIcon = pButton->GetIcon()->GetSize();
+            EXPECT_EQ(record.sizeIcon, bLarge ? CSize(sizeIcon.cx * 2, sizeIcon.cy * 2) : sizeIcon) << bLarge;
+        }
+    }
 }
 
 } // namespace

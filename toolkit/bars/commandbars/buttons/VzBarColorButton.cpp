@@ -150,9 +150,12 @@ bool CVzBarColorButton::LoadGlyphWithColorBar(CVzCmdIcon& icon, UINT nResourceId
 void CVzBarColorButton::GenerateIcon(CVzCmdIcon& icon)
 {
     icon.Empty();
-    if (CVzCustomizeSite* pSite = GetNodeSite())
-        if (pSite->RenderColorButtonIcon(this, m_pCmdNode, GetColor(true), icon) && !icon.IsEmpty())
+    // Whatever the hook answers, an icon it filled is the one shown.
+    if (CVzCustomizeSite* pSite = GetNodeSite()) {
+        pSite->RenderColorButtonIcon(this, m_pCmdNode, GetColor(true), icon);
+        if (!icon.IsEmpty())
             return;
+    }
     const COLORREF clr = GetColor(true);
     if (clr == COLORREF(-1)) {
         icon.GetNormalImage().CreateFilled(0, CSize(kIconSize, kIconSize), 0);

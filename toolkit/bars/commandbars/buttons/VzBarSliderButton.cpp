@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/bars/commandbars/buttons/VzBarButtonPaintRecord.h"
 #include "toolkit/bars/commandbars/buttons/VzBarButtonSelectionFrame.h"
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr UINT kMeasureSingleLine = DT_CALCRECT | DT_SINGLELINE;
 // Gaps round the label's content, and what a control part without label leaves of the bar's button.
 constexpr int kTextGapH = 6, kTextGapV = 3, kBareGrowth = 4, kContentGrowth = 6, kDefaultShrink = 7;
-constexpr int kCentredAlignment = 9;
 // The 9 x 9 arrow glyphs of the built-in table: up, down, left, right.
 constexpr int kGlyphArrowUp = 12, kGlyphArrowDown = 13, kGlyphArrowLeft = 14, kGlyphArrowRight = 15;
 // Theme colours of the arrows' glyphs, and the system colours the small control buttons take.
@@ -214,7 +214,7 @@ CSize CVzBarSliderButton::CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz
     const CVzCmdIcon* pIcon = GetIcon();
     if (pIcon && !pIcon->IsEmpty()) {
         sizeIcon = pIcon->GetSize();
-        if (m_pBar && m_pBar->IsLargeIcons())
+        if (IsLargeIcon())
             sizeIcon = CSize(sizeIcon.cx * 2, sizeIcon.cy * 2);
     }
     CSize sizeText(0, 0);
@@ -249,13 +249,14 @@ void CVzBarSliderButton::PaintLabel(CDC& dc, const CRect& rcLabel, bool bHorz)
     if (!pPM)
         return;
     const CString strText = GetText();
-    CVzCmdIcon* pIcon = GetIcon();
+    CVzCmdIcon iconLarge;
     CFont* pFont = m_pBar->GetButtonFont(bHorz);
     // The label never lights up: it is a flat button that is neither hot nor pushed.
-    CVzPaintManager::PAINTPUSHBUTTONDATA data(this, bHorz, rcLabel, strText, pIcon, true, false, false, false,
-                                              !IsDisabled() || IsCustomizeMode(), true, false, false,
-                                              kCentredAlignment, pFont ? HFONT(pFont->GetSafeHandle()) : nullptr,
+    CVzPaintManager::PAINTPUSHBUTTONDATA data(this, bHorz, rcLabel, strText, VzBarButtonPaintIcon(*this, iconLarge),
+                                              true, false, false, false, !IsDisabled() || IsCustomizeMode(), true,
+                                              false, false, 0, pFont ? HFONT(pFont->GetSafeHandle()) : nullptr,
                                               false, 0, true);
+    VzFillBarButtonLayout(*this, data, bHorz);
     data.m_bChecked = (m_dwStyle & kStyleChecked) != 0;
     pPM->PaintPushButton(dc, data);
 }
@@ -339,6 +340,7 @@ void CVzBarSliderButton::PaintPart(CDC& dc, int nPart, bool bHorz)
             CVzPaintManager::PAINTPUSHBUTTONDATA data(this, bHorz, rc, _T(""), nullptr, bFlat, bHot, bPartPressed,
                                                       IsIndeterminate() && !bCustomize, bEnabled, !bFlat, false,
                                                       false, 0, nullptr, false, 0, false);
+            VzFillBarButtonLayout(*this, data, bHorz);
             data.m_bChecked = (m_dwStyle & kStyleChecked) != 0;
             data.m_lParam = nPart;
             pPM->PaintPushButton(dc, data);

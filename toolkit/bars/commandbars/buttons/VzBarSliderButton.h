@@ -61,6 +61,7 @@ public:
     void SetAutoChangeID(bool) override {}
     bool CanDropDownWhenDisabled() const override { return false; }
     bool IsAbleToTrackMenu() const override { return false; }
+    bool GetMenuPopupFlag() const override { return false; }
     void CtrlSet(CWnd*, bool) override {}
     void SetMenu(HMENU, bool, bool) override {}
     HMENU GetMenu() const override { return nullptr; }
