@@ -631,12 +631,11 @@ BOOL CSplitterWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (CWnd::OnCommand(wParam, lParam))
         return TRUE;
-    // What the splitter does not handle is the frame's.
+    // What the splitter does not handle is the frame's, handled when the frame handles it.
     CFrameWnd* pFrame = GetParentFrame();
     if (pFrame == NULL)
         return FALSE;
-    pFrame->SendMessage(WM_COMMAND, wParam, lParam);
-    return TRUE;
+    return pFrame->SendMessage(WM_COMMAND, wParam, lParam) != 0;
 }
 
 BOOL CSplitterWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)

@@ -107,13 +107,14 @@ CSize CVzBarMdiDocButton::CalculateLayout(CDC&, CSize, bool)
     return size;
 }
 
-int CVzBarMdiDocButton::OnTrackPopup(CPoint, bool, bool bNoAnimation)
+int CVzBarMdiDocButton::OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimation)
 {
     CVzMenuControlBar* pBar = MenuBarOf(*this);
     if (!m_pBar || m_pBar->IsCustomizeMode())
         return -1;
+    // Elsewhere than on a menu bar the button's menu opens as any button's does.
     if (!pBar)
-        return CVzBarButton::OnTrackPopup(CPoint(-1, -1), true, bNoAnimation);
+        return CVzBarButton::OnTrackPopup(point, bSelectFirst, bNoAnimation);
     const int nIndex = pBar->FindButtonIndex(this);
     if (CVzToolControlBar::g_bMenuTracking && pBar->GetPressedButton() == nIndex)
         return -1;

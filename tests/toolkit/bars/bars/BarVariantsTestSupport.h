@@ -33,6 +33,12 @@ protected:
 class CCountingToolBar : public CVzToolControlBar
 {
 public:
+    // A site a test puts in charge of the bar's buttons, none by default.
+    CVzCustomizeSite* m_pTestSite = nullptr;
+    CVzCustomizeSite* GetBarCustomizeSite() const override
+    {
+        return m_pTestSite ? m_pTestSite : CVzToolControlBar::GetBarCustomizeSite();
+    }
     int m_nButtonCommands = 0;
     bool OnButtonCommand(CVzBarButton*) override
     {

@@ -10,7 +10,9 @@
 #include "tests/TestPaths.h"
 #include "tests/support/WindowTestHarness.h"
 #include "tests/toolkit/bars/bars/BarsTestSupport.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
 #include "toolkit/bars/commandbars/buttons/VzBarColorButton.h"
+#include "toolkit/bars/customize/VzCustomizeSite.h"
 #include "toolkit/bars/commandbars/buttons/VzBarUndoRedoButton.h"
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/core/commands/VzCmdItem.h"
@@ -129,6 +131,33 @@ TEST_F(ColorUndoTest, IconShowsTheColourInEachKind)
         }
     EXPECT_GT(nDifferent, 10);
     EXPECT_GT(nOpaque, 20);
+}
+
+// A site that paints the colour button's icon itself, whatever it answers.
+class CIconPaintingSite : public CVzCustomizeSite
+{
+public:
+    static constexpr COLORREF kSiteColour = RGB(10, 200, 90);
+    bool RenderColorButtonIcon(CVzBarButton*, CVzCustomizeCmdTreeNode*, COLORREF, CVzCmdIcon& icon) override
+    {
+        icon.GetNormalImage().CreateFilled(kSiteColour, CSize(16, 16));
+        icon.OnIconChanged();
+        return false;
+    }
+};
+
+TEST_F(ColorUndoTest, AnIconTheSiteFillsIsTheOneShown)
+{
+    CIconPaintingSite site;
+    CVzCustomizeCmdTreeNode node(kColorCmd, kColorCmd);
+    m_pBar->m_pTestSite = &site;
+    m_pColor->SetCmdNode(&node);
+    m_pColor->SetColor(RGB(0, 0, 255), true);
+    const CVzCmdIcon* pIcon = g_CmdManager->CmdGetIconPtr(CVzCmdManager::kDefaultProfileName, kColorCmd);
+    ASSERT_NE(pIcon, nullptr);
+    EXPECT_EQ(PixelOf(*pIcon, 8, 8).clr, CIconPaintingSite::kSiteColour);
+    m_pColor->SetCmdNode(nullptr);
+    m_pBar->m_pTestSite = nullptr;
 }
 
 TEST_F(ColorUndoTest, ColourPopUpDropsDownAndItsChoiceReachesTheTarget)

@@ -18,6 +18,7 @@
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzBarCheckBoxButton.h"
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
+#include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
@@ -682,6 +683,29 @@ TEST_F(ToolBarOperationsTest, AButtonWithAControlLetsTheControlOpenItsDropDown)
     EXPECT_EQ(ctrl.m_requests[0].second, LPARAM(1)) << "select the first item";
     EXPECT_FALSE(CVzToolControlBar::g_bMenuTracking) << "no menu of the bar's";
     pButton->CtrlDetach();
+}
+
+// On a bar that is not a menu bar the document button opens its menu for its window as any button does,
+// as it was asked to: with or without the first item selected.
+TEST_F(ToolBarOperationsTest, OnAPlainBarTheDocumentButtonOpensItsMenuAsAsked)
+{
+    const UINT nCmd = m_pBar->GetButton(1)->GetCmdID(false);
+    auto* pDoc = new CVzBarMdiDocButton(m_pBar, nCmd);
+    HMENU hMenu = ::CreatePopupMenu();
+    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, nCmd, _T("Item")));
+    pDoc->SetMenu(hMenu, true, true);
+    // The window it stands for takes the menu's commands.
+    pDoc->SetMdiActiveWnd(m_host.m_hWnd);
+    ASSERT_TRUE(m_pBar->InsertButtonObject(m_pBar->GetButtonCount(), pDoc, true));
+    for (const bool bSelectFirst : {false, true}) {
+        EXPECT_EQ(pDoc->OnTrackPopup(pDoc->GetRect().CenterPoint(), bSelectFirst, true), -1);
+        CVzPopupMenuWnd* pMenu = CVzControlBar::stat_GetShownBarMenu();
+        ASSERT_NE(pMenu, nullptr) << bSelectFirst;
+        EXPECT_EQ((pMenu->GetTrackFlags() & CVzPopupMenuWnd::TPMX_SELECT_FIRST) != 0, bSelectFirst);
+        CVzControlBar::stat_CloseBarMenu();
+        CVzToolControlBar::stat_ReleasePressedButtons();
+        WindowTest::PumpUntilIdle();
+    }
 }
 
 // A theme that keeps the row, icon area and field of every menu item it paints.

@@ -203,6 +203,29 @@ TEST_F(MdiMenuBarTest, RestoreHidesBothButtonsAtOnceAndTheRebuildRemovesThem)
     EXPECT_EQ(m_pBar->GetButtonCount(), 4);
 }
 
+// A child with a maximize box and no minimize box shows the maximize caption button: its tip is the
+// maximize tip and a click restores the child through the MDI client, which takes both buttons away.
+TEST_F(MdiMenuBarTest, TheMaximizeCaptionButtonRestoresTheChild)
+{
+    CMDIChildWnd* pChild = CreateChild(WS_CAPTION | WS_SYSMENU | WS_MAXIMIZEBOX);
+    pChild->MDIMaximize();
+    Settle();
+    CVzBarMdiRightButton* pRight = RightButton();
+    ASSERT_NE(pRight, nullptr);
+    CVzMenuControlBar::MDI_RIGHT_BUTTONS_INFO info;
+    ASSERT_TRUE(m_pBar->GetMdiRightButtonsInfo(info, pRight, true));
+    info.PlaceRects(pRight->GetRect(), true);
+    ASSERT_FALSE(info.m_rcMaximize.IsRectEmpty());
+    const CPoint ptMaximize = info.m_rcMaximize.CenterPoint();
+    EXPECT_EQ(pRight->OnToolHitTest(ptMaximize, nullptr), INT_PTR(CVzBarMdiRightButton::kTipMaximize));
+    pRight->OnClick(ptMaximize, false);
+    Settle();
+    EXPECT_FALSE(::IsZoomed(pChild->m_hWnd));
+    EXPECT_EQ(RightButton(), nullptr);
+    ::SendMessage(::GetParent(pChild->m_hWnd), WM_MDIDESTROY, WPARAM(pChild->m_hWnd), 0);
+    Settle();
+}
+
 // In the content-expand menu the document button is the child's system menu under "Active document",
 // the right button the child's caption commands; every item serves the child.
 TEST_F(MdiMenuBarTest, MdiButtonsPutTheChildsCommandsIntoAMenu)
@@ -493,6 +516,25 @@ TEST(MdiRightButtonsInfo, CaptionButtonsTakeTheSizeOfTheSystemsCaptions)
     const int nSide = std::max(std::max(::GetSystemMetrics(SM_CYSMSIZE), ::GetSystemMetrics(SM_CXSMSIZE)) + 1, 18);
     EXPECT_EQ(current.m_cxCaptionButton, nSide - 2);
     EXPECT_EQ(current.m_cyCaptionButton, nSide - 2);
+}
+
+// In a vertically docked bar the caption buttons stand top to bottom from 2 pixels below the button's
+// top, 2 pixels apart and centred across it: help, minimize, restore, then close.
+TEST(MdiRightButtonsInfo, CaptionButtonsStackTopToBottomInAVerticalBar)
+{
+    using Info = CVzMenuControlBar::MDI_RIGHT_BUTTONS_INFO;
+    Info info;
+    info.m_nFlags = Info::kValid | Info::kContextHelp | Info::kMinimizeBox | Info::kMaximizeBox | Info::kClose;
+    const int cx = info.m_cxCaptionButton, cy = info.m_cyCaptionButton;
+    const CRect rcButton(10, 100, 10 + cx + 7, 300);
+    info.PlaceRects(rcButton, false);
+    const int nLeft = rcButton.left + 7 / 2;
+    const CRect* const order[] = {&info.m_rcHelp, &info.m_rcMinimize, &info.m_rcRestore, &info.m_rcClose};
+    for (int i = 0; i < 4; ++i) {
+        const int nTop = rcButton.top + 2 + i * (cy + 2);
+        EXPECT_EQ(*order[i], CRect(nLeft, nTop, nLeft + cx, nTop + cy)) << i;
+    }
+    EXPECT_TRUE(info.m_rcMaximize.IsRectEmpty()) << "with a minimize box the pair is minimize and restore";
 }
 
 } // namespace

@@ -293,6 +293,10 @@ TEST_F(SplitterTest, PaneCommandsReachTheFrame)
     WindowTest::PumpUntilIdle();
     const UINT nButtonId = UINT(frame.m_wndInnerSplitter.IdFromRowCol(1, 0));
     EXPECT_EQ(std::count(frame.m_commands.begin(), frame.m_commands.end(), nButtonId), 1);
+    // The frame's answer is the splitter's: a command nobody handles stays unhandled.
+    constexpr UINT kNobodysCommand = 0x7F01;
+    EXPECT_EQ(frame.m_wndInnerSplitter.SendMessage(WM_COMMAND, kNobodysCommand, 0), 0);
+    EXPECT_EQ(std::count(frame.m_commands.begin(), frame.m_commands.end(), kNobodysCommand), 1);
 }
 
 // "Next control" inside the splitter walks the tab stops of its parent, into nested splitters: from
