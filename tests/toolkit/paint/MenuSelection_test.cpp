@@ -1,6 +1,8 @@
-// The Studio 2008 menu selection drawn from the selection image of the system's look.
+// Menu selections: the Studio 2008 selection image of the system's look, a selection hook under a split
+// item's hot arrow part, and the visual-style theme's fallback highlight.
 #include "tests/toolkit/paint/PaintTestSurface.h"
 #include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
 #include "toolkit/paint/VzPaintRecords.h"
 
@@ -78,6 +80,46 @@ TEST(MenuSelectionTest, HookedSelectionCoversTheHotArrowPart)
     theme.PaintMenuItem(surface.Dc(), data);
     EXPECT_EQ(surface.Pixel(110, 2), kHook);
     EXPECT_EQ(surface.Pixel(60, 2), kHook);
+}
+
+// Where the visual style cannot draw an item (here its source has no window), the visual-style theme
+// draws the classic steps in the system's menu colours: no background of its own, the highlight inside
+// the item's outer pixels, and a split item's arrow part left out while its body is the hot part.
+TEST(MenuSelectionTest, VisualStyleFallbackHighlightsInTheSystemColours)
+{
+    auto native = theme_test::MakeInstalled<CVzPaintManagerNativeXP>();
+    if (!CVzPaintManager::AreControlsStyled())
+        GTEST_SKIP() << "visual styles are off: the classic item";
+    const COLORREF highlight = ::GetSysColor(COLOR_HIGHLIGHT);
+    const RECT item = {0, 0, 120, 22};
+    const struct
+    {
+        bool selected, split, hotArrow, arrowPartHighlighted;
+        int arrowColor;
+    } rows[] = {{true, false, false, true, COLOR_HIGHLIGHTTEXT},
+                {true, true, false, false, COLOR_BTNTEXT},
+                {true, true, true, true, COLOR_HIGHLIGHTTEXT},
+                {false, false, false, false, COLOR_MENUTEXT}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.selected << row.split << row.hotArrow);
+        CVzPaintManager::PAINTMENUITEMDATA data(nullptr, item, item, 0, L"", L"", nullptr, true, row.selected,
+                                                false, false, false, true, false, false, false, 0, nullptr);
+        data.m_bSplitArrow = row.split;
+        data.m_bHotDropDownPart = row.hotArrow;
+        Surface surface(120, 22);
+        native->PaintMenuItem(surface.Dc(), data);
+        EXPECT_EQ(surface.Pixel(0, 11), kBackground);
+        EXPECT_EQ(surface.Pixel(119, 11), kBackground);
+        EXPECT_EQ(surface.Pixel(60, 0), kBackground);
+        EXPECT_EQ(surface.Pixel(60, 11) == highlight, row.selected);
+        EXPECT_EQ(surface.Pixel(110, 2) == highlight, row.arrowPartHighlighted);
+        // The sub-menu arrow in its box at the item's end.
+        int arrowPixels = 0;
+        for (int y = 3; y < 19; ++y)
+            for (int x = 99; x < 117; ++x)
+                arrowPixels += surface.Pixel(x, y) == ::GetSysColor(row.arrowColor);
+        EXPECT_GT(arrowPixels, 0);
+    }
 }
 
 } // namespace

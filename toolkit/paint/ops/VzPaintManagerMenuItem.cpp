@@ -3,14 +3,15 @@
 //
 // Sections: item, icon area, in-place field, separator.
 #include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/ops/VzPaintMenuClassicItem.h"
 #include "toolkit/paint/ops/VzPaintMenuSource.h"
 #include "toolkit/paint/VzPaintRecords.h"
 
 namespace {
 
-constexpr int kIdFace = 1000, kIdText = 1018, kIdSelectedText = 1019, kIdDisabledText = 1020;
+constexpr int kIdFace = 1000, kIdText = 1018;
 constexpr int kIdLight = 1006, kIdShadow = 1009;
-constexpr int kTextInset = 3, kAccelGap = 16, kMarkInset = 2, kMarkOffset = 3;
+constexpr int kMarkInset = 2, kMarkOffset = 3;
 constexpr int kSubMenuArrowWidth = 15, kAxisH = 0;
 
 } // namespace
@@ -19,129 +20,7 @@ constexpr int kSubMenuArrowWidth = 15, kAxisH = 0;
 
 void CVzPaintManager::PaintMenuItem(CDC& dc, PAINTMENUITEMDATA& data)
 {
-    if (::IsRectEmpty(&data.m_rcItem))
-        return;
-    const bool bRTL = VzPaintMenu::IsRightToLeft(data.m_pSource);
-    const auto color = [&](int nIndex) { return ColorByIndex(nIndex, data.m_pSource, data.m_lParam); };
-    COLORREF clrBackground = color(kIdFace);
-    COLORREF clrText = color(data.m_bEnabled ? kIdText : kIdDisabledText);
-    if (data.m_bSelected) {
-        clrBackground = color(COLOR_HIGHLIGHT);
-        clrText = color(kIdSelectedText);
-    }
-    dc.FillSolidRect(&data.m_rcRow, color(kIdFace));
-    if (data.m_bAlternativeBackground) {
-        dc.FillRect(&data.m_rcRow, &brushLightFace);
-        const RECT& row = data.m_rcRow;
-        if (!data.m_bBlockContinuesAbove)
-            dc.FillSolidRect(row.left, row.top, row.right - row.left, 1, color(COLOR_BTNSHADOW));
-        if (!data.m_bBlockContinuesBelow)
-            dc.FillSolidRect(row.left, row.bottom - 1, row.right - row.left, 1, color(COLOR_BTNHIGHLIGHT));
-    }
-    RECT rcItem = data.m_rcItem;
-    const int w = data.m_nIconAreaWidth;
-    const bool bIconSpace = (data.m_pIcon && !data.m_pIcon->IsEmpty()) || data.m_bChecked || data.m_bRadio;
-    // With an icon or mark the highlight starts right of the icon area; without, it spans the item.
-    if (bIconSpace) {
-        (bRTL ? rcItem.right : rcItem.left) += bRTL ? -w : w;
-        ++rcItem.left;
-    }
-    if (!(data.m_bAlternativeBackground && !data.m_bSelected))
-        dc.FillSolidRect(&rcItem, clrBackground);
-    if (!bIconSpace)
-        (bRTL ? rcItem.right : rcItem.left) += bRTL ? -w : w;
-    ::InflateRect(&rcItem, -kTextInset, -kTextInset);
-    const COLORREF clrOldText = dc.SetTextColor(clrText);
-    const int nOldMode = dc.SetBkMode(TRANSPARENT);
-    ::InflateRect(&rcItem, -kTextInset, 0);
-    HGDIOBJ hOldFont =
-        ::SelectObject(dc.m_hDC, data.m_hFont ? HGDIOBJ(data.m_hFont) : fontNormal.GetSafeHandle());
-
-    RECT rcText, rcSecond;
-    VzPaintMenu::PlaceTexts(dc, rcItem, data, bRTL, rcText, rcSecond);
-    const bool bOverride = data.m_clrForceText != COLORREF(-1);
-    if (bOverride)
-        dc.SetTextColor(data.m_clrForceText);
-    const auto drawLine = [&](LPCWSTR lpszText, RECT rc) {
-        if (!lpszText || !*lpszText)
-            return;
-        const SIZE size = VzPaintMenu::MeasureLine(dc, lpszText, bRTL);
-        if (bRTL) {
-            rc.left = rc.right - size.cx;
-            if (data.m_bEnabled) {
-                dc.DrawText(lpszText, -1, &rc, DT_SINGLELINE | VzPaintMenu::MirrorFlags(true));
-            } else {
-                const COLORREF clrCurrent = dc.GetTextColor();
-                RECT rcShade = rc;
-                ::OffsetRect(&rcShade, 1, 1);
-                dc.SetTextColor(bOverride ? data.m_clrForceText : color(COLOR_BTNHIGHLIGHT));
-                dc.DrawText(lpszText, -1, &rcShade, DT_SINGLELINE | VzPaintMenu::MirrorFlags(true));
-                dc.SetTextColor(color(kIdDisabledText));
-                dc.DrawText(lpszText, -1, &rc, DT_SINGLELINE | VzPaintMenu::MirrorFlags(true));
-                dc.SetTextColor(clrCurrent);
-            }
-        } else if (bOverride) {
-            dc.DrawText(lpszText, -1, &rc, DT_SINGLELINE);
-        } else {
-            dc.DrawState(CPoint(rc.left, rc.top), CSize(size.cx, size.cy), lpszText,
-                         DST_PREFIXTEXT | (data.m_bEnabled ? 0u : UINT(DSS_DISABLED)), TRUE, 0,
-                         (CBrush*)nullptr);
-        }
-    };
-    drawLine(data.m_sText, rcText);
-    if (data.m_sSecondLineText && *data.m_sSecondLineText) {
-        HGDIOBJ hFont = ::SelectObject(dc.m_hDC, fontNormal.GetSafeHandle());
-        const COLORREF clrCurrent = dc.GetTextColor();
-        if (!bRTL && !data.m_bEnabled)
-            dc.SetTextColor(color(COLOR_BTNSHADOW));
-        dc.DrawText(data.m_sSecondLineText, -1, &rcSecond, VzPaintMenu::MirrorFlags(bRTL) | DT_NOPREFIX);
-        dc.SetTextColor(clrCurrent);
-        ::SelectObject(dc.m_hDC, hFont);
-    }
-    if (data.m_sAccelText && *data.m_sAccelText) {
-        const SIZE size = VzPaintMenu::MeasureLine(dc, data.m_sAccelText, bRTL);
-        RECT rcAccel = rcItem;
-        rcAccel.top += ((rcItem.bottom - rcItem.top) - size.cy) / 2;
-        rcAccel.bottom = rcAccel.top + size.cy;
-        if (bRTL)
-            rcAccel.left = rcItem.left + kAccelGap, rcAccel.right = rcAccel.left + size.cx;
-        else
-            rcAccel.left = rcItem.right - size.cx - kAccelGap;
-        drawLine(data.m_sAccelText, rcAccel);
-    }
-    dc.SetTextColor(clrText);
-
-    if (data.m_bPopup) {
-        const RECT rcArrow = VzPaintMenu::ArrowBox(data.m_rcItem, bRTL);
-        if (data.m_bArrowAsGlyph) {
-            const COLORREF colors[] = {0, color(data.m_bSelected ? kIdSelectedText : kIdText)};
-            PaintGlyphCentered(dc, rcArrow, data.m_bSplitArrow ? glyphSubmenuArrowSplit : glyphSubmenuArrow,
-                               colors);
-        } else {
-            COLORREF clrArrow = clrText;
-            if (data.m_bSplitArrow) {
-                RECT rcPart = data.m_rcItem;
-                (bRTL ? rcPart.right : rcPart.left) = bRTL ? rcArrow.right : rcArrow.left;
-                if (data.m_bSelected) {
-                    clrArrow = color(data.m_bHotDropDownPart ? kIdLight : kIdText);
-                    if (data.m_bAlternativeBackground)
-                        dc.FillRect(&rcPart, &brushLightFace);
-                    else
-                        dc.FillSolidRect(&rcPart, color(kIdFace));
-                } else {
-                    const int x = bRTL ? rcArrow.right : rcArrow.left;
-                    const RECT rcLine = {x - 1, rcText.top, x + 1, rcText.bottom};
-                    PaintSeparator(dc, rcLine, true, true, data.m_pSource, data.m_lParam);
-                }
-            }
-            VzPaintMenu::PaintMarlettArrow(dc, *this, rcArrow, bRTL, clrArrow);
-        }
-    }
-    ::SelectObject(dc.m_hDC, hOldFont);
-    dc.SetBkMode(nOldMode);
-    dc.SetTextColor(clrOldText);
-    PaintMenuItemIcon(dc, data);
-    PaintMenuItemInplaceEdit(dc, data);
+    VzPaintMenu::PaintClassicItem(*this, dc, data, VzPaintMenu::ClassicItemLook::ThemeColors);
 }
 
 // ---- Icon area ----

@@ -5,6 +5,7 @@
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/ops/VzPaintMenuClassicItem.h"
 #include "toolkit/paint/ops/VzPaintMenuSource.h"
 #include "toolkit/paint/VzPaintRecords.h"
 
@@ -40,9 +41,13 @@ void PaintTallCheckMark(CDC& dc, const RECT& rcFrame)
 
 void CVzPaintManagerNativeXP::PaintMenuItem(CDC& dc, PAINTMENUITEMDATA& data)
 {
-    if (AreControlsStyled() && PaintMenuItemThemed(WindowOfSource(data.m_pSource), dc, data))
+    if (!AreControlsStyled()) {
+        CVzPaintManager::PaintMenuItem(dc, data);
         return;
-    CVzPaintManager::PaintMenuItem(dc, data);
+    }
+    // Where the style cannot draw the item, the classic steps draw it in the system's menu colours.
+    if (!PaintMenuItemThemed(WindowOfSource(data.m_pSource), dc, data))
+        VzPaintMenu::PaintClassicItem(*this, dc, data, VzPaintMenu::ClassicItemLook::SystemColors);
 }
 
 bool CVzPaintManagerNativeXP::PaintMenuItemThemed(HWND hWnd, CDC& dc, PAINTMENUITEMDATA& data)
