@@ -93,6 +93,9 @@ CVzReportGridDataProvider* CVzReportGridWnd::GetReportDataProvider()
 
 bool CVzReportGridWnd::InitAfterCreate()
 {
+    // Once per window: a second run would undo the caller's changes to the header row and styles.
+    if (m_bInitialised)
+        return true;
     if (!CVzTreeGridWnd::InitAfterCreate())
         return false;
     GetRootNode();
@@ -110,6 +113,7 @@ bool CVzReportGridWnd::InitAfterCreate()
     GetColumnChooser();
     GetCategoryComboBox();
     GetGroupArea();
+    m_bInitialised = true;
     return true;
 }
 
@@ -134,6 +138,7 @@ void CVzReportGridWnd::OnDestroy()
 void CVzReportGridWnd::PostNcDestroy()
 {
     UnregisterCommandProfile();
+    m_bInitialised = false;
     m_pColumnChooser = nullptr;
     m_pCategoryCombo = nullptr;
     m_pGroupArea = nullptr;
@@ -205,7 +210,14 @@ void CVzReportGridWnd::EnablePreview(bool bEnable, bool bRedraw)
     if (IsPreviewEnabled() == bEnable)
         return;
     ModifyReportOptions(bEnable ? kOptionPreview : 0, bEnable ? 0 : kOptionPreview, false);
-    RedrawAfterReportChange(bRedraw);
+    InvalidateLayout();
+    if (!bRedraw || !m_hWnd)
+        return;
+    UpdateScrollBars();
+    // The preview bands change every row's height: the focused row may have moved out of view.
+    if (GetFocusCell().y >= 0)
+        EnsureRowVisible(GetFocusCell().y, false);
+    Invalidate(FALSE);
 }
 
 CString CVzReportGridWnd::LoadText(UINT nId, LPCTSTR pszFallback)

@@ -347,6 +347,8 @@ protected:
     int m_nPaintNesting = 0;
     // Non-zero while a group row's band paints.
     int m_nGroupRowPainting = 0;
+    // Set by the first post-create initialisation of the window.
+    bool m_bInitialised = false;
     int m_nLayoutLock = 0;
     int m_nColumnScrollLock = 0;
     int m_nRowScrollLock = 0;

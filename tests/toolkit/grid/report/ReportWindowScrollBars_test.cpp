@@ -3,6 +3,7 @@
 // matching the rebuilt rows.
 #include "tests/toolkit/grid/report/ReportWindowFixture.h"
 
+#include "toolkit/grid/cells/text/VzGridCellString.h"
 #include "toolkit/grid/scroll/VzScrollBar.h"
 
 namespace {
@@ -153,6 +154,30 @@ TEST_F(ReportScrollBarsTest, RegroupScrollsTheFocusedColumnBackIntoViewAndPaints
     EXPECT_LT(rcCell.left, rcClient.right);
     EXPECT_FALSE(::GetUpdateRect(pGroupArea->m_hWnd, nullptr, FALSE)) << "the group area was painted by the regroup";
     WritePicture("scroll_bars_regroup_focused_column");
+}
+
+TEST_F(ReportScrollBarsTest, SwitchingPreviewsOnKeepsTheFocusedRowInView)
+{
+    for (CVzTreeGridCellNode* pNode = Grid().GetNodeAtRow(0); pNode; pNode = pNode->GetNextSibling())
+        Grid().NodeToItem(pNode)
+            ->GetPreviewCell(RUNTIME_CLASS(CVzGridCellString))
+            ->SetText(L"Called back on Tuesday", false);
+    const int nLast = Grid().GetRowCount() - 1;
+    Grid().SetFocusCell(nullptr, CPoint(0, nLast), false, false, true, false);
+    Grid().EnsureRowVisible(nLast, true);
+    Settle();
+    ASSERT_GT(Pos(SB_VERT), 0);
+    CRect rcCell;
+    ASSERT_TRUE(Grid().GetCellRects(0, nLast, 0, 0, &rcCell));
+
+    // Taller rows push the last one out of view unless the grid follows it.
+    Grid().EnablePreview(true, true);
+    Settle();
+    CRect rcClient;
+    Grid().GetClientRect(&rcClient);
+    ASSERT_TRUE(Grid().GetCellRects(0, nLast, 0, 0, &rcCell)) << "the focused row is out of view";
+    EXPECT_LE(rcCell.bottom, rcClient.bottom);
+    WritePicture("scroll_bars_previews_focused_row");
 }
 
 } // namespace

@@ -9,6 +9,15 @@
 
 namespace {
 
+TEST_F(ReportWindowTest, ThePostCreateInitialisationRunsOncePerWindow)
+{
+    Grid().SetOuterRowHeight(true, 0, 50);
+    Grid().ModifyGridStyle2(0, CVzGridWnd::kFitColumns, false);
+    EXPECT_TRUE(Grid().InitAfterCreate());
+    EXPECT_EQ(Grid().GetOuterRowHeight(true, 0, false), 50) << "the header row was set up again";
+    EXPECT_FALSE(Grid().GetGridStyle2() & CVzGridWnd::kFitColumns);
+}
+
 TEST_F(ReportWindowTest, HeaderPressesSort)
 {
     Click(HeaderCentre(L"Name"));
