@@ -23,6 +23,8 @@
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 #include "toolkit/menus/track/VzPopupMenuTearOff.h"
 
+#include <vector>
+
 // ---- Registered messages and the frame-to-site map ----
 
 const UINT CVzCustomizeSite::g_nMsgQueryCustomizeSite =
@@ -69,6 +71,71 @@ const bool g_bMenuNodeSiteHooked = [] {
     CVzMenuNodeSite::pfnFromWindow = &MenuNodeSiteForWindow;
     return true;
 }();
+
+// The site's registered bars and its menu bar.
+std::vector<CVzControlBar*> RegisteredBars(
+    const CMap<CVzToolControlBar*, CVzToolControlBar*, CVzCustomizeSite::BAR_INFO*, CVzCustomizeSite::BAR_INFO*>& bars,
+    CVzMenuControlBar* pMenuBar)
+{
+    std::vector<CVzControlBar*> registered;
+    for (POSITION pos = bars.GetStartPosition(); pos;) {
+        CVzToolControlBar* pBar = nullptr;
+        CVzCustomizeSite::BAR_INFO* pInfo = nullptr;
+        bars.GetNextAssoc(pos, pBar, pInfo);
+        registered.push_back(pBar);
+    }
+    if (pMenuBar)
+        registered.push_back(pMenuBar);
+    return registered;
+}
+
+// Customize mode begins (bBegin) or ends for the bars: a frame's bars through its bar list, with its
+// MDI client (the documents take no input meanwhile), re-framed, laid out and redrawn; without a frame
+// the registered bars.
+void TellBarsOfCustomizeMode(CWnd* pFrameWnd, HWND hWndMdiClient, const std::vector<CVzControlBar*>& registered,
+                             bool bBegin)
+{
+    auto tell = [bBegin](CVzControlBar& bar) {
+        if (bBegin)
+            bar.DisableChildWindow();
+        else
+            bar.EnableChildWindow();
+    };
+    auto* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, pFrameWnd);
+    if (!pFrame || !pFrame->m_hWnd) {
+        for (CVzControlBar* pBar : registered)
+            tell(*pBar);
+        return;
+    }
+    if (hWndMdiClient && ::IsWindow(hWndMdiClient))
+        ::EnableWindow(hWndMdiClient, !bBegin);
+    for (POSITION pos = pFrame->m_listControlBars.GetHeadPosition(); pos;) {
+        auto* pBar = static_cast<CControlBar*>(pFrame->m_listControlBars.GetNext(pos));
+        if (auto* pVzBar = pBar && !pBar->IsDockBar() ? DYNAMIC_DOWNCAST(CVzControlBar, pBar) : nullptr)
+            tell(*pVzBar);
+    }
+    CVzControlBar::stat_RefreshFrameBars(pFrame);
+    pFrame->RecalcLayout();
+    pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    CVzControlBar::stat_RecalcFloatingFrames(pFrame);
+}
+
+// Tool bars asked to stand ready while customizing show when it begins; those asked to go afterwards
+// hide when it ends (a docked bar with the frame's delayed layout, a floating one at once).
+void ShowBarsOfCustomizeMode(CWnd* pFrameWnd, bool bBegin)
+{
+    auto* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, pFrameWnd);
+    if (!pFrame || !pFrame->m_hWnd)
+        return;
+    const BYTE nFlag = bBegin ? CVzToolControlBar::kCustomizeShowInMode : CVzToolControlBar::kCustomizeHideAfterMode;
+    for (POSITION pos = pFrame->m_listControlBars.GetHeadPosition(); pos;) {
+        auto* pObject = static_cast<CObject*>(pFrame->m_listControlBars.GetNext(pos));
+        auto* pBar = DYNAMIC_DOWNCAST(CVzToolControlBar, pObject);
+        if (!pBar || !pBar->m_hWnd || !(pBar->m_nCustomizeFlags & nFlag) || (pBar->IsWindowVisible() != FALSE) == bBegin)
+            continue;
+        pFrame->ShowControlBar(pBar, bBegin, pBar->IsFloating() ? FALSE : TRUE);
+    }
+}
 
 } // namespace
 
@@ -440,6 +507,8 @@ void CVzCustomizeSite::OnBeginCustomize()
         if (arrBars[i]->m_nFlashAndUpdateFlags & CVzControlBar::kInCustomization)
             m_arrCustomizeBars.Add(arrBars[i]);
     }
+    // The windows bars host take no input while their buttons are being customized, nor the documents.
+    TellBarsOfCustomizeMode(m_pFrame, m_hWndMdiClient, RegisteredBars(m_mapBars, m_pMenuBar), true);
     CustomizeAccelTable* pTable = nullptr;
     if (m_pMenuBar)
         pTable = m_pMenuBar->GetAccelTable();
@@ -447,6 +516,7 @@ void CVzCustomizeSite::OnBeginCustomize()
         pTable = m_arrAccelTables[0];
     if (pTable)
         SetForcedAccelTable(pTable);
+    ShowBarsOfCustomizeMode(m_pFrame, true);
     RecalcFrameLayout();
 }
 
@@ -456,6 +526,8 @@ void CVzCustomizeSite::OnEndCustomize()
     UpdateCustomizePopups(-2);
     m_pForcedAccelTable = nullptr;
     SetDropHighlight(0, nullptr);
+    ShowBarsOfCustomizeMode(m_pFrame, false);
+    TellBarsOfCustomizeMode(m_pFrame, m_hWndMdiClient, RegisteredBars(m_mapBars, m_pMenuBar), false);
     RecalcFrameLayout();
     RecalcAllBars();
     if (m_dwSiteFlags & kSiteKeyboard)

@@ -106,3 +106,29 @@ TEST(MenuBarOperations, ContextHelpAcceleratorAndTheTableItGivesUp)
     EXPECT_EQ(bar.GetAccelTable(), nullptr);
     EXPECT_EQ(bar.DetachAccelTable(), nullptr);
 }
+
+// While customizing, the windows bars host take no input, a tool bar asked to stand ready for it shows,
+// and one asked to go afterwards hides when the mode ends; the hosted windows take input again then.
+TEST_F(CustomizeModeTest, CustomizeModeDisablesHostedWindowsAndShowsAndHidesTheBarsAskedTo)
+{
+    CDockPanel* pPanel = AddBar(_T("Panel"), AFX_IDW_CONTROLBAR_FIRST + 40, CSize(160, 60), CSize(60, 160));
+    ASSERT_TRUE(pPanel->DockControlBarInCircle(kBottom, 1, nullptr, false));
+    CEdit content;
+    ASSERT_TRUE(content.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), pPanel, 1));
+    m_pFrame->ShowControlBar(m_pFirst, FALSE, FALSE);
+    m_pFirst->m_nCustomizeFlags |= CVzToolControlBar::kCustomizeShowInMode;
+    m_pSecond->m_nCustomizeFlags |= CVzToolControlBar::kCustomizeHideAfterMode;
+    m_pFrame->RecalcLayout();
+    WindowTest::PumpUntilIdle();
+    ASSERT_FALSE(m_pFirst->IsWindowVisible());
+    Open();
+    WindowTest::PumpUntilIdle();
+    EXPECT_FALSE(content.IsWindowEnabled()) << "in customize mode";
+    EXPECT_TRUE(m_pFirst->IsWindowVisible()) << "in customize mode";
+    EXPECT_TRUE(m_pSecond->IsWindowVisible()) << "in customize mode";
+    m_pSite->CloseCustomizeMode();
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(content.IsWindowEnabled()) << "after customize mode";
+    EXPECT_TRUE(m_pFirst->IsWindowVisible()) << "after customize mode";
+    EXPECT_FALSE(m_pSecond->IsWindowVisible()) << "after customize mode";
+}
