@@ -7,9 +7,31 @@
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 
+#include <map>
+
 namespace {
 
 using TabGroupLooksTest = DockContainersTest;
+
+// A theme noting, per item index, whether a tab strip asked for its item's text centred.
+class CCentringTheme : public CVzPaintManager
+{
+public:
+    void PaintTabItem(CDC& dc, const RECT& rcTabItemsArea, bool bTopLeft, bool bHorz, bool bSelected,
+                      bool bCenteredText, bool bGroupedMode, bool bInGroupActive, bool bInvertedVerticalText,
+                      const RECT& rcItem, int cxText, int cyText, CFont* pFont, LPCWSTR sText, CVzCmdIcon* pIcon,
+                      CObject* pHelperSrc, LPARAM lParam, COLORREF clrText, COLORREF clrBk,
+                      COLORREF clrBorderLight, COLORREF clrBorderDark, COLORREF clrBorderDarkest,
+                      bool bOnGlass) override
+    {
+        m_centred[int(lParam)] = bCenteredText;
+        CVzPaintManager::PaintTabItem(dc, rcTabItemsArea, bTopLeft, bHorz, bSelected, bCenteredText, bGroupedMode,
+                                      bInGroupActive, bInvertedVerticalText, rcItem, cxText, cyText, pFont, sText,
+                                      pIcon, pHelperSrc, lParam, clrText, clrBk, clrBorderLight, clrBorderDark,
+                                      clrBorderDarkest, bOnGlass);
+    }
+    std::map<int, bool> m_centred;
+};
 
 TEST_F(TabGroupLooksTest, ATabShowsItsBarsCommandIconAndATabWithoutOneCentresItsText)
 {
@@ -32,6 +54,13 @@ TEST_F(TabGroupLooksTest, ATabShowsItsBarsCommandIconAndATabWithoutOneCentresIts
     ASSERT_TRUE(pAlpha && pBeta);
     EXPECT_NE(pAlpha->GetItemStyle() & CVzDynTabWnd::kItemNoIcon, 0u);
     EXPECT_EQ(pBeta->GetItemStyle() & CVzDynTabWnd::kItemNoIcon, 0u);
+    // The theme is asked to centre the text of the tab without an icon only.
+    auto* pTheme = new CCentringTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    pTabWnd->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(pTheme->m_centred, (std::map<int, bool>{{pTabWnd->FindItemByData(LPARAM(m_pA)), true},
+                                                      {pTabWnd->FindItemByData(LPARAM(m_pB)), false}}));
+    g_PaintManagerHolder.SetGlobalTheme(nullptr);
     EXPECT_EQ(pTabWnd->OnQueryItemIcon(pAlpha), nullptr);
     // The icon is asked for each time: a command without one shows none any more.
     EXPECT_EQ(pTabWnd->OnQueryItemIcon(pBeta), nullptr);
