@@ -374,6 +374,11 @@ TEST_F(DurationWnd, PasteTakesTheLeadingNumberWhenThePartCanShowIt)
     Start(kStart, {}, kMinutes);
     PressKey(m_editor, VK_INSERT, true);
     EXPECT_EQ(GetClipboardText(), CString(_T("03"))) << "ctrl+insert copies the part as shown";
+    // Without a selected part there is nothing to copy: what the user copied before stays.
+    m_editor.SelectItem(nullptr);
+    ASSERT_TRUE(SetClipboardText(_T("kept")));
+    PressKey(m_editor, 'C', true);
+    EXPECT_EQ(GetClipboardText(), CString(_T("kept")));
 }
 
 TEST_F(DurationWnd, HoldingASpinButtonStepsAtOnceThenAfterTheDelayThenAtThePeriod)
