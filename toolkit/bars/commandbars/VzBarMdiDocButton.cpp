@@ -51,8 +51,24 @@ HWND CVzBarMdiDocButton::GetMdiActiveWnd() const
 {
     if (m_hWndMdiChild && ::IsWindow(m_hWndMdiChild))
         return m_hWndMdiChild;
-    const CVzMenuControlBar* pBar = MenuBarOf(*this);
-    return pBar ? pBar->GetActiveMdiChild(nullptr) : nullptr;
+    if (!m_pBar)
+        return nullptr;
+    // The MDI frame's own client; in another frame the one the menu bar found.
+    const CFrameWnd* pFrame = m_pBar->GetDockingFrame();
+    const auto* pMdiFrame = pFrame ? DYNAMIC_DOWNCAST(CMDIFrameWnd, const_cast<CFrameWnd*>(pFrame)) : nullptr;
+    const CVzMenuControlBar* pMenuBar = MenuBarOf(*this);
+    const HWND hWndClient =
+        pMdiFrame ? pMdiFrame->m_hWndMDIClient : pMenuBar ? pMenuBar->GetMdiClientHandle() : nullptr;
+    const HWND hWndChild =
+        hWndClient ? reinterpret_cast<HWND>(::SendMessage(hWndClient, WM_MDIGETACTIVE, 0, 0)) : nullptr;
+    if (!hWndChild)
+        return nullptr;
+    const bool bVisible = (::GetWindowLong(hWndChild, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (!pMdiFrame)
+        return bVisible ? hWndChild : nullptr;
+    // A child still being created hidden is active only for the MDI client.
+    const auto* pChild = DYNAMIC_DOWNCAST(CMDIChildWnd, CWnd::FromHandlePermanent(hWndChild));
+    return pChild && pChild->m_bPseudoInactive && !bVisible ? nullptr : hWndChild;
 }
 
 HWND CVzBarMdiDocButton::SetMdiActiveWnd(HWND hWnd)

@@ -226,6 +226,22 @@ TEST_F(MdiMenuBarTest, TheMaximizeCaptionButtonRestoresTheChild)
     Settle();
 }
 
+// A document button on a bar other than the menu bar stands for the MDI frame's active child too.
+TEST_F(MdiMenuBarTest, ADocumentButtonOnAnotherBarStandsForTheFramesActiveChild)
+{
+    constexpr UINT kToolBarId = AFX_IDW_TOOLBAR, kDocCmd = 0xE140;
+    auto* pTools = new CVzToolControlBar; // deleted with its window
+    ASSERT_TRUE(pTools->CreateBar(nullptr, m_pFrame, kToolBarId, kAppBarStyle));
+    auto* pDoc = new CVzBarMdiDocButton(pTools, kDocCmd);
+    ASSERT_TRUE(pTools->InsertButtonObject(0, pDoc, false));
+    EXPECT_EQ(pDoc->GetMdiActiveWnd(), nullptr) << "no child yet";
+    CMDIChildWnd* pChild = CreateChild(WS_OVERLAPPEDWINDOW);
+    EXPECT_EQ(pDoc->GetMdiActiveWnd(), pChild->m_hWnd);
+    EXPECT_EQ(pDoc->GetCmdTargetWnd(), pChild);
+    ::SendMessage(::GetParent(pChild->m_hWnd), WM_MDIDESTROY, WPARAM(pChild->m_hWnd), 0);
+    Settle();
+}
+
 // In the content-expand menu the document button is the child's system menu under "Active document",
 // the right button the child's caption commands; every item serves the child.
 TEST_F(MdiMenuBarTest, MdiButtonsPutTheChildsCommandsIntoAMenu)
