@@ -1124,6 +1124,86 @@ TEST_F(RibbonBar, ArrowsChooseTheTabsTheyReachButLeftFromTheFileButtonOnlyHighli
     press(VK_ESCAPE);
 }
 
+TEST_F(RibbonBar, EnterOnAMinimisedRibbonsHighlightedTabDropsItsPageDownWithTheHighlightInIt)
+{
+    Open();
+    const auto press = [](WORD nKey) { WindowTest::SendKeys({{nKey, true}, {nKey, false}}); };
+    const auto highlighted = [&] { return Bar().GetButton(Bar().GetKeyboardSelection()); };
+    Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
+    Relayout();
+    WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}});
+    for (int nStep = 0; nStep < Bar().GetButtonCount() && highlighted() != Bar().GetTabButton(0); ++nStep)
+        press(VK_TAB);
+    ASSERT_EQ(highlighted(), Bar().GetTabButton(0)) << "Tab never reached the selected tab";
+    press(VK_RETURN);
+    auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
+    ASSERT_NE(pPopup, nullptr) << "Enter on the highlighted tab did not drop its page down";
+    EXPECT_FALSE(Bar().IsExpanded());
+    CVzRibbonPage& page = pPopup->GetPage();
+    EXPECT_TRUE(page.IsKeyboardMode());
+    CVzBarButton* pHighlighted = page.GetButton(page.GetKeyboardSelection());
+    ASSERT_NE(pHighlighted, nullptr) << "the dropped-down page has no keyboard highlight";
+    EXPECT_TRUE(pHighlighted->IsNavigable());
+    CloseMenus();
+}
+
+// Records, per tab rectangle, whether the theme was asked to paint the tab chosen.
+class CTabRecordingTheme : public CVzPaintManagerOffice2007_R2_LunaBlue
+{
+public:
+    int PaintRibbonTabItem(CDC& dc, const RECT& rcTabRow, bool bSelected, const RECT& rcTab, CFont* pFont,
+                           const CString& strText, CVzCmdIcon* pIcon, CVzBarButton* pTab, LPARAM lParam,
+                           COLORREF clrText, COLORREF clrBack, COLORREF clrLight, COLORREF clrDark,
+                           COLORREF clrDarkest) override
+    {
+        m_painted.emplace_back(CRect(rcTab), bSelected);
+        return CVzPaintManagerOffice2007_R2_LunaBlue::PaintRibbonTabItem(
+            dc, rcTabRow, bSelected, rcTab, pFont, strText, pIcon, pTab, lParam, clrText, clrBack, clrLight,
+            clrDark, clrDarkest);
+    }
+    std::vector<std::pair<CRect, bool>> m_painted;
+};
+
+TEST_F(RibbonBar, AMinimisedRibbonShowsItsTabChosenWhileTheTabIsHotOrItsPageIsDroppedDown)
+{
+    auto* pTheme = new CTabRecordingTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    Open();
+    Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
+    Relayout();
+    // Whether the tab paints chosen, painted alone into a bitmap of the bar's size.
+    const auto paintedChosen = [&](CVzRibbonButtonTabPage* pTab) {
+        CRect rcClient;
+        Bar().GetClientRect(&rcClient);
+        CClientDC dcBar(&Bar());
+        CDC dc;
+        dc.CreateCompatibleDC(&dcBar);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&dcBar, rcClient.Width(), rcClient.Height());
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        pTheme->m_painted.clear();
+        pTab->PaintButton(dc, false, false);
+        dc.SelectObject(pOld);
+        const bool bPainted = pTheme->m_painted.size() == 1 && pTheme->m_painted[0].first == pTab->GetRect();
+        EXPECT_TRUE(bPainted) << "the tab was not painted at its rectangle";
+        return bPainted && pTheme->m_painted[0].second;
+    };
+    WindowTest::SendMouse(CPoint(kFrameRect.right + 40, kFrameRect.bottom + 40));
+    WindowTest::PumpUntilIdle();
+    EXPECT_FALSE(paintedChosen(Bar().GetTabButton(0))) << "minimised, with the pointer away";
+    Click(Bar().GetTabButton(1));
+    ASSERT_NE(DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu()), nullptr);
+    ASSERT_EQ(Bar().GetSelectedTabIndex(), 1);
+    // The pointer leaves the tab: the dropped-down page alone keeps it chosen.
+    WindowTest::SendMouse(CPoint(kFrameRect.right + 40, kFrameRect.bottom + 40));
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(paintedChosen(Bar().GetTabButton(1))) << "its page dropped down";
+    EXPECT_FALSE(paintedChosen(Bar().GetTabButton(0))) << "another tab while a page is dropped down";
+    WritePicture("minimized_tab_chosen_while_dropped_down");
+    CloseMenus();
+    EXPECT_FALSE(paintedChosen(Bar().GetTabButton(1))) << "the page closed again";
+}
+
 TEST_F(RibbonBar, AltOnAMinimisedRibbonHighlightsTheFileButtonAndTheExpandButtonDropsItsMenu)
 {
     Open();

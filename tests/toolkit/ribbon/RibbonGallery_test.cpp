@@ -330,6 +330,30 @@ TEST_F(RibbonGallery, HoverIsTrackedAndReportedToThePage)
     EXPECT_FALSE(pFirst->GetFlags() & Item::kHovered);
 }
 
+TEST_F(RibbonGallery, HoverIsTrackedWhileAnotherWindowIsActive)
+{
+    Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
+    CVzRibbonGalleryWnd& wnd = Gallery()->GetInplaceGalleryWnd();
+    Item* pFirst = wnd.GetRootItem()->GetFirstChild()->GetFirstChild();
+    ASSERT_TRUE(pFirst);
+    CRect rcItem;
+    ASSERT_TRUE(wnd.GetItemRect(rcItem, pFirst));
+    // Another top-level window below the page's holds the activation.
+    const HWND hWndOther = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 20, kParentHeight + 60, 80,
+                                             40, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(hWndOther);
+    const bool bActivated = WindowTest::Activate(hWndOther);
+    WindowTest::SendMouse(ScreenPoint(m_page, CPoint(5, 5)));
+    WindowTest::SendMouse(ScreenPoint(wnd, rcItem.CenterPoint()));
+    const bool bHovered = (pFirst->GetFlags() & Item::kHovered) != 0;
+    WindowTest::SendMouse(ScreenPoint(m_page, CPoint(5, 5)));
+    wnd.SendMessage(WM_TIMER, 101);
+    ::DestroyWindow(hWndOther);
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(bActivated) << "the other window did not take the activation";
+    EXPECT_TRUE(bHovered) << "the gallery followed the pointer only in the active window";
+}
+
 TEST_F(RibbonGallery, PicturesInPlaceInTheSkinnedThemes)
 {
     for (const auto& [pszName, pTheme] :

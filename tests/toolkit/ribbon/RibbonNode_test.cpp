@@ -1,6 +1,6 @@
 // Ribbon nodes: the icon a menu shows, the rule list's sizes per level (a wrapping rule keeps its size),
 // the level's effect on the current size, the kinds' fixed rules and the selected tab page, and the
-// archive form: its bytes, the stored current size kept on loading, and every kind restored as itself.
+// archive form: its bytes, the current size a load leaves, and every kind restored as itself.
 #include "framework/include/afxpriv.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
@@ -249,15 +249,20 @@ TEST(RibbonNode, ArchiveBytesOfTheRibbonPart)
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), bytes.begin() + ptrdiff_t(base.size())));
 }
 
-TEST(RibbonNode, LoadingKeepsTheStoredCurrentSize)
+TEST(RibbonNode, LoadingGivesTheCurrentSizeTheMaximumUntilTheLevelIsAppliedAgain)
 {
     Node node(42, 42, nullptr, 0, L"Paste");
     node.SetLayoutLevel(8);
     ASSERT_EQ(node.GetVisualSize(0), 1);
     const auto pLoaded = Load<Node>(Store(node));
-    EXPECT_EQ(pLoaded->GetVisualSize(0), 1);
+    // The stored level meets no rules yet, so the current size becomes the maximum.
+    EXPECT_EQ(pLoaded->GetVisualSize(0), 2);
+    EXPECT_EQ(pLoaded->GetVisualSize(1), 2);
     EXPECT_EQ(pLoaded->GetLayoutLevel(), 8);
     EXPECT_EQ(pLoaded->GetRuleList().GetSize(), 3);
+    // The page's next layout at that level gives it the rule's size again.
+    EXPECT_TRUE(pLoaded->SetLayoutLevel(8));
+    EXPECT_EQ(pLoaded->GetVisualSize(0), 1);
 }
 
 TEST(RibbonNode, TreesRestoreEveryKindAsItself)

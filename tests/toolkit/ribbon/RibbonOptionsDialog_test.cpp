@@ -370,12 +370,49 @@ TEST_F(RibbonOptions, AThemeThatPaintsOptionPagesFillsThemWithItsBackgroundColou
     EXPECT_EQ(Corner(), clrTheme);
 }
 
+TEST_F(RibbonOptions, TheControlsTakeThePagesColoursOnlyWhereTheThemeLeavesOptionPagesToThePage)
+{
+    Open();
+    const struct
+    {
+        const char* name;
+        CVzPaintManager* pTheme;
+        bool bPageColours;
+    } rows[] = {{"a theme that leaves pages to the page", new CVzPaintManagerOffice2007_R2_LunaBlue, true},
+                {"a theme that paints option pages", new CThemedOptionsPages, false}};
+    for (const auto& row : rows) {
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(row.pTheme)) << row.name;
+        ASSERT_TRUE(OpenDialog()) << row.name;
+        CVzRibbonOptionsPageCustomizeQATB& page = QatbPage();
+        const COLORREF clrBack = row.bPageColours ? page.m_clrPageBackground : COLORREF(-1);
+        const COLORREF clrText = row.bPageColours ? page.m_clrHeaderText : COLORREF(-1);
+        for (const CVzLabel* pLabel : {static_cast<const CVzLabel*>(&page.m_wndSourceLabel),
+                                       static_cast<const CVzLabel*>(&page.m_wndTargetLabel),
+                                       static_cast<const CVzLabel*>(&page.m_wndKeysLabel)}) {
+            EXPECT_EQ(pLabel->GetBackgroundColor(), clrBack) << row.name << ": label " << pLabel->GetDlgCtrlID();
+            EXPECT_EQ(pLabel->GetTextColor(true), clrText) << row.name << ": label " << pLabel->GetDlgCtrlID();
+        }
+        for (const CVzButton* pButton :
+             {static_cast<const CVzButton*>(&page.m_wndBelow), static_cast<const CVzButton*>(&page.m_wndAdd),
+              static_cast<const CVzButton*>(&page.m_wndRemove), static_cast<const CVzButton*>(&page.m_wndReset),
+              static_cast<const CVzButton*>(&page.m_wndModify), static_cast<const CVzButton*>(&page.m_wndKeyboard)})
+            EXPECT_EQ(pButton->GetBackgroundColor(), clrBack) << row.name << ": button " << pButton->GetDlgCtrlID();
+        for (const COLORREF clr : {page.m_wndBelow.GetTextColorNormal(), page.m_wndBelow.GetTextColorDisabled(),
+                                   page.m_wndBelow.GetTextColorHover(), page.m_wndBelow.GetTextColorPressed()})
+            EXPECT_EQ(clr, clrText) << row.name << ": the check box's text";
+        CloseDialog();
+    }
+}
+
 TEST_F(RibbonOptions, APagesButtonShowsThePageRoundItWhereTheThemeLeavesOptionPagesToThePage)
 {
     Open();
     ASSERT_TRUE(OpenDialog());
     CVzRibbonOptionsPageCustomizeQATB& page = QatbPage();
     CVzButton& button = page.m_wndReset;
+    // Without the page's colour the page gave it at the start, the button's own request for a transparent
+    // background is what shows.
+    button.SetBackgroundColor(COLORREF(-1));
     // The button as the screen shows it over a page of the colour given (set after the buttons were made).
     const auto Print = [&](COLORREF clrPage) {
         page.m_clrPageBackground = clrPage;

@@ -374,10 +374,16 @@ int CVzRibbonButtonTabPage::GetTabSeparatorAlpha() const
     return pPage ? pPage->GetTabSeparatorAlpha() : 0;
 }
 
-void CVzRibbonButtonTabPage::OnClick(CPoint, bool bDown)
+void CVzRibbonButtonTabPage::OnClick(CPoint point, bool bDown)
 {
-    if (!bDown)
+    if (!bDown) {
+        // Pressed by keyboard (no point) on a minimised ribbon, the tab drops its page down with the
+        // keyboard highlight in it.
+        auto* pRibbon = DYNAMIC_DOWNCAST(CVzRibbonBar, GetPage());
+        if (pRibbon && pRibbon->IsTabPopupMode() && point == kKeyboardPoint)
+            pRibbon->ShowTabPagePopup(this, true);
         return;
+    }
     DeliverCommand();
     if (CVzRibbonPage* pPage = GetPage())
         pPage->OnTabClicked(this);
@@ -440,7 +446,15 @@ void CVzRibbonButtonTabPage::PaintButton(CDC& dc, bool, bool)
     rcTabArea.top += pPage->GetCaptionHeight(nullptr);
     rcTabArea.bottom = rcTabArea.top + pPage->GetTabRowHeight();
     pPage->AdjustTabRowRect(rcTabArea);
-    const bool bSelected = IsSelectedTab() && pPage->IsExpanded();
+    bool bSelected = IsSelectedTab();
+    if (bSelected && !pPage->IsExpanded()) {
+        // A minimised ribbon shows its tab chosen only while the tab is hot or its page is dropped down.
+        const auto* pRibbon = DYNAMIC_DOWNCAST(CVzRibbonBar, pPage);
+        const HWND hWndPopup = pPage->GetTabPagePopupWnd();
+        bSelected = pRibbon && pRibbon->IsTabPopupMode() &&
+                    (pPage->GetHotButton() == pPage->FindButtonIndex(this) ||
+                     (hWndPopup && ::IsWindow(hWndPopup) && ::IsWindowVisible(hWndPopup)));
+    }
     // A tab shows its text alone: its width is measured for the text.
     pPM->PaintRibbonTabItem(dc, rcTabArea, bSelected, m_rc, pPage->GetButtonFont(true), GetText(), nullptr, this);
 }

@@ -108,6 +108,10 @@ public:
     CString GetText() const override;
     CSize CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz) override;
     void PaintButton(CDC& dc, bool bParents, bool bChildren) override;
+    // The point of a press by keyboard, which has none.
+    static constexpr POINT kKeyboardPoint = {-1, -1};
+
+    // A press chooses the tab; a release by keyboard on a minimised ribbon drops its page down.
     void OnClick(CPoint point, bool bDown) override;
     // A double click minimises an expanded ribbon; in tab pop-up mode it toggles the ribbon.
     bool OnDblClick(CPoint point) override;

@@ -61,6 +61,8 @@ public:
     bool ScrollByDelta(int dx, int dy, bool bDoScroll) override;
     void UpdateScrollBars() override;
     void FocusToolBox() override;
+    // A gallery answers the pointer like the ribbon around it, also while another window is active.
+    bool IsHoverTrackingAllowed() const override { return true; }
     bool IsGroupExpanded(const TOOLBOX_ITEM_DATA*) const override { return true; }
     bool ExpandGroup(TOOLBOX_ITEM_DATA* pGroup, int nAction, bool bUpdateNow, bool bEnsureVisible) override;
     HFONT GetItemFont(const TOOLBOX_ITEM_DATA* pItem) const override;

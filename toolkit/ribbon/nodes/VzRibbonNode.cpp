@@ -145,6 +145,8 @@ void CVzRibbonNode::Serialize(CArchive& ar)
         ar >> dwSizes[0] >> dwSizes[1] >> dwSizes[2] >> dwLevel >> dwCollapse >> m_dwRibbonFlags >> dwCount;
         for (int nIndex = -1; nIndex <= 1; ++nIndex)
             SetVisualSize(int(dwSizes[nIndex + 1]), nIndex);
+        // The level applies before the rules arrive: with none every level gives the maximum size, which
+        // the current size takes until the page lays the node out again.
         SetLayoutLevel(int(dwLevel));
         m_nCollapseLevel = int(dwCollapse);
         for (DWORD i = 0; i < dwCount; ++i) {
@@ -152,9 +154,6 @@ void CVzRibbonNode::Serialize(CArchive& ar)
             ar >> dwRule;
             m_arrRules.Add(dwRule);
         }
-        // Applying the level with no rules yet forced the current size to the maximum; the stored
-        // current size is what the node had.
-        SetVisualSize(int(dwSizes[1]), 0);
     }
     m_iconLarge.Serialize(ar);
     m_iconSmall.Serialize(ar);

@@ -6,6 +6,8 @@
 #include "toolkit/bars/customize/VzCustomizePageKeyboard.h"
 #include "toolkit/controls/msgbox/VzShowMsgBox.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/ribbon/bar/VzRibbonBar.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
@@ -150,17 +152,24 @@ BOOL CVzRibbonOptionsPageCustomizeQATB::OnInitDialog()
                    {IDC_VZ_RIBBON_QATB_KEYS_LABEL, {0, 100}, {-1, -1}}, {IDC_VZ_RIBBON_QATB_KEYBOARD, {0, 100}, {-1, -1}}};
     for (const auto& anchor : anchors)
         AnchorControlById(anchor.nId, anchor.ptLeftTop, anchor.ptRightBottom);
-    // Every toolkit theme leaves option pages to the page: the controls take its colours.
-    for (CVzLabel* pLabel : {static_cast<CVzLabel*>(&m_wndSourceLabel), static_cast<CVzLabel*>(&m_wndTargetLabel),
-                             &m_wndKeysLabel}) {
-        pLabel->SetBackgroundColor(m_clrPageBackground);
-        pLabel->SetTextColor(true, m_clrHeaderText);
+    // On a page the theme leaves to itself the controls take the page's colours; a theme that paints
+    // option pages gives them its own.
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    if (!pTheme || !pTheme->IsRibbonOptionsPageThemed()) {
+        for (CVzLabel* pLabel : {static_cast<CVzLabel*>(&m_wndSourceLabel),
+                                 static_cast<CVzLabel*>(&m_wndTargetLabel), &m_wndKeysLabel}) {
+            pLabel->SetBackgroundColor(m_clrPageBackground);
+            pLabel->SetTextColor(true, m_clrHeaderText);
+        }
+        for (CVzButton* pButton : {static_cast<CVzButton*>(&m_wndBelow), static_cast<CVzButton*>(&m_wndAdd),
+                                   static_cast<CVzButton*>(&m_wndRemove), static_cast<CVzButton*>(&m_wndReset),
+                                   static_cast<CVzButton*>(&m_wndModify), static_cast<CVzButton*>(&m_wndKeyboard)})
+            pButton->SetBackgroundColor(m_clrPageBackground);
+        m_wndBelow.SetTextColorNormal(m_clrHeaderText);
+        m_wndBelow.SetTextColorDisabled(m_clrHeaderText);
+        m_wndBelow.SetTextColorHover(m_clrHeaderText);
+        m_wndBelow.SetTextColorPressed(m_clrHeaderText);
     }
-    m_wndBelow.SetBackgroundColor(m_clrPageBackground);
-    m_wndBelow.SetTextColorNormal(m_clrHeaderText);
-    m_wndBelow.SetTextColorDisabled(m_clrHeaderText);
-    m_wndBelow.SetTextColorHover(m_clrHeaderText);
-    m_wndBelow.SetTextColorPressed(m_clrHeaderText);
     m_wndTargetLabel.ShowWindow(SW_HIDE);
     m_wndTarget.ShowWindow(SW_HIDE);
     m_wndModify.EnableWindow(FALSE);

@@ -222,6 +222,7 @@ public:
     CVzRibbonPopupMenuWnd* GetGroupPopup() const { return m_pGroupPopup.get(); }
     // The minimised ribbon's dropped-down tab page, which closes when the ribbon expands.
     void SetTabPagePopupWnd(HWND hWnd) { m_hWndTabPagePopup = hWnd; }
+    HWND GetTabPagePopupWnd() const { return m_hWndTabPagePopup; }
 
     // ---- Galleries (VzRibbonPageGallery.cpp): what an application overrides to fill its galleries and
     // follow their items; a pop-up page forwards them to the page that owns its pop-up ----
