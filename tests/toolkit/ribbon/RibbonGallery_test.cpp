@@ -9,6 +9,7 @@
 #include "tests/toolkit/ribbon/RibbonPageHost.h"
 #include "toolkit/bars/commandbars/VzCustomizeCmdKeyTip.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/paint/VzAnimationParameters.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
@@ -309,6 +310,18 @@ TEST_F(RibbonGallery, LinePartsStepTheViewToARowAndStopAtTheEnds)
     RunLineTimer(*pBar, Bar::kPartUp);
     EXPECT_EQ(pBar->GetScrollPos(), 0);
     EXPECT_EQ(pBar->GetPartState(Bar::kPartUp), Bar::kStateDisabled);
+
+    // The disabled part takes a press as any part does; its timer finds nothing to move.
+    const CPoint ptUp2 = ptUp + CSize(0, 6);
+    WindowTest::SendMouse(ptUp2);
+    WindowTest::SendMouse(ptUp2, MOUSEEVENTF_LEFTDOWN);
+    EXPECT_EQ(pBar->GetPartState(Bar::kPartUp), Bar::kStatePressed);
+    EXPECT_EQ(::GetCapture(), pBar->GetSafeHwnd());
+    pBar->SendMessage(WM_TIMER, Bar::kFirstTimerId + Bar::kPartUp);
+    WindowTest::SendMouse(ptUp2, MOUSEEVENTF_LEFTUP);
+    RunLineTimer(*pBar, Bar::kPartUp);
+    EXPECT_EQ(pBar->GetScrollPos(), 0);
+    EXPECT_EQ(pBar->GetPartState(Bar::kPartUp), Bar::kStateDisabled);
 }
 
 TEST_F(RibbonGallery, HoverIsTrackedAndReportedToThePage)
@@ -352,6 +365,52 @@ TEST_F(RibbonGallery, HoverIsTrackedWhileAnotherWindowIsActive)
     WindowTest::PumpUntilIdle();
     ASSERT_TRUE(bActivated) << "the other window did not take the activation";
     EXPECT_TRUE(bHovered) << "the gallery followed the pointer only in the active window";
+}
+
+// A theme that paints gallery items itself, in one colour, and fades every change of look.
+class CItemPaintingFadeTheme : public CVzPaintManagerOffice2007_R2_LunaBlue
+{
+public:
+    static constexpr COLORREF kItemColour = RGB(0x10, 0x80, 0x20);
+    bool PaintRibbonGalleryItem(CDC& dc, const RECT& rect, const PAINTRIBBONGALLERYITEMDATA&) override
+    {
+        dc.FillSolidRect(&rect, kItemColour);
+        return true;
+    }
+    CVzAnimationParameters* GetAnimationParameters(int, CObject*, CVzAnimationClient*, LPARAM) override
+    {
+        return CVzAnimationParameters::GetStandardSet(CVzAnimationParameters::kFiveSteps);
+    }
+};
+
+TEST_F(RibbonGallery, AnItemInItsFadeShowsTheFadeWhereTheThemePaintsItems)
+{
+    Build(new CItemPaintingFadeTheme);
+    CVzRibbonGalleryWnd& wnd = Gallery()->GetInplaceGalleryWnd();
+    Item* pFirst = wnd.GetRootItem()->GetFirstChild()->GetFirstChild();
+    ASSERT_TRUE(pFirst);
+    CRect rcItem;
+    ASSERT_TRUE(wnd.GetItemRect(rcItem, pFirst));
+    const COLORREF kBefore = RGB(0xE0, 0x20, 0x20), kAfter = RGB(0x20, 0x20, 0xE0);
+    // The item in the first step of a fade from one look to the other.
+    ASSERT_TRUE(pFirst->GetStateImage(false).CreateFilled(kBefore, rcItem.Size()));
+    ASSERT_TRUE(pFirst->GetStateImage(true).CreateFilled(kAfter, rcItem.Size()));
+    pFirst->SetAnimationRect(&rcItem);
+    pFirst->SetAnimationStep(0);
+    ASSERT_TRUE(pFirst->AnimationHasMoreSteps(pFirst->GetAnimationType()));
+    wnd.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    WindowTest::WaitForQuietDisplay();
+    WindowTest::CCapture capture;
+    const bool bCaptured = WindowTest::CaptureScreen(wnd.m_hWnd, capture) != FALSE;
+    pFirst->EmptyStateImages();
+    wnd.Invalidate();
+    ASSERT_TRUE(bCaptured);
+    const CPoint ptCentre = rcItem.CenterPoint();
+    ASSERT_TRUE(ptCentre.x < capture.nWidth && ptCentre.y < capture.nHeight);
+    const DWORD dwCentre = capture.pixels[size_t(ptCentre.y) * size_t(capture.nWidth) + size_t(ptCentre.x)];
+    const BYTE nRed = BYTE(dwCentre >> 16), nGreen = BYTE(dwCentre >> 8), nBlue = BYTE(dwCentre);
+    EXPECT_NE(RGB(nRed, nGreen, nBlue), CItemPaintingFadeTheme::kItemColour) << "the theme painted over the fade";
+    EXPECT_GT(nRed, nBlue) << "the first step shows mostly the look before";
 }
 
 TEST_F(RibbonGallery, PicturesInPlaceInTheSkinnedThemes)

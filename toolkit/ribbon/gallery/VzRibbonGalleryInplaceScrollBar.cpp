@@ -164,8 +164,9 @@ void CVzRibbonGalleryInplaceScrollBar::KillPartTimers()
 
 void CVzRibbonGalleryInplaceScrollBar::OnLButtonDown(CPoint point)
 {
+    // A disabled part takes the press too: its timer finds nothing to move.
     const int nPart = HitTestPart(point);
-    if (nPart == kPartNone || m_arrPartStates[nPart] == kStateDisabled)
+    if (nPart == kPartNone)
         return;
     CVzRibbonGalleryWnd* pGallery = GetGallery();
     if (pGallery && pGallery->OnScrollBarPartClick(nPart, true))

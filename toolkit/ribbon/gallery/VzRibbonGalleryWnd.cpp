@@ -222,6 +222,9 @@ void CVzRibbonGalleryWnd::PaintBackground(CDC& dc, const CRect& rect)
 
 void CVzRibbonGalleryWnd::PaintItem(TOOLBOX_ITEM_DATA* pItem, const CRect& rect, CDC& dc)
 {
+    // A fade between the item's looks is all there is to paint meanwhile, also where the theme paints it.
+    if (dc.RectVisible(rect) && pItem->PaintAnimationFrame(dc))
+        return;
     CVzPaintManager* pTheme = GetBridgePaintManager();
     CVzPaintManager::PAINTRIBBONGALLERYITEMDATA data = MakeItemData(*this, *pItem);
     data.m_hFont = GetItemFont(pItem);
