@@ -508,16 +508,16 @@ INT_PTR CVzCustomizeCmdTreeNode::FindNodeByIdBackward(UINT nCmdId, INT_PTR nStar
     return -1;
 }
 
-CVzCustomizeCmdTreeNode* CVzCustomizeCmdTreeNode::FindNodeByIdDeep(UINT nCmdId, bool bEffective,
+CVzCustomizeCmdTreeNode* CVzCustomizeCmdTreeNode::FindNodeByIdDeep(UINT nCmdId, INT_PTR nStart, bool bEffective,
                                                                    bool bRecursive) const
 {
-    const INT_PTR nIndex = FindNodeById(nCmdId, -1, bEffective);
+    const INT_PTR nIndex = FindNodeById(nCmdId, nStart, bEffective);
     if (nIndex >= 0)
         return m_arrChildren[nIndex];
     if (!bRecursive)
         return nullptr;
     for (INT_PTR i = 0; i < GetNodeCount(); ++i)
-        if (CVzCustomizeCmdTreeNode* pFound = m_arrChildren[i]->FindNodeByIdDeep(nCmdId, bEffective, true))
+        if (CVzCustomizeCmdTreeNode* pFound = m_arrChildren[i]->FindNodeByIdDeep(nCmdId, -1, bEffective, true))
             return pFound;
     return nullptr;
 }

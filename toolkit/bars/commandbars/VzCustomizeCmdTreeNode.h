@@ -154,8 +154,9 @@ public:
     virtual INT_PTR FindNodeByTextBackward(LPCTSTR lpszText, int nKind, INT_PTR nStart = -1) const;
     virtual INT_PTR FindNodeById(UINT nCmdId, INT_PTR nStart = -1, bool bEffective = false) const;
     virtual INT_PTR FindNodeByIdBackward(UINT nCmdId, INT_PTR nStart = -1, bool bEffective = false) const;
-    // The node with the id among the children, then depth first below them.
-    CVzCustomizeCmdTreeNode* FindNodeByIdDeep(UINT nCmdId, bool bEffective = false, bool bRecursive = true) const;
+    // The node with the id among the children after the start, then depth first below them.
+    CVzCustomizeCmdTreeNode* FindNodeByIdDeep(UINT nCmdId, INT_PTR nStart = -1, bool bEffective = false,
+                                              bool bRecursive = true) const;
     virtual bool IsAncestorOf(const CVzCustomizeCmdTreeNode* pNode) const;
     virtual bool HasDropDown() const;
     // Replaces the children by the menu's items (the sub-menu at position 0 with bFirstSubMenu): pop-up

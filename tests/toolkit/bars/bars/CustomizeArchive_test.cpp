@@ -247,6 +247,14 @@ TEST(CustomizeCmdTreeNode, TextsIconsAndSearches)
     EXPECT_EQ(root.FindNodeByText(L"name", NODE::kFindName), 0);
     EXPECT_EQ(root.FindNodeById(12, -1, true), 2);
     EXPECT_EQ(root.FindNodeByIdBackward(10), 2);
+    // The deep search looks at the children after the start, then depth first below every child.
+    NODE* pDeep = new NODE(10, 10);
+    root.GetNodeAt(1)->AppendNode(pDeep);
+    EXPECT_EQ(root.FindNodeByIdDeep(10), root.GetNodeAt(0));
+    EXPECT_EQ(root.FindNodeByIdDeep(10, 0), root.GetNodeAt(2));
+    EXPECT_EQ(root.FindNodeByIdDeep(10, 2), pDeep);
+    EXPECT_EQ(root.FindNodeByIdDeep(10, 2, false, false), nullptr);
+    root.GetNodeAt(1)->RemoveNodes(0, -1);
     EXPECT_EQ(root.GetNodeAt(1)->GetToolbarText(nullptr), CString(L"Only menu"));
     EXPECT_EQ(root.GetNodeAt(0)->GetMenuText(nullptr), CString(L"Menu"));
     EXPECT_TRUE(root.IsAncestorOf(root.GetNodeAt(1)));
