@@ -160,6 +160,33 @@ TEST_F(ColorUndoTest, AnIconTheSiteFillsIsTheOneShown)
     m_pBar->m_pTestSite = nullptr;
 }
 
+// A site that names the colour pop-up's default entry and gives the lists their margins.
+class CTextAndMarginSite : public CVzCustomizeSite
+{
+public:
+    using CVzCustomizeSite::QueryColorDefaultText;
+    bool QueryColorDefaultText(CVzBarButton*, CVzCustomizeCmdTreeNode*, CString& strText) override
+    {
+        strText = _T("Automatic");
+        return true;
+    }
+    void QueryFieldSizeA(SIZE& size, CVzBarButton*, CVzCustomizeCmdTreeNode*) override { size = {5, 3}; }
+};
+
+// The bar's customize site is asked for the texts and the list's margins of buttons without a command
+// node as well.
+TEST_F(ColorUndoTest, TheBarsSiteAnswersForButtonsWithoutANode)
+{
+    ASSERT_EQ(m_pColor->GetCmdNode(), nullptr);
+    ASSERT_EQ(m_pUndo->GetCmdNode(), nullptr);
+    EXPECT_EQ(m_pUndo->GetListBoxItemMargins(), CSize(2, 1)) << "without a site";
+    CTextAndMarginSite site;
+    m_pBar->m_pTestSite = &site;
+    EXPECT_EQ(m_pColor->GetDefaultColorText(), CString(_T("Automatic")));
+    EXPECT_EQ(m_pUndo->GetListBoxItemMargins(), CSize(5, 3));
+    m_pBar->m_pTestSite = nullptr;
+}
+
 TEST_F(ColorUndoTest, ColourPopUpDropsDownAndItsChoiceReachesTheTarget)
 {
     ShowHost();

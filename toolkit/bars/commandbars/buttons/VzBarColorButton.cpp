@@ -33,9 +33,14 @@ CVzBarColorButton::CVzBarColorButton(CVzToolControlBar* pBar, UINT nCmdId, DWORD
     RefreshIcon();
 }
 
+CVzCustomizeSite* CVzBarColorButton::GetBarSite() const
+{
+    return m_pBar && m_pBar->m_hWnd ? m_pBar->GetBarCustomizeSite() : nullptr;
+}
+
 CVzCustomizeSite* CVzBarColorButton::GetNodeSite() const
 {
-    return m_pCmdNode && m_pBar && m_pBar->m_hWnd ? m_pBar->GetBarCustomizeSite() : nullptr;
+    return m_pCmdNode ? GetBarSite() : nullptr;
 }
 
 COLORREF CVzBarColorButton::GetColor(bool bSelected) const
@@ -48,21 +53,21 @@ COLORREF CVzBarColorButton::GetColor(bool bSelected) const
 
 CString CVzBarColorButton::GetDefaultColorText() const
 {
-    if (CVzCustomizeSite* pSite = GetNodeSite())
+    if (CVzCustomizeSite* pSite = GetBarSite())
         pSite->QueryColorDefaultText(const_cast<CVzBarColorButton*>(this), m_pCmdNode, m_sDefaultColorText);
     return m_sDefaultColorText;
 }
 
 CString CVzBarColorButton::GetCustomColorText() const
 {
-    if (CVzCustomizeSite* pSite = GetNodeSite())
+    if (CVzCustomizeSite* pSite = GetBarSite())
         pSite->QueryColorCustomText(const_cast<CVzBarColorButton*>(this), m_pCmdNode, m_sCustomColorText);
     return m_sCustomColorText;
 }
 
 void CVzBarColorButton::SetColor(COLORREF clr, bool bSelected)
 {
-    if (CVzCustomizeSite* pSite = GetNodeSite())
+    if (CVzCustomizeSite* pSite = GetBarSite())
         pSite->OnColorButtonSetColor(this, m_pCmdNode, clr, bSelected);
     COLORREF& clrMember = bSelected ? m_clrSelected : m_clrDefault;
     if (clrMember == clr)

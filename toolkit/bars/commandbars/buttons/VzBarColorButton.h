@@ -61,7 +61,9 @@ public:
 
 protected:
     void FillColorMenu(CVzPopupColorMenuWnd& popup) const;
-    // The customize site of the button's live bar when the button has a node, else none.
+    // The customize site of the button's live bar, else none.
+    CVzCustomizeSite* GetBarSite() const;
+    // The same, only when the button has a node: the colours, the icon and the command are the node's.
     CVzCustomizeSite* GetNodeSite() const;
     // Kinds 3 and 4: the toolkit's glyph with the colour bar under it.
     static bool LoadGlyphWithColorBar(CVzCmdIcon& icon, UINT nResourceId, COLORREF clr);

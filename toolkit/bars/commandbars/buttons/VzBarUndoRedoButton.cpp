@@ -64,11 +64,11 @@ bool OnCaption(CString& strText, CVzPopupUndoRedoMenuWnd& popup, LPVOID pCookie)
     return ButtonOf(pCookie).OnQueryCaptionText(popup, strText);
 }
 
-// The customize site of the button's live bar when the button has a node, else none.
-CVzCustomizeSite* NodeSite(const CVzBarButton& button)
+// The customize site of the button's live bar, else none; the button's node, when it has one, goes along.
+CVzCustomizeSite* BarSite(const CVzBarButton& button)
 {
     const CVzToolControlBar* pBar = button.GetBar();
-    return button.GetCmdNode() && pBar && pBar->m_hWnd ? pBar->GetBarCustomizeSite() : nullptr;
+    return pBar && pBar->m_hWnd ? pBar->GetBarCustomizeSite() : nullptr;
 }
 
 HFONT NormalFont()
@@ -107,7 +107,7 @@ CVzPopupUndoRedoMenuWnd* CVzBarUndoRedoButton::CreateUndoRedoMenu()
         return nullptr;
     }
     DWORD dwListStyle = m_dwListStyle;
-    if (CVzCustomizeSite* pSite = NodeSite(*this))
+    if (CVzCustomizeSite* pSite = BarSite(*this))
         pSite->QueryPopupListBoxStyle(this, m_pCmdNode, dwListStyle);
     pPopup->SetNotifyParamAndStyle(GetNotifyValue(), dwListStyle);
     pPopup->m_pSelectionHook = OnListEvent;
@@ -130,7 +130,7 @@ CVzPopupUndoRedoMenuWnd* CVzBarUndoRedoButton::CreateUndoRedoMenu()
 
 bool CVzBarUndoRedoButton::OnListBoxInit(CVzPopupInplaceListBox& list)
 {
-    if (CVzCustomizeSite* pSite = NodeSite(*this))
+    if (CVzCustomizeSite* pSite = BarSite(*this))
         if (pSite->OnPopupListBoxInitContent(this, m_pCmdNode, list))
             return true;
     if (!HasStrings(list))
@@ -145,31 +145,31 @@ bool CVzBarUndoRedoButton::OnListBoxInit(CVzPopupInplaceListBox& list)
 
 bool CVzBarUndoRedoButton::OnListBoxSelChange(CVzPopupInplaceListBox& list)
 {
-    CVzCustomizeSite* pSite = NodeSite(*this);
+    CVzCustomizeSite* pSite = BarSite(*this);
     return pSite && pSite->OnPopupListBoxSelChange(this, m_pCmdNode, list);
 }
 
 bool CVzBarUndoRedoButton::OnListBoxSelEndOK(CVzPopupInplaceListBox& list)
 {
-    CVzCustomizeSite* pSite = NodeSite(*this);
+    CVzCustomizeSite* pSite = BarSite(*this);
     return pSite && pSite->OnPopupListBoxSelEndOK(this, m_pCmdNode, list);
 }
 
 bool CVzBarUndoRedoButton::OnListBoxSelEndCancel(CVzPopupInplaceListBox& list)
 {
-    CVzCustomizeSite* pSite = NodeSite(*this);
+    CVzCustomizeSite* pSite = BarSite(*this);
     return pSite && pSite->OnPopupListBoxSelEndCancel(this, m_pCmdNode, list);
 }
 
 bool CVzBarUndoRedoButton::OnListBoxClose(CVzPopupInplaceListBox& list)
 {
-    CVzCustomizeSite* pSite = NodeSite(*this);
+    CVzCustomizeSite* pSite = BarSite(*this);
     return pSite && pSite->OnPopupListBoxClose(this, m_pCmdNode, list);
 }
 
 bool CVzBarUndoRedoButton::OnQueryCaptionText(CVzPopupUndoRedoMenuWnd& popup, CString& strText)
 {
-    CVzCustomizeSite* pSite = NodeSite(*this);
+    CVzCustomizeSite* pSite = BarSite(*this);
     return pSite && pSite->QueryUndoRedoCaption(this, m_pCmdNode, strText, popup);
 }
 
@@ -178,7 +178,7 @@ bool CVzBarUndoRedoButton::OnQueryCaptionText(CVzPopupUndoRedoMenuWnd& popup, CS
 CSize CVzBarUndoRedoButton::GetListBoxItemMargins() const
 {
     SIZE size = {0, 0};
-    if (CVzCustomizeSite* pSite = NodeSite(*this))
+    if (CVzCustomizeSite* pSite = BarSite(*this))
         pSite->QueryFieldSizeA(size, const_cast<CVzBarUndoRedoButton*>(this), m_pCmdNode);
     return size.cx > 0 && size.cy > 0 ? CSize(size) : CSize(kItemMarginX, kItemMarginY);
 }
@@ -200,12 +200,12 @@ CSize CVzBarUndoRedoButton::GetListBoxSize() const
         CVzPaintManager::stat_CalcTextRect(rc, dc, NormalFont(), lpszText, kMeasureFlags);
         return CSize(rc.right - rc.left, rc.bottom - rc.top);
     };
-    return VzCalcTextListSize(NodeSite(*this), self, request);
+    return VzCalcTextListSize(BarSite(*this), self, request);
 }
 
 bool CVzBarUndoRedoButton::OnListBoxDrawItem(CVzPopupInplaceListBox& list, LPDRAWITEMSTRUCT pDraw)
 {
-    if (CVzCustomizeSite* pSite = NodeSite(*this))
+    if (CVzCustomizeSite* pSite = BarSite(*this))
         if (pSite->OnPopupListBoxItemDraw(this, m_pCmdNode, list, *pDraw))
             return true;
     if (!HasStrings(list))
@@ -246,7 +246,7 @@ bool CVzBarUndoRedoButton::OnListBoxDrawItem(CVzPopupInplaceListBox& list, LPDRA
 
 bool CVzBarUndoRedoButton::OnListBoxMeasureItem(CVzPopupInplaceListBox& list, LPMEASUREITEMSTRUCT pMeasure)
 {
-    if (CVzCustomizeSite* pSite = NodeSite(*this))
+    if (CVzCustomizeSite* pSite = BarSite(*this))
         if (pSite->OnPopupListBoxItemMeasure(this, m_pCmdNode, list, *pMeasure))
             return true;
     if (!HasStrings(list))
