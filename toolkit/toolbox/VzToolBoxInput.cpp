@@ -350,7 +350,8 @@ LRESULT CVzToolBoxWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_CANCELMODE:
     case WM_CAPTURECHANGED:
-        if (message == WM_CANCELMODE || (HWND(lParam) != m_hWnd && (m_pPressed || m_nPressedArrow)))
+        // Another window taking the mouse ends the hover too: no move reaches the toolbox meanwhile.
+        if (message == WM_CANCELMODE || (HWND(lParam) != m_hWnd && IsTracking()))
             CancelTracking();
         break;
     case WM_GETDLGCODE:

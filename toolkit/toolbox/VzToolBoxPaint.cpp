@@ -132,6 +132,9 @@ void CVzToolBoxWnd::PaintItemBackground(TOOLBOX_ITEM_DATA* pItem, const CRect& r
         PaintPushButtonItem(pItem, rect, bGroupActive, dc);
         return;
     }
+    // The accordion shows items of the active group only, and of the one closing during a switch,
+    // whose selection stays filled while it closes.
+    const bool bSelectionShown = bGroupActive || !(m_dwToolBoxStyle & kStyleTreeMode);
     // A flat caption keeps its last row as an underline, filled as the caption is.
     if (bCaption && (m_dwToolBoxStyle & kStyleFlatCaptions)) {
         dc.FillSolidRect(rect.left, rect.top, rect.Width(), std::max(0, rect.Height() - 2), ThemeColor(kColorBackground));
@@ -142,7 +145,7 @@ void CVzToolBoxWnd::PaintItemBackground(TOOLBOX_ITEM_DATA* pItem, const CRect& r
         dc.FillSolidRect(rect, ThemeColor((dwFlags & Item::kDark) ? kColorDarkShadow : kColorShadow));
         return;
     }
-    if (!bCaption && (dwFlags & Item::kSelected) && !(dwFlags & (Item::kHovered | Item::kPressed)) && bGroupActive) {
+    if (!bCaption && (dwFlags & Item::kSelected) && !(dwFlags & (Item::kHovered | Item::kPressed)) && bSelectionShown) {
         CVzPaintManager* pTheme = GetBridgePaintManager();
         if (pTheme && pTheme->brushLightFace.GetSafeHandle())
             dc.FillRect(rect, &pTheme->brushLightFace);
@@ -239,9 +242,14 @@ void CVzToolBoxWnd::PaintItem(TOOLBOX_ITEM_DATA* pItem, const CRect& rectIn, CDC
         if (m_dwToolBoxStyle & kStyleFlatCaptions)
             return;
     } else {
-        if ((dwFlags & Item::kSelected) && (!bTree || bOwnGroupActive))
-            bSunken = true;
-        bRaised = !bSunken && (dwFlags & Item::kHovered);
+        // A tree's selection in a group other than the active one shows only while it is touched.
+        if ((dwFlags & Item::kSelected) && bTree && !bOwnGroupActive) {
+            bSunken = false;
+            bRaised = (dwFlags & (Item::kHovered | Item::kPressed)) != 0;
+        } else {
+            bSunken = bSunken || (dwFlags & Item::kSelected);
+            bRaised = !bSunken && (dwFlags & Item::kHovered);
+        }
         if (m_dwToolBoxStyle & kStylePushButtonItems)
             return;
     }

@@ -203,6 +203,8 @@ void CVzToolBoxWnd::RemoveAllItems(bool bUpdateNow)
 
 bool CVzToolBoxWnd::ActivateItem(TOOLBOX_ITEM_DATA* pItem, bool bAnimate, bool bEnsureVisible)
 {
+    // The editor sits over the node's old place, which the activation moves.
+    DestroyItemEditor(m_hWndEditor);
     if (!pItem || pItem == &m_root)
         return false;
     if (pItem->IsGroup()) {

@@ -194,16 +194,20 @@ public:
     // The vertical scroll bar of tree mode; false when it cannot be made.
     virtual bool CreateScrollBarCtrl();
     // A press gives the toolbox the focus.
-    virtual void FocusToolBox() { SetFocus(); }
+    virtual void FocusToolBox()
+    {
+        if (m_hWnd)
+            SetFocus();
+    }
     virtual CToolTipCtrl* GetToolTipCtrl() { return m_wndToolTip.GetSafeHwnd() ? &m_wndToolTip : nullptr; }
-    CVzContentExpandWnd& GetContentExpandWnd() { return m_wndContentExpand; }
+    virtual CVzContentExpandWnd& GetContentExpandWnd() { return m_wndContentExpand; }
     // Whether a move from the press point to (x, y) drags the node; and the drag's start, which the
     // toolbox itself leaves to derived windows.
     virtual bool IsItemDragStart(TOOLBOX_ITEM_DATA* pItem, int xPress, int yPress, int x, int y, UINT nKeyFlags);
     virtual void OnItemDragStart(TOOLBOX_ITEM_DATA* pItem, int xPress, int yPress, int x, int y, UINT nKeyFlags) {}
     BOOL PreTranslateMessage(MSG* pMsg) override;
     virtual bool Create(CWnd* pParent, const RECT& rect, UINT nId, DWORD dwWindowStyle, DWORD dwToolBoxStyle);
-    DWORD GetToolBoxStyle() const { return m_dwToolBoxStyle; }
+    virtual DWORD GetToolBoxStyle() const { return m_dwToolBoxStyle; }
     virtual DWORD ModifyToolBoxStyle(DWORD dwAdd, DWORD dwRemove, bool bUpdateNow);
     virtual void InvalidateLayout(bool bUpdateNow, bool bEnsureVisible);
 
@@ -213,8 +217,8 @@ public:
                                           int nPosition, bool bUpdateNow);
     virtual bool RemoveItem(TOOLBOX_ITEM_DATA* pItem, bool bChildrenOnly, bool bUpdateNow);
     virtual void RemoveAllItems(bool bUpdateNow);
-    TOOLBOX_ITEM_DATA* GetRootItem() { return &m_root; }
-    TOOLBOX_ITEM_DATA* GetActiveGroup() const { return m_pActiveGroup; }
+    virtual TOOLBOX_ITEM_DATA* GetRootItem() { return &m_root; }
+    virtual TOOLBOX_ITEM_DATA* GetActiveGroup() const { return m_pActiveGroup; }
     TOOLBOX_ITEM_DATA* GetHoveredItem() const { return m_pHovered; }
     TOOLBOX_ITEM_DATA* GetPressedItem() const { return m_pPressed; }
     CVzAnimationSite& GetNodeAnimationSite() { return m_animationSite; }
@@ -269,7 +273,7 @@ public:
     // Selects the node and opens the editor on it; false for the root, a hidden toolbox or a node
     // CreateItemEditor refuses.
     virtual bool EditItemText(TOOLBOX_ITEM_DATA* pItem);
-    HWND GetEditorHwnd() const { return m_hWndEditor; }
+    virtual HWND GetEditorHwnd() const { return m_hWndEditor; }
     // The editor on a visible caption or an item of the active list group that may be edited (flag
     // kEditable); null when the node may not be edited or has no room for it.
     virtual HWND CreateItemEditor(TOOLBOX_ITEM_DATA* pItem);
@@ -310,10 +314,10 @@ public:
     virtual bool GetItemRect(CRect& rect, const TOOLBOX_ITEM_DATA* pItem) const;
     virtual TOOLBOX_ITEM_DATA* HitTestItem(int x, int y) const;
     virtual CSize GetTileMargins(const TOOLBOX_ITEM_DATA* pItem) const { return CSize(kTileMarginX, kTileMarginY); }
-    CRect GetActiveAreaRect() const { return m_rcActiveArea; }
+    virtual CRect GetActiveAreaRect() const { return m_rcActiveArea; }
     virtual void SetActiveScrollPos(int nPos, bool bUpdateNow);
-    int GetActiveScrollPos() const { return m_nActiveScroll; }
-    int GetActiveScrollMax() const { return m_nActiveScrollMax; }
+    virtual int GetActiveScrollPos() const { return m_nActiveScroll; }
+    virtual int GetActiveScrollMax() const { return m_nActiveScrollMax; }
     virtual bool CanScrollActive(bool bUp) const;
     // The arrow buttons of the active area.
     CRect GetActiveUpArrowRect() const { return m_rcActiveUp; }

@@ -568,6 +568,13 @@ TEST_F(ToolBoxInput, AWindowThatRefusesTheEditKeepsTheTextAndTheEditorCanBeDestr
     m_box.DestroyItemEditor(hWndThird);
     EXPECT_FALSE(::IsWindow(hWndThird));
     EXPECT_EQ(m_box.GetEditorHwnd(), nullptr);
+    // Activating a node ends the edit first: the editor would sit where the node no longer is.
+    ASSERT_TRUE(m_box.EditItemText(Child(m_pTools, 2)));
+    const HWND hWndActivated = m_box.GetEditorHwnd();
+    ASSERT_TRUE(m_box.ActivateItem(m_pNotes, false, false));
+    EXPECT_EQ(m_box.GetEditorHwnd(), nullptr);
+    EXPECT_FALSE(::IsWindow(hWndActivated));
+    ASSERT_TRUE(m_box.ActivateItem(m_pTools, false, false));
     // Removing the edited node ends the edit first: the editor never outlives its node.
     ASSERT_NE(m_box.CreateItemEditor(pItem), nullptr);
     m_box.RemoveItem(pItem, false, true);
@@ -765,6 +772,45 @@ TEST_F(ToolBox, PushButtonItemsShowTheThemesButtonOnlyWhileHoveredPressedOrSelec
             Child(m_pTools, i + 1)->ModifyFlags(Item::kEnabled, rows[i].dwFlags);
     }
     g_PaintManagerHolder.SetGlobalTheme(nullptr);
+}
+
+// In a tree a selected item sinks only in the active group; elsewhere its selection shows a raised
+// frame while it is hovered or pressed, and no frame otherwise.
+TEST_F(ToolBox, ATreesSelectionOutsideTheActiveGroupRisesOnlyWhileTouched)
+{
+    CreateBox(CVzToolBoxWnd::kDefaultStyle | CVzToolBoxWnd::kStyleTreeMode);
+    Fill();
+    ASSERT_TRUE(m_box.ExpandAllGroups(2, false, false));
+    m_box.ActivateItem(m_pTools, false, false);
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    const COLORREF clrRaised = pTheme->ColorByIndex(20, &m_box), clrSunken = pTheme->ColorByIndex(16, &m_box);
+    ASSERT_NE(clrRaised, clrSunken);
+    enum Frame { kNone, kRaised, kSunken };
+    const struct
+    {
+        const char* name;
+        bool bActiveGroup;
+        DWORD dwFlags;
+        Frame frame;
+    } rows[] = {{"selected in the active group", true, Item::kSelected, kSunken},
+                {"selected and pressed in the active group", true, Item::kSelected | Item::kPressed, kSunken},
+                {"selected elsewhere", false, Item::kSelected, kNone},
+                {"selected and hovered elsewhere", false, Item::kSelected | Item::kHovered, kRaised},
+                {"selected and pressed elsewhere", false, Item::kSelected | Item::kPressed, kRaised},
+                {"pressed elsewhere", false, Item::kPressed, kSunken}};
+    for (const auto& r : rows) {
+        Item* pItem = Child(r.bActiveGroup ? m_pTools : m_pNotes, 1);
+        pItem->ModifyFlags(r.dwFlags, 0);
+        m_box.InvalidateLayout(true, false);
+        m_box.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureWindow(m_box.GetSafeHwnd(), capture, TRUE));
+        const CRect rc = Rect(pItem);
+        const COLORREF clrCorner = capture.Pixel(rc.left, rc.top);
+        const Frame frame = clrCorner == clrRaised ? kRaised : clrCorner == clrSunken ? kSunken : kNone;
+        EXPECT_EQ(frame, r.frame) << r.name << ": corner " << std::hex << clrCorner;
+        pItem->ModifyFlags(0, r.dwFlags);
+    }
 }
 
 TEST_F(ToolBoxInput, NodesLightUpUnderThePointerOnlyWhileTheToolboxsWindowIsActive)
@@ -972,11 +1018,20 @@ TEST_F(ToolBox, AGroupSwitchPaintsSeventeenFramesWhileTheAreasTradeTheirHeights)
     m_box.SetAnimationClock(&clock);
     // At the half-way frame the closing group has its own arrow pair at its caption's right.
     CRect rcClosingUp, rcClosingCaption;
+    // The closing group's selected item keeps its selected fill while it closes.
+    Item* pSelected = Child(m_pTools, 0);
+    pSelected->ModifyFlags(Item::kSelected, 0);
+    COLORREF clrSelectedClosing = CLR_NONE, clrPlainClosing = CLR_NONE;
     clock.m_onFrame = [&] {
         if (m_box.GetAnimationPercent() == 48) {
             rcClosingUp = m_box.GetCollapsingUpArrowRect();
             rcClosingCaption = Rect(m_box.GetCollapsingGroup());
             WritePicture("group_switch_half");
+            WindowTest::CCapture capture;
+            ASSERT_TRUE(WindowTest::CaptureWindow(m_box.GetSafeHwnd(), capture, TRUE));
+            const CRect rcSelected = Rect(pSelected), rcPlain = Rect(Child(m_pTools, 1));
+            clrSelectedClosing = capture.Pixel(rcSelected.right - 4, rcSelected.CenterPoint().y);
+            clrPlainClosing = capture.Pixel(rcPlain.right - 4, rcPlain.CenterPoint().y);
         }
     };
 
@@ -990,6 +1045,7 @@ TEST_F(ToolBox, AGroupSwitchPaintsSeventeenFramesWhileTheAreasTradeTheirHeights)
         EXPECT_LE(clock.m_closingHeights[i], clock.m_closingHeights[i - 1]) << i;
     }
     EXPECT_GT(clock.m_closingHeights.front(), 0) << "the closing group starts with the whole area";
+    EXPECT_NE(clrSelectedClosing, clrPlainClosing) << "the closing group's selection lost its fill";
     EXPECT_EQ(m_box.GetAnimationPercent(), -1);
     EXPECT_EQ(m_box.GetCollapsingGroup(), nullptr);
     EXPECT_FALSE(m_pTools->GetFlags() & Item::kCollapsing);
@@ -1068,6 +1124,12 @@ TEST_F(ToolBox, WindowChangesEndTheHoverAndRedrawTheFrameAfterwards)
         {"focus lost to another window", [&] { ::SendMessageW(hBox, WM_KILLFOCUS, WPARAM(m_hParent), 0); }, true,
          true},
         {"focus kept in a child", [&] { ::SendMessageW(hBox, WM_KILLFOCUS, WPARAM(hChild), 0); }, false, false},
+        {"the mouse taken by another window",
+         [&] {
+             ::SetCapture(hBox);
+             ::SetCapture(m_hParent);
+         },
+         true, true},
     };
     for (const auto& r : rows) {
         WindowTest::PumpUntilIdle();
@@ -1089,6 +1151,8 @@ TEST_F(ToolBox, WindowChangesEndTheHoverAndRedrawTheFrameAfterwards)
         }
         EXPECT_EQ(bFrameRedraw, r.bRedraw) << r.name << ": the frame was not redrawn after the hover ended";
         pItem->ModifyFlags(0, Item::kHovered);
+        if (::GetCapture())
+            ::ReleaseCapture();
         m_box.SetWindowPos(nullptr, 0, 0, kWidth, kHeight, SWP_NOMOVE | SWP_NOZORDER);
     }
 }
