@@ -1,5 +1,7 @@
 #include "tests/toolkit/paint/PaintTestSurface.h"
 #include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/controls/combo/VzComboBoxBase.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
 #include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 #include "toolkit/paint/VzPaintRecords.h"
@@ -72,6 +74,72 @@ TEST(ControlFrameTest, ComboButtonLiesAtTheEndOrAtTheStartWhenMirrored)
             // The field between stays as it was.
             EXPECT_EQ(surface.Pixel(50, 10), PaintTest::kBackground);
         }
+}
+
+// A combo box with a background colour of its own.
+class CColouredCombo : public CVzComboBoxBase
+{
+public:
+    COLORREF GetBkColor() const override { return RGB(10, 200, 30); }
+};
+
+TEST(ControlFrameTest, ColdComboButtonIsFramedInTheCombosOwnBackground)
+{
+    auto base = theme_test::MakeInstalled<CVzPaintManager>();
+    auto xp = theme_test::MakeInstalled<CVzPaintManagerXP>();
+    CColouredCombo combo;
+    const struct
+    {
+        CVzPaintManager* theme;
+        int buttonLeft; // the classic button frame lies one pixel inside the button
+    } rows[] = {{base.get(), 85}, {xp.get(), 84}};
+    for (const auto& row : rows) {
+        Surface surface(100, 22);
+        CVzPaintManager::PAINTCOMBOFRAMEDATA data(&combo, RECT{0, 0, 100, 22}, false, false, true, false);
+        row.theme->PaintComboFrame(surface.Dc(), data);
+        EXPECT_EQ(surface.Pixel(row.buttonLeft, 10), RGB(10, 200, 30))
+            << row.theme->GetRuntimeClass()->m_lpszClassName;
+    }
+}
+
+// Keeps the rectangle the drop-down button is painted in.
+class CButtonSpyTheme : public CVzPaintManagerXP
+{
+public:
+    void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override
+    {
+        m_rcButton = data.m_rcButton;
+        CVzPaintManagerXP::PaintPushButton(dc, data);
+    }
+    RECT m_rcButton = {};
+};
+
+TEST(ControlFrameTest, XpMenuFieldRingsItsWholeRectangleAndItsColdButtonKeepsOffTheRing)
+{
+    CButtonSpyTheme theme;
+    theme_test::Install(theme);
+    if (theme.IsHighContrast())
+        GTEST_SKIP() << "high contrast takes the classic combo";
+    CVzPopupMenuWnd menu;
+    const struct
+    {
+        const char* name;
+        bool hot;
+        COLORREF edge;
+        CRect button;
+    } rows[] = {
+        {"cold", false, theme.ColorByIndex(2001), CRect(85, 1, 99, 21)},
+        {"hot", true, theme.ColorByIndex(2004), CRect(85, 0, 100, 22)},
+    };
+    for (const auto& row : rows) {
+        Surface surface(100, 22);
+        CVzPaintManager::PAINTCOMBOFRAMEDATA data(&menu, RECT{0, 0, 100, 22}, row.hot, false, true, false);
+        data.m_bInMenuItem = 1;
+        theme.PaintComboFrame(surface.Dc(), data);
+        EXPECT_EQ(surface.Pixel(0, 10), row.edge) << row.name;
+        EXPECT_EQ(surface.Pixel(1, 10), PaintTest::kBackground) << row.name;
+        EXPECT_EQ(CRect(theme.m_rcButton), row.button) << row.name;
+    }
 }
 
 TEST(ControlFrameTest, MetricsScaleWithTheDpiAndLineHeightIgnoresTheFlag)

@@ -3,6 +3,7 @@
 //
 // Sections: metrics, edit frames, combo frames.
 #include "toolkit/paint/ops/frames/VzControlFrameColors.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzPaintManagerGlyph.h"
 #include "toolkit/paint/themes/VzPaintManagerXP.h"
 #include "toolkit/paint/VzPaintRecords.h"
@@ -16,6 +17,16 @@ constexpr int kTextLineExtra = 2;
 constexpr double kColdFaceDarken = -0.1;
 constexpr int kIdFace = 1000, kIdRaisedLight = 1006, kIdSunkenShadow = 1010, kIdSunkenLight = 1007;
 constexpr int kIdXpRing = 2001, kIdXpHot = 2004;
+
+// A cold drop-down button's frame: the caller's colour, else the combo's own background, else the
+// window colour (the face colour when disabled).
+COLORREF ComboButtonFrameColor(const CVzPaintManager& theme, const CVzPaintManager::PAINTCOMBOFRAMEDATA& data)
+{
+    if (data.m_clrForceFrame != COLORREF(-1))
+        return data.m_clrForceFrame;
+    const COLORREF own = VzControlFrameColors::BackgroundOf(data.m_pSource);
+    return own != COLORREF(-1) ? own : theme.ColorByIndex(data.m_bEnabled ? COLOR_WINDOW : COLOR_3DFACE);
+}
 
 } // namespace
 
@@ -153,9 +164,7 @@ void CVzPaintManager::PaintComboFrame(CDC& dc, PAINTCOMBOFRAMEDATA& data)
         outerTopLeft = ColorByIndex(kIdSunkenShadow);
         outerBottomRight = ColorByIndex(kIdSunkenLight);
     }
-    const COLORREF buttonFrame = data.m_clrForceFrame != COLORREF(-1)
-                                     ? data.m_clrForceFrame
-                                     : ColorByIndex(data.m_bEnabled ? COLOR_WINDOW : COLOR_3DFACE);
+    const COLORREF buttonFrame = ComboButtonFrameColor(*this, data);
     RECT rect = data.m_rcClient;
     dc.Draw3dRect(&rect, outerTopLeft, outerBottomRight);
     ::InflateRect(&rect, -1, -1);
@@ -185,9 +194,7 @@ void CVzPaintManagerXP::PaintComboFrame(CDC& dc, PAINTCOMBOFRAMEDATA& data)
     }
     const bool hot = data.m_bHover || data.m_bPushed;
     const bool customFrame = data.m_clrForceFrame != COLORREF(-1) && !hot;
-    const COLORREF buttonFrame = data.m_clrForceFrame != COLORREF(-1)
-                                     ? data.m_clrForceFrame
-                                     : ColorByIndex(data.m_bEnabled ? COLOR_WINDOW : COLOR_3DFACE);
+    const COLORREF buttonFrame = ComboButtonFrameColor(*this, data);
     const COLORREF face = data.m_clrForceOuter != COLORREF(-1) && !hot ? data.m_clrForceOuter
                           : data.m_bEnabled && !hot                    ? DarkenedFace(dc, kIdFace)
                                                                        : ColorByIndex(kIdFace);
@@ -195,18 +202,26 @@ void CVzPaintManagerXP::PaintComboFrame(CDC& dc, PAINTCOMBOFRAMEDATA& data)
     const COLORREF hotRing = ColorByIndex(kIdXpHot);
     const COLORREF outermost = hot && data.m_clrForceOuterXp != COLORREF(-1) ? data.m_clrForceOuterXp : face;
     RECT rect = data.m_rcClient;
-    // A field inside a menu item has no outermost ring of its own.
-    if (!data.m_bInMenuItem)
-        dc.Draw3dRect(&rect, outermost, outermost);
-    ::InflateRect(&rect, -1, -1);
+    // A menu's own field rings the whole rectangle the menu gave; a field inside a menu item has no
+    // outermost ring of its own.
+    const bool menuSource = data.m_pSource && data.m_pSource->IsKindOf(RUNTIME_CLASS(CVzPopupMenuWnd));
+    if (!menuSource) {
+        if (!data.m_bInMenuItem)
+            dc.Draw3dRect(&rect, outermost, outermost);
+        ::InflateRect(&rect, -1, -1);
+    }
     dc.Draw3dRect(&rect, ring, ring);
     if (hot)
         dc.Draw3dRect(&rect, hotRing, hotRing);
     RECT button = ComboButtonRect(rect, data.m_bRightToLeft, data.m_pSource, data.m_lParam);
     if (!data.m_bEnabled)
         ::InflateRect(&button, -1, -1);
+    // A cold button in a menu keeps off the ring at its top, right and bottom.
+    RECT painted = button;
+    if (menuSource && !hot)
+        ++painted.top, --painted.right, --painted.bottom;
     const bool listBox = data.m_pSource && data.m_pSource->IsKindOf(RUNTIME_CLASS(CListBox));
-    PAINTPUSHBUTTONDATA push(data.m_pSource, true, button, L"", nullptr, true, data.m_bHover, data.m_bPushed, false,
+    PAINTPUSHBUTTONDATA push(data.m_pSource, true, painted, L"", nullptr, true, data.m_bHover, data.m_bPushed, false,
                              data.m_bEnabled, true, false, false, 1 | 8, nullptr, false, 0,
                              !(data.m_bEnabled && !listBox));
     PaintPushButton(dc, push);
