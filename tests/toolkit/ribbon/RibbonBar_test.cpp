@@ -1086,6 +1086,49 @@ TEST_F(RibbonBar, TabAndArrowKeysMoveTheHighlightAcrossTheRibbonsAreas)
     EXPECT_FALSE(Bar().IsKeyboardMode());
 }
 
+// Within the groups the arrow keys move the highlight where the tool bar's positional navigation moves
+// it (small buttons and tool-group buttons first); a sideways move from a button inside a group onto a
+// tab is refused.
+TEST_F(RibbonBar, ArrowsInTheGroupsMoveByTheToolBarsPositions)
+{
+    m_bWideHome = true;
+    Open();
+    // Small buttons among large ones, so that the kind of button matters.
+    for (UINT nCmdId : {102u, 103u, 132u, 142u, 144u}) {
+        CVzBarButton* pButton = Bar().GetButton(Bar().CommandToIndex(nCmdId));
+        ASSERT_TRUE(pButton && pButton->GetRibbonNode()) << nCmdId;
+        pButton->GetRibbonNode()->SetVisualSize(0, 0);
+    }
+    Bar().ResetLayout();
+    Relayout();
+    Bar().SetKeyboardModeFlag(true);
+    int nCompared = 0;
+    for (int i = 0; i < Bar().GetButtonCount(); ++i) {
+        CVzBarButton* pFrom = Bar().GetButton(i);
+        if (!pFrom->GetParentButton() || !pFrom->IsNavigable() || pFrom->GetRect().IsRectEmpty())
+            continue;
+        for (UINT nKey : {UINT(VK_LEFT), UINT(VK_RIGHT), UINT(VK_UP), UINT(VK_DOWN)}) {
+            const int nBase = Bar().CVzToolControlBar::HandleNavigationKey(nKey, i);
+            const CVzBarButton* pBase = Bar().GetButton(nBase);
+            // Moves onto the tab row and beyond follow the ribbon's own rules.
+            if (!pBase || !pBase->GetParentButton())
+                continue;
+            Bar().SetKeyboardSelection(i);
+            ASSERT_TRUE(Bar().HandleRibbonNavigationKey(nKey, false));
+            EXPECT_EQ(Bar().GetKeyboardSelection(), nBase) << "from " << pFrom->GetCmdID() << " key " << nKey;
+            ++nCompared;
+        }
+    }
+    EXPECT_GT(nCompared, 8);
+    CVzBarButton* pChild = Bar().GetButton(Bar().CommandToIndex(102));
+    CVzBarButton* pTab = Bar().GetTabButton(1);
+    EXPECT_FALSE(Bar().OnNavigationAccept(VK_RIGHT, 0, pChild, pTab));
+    EXPECT_FALSE(Bar().OnNavigationAccept(VK_LEFT, 2, pChild, pTab));
+    EXPECT_TRUE(Bar().OnNavigationAccept(VK_UP, 0, pChild, pTab)) << "only sideways moves are refused";
+    EXPECT_TRUE(Bar().OnNavigationAccept(VK_RIGHT, 0, Bar().GetTabButton(0), pTab));
+    Bar().LeaveKeyboardMode(true);
+}
+
 TEST_F(RibbonBar, ArrowsChooseTheTabsTheyReachButLeftFromTheFileButtonOnlyHighlightsTheLastTab)
 {
     Open();

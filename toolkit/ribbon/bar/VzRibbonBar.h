@@ -153,6 +153,9 @@ public:
     // Moves the highlight for Tab or an arrow key, or puts it where Alt does (VK_MENU); false for any
     // other key.
     bool HandleRibbonNavigationKey(UINT nKey, bool bShift);
+    // The tool bar's moves by position: a sideways move from a button inside a group onto a tab is
+    // refused.
+    bool OnNavigationAccept(UINT nKey, int nPass, CVzBarButton* pFrom, CVzBarButton* pTo) override;
 
     // ---- Caption (VzRibbonBarCaption.cpp) ----
     bool IsCaptionIntegrated() const override;
@@ -295,7 +298,6 @@ protected:
     CVzBarButton* NavigableFile() const;
     // Left or Right along the tab row; bRowRule false when the move is the positional one.
     CVzBarButton* FindRowMove(CVzBarButton* pFrom, bool bRight, bool& bRowRule) const;
-    CVzBarButton* FindPositionalMove(const CVzBarButton* pFrom, UINT nKey) const;
 
     CVzNcFrameImpl* m_pNcFrame = nullptr;
     int m_nCaptionHeight = -1;

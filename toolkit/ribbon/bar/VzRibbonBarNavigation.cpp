@@ -1,16 +1,13 @@
 // CVzRibbonBar's keyboard navigation: in keyboard mode Tab walks the ribbon's areas in their order (the
 // file button, the quick access buttons above, the selected tab, the right buttons, the groups' content,
-// the quick access buttons below) and the arrow keys move the highlight by position, with the rules of
-// the tab row: moves along the row go tab by tab, on to the right buttons and around to the file button;
-// a move out of the groups onto the tab row lands on the selected tab. A move onto a tab selects it,
-// except Left from the file button round to the last tab.
+// the quick access buttons below) and the arrow keys move the highlight by the tool bar's positions,
+// with the rules of the tab row: moves along the row go tab by tab, on to the right buttons and around
+// to the file button; a move out of the groups onto the tab row lands on the selected tab. A move onto
+// a tab selects it, except Left from the file button round to the last tab.
 #include "toolkit/ribbon/bar/VzRibbonBar.h"
 
 #include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
-
-#include <climits>
-#include <cstdlib>
 
 // ---- Areas ----
 
@@ -160,39 +157,11 @@ CVzBarButton* CVzRibbonBar::FindRowMove(CVzBarButton* pFrom, bool bRight, bool& 
     return nullptr;
 }
 
-CVzBarButton* CVzRibbonBar::FindPositionalMove(const CVzBarButton* pFrom, UINT nKey) const
+bool CVzRibbonBar::OnNavigationAccept(UINT nKey, int, CVzBarButton* pFrom, CVzBarButton* pTo)
 {
-    // The nearest button whose centre lies in the key's direction, a step across the direction
-    // weighing twice a step along it.
-    const CPoint ptFrom = pFrom->GetRect().CenterPoint();
+    // A sideways move out of a group never lands on a tab.
     const bool bHorz = nKey == VK_LEFT || nKey == VK_RIGHT;
-    const int nSign = nKey == VK_RIGHT || nKey == VK_DOWN ? 1 : -1;
-    const bool bFromChild = DYNAMIC_DOWNCAST(CVzRibbonButton, const_cast<CVzBarButton*>(pFrom)) &&
-                            static_cast<const CVzRibbonButton*>(pFrom)->GetParentButton();
-    CVzBarButton* pBest = nullptr;
-    long long nBest = LLONG_MAX;
-    for (int i = 0; i < GetButtonCount(); ++i) {
-        CVzBarButton* pButton = GetButton(i);
-        if (pButton == pFrom || !IsNavigableButton(pButton))
-            continue;
-        // A sideways move out of a group never lands on a tab.
-        if (bHorz && bFromChild && GetNavigationArea(pButton) == NavArea::Tab)
-            continue;
-        const CRect rc = pButton->GetRect();
-        const CPoint pt = rc.CenterPoint();
-        const int nAlong = nSign * (bHorz ? pt.x - ptFrom.x : pt.y - ptFrom.y);
-        if (nAlong <= 0)
-            continue;
-        const bool bOverlaps = bHorz ? rc.top < pFrom->GetRect().bottom && rc.bottom > pFrom->GetRect().top
-                                     : rc.left < pFrom->GetRect().right && rc.right > pFrom->GetRect().left;
-        const int nAcross = bOverlaps ? 0 : std::abs(bHorz ? pt.y - ptFrom.y : pt.x - ptFrom.x);
-        const long long nScore = nAlong + 2LL * nAcross;
-        if (nScore < nBest) {
-            nBest = nScore;
-            pBest = pButton;
-        }
-    }
-    return pBest;
+    return !(bHorz && pFrom && pFrom->GetParentButton() && DYNAMIC_DOWNCAST(CVzRibbonButtonTabPage, pTo));
 }
 
 CVzBarButton* CVzRibbonBar::FindNavigationTarget(UINT nKey, bool bShift)
@@ -227,7 +196,8 @@ CVzBarButton* CVzRibbonBar::FindNavigationTarget(UINT nKey, bool bShift)
         if (CVzBarButton* pRow = FindRowMove(pFrom, nKey == VK_RIGHT, bRowRule); bRowRule)
             return pRow ? pRow : pFrom;
     }
-    CVzBarButton* pTarget = FindPositionalMove(pFrom, nKey);
+    // Every other move is the tool bar's by position, then the ribbon's rules for where it lands.
+    CVzBarButton* pTarget = GetButton(CVzRibbonPage::HandleNavigationKey(nKey, FindButtonIndex(pFrom)));
     if (!pTarget)
         return pFrom;
     const NavArea to = GetNavigationArea(pTarget);
