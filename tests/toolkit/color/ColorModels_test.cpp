@@ -105,6 +105,35 @@ protected:
 
 } // namespace
 
+// ---- The model interface ----
+
+// A model may replace the end of a drag and the taking of the second colour, like every other step.
+TEST_F(ColorModelsTest, AModelReplacesTheDragsEndAndTheSecondColour)
+{
+    class CRecordingModel : public CVzColorCtrl::diff_data_t
+    {
+    public:
+        void OnMouseUp(UINT nFlags, int x, int y) override
+        {
+            m_calls.push_back("up");
+            diff_data_t::OnMouseUp(nFlags, x, y);
+        }
+        void SetSecondColor(COLORREF colour) override
+        {
+            m_calls.push_back("second");
+            diff_data_t::SetSecondColor(colour);
+        }
+        std::vector<std::string> m_calls;
+    } model;
+    CVzColorCtrl::any_picker_data_t& base = model;
+    base.m_nTrackingPart = 1;
+    base.OnMouseUp(MK_LBUTTON, 1, 1);
+    base.SetSecondColor(RGB(1, 2, 3));
+    EXPECT_EQ(model.m_calls, (std::vector<std::string>{"up", "second"}));
+    EXPECT_EQ(base.GetTrackingPart(), 0);
+    EXPECT_EQ(base.GetSecondColor(), RGB(1, 2, 3));
+}
+
 // ---- Basic colours ----
 
 TEST_F(ColorModelsTest, TheHoneycombsCellsShowAndPickTheirColours)

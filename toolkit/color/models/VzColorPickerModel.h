@@ -20,9 +20,10 @@ public:
     virtual void FreeStorage();
     virtual void Paint(CDC* pDC, CPalette* pPalette) = 0;
     virtual void OnMouseDown(UINT nFlags, int x, int y) = 0;
-    void OnMouseUp(UINT nFlags, int x, int y);
+    // Ends the drag; every built-in model shares this body.
+    virtual void OnMouseUp(UINT nFlags, int x, int y);
     virtual void OnMouseTrack(UINT nFlags, int x, int y) = 0;
-    void SetSecondColor(COLORREF colour) { m_secondColor = colour; }
+    virtual void SetSecondColor(COLORREF colour) { m_secondColor = colour; }
     virtual void SetColor(COLORREF colour);
     virtual void SetHls(double hue, double lightness, double saturation);
 
