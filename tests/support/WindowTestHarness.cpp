@@ -291,6 +291,9 @@ BOOL CaptureScreenRect(const RECT& rect, CCapture& capture)
     const int nHeight = rect.bottom - rect.top;
     if (nWidth <= 0 || nHeight <= 0)
         return FALSE;
+    // Wine hands the windows' latest painting to the display when the thread waits: a wait that
+    // returns at once does so, else the copy can show a window as it was before its last repaint.
+    ::MsgWaitForMultipleObjects(0, NULL, FALSE, 0, QS_ALLINPUT);
     return CaptureInto(nWidth, nHeight, capture, [&](HDC hMemDC) {
         HDC hScreen = ::GetDC(NULL);
         if (hScreen == NULL)

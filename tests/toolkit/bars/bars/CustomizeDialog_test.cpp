@@ -120,12 +120,29 @@ protected:
         g_step = nullptr;
         CustomizeModeTest::TearDown();
     }
-    void WritePicture(CWnd& wnd, const char* pszName)
+    // Writes the sheet's picture as the screen shows it, where the chosen page's tab shows its label:
+    // dark text inside the tab's border.
+    void WritePicture(CVzCustomizeForm& form, const char* pszName)
     {
-        wnd.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+        form.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
         WindowTest::CCapture capture;
-        ASSERT_TRUE(WindowTest::CaptureScreen(wnd.m_hWnd, capture));
+        ASSERT_TRUE(WindowTest::CaptureScreen(form.m_hWnd, capture));
         EXPECT_TRUE(WindowTest::WritePng(capture, PicturePath(pszName).wstring()));
+        CTabCtrl* pTab = form.GetTabControl();
+        ASSERT_NE(pTab, nullptr);
+        CRect rcTab, rcForm;
+        ASSERT_TRUE(pTab->GetItemRect(pTab->GetCurSel(), rcTab));
+        pTab->ClientToScreen(rcTab);
+        form.GetWindowRect(rcForm);
+        rcTab.OffsetRect(-rcForm.TopLeft());
+        rcTab.DeflateRect(3, 3);
+        bool bLabel = false;
+        for (int y = rcTab.top; y < rcTab.bottom && !bLabel; ++y)
+            for (int x = rcTab.left; x < rcTab.right && !bLabel; ++x) {
+                const COLORREF clr = capture.Pixel(x, y);
+                bLabel = GetRValue(clr) < 0x60 && GetGValue(clr) < 0x60 && GetBValue(clr) < 0x60;
+            }
+        EXPECT_TRUE(bLabel) << pszName << ": the chosen page's tab shows no label";
     }
 
     UINT_PTR m_nTimer = 0;
