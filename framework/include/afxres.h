@@ -50,6 +50,14 @@
 #define AFX_IDS_PRINTTOFILE 0xF049
 #define AFX_IDP_FAILED_TO_START_PRINT 0xF106
 #endif
+// The prompts of the window commands (framework/res/FrameworkTexts.rc): the tips of a maximized MDI
+// child's caption buttons.
+#ifndef AFX_IDS_SCMINIMIZE
+#define AFX_IDS_SCMINIMIZE 0xEF02
+#define AFX_IDS_SCMAXIMIZE 0xEF03
+#define AFX_IDS_SCCLOSE 0xEF06
+#define AFX_IDS_SCRESTORE 0xEF12
+#endif
 // The help engine could not be started (CWinApp::WinHelp; the same string table).
 #ifndef AFX_IDP_FAILED_TO_LAUNCH_HELP
 #define AFX_IDP_FAILED_TO_LAUNCH_HELP 0xF107

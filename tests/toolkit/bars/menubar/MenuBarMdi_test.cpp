@@ -218,6 +218,13 @@ TEST_F(MdiMenuBarTest, TheMaximizeCaptionButtonRestoresTheChild)
     ASSERT_FALSE(info.m_rcMaximize.IsRectEmpty());
     const CPoint ptMaximize = info.m_rcMaximize.CenterPoint();
     EXPECT_EQ(pRight->OnToolHitTest(ptMaximize, nullptr), INT_PTR(CVzBarMdiRightButton::kTipMaximize));
+    TOOLINFO tip = {};
+    EXPECT_EQ(pRight->OnToolHitTest(ptMaximize, &tip), INT_PTR(CVzBarMdiRightButton::kTipMaximize));
+    ASSERT_NE(tip.lpszText, LPSTR_TEXTCALLBACK) << "the tip's text is in the string table";
+    ASSERT_NE(tip.lpszText, nullptr);
+    EXPECT_EQ(CString(tip.lpszText), CString(_T("Enlarge the window to full size")));
+    EXPECT_EQ(CRect(tip.rect), info.m_rcMaximize);
+    free(tip.lpszText);
     pRight->OnClick(ptMaximize, false);
     Settle();
     EXPECT_FALSE(::IsZoomed(pChild->m_hWnd));
