@@ -881,6 +881,60 @@ TEST_F(RibbonPage, AGroupPopUpsEndCancelsThePagesMouseModeAndRepaintsThePage)
     EXPECT_FALSE(pCollapsed->IsPressed());
 }
 
+TEST_F(RibbonPage, ASplitButtonsCommandPartEndsWhereItsArrowPartBegins)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));
+    // Paste with its menu as a split button.
+    CVzCustomizeCmdTreeNode* pPaste = m_tree.root.FindNodeByIdDeep(101);
+    ASSERT_TRUE(pPaste);
+    pPaste->ModifyStyle(CVzCustomizeCmdTreeNode::kStyleSplit);
+    ASSERT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
+    LayOut(kParentWidth);
+    auto* pButton = DYNAMIC_DOWNCAST(CVzRibbonButton, m_page.GetButton(m_page.CommandToIndex(101)));
+    ASSERT_TRUE(pButton);
+    ASSERT_TRUE(pButton->IsSeparatedDropDown());
+    auto* pNode = static_cast<Node*>(pButton->GetRibbonNode());
+    const struct
+    {
+        const char* name;
+        int nSize;
+    } rows[] = {{"large", 2}, {"small with text", 1}};
+    for (const auto& row : rows) {
+        pNode->SetVisualSize(row.nSize, 0);
+        const CRect rcButton = pButton->GetRect(), rcArrow = pButton->GetDropDownRect(),
+                    rcCommand = pButton->GetCommandPartRect();
+        ASSERT_FALSE(rcArrow.IsRectEmpty()) << row.name;
+        CRect rcExpected = rcButton;
+        if (row.nSize == 2)
+            rcExpected.bottom = rcArrow.top;
+        else
+            rcExpected.right = rcArrow.left;
+        EXPECT_EQ(rcCommand, rcExpected) << row.name;
+        EXPECT_FALSE(rcCommand.IsRectEmpty()) << row.name;
+    }
+}
+
+TEST_F(RibbonPage, AGroupWithoutACommandIdKeepsItsNodeAndWithItsCaptionAndLevels)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));
+    Node root;
+    auto* pTabs = new CVzRibbonNodeTabPageCollection(&root);
+    auto* pGroup = new CVzRibbonNodeGroup(0, new CVzRibbonNodeTabPage(10, pTabs, L"Home"), 0, L"Clipboard");
+    new Node(101, 101, pGroup, 0, L"Paste");
+    pGroup->SetCollapseLevel(3);
+    pTabs->SetSelectedTabPage(0);
+    // The page lets go of the tree before it ends, whatever the checks find.
+    EXPECT_TRUE(m_page.SetButtonsFromNode(&root));
+    LayOut(kParentWidth);
+    EXPECT_EQ(m_page.GetGroupCount(), 1);
+    if (const CVzRibbonButtonGroup* pButton = m_page.GetGroupCount() > 0 ? m_page.GetGroup(0) : nullptr) {
+        EXPECT_EQ(pButton->GetRibbonNode(), pGroup);
+        EXPECT_EQ(pButton->GetText(), CString(L"Clipboard"));
+        EXPECT_EQ(pButton->GetCollapseLevel(), 3);
+    }
+    m_page.SetButtonsFromNode(nullptr);
+}
+
 TEST_F(RibbonPage, ThePageGivesItsGroupsAndButtonsTheirMargins)
 {
     ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));

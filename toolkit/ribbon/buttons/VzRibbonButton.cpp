@@ -273,6 +273,19 @@ CRect CVzRibbonButton::GetDropDownRect() const
     return CVzBarButton::GetDropDownRect();
 }
 
+CRect CVzRibbonButton::GetCommandPartRect() const
+{
+    CRect rc = GetRect();
+    if (!IsSeparatedDropDown())
+        return rc;
+    const CRect rcDropDown = GetDropDownRect();
+    if (GetVisualSize() == 2)
+        rc.bottom = rcDropDown.top;
+    else
+        rc.right = rcDropDown.left;
+    return rc;
+}
+
 bool CVzRibbonButton::IsDropDownArrowShown() const
 {
     const CVzCustomizeCmdTreeNode* pNode = GetCmdNode();

@@ -75,6 +75,8 @@ public:
     CVzCmdIcon* GetIcon() const override;
     CSize CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz) override;
     CRect GetDropDownRect() const override;
+    // A separated drop-down's command part: above the arrow part of a large button, left of it otherwise.
+    CRect GetCommandPartRect() const override;
     bool IsDropDownArrowShown() const override;
     bool IsAbleToTrackMenu() const override;
 
