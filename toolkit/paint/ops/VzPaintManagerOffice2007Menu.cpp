@@ -209,15 +209,18 @@ void CVzPaintManagerOffice2007_Impl::PaintMenuResizeBar(CDC& dc, const RECT& rec
 void CVzPaintManagerOffice2007_Impl::PaintMenuCaption(CDC& dc, const RECT& rect, LPCWSTR lpszText,
                                                       CObject* pMenu, LPARAM lParam)
 {
-    if (IsHighContrast() || m_bmpMenuCaption.IsEmpty()) {
+    if (IsHighContrast()) {
         CVzPaintManager::PaintMenuCaption(dc, rect, lpszText, pMenu, lParam);
         return;
     }
     if (::IsRectEmpty(&rect) || !dc.RectVisible(&rect))
         return;
-    const SIZE size = m_bmpMenuCaption.GetSize();
-    m_bmpMenuCaption.AlphaBlendNineParts(dc.m_hDC, rect, RECT{0, 0, size.cx, size.cy}, m_rcMenuCaptionPadding,
-                                         CVzBitmap::NinePartsStretch, true, true);
+    // A release without the caption skin shows the title alone.
+    if (!m_bmpMenuCaption.IsEmpty()) {
+        const SIZE size = m_bmpMenuCaption.GetSize();
+        m_bmpMenuCaption.AlphaBlendNineParts(dc.m_hDC, rect, RECT{0, 0, size.cx, size.cy}, m_rcMenuCaptionPadding,
+                                             CVzBitmap::NinePartsStretch, true, true);
+    }
     RECT rc = rect;
     ::InflateRect(&rc, -kCaptionTextInset, 0);
     VzPaintMenu::PaintCaptionText(dc, rc, lpszText, GetMenuCaptionFont(pMenu, lParam), m_clrMenuCaptionText,
