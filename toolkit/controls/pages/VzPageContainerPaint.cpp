@@ -50,7 +50,7 @@ void CVzPageContainerWnd::PaintPages(CDC& dc, const RECT& rect)
         PaintCaptionBackground(dc, page, page.m_rcCaption);
         PaintCaption(dc, page, page.m_rcCaption);
     }
-    if (!m_rcScrollArea.IsRectEmpty() && !UsesScrollBarCtrl()) {
+    if (!m_rcScrollArea.IsRectEmpty()) {
         PaintScrollArea(dc, m_rcScrollArea, m_nScrollPos, m_nMaxScrollPos);
         PaintScrollThumb(dc, m_rcScrollArea, m_nScrollPos, m_nMaxScrollPos);
     }

@@ -7,6 +7,7 @@
 #include "tests/support/PngWriter.h"
 #include "tests/support/WindowTestHarness.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintManagerGlyph.h"
 #include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 
@@ -35,7 +36,13 @@ public:
             m_steps.push_back({GetPage(0)->m_rcContent.Height(), GetPage(1)->m_rcContent.Height()});
         CVzPageContainerWnd::UpdateLayout(bRedraw);
     }
+    void PaintScrollArea(CDC& dc, const RECT& rect, int nPos, int nMaxPos) override
+    {
+        m_scrollAreas.push_back(rect);
+        CVzPageContainerWnd::PaintScrollArea(dc, rect, nPos, nMaxPos);
+    }
     std::vector<std::pair<int, int>> m_steps;
+    std::vector<CRect> m_scrollAreas;
 };
 
 class PageContainerTest : public testing::Test
@@ -188,6 +195,81 @@ TEST_F(PageContainerTest, HitTestNamesEveryPart)
         m_container.HitTestPoint(hit, row.pt);
         EXPECT_EQ(hit.nHitCode, row.nCode) << row.name;
         EXPECT_EQ(hit.nPageIndex, row.nIndex) << row.name;
+    }
+}
+
+TEST_F(PageContainerTest, HitTestFindsIconsAndCaptionRowsAcrossAndAlong)
+{
+    Make(CVzPageContainerWnd::kStylePageFrames | CVzPageContainerWnd::kStyleExpandGlyph);
+    for (bool bVertical : {false, true}) {
+        m_container.SetPageContainerStyle(CVzPageContainerWnd::kStylePageFrames |
+                                              CVzPageContainerWnd::kStyleExpandGlyph |
+                                              (bVertical ? CVzPageContainerWnd::kStyleSideBySide : 0),
+                                          false);
+        Page& first = *m_container.GetPage(0);
+        first.m_iconCaption.Empty();
+        first.m_iconCaption.CreateRoundBulletIcon(g_PaintManagerHolder.GetPaintManager(), RGB(40, 110, 200),
+                                                  RGB(255, 255, 255), 16, 16);
+        m_container.UpdateLayout(true);
+        WindowTest::PumpUntilIdle();
+        const CRect cap = first.m_rcCaption, band = first.m_rcBand, page = first.m_rcPage;
+        const CRect collapsed = m_container.GetPage(1)->m_rcCaption;
+        const CSize glyph = CVzPaintManager::stat_GetGlyph(first.GetExpandGlyphCode()).GetSize();
+        // The glyph sits 4 pixels in from the caption's start, the icon 2 pixels past it.
+        const CPoint ptIcon = bVertical ? CPoint(cap.CenterPoint().x, cap.bottom - 4 - glyph.cy - 2 - 8)
+                                        : CPoint(cap.left + 4 + glyph.cx + 2 + 8, cap.CenterPoint().y);
+        const struct
+        {
+            const char* name;
+            CPoint pt;
+            int nIndex;
+            DWORD nCode;
+        } rows[] = {
+            {"caption icon", ptIcon, 0, CVzPageContainerWnd::kHitCaptionIcon},
+            {"caption row beside the caption", bVertical ? CPoint(cap.CenterPoint().x, band.top + 2)
+                                                         : CPoint(band.left + 2, cap.CenterPoint().y),
+             0, bVertical ? CVzPageContainerWnd::kHitBandLeft : CVzPageContainerWnd::kHitBandTop},
+            {"frame before the page", bVertical ? CPoint(page.CenterPoint().x, band.top + 2)
+                                                : CPoint(band.left + 2, page.CenterPoint().y),
+             0, bVertical ? CVzPageContainerWnd::kHitBandTop : CVzPageContainerWnd::kHitBandLeft},
+            {"frame after the page", bVertical ? CPoint(page.CenterPoint().x, band.bottom - 2)
+                                               : CPoint(band.right - 2, page.CenterPoint().y),
+             0, bVertical ? CVzPageContainerWnd::kHitBandBottom : CVzPageContainerWnd::kHitBandRight},
+            {"frame past the page", bVertical ? CPoint(band.right - 2, page.CenterPoint().y)
+                                              : CPoint(page.CenterPoint().x, band.bottom - 2),
+             0, bVertical ? CVzPageContainerWnd::kHitBandRight : CVzPageContainerWnd::kHitBandBottom},
+            {"collapsed band beside its caption",
+             bVertical ? CPoint(collapsed.CenterPoint().x, 1) : CPoint(1, collapsed.CenterPoint().y), 1,
+             bVertical ? CVzPageContainerWnd::kHitBandLeft : CVzPageContainerWnd::kHitBandTop},
+        };
+        for (const auto& row : rows) {
+            CVzPageContainerWnd::HitTestInfo hit;
+            m_container.HitTestPoint(hit, row.pt);
+            EXPECT_EQ(hit.nHitCode, row.nCode) << row.name << (bVertical ? " (vertical)" : "");
+            EXPECT_EQ(hit.nPageIndex, row.nIndex) << row.name << (bVertical ? " (vertical)" : "");
+        }
+    }
+}
+
+TEST_F(PageContainerTest, TheScrollAreaIsHandedToTheThemeUnderTheScrollBarControlToo)
+{
+    for (DWORD dwStyle : {CVzPageContainerWnd::kStyleScrollArea, CVzPageContainerWnd::kStyleScrollBarCtrl}) {
+        Make(dwStyle);
+        const CRect rcStrip(kClientWidth - (m_container.UsesScrollBarCtrl() ? ::GetSystemMetrics(SM_CXVSCROLL)
+                                                                            : CVzPageContainerWnd::kOwnScrollThickness),
+                            0, kClientWidth, kClientHeight);
+        HDC hScreen = ::GetDC(nullptr);
+        HDC hDC = ::CreateCompatibleDC(hScreen);
+        HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, kClientWidth, kClientHeight);
+        ::ReleaseDC(nullptr, hScreen);
+        HGDIOBJ hOld = ::SelectObject(hDC, hBitmap);
+        m_container.m_scrollAreas.clear();
+        m_container.SendMessage(WM_PRINTCLIENT, WPARAM(hDC), PRF_CLIENT);
+        ::SelectObject(hDC, hOld);
+        ::DeleteObject(hBitmap);
+        ::DeleteDC(hDC);
+        EXPECT_EQ(m_container.m_scrollAreas, std::vector<CRect>{rcStrip}) << dwStyle;
+        m_container.DestroyWindow();
     }
 }
 
