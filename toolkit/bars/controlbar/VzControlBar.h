@@ -341,7 +341,12 @@ public:
     virtual void NcButtons_CalcGripperTextLocation(CRect& rcText) const;
     virtual void NcButtons_CreateDefault();
     virtual void NcButtons_Reposition();
-    virtual void GetWindowTextForCaption(CString& strText) const;
+    // The caption text, asked with the place it shows in: the bar's caption or its floating frame's, a
+    // tab group's asking for its bar (those two moved up by 2), a tab strip item, an auto-hide tab, the
+    // slider's caption. The bars of this system give the same text everywhere.
+    static constexpr int kCaptionModeCaption = 0, kCaptionModeFloating = 1, kCaptionModeTabStrip = 4,
+                         kCaptionModeAutoHideTab = 5, kCaptionModeSlider = 6;
+    virtual void GetWindowTextForCaption(int nMode, CString& strText) const;
     // ---- Caption-button hooks: every operation of a caption button asks its bar first and stops when
     // the bar answers handled (its out value then stands). pBar is the bar the button acts for (a
     // tabbed container names its selected tab's bar); lParam is passed through. None handles here;

@@ -401,7 +401,7 @@ void CVzControlBar::PaintNonClientArea(CDC& dc)
         rcText.DeflateRect(kCaptionTextInset, 0);
     NcButtons_CalcGripperTextLocation(rcText);
     CString strText;
-    GetWindowTextForCaption(strText);
+    GetWindowTextForCaption(kCaptionModeCaption, strText);
     const int nSaved = dc.SaveDC();
     dc.IntersectClipRect(m_rcGrip);
     CVzPaintManager::PAINTBARCAPTIONDATA caption(
@@ -420,7 +420,7 @@ void CVzControlBar::PaintNonClientArea(CDC& dc)
             m_arrNcButtons[i]->OnNcAreaDraw(dc);
 }
 
-void CVzControlBar::GetWindowTextForCaption(CString& strText) const
+void CVzControlBar::GetWindowTextForCaption(int, CString& strText) const
 {
     GetWindowText(strText);
 }

@@ -335,7 +335,7 @@ LPCTSTR CVzDynAutoHideArea::OnQueryItemText(const TAB_ITEM_INFO* pItem) const
     CVzControlBar* pBar = pItem ? reinterpret_cast<CVzControlBar*>(pItem->GetData()) : nullptr;
     g_strTabText.Empty();
     if (pBar && pBar->m_hWnd)
-        pBar->GetWindowTextForCaption(g_strTabText);
+        pBar->GetWindowTextForCaption(CVzControlBar::kCaptionModeAutoHideTab, g_strTabText);
     return g_strTabText;
 }
 

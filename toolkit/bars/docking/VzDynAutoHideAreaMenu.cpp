@@ -41,7 +41,7 @@ void CVzDynAutoHideArea::ShowContextMenu(CPoint ptScreen)
                 pPopup->ItemInsert(0, -1);
             // The bar's command carries its caption, as in the frame's bars menu.
             CString strText;
-            pBar->GetWindowTextForCaption(strText);
+            pBar->GetWindowTextForCaption(CVzControlBar::kCaptionModeAutoHideTab, strText);
             if (lpszProfile) {
                 CVzCmdItem item(UINT(pBar->GetDlgCtrlID()));
                 item.m_sMenuText = strText;

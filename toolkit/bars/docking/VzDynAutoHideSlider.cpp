@@ -495,7 +495,7 @@ void CVzDynAutoHideSlider::PaintNc()
     }
     pBar->NcButtons_CalcGripperTextLocation(rcText);
     CString strText;
-    pBar->GetWindowTextForCaption(strText);
+    pBar->GetWindowTextForCaption(CVzControlBar::kCaptionModeSlider, strText);
     const int nSaved = dc.SaveDC();
     dc.IntersectClipRect(rcCaption);
     CVzPaintManager::PAINTBARCAPTIONDATA caption(pBar, rcCaption, rcText, (m_nState & kStateFocusInside) != 0, false,

@@ -346,11 +346,13 @@ bool CVzDynTabControlBar::IsBarWithGripper(bool* pbGripperAtTop, bool* pbTextOnG
     return bGripper;
 }
 
-void CVzDynTabControlBar::GetWindowTextForCaption(CString& strText) const
+void CVzDynTabControlBar::GetWindowTextForCaption(int nMode, CString& strText) const
 {
     strText.Empty();
+    if (nMode == kCaptionModeCaption || nMode == kCaptionModeFloating)
+        nMode += 2;
     if (CVzControlBar* pBar = GetSelectedBar())
-        pBar->GetWindowTextForCaption(strText);
+        pBar->GetWindowTextForCaption(nMode, strText);
 }
 
 int CVzDynTabControlBar::CalcTabStripExtent()

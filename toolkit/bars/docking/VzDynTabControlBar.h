@@ -61,7 +61,8 @@ public:
     int GetMinExtentHorz() const override;
     int GetMinExtentVert() const override;
     bool IsBarWithGripper(bool* pbGripperAtTop = nullptr, bool* pbTextOnGripper = nullptr) const override;
-    void GetWindowTextForCaption(CString& strText) const override;
+    // The selected bar's text; the own caption modes 0 and 1 are asked of it as 2 and 3.
+    void GetWindowTextForCaption(int nMode, CString& strText) const override;
     CVzControlBar* GetParentTabbedBar() const override { return const_cast<CVzDynTabControlBar*>(this); }
     // The selected tab's bar decides; without a selection the process-wide switch.
     bool IsTabbedNcButtonsMode() const override;

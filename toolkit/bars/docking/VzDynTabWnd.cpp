@@ -132,7 +132,7 @@ LPCTSTR CVzDynTabWnd::OnQueryItemText(const TAB_ITEM_INFO* pItem) const
     CVzControlBar* pBar = pItem ? reinterpret_cast<CVzControlBar*>(pItem->GetData()) : nullptr;
     g_strItemText.Empty();
     if (pBar && pBar->m_hWnd)
-        pBar->GetWindowTextForCaption(g_strItemText);
+        pBar->GetWindowTextForCaption(CVzControlBar::kCaptionModeTabStrip, g_strItemText);
     return g_strItemText;
 }
 

@@ -204,7 +204,7 @@ CVzMiniDockFrameWnd* CVzMiniDockFrameWnd::stat_FindCaptionFrame(const CVzControl
 void CVzMiniDockFrameWnd::GetCaptionText(CString& strText)
 {
     if (CVzControlBar* pBar = GetCaptionButtonsBar())
-        pBar->GetWindowTextForCaption(strText);
+        pBar->GetWindowTextForCaption(CVzControlBar::kCaptionModeFloating, strText);
     else
         GetWindowText(strText);
 }

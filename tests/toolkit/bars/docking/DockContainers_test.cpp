@@ -355,7 +355,7 @@ TEST_F(DockContainersTest, TabbingTwoBarsStacksThemUnderAStripThatDissolvesWithT
         CVzControlBar* pSelected = pTabWnd->GetBarAt(nIndex);
         EXPECT_EQ(pTabbed->GetInnerDockBar()->GetWindow(GW_CHILD), pSelected) << nIndex;
         CString strCaption;
-        pTabbed->GetWindowTextForCaption(strCaption);
+        pTabbed->GetWindowTextForCaption(CVzControlBar::kCaptionModeCaption, strCaption);
         CString strBar;
         pSelected->GetWindowText(strBar);
         EXPECT_EQ(strCaption, strBar) << nIndex;

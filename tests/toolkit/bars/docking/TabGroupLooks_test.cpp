@@ -7,7 +7,9 @@
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -197,6 +199,63 @@ TEST_F(TabGroupLooksTest, AFloatingContainerIsFramedByTheWindowColourNotPaintedA
     EXPECT_EQ(PaintedPixel(*pTabbed, CPoint(0, rcWindow.Height() / 2), false), clrWindow);
     EXPECT_EQ(PaintedPixel(*pTabbed, CPoint(3, 3), true), clrWindow);
     Picture("floating-tab-group-ring", pTabbed->GetParentFrame()->m_hWnd);
+}
+
+// A panel noting the modes its caption text is asked with.
+class CModeNotingPanel : public CContentPanel
+{
+public:
+    void GetWindowTextForCaption(int nMode, CString& strText) const override
+    {
+        m_modes.push_back(nMode);
+        CContentPanel::GetWindowTextForCaption(nMode, strText);
+    }
+    mutable std::vector<int> m_modes;
+};
+
+// A tab group asks its selected bar with its own caption modes moved up by 2 and passes the others on;
+// the tab strip, the auto-hide strip and the slider each ask with their own mode.
+TEST_F(TabGroupLooksTest, EachPlaceAsksForTheCaptionTextWithItsMode)
+{
+    auto* pNoting = AddPanel<CModeNotingPanel>(_T("Noting"), 305);
+    ASSERT_TRUE(m_pA->DockControlBarIntoTabbedContainer(pNoting, -1, nullptr, true));
+    Settle();
+    auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, pNoting->GetParentTabbedBar());
+    ASSERT_NE(pTabbed, nullptr);
+    pTabbed->GetTabWindow()->SelectItem(pTabbed->GetTabWindow()->FindItemByData(LPARAM(pNoting)));
+    const struct
+    {
+        int nAsked;
+        int nPassed;
+    } cases[] = {{CVzControlBar::kCaptionModeCaption, 2},
+                 {CVzControlBar::kCaptionModeFloating, 3},
+                 {CVzControlBar::kCaptionModeTabStrip, CVzControlBar::kCaptionModeTabStrip},
+                 {CVzControlBar::kCaptionModeSlider, CVzControlBar::kCaptionModeSlider}};
+    for (const auto& c : cases) {
+        pNoting->m_modes.clear();
+        CString strText;
+        pTabbed->GetWindowTextForCaption(c.nAsked, strText);
+        EXPECT_EQ(pNoting->m_modes, std::vector<int>{c.nPassed}) << c.nAsked;
+        EXPECT_EQ(strText, _T("Noting")) << c.nAsked;
+    }
+    // The tab strip's item text.
+    pNoting->m_modes.clear();
+    CVzDynTabWnd* pStrip = pTabbed->GetTabWindow();
+    pStrip->OnQueryItemText(pStrip->GetItemAt(pStrip->FindItemByData(LPARAM(pNoting))));
+    EXPECT_EQ(pNoting->m_modes, std::vector<int>{CVzControlBar::kCaptionModeTabStrip});
+    // Auto-hidden, its strip tab and the slider's caption.
+    ASSERT_TRUE(pTabbed->AutoHideModeSet(true, 0, true, true));
+    Settle();
+    CVzDynAutoHideArea* pArea = Area(kLeft);
+    pNoting->m_modes.clear();
+    pArea->OnQueryItemText(pArea->GetItemAt(pArea->FindItemByData(LPARAM(pNoting))));
+    EXPECT_EQ(pNoting->m_modes, std::vector<int>{CVzControlBar::kCaptionModeAutoHideTab});
+    m_pSlider->SlideWindow(pNoting, true, false);
+    pNoting->m_modes.clear();
+    m_pSlider->SendMessage(WM_NCPAINT);
+    EXPECT_NE(std::find(pNoting->m_modes.begin(), pNoting->m_modes.end(), CVzControlBar::kCaptionModeSlider),
+              pNoting->m_modes.end());
+    m_pSlider->SendMessage(WM_CANCELMODE);
 }
 
 } // namespace

@@ -214,12 +214,12 @@ void CVzDynamicControlBar::OnStateNotify(bool bFlag)
 
 // ---- Caption, buttons and theme ----
 
-void CVzDynamicControlBar::GetWindowTextForCaption(CString& strText) const
+void CVzDynamicControlBar::GetWindowTextForCaption(int nMode, CString& strText) const
 {
     if (!m_strCaption.IsEmpty())
         strText = m_strCaption;
     else
-        CVzControlBar::GetWindowTextForCaption(strText);
+        CVzControlBar::GetWindowTextForCaption(nMode, strText);
 }
 
 void CVzDynamicControlBar::NcButtons_CreateDefault()

@@ -60,7 +60,7 @@ public:
     void OnStateNotify(bool bFlag) override;
     bool IsTabShownOnInsert() const override { return IsTabShownOnUpdate(); }
     bool IsTabShownOnUpdate() const override { return m_nBarState != kStateDocument; }
-    void GetWindowTextForCaption(CString& strText) const override;
+    void GetWindowTextForCaption(int nMode, CString& strText) const override;
     void NcButtons_CreateDefault() override;
     bool CanDockBesideBar(CVzControlBar* pOther) const override;
     // Only a dockable bar forms or joins a tab group, and only with bars that are dockable too.

@@ -39,7 +39,7 @@ void CVzDynamicControlBar::AttachAsDocument()
     if (nMode == CVzDynamicBarSite::kModeNone)
         return;
     CString strTitle;
-    GetWindowTextForCaption(strTitle);
+    GetWindowTextForCaption(kCaptionModeCaption, strTitle);
     if (nMode == CVzDynamicBarSite::kModeTabPages)
         InsertDocumentPage(*pSite, strTitle);
     else
