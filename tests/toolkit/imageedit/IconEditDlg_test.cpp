@@ -1,6 +1,7 @@
 // The icon editor dialog run modally with a script inside its loop: the start zoom, OK without a change
 // cancels, a drawn pixel comes back in the icon, the Undo and Redo texts, the settings string, Escape
-// first choosing the selection tool, and a picture of the dialog.
+// first choosing the selection tool, the keypad zoom, the transparency pattern, the action names, and a
+// picture of the dialog.
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"
 #include "tests/support/WindowTestHarness.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -228,4 +230,77 @@ TEST_F(IconEditDlgTest, AColourPickedInThePaletteReachesTheEditor)
         dlg.SendMessage(WM_COMMAND, IDCANCEL);
     };
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+// The transparency pattern: white with a silver band three pixels wide running down to the right.
+TEST_F(IconEditDlgTest, TransparencyPatternIsASilverBandRunningDownToTheRight)
+{
+    // The silver columns of each row, top to bottom.
+    static constexpr int kSilverColumns[8][3] = {{5, 6, 7}, {0, 6, 7}, {0, 1, 7}, {0, 1, 2},
+                                                 {1, 2, 3}, {2, 3, 4}, {3, 4, 5}, {4, 5, 6}};
+    CScriptedIconEditDlg dialog;
+    IconOfSize(dialog.m_icon, 16, 16);
+    dialog.m_script = [](CScriptedIconEditDlg& dlg) {
+        int cx = 0, cy = 0;
+        const auto pixels = ImageEditTest::ReadPixels(HBITMAP(dlg.m_bmpPattern.GetSafeHandle()), cx, cy);
+        dlg.SendMessage(WM_COMMAND, IDCANCEL);
+        ASSERT_EQ(cx, 8);
+        ASSERT_EQ(cy, 8);
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const int* pRow = kSilverColumns[y];
+                const bool bSilver = std::find(pRow, pRow + 3, x) != pRow + 3;
+                EXPECT_EQ(pixels[size_t(y * 8 + x)], bSilver ? RGB(192, 192, 192) : kWhite) << x << "," << y;
+            }
+        }
+    };
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+// Keypad + and - step the zoom but never up to the largest zoom, nor below 1.
+TEST_F(IconEditDlgTest, KeypadPlusAndMinusStepTheZoomWithinOneToFifteen)
+{
+    struct Case
+    {
+        int nZoom;
+        WORD nKey;
+        int nExpected;
+    };
+    CScriptedIconEditDlg dialog;
+    IconOfSize(dialog.m_icon, 16, 16);
+    dialog.m_script = [](CScriptedIconEditDlg& dlg) {
+        dlg.m_wndEditor.SetFocus();
+        for (const Case& c : {Case{14, VK_ADD, 15}, Case{15, VK_ADD, 15}, Case{16, VK_SUBTRACT, 15},
+                              Case{2, VK_SUBTRACT, 1}, Case{1, VK_SUBTRACT, 1}}) {
+            dlg.m_wndEditor.SetZoom(c.nZoom, true);
+            WindowTest::SendKeys({{c.nKey, true}, {c.nKey, false}});
+            WindowTest::PumpUntilIdle();
+            EXPECT_EQ(dlg.m_wndEditor.GetZoom(), c.nExpected) << "zoom " << c.nZoom << " key " << c.nKey;
+        }
+        dlg.SendMessage(WM_COMMAND, IDCANCEL);
+    };
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+// History actions have names for the Undo and Redo items; the palette names its transparent cell.
+TEST_F(IconEditDlgTest, ActionNamesAndTheTransparentCellsTip)
+{
+    CVzIconEditDlg dialog;
+    struct Case
+    {
+        int nAction;
+        const TCHAR* pszName;
+    };
+    for (const Case& c : {Case{-1, _T("")}, Case{0, _T("")}, Case{2, _T("Image Resizing")},
+                          Case{9, _T("Rectangle Drawing")}, Case{11, _T("Rectangle Drawing")},
+                          Case{14, _T("Rounded Rectangle Drawing")}, Case{15, _T("Ellipse Drawing")},
+                          Case{19, _T("Selection Delete")}, Case{22, _T("Paste From Clipboard")}, Case{23, _T("")}})
+        EXPECT_EQ(dialog.GetActionName(c.nAction), CString(c.pszName)) << c.nAction;
+
+    dialog.m_wndPalette.m_clrTransparent = RGB(1, 2, 3);
+    CString strTip;
+    dialog.m_wndPalette.GetTipText(strTip, 0, 0, 0, CRect(), RGB(1, 2, 3));
+    EXPECT_EQ(strTip, CString(_T("Transparent")));
+    dialog.m_wndPalette.GetTipText(strTip, 0, 0, 0, CRect(), RGB(0x12, 0xAB, 0x0F));
+    EXPECT_EQ(strTip, CString(_T("#12AB0F")));
 }

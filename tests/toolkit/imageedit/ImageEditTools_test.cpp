@@ -305,3 +305,24 @@ TEST_F(ImageEditToolsTest, ZoomToolFitsTheDraggedRectangle)
     EXPECT_EQ(fixture.m_editor.GetZoom(), 1);
     EXPECT_EQ(fixture.m_editor.GetUndoCount(), 0);
 }
+
+// Each tool shows its cursor and pushes its history action (none for selection, picker and zoom).
+TEST(ImageEditToolTable, EachToolHasItsCursorAndHistoryAction)
+{
+    struct Case
+    {
+        int nFirst, nLast;
+        UINT nCursor;
+        int nAction;
+    };
+    for (const Case& c : {Case{0, 0, 30186, 0}, Case{1, 1, 30181, 0}, Case{2, 2, 30178, 4}, Case{3, 3, 30182, 0},
+                          Case{4, 4, 30180, 5}, Case{5, 16, 30185, 6}, Case{17, 19, 30183, 7}, Case{20, 31, 30179, 8},
+                          Case{32, 36, 30176, 9}, Case{37, 41, 30176, 10}, Case{62, 62, 30176, 11},
+                          Case{42, 46, 30184, 12}, Case{47, 51, 30184, 13}, Case{63, 63, 30184, 14},
+                          Case{52, 56, 30177, 15}, Case{57, 61, 30177, 16}, Case{64, 64, 30177, 17}}) {
+        for (int nTool = c.nFirst; nTool <= c.nLast; ++nTool) {
+            EXPECT_EQ(CVzImageEditWnd::stat_ToolCursorId(nTool), c.nCursor) << nTool;
+            EXPECT_EQ(CVzImageEditWnd::stat_ToolAction(nTool), c.nAction) << nTool;
+        }
+    }
+}
