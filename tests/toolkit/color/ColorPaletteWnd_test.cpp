@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -131,6 +132,61 @@ TEST_F(ColorPaletteWndTest, WithTwoColumnsTheFirstColourStandsInRowTwo)
     EXPECT_EQ(nFirst, 0);
     EXPECT_EQ(CellRect(0).top, 2 * kLine + 3);
     EXPECT_EQ(palette.CalcContentHeight(), 5 * kLine + 6 - 3) << "5 rows, the last not full";
+}
+
+TEST_F(ColorPaletteWndTest, VisibleRowsFollowTheScrollAndTheHeaderLeavesWithRowTwo)
+{
+    Create(200, 120, CVzColorPaletteWnd::kDefaultStyle, 100);
+    CRect rcClient;
+    palette.GetClientRect(&rcClient);
+    const int nColumns = ColumnCount();
+    const int nRows = (100 + 4 + nColumns - 1) / nColumns;
+    const int nShown = (rcClient.Height() - 6) / kLine + 1;
+    const struct
+    {
+        int nScroll;
+        int nFirst;
+        bool bHeader;
+    } rows[] = {{0, 0, true}, {kLine, 1, true}, {2 * kLine + 5, 2, false}, {100 * kLine, nRows - 1, false}};
+    for (const auto& row : rows) {
+        palette.ScrollToPosition(0, row.nScroll);
+        CPoint ptScroll;
+        palette.GetScrollPosPoint(ptScroll);
+        int nFirst = -1, nLast = -1;
+        bool bHeader = false;
+        ASSERT_TRUE(palette.CalcVisibleRows(nFirst, nLast, bHeader)) << row.nScroll;
+        EXPECT_EQ(nFirst, std::min(int(ptScroll.y) / kLine, nRows - 1)) << row.nScroll;
+        EXPECT_EQ(nLast, std::min(nShown + int(ptScroll.y) / kLine, nRows - 1)) << row.nScroll;
+        if (row.nScroll < 100 * kLine) {
+            EXPECT_EQ(nFirst, row.nFirst) << row.nScroll;
+            EXPECT_EQ(bHeader, row.bHeader) << row.nScroll;
+        }
+    }
+    // The rows' items: the header's two rows hold two fewer each; the last row ends at the last colour.
+    const struct
+    {
+        int nRow;
+        bool bAny;
+        int nFirst, nLast;
+    } items[] = {{-1, false, 0, 0},
+                 {0, true, 0, nColumns - 3},
+                 {1, true, nColumns - 2, 2 * nColumns - 5},
+                 {2, true, 2 * nColumns - 4, 3 * nColumns - 5},
+                 {nRows - 1, true, (nRows - 1) * nColumns - 4, 99},
+                 {nRows, false, 0, 0}};
+    for (const auto& item : items) {
+        int nFirst = -1, nLast = -1;
+        EXPECT_EQ(palette.GetRowItems(item.nRow, nFirst, nLast), item.bAny) << "row " << item.nRow;
+        if (item.bAny) {
+            EXPECT_EQ(nFirst, item.nFirst) << "row " << item.nRow;
+            EXPECT_EQ(nLast, item.nLast) << "row " << item.nRow;
+        }
+    }
+    palette.SetColors(CArray<COLORREF, COLORREF>(), true, true);
+    int nFirst = 0, nLast = 0;
+    bool bHeader = false;
+    EXPECT_FALSE(palette.CalcVisibleRows(nFirst, nLast, bHeader)) << "an empty palette shows no rows";
+    EXPECT_EQ(palette.HitTest(9, 9, nullptr, nullptr), CVzColorPaletteWnd::kHitNothing) << "nor its swatches";
 }
 
 TEST_F(ColorPaletteWndTest, CentredGridsAndDuplicatesRemovedKeepingTheFirst)
