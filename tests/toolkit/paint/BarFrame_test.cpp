@@ -4,6 +4,7 @@
 #include "toolkit/bars/docking/VzDynAutoHideSlider.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
@@ -75,6 +76,34 @@ TEST(BarFrameTest, XpFloatingRingsWithShadowedCornersAndResetClipping)
         // The clipping region is reset: the client area can be painted again.
         surface.Dc().FillSolidRect(10, 10, 1, 1, RGB(1, 2, 3));
         EXPECT_EQ(surface.Pixel(10, 10), RGB(1, 2, 3));
+    }
+}
+
+TEST(BarFrameTest, DockedBarOnAPaletteScreenIsOutlinedWithDots)
+{
+    auto xp = theme_test::MakeInstalled<CVzPaintManagerXP>();
+    auto office = theme_test::MakeInstalled<CVzPaintManagerOffice2003>();
+    const theme_test::ScreenDepthOverride palette(8);
+    const struct
+    {
+        CVzPaintManager* theme;
+        bool cutCorners;
+    } rows[] = {{xp.get(), false}, {office.get(), true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.theme->GetRuntimeClass()->m_lpszClassName);
+        const COLORREF shadow = row.theme->ColorByIndex(COLOR_3DSHADOW);
+        Surface surface(20, 20);
+        Frame data(nullptr, kWindow, kClient, false, false, false, false);
+        row.theme->PaintBarFrame(surface.Dc(), data);
+        // Dots along the top edge: every other pixel in the shadow colour.
+        EXPECT_NE(surface.Pixel(8, 0) == shadow, surface.Pixel(9, 0) == shadow);
+        EXPECT_EQ(surface.Pixel(0, 0) != shadow && surface.Pixel(0, 1) != shadow, row.cutCorners);
+        // A bar that paints its own frame gets no outline.
+        Surface own(20, 20);
+        Frame ownData(nullptr, kWindow, kClient, false, false, false, true);
+        row.theme->PaintBarFrame(own.Dc(), ownData);
+        EXPECT_NE(own.Pixel(8, 0), shadow);
+        EXPECT_NE(own.Pixel(9, 0), shadow);
     }
 }
 

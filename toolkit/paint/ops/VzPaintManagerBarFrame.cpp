@@ -26,6 +26,37 @@ bool DeepScreen()
     return CVzPaintManager::stat_GetScreenBitsPerPixel() > CVzPaintManager::kPaletteScreenMaxBits;
 }
 
+// On a palette screen a docked bar is outlined with dots in the shadow colour: a square outline in the
+// XP look, one with its corners cut by 2 pixels in the Office looks.
+void PaintLowColourBarOutline(CDC& dc, const RECT& rect, COLORREF shadow, COLORREF fill, bool bCutCorners)
+{
+    static const WORD kDots[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
+    CBitmap pattern;
+    CPen pen;
+    LOGBRUSH brush = {BS_PATTERN, 0, 0};
+    if (pattern.CreateBitmap(8, 8, 1, 1, kDots)) {
+        brush.lbHatch = ULONG_PTR(pattern.GetSafeHandle());
+        pen.Attach(::ExtCreatePen(PS_GEOMETRIC | PS_SOLID, 1, &brush, 0, nullptr));
+    }
+    if (!pen.GetSafeHandle())
+        pen.CreatePen(PS_SOLID, 1, shadow);
+    const HGDIOBJ hPen = pen.GetSafeHandle() ? pen.GetSafeHandle() : ::GetStockObject(BLACK_PEN);
+    const int nSaved = dc.SaveDC();
+    ::SelectObject(dc.m_hDC, hPen);
+    ::SelectObject(dc.m_hDC, ::GetStockObject(NULL_BRUSH));
+    dc.SetTextColor(shadow);
+    dc.SetBkColor(fill);
+    const int cut = bCutCorners ? 2 : 0;
+    const RECT& r = rect;
+    const POINT outline[] = {{r.left + cut, r.top},          {r.right - 1 - cut, r.top},
+                             {r.right - 1, r.top + cut},     {r.right - 1, r.bottom - 1 - cut},
+                             {r.right - 1 - cut, r.bottom - 1}, {r.left + cut, r.bottom - 1},
+                             {r.left, r.bottom - 1 - cut},   {r.left, r.top + cut},
+                             {r.left + cut, r.top}};
+    ::Polyline(dc.m_hDC, outline, int(std::size(outline)));
+    dc.RestoreDC(nSaved);
+}
+
 } // namespace
 
 void CVzPaintManager::PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data)
@@ -76,6 +107,9 @@ void CVzPaintManagerXP::PaintXpBarFrame(CDC& dc, const PAINTGRIPPERDATA& data, C
             const COLORREF face = ColorByIndex(COLOR_3DFACE);
             dc.Draw3dRect(&rect, face, face);
         }
+        if (!data.m_bOwnNcPaint && !DeepScreen())
+            PaintLowColourBarOutline(dc, rect, shadow, fill,
+                                     IsKindOf(RUNTIME_CLASS(CVzPaintManagerOffice2003)));
     }
     dc.SetBkColor(oldBackground);
     ::SelectClipRgn(dc.m_hDC, nullptr);
