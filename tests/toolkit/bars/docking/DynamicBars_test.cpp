@@ -278,6 +278,48 @@ TEST_F(DynamicBarsTest, LeavingAutoHideWithTheTabFlagHidesTheGroupAndItsBarsReco
     }
 }
 
+// Choosing Docked or Floating for one bar of an auto-hidden tab group brings the other bars of the
+// group back into their row, shown; Docked and hidden leaves them hidden with it.
+TEST_F(DynamicBarsTest, OneBarOfAnAutoHiddenGroupDockedOrFloatedBringsTheGroupBack)
+{
+    const struct
+    {
+        const char* name;
+        int nState;
+        bool bShow;
+    } cases[] = {{"docked", Dynamic::kStateDocked, true},
+                 {"floating", Dynamic::kStateFloating, true},
+                 {"docked, hidden", Dynamic::kStateDocked, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(m_pD->DockControlBarIntoTabbedContainer(m_pE, -1, nullptr, true));
+        Settle();
+        ASSERT_TRUE(m_pE->SetBarState(Dynamic::kStateAutoHidden, true));
+        Settle();
+        ASSERT_TRUE(m_pD->IsAutoHidden());
+
+        ASSERT_TRUE(m_pD->SetBarState(c.nState, c.bShow));
+        Settle();
+        EXPECT_EQ(Area(kRight)->GetItemCount(), 0);
+        EXPECT_FALSE(m_pD->IsAutoHidden() || m_pE->IsAutoHidden());
+        EXPECT_EQ(m_pD->IsVisible() != FALSE, c.bShow);
+        EXPECT_EQ(m_pE->IsVisible() != FALSE, c.bShow) << "the other bar of the group";
+        EXPECT_FALSE(m_pE->IsFloating());
+        bool bVisible = !c.bShow;
+        EXPECT_EQ(m_pE->GetBarState(&bVisible), Dynamic::kStateDocked);
+        EXPECT_EQ(bVisible, c.bShow);
+
+        // The next round starts from two visible docked bars again.
+        for (Dynamic* pBar : {static_cast<Dynamic*>(m_pD), static_cast<Dynamic*>(m_pE)})
+            ASSERT_TRUE(pBar->SetBarState(Dynamic::kStateFloating, true));
+        ASSERT_TRUE(m_pD->SetBarState(Dynamic::kStateDocked, true));
+        ASSERT_TRUE(m_pE->SetBarState(Dynamic::kStateDocked, true));
+        ASSERT_TRUE(m_pD->DockControlBarInCircle(kRight, 1, nullptr, true));
+        ASSERT_TRUE(m_pE->DockControlBarInCircle(kRight, 1, nullptr, true));
+        Settle();
+    }
+}
+
 TEST_F(DynamicBarsTest, CaptionButtonsClickedWithTheMouseHideAutoHideAndOpenTheStateMenu)
 {
     ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerStudio2005));

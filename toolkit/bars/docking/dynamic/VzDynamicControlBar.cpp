@@ -97,8 +97,9 @@ bool CVzDynamicControlBar::SetBarState(int nState, bool bShow)
     switch (nEffective) {
     case kStateFloating:
         m_nBarOptions |= kOptInBarsMenu;
+        // The rest of an auto-hidden tab group comes back into its row with it.
         if (IsAutoHidden())
-            AutoHideModeSet(false, 0, true, true);
+            AutoHideModeSet(false, 0, true, false);
         DetachFromDocument();
         if (!IsFloating())
             FloatAtLastPosition(CBRS_ALIGN_TOP);
@@ -108,7 +109,8 @@ bool CVzDynamicControlBar::SetBarState(int nState, bool bShow)
         m_nBarOptions |= kOptInBarsMenu;
         DetachFromDocument();
         if (IsAutoHidden()) {
-            AutoHideModeSet(false, 0, true, true);
+            // Shown, the whole tab group comes back; hidden, the group stays out of sight with it.
+            AutoHideModeSet(false, 0, true, !bShow);
             if (bShow && !IsVisible())
                 ToggleVisibility(true);
         } else {
