@@ -258,17 +258,23 @@ bool CVzCustomizeSite::ApplyButtonCommand(UINT nCmdId, CVzCustomizeCmdTreeNode* 
         return false;
     bool bImageChanged = false, bStyleChanged = false;
     switch (nCmdId) {
-    case kCmdButtonReset:
-        if (!(pBar && pBar->IsKindOf(RUNTIME_CLASS(CVzPopupMenuWnd))))
-            UpdateCustomizePopups(-2);
+    case kCmdButtonReset: {
+        // The initial node may bring back a sub-menu the open customize pop-ups show, unless the bar is
+        // itself one of them.
         if (pInitialNode) {
+            auto* pMenu = DYNAMIC_DOWNCAST(CVzPopupMenuWnd, pBar);
+            if (!pMenu || !pMenu->GetSafeHwnd())
+                UpdateCustomizePopups(-2);
             pNode->Assign(*pInitialNode);
         } else if (pCmdItem) {
             pNode->AssignFromCmdItem(*pCmdItem);
             pNode->ModifyStyle(0, NODE::kStyleDisplayModeMask);
+        } else {
+            return false;
         }
         bImageChanged = bStyleChanged = true;
         break;
+    }
     case kCmdButtonDelete:
         bDelete = true;
         return true;

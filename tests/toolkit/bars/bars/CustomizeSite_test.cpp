@@ -68,6 +68,18 @@ CString KeyName(WORD nKey)
     return CVzEditHotKeyBase::stat_GetKeyName(::GetKeyboardLayout(0), nKey, nullptr, true);
 }
 
+// A site that records the codes its customize pop-ups are updated with.
+class CRecordingSite : public CVzCustomizeSite
+{
+public:
+    std::vector<int> m_popupUpdates;
+    void UpdateCustomizePopups(int nCode) override
+    {
+        m_popupUpdates.push_back(nCode);
+        CVzCustomizeSite::UpdateCustomizePopups(nCode);
+    }
+};
+
 class CustomizeSiteTest : public BarsFrameTest
 {
 protected:
@@ -78,7 +90,7 @@ protected:
         m_pBar = new CVzToolControlBar;
         ASSERT_TRUE(m_pBar->CreateBar(nullptr, m_pFrame, kBarId, kAppToolBarStyle));
         ASSERT_TRUE(m_pBar->LoadToolBar(IDR_BARS_TEST_TOOLBAR, kTransparent));
-        m_pSite = std::make_unique<CVzCustomizeSite>();
+        m_pSite = std::make_unique<CRecordingSite>();
         m_pTable = m_pSite->AddAccelTable(L"Default", true);
         ASSERT_NE(m_pTable, nullptr);
         ASSERT_TRUE(m_pSite->InstallCustomizeSite(m_pFrame, kSiteFlags));
@@ -130,7 +142,7 @@ protected:
     }
 
     CVzToolControlBar* m_pBar = nullptr;
-    std::unique_ptr<CVzCustomizeSite> m_pSite;
+    std::unique_ptr<CRecordingSite> m_pSite;
     CustomizeAccelTable* m_pTable = nullptr;
 };
 
@@ -512,6 +524,42 @@ TEST_F(CustomizeSiteTest, ButtonContextMenuCommandsChangeTheNode)
         ::UnhookWindowsHookEx(hHook);
         EXPECT_EQ(g_strIconEditTitle, CString(L"Button Editor"));
         EXPECT_EQ(pNode->GetIcon().IsEmpty(), !edit.bChanged);
+    }
+}
+
+// Reset brings back the initial node and closes the customize pop-ups first, which it may change,
+// unless the bar is one of them; without an initial node the command's own look comes back, and without
+// a command either nothing changes.
+TEST_F(CustomizeSiteTest, ResetClosesTheCustomizePopupsOnlyForTheInitialNode)
+{
+    NODE* pCurrent = CurrentTree();
+    NODE* pNode = pCurrent->GetNodeAt(pCurrent->FindNodeById(ID_BARS_READ));
+    NODE* pInitial = nullptr;
+    m_pSite->GetBarInfo(m_pBar, nullptr, &pInitial, nullptr, nullptr);
+    NODE* pInitialNode = pInitial->GetNodeAt(pInitial->FindNodeById(ID_BARS_READ));
+    CVzCmdItem* pItem = g_CmdManager->CmdGetPtr(CVzCmdManager::kDefaultProfileName, ID_BARS_READ);
+    CVzPopupMenuWnd windowless;
+    const struct
+    {
+        const char* pszCase;
+        bool bInitial, bItem;
+        CObject* pBar;
+        bool bChanged, bPopupsClosed;
+    } rows[] = {{"initial node, tool bar", true, true, m_pBar, true, true},
+                {"initial node, pop-up menu without a window", true, true, &windowless, true, true},
+                {"command item only", false, true, m_pBar, true, false},
+                {"neither", false, false, m_pBar, false, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        pNode->ModifyStyle(3);
+        m_pSite->m_popupUpdates.clear();
+        bool bDelete = false;
+        EXPECT_EQ(m_pSite->ApplyButtonCommand(CVzCustomizeSite::kCmdButtonReset, row.bInitial ? pInitialNode : nullptr,
+                                              pNode, row.bItem ? pItem : nullptr, bDelete, row.pBar),
+                  row.bChanged);
+        EXPECT_EQ(m_pSite->m_popupUpdates, row.bPopupsClosed ? std::vector<int>{-2} : std::vector<int>{});
+        EXPECT_EQ(pNode->GetDisplayMode(), row.bChanged ? 0u : 3u);
+        pNode->ModifyStyle(0, NODE::kStyleDisplayModeMask);
     }
 }
 
