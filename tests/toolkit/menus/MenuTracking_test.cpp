@@ -92,6 +92,8 @@ public:
     HWND m_hWndTearOffTarget = nullptr;
     std::vector<int> m_tearOffStages;
     bool m_bMenuOpenAfterCloseRequest = false;
+    // Run when a menu reports that it closed.
+    std::function<void()> m_onMenuClosed;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -133,6 +135,10 @@ protected:
                 CVzPopupMenuWnd::stat_CloseOpenMenus();
                 m_bMenuOpenAfterCloseRequest = CVzPopupMenuWnd::stat_IsTopMenuOpen();
             }
+            return 0;
+        }
+        if (message == CVzPopupMenuWnd::g_nMsgNotifyMenuClosed && m_onMenuClosed) {
+            m_onMenuClosed();
             return 0;
         }
         if (message == WM_LBUTTONDOWN)
@@ -1125,6 +1131,38 @@ TEST_F(MenuTrackingTest, AFadingMenuKeepsItsShadowWindowToTheEnd)
     ::SendMessage(hWndMenu, WM_TIMER, CVzPopupMenuWnd::kTimerFadeOut, 0);
     EXPECT_FALSE(::IsWindow(hWndMenu));
     EXPECT_FALSE(::IsWindow(hWndShadow));
+}
+
+// Ending the tracking from a sub-menu without a fade hides every level up the chain together with its
+// shadow window, before the menus report that they closed.
+TEST_F(MenuTrackingTest, EndingTheTrackingTakesEachLevelsShadowWindowWithIt)
+{
+    if (!CVzShadowCtrl().IsSupported())
+        GTEST_SKIP() << "no layered windows on this display";
+    CVzPopupMenuWnd* pMenu = OpenMenu();
+    ASSERT_NE(pMenu, nullptr);
+    for (int i = 0; i < 4; ++i)
+        SendKey(VK_DOWN);
+    SendKey(VK_RIGHT);
+    CVzPopupMenuWnd* pSub = pMenu->ItemGetSubMenu(kExport);
+    ASSERT_NE(pSub, nullptr);
+    ASSERT_NE(pSub->GetSafeHwnd(), nullptr);
+    ASSERT_FALSE(pSub->IsFadeOutWanted());
+    const HWND hWndRootShadow = pMenu->GetShadowWindow().GetSafeHwnd();
+    ASSERT_TRUE(hWndRootShadow && ::IsWindowVisible(hWndRootShadow));
+    bool bNotified = false, bShadowShown = true;
+    m_owner.m_onMenuClosed = [&] {
+        if (bNotified)
+            return; // the root's own report when the site closes
+        bNotified = true;
+        bShadowShown = ::IsWindow(hWndRootShadow) && ::IsWindowVisible(hWndRootShadow);
+    };
+    pSub->SetNotificationWnd(m_owner.GetSafeHwnd());
+    pSub->EndTracking(0);
+    m_owner.m_onMenuClosed = nullptr;
+    EXPECT_TRUE(bNotified);
+    EXPECT_FALSE(bShadowShown) << "the parent menu's shadow window outlived its hidden menu";
+    ExpectClosedWithout("the end of the tracking");
 }
 
 // Emptying a menu for a rebuild closes its open sub-menu at once, also where menus fade out: a fade

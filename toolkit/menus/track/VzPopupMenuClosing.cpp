@@ -321,10 +321,13 @@ bool CVzPopupMenuWnd::EndTracking(UINT nCmdId, HWND hWndTarget)
     if (!hWndTarget)
         hWndTarget = m_hWndCmdTarget;
     if (!bFade) {
+        // Each level takes its shadow window with it.
         for (CVzPopupMenuWnd* pMenu = this; pMenu; pMenu = pMenu->m_pParentMenu)
-            if (pMenu->IsAlive())
+            if (pMenu->IsAlive()) {
+                pMenu->DestroyShadowWindow();
                 pMenu->SetWindowPos(nullptr, 0, 0, 0, 0,
                                     SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            }
         if (!LayeredWindowsAvailable())
             CVzPaintManager::stat_PassPaintMessagesAll();
     }
