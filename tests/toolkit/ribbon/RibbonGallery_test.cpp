@@ -583,6 +583,34 @@ TEST_F(RibbonGallery, AGalleryNodeInAMenuBuiltFromNodesOpensItsGalleryAsASubMenu
     delete pPlain;
 }
 
+// A file-style menu's sub-menus take the gallery's minimum size only where the gallery stands beside
+// the items, as the panel they open over.
+TEST_F(RibbonGallery, AFileMenusSubMenuTakesTheGallerysMinimumOnlyBesideTheItems)
+{
+    Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
+    constexpr SIZE kMin = {700, 600};
+    for (bool bBeside : {false, true}) {
+        SCOPED_TRACE(bBeside ? "beside" : "above");
+        auto* pRoot = new CVzRibbonGalleryPopupMenuWnd;
+        ASSERT_TRUE(pRoot->CreateRootMenu(m_page.m_hWnd));
+        pRoot->SetTrackFlags(CVzPopupMenuWnd::TPMX_FILE_MENU);
+        pRoot->SetGalleryBeside(bBeside);
+        pRoot->m_sizeMinControl = kMin;
+        RECT rcPanel;
+        SIZE sizeMin;
+        pRoot->GetFileMenuPanel(rcPanel, sizeMin);
+        EXPECT_EQ(sizeMin.cx, bBeside ? kMin.cx : 0);
+        EXPECT_EQ(sizeMin.cy, bBeside ? kMin.cy : 0);
+        CVzPopupMenuWnd sub;
+        sub.SetParentMenu(pRoot);
+        const SIZE size = sub.CalcPopupSize();
+        const int s = sub.GetShadowSize();
+        EXPECT_EQ(size.cx >= kMin.cx - s && size.cy >= kMin.cy - s, bBeside);
+        sub.SetParentMenu(nullptr);
+        delete pRoot;
+    }
+}
+
 TEST_F(RibbonGallery, TheGripperResizesThePopUpWithinItsLimits)
 {
     Build(new CVzPaintManagerOffice2007_R2_LunaBlue);

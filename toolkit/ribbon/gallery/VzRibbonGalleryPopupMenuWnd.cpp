@@ -122,8 +122,12 @@ void CVzRibbonGalleryPopupMenuWnd::GetControlRect(RECT& rect)
 bool CVzRibbonGalleryPopupMenuWnd::GetFileMenuPanel(RECT& rcPanel, SIZE& sizeMin)
 {
     rcPanel = {};
+    sizeMin = {};
+    // Only a gallery beside the items is a panel the sub-menus open over.
+    if (!IsGalleryBeside())
+        return false;
     sizeMin = {std::max<LONG>(0, m_sizeMinControl.cx), std::max<LONG>(0, m_sizeMinControl.cy)};
-    if (!IsGalleryBeside() || !m_wndGallery.GetSafeHwnd())
+    if (!m_wndGallery.GetSafeHwnd())
         return false;
     m_wndGallery.GetWindowRect(&rcPanel);
     return true;
