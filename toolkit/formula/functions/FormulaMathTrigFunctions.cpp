@@ -144,7 +144,9 @@ MATH1(SIGN, L"Returns the sign of a number: 1 if positive, zero if zero, -1 if n
               : 0.0)
 MATH1(DEGREES, L"Converts radians to degrees.", L"angle", L"Angle parameter.", x * 180.0 / kPi)
 MATH1(RADIANS, L"Converts degrees to radians.", L"angle", L"Angle parameter.", x* kPi / 180.0)
-MATH1(EXP, L"Returns e raised to the power of a given number.", L"number", L"Number parameter.", std::exp(x))
+// Defined as a power of the rounded constant; far from 0 its last digits differ from exp().
+MATH1(EXP, L"Returns e raised to the power of a given number.", L"number", L"Number parameter.",
+      std::pow(2.718281828459045, x))
 MATH1(LN, L"Returns the natural logarithm of a number.", L"number", L"Number parameter.", std::log(x))
 MATH(LOG, 1,
      {L"Returns the base-10 logarithm of a number.",

@@ -241,7 +241,7 @@ void CVzReportGridWnd::PaintGroupRow(CDC& dc, CVzTreeGridCellNode* pNode, int nR
     if (strCaption.IsEmpty())
         return;
     CRect rcText(rcContent.left + kCaptionInsetLeft, rcContent.top, rcContent.right - kCaptionInsetRight,
-                 rcContent.bottom - (bStyled ? kGroupUnderline : 0));
+                 rcContent.bottom);
     const int nLevel = VisualStyleLevel();
     COLORREF clrText;
     if (!bStyled)
