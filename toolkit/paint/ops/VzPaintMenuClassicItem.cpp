@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kIdFace = 1000, kIdText = 1018, kIdSelectedText = 1019, kIdDisabledText = 1020;
 constexpr int kIdLight = 1006;
-constexpr int kTextInset = 3, kAccelGap = 16, kArrowPart = 16;
+constexpr int kTextInset = 3, kAccelGap = 16;
 
 // The colours of one look: the classic one through the theme's indexes, the system's menu colours.
 struct ItemColors
@@ -75,7 +75,7 @@ void VzPaintMenu::PaintClassicItem(CVzPaintManager& theme, CDC& dc, CVzPaintMana
         if (data.m_bSelected) {
             RECT rcHighlight = rcItem;
             if (data.m_bSplitArrow && !data.m_bHotDropDownPart)
-                (bRTL ? rcHighlight.left : rcHighlight.right) += bRTL ? kArrowPart : -kArrowPart;
+                (bRTL ? rcHighlight.left : rcHighlight.right) += bRTL ? VzPaintMenu::kArrowBox : -VzPaintMenu::kArrowBox;
             dc.FillSolidRect(&rcHighlight, colors.background);
         }
     } else if (!(data.m_bAlternativeBackground && !data.m_bSelected)) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kArrowBox = 16, kArrowInset = 3, kArrowInward = 2, kSmallIcon = 16, kWideIconLimit = 18;
+constexpr int kArrowInset = 3, kArrowInward = 2, kSmallIcon = 16, kWideIconLimit = 18;
 constexpr int kMarkOffset = 3, kCentreShift = 2;
 
 } // namespace

@@ -20,6 +20,8 @@ bool IsRibbonFileMenu(CObject* pSource);
 // the item area, inset by three pixels at both ends.
 bool IsGalleryMenuWithItems(CObject* pSource);
 constexpr int kGallerySeparatorInset = 3;
+// The sub-menu arrow's box (a split item's arrow part) at the far end of an item.
+constexpr int kArrowBox = 16;
 
 // DrawText flags of the mirrored layout.
 inline UINT MirrorFlags(bool bRightToLeft)

@@ -3,8 +3,8 @@
 //
 // Sections: metrics, edit frames, combo frames.
 #include "toolkit/paint/ops/frames/VzControlFrameColors.h"
-#include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzPaintManagerGlyph.h"
+#include "toolkit/paint/ops/VzPaintMenuSource.h"
 #include "toolkit/paint/themes/VzPaintManagerXP.h"
 #include "toolkit/paint/VzPaintRecords.h"
 
@@ -204,7 +204,7 @@ void CVzPaintManagerXP::PaintComboFrame(CDC& dc, PAINTCOMBOFRAMEDATA& data)
     RECT rect = data.m_rcClient;
     // A menu's own field rings the whole rectangle the menu gave; a field inside a menu item has no
     // outermost ring of its own.
-    const bool menuSource = data.m_pSource && data.m_pSource->IsKindOf(RUNTIME_CLASS(CVzPopupMenuWnd));
+    const bool menuSource = VzPaintMenu::MenuOf(data.m_pSource) != nullptr;
     if (!menuSource) {
         if (!data.m_bInMenuItem)
             dc.Draw3dRect(&rect, outermost, outermost);

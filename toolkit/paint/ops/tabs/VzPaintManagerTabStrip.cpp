@@ -20,7 +20,7 @@ const CVzTabWnd* FrameStrip(CObject* pHelperSrc)
 {
     const CVzTabWnd* pTabs = pHelperSrc ? DYNAMIC_DOWNCAST(CVzTabWnd, pHelperSrc) : nullptr;
     if (pTabs && (pTabs->IsMdiTabs() || pTabs->IsKindOf(RUNTIME_CLASS(CVzDynTabWnd)) ||
-                  pTabs->IsKindOf(RUNTIME_CLASS(CVzDynAutoHideArea)) || pTabs->m_bDockBySizeParent))
+                  pTabs->IsKindOf(RUNTIME_CLASS(CVzDynAutoHideArea)) || pTabs->IsDockBySizeParent()))
         return pTabs;
     return nullptr;
 }
