@@ -1,12 +1,17 @@
 // Menu selections: the Studio 2008 selection image of the system's look, a selection hook under a split
-// item's hot arrow part, and the visual-style theme's fallback highlight.
+// item's hot arrow part, and the visual-style theme's fallback highlight, also after the style failed
+// part-way.
 #include "tests/toolkit/paint/PaintTestSurface.h"
 #include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -120,6 +125,91 @@ TEST(MenuSelectionTest, VisualStyleFallbackHighlightsInTheSystemColours)
                 arrowPixels += surface.Pixel(x, y) == ::GetSysColor(row.arrowColor);
         EXPECT_GT(arrowPixels, 0);
     }
+}
+
+// The entry points the failing style below replaces.
+auto StyleFunctions(CVzUxTheme& ux)
+{
+    return std::tie(ux.m_pfnIsThemeActive, ux.m_pfnGetThemeAppProperties, ux.m_pfnOpenThemeData,
+                    ux.m_pfnCloseThemeData, ux.m_pfnDrawThemeBackground, ux.m_pfnDrawThemeText);
+}
+
+auto SavedStyleFunctions(CVzUxTheme& ux)
+{
+    return std::apply([](auto... pfn) { return std::make_tuple(pfn...); }, StyleFunctions(ux));
+}
+
+// A visual style that opens for any window and draws its backgrounds in one colour, but whose text
+// drawing fails after it has marked its box. Put back when it goes.
+class FailingTextStyle
+{
+public:
+    static constexpr COLORREF kStyleBackground = RGB(200, 190, 180), kFailedText = RGB(250, 0, 250);
+
+    FailingTextStyle() : m_saved(SavedStyleFunctions(g_PaintManagerHolder.m_uxTheme))
+    {
+        CVzUxTheme& ux = g_PaintManagerHolder.m_uxTheme;
+        ux.CloseCurrentTheme(false);
+        ux.m_pfnIsThemeActive = Yes;
+        ux.m_pfnGetThemeAppProperties = AllowControls;
+        ux.m_pfnOpenThemeData = Open;
+        ux.m_pfnCloseThemeData = Close;
+        ux.m_pfnDrawThemeBackground = DrawBackground;
+        ux.m_pfnDrawThemeText = FailText;
+    }
+    FailingTextStyle(const FailingTextStyle&) = delete;
+    FailingTextStyle& operator=(const FailingTextStyle&) = delete;
+    ~FailingTextStyle()
+    {
+        CVzUxTheme& ux = g_PaintManagerHolder.m_uxTheme;
+        ux.CloseCurrentTheme(false);
+        StyleFunctions(ux) = m_saved;
+    }
+
+private:
+    static void Fill(HDC hDC, const RECT& rect, COLORREF color)
+    {
+        ::SetBkColor(hDC, color);
+        ::ExtTextOutW(hDC, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
+    }
+    static BOOL WINAPI Yes() { return TRUE; }
+    static DWORD WINAPI AllowControls() { return STAP_ALLOW_CONTROLS; }
+    static HTHEME WINAPI Open(HWND, LPCWSTR) { return reinterpret_cast<HTHEME>(INT_PTR(1)); }
+    static HRESULT WINAPI Close(HTHEME) { return S_OK; }
+    static HRESULT WINAPI DrawBackground(HTHEME, HDC hDC, int, int, const RECT* pRect, const RECT*)
+    {
+        Fill(hDC, *pRect, kStyleBackground);
+        return S_OK;
+    }
+    static HRESULT WINAPI FailText(HTHEME, HDC hDC, int, int, LPCWSTR, int, DWORD, DWORD, const RECT* pRect)
+    {
+        Fill(hDC, *pRect, kFailedText);
+        return E_FAIL;
+    }
+    decltype(SavedStyleFunctions(std::declval<CVzUxTheme&>())) m_saved;
+};
+
+// A style that fails part-way leaves nothing of its own under the classic item: the row is covered with
+// the menu background first, so the item's text is not drawn over what the style drew.
+TEST(MenuSelectionTest, VisualStyleFailingPartWayIsCoveredBeforeTheClassicItem)
+{
+    if (!g_PaintManagerHolder.m_uxTheme.GetModule())
+        GTEST_SKIP() << "no visual-style library";
+    auto native = theme_test::MakeInstalled<CVzPaintManagerNativeXP>();
+    FailingTextStyle style;
+    ASSERT_TRUE(CVzPaintManager::AreControlsStyled());
+    CWnd menu;
+    ASSERT_TRUE(menu.CreateEx(0, AfxRegisterWndClass(0), L"menu", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    const RECT item = {0, 0, 120, 22};
+    CVzPaintManager::PAINTMENUITEMDATA data(&menu, item, item, 0, L"Open", L"", nullptr, false, false, false,
+                                            false, false, true, false, false, false, 0, nullptr);
+    Surface surface(120, 22);
+    native->PaintMenuItem(surface.Dc(), data);
+    EXPECT_EQ(surface.Count(FailingTextStyle::kFailedText), 0);
+    EXPECT_EQ(surface.Pixel(0, 11), FailingTextStyle::kStyleBackground);
+    // The classic steps drew the text.
+    EXPECT_LT(surface.Count(FailingTextStyle::kStyleBackground), 120 * 22);
+    menu.DestroyWindow();
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kArrowBox = 16, kTextInset = 3, kAccelGap = 16, kCheckOffset = 3;
+constexpr int kTextInset = 3, kAccelGap = 16, kCheckOffset = 3;
 // How far an in-place field's frame reaches beyond the field.
 constexpr RECT kFieldFrameReach = {2, 2, 1, 2};
 
@@ -45,9 +45,18 @@ void CVzPaintManagerNativeXP::PaintMenuItem(CDC& dc, PAINTMENUITEMDATA& data)
         CVzPaintManager::PaintMenuItem(dc, data);
         return;
     }
-    // Where the style cannot draw the item, the classic steps draw it in the system's menu colours.
-    if (!PaintMenuItemThemed(WindowOfSource(data.m_pSource), dc, data))
-        VzPaintMenu::PaintClassicItem(*this, dc, data, VzPaintMenu::ClassicItemLook::SystemColors);
+    HWND hWnd = WindowOfSource(data.m_pSource);
+    if (PaintMenuItemThemed(hWnd, dc, data))
+        return;
+    // Where the style cannot draw the item, the classic steps draw it in the system's menu colours. When
+    // the style opened and failed part-way, what it drew is covered first, or the texts and the icon would
+    // show twice.
+    if (::IsWindow(hWnd) && UxTheme().OpenThemeForWindow(hWnd, L"MENU")) {
+        if (!Drawn(UxTheme().DrawThemeBackground(dc.m_hDC, MENU_POPUPBACKGROUND, 0, &data.m_rcRow, nullptr)))
+            dc.FillSolidRect(&data.m_rcRow, ::GetSysColor(COLOR_MENU));
+        UxTheme().CloseCurrentTheme(false);
+    }
+    VzPaintMenu::PaintClassicItem(*this, dc, data, VzPaintMenu::ClassicItemLook::SystemColors);
 }
 
 bool CVzPaintManagerNativeXP::PaintMenuItemThemed(HWND hWnd, CDC& dc, PAINTMENUITEMDATA& data)
@@ -61,7 +70,7 @@ bool CVzPaintManagerNativeXP::PaintMenuItemThemed(HWND hWnd, CDC& dc, PAINTMENUI
     RECT rcArea = data.m_rcItem;
     ::InflateRect(&rcArea, -1, 0);
     if (data.m_bSelected && data.m_bSplitArrow && !data.m_bHotDropDownPart)
-        (bRTL ? rcArea.left : rcArea.right) += bRTL ? kArrowBox : -kArrowBox;
+        (bRTL ? rcArea.left : rcArea.right) += bRTL ? VzPaintMenu::kArrowBox : -VzPaintMenu::kArrowBox;
     bool bOk = true;
     if (data.m_nIconAreaWidth > 0) {
         RECT rcGutter = data.m_rcItem;
@@ -108,9 +117,9 @@ bool CVzPaintManagerNativeXP::PaintMenuItemThemed(HWND hWnd, CDC& dc, PAINTMENUI
     if (bOk && data.m_bPopup) {
         RECT rcArrow = data.m_rcRow;
         if (bRTL)
-            rcArrow.right = rcArrow.left + kArrowBox;
+            rcArrow.right = rcArrow.left + VzPaintMenu::kArrowBox;
         else
-            rcArrow.left = rcArrow.right - kArrowBox;
+            rcArrow.left = rcArrow.right - VzPaintMenu::kArrowBox;
         ::InflateRect(&rcArrow, -kTextInset, -kTextInset);
         if (data.m_bArrowAsGlyph) {
             const COLORREF colors[] = {0, ::GetSysColor(COLOR_MENUTEXT)};
