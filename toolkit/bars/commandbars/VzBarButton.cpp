@@ -35,8 +35,6 @@ constexpr int kCentredAlignment = 9;
 constexpr int kHelpNone = -3;
 // The default arrangements: an icon alone centred, an icon beside a text.
 constexpr int kArrangementIconOnly = 9, kArrangementIconAndText = 8;
-// Track flags of a tool-bar drop-down: toolkit-painted items, combined with the button.
-constexpr DWORD kDropDownTrackFlags = CVzPopupMenuWnd::TPMX_OWNERDRAW | CVzPopupMenuWnd::TPMX_COMBINE_ASK;
 // The tool text of a part that has a rich screen tip.
 LPCTSTR const kScreenTipMarker = _T("ScreenTip");
 } // namespace
@@ -207,6 +205,13 @@ void CVzBarButton::SetRect(const RECT& rect)
     SetAnimationRect(&rect);
     m_rc = rect;
     SyncCtrl();
+}
+
+bool CVzBarButton::IsOnRibbonPage() const
+{
+    // The ribbon page is a layer above the bars: it is found by its registered class.
+    const CRuntimeClass* pPage = CRuntimeClass::FromName("CVzRibbonPage");
+    return m_pBar && pPage && m_pBar->IsKindOf(pPage);
 }
 
 CRect CVzBarButton::GetDropDownRect() const
@@ -548,11 +553,9 @@ CSize CVzBarButton::MeasureWithPaintManager(CDC& dc, int nVisualSize)
 
 // ---- Input ----
 
-namespace {
-
 // A floating bar's drop-down opens over the frame it belongs to: the top-level window comes to the
 // foreground unless it holds the foreground already, and the floating frame comes to the top.
-void BringFloatingBarForward(CVzToolControlBar& bar)
+void CVzBarButton::BringFloatingBarForward(CVzToolControlBar& bar)
 {
     if (!bar.IsFloating())
         return;
@@ -563,8 +566,6 @@ void BringFloatingBarForward(CVzToolControlBar& bar)
     if (CFrameWnd* pFrame = bar.GetParentFrame())
         pFrame->BringWindowToTop();
 }
-
-} // namespace
 
 int CVzBarButton::OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimation)
 {
@@ -580,6 +581,7 @@ int CVzBarButton::OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimatio
     const int nIndex = m_pBar->FindButtonIndex(this);
     if (CVzToolControlBar::g_bMenuTracking && m_pBar->GetPressedButton() == nIndex)
         return -1;
+    // The tracking flag is set again once the menu is up: a menu that fails to open leaves it clear.
     CVzToolControlBar::stat_ReleasePressedButtons();
     BringFloatingBarForward(*m_pBar);
     CWnd* pTarget = GetCmdTargetWnd();
@@ -599,7 +601,9 @@ int CVzBarButton::OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimatio
         delete pPopup;
         return -1;
     }
-    const DWORD dwFlags = GetTrackPopupFlags() | kDropDownTrackFlags;
+    const DWORD dwFlags = GetOwnPopupTrackFlags();
+    if (IsSeparatedDropDown())
+        m_nOptionFlags |= kOptArrowActive;
     if (IsAutoChangeID() && !CVzControlBar::stat_IsFrameInHelpMode(m_pBar) &&
         !DYNAMIC_DOWNCAST(CVzPopupMenuWnd, m_pBar->GetParent()))
         return TrackAutoChangeMenu(pPopup, dwFlags, nIndex, bSelectFirst, bNoAnimation);
@@ -742,18 +746,23 @@ void CVzBarButton::OnClick(CPoint point, bool bDown)
     if (!m_pBar || IsCustomizeMode())
         return;
     const bool bInArrow = IsSeparatedDropDown() && GetDropDownRect().PtInRect(point);
-    if (IsDisabled() && !(CanDropDownWhenDisabled() && (bInArrow || !IsSeparatedDropDown())))
+    // Only the arrow part of a disabled button may still drop its menu down.
+    if (IsDisabled() && !(CanDropDownWhenDisabled() && bInArrow))
         return;
     if (bDown) {
+        const bool bMenuOpen =
+            CVzToolControlBar::g_pTrackingMenuButton == this && CVzPopupMenuWnd::stat_IsTopMenuOpen();
+        // Any press ends a drop-down still open on this or another bar.
+        CVzToolControlBar::stat_ReleasePressedButtons();
         m_nOptionFlags &= ~kOptArrowActive;
         if (bInArrow)
             m_nOptionFlags |= kOptArrowActive;
         if (IsAbleToTrackMenu() && (!IsSeparatedDropDown() || bInArrow)) {
-            const int nIndex = m_pBar->FindButtonIndex(this);
-            const bool bMenuOpen = CVzToolControlBar::g_bMenuTracking && m_pBar->GetPressedButton() == nIndex;
+            CVzToolControlBar::g_bMenuExpanded = false;
             if (bMenuOpen) {
                 // A second press on the button closes its menu.
-                CVzToolControlBar::stat_ReleasePressedButtons();
+                CVzPopupMenuWnd::stat_CloseOpenMenus();
+                CVzToolControlBar::g_pTrackingMenuButton = nullptr;
                 return;
             }
             OnTrackPopup(point, false, false);
@@ -905,7 +914,8 @@ DWORD CVzBarButton::GetOwnPopupTrackFlags() const
 {
     using MENU = CVzPopupMenuWnd;
     return GetTrackPopupFlags() | MENU::TPMX_OWNERDRAW |
-           (IsOnRibbonPage() ? MENU::TPMX_BAR_OWNED | MENU::TPMX_SHOW_ALL : MENU::TPMX_COMBINE_ASK);
+           (IsOnRibbonPage() ? MENU::TPMX_BAR_OWNED | MENU::TPMX_SHOW_ALL : MENU::TPMX_COMBINE_ASK) |
+           (CVzToolControlBar::g_bMenuExpanded ? MENU::TPMX_SHOW_ALL : 0);
 }
 
 // The menu opens under the button, keeping clear of it, with the button pressed until it closes.

@@ -295,7 +295,7 @@ public:
     // A ribbon page lays its buttons out by levels 0 to kRibbonMaxLevel; the ribbon's kinds forward
     // these to their ribbon node, a plain button answers the defaults.
     static constexpr int kRibbonMaxLevel = 10, kRibbonDefaultSize = 2;
-    virtual bool IsOnRibbonPage() const { return false; }
+    virtual bool IsOnRibbonPage() const;
     // Whether the button is one of the box and label kinds, which draw their own content.
     virtual bool OnQueryKindFlag() const { return false; }
     virtual CVzRibbonNode* GetRibbonNode() const { return nullptr; }
@@ -354,6 +354,7 @@ protected:
     // The track flags of a button's own owner-drawn pop-up (the colour and undo-redo lists): on a ribbon
     // page the pop-up belongs to the bar and shows every item, elsewhere it asks to combine with the button.
     DWORD GetOwnPopupTrackFlags() const;
+    static void BringFloatingBarForward(CVzToolControlBar& bar);
     static constexpr BYTE kLayoutVisible = 0x08, kLayoutHover = 0x10, kLayoutCtrlNotOwned = 0x20,
                           kLayoutVertical = 0x40, kLayoutMenuPopup = 0x80;
     static constexpr BYTE kOptOwnsMenu = 0x01, kOptAppendMdiWindows = 0x02, kOptSeparatedDropDown = 0x04,

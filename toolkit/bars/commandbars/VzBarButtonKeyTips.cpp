@@ -111,6 +111,7 @@ bool CVzBarButton::OnKeyTipInvoke()
         return false;
     }
     // The bar leaves key-tip mode before the menu opens, and the menu shows its own key tips.
+    CVzToolControlBar::g_bMenuExpanded = false;
     CVzToolControlBar* pBar = m_pBar;
     pBar->HideKeyTips();
     pBar->Invalidate();

@@ -69,8 +69,10 @@ void CVzBarContentExpandButton::OnClick(CPoint point, bool bDown)
 {
     if (IsCustomizeMode() || !bDown || !m_pBar)
         return;
-    if (CVzToolControlBar::g_bMenuTracking && m_pBar->GetPressedButton() == m_pBar->FindButtonIndex(this)) {
-        CVzToolControlBar::stat_ReleasePressedButtons();
+    CVzToolControlBar::g_bMenuExpanded = false;
+    if (CVzToolControlBar::g_pTrackingMenuButton == this && CVzPopupMenuWnd::stat_IsTopMenuOpen()) {
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        CVzToolControlBar::g_pTrackingMenuButton = nullptr;
         return;
     }
     OnTrackPopup(point, false, false);
@@ -83,7 +85,9 @@ int CVzBarContentExpandButton::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoA
     const int nIndex = m_pBar->FindButtonIndex(this);
     if ((CVzToolControlBar::g_bMenuTracking && m_pBar->GetPressedButton() == nIndex) || IsEmptyChevron())
         return -1;
+    // The tracking flag is set again once the menu is up: a menu that fails to open leaves it clear.
     CVzToolControlBar::stat_ReleasePressedButtons();
+    BringFloatingBarForward(*m_pBar);
     CWnd* pTarget = GetCmdTargetWnd();
     CVzPopupMenuWnd* pPopup = CVzPopupMenuWnd::stat_InstantiateForWindow(
         m_pBar->m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), LPARAM(this), 0);
@@ -94,7 +98,10 @@ int CVzBarContentExpandButton::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoA
         return -1;
     }
     // The buttons put themselves in by the menu's layout, so it is known before they do.
-    const DWORD dwTrackFlags = GetTrackPopupFlags() | CVzPopupMenuWnd::TPMX_OWNERDRAW;
+    using MENU = CVzPopupMenuWnd;
+    const DWORD dwTrackFlags = GetTrackPopupFlags() | MENU::TPMX_OWNERDRAW |
+                               (IsOnRibbonPage() ? MENU::TPMX_BAR_OWNED | MENU::TPMX_SHOW_ALL : 0) |
+                               (CVzToolControlBar::g_bMenuExpanded ? MENU::TPMX_SHOW_ALL : 0);
     pPopup->SetTrackFlags(dwTrackFlags);
     CVzControlBar::POPUP_MENU_EVENT_DATA data(CVzControlBar::POPUP_MENU_EVENT_DATA::kContentExpandMenu,
                                               pPopup, m_pBar, CPoint(-1, -1), WM_NCLBUTTONDOWN, this);

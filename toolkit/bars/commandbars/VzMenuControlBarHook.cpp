@@ -114,6 +114,7 @@ bool CVzMenuControlBar::OnFrameHookMessage(LRESULT& lResult, HWND hWnd, UINT nMe
         return true;
     }
     if (!bFixed && nMessage == WM_NCRBUTTONDOWN && wParam == HTCAPTION) {
+        g_bMenuExpanded = false;
         if (IsCustomizeMode())
             return Consume(lResult);
         POINT ptCursor = {};
@@ -123,6 +124,7 @@ bool CVzMenuControlBar::OnFrameHookMessage(LRESULT& lResult, HWND hWnd, UINT nMe
     }
     if (!bFixed && ((nMessage == WM_NCLBUTTONUP && wParam == HTSYSMENU) ||
                     (nMessage == WM_NCRBUTTONUP && (wParam == HTCAPTION || wParam == HTSYSMENU)))) {
+        g_bMenuExpanded = false;
         POINT ptCursor = {};
         const bool bWithPoint = nMessage == WM_NCRBUTTONUP;
         if (bWithPoint && !::GetCursorPos(&ptCursor))
@@ -139,8 +141,10 @@ bool CVzMenuControlBar::OnFrameHookMessage(LRESULT& lResult, HWND hWnd, UINT nMe
         lResult = 0;
         return NavigateBetweenMenus(nMessage == CVzPopupMenuWnd::g_nMsgPopupNext);
     }
-    if (nMessage == CVzPopupMenuWnd::g_nMsgNotifyMenuExpanded)
+    if (nMessage == CVzPopupMenuWnd::g_nMsgNotifyMenuExpanded) {
+        g_bMenuExpanded = true;
         return Consume(lResult);
+    }
     if (TranslateHookedMessage(hWnd, nMessage, wParam, lParam))
         return true;
     return CVzHookSink::OnHookWndMsg(lResult, hWnd, nMessage, wParam, lParam);
@@ -182,6 +186,7 @@ bool CVzMenuControlBar::OnChildHookMessage(LRESULT& lResult, HWND hWnd, UINT nMe
     const bool bSysMenuUp = (nMessage == WM_NCLBUTTONUP || nMessage == WM_NCRBUTTONUP) && bSysMenuHit;
     const bool bCaptionRightUp = nMessage == WM_NCRBUTTONUP && wParam == HTCAPTION && !::IsIconic(hWnd);
     if (bCaptionClickOfMinimized || bSysMenuUp || bCaptionRightUp) {
+        g_bMenuExpanded = false;
         POINT ptCursor = {};
         const bool bWithPoint = nMessage == WM_NCRBUTTONUP;
         if (bWithPoint && !::GetCursorPos(&ptCursor))

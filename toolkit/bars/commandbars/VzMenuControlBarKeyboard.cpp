@@ -288,6 +288,7 @@ bool CVzMenuControlBar::HandleLoneAlt(bool bRelease)
         return true;
     if (!CVzPopupMenuWnd::stat_IsTopMenuOpen())
         CancelFocusMode();
+    g_bMenuExpanded = false;
     // The frame must be the foreground window or lie inside it.
     HWND hWndFrame = IsInFixedMode() ? m_hWndHooked : GetFrameWindowHandle();
     HWND hWndForeground = ::GetForegroundWindow();
@@ -354,6 +355,7 @@ bool CVzMenuControlBar::HandleSystemMenuKey(UINT nKey, UINT nMessage, bool bRele
         return true;
     if (hWndActive != GetFrameWindowHandle() && (::GetWindowLong(hWndActive, GWL_STYLE) & WS_POPUP))
         return true;
+    g_bMenuExpanded = false;
     LeaveKeyboardMode(true);
     if (nKey == VK_SPACE)
         return TrackFrameSystemMenu(nullptr, true);
@@ -427,6 +429,7 @@ bool CVzMenuControlBar::HandleMnemonic(UINT nKey, bool bAlt, bool bRelease)
     LeaveKeyboardMode(true);
     const bool bFromKeyboard = (m_nOptionsA & kOptMenusWithoutPoint) != 0;
     if (pButton->IsAbleToTrackMenu()) {
+        g_bMenuExpanded = false;
         if (pFound == this)
             CVzToolControlBar::TrackButtonMenu(nIndex, true, false, bFromKeyboard);
         else

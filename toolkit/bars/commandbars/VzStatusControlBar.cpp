@@ -487,7 +487,7 @@ void CVzStatusControlBar::OnContextMenu(CWnd*, CPoint point)
     if (pSite && pSite->IsCustomizeMode())
         return;
     CFrameWnd* pFrame = GetParentFrame();
-    if (pFrame && pFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)))
+    if (pFrame && pFrame->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd)))
         pFrame = pFrame->GetParentFrame();
     if (!pFrame) {
         Default();

@@ -25,6 +25,7 @@ bool CVzToolControlBar::g_bLargeIcons = false;
 bool CVzToolControlBar::g_bScreenTips = true;
 bool CVzToolControlBar::g_bShortcutKeysInTips = false;
 bool CVzToolControlBar::g_bMenuTracking = false;
+bool CVzToolControlBar::g_bMenuExpanded = false;
 CVzBarButton* CVzToolControlBar::g_pTrackingMenuButton = nullptr;
 const UINT CVzToolControlBar::g_nMsgTrackButtonMenu =
     ::RegisterWindowMessage(_T("CVzToolControlBar::g_nMsgTrackButtonMenu"));

@@ -49,6 +49,9 @@ public:
 
     // Process-wide options and the menu-tracking state shared by every tool bar.
     static bool g_bLargeIcons, g_bScreenTips, g_bShortcutKeysInTips, g_bMenuTracking;
+    // An open menu was expanded to all its items: the drop-downs that follow show all theirs too, until
+    // a press, a key or a system menu opens a menu anew.
+    static bool g_bMenuExpanded;
     // The button whose drop-down menu is open (null when none); buttons forget themselves when deleted.
     static CVzBarButton* g_pTrackingMenuButton;
     static const UINT g_nMsgTrackButtonMenu, g_nMsgContinueTrackMenu;

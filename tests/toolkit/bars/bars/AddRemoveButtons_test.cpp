@@ -203,6 +203,32 @@ TEST_F(AddRemoveButtonsTest, ResetToolbarShowsTheHiddenButtonsAgain)
     EXPECT_FALSE(m_pSecond->GetButtonStyle(nNewAfter) & CVzBarButton::kStyleHidden);
 }
 
+// Opening the chevron's menu of a floating bar while another window is in front brings the bar's
+// window forward, as any drop-down of a floating bar does.
+TEST_F(AddRemoveButtonsTest, AFloatingBarsChevronMenuBringsTheBarsWindowForward)
+{
+    m_pFirst->FloatControlBar(400, 200, CBRS_ALIGN_TOP);
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(m_pFirst->IsFloating());
+    CWnd other;
+    ASSERT_TRUE(other.CreateEx(0, AfxRegisterWndClass(0), _T("Other"), WS_POPUP | WS_VISIBLE, CRect(600, 400, 700, 460),
+                               nullptr, 0));
+    ASSERT_TRUE(WindowTest::Activate(other.m_hWnd)) << "the other window did not come to the foreground";
+    CVzBarContentExpandButton* pChevron = m_pFirst->GetContentExpandButton();
+    ASSERT_NE(pChevron, nullptr);
+    pChevron->OnTrackPopup(CPoint(-1, -1), false, false);
+    EXPECT_NE(CVzControlBar::stat_GetShownBarMenu(), nullptr) << "the chevron opened no menu";
+    // The frame comes forward with the floating frame on top of it.
+    CWnd* pTop = m_pFirst->GetTopLevelParent();
+    ASSERT_NE(pTop, nullptr);
+    const HWND hWndForeground = ::GetForegroundWindow();
+    EXPECT_TRUE(hWndForeground == pTop->m_hWnd || hWndForeground == m_pFirst->GetParentFrame()->m_hWnd)
+        << "the other window stayed in front";
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    WindowTest::PumpUntilIdle();
+    other.DestroyWindow();
+}
+
 TEST_F(AddRemoveButtonsTest, AFloatingBarsOptionsButtonOffersThePanelsAndItsOwnList)
 {
     m_pFirst->FloatControlBar(400, 200, CBRS_ALIGN_TOP);

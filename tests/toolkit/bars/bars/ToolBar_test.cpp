@@ -1168,6 +1168,87 @@ TEST_F(ToolBarInWindowTest, DropDownButtonOpensItsMenuAndASecondPressClosesIt)
     EXPECT_FALSE(m_pBar->TrackButtonMenu(0));
 }
 
+TEST_F(ToolBarInWindowTest, APlainButtonsPressEndsTheDropDownOpenOnAnotherBar)
+{
+    m_host.ShowWindow(SW_SHOWNOACTIVATE);
+    m_pBar->MoveWindow(0, 0, 300, 26);
+    auto* pOther = new CVzToolControlBar;
+    ASSERT_TRUE(pOther->CreateBar(nullptr, &m_host, IDR_BARS_TEST_TOOLBAR + 1, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    ASSERT_TRUE(pOther->LoadToolBar(IDR_BARS_TEST_TOOLBAR, kTransparent));
+    pOther->MoveWindow(0, 30, 300, 26);
+    ASSERT_NO_FATAL_FAILURE(GiveTheFirstButtonADropDown(pOther));
+    const CPoint ptDrop = CenterOf(pOther->GetButtonRect(0));
+    pOther->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptDrop.x, ptDrop.y));
+    ASSERT_NE(CVzControlBar::stat_GetShownBarMenu(), nullptr);
+    ASSERT_EQ(pOther->GetPressedButton(), 0);
+
+    const CPoint pt = CenterOf(m_pBar->GetButtonRect(1));
+    m_pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    EXPECT_TRUE(PumpWhileWaitingFor([] { return !CVzPopupMenuWnd::stat_IsTopMenuOpen(); }))
+        << "the other bar's menu stayed open";
+    EXPECT_FALSE(CVzToolControlBar::g_bMenuTracking);
+    EXPECT_EQ(pOther->GetPressedButton(), -1);
+    EXPECT_EQ(pOther->GetButtonStyle(0) & CVzBarButton::kStylePressed, 0u);
+    m_pBar->SendMessage(WM_CANCELMODE);
+}
+
+// A disabled drop-down drops its menu down only from its own arrow part, which a split button has.
+TEST_F(ToolBarInWindowTest, ADisabledDropDownOpensOnlyFromTheArrowOfASplitButton)
+{
+    struct Case
+    {
+        const char* pszName;
+        bool bSplit, bOnArrow, bOpens;
+    };
+    const Case cases[] = {
+        {"whole drop-down", false, false, false},
+        {"split, command part", true, false, false},
+        {"split, arrow part", true, true, true},
+    };
+    m_host.ShowWindow(SW_SHOWNOACTIVATE);
+    m_pBar->MoveWindow(0, 0, 300, 26);
+    ASSERT_NO_FATAL_FAILURE(GiveTheFirstButtonADropDown(m_pBar));
+    CVzBarButton* pButton = m_pBar->GetButton(0);
+    for (const Case& c : cases) {
+        pButton->SetSeparatedDropDown(c.bSplit);
+        m_pBar->RecalcButtonLayout();
+        pButton->ModifyStyle(CVzBarButton::kStyleDisabled);
+        ASSERT_TRUE(pButton->IsDisabled()) << c.pszName;
+        ASSERT_TRUE(pButton->CanDropDownWhenDisabled()) << c.pszName;
+        const CRect rc = pButton->GetRect();
+        const CPoint pt = c.bOnArrow ? CenterOf(pButton->GetDropDownRect()) : CPoint(rc.left + 4, rc.CenterPoint().y);
+        pButton->OnClick(pt, true);
+        EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu() != nullptr, c.bOpens) << c.pszName;
+        CVzControlBar::stat_CloseBarMenu();
+        CVzToolControlBar::stat_ReleasePressedButtons();
+        WindowTest::PumpUntilIdle();
+    }
+}
+
+// Once an open menu was expanded to all its items, the next drop-downs show all theirs, until a press
+// opens one anew.
+TEST_F(ToolBarInWindowTest, DropDownsShowAllItemsAfterAnExpandedMenuUntilAPress)
+{
+    m_host.ShowWindow(SW_SHOWNOACTIVATE);
+    m_pBar->MoveWindow(0, 0, 300, 26);
+    ASSERT_NO_FATAL_FAILURE(GiveTheFirstButtonADropDown(m_pBar));
+    const WindowTest::CScopedValue<bool> expanded(CVzToolControlBar::g_bMenuExpanded, true);
+    ASSERT_TRUE(m_pBar->TrackButtonMenu(0, false, false, false));
+    CVzPopupMenuWnd* pMenu = CVzControlBar::stat_GetShownBarMenu();
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_NE(pMenu->GetTrackFlags() & CVzPopupMenuWnd::TPMX_SHOW_ALL, 0u);
+    CVzControlBar::stat_CloseBarMenu();
+    CVzToolControlBar::stat_ReleasePressedButtons();
+    WindowTest::PumpUntilIdle();
+
+    const CPoint pt = CenterOf(m_pBar->GetButtonRect(0));
+    m_pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    EXPECT_FALSE(CVzToolControlBar::g_bMenuExpanded);
+    pMenu = CVzControlBar::stat_GetShownBarMenu();
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_EQ(pMenu->GetTrackFlags() & CVzPopupMenuWnd::TPMX_SHOW_ALL, 0u);
+}
+
 // A fixed bar along the bottom of its window has its tips above the buttons.
 TEST_F(ToolBarInWindowTest, TipShapeFollowsTheSideOfTheBar)
 {

@@ -204,6 +204,24 @@ TEST_F(MenuBarTest, MnemonicsOpenTheirMenusWithAltAndInKeyboardMode)
     }
 }
 
+// The frame hears that an open menu was expanded; a mnemonic opens its menu anew, collapsed.
+TEST_F(MenuBarTest, AnExpandedMenuIsRememberedUntilAMnemonicOpensAMenuAnew)
+{
+    CVzToolControlBar::g_bMenuExpanded = false;
+    ::SendMessage(m_hWndFrame, CVzPopupMenuWnd::g_nMsgNotifyMenuExpanded, 0, 0);
+    EXPECT_TRUE(CVzToolControlBar::g_bMenuExpanded);
+    Tap('E', true);
+    Settle();
+    EXPECT_FALSE(CVzToolControlBar::g_bMenuExpanded);
+    CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu();
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_EQ(m_pBar->GetPressedButton(), 1);
+    EXPECT_EQ(pMenu->GetTrackFlags() & CVzPopupMenuWnd::TPMX_SHOW_ALL, 0u);
+    Tap(VK_ESCAPE);
+    Settle();
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+}
+
 TEST_F(MenuBarTest, KeyboardModeDownOpensTheSelectedMenuAndEnterRunsItsItem)
 {
     TapAlt();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/include/AfxMiniFrameWnd.h"
 #include "tests/support/PngWriter.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/toolkit/bars/statussplit/StatusSplitFrame.h"
@@ -548,6 +549,30 @@ TEST_F(StatusBarTest, ContextMenuListsTheFramesBars)
         EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
     }
     EXPECT_EQ(std::count(frame.m_commands.begin(), frame.m_commands.end(), kBarId), 0);
+    g_CmdManager->ProfileWndRemove(frame.m_hWnd);
+}
+
+// A status bar in a mini frame that floats no bars offers that frame's bars, which it has none of: the
+// menu is not taken from the frame above, which only a floating bar's frame passes on to.
+TEST_F(StatusBarTest, AStatusBarInAPlainMiniFrameOpensNoBarsMenuOfTheFrameAbove)
+{
+    CStatusSplitFrame& frame = MakeFrame();
+    ASSERT_TRUE(g_CmdManager->ProfileWndAdd(CVzCmdManager::kDefaultProfileName, frame.m_hWnd));
+    auto* pBar = new CVzControlBar;
+    ASSERT_TRUE(pBar->CreateBar(L"Standard", &frame, 0xE820, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    frame.RecalcLayout();
+    auto* pMini = new CMiniFrameWnd;
+    ASSERT_TRUE(pMini->Create(nullptr, L"Tool", WS_POPUP | WS_CAPTION | WS_VISIBLE, CRect(40, 40, 240, 140), &frame));
+    CVzStatusControlBar status;
+    ASSERT_TRUE(status.Create(pMini, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR));
+    ASSERT_EQ(status.GetParentFrame(), pMini);
+    status.SendMessage(WM_CONTEXTMENU, WPARAM(status.m_hWnd), MAKELPARAM(-1, -1));
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu(), nullptr);
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    CVzControlBar::stat_CloseBarMenu();
+    status.DestroyWindow();
+    pMini->DestroyWindow();
     g_CmdManager->ProfileWndRemove(frame.m_hWnd);
 }
 
