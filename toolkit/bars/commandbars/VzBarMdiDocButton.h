@@ -46,6 +46,8 @@ public:
     void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler, int nIndex) override {}
     // The child's controls are no commands to drag, and their size is their own, not the theme's.
     bool CanStartCommandDrag() const override { return false; }
+    // The MDI buttons draw as tool-bar buttons on any bar, a ribbon page's too.
+    bool IsOnRibbonPage() const override { return false; }
     CSize MeasureWithPaintManager(CDC& dc, int /*nVisualSize*/ = -1) override
     {
         return CalculateLayout(dc, CSize(0, 0), IsHorizontalLayout());
