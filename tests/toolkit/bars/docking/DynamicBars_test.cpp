@@ -557,22 +557,26 @@ TEST_F(DynamicBarsTest, ADestroyedDocumentBarLeavesTheSiteAndTakesItsPage)
 }
 
 // The site lets a bar go wherever it is: out of auto-hide, out of its tab group, out of its dock bar and
-// the frame; its window (a floating one's frame) goes, and its control id is free again.
+// the frame; its window (a floating one's frame) goes, and its control id is free again. So does a bar
+// that was never docked.
 TEST_F(DynamicBarsTest, TheSiteLetsABarGoFromWhereverItIsAndDestroysIt)
 {
-    enum Place { kDocked, kFloating, kTabbed, kAutoHidden };
+    enum Place { kDocked, kFloating, kTabbed, kAutoHidden, kNeverDocked };
     const struct
     {
         const char* name;
         Place place;
-    } cases[] = {{"docked", kDocked}, {"floating", kFloating}, {"in a tab group", kTabbed}, {"auto-hidden", kAutoHidden}};
+    } cases[] = {{"docked", kDocked}, {"floating", kFloating}, {"in a tab group", kTabbed}, {"auto-hidden", kAutoHidden},
+                 {"never docked", kNeverDocked}};
     // The fixture's Epsilon first, then a new one each time.
     UINT nID = UINT(m_pE->GetDlgCtrlID());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (!m_pE) {
             m_pE = AddDynamic(_T("Epsilon"), nID);
-            ASSERT_TRUE(m_pE->DockControlBarInCircle(kRight, 1, nullptr, true));
+            if (c.place != kNeverDocked) {
+                ASSERT_TRUE(m_pE->DockControlBarInCircle(kRight, 1, nullptr, true));
+            }
             Settle();
         }
         if (c.place == kFloating) {
@@ -583,8 +587,12 @@ TEST_F(DynamicBarsTest, TheSiteLetsABarGoFromWhereverItIsAndDestroysIt)
             ASSERT_TRUE(m_pE->AutoHideModeSet(true, 0, true, true));
         }
         Settle();
+        if (c.place == kNeverDocked) {
+            ASSERT_EQ(m_pE->m_pDockBar, nullptr);
+        }
         const HWND hWndBar = m_pE->m_hWnd;
-        CWnd* pFloatingFrame = m_pE->IsFloating() ? m_pE->GetParentFrame() : nullptr;
+        // Without a dock bar the bar counts as floating but has no floating frame of its own.
+        CWnd* pFloatingFrame = m_pE->m_pDockBar && m_pE->IsFloating() ? m_pE->GetParentFrame() : nullptr;
         const HWND hWndFloatingFrame = pFloatingFrame ? pFloatingFrame->m_hWnd : nullptr;
         m_site->m_released.clear();
 

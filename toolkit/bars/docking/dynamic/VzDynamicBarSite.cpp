@@ -202,6 +202,12 @@ void CVzDynamicBarSite::RemoveBar(CVzDynamicControlBar* pBar, bool bDestroy, boo
     Forget(*pBar);
     // From the bar's own WM_DESTROY the framework takes it out of its dock bar and the frame's list;
     // destroying it (or its floating frame) again from inside its destruction would re-enter it.
+    if (bDestroy || !::IsWindow(pBar->m_hWnd))
+        return;
+    // A bar that was never docked goes with its window; its id is free again.
+    if (!(pBar->m_nDynamicFlags & CVzDynamicControlBar::kKeepControlId))
+        OnBarIdReleased(UINT(pBar->GetDlgCtrlID()));
+    pBar->DestroyWindow();
 }
 
 void CVzDynamicBarSite::Forget(CVzDynamicControlBar& bar)

@@ -52,8 +52,9 @@ public:
     POSITION GetFirstBarPosition() const { return m_listBars.GetHeadPosition(); }
     // Takes the bar out of the site, its document window with it. With bDestroy (its WM_DESTROY) that is
     // all; otherwise a docked or floating bar also leaves auto-hide, its tab group, its dock bar and the
-    // frame, and its window (or its floating frame) is destroyed; the circles are optimized unless
-    // bSkipOptimization.
+    // frame, its control id is released unless it keeps it, and its window (or its floating frame) is
+    // destroyed; the circles are optimized unless bSkipOptimization. A bar never docked has its id
+    // released the same way and its window destroyed.
     void RemoveBar(CVzDynamicControlBar* pBar, bool bDestroy, bool bSkipOptimization);
 
     // ---- Documents ----
