@@ -11,21 +11,19 @@
 #include "toolkit/paint/VzPaintManager.h"
 
 namespace {
-// The frame's slider is a sibling of its strips. Unless bAlways, it is closed only while it shows the
-// bar or one of the bar's tab group: its content would otherwise stay in the slider.
+// Unless bAlways, the frame's slider is closed only while it shows the bar or one of the bar's tab
+// group: its content would otherwise stay in the slider.
 void CancelSlider(const CVzDynAutoHideArea& area, const CVzControlBar& bar, bool bAlways)
 {
-    const HWND hSlider =
-        ::FindWindowEx(::GetParent(area.m_hWnd), nullptr, CVzDynAutoHideSlider::kWindowClassName, nullptr);
-    if (!hSlider)
+    CVzDynAutoHideSlider* pSlider = area.GetSlider();
+    if (!pSlider || !pSlider->m_hWnd)
         return;
     if (!bAlways) {
-        auto* pSlider = DYNAMIC_DOWNCAST(CVzDynAutoHideSlider, CWnd::FromHandlePermanent(hSlider));
-        CVzControlBar* pShown = pSlider && pSlider->IsShown() ? pSlider->GetBar() : nullptr;
+        CVzControlBar* pShown = pSlider->IsShown() ? pSlider->GetBar() : nullptr;
         if (!pShown || (pShown != &bar && pShown->GetParentTabbedBar() != &bar))
             return;
     }
-    ::SendMessage(hSlider, WM_CANCELMODE, 0, 0);
+    pSlider->SendMessage(WM_CANCELMODE);
 }
 
 // A tabbed container out of auto-hide: with bHide its visible bars are hidden through the dock site;
