@@ -704,9 +704,7 @@ void CVzBarButton::OnHover(CPoint point, bool bEntering)
         if (!bTopMenuOpen)
             m_nOptionFlags &= ~kOptArrowActive;
         CVzControlBar::stat_SetMessageText(GetCmdTargetWnd(), kIdlePromptId);
-        // A bar that held the mouse for the hover lets it go, unless a press is tracked.
-        if (m_pBar->m_hWnd && ::GetCapture() == m_pBar->m_hWnd && m_pBar->GetHeldButton() < 0)
-            ::ReleaseCapture();
+        HoldBarMouseForHover(false);
         return;
     }
     // The buttons holding this one show the hover too.
@@ -729,11 +727,20 @@ void CVzBarButton::OnHover(CPoint point, bool bEntering)
     const bool bIdle =
         m_pBar->IsMenuBar() || IsKindOf(RUNTIME_CLASS(CVzBarContentExpandButton)) || int(m_nBasicCmdId) <= 0;
     CVzControlBar::stat_SetMessageText(GetCmdTargetWnd(), bIdle ? kIdlePromptId : m_nBasicCmdId);
-    // The bar holds the mouse while a button is hot, so that the move leaving the bar still reaches it;
-    // a shown control keeps the mouse for itself.
-    if (!(m_pCtrl && m_pCtrl->m_hWnd && m_pCtrl->IsWindowVisible()) && m_pBar->m_hWnd) {
-        m_pBar->SetMouseCapture(m_pBar->m_hWnd);
+    HoldBarMouseForHover(true);
+}
+
+void CVzBarButton::HoldBarMouseForHover(bool bEntering)
+{
+    if (!m_pBar || !m_pBar->m_hWnd)
+        return;
+    if (!bEntering) {
+        if (::GetCapture() == m_pBar->m_hWnd && m_pBar->GetHeldButton() < 0)
+            ::ReleaseCapture();
+        return;
     }
+    if (!(m_pCtrl && m_pCtrl->m_hWnd && m_pCtrl->IsWindowVisible()))
+        m_pBar->SetMouseCapture(m_pBar->m_hWnd);
 }
 
 bool CVzBarButton::CanHotTrackMenu() const

@@ -349,6 +349,9 @@ protected:
     // of every bar are released; -1 when no pop-up may open (no bar window, customize mode, disabled, or
     // this button's menu is already tracked).
     int PrepareOwnPopup();
+    // The bar holds the mouse while the button is hot, so that the move leaving the bar still reaches
+    // it (a shown control keeps the mouse for itself); on leaving it lets go unless a press is tracked.
+    void HoldBarMouseForHover(bool bEntering);
     // Fills the tool with the rectangle, the effective id, the bar and a heap copy of the text.
     void FillToolInfo(TOOLINFO& ti, const RECT& rect, const CString& strText) const;
     // The track flags of a button's own owner-drawn pop-up (the colour and undo-redo lists): on a ribbon

@@ -328,6 +328,8 @@ protected:
     void ForgetHover();
     // The hot button's tip in the bar's tip window, for the client point; whether one is shown.
     virtual bool ShowHotButtonTip(CPoint point);
+    // The button's own cursor at a client point (a text field's I-beam); false when it sets none.
+    bool SetButtonCursor(CVzBarButton& button, CPoint point);
     // Customize mode's press on a button: select it and drag its command once the mouse moves.
     bool OnCustomizeLButtonDown(CVzBarButton* pButton, CPoint point);
     // Customize mode's right click on a button: the site's button context menu.

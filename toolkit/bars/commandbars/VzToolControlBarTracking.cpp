@@ -83,8 +83,7 @@ LRESULT CVzToolControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
         CPoint point;
         if (::GetCursorPos(&point) && ::ScreenToClient(m_hWnd, &point)) {
             CVzBarButton* pButton = GetButton(HitTestButton(point));
-            if (pButton &&
-                (IsCustomizeMode() ? pButton->OnCustomizeSetCursor(point) : pButton->OnSetCursor(point)))
+            if (pButton && SetButtonCursor(*pButton, point))
                 return TRUE;
         }
     }
@@ -224,10 +223,21 @@ bool CVzToolControlBar::TrackHover(CPoint point, bool bUpdateNow)
     ClientToScreen(&ptScreen);
     if (::WindowFromPoint(ptScreen) != m_hWnd && HoldsCapture(*this) && m_nHeldIndex < 0)
         ::ReleaseCapture();
+    // While the bar holds the mouse for the hover no WM_SETCURSOR arrives: the hot button's cursor is
+    // set here, and the class cursor where the button has none (off a field's text part).
+    if (pCandidate && HoldsCapture(*this) && !SetButtonCursor(*pCandidate, point)) {
+        const HCURSOR hClassCursor = HCURSOR(::GetClassLongPtr(m_hWnd, GCLP_HCURSOR));
+        ::SetCursor(hClassCursor ? hClassCursor : ::LoadCursor(nullptr, IDC_ARROW));
+    }
     m_nHotIndex = nCandidate;
     if (m_nHotIndex >= 0)
         SetTimer(kHoverTimerId, kHoverTimerPeriodMs, nullptr);
     return bChanged;
+}
+
+bool CVzToolControlBar::SetButtonCursor(CVzBarButton& button, CPoint point)
+{
+    return IsCustomizeMode() ? button.OnCustomizeSetCursor(point) : button.OnSetCursor(point);
 }
 
 void CVzToolControlBar::ForgetHover()

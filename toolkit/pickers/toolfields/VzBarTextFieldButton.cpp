@@ -276,16 +276,13 @@ void CVzBarTextFieldButton::OnHover(CPoint point, bool bEntering)
     m_bTipSuppressed = bEntering && bSuppressTip;
     if (!bEntering) {
         CVzControlBar::stat_SetMessageText(GetCmdTargetWnd(), kIdlePromptId);
-        if (m_pBar->m_hWnd && ::GetCapture() == m_pBar->m_hWnd && m_pBar->GetHeldButton() < 0)
-            ::ReleaseCapture();
+        HoldBarMouseForHover(false);
         return;
     }
     RedrawButton(false);
     CVzControlBar::stat_SetMessageText(GetCmdTargetWnd(), IsSeparator() ? kIdlePromptId : m_nBasicCmdId);
-    // The bar holds the mouse while the field is hot, so that the move leaving the bar still reaches
-    // it; an open editor keeps the mouse for itself.
-    if (!(m_pCtrl && m_pCtrl->m_hWnd && m_pCtrl->IsWindowVisible()) && m_pBar->m_hWnd)
-        m_pBar->SetMouseCapture(m_pBar->m_hWnd);
+    // An open editor keeps the mouse for itself.
+    HoldBarMouseForHover(true);
 }
 
 int CVzBarTextFieldButton::HitTestResizeEdge(CPoint point) const

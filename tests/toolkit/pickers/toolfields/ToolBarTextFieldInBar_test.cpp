@@ -122,6 +122,33 @@ TEST_F(FieldInBarTest, AHotFieldHoldsTheMouseForTheBarUntilItIsLeft)
     EXPECT_NE(::GetCapture(), m_pBar->m_hWnd);
 }
 
+TEST_F(FieldInBarTest, WhileTheBarHoldsTheMouseTheHotFieldSetsItsCursor)
+{
+    // Holding the mouse keeps WM_SETCURSOR away, so the bar's hover itself must set the cursor.
+    const HCURSOR hBeam = ::LoadCursor(nullptr, IDC_IBEAM);
+    const CRect rcCombo = m_pCombo->GetRect();
+    const CPoint ptComboArrow(rcCombo.right - 2, rcCombo.CenterPoint().y);
+    ASSERT_FALSE(m_pCombo->GetTextRect(rcCombo).PtInRect(ptComboArrow));
+    struct Step
+    {
+        const char* pszName;
+        CPoint point;
+        bool bBeam;
+    };
+    const Step steps[] = {
+        {"text field", TextPoint(m_pText), true},
+        {"combo arrow", ptComboArrow, false},
+        {"combo text", TextPoint(m_pCombo), true},
+        {"text field from the combo", TextPoint(m_pText, 1), true},
+    };
+    for (const Step& step : steps) {
+        m_pBar->TrackHover(step.point);
+        ASSERT_EQ(::GetCapture(), m_pBar->m_hWnd) << step.pszName;
+        EXPECT_EQ(::GetCursor() == hBeam, step.bBeam) << step.pszName;
+    }
+    m_pBar->TrackHover(CPoint(CVzToolControlBar::kNoLimit, CVzToolControlBar::kNoLimit));
+}
+
 TEST_F(FieldInBarTest, FieldsShownAsFieldsTakePartInTheBarsMenuTracking)
 {
     // Plain or combo alike on a bar docked at the top; only the combo shows an arrow.
