@@ -210,14 +210,10 @@ void CVzReportGridWnd::EnablePreview(bool bEnable, bool bRedraw)
     if (IsPreviewEnabled() == bEnable)
         return;
     ModifyReportOptions(bEnable ? kOptionPreview : 0, bEnable ? 0 : kOptionPreview, false);
-    InvalidateLayout();
-    if (!bRedraw || !m_hWnd)
-        return;
-    UpdateScrollBars();
+    RedrawAfterReportChange(bRedraw);
     // The preview bands change every row's height: the focused row may have moved out of view.
-    if (GetFocusCell().y >= 0)
+    if (bRedraw && m_hWnd && GetFocusCell().y >= 0)
         EnsureRowVisible(GetFocusCell().y, false);
-    Invalidate(FALSE);
 }
 
 CString CVzReportGridWnd::LoadText(UINT nId, LPCTSTR pszFallback)
@@ -326,7 +322,8 @@ bool CVzReportGridWnd::Regroup(bool bRedraw)
     ResetFocus(false);
     if (!GetReportDataProvider()->RebuildRows(this)) {
         ReleaseRegroupLocks();
-        InvalidateLayout();
+        // The selection and the focus are gone already: the view must not keep showing the old rows.
+        RedrawAfterReportChange(bRedraw);
         return false;
     }
     OnRegroupDone();

@@ -31,6 +31,12 @@ bool Themed()
     return g_PaintManagerHolder.m_uxTheme.IsAppThemed() && Theme()->QueryVisualStyleLevel() != 0;
 }
 
+// The width of the node's own level: its own indent, the provider's default where it sets none.
+int OwnIndent(const CVzTreeGridCellNode& node, int nDefault)
+{
+    return node.GetIndent() < 0 ? nDefault : node.GetIndent();
+}
+
 // 1 to 3 while themed in one of the three styles that have colours of their own; else 0.
 int VisualStyleLevel()
 {
@@ -131,7 +137,7 @@ void CVzReportGridWnd::PaintIndentArea(CDC& dc, CVzTreeGridCellNode* pNode, cons
     const int nDefault = GetTreeDataProvider()->GetDefaultIndent();
     int nRight = rcInner.left;
     for (CVzTreeGridCellNode* pLevel = pNode; pLevel && pLevel->GetParent(); pLevel = pLevel->GetParent()) {
-        const int nWidth = pLevel->GetIndent() < 0 ? nDefault : pLevel->GetIndent();
+        const int nWidth = OwnIndent(*pLevel, nDefault);
         if (nWidth <= 0)
             continue;
         nRight -= nWidth;
@@ -159,7 +165,7 @@ void CVzReportGridWnd::PaintRowFocus(CDC& dc, int nRow, const CRect& rcBand)
         int nIndent = GetTreeDataProvider()->GetRowIndent(nRow);
         // A group row's own level holds its expand button, inside the rectangle.
         if (pNode->GetChildCount() > 0)
-            nIndent -= pNode->GetIndent() < 0 ? GetTreeDataProvider()->GetDefaultIndent() : pNode->GetIndent();
+            nIndent -= OwnIndent(*pNode, GetTreeDataProvider()->GetDefaultIndent());
         if (IsTreeColumn(0))
             rcRow.left = std::min<LONG>(rcRow.left + std::max(nIndent, 0), rcRow.right);
     }
@@ -186,8 +192,7 @@ void CVzReportGridWnd::OnBaseGridPaintRowBand(CDC& dc, int nRow, DWORD dwArea, c
         if (m_dwReportOptions & kOptionStyledGroups) {
             const int nLevel = VisualStyleLevel();
             // The levels above the row's own; its own holds the expand button.
-            const int nOwnIndent =
-                pNode->GetIndent() < 0 ? GetTreeDataProvider()->GetDefaultIndent() : pNode->GetIndent();
+            const int nOwnIndent = OwnIndent(*pNode, GetTreeDataProvider()->GetDefaultIndent());
             dc.FillSolidRect(rcCell.left, rcCell.top, std::max<int>(rcContent.left - nOwnIndent - rcCell.left, 0),
                              rcCell.Height(), StyledIndentColor());
             dc.FillSolidRect(rcContent.left, rcCell.bottom - kGroupUnderline, rcCell.right - rcContent.left,
@@ -219,8 +224,7 @@ void CVzReportGridWnd::PaintGroupRow(CDC& dc, CVzTreeGridCellNode* pNode, int nR
     const bool bSelected = IsCellSelected(0, nRow);
     const bool bFocused = (dwPaintFlags & kPaintFocused) != 0;
     const bool bStyled = (m_dwReportOptions & kOptionStyledGroups) != 0;
-    const int nDefault = GetTreeDataProvider()->GetDefaultIndent();
-    const int nIndent = pNode->GetIndent() < 0 ? nDefault : pNode->GetIndent();
+    const int nIndent = OwnIndent(*pNode, GetTreeDataProvider()->GetDefaultIndent());
     if (!bStyled) {
         CRect rcFill(rcContent.left - nIndent + 1, rcCell.top, rcCell.right, rcCell.bottom);
         if (bSelected || GetFocusCell().y == nRow)

@@ -156,6 +156,22 @@ TEST_F(ReportScrollBarsTest, RegroupScrollsTheFocusedColumnBackIntoViewAndPaints
     WritePicture("scroll_bars_regroup_focused_column");
 }
 
+TEST_F(ReportScrollBarsTest, ARefusedRegroupWithRedrawRepaintsTheViewItHasChanged)
+{
+    Grid().SetFocusCell(nullptr, CPoint(0, 4), false, false, true, false);
+    Settle();
+    ASSERT_FALSE(::GetUpdateRect(Grid().m_hWnd, nullptr, FALSE));
+    // A column leaves the provider behind the order's back: the rebuild finds it missing.
+    ASSERT_TRUE(Grid().GetReportDataProvider()->SetSortOrder(Order({L"+City"}, 1), false, nullptr));
+    Column(L"City")->SetActive(false);
+    const bool bRegrouped = Grid().Regroup(true);
+    Column(L"City")->SetActive(true);
+    ASSERT_FALSE(bRegrouped);
+    // The regroup let go of the focus: the view must not keep showing the old focused row.
+    EXPECT_LT(Grid().GetFocusCell().y, 0);
+    EXPECT_TRUE(::GetUpdateRect(Grid().m_hWnd, nullptr, FALSE)) << "the view was left as it was";
+}
+
 TEST_F(ReportScrollBarsTest, SwitchingPreviewsOnKeepsTheFocusedRowInView)
 {
     for (CVzTreeGridCellNode* pNode = Grid().GetNodeAtRow(0); pNode; pNode = pNode->GetNextSibling())
