@@ -23,6 +23,7 @@
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 #include "toolkit/menus/track/VzPopupMenuTearOff.h"
 
+#include <algorithm>
 #include <vector>
 
 // ---- Registered messages and the frame-to-site map ----
@@ -91,29 +92,55 @@ std::vector<CVzControlBar*> RegisteredBars(
 
 // Customize mode begins (bBegin) or ends for the bars: a frame's bars through its bar list, with its
 // MDI client (the documents take no input meanwhile), re-framed, laid out and redrawn; without a frame
-// the registered bars.
+// the registered bars. The windows the beginning disabled are noted in disabled, and only those the end
+// enables again: a window the application had disabled stays so.
 void TellBarsOfCustomizeMode(CWnd* pFrameWnd, HWND hWndMdiClient, const std::vector<CVzControlBar*>& registered,
-                             bool bBegin)
+                             bool bBegin, std::vector<HWND>& disabled)
 {
-    auto tell = [bBegin](CVzControlBar& bar) {
-        if (bBegin)
+    auto tell = [bBegin, &disabled](CVzControlBar& bar) {
+        CWnd* pContent = bar.GetContentWindow();
+        const HWND hWndContent = pContent ? pContent->m_hWnd : nullptr;
+        if (bBegin) {
+            const bool bWasEnabled = hWndContent && ::IsWindowEnabled(hWndContent);
             bar.DisableChildWindow();
-        else
+            if (bWasEnabled && !::IsWindowEnabled(hWndContent))
+                disabled.push_back(hWndContent);
+            return;
+        }
+        auto it = std::find(disabled.begin(), disabled.end(), hWndContent);
+        if (!hWndContent || it != disabled.end()) {
             bar.EnableChildWindow();
+            if (it != disabled.end())
+                disabled.erase(it);
+        }
+    };
+    // Windows a bar no longer shows (moved elsewhere) are enabled once the bars are told.
+    auto enableRest = [bBegin, &disabled] {
+        if (bBegin)
+            return;
+        for (HWND hWnd : disabled) {
+            if (::IsWindow(hWnd))
+                ::EnableWindow(hWnd, TRUE);
+        }
+        disabled.clear();
     };
     auto* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, pFrameWnd);
     if (!pFrame || !pFrame->m_hWnd) {
         for (CVzControlBar* pBar : registered)
             tell(*pBar);
+        enableRest();
         return;
     }
-    if (hWndMdiClient && ::IsWindow(hWndMdiClient))
-        ::EnableWindow(hWndMdiClient, !bBegin);
+    if (bBegin && hWndMdiClient && ::IsWindow(hWndMdiClient) && ::IsWindowEnabled(hWndMdiClient)) {
+        ::EnableWindow(hWndMdiClient, FALSE);
+        disabled.push_back(hWndMdiClient);
+    }
     for (POSITION pos = pFrame->m_listControlBars.GetHeadPosition(); pos;) {
         auto* pBar = static_cast<CControlBar*>(pFrame->m_listControlBars.GetNext(pos));
         if (auto* pVzBar = pBar && !pBar->IsDockBar() ? DYNAMIC_DOWNCAST(CVzControlBar, pBar) : nullptr)
             tell(*pVzBar);
     }
+    enableRest();
     CVzControlBar::stat_RefreshFrameBars(pFrame);
     pFrame->RecalcLayout();
     pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -508,7 +535,8 @@ void CVzCustomizeSite::OnBeginCustomize()
             m_arrCustomizeBars.Add(arrBars[i]);
     }
     // The windows bars host take no input while their buttons are being customized, nor the documents.
-    TellBarsOfCustomizeMode(m_pFrame, m_hWndMdiClient, RegisteredBars(m_mapBars, m_pMenuBar), true);
+    TellBarsOfCustomizeMode(m_pFrame, m_hWndMdiClient, RegisteredBars(m_mapBars, m_pMenuBar), true,
+                            m_arrDisabledInCustomize);
     CustomizeAccelTable* pTable = nullptr;
     if (m_pMenuBar)
         pTable = m_pMenuBar->GetAccelTable();
@@ -527,7 +555,8 @@ void CVzCustomizeSite::OnEndCustomize()
     m_pForcedAccelTable = nullptr;
     SetDropHighlight(0, nullptr);
     ShowBarsOfCustomizeMode(m_pFrame, false);
-    TellBarsOfCustomizeMode(m_pFrame, m_hWndMdiClient, RegisteredBars(m_mapBars, m_pMenuBar), false);
+    TellBarsOfCustomizeMode(m_pFrame, m_hWndMdiClient, RegisteredBars(m_mapBars, m_pMenuBar), false,
+                            m_arrDisabledInCustomize);
     RecalcFrameLayout();
     RecalcAllBars();
     if (m_dwSiteFlags & kSiteKeyboard)

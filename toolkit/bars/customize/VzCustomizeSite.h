@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "framework/include/afxwin.h"
 #include "framework/include/afxtempl.h"
@@ -505,6 +506,8 @@ protected:
     HWND m_hWndFrame = nullptr;
     HWND m_hWndForm = nullptr;
     HWND m_hWndMdiClient = nullptr;
+    // The windows customize mode disabled, enabled again when it ends.
+    std::vector<HWND> m_arrDisabledInCustomize;
     HWND m_hWndTopParent = nullptr;
     CVzCustomizeCmdTreeNode* m_pBarsTree = nullptr;
     CVzCustomizeCmdTreeNode* m_pBarsTreeCurrent = nullptr;

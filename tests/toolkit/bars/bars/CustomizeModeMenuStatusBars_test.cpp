@@ -132,3 +132,19 @@ TEST_F(CustomizeModeTest, CustomizeModeDisablesHostedWindowsAndShowsAndHidesTheB
     EXPECT_TRUE(m_pFirst->IsWindowVisible()) << "after customize mode";
     EXPECT_FALSE(m_pSecond->IsWindowVisible()) << "after customize mode";
 }
+
+// Ending customize mode enables only what its beginning disabled: a hosted window the application had
+// disabled stays disabled.
+TEST_F(CustomizeModeTest, CustomizeModeLeavesAWindowTheApplicationDisabledDisabled)
+{
+    CDockPanel* pPanel = AddBar(_T("Panel"), AFX_IDW_CONTROLBAR_FIRST + 40, CSize(160, 60), CSize(60, 160));
+    ASSERT_TRUE(pPanel->DockControlBarInCircle(kBottom, 1, nullptr, false));
+    CEdit content;
+    ASSERT_TRUE(content.Create(WS_CHILD | WS_VISIBLE | WS_DISABLED, CRect(0, 0, 80, 20), pPanel, 1));
+    Open();
+    WindowTest::PumpUntilIdle();
+    EXPECT_FALSE(content.IsWindowEnabled()) << "in customize mode";
+    m_pSite->CloseCustomizeMode();
+    WindowTest::PumpUntilIdle();
+    EXPECT_FALSE(content.IsWindowEnabled()) << "after customize mode";
+}
