@@ -13,6 +13,7 @@
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/menus/site/VzPopupMenuLiveList.h"
 #include "toolkit/menus/notify/VzPopupMenuNotifications.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/bars/commandbars/buttons/VzBarButtonPaintRecord.h"
@@ -941,6 +942,8 @@ int CVzBarButton::TrackMenuUnderButton(CVzPopupMenuWnd* pPopup, DWORD dwFlags, i
     // joint with the button is painted as soon as the menu shows, so the button is known before that.
     pPopup->SetNotificationWnd(m_pBar->m_hWnd);
     CVzToolControlBar::g_pTrackingMenuButton = this;
+    CVzToolControlBar* pBar = m_pBar;
+    const HWND hWndBar = pBar->m_hWnd;
     if (!CVzControlBar::stat_ShowBarMenu(pPopup, dwFlags, CPoint(rcExclude.left, rcExclude.bottom),
                                          &rcExclude, &CVzToolControlBar::stat_PaintButtonIntoMenu,
                                          LPARAM(this))) {
@@ -949,8 +952,13 @@ int CVzBarButton::TrackMenuUnderButton(CVzPopupMenuWnd* pPopup, DWORD dwFlags, i
         CVzToolControlBar::stat_ReleasePressedButtons();
         return -1;
     }
+    // A menu that closed while it was tracked (a modal one, or one that closes at once) has released the
+    // pressed buttons already, and the command it ran may have destroyed the bar.
+    const bool bMenuOpen = VzPopupMenuLiveList::Contains(pPopup) && pPopup->GetSafeHwnd();
+    if (!bMenuOpen || !::IsWindow(hWndBar) || CWnd::FromHandlePermanent(hWndBar) != pBar)
+        return -1;
     CVzToolControlBar::g_bMenuTracking = true;
-    m_pBar->SetPressedButton(nIndex);
+    pBar->SetPressedButton(nIndex);
     return -1;
 }
 
