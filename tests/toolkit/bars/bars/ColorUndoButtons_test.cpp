@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "tests/TestPaths.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/WindowTestHarness.h"
 #include "tests/toolkit/bars/bars/BarsTestSupport.h"
 #include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
@@ -64,6 +65,13 @@ protected:
         WindowTest::SendMouse(ptScreen, MOUSEEVENTF_LEFTDOWN);
         WindowTest::SendMouse(ptScreen, MOUSEEVENTF_LEFTUP);
     }
+
+    // Whatever fails, the button lets go of a node the test made before the node goes.
+    struct CNodeForgottenAfter
+    {
+        CVzBarButton& button;
+        ~CNodeForgottenAfter() { button.SetCmdNode(nullptr); }
+    };
 
     CVzBarColorButton* m_pColor = nullptr;
     CVzBarUndoRedoButton* m_pUndo = nullptr;
@@ -150,14 +158,13 @@ TEST_F(ColorUndoTest, AnIconTheSiteFillsIsTheOneShown)
 {
     CIconPaintingSite site;
     CVzCustomizeCmdTreeNode node(kColorCmd, kColorCmd);
-    m_pBar->m_pTestSite = &site;
+    const WindowTest::CScopedValue<CVzCustomizeSite*> siteForTest(m_pBar->m_pTestSite, &site);
     m_pColor->SetCmdNode(&node);
+    const CNodeForgottenAfter nodeForgotten{*m_pColor};
     m_pColor->SetColor(RGB(0, 0, 255), true);
     const CVzCmdIcon* pIcon = g_CmdManager->CmdGetIconPtr(CVzCmdManager::kDefaultProfileName, kColorCmd);
     ASSERT_NE(pIcon, nullptr);
     EXPECT_EQ(PixelOf(*pIcon, 8, 8).clr, CIconPaintingSite::kSiteColour);
-    m_pColor->SetCmdNode(nullptr);
-    m_pBar->m_pTestSite = nullptr;
 }
 
 // A site that names the colour pop-up's default entry and gives the lists their margins.
@@ -181,10 +188,9 @@ TEST_F(ColorUndoTest, TheBarsSiteAnswersForButtonsWithoutANode)
     ASSERT_EQ(m_pUndo->GetCmdNode(), nullptr);
     EXPECT_EQ(m_pUndo->GetListBoxItemMargins(), CSize(2, 1)) << "without a site";
     CTextAndMarginSite site;
-    m_pBar->m_pTestSite = &site;
+    const WindowTest::CScopedValue<CVzCustomizeSite*> siteForTest(m_pBar->m_pTestSite, &site);
     EXPECT_EQ(m_pColor->GetDefaultColorText(), CString(_T("Automatic")));
     EXPECT_EQ(m_pUndo->GetListBoxItemMargins(), CSize(5, 3));
-    m_pBar->m_pTestSite = nullptr;
 }
 
 TEST_F(ColorUndoTest, ColourPopUpDropsDownAndItsChoiceReachesTheTarget)

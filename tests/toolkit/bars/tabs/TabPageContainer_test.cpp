@@ -416,10 +416,25 @@ TEST(TabPageContainerBorder, ThePrintedBorderIsTheThemesPaneBorder)
         bool xp;
         int bottomRightIndex;
     } rows[] = {{"base", false, COLOR_3DHIGHLIGHT}, {"XP", true, 1033}};
+    // Whatever fails, the next test finds the default theme and no container left over.
+    struct DefaultThemeAfter
+    {
+        ~DefaultThemeAfter() { g_PaintManagerHolder.SetGlobalTheme(nullptr); }
+    } defaultThemeAfter;
+    struct DestroyAfter
+    {
+        CWnd& wnd;
+        ~DestroyAfter()
+        {
+            if (wnd.m_hWnd)
+                wnd.DestroyWindow();
+        }
+    };
     for (const auto& row : rows) {
         ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(row.xp ? new CVzPaintManagerXP : new CVzPaintManager));
         CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
         CVzTabPageContainerWnd container;
+        DestroyAfter destroyAfter{container};
         ASSERT_TRUE(container.Create(&TabTest::Host(), CRect(0, 0, 120, 80), 7, WS_CHILD | WS_VISIBLE | WS_BORDER));
         CRect rcWindow;
         container.GetWindowRect(&rcWindow);
@@ -434,9 +449,7 @@ TEST(TabPageContainerBorder, ThePrintedBorderIsTheThemesPaneBorder)
         EXPECT_EQ(dc.GetPixel(rcWindow.Width() - 1, rcWindow.Height() - 1), pTheme->ColorByIndex(row.bottomRightIndex))
             << row.name;
         dc.SelectObject(pOld);
-        container.DestroyWindow();
     }
-    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManager));
 }
 
 } // namespace
