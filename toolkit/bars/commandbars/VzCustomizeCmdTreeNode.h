@@ -4,6 +4,8 @@
 // its children and its tips; deleting a node deletes its subtree.
 #pragma once
 
+#include <type_traits>
+
 #include "framework/include/afxwin.h"
 #include "framework/include/afxtempl.h"
 
@@ -157,6 +159,10 @@ public:
     // The node with the id among the children after the start, then depth first below them.
     CVzCustomizeCmdTreeNode* FindNodeByIdDeep(UINT nCmdId, INT_PTR nStart = -1, bool bEffective = false,
                                               bool bRecursive = true) const;
+    // A flag given where the start belongs would search from index 0 or 1: refused at compile time.
+    template <typename T, typename = std::enable_if_t<std::is_same_v<T, bool>>>
+    CVzCustomizeCmdTreeNode* FindNodeByIdDeep(UINT nCmdId, T bNotAStart, bool bEffective = false,
+                                              bool bRecursive = true) const = delete;
     virtual bool IsAncestorOf(const CVzCustomizeCmdTreeNode* pNode) const;
     virtual bool HasDropDown() const;
     // Replaces the children by the menu's items (the sub-menu at position 0 with bFirstSubMenu): pop-up

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "framework/include/afxpriv.h"
@@ -232,6 +234,18 @@ TEST(CustomizeCmdTreeNodeArchive, TruncatedForeignAndRunawayArchivesAreRefused)
     }
     EXPECT_FALSE(Load(deep, [&](CArchive& ar) { read.Serialize(ar); }));
 }
+
+// Whether the deep search takes a second argument of the type.
+template <typename T, typename = void> struct DeepSearchTakes : std::false_type
+{
+};
+template <typename T>
+struct DeepSearchTakes<T, std::void_t<decltype(std::declval<const CVzCustomizeCmdTreeNode&>().FindNodeByIdDeep(
+                              0u, std::declval<T>()))>> : std::true_type
+{
+};
+static_assert(DeepSearchTakes<INT_PTR>::value && DeepSearchTakes<int>::value, "a start index is taken");
+static_assert(!DeepSearchTakes<bool>::value, "a flag where the start belongs is refused");
 
 TEST(CustomizeCmdTreeNode, TextsIconsAndSearches)
 {
