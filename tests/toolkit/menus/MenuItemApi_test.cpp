@@ -240,7 +240,7 @@ TEST_F(MenuItemApiTest, TipTextOfTheCloseCommandIsTheStandardPrompt)
     ASSERT_TRUE(m_menu.ItemInsertSpecial(SC_CLOSE, -1, L"&Close"));
     CString strTip;
     m_menu.ItemGetInfo(0).BuildTipText(strTip);
-    EXPECT_EQ(strTip, L"Closes the active window and asks to save the documents");
+    EXPECT_EQ(strTip, L"Close the active window and prompts to save the documents");
     m_menu.ItemGetInfo(0).SetTipText(L"Own tip");
     m_menu.ItemGetInfo(0).BuildTipText(strTip);
     EXPECT_EQ(strTip, L"Own tip");
