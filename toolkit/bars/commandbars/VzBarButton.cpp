@@ -210,8 +210,9 @@ void CVzBarButton::SetRect(const RECT& rect)
 
 bool CVzBarButton::IsOnRibbonPage() const
 {
-    // The ribbon page is a layer above the bars: it is found by its registered class.
-    const CRuntimeClass* pPage = CRuntimeClass::FromName("CVzRibbonPage");
+    // The ribbon page is a layer above the bars: it is found by its registered class, looked up once
+    // (buttons ask while they are hit-tested and painted).
+    static const CRuntimeClass* const pPage = CRuntimeClass::FromName("CVzRibbonPage");
     return m_pBar && pPage && m_pBar->IsKindOf(pPage);
 }
 
