@@ -9,10 +9,14 @@
 #include <commctrl.h>
 
 #ifndef DYNAMIC_DOWNCAST
-// The object as class_name when it is one, else null.
-#define DYNAMIC_DOWNCAST(class_name, object)                                                                 \
-    ((object) != NULL && (object)->IsKindOf(RUNTIME_CLASS(class_name)) ? static_cast<class_name*>(object)    \
-                                                                       : static_cast<class_name*>(NULL))
+// The object as T when it is one, else null. A function, so that an argument such as list.GetNext(pos)
+// is evaluated once.
+template <class T, class P>
+inline T* AfxDynamicDownCastAs(const CRuntimeClass* pClass, const P& object)
+{
+    return object != nullptr && object->IsKindOf(pClass) ? static_cast<T*>(object) : nullptr;
+}
+#define DYNAMIC_DOWNCAST(class_name, object) (::AfxDynamicDownCastAs<class_name>(RUNTIME_CLASS(class_name), (object)))
 #define STATIC_DOWNCAST(class_name, object) (static_cast<class_name*>(object))
 #endif
 

@@ -1,6 +1,7 @@
 // Run-time classes: derivation, dynamic creation, the class list behind FromName, and the
 // exception macros that rely on them.
 #include "framework/include/afx.h"
+#include "framework/include/afxwin.h"
 #include <gtest/gtest.h>
 
 class CRuntimeTestBase : public CObject
@@ -44,6 +45,19 @@ TEST(CRuntimeClass, RecordsAndDerivation)
     EXPECT_FALSE(object.IsKindOf(RUNTIME_CLASS(CRuntimeTestDynamic)));
     EXPECT_TRUE(object.IsSerializable());
     EXPECT_FALSE(CRuntimeTestDynamic().IsSerializable());
+}
+
+TEST(CRuntimeClass, DynamicDownCastAnswersTheObjectOfTheClassAndTakesItsArgumentOnce)
+{
+    CRuntimeTestDerived derived;
+    CRuntimeTestBase base;
+    CObject* objects[] = {&derived, &base, nullptr};
+    int nEvaluated = 0;
+    auto next = [&]() -> CObject* { return objects[nEvaluated++]; };
+    EXPECT_EQ(DYNAMIC_DOWNCAST(CRuntimeTestDerived, next()), &derived);
+    EXPECT_EQ(DYNAMIC_DOWNCAST(CRuntimeTestDerived, next()), nullptr);
+    EXPECT_EQ(DYNAMIC_DOWNCAST(CRuntimeTestDerived, next()), nullptr);
+    EXPECT_EQ(nEvaluated, 3);
 }
 
 TEST(CRuntimeClass, FromNameFindsSerializableClassesByNarrowOrWideName)
