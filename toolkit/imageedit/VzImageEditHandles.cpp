@@ -136,14 +136,10 @@ bool CVzImageEditWnd::OnHandlePress(int x, int y)
     IMAGEEDITDATA& pushed = GetState();
     if (pushed.m_selection.GetSafeHandle() == nullptr) {
         const CRect rcSource = bWholeImage ? CRect(0, 0, pushed.m_nWidth, pushed.m_nHeight) : pushed.m_rcSelection;
-        if (CopyBitmapIntoGdiObject(pushed.m_selection, pushed.m_image, &rcSource, nullptr)) {
+        if (CopyBitmapIntoGdiObject(pushed.m_selection, pushed.m_image, &rcSource, nullptr))
             pushed.RefreshSelectionSize();
-        } else {
-            // A failed lift leaves no empty undo step: the pushed copy goes again.
-            m_nHandle = kHandleNone;
-            DeleteStatesFrom(0);
+        else
             EndOperation(true);
-        }
     }
     return true;
 }

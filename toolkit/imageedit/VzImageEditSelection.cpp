@@ -122,7 +122,9 @@ void CVzImageEditWnd::RedrawAfterClear(const CRect& rect)
     } else {
         CRect rcClient;
         ImageRectToClient(rcClient, rect, false);
-        rcClient.InflateRect(kFrameMargin + 2, kFrameMargin + 2);
+        CSize sizeMargin;
+        GetFrameMargin(sizeMargin);
+        rcClient.InflateRect(sizeMargin.cx + 2, sizeMargin.cy + 2);
         InvalidateRect(rcClient);
     }
     UpdateWindow();
@@ -146,7 +148,7 @@ void CVzImageEditWnd::DeleteSelection(bool bSelectionOnly, bool bRedraw, bool* p
         CRect rect;
         bool bHasSelection = false;
         GetSelectionOrImageRect(rect, nullptr, &bHasSelection);
-        if ((bHasSelection || !bSelectionOnly) && !IsImageEmpty()) {
+        if (bHasSelection || !bSelectionOnly) {
             bChanged = true;
             ClearRect(rect, kActionDeleteSelection);
             if (bRedraw)

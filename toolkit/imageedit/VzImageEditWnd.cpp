@@ -126,9 +126,10 @@ CScrollBar* CVzImageEditWnd::GetScrollBarCtrl(int nBar) const
     return nullptr;
 }
 
+// The selection is dropped from the one state left, not from the state shown: after an undo that is
+// an older one, and the newest would keep its selection into the next window.
 void CVzImageEditWnd::PostNcDestroy()
 {
-    CommitSelection();
     DeleteStatesFrom(1);
     m_states[0]->Empty();
     m_nTool = m_nPreviousTool = kToolSelect;
@@ -137,6 +138,7 @@ void CVzImageEditWnd::PostNcDestroy()
     m_nTrackedPoints = 0;
     m_trackedPoints.clear();
     m_nCurrentState = 0;
+    CommitSelection();
     m_nCreationFlags |= kStyleFromWindow;
     m_nHandle = kHandleNone;
     CVzScrollWnd::PostNcDestroy();

@@ -136,8 +136,10 @@ void CVzImageEditWnd::PaintSelectionFrame(CDC& dc, const RECT& rect)
     if (pattern.Attach(stat_CreatePatternBrush(bWholeImage ? kPatternFrameImage : kPatternFrameSelection))) {
         CBrush* pOldBrush = dc.SelectObject(&pattern);
         dc.PatBlt(rcClient.left, rcClient.top, rcClient.Width(), rcClient.Height(), PATINVERT);
+        CSize sizeMargin;
+        GetFrameMargin(sizeMargin);
         CRect rcBand(rcClient);
-        rcBand.InflateRect(kFrameMargin, kFrameMargin);
+        rcBand.InflateRect(sizeMargin);
         dc.PatBlt(rcBand.left, rcBand.top, rcBand.Width(), rcBand.Height(), PATINVERT);
         dc.SelectObject(pOldBrush);
     }

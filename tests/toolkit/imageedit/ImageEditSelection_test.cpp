@@ -210,6 +210,23 @@ TEST_F(ImageEditSelectionTest, CutAndDelete)
     EXPECT_EQ(PixelOf(editor, 8, 8), kWhite);
 }
 
+// Clearing an empty image still takes an undo step and reports a change; the Delete key's selection-only
+// call without a selection does neither.
+TEST_F(ImageEditSelectionTest, ClearingAnEmptyImageTakesAnUndoStep)
+{
+    editor.ClearImage(true);
+    ASSERT_TRUE(editor.IsImageEmpty());
+    bool bChanged = true;
+    editor.DeleteSelection(true, true, &bChanged);
+    EXPECT_FALSE(bChanged);
+    EXPECT_EQ(editor.GetUndoCount(), 0);
+    editor.DeleteSelection(false, true, &bChanged);
+    EXPECT_TRUE(bChanged);
+    EXPECT_EQ(editor.GetUndoCount(), 1);
+    EXPECT_EQ(editor.GetStateAction(-1), CVzImageEditWnd::kActionDeleteSelection);
+    EXPECT_TRUE(editor.IsImageEmpty());
+}
+
 // A selection drawn with the tool and dragged leaves its place filled once with the background colour;
 // dragging it again does not fill again; far to the left it stops on column 0.
 TEST_F(ImageEditSelectionTest, MoveSelectionWithTheMouse)

@@ -91,6 +91,24 @@ TEST(ImageEditWndTest, ClearHistoryKeepsTheShownState)
     EXPECT_EQ(editor.GetUndoCount(), 0);
 }
 
+// The window's end leaves one empty state without a selection, also when an undone state was shown.
+TEST(ImageEditWndTest, DestroyingAfterAnUndoLeavesNoSelectionBehind)
+{
+    CEditorFixture fixture(6, 6, kWhite, 4);
+    ASSERT_TRUE(fixture.IsReady());
+    CVzImageEditWnd& editor = fixture.m_editor;
+    Dot(editor, 1, 1, kRed);
+    const CRect rcSelection(1, 1, 4, 4);
+    editor.SelectRect(&rcSelection, false);
+    ASSERT_NE(editor.GetSelectionBitmap(true, false), nullptr);
+    editor.StepHistory(1);
+    editor.DestroyWindow();
+    EXPECT_EQ(editor.GetUndoCount(), 0);
+    EXPECT_TRUE(editor.IsImageEmpty());
+    EXPECT_TRUE(editor.GetState().m_rcSelection.IsRectEmpty());
+    EXPECT_EQ(editor.GetState().m_selection.GetSafeHandle(), nullptr);
+}
+
 TEST(ImageEditWndTest, ZoomLimitsAndWheel)
 {
     CEditorFixture fixture(16, 16, kWhite, 1);
