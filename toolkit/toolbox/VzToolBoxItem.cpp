@@ -293,7 +293,10 @@ Item* Item::GetRelative(int nCode, int nCount, bool bVisibleOnly)
         const bool bUp = nCode == kPageUp || (nCode == kTileVertical && nCount < 0);
         int nRows = 1;
         if (nCode != kTileVertical) {
-            const int nArea = m_pOwner ? m_pOwner->GetActiveAreaRect().Height() : 0;
+            CRect rcArea;
+            if (m_pOwner)
+                m_pOwner->GetActiveAreaRect(rcArea);
+            const int nArea = rcArea.Height();
             if (nArea <= 0)
                 return this;
             nRows = std::max(1, nArea / std::max(1, int(m_size.cy) + 1));

@@ -49,7 +49,7 @@ void CVzToolBoxWnd::OnHoverChanged(TOOLBOX_ITEM_DATA* pOld, TOOLBOX_ITEM_DATA* p
 {
     const bool bTips = (m_dwToolBoxStyle & kStyleTips) && m_wndToolTip.GetSafeHwnd();
     CRect rcVisible;
-    if (pNew && m_hWnd && GetItemRect(rcVisible, pNew)) {
+    if (pNew && m_hWnd && IsHoverTrackingAllowed() && GetItemRect(rcVisible, pNew)) {
         // Where the node can be seen: items stay within their area, captions are whole.
         if (pNew->IsItem())
             rcVisible.IntersectRect(rcVisible, (m_dwToolBoxStyle & kStyleTreeMode) ? m_rcLayout : m_rcActiveArea);

@@ -218,8 +218,7 @@ bool CVzToolBoxWnd::ActivateItem(TOOLBOX_ITEM_DATA* pItem, bool bAnimate, bool b
                     if (pGroup != pItem)
                         for (TOOLBOX_ITEM_DATA* p = pGroup->m_pFirstChild; p; p = p->m_pNext)
                             p->m_dwFlags &= ~TOOLBOX_ITEM_DATA::kSelected;
-            if (bAnimate && pOld && pOld != pItem && m_hWnd && IsWindowVisible() &&
-                !(m_dwToolBoxStyle & kStyleTreeMode)) {
+            if (bAnimate && pOld && pOld != pItem && m_hWnd) {
                 // The old group's items close with the offset they were scrolled to.
                 m_nActiveScroll = 0;
                 m_nCollapsingScroll = nOldScroll;

@@ -314,7 +314,7 @@ public:
     virtual bool GetItemRect(CRect& rect, const TOOLBOX_ITEM_DATA* pItem) const;
     virtual TOOLBOX_ITEM_DATA* HitTestItem(int x, int y) const;
     virtual CSize GetTileMargins(const TOOLBOX_ITEM_DATA* pItem) const { return CSize(kTileMarginX, kTileMarginY); }
-    virtual CRect GetActiveAreaRect() const { return m_rcActiveArea; }
+    virtual void GetActiveAreaRect(CRect& rect) const { rect = m_rcActiveArea; }
     virtual void SetActiveScrollPos(int nPos, bool bUpdateNow);
     virtual int GetActiveScrollPos() const { return m_nActiveScroll; }
     virtual int GetActiveScrollMax() const { return m_nActiveScrollMax; }

@@ -66,7 +66,16 @@ public:
     bool m_bPaintedWithRegion = false;
     COLORREF m_clrArrowBack = CLR_NONE;
     CString m_strShownText;
+    bool m_bRefuseHover = false;
+    bool IsHoverTrackingAllowed() const override { return !m_bRefuseHover && CVzToolBoxWnd::IsHoverTrackingAllowed(); }
 };
+
+CRect ActiveArea(const CVzToolBoxWnd& box)
+{
+    CRect rect;
+    box.GetActiveAreaRect(rect);
+    return rect;
+}
 
 class ToolBox : public testing::Test
 {
@@ -259,7 +268,7 @@ TEST_F(ToolBox, AccordionLayoutStacksTheCaptionsAroundTheActiveAreaAndHitTests)
     const int Y = kHeight - L;
     EXPECT_EQ(Rect(m_pShapes).top, Y) << "the lower captions end at the bottom";
     EXPECT_EQ(Rect(m_pNotes).top, Y + m_pShapes->GetSize().cy + 1);
-    EXPECT_EQ(m_box.GetActiveAreaRect(), CRect(0, U, kWidth, Y - 2));
+    EXPECT_EQ(ActiveArea(m_box), CRect(0, U, kWidth, Y - 2));
     EXPECT_EQ(m_box.GetActiveScrollMax(), 0) << "eight rows fit";
     // The arrows: squares plus a pixel at the right of the active caption and of the next one.
     EXPECT_EQ(m_box.GetActiveUpArrowRect(), CRect(kWidth - cy - 1, 0, kWidth, cy));
@@ -307,7 +316,7 @@ TEST_F(ToolBox, TheActiveAreaScrollsWithinItsLargestOffsetAndKeepsTheSelectionIn
     m_box.ActivateItem(m_pTools, false, false);
     m_box.RecalcLayout(false, 0);
     const int nItem = Child(m_pTools, 0)->GetSize().cy;
-    const CRect rcArea = m_box.GetActiveAreaRect();
+    const CRect rcArea = ActiveArea(m_box);
     EXPECT_EQ(m_box.GetActiveScrollMax(), std::max(0, 30 * (nItem + 1) - (rcArea.Height() + 2) + 2));
     EXPECT_FALSE(m_box.CanScrollActive(true));
     EXPECT_TRUE(m_box.CanScrollActive(false));
@@ -322,7 +331,7 @@ TEST_F(ToolBox, TheActiveAreaScrollsWithinItsLargestOffsetAndKeepsTheSelectionIn
     // Selecting the last item brings it to the area's bottom.
     m_box.ActivateItem(Child(m_pTools, 29), false, true);
     m_box.RecalcLayout(true, 0);
-    EXPECT_EQ(Rect(Child(m_pTools, 29)).bottom, m_box.GetActiveAreaRect().bottom);
+    EXPECT_EQ(Rect(Child(m_pTools, 29)).bottom, ActiveArea(m_box).bottom);
     WritePicture("accordion_scrolled");
 }
 
@@ -357,7 +366,7 @@ TEST_F(ToolBox, AnEmptyToolBoxLaysOutNothingAndHitsNothing)
     CreateBox(CVzToolBoxWnd::kDefaultStyle);
     m_box.InvalidateLayout(true, true);
     EXPECT_EQ(m_box.GetActiveGroup(), nullptr);
-    EXPECT_TRUE(m_box.GetActiveAreaRect().IsRectEmpty());
+    EXPECT_TRUE(ActiveArea(m_box).IsRectEmpty());
     EXPECT_EQ(m_box.HitTestItem(10, 10), nullptr);
     EXPECT_FALSE(m_box.ActivateItem(m_box.GetRootItem(), false, false));
     WritePicture("empty");
@@ -438,7 +447,7 @@ TEST_F(ToolBoxInput, TheWheelScrollsTheActiveAreaByOneItemAndCtrlSwitchesTheGrou
 {
     m_box.RecalcLayout(false, 0);
     const int nStep = Child(m_pTools, 0)->GetSize().cy + 1;
-    CPoint pt = m_box.GetActiveAreaRect().CenterPoint();
+    CPoint pt = ActiveArea(m_box).CenterPoint();
     m_box.ClientToScreen(&pt);
     WindowTest::SendMouse(pt);
     WindowTest::QueueWheel(-WHEEL_DELTA);
@@ -593,7 +602,7 @@ TEST_F(ToolBox, DerivedWindowsPaintTheArrowsBackgroundAndShowTheirOwnTexts)
     m_box.SetActiveScrollPos(1, true);
     m_box.m_clrArrowBack = RGB(255, 0, 255);
     m_box.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    EXPECT_EQ(m_box.m_paintedActive, m_box.GetActiveAreaRect());
+    EXPECT_EQ(m_box.m_paintedActive, ActiveArea(m_box));
     EXPECT_TRUE(m_box.m_bPaintedWithRegion) << "the items are clipped to the area's region";
     WindowTest::CCapture capture;
     ASSERT_TRUE(WindowTest::CaptureWindow(m_box.GetSafeHwnd(), capture, TRUE));
@@ -947,6 +956,13 @@ TEST_F(ToolBox, HoveredNodesShowTheirFullTextAsATipOrInThePopUp)
     m_box.RecalcLayout(false, 0);
     ASSERT_TRUE(pLong->IsTextClipped());
     EXPECT_FALSE(Child(m_pTools, 1)->IsTextClipped());
+    ASSERT_TRUE(WindowTest::Activate(m_hParent)) << "the box's parent did not become the foreground window";
+    // Where hover tracking is not allowed, a hovered node gets no tip.
+    m_box.m_bRefuseHover = true;
+    pLong->ModifyFlags(Item::kHovered, 0);
+    EXPECT_EQ(ToolCount(m_box), 0);
+    pLong->ModifyFlags(0, Item::kHovered);
+    m_box.m_bRefuseHover = false;
     // A clipped list item gets a tip; a whole one none.
     pLong->ModifyFlags(Item::kHovered, 0);
     EXPECT_EQ(ToolCount(m_box), 1);
@@ -994,7 +1010,7 @@ public:
     void WaitMs(DWORD nMs) override
     {
         m_frames.push_back(m_box.GetAnimationPercent());
-        m_activeHeights.push_back(m_box.GetActiveAreaRect().Height());
+        m_activeHeights.push_back(ActiveArea(m_box).Height());
         m_closingHeights.push_back(m_box.GetCollapsingAreaRect().Height());
         if (m_onFrame)
             m_onFrame();
@@ -1066,6 +1082,32 @@ TEST_F(ToolBox, AGroupSwitchPaintsSeventeenFramesWhileTheAreasTradeTheirHeights)
     ASSERT_TRUE(m_box.ActivateItem(m_pTools, true, true));
     EXPECT_EQ(clock.m_frames, expected);
     EXPECT_EQ(Rect(m_pShapes).top, kHeight - m_pShapes->GetSize().cy - 1 - m_pNotes->GetSize().cy - 1);
+    m_box.SetAnimationClock(nullptr);
+}
+
+// The switch runs whenever it is asked for with an old group: in tree mode and in a hidden window too.
+TEST_F(ToolBox, AGroupSwitchRunsInTreeModeAndInAHiddenWindowToo)
+{
+    struct Case
+    {
+        DWORD dwStyle;
+        bool bHidden;
+    };
+    CreateBox(CVzToolBoxWnd::kDefaultStyle);
+    Fill();
+    CFrameClock clock(m_box);
+    m_box.SetAnimationClock(&clock);
+    for (const Case& c : {Case{CVzToolBoxWnd::kDefaultStyle | CVzToolBoxWnd::kStyleTreeMode, false},
+                          Case{CVzToolBoxWnd::kDefaultStyle, true}}) {
+        m_box.ModifyToolBoxStyle(c.dwStyle, ~c.dwStyle, false);
+        m_box.ShowWindow(c.bHidden ? SW_HIDE : SW_SHOW);
+        ASSERT_TRUE(m_box.ActivateItem(m_pTools, false, false));
+        clock.m_frames.clear();
+        ASSERT_TRUE(m_box.ActivateItem(m_pShapes, true, false));
+        EXPECT_EQ(clock.m_frames.size(), 17u) << c.dwStyle << " hidden " << c.bHidden;
+        EXPECT_EQ(m_box.GetAnimationPercent(), -1);
+        EXPECT_FALSE(m_pTools->GetFlags() & Item::kCollapsing);
+    }
     m_box.SetAnimationClock(nullptr);
 }
 
