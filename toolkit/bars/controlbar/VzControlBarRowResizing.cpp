@@ -116,15 +116,21 @@ void CVzControlBar::RunResizingLoop(BYTE nModeBit)
             VzModalLoop::WaitForMessage();
             continue;
         }
-        if (IsStopMessage(msg.message, nModeBit)) {
+        const auto cancel = [&] {
             if (nModeBit == kTrackRowResize)
                 OnRowResizingStop(true);
             else
                 OnInRowResizingStop(true);
+        };
+        if (IsStopMessage(msg.message, nModeBit)) {
+            cancel();
             break;
         }
         if (!AfxPumpMessage()) {
+            // The quit belongs to the application's own loop; met again here while the mode lasts, it
+            // would keep the loop spinning, so the resizing ends unapplied.
             ::PostQuitMessage(0);
+            cancel();
             break;
         }
     }
@@ -198,7 +204,7 @@ void CVzControlBar::OnRowResizingStart()
         return;
     BroadcastBarChange(this, kChangeRowResizing, true, false);
     m_nTrackingModes |= kTrackRowResize;
-    SetCapture();
+    SetMouseCapture(m_hWnd);
     const bool bHorz = IsDockedHorizontally();
     m_nResizeOffset = ThicknessOf(*this, bHorz);
     if (!IsClassicDockingA()) {
@@ -310,7 +316,7 @@ void CVzControlBar::OnInRowResizingStart()
         return;
     BroadcastBarChange(this, kChangeInRowResizing, true, false);
     m_nTrackingModes |= kTrackInRowResize;
-    SetCapture();
+    SetMouseCapture(m_hWnd);
     if (!IsClassicDockingB()) {
         POINT ptCursor = {};
         ::GetCursorPos(&ptCursor);

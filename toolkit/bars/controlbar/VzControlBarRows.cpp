@@ -32,8 +32,9 @@ struct RowCollector
         bHasResizable = bRowFull = false;
         nLength = 0;
     }
-    // A bar of the row: united into the rectangle; toolkit bars count for the flags and the length.
-    void Add(CControlBar* pBar, bool bHorz, bool bCountsForLength)
+    // A bar of the row: united into the rectangle; toolkit bars count for the flags, and for the length
+    // every bar does unless only toolkit bars are to count.
+    void Add(CControlBar* pBar, bool bHorz, bool bOnlyToolkitLength)
     {
         CRect rcBar;
         pBar->GetWindowRect(rcBar);
@@ -41,15 +42,14 @@ struct RowCollector
             rcRow = rcBar;
         else
             rcRow.UnionRect(rcRow, rcBar);
-        if (!bCountsForLength)
-            return;
-        if (CVzControlBar* pVzBar = DYNAMIC_DOWNCAST(CVzControlBar, pBar)) {
+        CVzControlBar* pVzBar = DYNAMIC_DOWNCAST(CVzControlBar, pBar);
+        if (pVzBar) {
             if (!pVzBar->IsFixedMode())
                 bHasResizable = true;
             if (pVzBar->IsBarOnOwnRow())
                 bRowFull = true;
         }
-        if (!bRowFull)
+        if (!bRowFull && (pVzBar || !bOnlyToolkitLength))
             nLength += bHorz ? rcBar.Width() : rcBar.Height();
     }
     void Finish(const CDockBar& dockBar, bool bHorz)
@@ -153,7 +153,7 @@ void CVzControlBar::CollectRowToolkitBars(CArray<CVzControlBar*, CVzControlBar*>
             CVzControlBar* pVzBar = DYNAMIC_DOWNCAST(CVzControlBar, pBar);
             if (pVzBar && !(bResizableOnly && pVzBar->IsFixedMode()))
                 arrBars.Add(pVzBar);
-            row.Add(pBar, bHorz, true);
+            row.Add(pBar, bHorz, false);
         });
     row.Finish(dockBar, bHorz);
     row.Report(prcRow, pbHasResizable, pbRowFull);

@@ -157,7 +157,7 @@ void CVzControlBar::RunDragLoop(CPoint ptStart, CPoint ptGrabOffset, int cxThres
     while (::PeekMessage(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
     }
     const HWND hWnd = m_hWnd;
-    SetCapture();
+    SetMouseCapture(m_hWnd);
     m_nTrackingModes |= kTrackDragPending;
     CPoint ptClient = ptStart;
     ScreenToClient(&ptClient);

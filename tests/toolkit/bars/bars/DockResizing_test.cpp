@@ -1,7 +1,8 @@
 // Resizing docked bars with the mouse, as a user does it through real input: the outer separator of a
 // row changes the thickness of the row and of the row beyond it, the separator after a bar moves the
-// border to its neighbour, a key press cancels; and a picture of a frame with bars docked on all four
-// sides in two rows.
+// border to its neighbour, a key press cancels, a quit ends a resizing unapplied, the capture is the
+// bar's sink's; which bars fill a row; and a picture of a frame with bars docked on all four sides in
+// two rows.
 #include "tests/toolkit/bars/bars/DockingFrameTest.h"
 
 #include "tests/TestPaths.h"
@@ -115,6 +116,136 @@ TEST_F(DockResizingTest, LiveRowResizingFollowsTheMouseAtOnce)
     EXPECT_EQ(pA->m_sizeDockedH.cy, nThickness);
     // The row beyond is not asked to give way while the row follows the mouse.
     EXPECT_EQ(pC->m_sizeDockedH.cy, 70);
+}
+
+// A panel that notes the captures it takes through its capture sink and can end the application's
+// loop while a resizing follows the mouse.
+class CCaptureNotingPanel : public CDockPanel
+{
+public:
+    HWND SetMouseCapture(HWND hWnd) override
+    {
+        m_arrCaptured.push_back(hWnd);
+        return CDockPanel::SetMouseCapture(hWnd);
+    }
+    void OnRowResizingUpdate() override
+    {
+        QuitOnce();
+        CDockPanel::OnRowResizingUpdate();
+    }
+    void OnInRowResizingUpdate() override
+    {
+        QuitOnce();
+        CDockPanel::OnInRowResizingUpdate();
+    }
+    void QuitOnce()
+    {
+        if (std::exchange(m_bQuitOnMove, false))
+            ::PostQuitMessage(0);
+    }
+    std::vector<HWND> m_arrCaptured;
+    bool m_bQuitOnMove = false;
+};
+
+// Handles the queued gesture until the quit it causes comes back to this loop (a few seconds at most),
+// and takes the quit off the queue; false when it never came.
+bool PumpUntilQuit()
+{
+    const DWORD dwStart = ::GetTickCount();
+    for (;;) {
+        WindowTest::PumpUntilIdle();
+        MSG msg = {};
+        if (::PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
+            return true;
+        if (::GetTickCount() - dwStart > 5000)
+            return false;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    }
+}
+
+// Both resizings take the mouse through the bar's capture sink; the application's quit met inside
+// their loop ends the resizing unapplied (the loop would otherwise meet the quit again for ever) and is
+// handed on.
+TEST_F(DockResizingTest, ResizingCapturesThroughTheSinkAndEndsUnappliedAtAQuit)
+{
+    auto* pA = new CCaptureNotingPanel;
+    ASSERT_TRUE(pA->CreateBar(_T("A"), m_pFrame, 101, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER));
+    pA->m_sizeDockedH = CSize(300, 80);
+    CPanel* pB = AddBar(_T("B"), 102, CSize(300, 80), CSize(150, 200));
+    CPanel* pC = AddBar(_T("C"), 103, CSize(600, 70), CSize(150, 200));
+    ASSERT_TRUE(pA->DockControlBarInCircle(kTop, 1, nullptr, false));
+    ASSERT_TRUE(pB->DockControlBarInCircle(kTop, 1, nullptr, false));
+    DockBar(1, kTop)->DockControlBarInNewRow(pA, pC, false);
+    ShowAndLayOut();
+    const CSize sizes[] = {pA->m_sizeDockedH, pB->m_sizeDockedH, pC->m_sizeDockedH};
+    const auto sizesNow = [&] {
+        return std::vector<CSize>{pA->m_sizeDockedH, pB->m_sizeDockedH, pC->m_sizeDockedH};
+    };
+    const std::vector<CSize> original(std::begin(sizes), std::end(sizes));
+    for (const bool bInRow : {false, true}) {
+        SCOPED_TRACE(bInRow ? "in-row resizing" : "row resizing");
+        const CPoint ptSeparator = ScreenCentre(pA, bInRow ? pA->GetRowSideRect() : pA->GetRowResizeRect());
+        const CPoint ptTo = ptSeparator + (bInRow ? CPoint(20, 0) : CPoint(0, 30));
+        pA->m_arrCaptured.clear();
+        Drag(ptSeparator, ptTo);
+        EXPECT_EQ(pA->m_arrCaptured, std::vector<HWND>{pA->m_hWnd});
+        EXPECT_NE(sizesNow(), original) << "the gesture resized nothing";
+        pA->m_sizeDockedH = sizes[0];
+        pB->m_sizeDockedH = sizes[1];
+        pC->m_sizeDockedH = sizes[2];
+        m_pFrame->RecalcLayout();
+        WindowTest::PumpUntilIdle();
+
+        // Pressed elsewhere on the separator, so that the press makes no double click with the last.
+        const CPoint ptAlong = bInRow ? CPoint(0, 10) : CPoint(10, 0);
+        pA->m_bQuitOnMove = true;
+        WindowTest::SendMouse(ptSeparator + ptAlong);
+        WindowTest::QueueMouse(ptSeparator + ptAlong, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::QueueMouse(ptTo + ptAlong);
+        ASSERT_TRUE(PumpUntilQuit()) << "the quit is handed on";
+        WindowTest::SendMouse(ptTo + ptAlong, MOUSEEVENTF_LEFTUP);
+        EXPECT_FALSE(pA->IsRowResizing() || pA->IsInRowResizing());
+        EXPECT_NE(::GetCapture(), pA->m_hWnd);
+        EXPECT_EQ(sizesNow(), original);
+    }
+}
+
+// A bar of the framework's own kind in a row: its length counts for a full row among all the row's
+// bars, but not among the shown bars, where only toolkit bars count.
+class CPlainBar : public CControlBar
+{
+public:
+    void OnUpdateCmdUI(CFrameWnd*, BOOL) override {}
+};
+
+TEST_F(DockResizingTest, OnlyToolkitBarsFillARowOfShownBars)
+{
+    CPanel* pA = AddBar(_T("A"), 101, CSize(120, 80), CSize(150, 200));
+    ASSERT_TRUE(pA->DockControlBarInCircle(kTop, 1, nullptr, false));
+    ShowAndLayOut();
+    CVzDockBar* pDockBar = DockBar(1, kTop);
+    CRect rcDockBar;
+    pDockBar->GetWindowRect(rcDockBar);
+    // A with the framework bar in a row: together they span the dock bar, A alone does not.
+    CPlainBar plain;
+    ASSERT_TRUE(plain.CreateEx(0, nullptr, _T("Plain"), WS_CHILD | WS_VISIBLE, CRect(0, 0, 1, 1), pDockBar, 150));
+    const INT_PTR nA = pDockBar->FindBar(pA);
+    ASSERT_GT(nA, 0);
+    pDockBar->m_arrBars.InsertAt(nA + 1, &plain);
+    pA->SetWindowPos(nullptr, 0, 0, 100, 40, SWP_NOZORDER | SWP_NOACTIVATE);
+    plain.SetWindowPos(nullptr, 100, 0, rcDockBar.Width() - 100, 40, SWP_NOZORDER | SWP_NOACTIVATE);
+
+    CArray<CVzControlBar*, CVzControlBar*> arrToolkit;
+    bool bToolkitFull = false;
+    pA->CollectRowToolkitBars(arrToolkit, false, nullptr, nullptr, nullptr, &bToolkitFull);
+    CArray<CControlBar*, CControlBar*> arrShown;
+    bool bShownFull = true;
+    pA->CollectRowBars(arrShown, nullptr, nullptr, nullptr, &bShownFull);
+    pDockBar->m_arrBars.RemoveAt(nA + 1);
+    plain.DestroyWindow();
+    EXPECT_TRUE(bToolkitFull);
+    EXPECT_EQ(arrShown.GetSize(), 2);
+    EXPECT_FALSE(bShownFull);
 }
 
 TEST_F(DockResizingTest, AHiddenBarTakesItsLengthBackWhenShown)
