@@ -911,10 +911,8 @@ int CVzBarButton::PrepareOwnPopup()
     const int nIndex = m_pBar->FindButtonIndex(this);
     if (CVzToolControlBar::g_bMenuTracking && m_pBar->GetPressedButton() == nIndex)
         return -1;
-    // Switching from another button's menu keeps the tracking state the open menu had.
-    const bool bMenuTracking = CVzToolControlBar::g_bMenuTracking;
+    // The tracking flag is set again once the menu is up: a pop-up that cannot be made leaves it clear.
     CVzToolControlBar::stat_ReleasePressedButtons();
-    CVzToolControlBar::g_bMenuTracking = bMenuTracking;
     BringFloatingBarForward(*m_pBar);
     return nIndex;
 }

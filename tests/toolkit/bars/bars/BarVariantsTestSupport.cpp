@@ -4,6 +4,7 @@
 #include "tests/toolkit/bars/bars/BarsTestResources.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/menus/notify/VzPopupMenuNotifications.h"
 #include "toolkit/pickers/VzPopupInplaceListBox.h"
 
 namespace {
@@ -20,6 +21,10 @@ std::vector<HostMessage> CRecordingHost::Received(UINT nMsg) const
 
 LRESULT CRecordingHost::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
+    if (nMsg == CVzPopupMenuWnd::g_nMsgInstantiatePopupMenu && m_bPlainMenus) {
+        reinterpret_cast<CVzPopupMenuWnd::InstantiateQueryData*>(wParam)->m_pAnswer = new CVzPopupMenuWnd;
+        return 0;
+    }
     if (nMsg >= 0xC000 && nMsg <= 0xFFFF) {
         int nSelCount = -1;
         if (nMsg == CVzPopupInplaceListBox::g_nMsgPopupListBoxSelEndOK && wParam) {

@@ -23,6 +23,8 @@ class CRecordingHost : public CWnd
 {
 public:
     std::vector<HostMessage> m_messages;
+    // Pop-ups made for the host's windows are plain menus, of no special kind.
+    bool m_bPlainMenus = false;
     // The messages of one kind, in order.
     std::vector<HostMessage> Received(UINT nMsg) const;
 

@@ -288,6 +288,35 @@ TEST_F(ColorUndoTest, OnARibbonPageTheColourButtonIsMeasuredByTheThemeAndItsPopU
     }
 }
 
+// After an open menu was expanded to all its items, the colour and undo-redo pop-ups are told to show all
+// theirs, as every drop-down is; a pop-up that cannot be made leaves no menu tracking and no pressed button.
+TEST_F(ColorUndoTest, DropDownsFollowTheExpandedMenuAndAFailedOneLeavesNoTrackingBehind)
+{
+    ShowHost();
+    for (CVzBarButton* pButton : {static_cast<CVzBarButton*>(m_pColor), static_cast<CVzBarButton*>(m_pUndo)}) {
+        const char* pszName = pButton == m_pColor ? "colour" : "undo-redo";
+        for (bool bExpanded : {false, true}) {
+            const WindowTest::CScopedValue<bool> expanded(CVzToolControlBar::g_bMenuExpanded, bExpanded);
+            pButton->OnTrackPopup(pButton->GetRect().CenterPoint(), false, false);
+            CVzPopupMenuWnd* pMenu = CVzControlBar::stat_GetShownBarMenu();
+            ASSERT_NE(pMenu, nullptr) << pszName;
+            EXPECT_EQ((pMenu->GetTrackFlags() & CVzPopupMenuWnd::TPMX_SHOW_ALL) != 0, bExpanded)
+                << pszName << (bExpanded ? ", expanded" : "");
+            EXPECT_TRUE(CVzToolControlBar::g_bMenuTracking) << pszName;
+            CVzToolControlBar::stat_ReleasePressedButtons();
+            CVzPopupMenuWnd::stat_CloseOpenMenus();
+            WindowTest::PumpUntilIdle();
+        }
+        // Moving on from another button's open menu, the tracking flag is still set.
+        const WindowTest::CScopedValue<bool> tracking(CVzToolControlBar::g_bMenuTracking, true);
+        const WindowTest::CScopedValue<bool> plainMenus(m_host.m_bPlainMenus, true);
+        pButton->OnTrackPopup(pButton->GetRect().CenterPoint(), false, false);
+        EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu(), nullptr) << pszName;
+        EXPECT_FALSE(CVzToolControlBar::g_bMenuTracking) << pszName;
+        EXPECT_EQ(m_pBar->GetPressedButton(), -1) << pszName;
+    }
+}
+
 // A bar in a frame whose colour button has no command node still lists the colour pop-up as a
 // sub-menu of the content-expand menu.
 TEST_F(ColorUndoTest, ContentExpandMenuHoldsTheColourPopUp)
