@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/bars/controlbar/VzBarWindowClass.h"
 #include "toolkit/core/resources/VzResourceManager.h"
 #include "toolkit/paint/VzMemoryDC.h"
@@ -128,6 +129,12 @@ void CVzCustomizeSite::CResizerWnd::RedrawTarget()
 {
     if (!m_pTarget || !::IsWindow(m_pTarget->m_hWnd))
         return;
+    // A tool bar paints itself straight into its window; another window is invalidated and updated.
+    if (auto* pBar = DYNAMIC_DOWNCAST(CVzToolControlBar, m_pTarget)) {
+        CClientDC dc(pBar);
+        pBar->DoPaint(&dc);
+        return;
+    }
     m_pTarget->Invalidate(FALSE);
     m_pTarget->UpdateWindow();
 }

@@ -13,6 +13,7 @@
 #include "tests/support/DialogLayoutCheck.h"
 #include "tests/support/MessageBoxCloser.h"
 #include "tests/support/PngWriter.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/toolkit/bars/bars/BarsTestResources.h"
 #include "tests/toolkit/controls/msgbox/MsgBoxDriver.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
@@ -409,6 +410,76 @@ TEST(CustomizeDialogClasses, AreMadeByTheirRunTimeClassesAndFollowTheTheme)
     std::unique_ptr<CObject> pDialog(RUNTIME_CLASS(CVzCustomizeDlgToolbarName)->CreateObject());
     EXPECT_EQ(static_cast<CVzCustomizeDlgToolbarName*>(pDialog.get())->m_lpszTemplateName,
               MAKEINTRESOURCE(IDD_VZ_CUSTOMIZE_NEW_TOOLBAR));
+}
+
+// The resize frame redraws the window under it as it shows and as it goes: a tool bar paints itself
+// straight into its window, another window is invalidated and updated.
+TEST(CustomizeResizer, RedrawsAToolBarDirectlyAndAnotherWindowThroughItsPaint)
+{
+    struct CPaintCounts
+    {
+        int nDirect = 0, nInPaint = 0;
+    };
+    class CCountingBar : public CVzToolControlBar
+    {
+    public:
+        CPaintCounts m_counts;
+        bool m_bInPaint = false;
+        void DoPaint(CDC* pDC) override
+        {
+            ++(m_bInPaint ? m_counts.nInPaint : m_counts.nDirect);
+            CVzToolControlBar::DoPaint(pDC);
+        }
+        LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override
+        {
+            const WindowTest::CScopedValue<bool> inPaint(m_bInPaint, m_bInPaint || nMsg == WM_PAINT);
+            return CVzToolControlBar::WindowProc(nMsg, wParam, lParam);
+        }
+    };
+    class CCountingWnd : public CWnd
+    {
+    public:
+        CPaintCounts m_counts;
+
+    protected:
+        LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override
+        {
+            if (nMsg == WM_PAINT)
+                ++m_counts.nInPaint;
+            return CWnd::WindowProc(nMsg, wParam, lParam);
+        }
+    };
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), _T("Host"), WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 120),
+                              nullptr, 0));
+    auto* pBar = new CCountingBar;
+    ASSERT_TRUE(pBar->CreateBar(nullptr, &host, IDR_BARS_TEST_TOOLBAR, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    pBar->MoveWindow(0, 0, 300, 30);
+    CCountingWnd plain;
+    ASSERT_TRUE(plain.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 40, 300, 100),
+                               &host, 1));
+    WindowTest::PumpUntilIdle();
+    const struct
+    {
+        const char* pszName;
+        CWnd* pWnd;
+        CPaintCounts* pCounts;
+        bool bDirect;
+    } rows[] = {
+        {"tool bar", pBar, &pBar->m_counts, true},
+        {"other window", &plain, &plain.m_counts, false},
+    };
+    for (const auto& row : rows) {
+        *row.pCounts = CPaintCounts();
+        CVzCustomizeSite::CResizerWnd resizer;
+        CRect rc(10, 4, 80, 24);
+        // Escape waiting in the queue ends the resize as soon as its loop runs.
+        ASSERT_TRUE(row.pWnd->PostMessage(WM_KEYDOWN, VK_ESCAPE, 0)) << row.pszName;
+        EXPECT_FALSE(resizer.TrackResize(row.pWnd, rc, 1, 10, 200)) << row.pszName;
+        EXPECT_EQ(row.pCounts->nDirect, row.bDirect ? 2 : 0) << row.pszName;
+        EXPECT_GE(row.pCounts->nInPaint, row.bDirect ? 0 : 2) << row.pszName;
+        WindowTest::PumpUntilIdle();
+    }
 }
 
 // ---- Layout at 96 and 144 DPI ----
