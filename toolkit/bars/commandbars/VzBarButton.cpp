@@ -951,11 +951,17 @@ int CVzBarButton::TrackMenuUnderButton(CVzPopupMenuWnd* pPopup, DWORD dwFlags, i
         CVzToolControlBar::stat_ReleasePressedButtons();
         return -1;
     }
-    // A menu that closed while it was tracked (a modal one, or one that closes at once) has released the
-    // pressed buttons already, and the command it ran may have destroyed the bar.
+    // The command a menu ran while it was tracked may have destroyed the bar.
     const bool bMenuOpen = VzPopupMenuLiveList::Contains(pPopup) && pPopup->GetSafeHwnd();
-    if (!bMenuOpen || !::IsWindow(hWndBar) || CWnd::FromHandlePermanent(hWndBar) != pBar)
+    if (!::IsWindow(hWndBar) || CWnd::FromHandlePermanent(hWndBar) != pBar)
         return -1;
+    if (!bMenuOpen) {
+        // A menu that closed while it was tracked (a modal one, or one that closes at once) closed with
+        // the tracking flag clear, which releases nothing: its press goes now.
+        if (pBar->GetPressedButton() == nIndex)
+            pBar->SetPressedButton(-1);
+        return -1;
+    }
     CVzToolControlBar::g_bMenuTracking = true;
     pBar->SetPressedButton(nIndex);
     return -1;

@@ -1249,6 +1249,46 @@ TEST_F(ToolBarInWindowTest, DropDownsShowAllItemsAfterAnExpandedMenuUntilAPress)
     EXPECT_EQ(pMenu->GetTrackFlags() & CVzPopupMenuWnd::TPMX_SHOW_ALL, 0u);
 }
 
+// A button whose menu closed while it was tracked (a modal menu, closed from a message its loop ran) is
+// not pressed again, and no menu tracking is left behind.
+TEST_F(ToolBarInWindowTest, AButtonWhoseMenuClosedWhileTrackedIsNotPressedAgain)
+{
+    class CModalDropDown : public CVzBarButton
+    {
+    public:
+        using CVzBarButton::CVzBarButton;
+        DWORD GetTrackPopupFlags() const override
+        {
+            return CVzBarButton::GetTrackPopupFlags() | CVzPopupMenuWnd::TPMX_MODAL;
+        }
+    };
+    class CMenuCloser : public CWnd
+    {
+    protected:
+        LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override
+        {
+            if (nMsg == WM_APP)
+                CVzPopupMenuWnd::stat_CloseOpenMenus();
+            return CWnd::WindowProc(nMsg, wParam, lParam);
+        }
+    } closer;
+    ASSERT_TRUE(closer.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    m_host.ShowWindow(SW_SHOWNOACTIVATE);
+    m_pBar->MoveWindow(0, 0, 300, 26);
+    ASSERT_TRUE(m_pBar->InsertButtonObject(0, new CModalDropDown(m_pBar, ID_BARS_LOG)));
+    ASSERT_NO_FATAL_FAILURE(GiveTheFirstButtonADropDown(m_pBar));
+    CVzBarButton* pButton = m_pBar->GetButton(0);
+    ASSERT_TRUE(closer.PostMessage(WM_APP));
+    pButton->OnTrackPopup(pButton->GetRect().CenterPoint(), false, false);
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    EXPECT_EQ(m_pBar->GetPressedButton(), -1);
+    EXPECT_FALSE(CVzToolControlBar::g_bMenuTracking);
+    EXPECT_FALSE(pButton->GetStyle() & CVzBarButton::kStylePressed) << "the pressed look";
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(m_pBar->GetPressedButton(), -1) << "after the menu's messages";
+    EXPECT_FALSE(CVzToolControlBar::g_bMenuTracking) << "after the menu's messages";
+}
+
 // A fixed bar along the bottom of its window has its tips above the buttons.
 TEST_F(ToolBarInWindowTest, TipShapeFollowsTheSideOfTheBar)
 {
