@@ -971,6 +971,10 @@ LRESULT CVzMiniDockFrameWnd::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY:
         m_nFlags &= ~kFlagActive;
         break;
+    case kMsgDestroyWhenEmpty:
+        if (m_wndDockBar.m_hWnd && m_wndDockBar.GetDockedCount() == 0)
+            DestroyWindow();
+        return 0;
     default:
         break;
     }

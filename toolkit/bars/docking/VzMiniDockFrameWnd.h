@@ -25,6 +25,8 @@ public:
     static constexpr UINT kRefreshDelayMs = 1, kHoverPeriodMs = 20, kButtonsPeriodMs = 20,
                           kCorrectionDelayMs = 1;
     static constexpr int kNoResizePoint = -32767;
+    // Posted by PostDestroyWhenEmpty.
+    static constexpr UINT kMsgDestroyWhenEmpty = WM_USER + 0x0D1;
 
     CVzMiniDockFrameWnd();
     ~CVzMiniDockFrameWnd() override;
@@ -52,6 +54,9 @@ public:
     // is captioned with that bar's text), the frame's own without a toolkit bar.
     void GetCaptionText(CString& strText);
     bool IsResizing() const { return m_nResizeMode != 0; }
+    // The frame goes once the messages before this one are handled, when its dock bar then holds no
+    // bar: a bar leaving from inside its own WM_DESTROY cannot destroy its parent frame there.
+    void PostDestroyWhenEmpty() { PostMessage(kMsgDestroyWhenEmpty); }
 
     // ---- Overrides ----
     BOOL Create(CWnd* pParent, DWORD dwBarStyle) override;

@@ -613,4 +613,25 @@ TEST_F(DynamicBarsTest, TheSiteLetsABarGoFromWhereverItIsAndDestroysIt)
     }
 }
 
+// A floating bar destroyed on its own (not through the site) takes its emptied floating frame with it,
+// and the site and the frame forget it.
+TEST_F(DynamicBarsTest, AFloatingBarDestroyedOnItsOwnTakesItsEmptiedFloatingFrameWithIt)
+{
+    const UINT nID = UINT(m_pE->GetDlgCtrlID());
+    m_pE->FloatControlBar(300, 200, CBRS_ALIGN_TOP);
+    Settle();
+    ASSERT_TRUE(m_pE->IsFloating());
+    const HWND hWndFloatingFrame = m_pE->GetParentFrame()->m_hWnd;
+
+    ASSERT_TRUE(m_pE->DestroyWindow());
+    m_pE = nullptr;
+    Settle();
+    EXPECT_FALSE(::IsWindow(hWndFloatingFrame));
+    EXPECT_EQ(m_pFrame->GetControlBar(nID), nullptr);
+    POSITION pos = m_site->GetFirstBarPosition();
+    EXPECT_EQ(m_site->NextBar(pos), m_pD);
+    EXPECT_EQ(m_site->NextBar(pos), nullptr);
+    EXPECT_TRUE(m_pD->IsWindowVisible());
+}
+
 } // namespace

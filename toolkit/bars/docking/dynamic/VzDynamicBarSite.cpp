@@ -201,9 +201,14 @@ void CVzDynamicBarSite::RemoveBar(CVzDynamicControlBar* pBar, bool bDestroy, boo
         return;
     Forget(*pBar);
     // From the bar's own WM_DESTROY the framework takes it out of its dock bar and the frame's list;
-    // destroying it (or its floating frame) again from inside its destruction would re-enter it.
-    if (bDestroy || !::IsWindow(pBar->m_hWnd))
+    // destroying it (or its floating frame) again from inside its destruction would re-enter it, so
+    // its floating frame goes once the bar has gone.
+    if (bDestroy || !::IsWindow(pBar->m_hWnd)) {
+        if (CDockBar* pDockBar = pBar->m_pDockBar; pDockBar && pDockBar->m_bFloating)
+            if (auto* pMiniFrame = DYNAMIC_DOWNCAST(CVzMiniDockFrameWnd, pDockBar->GetParentFrame()))
+                pMiniFrame->PostDestroyWhenEmpty();
         return;
+    }
     // A bar that was never docked goes with its window; its id is free again.
     if (!(pBar->m_nDynamicFlags & CVzDynamicControlBar::kKeepControlId))
         OnBarIdReleased(UINT(pBar->GetDlgCtrlID()));
