@@ -127,7 +127,11 @@ void CVzControlBar::FloatControlBar(int x, int y, DWORD dwStyle)
         pTabbed->RemoveBarTab(this);
     if (!m_pDockContext)
         EnableDocking(CBRS_ALIGN_ANY);
+    // By handle: a floating frame and a nested container go with the last bar leaving them.
+    const HWND hWndOldDockBar = pOldDockBar ? pOldDockBar->m_hWnd : nullptr;
     CFrameWnd* pOldFrame = GetParentFrame();
+    const HWND hWndOldFrame = pOldFrame ? pOldFrame->m_hWnd : nullptr;
+    const bool bOldFrameFloats = pOldFrame && pOldFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd));
     const bool bWasVisible = (GetStyle() & WS_VISIBLE) != 0;
     pFloatingFrame->SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (!pFloatingFrame->GetOwner())
@@ -145,9 +149,16 @@ void CVzControlBar::FloatControlBar(int x, int y, DWORD dwStyle)
         m_pDockContext->m_ptMRUFloatPos = m_ptFloatPos;
         m_pDockContext->m_dwMRUFloatStyle = dwStyle & CBRS_ALIGN_ANY;
     }
-    // The place the bar left: its floating frame re-laid out, or the frame and its circles tidied.
-    if (pOldFrame && pOldFrame != m_pDockSite && ::IsWindow(pOldFrame->m_hWnd))
-        pOldFrame->RecalcLayout();
+    // The place the bar left: its dock bar's containers tidied, its floating frame re-laid out (a frame
+    // at idle time), the frame's placeholders and circles tidied.
+    if (auto* pOldVzDockBar = DYNAMIC_DOWNCAST(CVzDockBar, CWnd::FromHandlePermanent(hWndOldDockBar)))
+        pOldVzDockBar->OptimizeWithFloatingFrameHeld();
+    if (CWnd* pOld = CWnd::FromHandlePermanent(hWndOldFrame); pOld && pOld == pOldFrame) {
+        if (bOldFrameFloats)
+            pOldFrame->RecalcLayout();
+        else
+            pOldFrame->DelayRecalcLayout();
+    }
     if (!IsFixedDockStyle()) {
         CVzDockBar::stat_RemovePlaceHolderInFrame(m_pDockSite, this);
         CVzDockBar::stat_OptimizeCircles(m_pDockSite);

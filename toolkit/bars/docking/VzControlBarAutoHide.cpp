@@ -70,8 +70,8 @@ bool CVzControlBar::AutoHideModeSet(bool bOn, LPARAM lPassedOn, bool bLayoutUpda
         m_pDockSite->DelayRecalcLayout();
         m_nNcButtonStates |= kNcAutoHidden;
         pArea->AddBar(this, bTab);
-        if (pTabbed)
-            pArea->UpdateTabWnd(true);
+        // The tab the strip shows for this place (a group's selected bar's) takes its new state.
+        pArea->UpdateTabWnd(true);
     }
     if (bOn)
         m_nNcButtonStates |= kNcAutoHidden;

@@ -37,6 +37,12 @@ bool CreateContainer(CVzDynControlBar* pContainer, CFrameWnd* pDockSite, UINT nI
     return true;
 }
 
+// The frame of the handle while it exists: a floating frame goes, object and all, with its last bar.
+CFrameWnd* FrameStillThere(HWND hWnd)
+{
+    return hWnd ? DYNAMIC_DOWNCAST(CFrameWnd, CWnd::FromHandlePermanent(hWnd)) : nullptr;
+}
+
 // Takes a bar out of the dock bar it sits in, in the toolkit's nested form where there is one.
 void LeaveDockBar(CControlBar* pBar)
 {
@@ -161,17 +167,21 @@ bool CVzControlBar::DockControlBarBeside(int nPercent, CVzControlBar* pTarget, U
         IsUsingDockMarkers())
         pFloating->ShowWindow(SW_HIDE);
     CVzControlBar* pRealTarget = pTarget->GetParentTabbedBar() ? pTarget->GetParentTabbedBar() : pTarget;
-    CFrameWnd* pOldFrame = GetParentFrame();
+    const HWND hWndOldFrame = GetParentFrame() ? GetParentFrame()->m_hWnd : nullptr;
     pRealTarget->SetLayoutResetPending(false);
     SetLayoutResetPending(false);
     if (!pRealTarget->DockBesideInNewContainer(this, nSide, nPercent))
         return false;
+    // Shown at the next layout; not before the split, which would show a floating frame being left.
+    pRealTarget->DelayShow(TRUE);
+    DelayShow(TRUE);
     pRealTarget->SetLayoutResetPending(false);
     SetLayoutResetPending(false);
-    if (pOldFrame && pOldFrame != pRealTarget->GetParentFrame() && ::IsWindow(pOldFrame->m_hWnd))
+    if (CFrameWnd* pOldFrame = FrameStillThere(hWndOldFrame); pOldFrame && pOldFrame != pRealTarget->GetParentFrame())
         pOldFrame->RecalcLayout();
     if (pRealTarget->m_pDockSite)
         pRealTarget->m_pDockSite->RecalcLayout();
+    stat_UpdateOleCtlContainerFlags(m_pDockSite);
     return true;
 }
 
@@ -214,11 +224,17 @@ bool CVzControlBar::DockOtherBarBeside(CVzControlBar* pBar, bool bAlongRow, bool
     state.SetTargetBar(this);
     GetWindowRect(state.m_rcTrack);
     state.m_nKind = BesideKind(nDockSide, bAlongRow, bInwardOrBefore);
+    // The outer placement hint: along a horizontal row, across a vertical one, always beside a
+    // floating bar.
+    const bool bHorizontalRow = nDockSide == kDockBarTop || nDockSide == kDockBarBottom;
+    if (nDockSide == kDockBarFloat || bAlongRow == bHorizontalRow)
+        state.m_nFlags |= InternalDraggingState_t::kFlagOuterHint;
     const bool bDropped = pBar->PerformDrop(state, true);
     if (!pFrame)
         pFrame = m_pDockSite;
     if (bRecalc && pFrame && pFrame->m_hWnd)
         pFrame->RecalcLayout();
+    stat_UpdateOleCtlContainerFlags(m_pDockSite);
     return bDropped;
 }
 
@@ -248,6 +264,7 @@ bool CVzControlBar::DockControlBarIntoTabbedContainer(CVzControlBar* pBar, int n
             return false;
         CVzDockDynBar* pInner = pTabbed->GetInnerDockBar();
         CDockBar* pDockBar = m_pDockBar;
+        const HWND hWndBarsOldDockBar = pBar->m_pDockBar ? pBar->m_pDockBar->m_hWnd : nullptr;
         CRect rcOld;
         GetWindowRect(rcOld);
         pDockBar->ScreenToClient(rcOld);
@@ -270,6 +287,8 @@ bool CVzControlBar::DockControlBarIntoTabbedContainer(CVzControlBar* pBar, int n
         pTabbed->GetTabWindow()->AddBarItem(this, -1, false, false);
         pTabbed->InsertBarAt(pBar, -1, false, false);
         pTabbed->SelectVisibleTab(0, true, false);
+        if (auto* pOld = DYNAMIC_DOWNCAST(CVzDockBar, CWnd::FromHandlePermanent(hWndBarsOldDockBar)))
+            pOld->OptimizeWithFloatingFrameHeld();
         CVzDockBar::stat_RemovePlaceHolderInFrame(m_pDockSite, this);
         CVzDockBar::stat_RemovePlaceHolderInFrame(m_pDockSite, pBar);
         CVzDockBar::stat_OptimizeCircles(m_pDockSite);
@@ -278,33 +297,44 @@ bool CVzControlBar::DockControlBarIntoTabbedContainer(CVzControlBar* pBar, int n
             pFrame->RecalcLayout();
         else if (pFrame)
             pFrame->DelayRecalcLayout();
+        stat_UpdateOleCtlContainerFlags(m_pDockSite);
         return true;
     }
     CFrameWnd* pOldFrame = pBar->GetParentFrame();
+    const HWND hWndOldFrame = pOldFrame ? pOldFrame->m_hWnd : nullptr;
     const bool bBarWasTabbed = pBar->IsKindOf(RUNTIME_CLASS(CVzDynTabControlBar));
+    m_nTrackingModes |= kTrackInternalSizing;
+    pBar->m_nTrackingModes |= kTrackInternalSizing;
     if (pOldFrame)
         pOldFrame->DelayRecalcLayout();
     pTabbed->InsertBarAt(pBar, nIndex, true, false);
     CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow();
     pTabbed->SelectVisibleTab(nIndex < 0 ? pTabWnd->GetItemCount() - 1 : nIndex, true, true);
     pTabbed->FitChildWindow(-1, -1, true);
-    if (bBarWasTabbed && ::IsWindow(pBar->m_hWnd)) {
-        // Its bars have moved: the emptied container goes.
-        if (pBar->m_pDockSite)
-            pBar->m_pDockSite->RemoveControlBar(pBar);
-        LeaveDockBar(pBar);
-        pBar->m_pDockBar = nullptr;
-        pBar->DestroyWindow();
+    if (::IsWindow(pBar->m_hWnd)) {
+        pBar->m_nTrackingModes &= ~kTrackInternalSizing;
+        if (bBarWasTabbed) {
+            // Its bars have moved: the emptied container goes.
+            if (pBar->m_pDockSite)
+                pBar->m_pDockSite->RemoveControlBar(pBar);
+            LeaveDockBar(pBar);
+            pBar->m_pDockBar = nullptr;
+            pBar->DestroyWindow();
+        } else {
+            pBar->FitChildWindow();
+        }
     }
+    m_nTrackingModes &= ~kTrackInternalSizing;
     if (bRecalc) {
         CVzDockBar::stat_OptimizeCircles(m_pDockSite);
         if (pFrame)
             pFrame->RecalcLayout();
-        if (pOldFrame && pOldFrame != pFrame && ::IsWindow(pOldFrame->m_hWnd))
-            pOldFrame->RecalcLayout();
+        if (CFrameWnd* pStill = FrameStillThere(hWndOldFrame); pStill && pStill != pFrame)
+            pStill->RecalcLayout();
     } else if (pFrame) {
         pFrame->DelayRecalcLayout();
     }
+    stat_UpdateOleCtlContainerFlags(m_pDockSite);
     return true;
 }
 

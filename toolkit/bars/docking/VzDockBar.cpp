@@ -952,6 +952,22 @@ void CVzDockBar::OnDynamicLayoutOptimize()
             pInner->OnDynamicLayoutOptimize();
 }
 
+void CVzDockBar::OptimizeWithFloatingFrameHeld()
+{
+    CFrameWnd* pFrame = GetParentFrame();
+    // Only a shown frame: switching drawing back on makes a window visible.
+    const HWND hWndFloating = pFrame && pFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)) && pFrame->IsWindowVisible()
+                                  ? pFrame->m_hWnd
+                                  : nullptr;
+    if (hWndFloating)
+        ::SendMessage(hWndFloating, WM_SETREDRAW, FALSE, 0);
+    OnDynamicLayoutOptimize();
+    if (hWndFloating && ::IsWindow(hWndFloating)) {
+        ::SendMessage(hWndFloating, WM_SETREDRAW, TRUE, 0);
+        ::RedrawWindow(hWndFloating, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    }
+}
+
 // ---- Layout ----
 
 LRESULT CVzDockBar::OnSizeParent(AFX_SIZEPARENTPARAMS* lpLayout)

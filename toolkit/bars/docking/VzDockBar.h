@@ -82,6 +82,9 @@ public:
     // bar or none; the inner dock bars of the containers add their own work.
     virtual void OnDynamicLayoutUpdate();
     virtual void OnDynamicLayoutOptimize();
+    // The tidying after a bar left: OnDynamicLayoutOptimize with the floating frame holding this dock
+    // bar, if any, not drawing meanwhile. This dock bar may be gone when it returns.
+    void OptimizeWithFloatingFrameHeld();
     // The frame edge's auto-hide strip that takes this dock bar's bars, null when the frame has none.
     virtual CVzDynAutoHideArea* GetAutoHideArea() const { return m_pAutoHideArea; }
 

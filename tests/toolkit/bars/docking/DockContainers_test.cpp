@@ -126,6 +126,105 @@ TEST_F(DockContainersTest, ABarDockedBesideAnotherByItsSideAndTheTwoFlags)
     EXPECT_EQ(Left(), "| [V | {T | Alpha | Gamma |} Beta |] |");
 }
 
+// A panel noting the drop kind and the outer placement hint of each drop it performs.
+class CDropNotingPanel : public CContentPanel
+{
+public:
+    bool PerformDrop(InternalDraggingState_t& state, bool bFinal) override
+    {
+        m_nKind = state.m_nKind;
+        m_bOuterHint = (state.m_nFlags & InternalDraggingState_t::kFlagOuterHint) != 0;
+        return CContentPanel::PerformDrop(state, bFinal);
+    }
+    int m_nKind = -1;
+    bool m_bOuterHint = false;
+};
+
+// Docked beside another bar, a bar is dropped with the outer placement hint along a horizontal row,
+// across a vertical one, and always beside a floating bar.
+TEST_F(DockContainersTest, ABarDockedBesideAnotherCarriesTheOuterHintAlongAHorizontalRowAndAcrossAVerticalOne)
+{
+    using State = CVzControlBar::InternalDraggingState_t;
+    constexpr UINT kFloat = CVzControlBar::kDockBarFloat;
+    const struct
+    {
+        UINT nTargetSide;
+        bool bAlongRow;
+        bool bInwardOrBefore;
+        int nKind;
+        bool bOuterHint;
+    } cases[] = {
+        {kTop, true, true, State::kBesideLeft, true},       {kTop, false, true, State::kBesideBottom, false},
+        {kBottom, true, false, State::kBesideRight, true},  {kBottom, false, true, State::kBesideTop, false},
+        {kLeft, true, true, State::kBesideTop, false},      {kLeft, false, true, State::kBesideRight, true},
+        {kRight, true, false, State::kBesideBottom, false}, {kRight, false, true, State::kBesideLeft, true},
+        {kFloat, true, true, State::kBesideTop, true},      {kFloat, false, false, State::kBesideRight, true},
+    };
+    auto* pDropped = AddPanel<CDropNotingPanel>(_T("Gamma"), 303);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.nTargetSide << " along " << c.bAlongRow << " flag "
+                                        << c.bInwardOrBefore);
+        if (c.nTargetSide == kFloat)
+            m_pA->FloatControlBar(500, 300, CBRS_ALIGN_TOP);
+        else
+            ASSERT_TRUE(m_pA->DockControlBarInCircle(c.nTargetSide, 1, nullptr, true));
+        Settle();
+        pDropped->m_nKind = -1;
+        ASSERT_TRUE(m_pA->DockOtherBarBeside(pDropped, c.bAlongRow, c.bInwardOrBefore, nullptr, true));
+        EXPECT_EQ(pDropped->m_nKind, c.nKind);
+        EXPECT_EQ(pDropped->m_bOuterHint, c.bOuterHint);
+        Settle();
+        pDropped->FloatControlBar(320, 220, CBRS_ALIGN_TOP);
+        Settle();
+    }
+}
+
+// Docked beside a bar, a hidden bar shows, and so does a hidden target.
+TEST_F(DockContainersTest, TwoBarsJoinedSideBySideBothShow)
+{
+    const struct
+    {
+        const char* name;
+        bool bHideTarget;
+    } cases[] = {{"hidden bar", false}, {"hidden target", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CControlBar* pHidden = c.bHideTarget ? static_cast<CControlBar*>(m_pA) : m_pB;
+        m_pFrame->ShowControlBar(pHidden, FALSE, FALSE);
+        Settle();
+        ASSERT_FALSE(pHidden->IsWindowVisible());
+        ASSERT_TRUE(m_pB->DockControlBarBeside(50, m_pA, kBottom));
+        Settle();
+        EXPECT_EQ(Left(), "| [V | Alpha Beta |] |");
+        EXPECT_TRUE(m_pA->IsWindowVisible());
+        EXPECT_TRUE(m_pB->IsWindowVisible());
+        m_pB->FloatControlBar(320, 220, CBRS_ALIGN_TOP);
+        Settle();
+        ASSERT_EQ(Left(), "| Alpha |");
+    }
+}
+
+// A bar floated out of a floating nested container leaves the other bar in the floating frame without
+// the container.
+TEST_F(DockContainersTest, ABarFloatedOutOfAFloatingContainerLeavesTheOtherAloneInItsFrame)
+{
+    m_pA->FloatControlBar(400, 200, CBRS_ALIGN_TOP);
+    Settle();
+    ASSERT_TRUE(m_pB->DockControlBarBeside(50, m_pA, kBottom));
+    Settle();
+    auto* pFloating = DYNAMIC_DOWNCAST(CMiniDockFrameWnd, m_pA->GetParentFrame());
+    ASSERT_NE(pFloating, nullptr);
+    ASSERT_EQ(DumpTree(&pFloating->m_wndDockBar), "| [V | Alpha Beta |] |");
+
+    m_pB->FloatControlBar(700, 300, CBRS_ALIGN_TOP);
+    Settle();
+    ASSERT_TRUE(::IsWindow(pFloating->m_hWnd));
+    EXPECT_EQ(DumpTree(&pFloating->m_wndDockBar), "| Alpha |");
+    EXPECT_EQ(::GetParent(m_pA->m_hWnd), pFloating->m_wndDockBar.m_hWnd);
+    EXPECT_TRUE(pFloating->IsWindowVisible());
+    EXPECT_TRUE(m_pA->IsWindowVisible());
+}
+
 // Inside a nested container a bar has separators only toward its neighbours: along its row toward the
 // bars before and after it, across toward the rows before and after.
 TEST_F(DockContainersTest, ABarInANestedContainerHasSeparatorsOnlyTowardItsNeighbours)
