@@ -223,6 +223,10 @@ TEST_F(DockContainersTest, ABarFloatedOutOfAFloatingContainerLeavesTheOtherAlone
     EXPECT_EQ(::GetParent(m_pA->m_hWnd), pFloating->m_wndDockBar.m_hWnd);
     EXPECT_TRUE(pFloating->IsWindowVisible());
     EXPECT_TRUE(m_pA->IsWindowVisible());
+    WindowTest::WaitForQuietDisplay();
+    CRect rcFloating;
+    pFloating->GetWindowRect(rcFloating);
+    WritePicture("floating-container-left-by-a-bar", rcFloating);
 }
 
 // Inside a nested container a bar has separators only toward its neighbours: along its row toward the
