@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -74,6 +75,58 @@ TEST(RibbonNode, AMenuShowsTheLargeIconThenTheSmallOneThenTheCommandsOwn)
                                                            : node.CVzCustomizeCmdTreeNode::GetMenuIcon(nullptr);
         ASSERT_NE(pIcon, nullptr) << row.name;
         EXPECT_EQ(pIcon, pExpected) << row.name;
+    }
+}
+
+namespace {
+
+// A theme that records the icons a system change asks it to rebuild.
+class CIconRecordingTheme : public CVzPaintManager
+{
+public:
+    bool CreateDisabledIconImage(CVzCmdIcon* pIcon) override
+    {
+        m_icons.push_back(pIcon);
+        return false;
+    }
+    std::vector<const CVzCmdIcon*> m_icons;
+};
+
+} // namespace
+
+// Each of the four system changes, given to the tree as any command tree is given it, reaches the
+// command's icon and the nodes below, then the small and the large icon of every ribbon node.
+TEST(RibbonNode, SystemChangesReachTheCommandsIconTheNodesBelowThenTheSmallAndLargeIcons)
+{
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    ASSERT_NE(pTheme, nullptr);
+    CVzCmdIcon own;
+    own.CreateRoundBulletIcon(pTheme, RGB(10, 20, 30), RGB(255, 255, 255), 16, 16);
+    Node root(101, 101, nullptr, 0, L"Group", nullptr, nullptr, 0, &own);
+    auto* pChild = new Node(102, 102, nullptr, 0, L"Paste", nullptr, nullptr, 0, &own);
+    root.AppendNode(pChild);
+    for (Node* pNode : {&root, pChild}) {
+        pNode->GetSmallIcon().CreateRoundBulletIcon(pTheme, RGB(0, 200, 0), RGB(255, 255, 255), 16, 16);
+        pNode->GetLargeIcon().CreateRoundBulletIcon(pTheme, RGB(200, 0, 0), RGB(255, 255, 255), 32, 32);
+    }
+    const std::vector<const CVzCmdIcon*> expected = {&pChild->GetIcon(),      &pChild->GetSmallIcon(),
+                                                     &pChild->GetLargeIcon(), &root.GetIcon(),
+                                                     &root.GetSmallIcon(),    &root.GetLargeIcon()};
+    CVzCustomizeCmdTreeNode& tree = root;
+    const struct
+    {
+        const char* name;
+        std::function<void(CVzPaintManager*)> notify;
+    } rows[] = {
+        {"colours", [&](CVzPaintManager* pPM) { tree.OnSysColorChange(pPM); }},
+        {"setting", [&](CVzPaintManager* pPM) { tree.OnSettingChange(pPM, 0, 0); }},
+        {"display", [&](CVzPaintManager* pPM) { tree.OnDisplayChange(pPM, 32, 800, 600); }},
+        {"theme", [&](CVzPaintManager* pPM) { tree.OnThemeChanged(pPM, 0, 0); }},
+    };
+    for (const auto& row : rows) {
+        CIconRecordingTheme recording;
+        row.notify(&recording);
+        EXPECT_EQ(recording.m_icons, expected) << row.name;
     }
 }
 

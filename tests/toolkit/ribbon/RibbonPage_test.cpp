@@ -487,17 +487,30 @@ class CRecordingNode : public CVzRibbonNode
 {
 public:
     using CVzRibbonNode::CVzRibbonNode;
-    void OnSystemChange(CVzPaintManager* pPM, UINT nMessage, WPARAM wParam, LPARAM lParam) override
-    {
-        m_messages.push_back(nMessage);
-        CVzRibbonNode::OnSystemChange(pPM, nMessage, wParam, lParam);
-    }
     void OnSysColorChange(CVzPaintManager* pPM) override
     {
+        m_messages.push_back(WM_SYSCOLORCHANGE);
         ++m_nColourChanges;
         CVzRibbonNode::OnSysColorChange(pPM);
     }
+    void OnSettingChange(CVzPaintManager* pPM, WPARAM wParam, LPARAM lParam) override
+    {
+        m_messages.push_back(WM_SETTINGCHANGE);
+        CVzRibbonNode::OnSettingChange(pPM, wParam, lParam);
+    }
+    void OnDisplayChange(CVzPaintManager* pPM, int nBitsPerPixel, int cx, int cy) override
+    {
+        m_messages.push_back(WM_DISPLAYCHANGE);
+        m_display = {nBitsPerPixel, cx, cy};
+        CVzRibbonNode::OnDisplayChange(pPM, nBitsPerPixel, cx, cy);
+    }
+    void OnThemeChanged(CVzPaintManager* pPM, WPARAM wParam, LPARAM lParam) override
+    {
+        m_messages.push_back(WM_THEMECHANGED);
+        CVzRibbonNode::OnThemeChanged(pPM, wParam, lParam);
+    }
     std::vector<UINT> m_messages;
+    std::vector<int> m_display;
     int m_nColourChanges = 0;
 };
 
@@ -537,6 +550,7 @@ TEST_F(RibbonPage, SystemChangesReachTheCommandTree)
         m_page.SendMessage(nMessage, nMessage == WM_DISPLAYCHANGE ? 32 : 0,
                            nMessage == WM_DISPLAYCHANGE ? MAKELPARAM(1024, 768) : 0);
     EXPECT_EQ(pNode->m_messages, messages);
+    EXPECT_EQ(pNode->m_display, (std::vector<int>{32, 1024, 768}));
     // A new theme reaches the tree too.
     ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2010_R2_Blue));
     WindowTest::PumpUntilIdle();

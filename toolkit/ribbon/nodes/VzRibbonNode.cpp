@@ -268,22 +268,30 @@ bool CVzRibbonNode::BuildRibbonButtons(CVzRibbonPage* pPage, CVzRibbonButton* pP
 
 // ---- System changes ----
 
-void CVzRibbonNode::OnSystemChange(CVzPaintManager* pPM, UINT nMessage, WPARAM wParam, LPARAM lParam)
+void CVzRibbonNode::OnSysColorChange(CVzPaintManager* pPM)
 {
-    for (CVzCmdIcon* pIcon : {&GetIcon(), &m_iconSmall, &m_iconLarge}) {
-        switch (nMessage) {
-        case WM_SYSCOLORCHANGE:
-            pIcon->SyncSysColors(pPM);
-            break;
-        case WM_DISPLAYCHANGE:
-            pIcon->OnDisplayChange(pPM, int(wParam), LOWORD(lParam), HIWORD(lParam));
-            break;
-        default:
-            pIcon->OnSettingOrThemeChange(pPM, wParam, lParam);
-            break;
-        }
-    }
-    for (INT_PTR i = 0; i < GetNodeCount(); ++i)
-        if (auto* pChild = DYNAMIC_DOWNCAST(CVzRibbonNode, GetNodeAt(i)))
-            pChild->OnSystemChange(pPM, nMessage, wParam, lParam);
+    CVzCustomizeCmdTreeNode::OnSysColorChange(pPM);
+    m_iconSmall.SyncSysColors(pPM);
+    m_iconLarge.SyncSysColors(pPM);
+}
+
+void CVzRibbonNode::OnSettingChange(CVzPaintManager* pPM, WPARAM wParam, LPARAM lParam)
+{
+    CVzCustomizeCmdTreeNode::OnSettingChange(pPM, wParam, lParam);
+    m_iconSmall.OnSettingOrThemeChange(pPM, wParam, lParam);
+    m_iconLarge.OnSettingOrThemeChange(pPM, wParam, lParam);
+}
+
+void CVzRibbonNode::OnDisplayChange(CVzPaintManager* pPM, int nBitsPerPixel, int cx, int cy)
+{
+    CVzCustomizeCmdTreeNode::OnDisplayChange(pPM, nBitsPerPixel, cx, cy);
+    m_iconSmall.OnDisplayChange(pPM, nBitsPerPixel, cx, cy);
+    m_iconLarge.OnDisplayChange(pPM, nBitsPerPixel, cx, cy);
+}
+
+void CVzRibbonNode::OnThemeChanged(CVzPaintManager* pPM, WPARAM wParam, LPARAM lParam)
+{
+    CVzCustomizeCmdTreeNode::OnThemeChanged(pPM, wParam, lParam);
+    m_iconSmall.OnSettingOrThemeChange(pPM, wParam, lParam);
+    m_iconLarge.OnSettingOrThemeChange(pPM, wParam, lParam);
 }

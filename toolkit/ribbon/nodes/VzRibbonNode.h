@@ -74,9 +74,11 @@ public:
     // ---- Icons ----
     CVzCmdIcon& GetLargeIcon() { return m_iconLarge; }
     CVzCmdIcon& GetSmallIcon() { return m_iconSmall; }
-    // A system colour, setting, display or theme change (the window message and its parameters) reaches
-    // the node's three icons, then every ribbon node below it.
-    virtual void OnSystemChange(CVzPaintManager* pPM, UINT nMessage, WPARAM wParam, LPARAM lParam);
+    // The system changes reach the command's icon and the nodes below, then the small and the large icon.
+    void OnSysColorChange(CVzPaintManager* pPM) override;
+    void OnSettingChange(CVzPaintManager* pPM, WPARAM wParam, LPARAM lParam) override;
+    void OnDisplayChange(CVzPaintManager* pPM, int nBitsPerPixel, int cx, int cy) override;
+    void OnThemeChanged(CVzPaintManager* pPM, WPARAM wParam, LPARAM lParam) override;
     // A menu shows the large icon, else the small one, else the command's.
     CVzCmdIcon* GetMenuIcon(const CVzCmdItem* pCmdItem, bool bUseCommand = false) override;
     // Lists show the small icon, else the large one, else the command's, at the list's size.

@@ -603,16 +603,24 @@ LRESULT CVzRibbonPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     const LRESULT lResult = CVzMenuControlBar::WindowProc(message, wParam, lParam);
-    switch (message) {
-    case WM_SYSCOLORCHANGE:
-    case WM_SETTINGCHANGE:
-    case WM_DISPLAYCHANGE:
-    case WM_THEMECHANGED:
-        if (m_pRootNode)
-            m_pRootNode->OnSystemChange(g_PaintManagerHolder.GetPaintManager(), message, wParam, lParam);
-        break;
-    default:
-        break;
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    if (m_pRootNode) {
+        switch (message) {
+        case WM_SYSCOLORCHANGE:
+            m_pRootNode->OnSysColorChange(pPM);
+            break;
+        case WM_SETTINGCHANGE:
+            m_pRootNode->OnSettingChange(pPM, wParam, lParam);
+            break;
+        case WM_DISPLAYCHANGE:
+            m_pRootNode->OnDisplayChange(pPM, int(wParam), LOWORD(lParam), HIWORD(lParam));
+            break;
+        case WM_THEMECHANGED:
+            m_pRootNode->OnThemeChanged(pPM, wParam, lParam);
+            break;
+        default:
+            break;
+        }
     }
     return lResult;
 }
