@@ -1,6 +1,7 @@
 // The tear-off bar of a control menu, by real input: the control stands below the bar, hovering the
-// bar shows the drag cursor and the tip, a left press there starts a tear-off whose release chooses
-// nothing, and other buttons on the bar do nothing; a picture of the menu with its bar.
+// bar shows the drag cursor and the tip, leaving the menu ends the bar's hot look, a left press there
+// starts a tear-off whose release chooses nothing, and other buttons on the bar do nothing; a picture of
+// the menu with its bar.
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/pickers/PickerTestOwner.h"
@@ -59,7 +60,7 @@ protected:
         m_pMenu->m_pSelectionCookie = &m_ends;
         m_pMenu->m_sizeControl = {140, kItemHeight * kEntries};
         ASSERT_TRUE(m_pMenu->TrackPopupMenuEx(CVzPopupMenuWnd::TPMX_TEAROFF, 60, 60));
-        WindowTest::PumpUntilIdle();
+        ASSERT_TRUE(FinishShowing(*m_pMenu));
         ASSERT_NE(m_pMenu->GetListBox(), nullptr);
     }
     RECT BarRect()
@@ -109,6 +110,35 @@ TEST_F(ControlMenuTearOff, TheBarStandsAboveTheControlAndShowsItsCursorAndTip)
     EXPECT_TRUE(CursorIs(IDC_ARROW));
     Keys({VK_ESCAPE});
     EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+}
+
+TEST_F(ControlMenuTearOff, TheBarStopsLookingHotWhenThePointerLeavesTheMenu)
+{
+    // A window of this thread outside the menu: the moves over it reach the menu.
+    constexpr RECT kElsewhere = {300, 300, 380, 340};
+    CWnd elsewhere;
+    ASSERT_TRUE(elsewhere.CreateEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, _T("BUTTON"), _T(""), WS_POPUP,
+                                   kElsewhere, nullptr, 0));
+    elsewhere.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0,
+                           SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    Open();
+    const RECT rcBar = BarRect();
+    auto barOnScreen = [&] {
+        WindowTest::PumpUntilIdle();
+        WindowTest::CCapture capture;
+        EXPECT_TRUE(WindowTest::CaptureScreenRect(rcBar, capture));
+        return capture.pixels;
+    };
+    const std::vector<DWORD> plain = barOnScreen();
+    MoveTo(Center(rcBar));
+    // Painted while the pointer is over it, the bar looks hot.
+    m_pMenu->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_NE(barOnScreen(), plain);
+    MoveTo(Center(kElsewhere));
+    EXPECT_EQ(barOnScreen(), plain) << "away from the menu the bar is plain again";
+    Keys({VK_ESCAPE});
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    elsewhere.DestroyWindow();
 }
 
 TEST_F(ControlMenuTearOff, OnlyALeftPressOnTheBarStartsATearOffAndNoClickThereChooses)

@@ -98,6 +98,16 @@ void ClickTracked(POINT ptScreen)
     WindowTest::PumpUntilIdle();
 }
 
+bool FinishShowing(CVzPopupMenuWnd& menu)
+{
+    // Every kind ends after a few steps; the limit only keeps a broken one from holding the test.
+    constexpr int kMaxSteps = 100;
+    for (int i = 0; i < kMaxSteps && !menu.IsAnimationIdle(); ++i)
+        menu.SendMessage(WM_TIMER, CVzPopupBaseWnd::kTimerAnimationStep);
+    WindowTest::PumpUntilIdle();
+    return menu.IsAnimationIdle();
+}
+
 bool DrawPlainEntry(CVzPopupInplaceListBox& list, LPVOID, LPDRAWITEMSTRUCT pDraw)
 {
     if (pDraw->itemID == UINT(-1))

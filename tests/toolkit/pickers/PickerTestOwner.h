@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "toolkit/pickers/VzPopupInplaceListBox.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 
 namespace PickerTest {
@@ -46,6 +47,10 @@ void Release(POINT ptScreen);
 void Click(POINT ptScreen);
 // A click on a window that tracks its press in a loop of its own (a scroll bar's arrow).
 void ClickTracked(POINT ptScreen);
+// Runs a just-opened menu's show animation to its end: until its first step (a 30 ms timer a quick
+// test can outrun) every paint is the picture the menu took when it was shown, hover looks and all.
+// False when it did not end.
+bool FinishShowing(CVzPopupMenuWnd& menu);
 // A list entry drawn as its text on the window colour, or the highlight when selected (a draw hook).
 bool DrawPlainEntry(CVzPopupInplaceListBox& list, LPVOID pCookie, LPDRAWITEMSTRUCT pDraw);
 // The screen centre of a list entry.
