@@ -159,6 +159,14 @@ public:
     virtual CVzCustomizeCmdTreeNode* GetDraggedNode() const { return nullptr; }
     // A copy of the dropped node for a menu's command tree, owned by the caller; null when refused.
     virtual CVzCustomizeCmdTreeNode* CopyDroppedNode(const CustomizeDragRecord& /*record*/) { return nullptr; }
+    // Asked at the end of a drag out of a menu that keeps the dragged node (cancelled, dropped onto its
+    // own place, or copied): bDeleted tells that the site took the node out of its parent and deleted it
+    // meanwhile, so that the menu lets the node's item go.
+    virtual void QueryDragEnd(CVzCustomizeCmdTreeNode* /*pNode*/, DROPEFFECT /*dwEffect*/, bool /*bCancelled*/,
+                              bool& bDeleted)
+    {
+        bDeleted = false;
+    }
     // The customize context menu of a button or menu item; true when the node changed.
     virtual bool TrackButtonContextMenu(CVzCustomizeCmdTreeNode* /*pInitialNode*/, CVzCustomizeCmdTreeNode* /*pNode*/,
                                         CVzCmdItem* /*pCmdItem*/, bool& bDelete, bool /*bAllowGroup*/,

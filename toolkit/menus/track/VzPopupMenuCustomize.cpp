@@ -177,9 +177,18 @@ void CVzPopupMenuWnd::OnCommandDragComplete(DROPEFFECT dwEffect, bool bEscape, b
         return;
     SetDropMarkPos(-1);
     ReleaseTrackedItem(true, false, false);
-    // Kept where it was: cancelled, dropped onto its own place, or copied.
-    if (bEscape || (nFlags & kDragOntoItself) || dwEffect == DROPEFFECT_COPY)
+    // Kept where it was: cancelled, dropped onto its own place, or copied; unless the site deleted the
+    // node meanwhile, and no item may still point at it.
+    if (bEscape || (nFlags & kDragOntoItself) || dwEffect == DROPEFFECT_COPY) {
+        bool bDeleted = false;
+        if (CVzMenuNodeSite* pSite = GetCustomizeSite(); pSite && m_pCustomizeDragNode)
+            pSite->QueryDragEnd(m_pCustomizeDragNode, dwEffect, bEscape, bDeleted);
+        if (bDeleted && IsAlive()) {
+            m_pCustomizeDragNode = nullptr;
+            RebuildInCustomizeMode();
+        }
         return;
+    }
     // Moved away or dragged off every menu and bar: the item goes with its node.
     NODE* pNode = m_pCustomizeDragNode;
     if (!pNode || !m_pCmdNode || pNode->GetParent() != m_pCmdNode)

@@ -191,6 +191,30 @@ TEST_F(CustomizeMenusTest, ACommandIsDraggedIntoTheMenuAtItsMarkAndOutAgain)
     EXPECT_EQ(NodeIds(*m_pPopupNode), (std::vector<UINT>{ID_BARS_NEW, 0, ID_BARS_LOG}));
 }
 
+// A command dragged out of a menu but kept where it was (dropped onto its own place) that the site
+// deleted as the drag ended takes its item with it; the site is asked only about the dragged node.
+TEST_F(CustomizeMenusTest, AKeptCommandTheSiteDeletesAtTheDragsEndLeavesTheMenu)
+{
+    AddPopupButton();
+    Open();
+    CVzPopupMenuWnd* pMenu = OpenPopupMenu();
+    ASSERT_NE(pMenu, nullptr);
+    std::vector<UINT> asked;
+    m_pSite->m_onDragEndKept = [&](NODE* pNode) {
+        asked.push_back(pNode->GetCmdID(false));
+        pNode->RemoveFromParent(false);
+        return true;
+    };
+    const CPoint ptSave = ItemPoint(*pMenu, pMenu->ItemFindByCmdID(ID_BARS_SAVE), false);
+    const CPoint ptOwn(ptSave.x, ptSave.y + 1);
+    Drag(ptSave, {MoveTo(ptOwn), MoveTo(ptOwn), DropAt(ptOwn)});
+    m_pSite->m_onDragEndKept = nullptr;
+    EXPECT_EQ(asked, std::vector<UINT>{ID_BARS_SAVE});
+    EXPECT_EQ(NodeIds(*m_pPopupNode), (std::vector<UINT>{ID_BARS_NEW, 0, ID_BARS_OPEN}));
+    ASSERT_NE(m_pSite->GetPopupWnd(), nullptr);
+    EXPECT_EQ(MenuIds(*m_pSite->GetPopupWnd()), (std::vector<UINT>{ID_BARS_NEW, 0, ID_BARS_OPEN}));
+}
+
 // A dropped command keeps the group start it had, except at the top of the menu.
 TEST_F(CustomizeMenusTest, ADroppedCommandKeepsItsGroupStartExceptAtTheTop)
 {
@@ -287,6 +311,44 @@ TEST_F(CustomizeMenusTest, AnItemsContextMenuDeletesIt)
         << "New goes, Open no longer starts a group at the top";
     ASSERT_NE(m_pSite->GetPopupWnd(), nullptr);
     EXPECT_EQ(MenuIds(*m_pSite->GetPopupWnd()), (std::vector<UINT>{ID_BARS_OPEN, ID_BARS_SAVE}));
+}
+
+// "Begin a Group" chosen for an item starts a group there and leaves the group after it alone: the
+// separator before the next item stays.
+TEST_F(CustomizeMenusTest, BeginningAGroupAtAnItemKeepsTheNextGroup)
+{
+    AddPopupButton();
+    m_pPopupNode->InsertNode(m_pSite->CreateCmdTreeNode(ID_BARS_LOG, ID_BARS_LOG, nullptr, 0), 1);
+    Open();
+    CVzPopupMenuWnd* pMenu = OpenPopupMenu();
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_EQ(MenuIds(*pMenu), (std::vector<UINT>{ID_BARS_NEW, ID_BARS_LOG, 0, ID_BARS_OPEN, ID_BARS_SAVE}));
+    const CPoint ptLog = ItemPoint(*pMenu, pMenu->ItemFindByCmdID(ID_BARS_LOG), false);
+    bool bShown = false;
+    const std::function<void()> chooseBeginGroup = [&] {
+        CVzPopupMenuWnd* pContext = CVzPopupMenuWnd::stat_GetTrackedMenu();
+        if (bShown || !pContext)
+            return;
+        bShown = true;
+        const int nBeginGroup = pContext->ItemFindByCmdID(CVzCustomizeSite::kCmdBeginGroup);
+        RECT rc;
+        ASSERT_TRUE(pContext->GetItemRect(nBeginGroup, rc));
+        CPoint pt((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+        pContext->ClientToScreen(&pt);
+        WindowTest::QueueMouse(pt, 0);
+        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP);
+    };
+    StartSteps({chooseBeginGroup, chooseBeginGroup, chooseBeginGroup, chooseBeginGroup});
+    WindowTest::QueueMouse(ptLog, 0);
+    WindowTest::QueueMouse(ptLog, MOUSEEVENTF_RIGHTDOWN);
+    WindowTest::QueueMouse(ptLog, MOUSEEVENTF_RIGHTUP);
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(bShown);
+    const std::vector<UINT> expected{ID_BARS_NEW, 0, ID_BARS_LOG, 0, ID_BARS_OPEN, ID_BARS_SAVE};
+    EXPECT_EQ(NodeIds(*m_pPopupNode), expected);
+    ASSERT_NE(m_pSite->GetPopupWnd(), nullptr);
+    EXPECT_EQ(MenuIds(*m_pSite->GetPopupWnd()), expected);
 }
 
 TEST_F(CustomizeMenusTest, AComboFieldIsWidenedByDraggingItsRightEdge)

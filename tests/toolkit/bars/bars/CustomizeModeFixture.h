@@ -44,6 +44,14 @@ public:
         m_dragStarts.push_back(pStartRect ? CRect(*pStartRect) : CRect());
         return CVzCustomizeSite::DoDragCommand(pSource, pFirstNode, pNode, pStartRect);
     }
+    // When set, answers the end of a drag out of a menu that keeps the node: true when it deleted it.
+    std::function<bool(CVzCustomizeCmdTreeNode*)> m_onDragEndKept;
+    void QueryDragEnd(CVzCustomizeCmdTreeNode* pNode, DROPEFFECT dwEffect, bool bCancelled, bool& bDeleted) override
+    {
+        CVzCustomizeSite::QueryDragEnd(pNode, dwEffect, bCancelled, bDeleted);
+        if (m_onDragEndKept)
+            bDeleted = m_onDragEndKept(pNode);
+    }
     // When set, the site reports this node as the field being resized.
     CVzCustomizeCmdTreeNode* m_pResizingField = nullptr;
     CVzCustomizeCmdTreeNode* GetResizingField() const override
