@@ -797,6 +797,8 @@ public:
     virtual HRGN GetRibbonFrameCaptionExtent2(CVzRibbonBar* pBar, HWND hWndFrame, LPARAM lParam = 0);
     virtual void OnRibbonFrameNotify(CVzRibbonBar* pBar, _MARGINS& margins, LPARAM lParam = 0);
     virtual bool IsRibbonCaptionIconShown(CVzRibbonBar*, LPARAM = 0) { return false; }
+    // The 2010 look: the ribbon's tabs switch without a fade.
+    virtual bool IsRibbonOffice2010Style() const { return false; }
 
     // The parts every theme's header item shares after its frames: icons, sort arrow (glyph and colours
     // given) and text.

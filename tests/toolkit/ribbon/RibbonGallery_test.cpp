@@ -727,3 +727,21 @@ TEST_F(RibbonGallery, AnEmptyGalleryDrawsAndDropsDown)
     WindowTest::SendChord({VK_ESCAPE});
     EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
 }
+
+// Shown as a split button, the gallery shows its arrow part opened while its drop-down is up.
+TEST_F(RibbonGallery, ASplitGallerysArrowPartShowsOpenedWhileItsDropDownIsUp)
+{
+    m_tree.pGallery->ModifyStyle(CVzCustomizeCmdTreeNode::kStyleSplit);
+    Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
+    for (int nWidth = 700; nWidth > 200 && Gallery()->GetVisualSize() > 2; nWidth -= 20)
+        LayOut(nWidth);
+    CVzRibbonButtonGallery* pGallery = Gallery();
+    ASSERT_EQ(pGallery->GetVisualSize(), 2);
+    m_page.m_pLastPopup = nullptr;
+    pGallery->OnTrackPopup(CPoint(CVzRibbonButtonGallery::kOverGalleryPoint, CVzRibbonButtonGallery::kOverGalleryPoint),
+                           true, true);
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(m_page.m_pLastPopup);
+    EXPECT_TRUE(pGallery->IsArrowPartActive());
+    WindowTest::SendChord({VK_ESCAPE});
+}

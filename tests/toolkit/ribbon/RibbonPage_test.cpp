@@ -5,6 +5,9 @@
 #include "tests/support/PngWriter.h"
 #include "tests/support/WindowTestHarness.h"
 #include "tests/toolkit/ribbon/RibbonPageHost.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/core/commands/VzCmdProfile.h"
 #include "toolkit/menus/site/VzPopupMenuLiveList.h"
 #include "toolkit/paint/VzAnimationParameters.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
@@ -114,6 +117,13 @@ public:
         if (pButton && pButton->GetCmdID() == m_nRefused)
             return false;
         return CVzRibbonPage::InsertButtonObject(nPos, pButton, bRecalc);
+    }
+    // Whether the page knew a tab's command was being delivered, for each command delivered.
+    std::vector<bool> m_delivering;
+    bool OnButtonCommand(CVzBarButton* pButton) override
+    {
+        m_delivering.push_back(IsDeliveringTabCommand());
+        return CVzRibbonPage::OnButtonCommand(pButton);
     }
     // Extra left margin the page gives its groups and its other buttons.
     int m_nExtraGroupMargin = 0, m_nExtraButtonMargin = 0;
@@ -987,4 +997,105 @@ TEST_F(RibbonPage, AGroupMeasuredAloneCountsItsOuterSpacing)
     ASSERT_GT(nSpacing, 0);
     CClientDC dc(&m_page);
     EXPECT_EQ(pGroup->MeasureWithPaintManager(dc).cx, pGroup->GetRect().Width() + nSpacing);
+}
+
+// A page is no ribbon bar: no tab to select, one font across and down, and the quick access row
+// below it when the toolbar is there.
+TEST_F(RibbonPage, APageAloneSelectsNoTabAndReservesTheQuickAccessRowOnlyBelow)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));
+    ASSERT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
+    LayOut(900);
+    ASSERT_GT(m_page.GetTabButtonCount(), 0);
+    EXPECT_EQ(m_page.GetSelectedTabIndex(), -1);
+    EXPECT_FALSE(m_page.SelectTabPage(1, false));
+    EXPECT_FALSE(m_page.OnTabRowMouseWheel(0, -120, CPoint(0, 0)));
+    EXPECT_EQ(m_page.GetButtonFont(false), m_page.GetButtonFont(true));
+    EXPECT_EQ(m_page.GetBottomReservedHeight(), 0);
+    m_page.SetQuickAccessToolbarAbove(false, false);
+    ASSERT_GT(m_page.GetQuickAccessBelowHeight(), 0);
+    EXPECT_EQ(m_page.GetBottomReservedHeight(), m_page.GetQuickAccessBelowHeight());
+}
+
+// A tab shows its command's icon beside its text and is measured for both.
+TEST_F(RibbonPage, ATabIsMeasuredWithItsIcon)
+{
+    constexpr LPCTSTR kProfile = _T("RibbonPageProfile");
+    ASSERT_TRUE(g_CmdManager->OpenCommandProfile(kProfile));
+    ASSERT_TRUE(g_CmdManager->ProfileWndAdd(kProfile, m_host.GetParentHwnd()));
+    struct ProfileEnd
+    {
+        ~ProfileEnd() { g_CmdManager->ProfileDestroy(kProfile, true); }
+    } profileEnd;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));
+    const auto homeTabWidth = [this] {
+        PageClearer clearer{m_page};
+        EXPECT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
+        LayOut(900);
+        return m_page.GetTabButton(0)->GetRect().Width();
+    };
+    const int nPlain = homeTabWidth();
+
+    auto* pHome = m_tree.pTabs->GetNodeAt(0);
+    pHome->GetIcon().CreateRoundBulletIcon(g_PaintManagerHolder.GetPaintManager(), RGB(0, 90, 200),
+                                           RGB(255, 255, 255), 16, 16);
+    const int nWithIcon = homeTabWidth();
+    EXPECT_GE(nWithIcon - nPlain, 16);
+}
+
+// The ribbon's own buttons are ribbon style; tabs, launchers and the quick access expand button are
+// not, and only a ribbon style button (or a tool group's) is an arrow key's preferred target.
+TEST_F(RibbonPage, TheKindsOfButtonsAnswerWhatTheyAre)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));
+    ASSERT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
+    LayOut(900);
+    int nChecked = 0;
+    for (int i = 0; i < m_page.GetButtonCount(); ++i) {
+        const CVzBarButton* pButton = m_page.GetButton(i);
+        const bool bTab = pButton->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonTabPage));
+        const bool bLauncher = pButton->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonDialogLauncher));
+        const bool bExpand = pButton->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonQuickAccessContentExpand));
+        EXPECT_EQ(pButton->IsRibbonStyle(), !bTab && !bLauncher && !bExpand) << i;
+        EXPECT_EQ(pButton->IsLauncherKind(), bLauncher) << i;
+        if (bTab || bLauncher) {
+            EXPECT_FALSE(m_page.IsArrowKeyTarget(pButton, VK_RIGHT)) << i;
+            ++nChecked;
+        }
+    }
+    EXPECT_GE(nChecked, 3) << "two tabs and a launcher";
+}
+
+// A tab's delivery is known to the page while it lasts; another button's is not.
+TEST_F(RibbonPage, ThePageKnowsWhileATabDeliversItsCommand)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));
+    ASSERT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
+    LayOut(900);
+    m_page.GetTabButton(1)->DeliverCommand();
+    m_page.GetGroup(0)->GetChild(1)->DeliverCommand();
+    EXPECT_EQ(m_page.m_delivering, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(m_page.IsDeliveringTabCommand());
+}
+
+// A look in the 2010 style switches tabs without a fade; other looks give the tab the theme's fade.
+TEST_F(RibbonPage, TabsSwitchWithoutAFadeInThe2010Style)
+{
+    struct C2010Styled : CVzPaintManagerOffice2007_R2_LunaBlue
+    {
+        bool IsRibbonOffice2010Style() const override { return true; }
+    };
+    EXPECT_TRUE(CVzPaintManagerOffice2010_R2_Blue().IsRibbonOffice2010Style());
+    EXPECT_FALSE(CVzPaintManagerOffice2007_R2_LunaBlue().IsRibbonOffice2010Style());
+    const auto tabSteps = [this](CVzPaintManager* pTheme) {
+        PageClearer clearer{m_page};
+        EXPECT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+        EXPECT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
+        LayOut(900);
+        const CVzAnimationParameters* pParams =
+            m_page.GetTabButton(1)->GetAnimationParameters(CVzRibbonButtonTabPage::kAnimSwitchToAfter);
+        return pParams ? pParams->GetStepCount() : -1;
+    };
+    EXPECT_GT(tabSteps(new CVzPaintManagerOffice2007_R2_LunaBlue), 0);
+    EXPECT_EQ(tabSteps(new C2010Styled), 0);
 }

@@ -604,8 +604,7 @@ int CVzBarButton::OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimatio
         return -1;
     }
     const DWORD dwFlags = GetOwnPopupTrackFlags();
-    if (IsSeparatedDropDown())
-        m_nOptionFlags |= kOptArrowActive;
+    MarkArrowOpened();
     if (IsAutoChangeID() && !CVzControlBar::stat_IsFrameInHelpMode(m_pBar) &&
         !DYNAMIC_DOWNCAST(CVzPopupMenuWnd, m_pBar->GetParent()))
         return TrackAutoChangeMenu(pPopup, dwFlags, nIndex, bSelectFirst, bNoAnimation);

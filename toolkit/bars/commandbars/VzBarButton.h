@@ -268,6 +268,13 @@ public:
     void ShowKeyTipForBar(bool bDelayShow, HDWP* phDwp = nullptr);
     void HideKeyTip() { ShowKeyTip(false, nullptr, false); }
 
+    // Kinds the ribbon tells apart: its own buttons (not tabs, launchers or the quick access expand
+    // button) and its group launchers.
+    virtual bool IsRibbonStyle() const { return false; }
+    virtual bool IsLauncherKind() const { return false; }
+    // Whether the arrow part of a separated drop-down is the part in use (pressed or opened).
+    bool IsArrowPartActive() const { return (m_nOptionFlags & kOptArrowActive) != 0; }
+
     // ---- Child buttons ----
     // A plain button has no children: the kinds that hold them (the ribbon's) override these. The bar
     // owns every button; these links do not own.
@@ -357,6 +364,12 @@ protected:
     // The track flags of a button's own owner-drawn pop-up (the colour and undo-redo lists): on a ribbon
     // page the pop-up belongs to the bar and shows every item, elsewhere it asks to combine with the button.
     DWORD GetOwnPopupTrackFlags() const;
+    // Just before its drop-down is tracked a separated drop-down shows its arrow part pressed.
+    void MarkArrowOpened()
+    {
+        if (IsSeparatedDropDown())
+            m_nOptionFlags |= kOptArrowActive;
+    }
     static void BringFloatingBarForward(CVzToolControlBar& bar);
     static constexpr BYTE kLayoutVisible = 0x08, kLayoutHover = 0x10, kLayoutCtrlNotOwned = 0x20,
                           kLayoutVertical = 0x40, kLayoutMenuPopup = 0x80;

@@ -187,6 +187,7 @@ bool CVzRibbonBar::SelectTabPage(int nIndex, bool bAnimate)
         return true;
     if (nIndex >= pTabs->GetNodeCount() || nOld >= pTabs->GetNodeCount() || nIndex < 0)
         return false;
+    CVzToolControlBar::stat_BroadcastClosePopups();
     CVzToolControlBar::stat_ReleasePressedButtons();
     CVzPopupMenuWnd::stat_CloseOpenMenus();
     ResetLayout();

@@ -48,15 +48,15 @@ public:
     virtual CVzRibbonButtonFile* GetFileButton() const { return m_pFileButton; }
 
     // ---- Tabs ----
-    int GetSelectedTabIndex() const;
+    int GetSelectedTabIndex() const override;
     // True when the tab page shown afterwards is the requested one.
-    virtual bool SelectTabPage(int nIndex, bool bAnimate);
+    bool SelectTabPage(int nIndex, bool bAnimate) override;
     virtual bool OnTabPageSelecting(int nOld, int nNew, bool& bAnimate);
     virtual void OnTabPageSelected(int, int) {}
     bool OnButtonCommand(CVzBarButton* pButton) override;
     void OnTabClicked(CVzRibbonButtonTabPage* pTab) override;
     // A wheel step over the ribbon moves the selection one tab; true when it did.
-    virtual bool OnTabRowMouseWheel(UINT nFlags, short nDelta, CPoint ptScreen);
+    bool OnTabRowMouseWheel(UINT nFlags, short nDelta, CPoint ptScreen) override;
 
     // ---- Minimising and the tab page pop-up ----
     void SetExpandedAndRecalc(bool bExpanded) override;

@@ -218,7 +218,7 @@ bool CVzRibbonBar::ShowButtonContextMenu(CVzBarButton* pButton, UINT nFlags, CPo
         return false;
     CVzBarButton* pTarget = pButton;
     auto* pRibbon = DYNAMIC_DOWNCAST(CVzRibbonButton, pButton);
-    if (pRibbon && pRibbon->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonDialogLauncher)))
+    if (pRibbon && pRibbon->IsLauncherKind())
         pRibbon = pRibbon->GetParentButton();
     if (pRibbon && pRibbon->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonGroup))) {
         while (pRibbon->GetParentButton()) {

@@ -7,6 +7,7 @@
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/paint/VzAnimationParameters.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/ribbon/bar/VzRibbonBar.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
@@ -367,9 +368,36 @@ CSize CVzRibbonButtonTabPage::CalculateLayout(CDC& dc, CSize, bool)
         dc.DrawText(strText.IsEmpty() ? CString(L" ") : strText, &rc, DT_CALCRECT | DT_SINGLELINE);
         dc.SelectObject(pOld);
     }
+    CSize size = rc.Size();
+    if (const CVzCmdIcon* pIcon = GetIcon(); pIcon && !pIcon->IsEmpty()) {
+        const CSize sizeIcon = pIcon->GetSize();
+        const CRect rcMargins = GetIconMargins(true);
+        size.cx += sizeIcon.cx + rcMargins.left + rcMargins.right;
+        size.cy = std::max<int>(size.cy, sizeIcon.cy + rcMargins.top + rcMargins.bottom);
+    }
     CVzPaintManager* pPM = Theme();
-    m_size = CSize(rc.Width() + (pPM ? pPM->ScaleForDpi(kTabExtraWidth, 0) : kTabExtraWidth), rc.Height());
+    size.cx += pPM ? pPM->ScaleForDpi(kTabExtraWidth, 0) : kTabExtraWidth;
+    m_size = size;
     return m_size;
+}
+
+void CVzRibbonButtonTabPage::DeliverCommand()
+{
+    CVzRibbonPage* pPage = GetPage();
+    if (pPage)
+        pPage->SetDeliveringTabCommand(true);
+    CVzRibbonButton::DeliverCommand();
+    // The command may have taken the page's buttons away, this tab too.
+    if (pPage)
+        pPage->SetDeliveringTabCommand(false);
+}
+
+CVzAnimationParameters* CVzRibbonButtonTabPage::GetAnimationParameters(int nType) const
+{
+    CVzPaintManager* pPM = Theme();
+    if (pPM && pPM->IsRibbonOffice2010Style())
+        return CVzAnimationParameters::GetStandardSet(CVzAnimationParameters::kNoAnimation);
+    return CVzRibbonButton::GetAnimationParameters(nType);
 }
 
 bool CVzRibbonButtonTabPage::IsSelectedTab() const
@@ -468,8 +496,7 @@ void CVzRibbonButtonTabPage::PaintButton(CDC& dc, bool, bool)
                     (pPage->GetHotButton() == pPage->FindButtonIndex(this) ||
                      (hWndPopup && ::IsWindow(hWndPopup) && ::IsWindowVisible(hWndPopup)));
     }
-    // A tab shows its text alone: its width is measured for the text.
-    pPM->PaintRibbonTabItem(dc, rcTabArea, bSelected, m_rc, pPage->GetButtonFont(true), GetText(), nullptr, this);
+    pPM->PaintRibbonTabItem(dc, rcTabArea, bSelected, m_rc, pPage->GetButtonFont(true), GetText(), GetIcon(), this);
 }
 
 // ---- Dialog launcher ----
@@ -553,6 +580,7 @@ int CVzRibbonButtonQuickAccessContentExpand::OnTrackPopup(CPoint point, bool bSe
     point += offset;
     pPopup->SetExcludeArea(rcExclude, true);
     pBar->SetPressedButton(nIndex);
+    MarkArrowOpened();
     CVzPaintManager::stat_PassPaintMessagesAll();
     if (!CVzControlBar::stat_ShowBarMenu(pPopup, dwFlags, point, &rcExclude,
                                          &CVzToolControlBar::stat_PaintButtonIntoMenu, LPARAM(this))) {

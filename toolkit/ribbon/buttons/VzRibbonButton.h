@@ -70,6 +70,7 @@ public:
     void Paint(CDC& dc) override { PaintButton(dc, false, true); }
 
     // ---- Bar button overrides ----
+    bool IsRibbonStyle() const override { return true; }
     // Empty at visual size 0.
     CString GetText() const override;
     CVzCmdIcon* GetIcon() const override;
@@ -107,8 +108,16 @@ public:
     bool IsDropDownArrowShown() const override { return false; }
     bool IsAbleToTrackMenu() const override { return false; }
     int GetVisualSize() const override { return 1; }
+    bool IsRibbonStyle() const override { return false; }
     CString GetText() const override;
+    // The command's own icon, as on any bar: the node's ribbon icons are for the groups.
+    CVzCmdIcon* GetIcon() const override { return CVzBarButton::GetIcon(); }
+    // Its text and icon, with room on both sides.
     CSize CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz) override;
+    // The page knows while a tab's command is delivered.
+    void DeliverCommand() override;
+    // The 2010 look switches tabs without a fade.
+    CVzAnimationParameters* GetAnimationParameters(int nType) const override;
     void PaintButton(CDC& dc, bool bParents, bool bChildren) override;
     // The point of a press by keyboard, which has none.
     static constexpr POINT kKeyboardPoint = {-1, -1};
@@ -134,6 +143,8 @@ public:
     explicit CVzRibbonButtonDialogLauncher(CVzToolControlBar* pBar = nullptr, UINT nCmdId = 0,
                                            DWORD dwStyle = 0);
     bool IsSeparator() const override { return false; }
+    bool IsRibbonStyle() const override { return false; }
+    bool IsLauncherKind() const override { return true; }
     CString GetText() const override { return CString(); }
     CVzCmdIcon* GetIcon() const override { return nullptr; }
     bool IsDropDownArrowShown() const override { return false; }
@@ -152,6 +163,7 @@ public:
                                                      DWORD dwStyle = 0);
     bool IsSeparator() const override { return false; }
     bool IsDisabled() const override { return false; }
+    bool IsRibbonStyle() const override { return false; }
     bool IsDropDownArrowShown() const override { return true; }
     bool IsAbleToTrackMenu() const override { return true; }
     CString GetText() const override { return CString(); }

@@ -210,6 +210,7 @@ int CVzRibbonButtonFile::OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoA
     if (pBar->IsCaptionIntegrated() && pBar->IsCaptionComposited())
         if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
             rcButton.bottom -= pPM->GetRibbonFileMenuOverlap();
+    MarkArrowOpened();
     CVzPaintManager::stat_PassPaintMessagesAll();
     if (!pPopup->TrackPopupMenuEx(dwFlags, rcButton.left, rcButton.bottom, &rcButton, LPARAM(this),
                                   &CVzToolControlBar::stat_PaintButtonIntoMenu, nullptr, true)) {

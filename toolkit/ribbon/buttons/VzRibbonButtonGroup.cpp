@@ -33,7 +33,7 @@ constexpr int kCollapsedIconMin = 32, kCollapsedIconExtraX = 4, kCollapsedIconEx
 
 bool IsLauncher(const CVzRibbonButton* pButton)
 {
-    return pButton->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonDialogLauncher));
+    return pButton->IsLauncherKind();
 }
 
 bool InQuickAccess(const CVzRibbonButton& button)
@@ -456,6 +456,7 @@ int CVzRibbonButtonGroup::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimat
     // A key tip opens the drop-down with the page in key-tip mode: the key tips move on to the pop-up.
     const bool bFromKeyTip = pPage->IsKeyTipMode();
     const bool bWasTracking = CVzToolControlBar::g_bMenuTracking;
+    MarkArrowOpened();
     const int nResult = TrackMenuUnderButton(pPopup, dwFlags, nIndex, bSelectFirst, bNoAnimation);
     // A pop-up that could not be shown was deleted by the bar's menu call.
     if (!VzPopupMenuLiveList::Contains(pPopup)) {

@@ -194,6 +194,7 @@ int CVzRibbonButtonGallery::OnTrackPopup(CPoint point, bool bSelectFirst, bool b
         return -1;
     }
     // The control-size limits become the resize limits when the menu's window is made.
+    MarkArrowOpened();
     CVzPaintManager::stat_PassPaintMessagesAll();
     const bool bTracking =
         bOverGallery

@@ -75,7 +75,7 @@ CVzRibbonPage::CVzRibbonPage()
 
 bool CVzRibbonPage::IsArrowKeyTarget(const CVzBarButton* pButton, UINT) const
 {
-    if (pButton->IsKindOf(RUNTIME_CLASS(CVzRibbonButton)) && pButton->GetVisualSize() < 2)
+    if (pButton->IsRibbonStyle() && pButton->GetVisualSize() < 2)
         return true;
     const CVzBarButton* pParent = pButton->GetParentButton();
     return pParent && pParent->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonToolGroup));
@@ -169,8 +169,7 @@ bool CVzRibbonPage::InsertButtonObject(int nPos, CVzBarButton* pButton, bool bRe
 {
     if (!pButton || !CVzMenuControlBar::InsertButtonObject(nPos, pButton, bRecalc))
         return false;
-    const CVzRibbonButton* pRibbon = DYNAMIC_DOWNCAST(CVzRibbonButton, pButton);
-    if (pRibbon && pRibbon->GetParentButton())
+    if (pButton->GetParentButton())
         return true;
     CVzCustomizeCmdTreeNode* pParentNode = ParentNodeOf(pButton);
     if (CVzRibbonButtonTabPage* pTab = DYNAMIC_DOWNCAST(CVzRibbonButtonTabPage, pButton)) {
@@ -481,6 +480,16 @@ int CVzRibbonPage::GetTabRowHeight() const
 {
     CVzPaintManager* pPM = Theme();
     return pPM && !m_arrTabs.IsEmpty() ? pPM->GetRibbonCaptionRowHeight(this) : 0;
+}
+
+int CVzRibbonPage::GetBottomReservedHeight() const
+{
+    return IsQuickAccessToolbarAbove() ? 0 : GetQuickAccessBelowHeight();
+}
+
+CFont* CVzRibbonPage::GetButtonFont(bool) const
+{
+    return CVzMenuControlBar::GetButtonFont(true);
 }
 
 void CVzRibbonPage::OnTabClicked(CVzRibbonButtonTabPage*)

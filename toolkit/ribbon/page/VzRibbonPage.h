@@ -76,6 +76,11 @@ public:
     CVzBarButton* GetQuickAccessButton(int nIndex, bool bSkipHidden) const;
     int GetQuickAccessButtonCount(bool bSkipHidden) const;
 
+    // ---- Tabs: the ribbon bar has them; a page selects none ----
+    virtual int GetSelectedTabIndex() const { return -1; }
+    virtual bool SelectTabPage(int, bool) { return false; }
+    virtual bool OnTabRowMouseWheel(UINT, short, CPoint) { return false; }
+
     // ---- State ----
     virtual bool IsExpanded() const { return (m_nRibbonBits & kRibbonExpanded) != 0; }
     virtual bool SetExpanded(bool bExpanded, bool bRecalc);
@@ -145,13 +150,17 @@ public:
     virtual bool ShowGroupCaptionTip(const CVzRibbonButtonGroup* pGroup) const;
     virtual int GetTabOverlap() const;
     virtual int GetTabRowHeight() const;
-    virtual int GetBottomReservedHeight() const { return 0; }
+    // The quick access row below the ribbon.
+    virtual int GetBottomReservedHeight() const;
     virtual void AdjustTabRowRect(CRect&) const {}
     virtual bool IsCaptionIntegrated() const { return false; }
     // The frame draws the caption on the glass, the ribbon its parts over it.
     virtual bool IsCaptionComposited() const { return false; }
     // A tab was clicked (its command delivered): a page expands.
     virtual void OnTabClicked(CVzRibbonButtonTabPage*);
+    // Set while a tab delivers its command.
+    bool IsDeliveringTabCommand() const { return m_bDeliveringTabCommand; }
+    void SetDeliveringTabCommand(bool bOn) { m_bDeliveringTabCommand = bOn; }
 
     // ---- Customize state (VzRibbonPageCustomizeState.cpp) ----
     CVzCustomizeSite& GetCustomizeSite() { return m_customizeSite; }
@@ -185,6 +194,8 @@ public:
     // A new theme: the page is framed and drawn anew, its command tree takes the theme's colours and
     // the next layout starts afresh.
     void OnPaintManagerChanged(CVzPaintManager* pTheme) override;
+    // One font across and down: the theme's bar font.
+    CFont* GetButtonFont(bool bHorz) const override;
     // Small buttons and the buttons of tool groups are the arrow keys' preferred targets.
     bool IsArrowKeyTarget(const CVzBarButton* pButton, UINT nKey) const override;
     // A page in a pop-up keeps its buttons' hover while no button is hot.
@@ -321,4 +332,5 @@ protected:
     mutable CVzPopupScreenTipWnd m_tipWnd;
     bool m_bGlassPainting = false;
     bool m_bMenuFadeSuppressed = false;
+    bool m_bDeliveringTabCommand = false;
 };

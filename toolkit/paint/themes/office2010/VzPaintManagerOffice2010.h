@@ -18,6 +18,7 @@ public:
     // The navigation-pane splitter gets a bottom line and no grip dots.
     void PaintNavigationPaneSplitter(CDC& dc, const RECT& rect, bool bGrip) override;
     void PaintNavigationPaneSplitterGrip(CDC& dc, const RECT& rect, int nOffsetY) override;
+    bool IsRibbonOffice2010Style() const override { return true; }
     // Ribbon bar frame (ops/ribbon/VzPaintManagerOffice2010RibbonFrame.cpp).
     bool IsRibbonTabRowOnGlass() const override;
     bool HasRibbonQuickAccessSeparator() const override;
