@@ -320,9 +320,14 @@ protected:
     void PaintEmptyView(CDC& dc);
     // The group levels left of an item's first column: styled as one band, classic as a strip per level.
     void PaintIndentArea(CDC& dc, CVzTreeGridCellNode* pNode, const CRect& rcCell, const CRect& rcInner);
-    // The selection across an inset item cell and the focused cell's own fill, before the cell paints.
+    // The selection across an inset cell and the focused cell's own fill, before the cell paints.
     void PaintItemCellFills(CDC& dc, int nColumn, int nRow, const CRect& rcCell, const CRect& rcInner);
     void PaintItemCellLines(CDC& dc, const CRect& rcCell, const CRect& rcInner);
+    // A group row's cell as one band over the cell rectangle: its underline, selection, indent, button and
+    // caption.
+    void PaintGroupRowCell(CDC& dc, int nColumn, int nRow, const CRect& rcCell, const CRect& rcInner, DWORD dwArea,
+                           DWORD dwPaintFlags);
+    bool IsBelowGroupRow(int nRow);
     // One focus rectangle around the focused row, from its indent to its last column.
     void PaintRowFocus(CDC& dc, int nRow, const CRect& rcBand);
     // Suppressed while a cell paints: the row draws its own.

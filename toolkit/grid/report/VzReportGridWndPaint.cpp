@@ -68,21 +68,71 @@ void CVzReportGridWnd::PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType
     CVzTreeGridCellNode* pNode = nullptr;
     if (nColumnType == 0 && nRowType == 0 && (dwArea & kAreaInner)) {
         pNode = GetNodeAtRow(nRow);
-        // A group row is one band across the row, painted after its cells (OnBaseGridPaintRowBand).
-        if (!pNode || pNode->GetChildCount() > 0)
+        if (!pNode)
             return;
+        if (pNode->GetChildCount() > 0) {
+            // Scrolled by items the row paints a group row whole (OnBaseGridPaintRowBand); otherwise the
+            // leftmost visible column's cell stands for the row, up to the right of the data area.
+            int nFirst, nLast, xFirst;
+            GetVisibleColumnRange(nFirst, nLast, xFirst);
+            if (GetHorzScrollMode() == kModeItems || nColumn != nFirst)
+                return;
+            const LONG nRight = std::max(rcCell.right, GetAreaRect(kAreaInner).right);
+            PaintGroupRowCell(dc, nColumn, nRow, CRect(rcCell.left, rcCell.top, nRight, rcCell.bottom),
+                              CRect(rcInner.left, rcInner.top, nRight, rcInner.bottom), dwArea, dwPaintFlags);
+            return;
+        }
     }
     if (pNode)
         PaintItemCellFills(dc, nColumn, nRow, rcCell, rcInner);
-    // The row draws one focus rectangle of its own, around its preview too.
+    // The row draws one focus rectangle of its own, around its preview too. A record right below a styled
+    // group row keeps its top grid line out of that row, whose underline is two pixels high.
     ++m_nPaintNesting;
+    const int nSaved = dc.SaveDC();
+    if (pNode && (m_dwReportOptions & kOptionStyledGroups) && IsBelowGroupRow(nRow))
+        dc.ExcludeClipRect(rcCell.left - 1, rcCell.top - 1, rcCell.right, rcCell.top);
     CVzTreeGridWnd::PaintCell(dc, nColumn, nRow, nColumnType, nRowType, rcCell, rcInner, dwArea, dwPaintFlags);
+    dc.RestoreDC(nSaved);
     --m_nPaintNesting;
     if (!pNode)
         return;
     if (IsTreeColumn(nColumn))
         PaintIndentArea(dc, pNode, rcCell, rcInner);
     PaintItemCellLines(dc, rcCell, rcInner);
+}
+
+bool CVzReportGridWnd::IsBelowGroupRow(int nRow)
+{
+    const CVzTreeGridCellNode* pAbove = nRow > 0 ? GetNodeAtRow(nRow - 1) : nullptr;
+    return pAbove && pAbove->GetChildCount() > 0;
+}
+
+void CVzReportGridWnd::PaintGroupRowCell(CDC& dc, int nColumn, int nRow, const CRect& rcCell, const CRect& rcInner,
+                                         DWORD dwArea, DWORD dwPaintFlags)
+{
+    CVzTreeGridCellNode* pNode = GetNodeAtRow(nRow);
+    if (!pNode)
+        return;
+    if (m_dwReportOptions & kOptionStyledGroups) {
+        const int nLevel = VisualStyleLevel();
+        dc.FillSolidRect(rcCell.left, rcCell.bottom - kGroupUnderline, rcCell.Width(), kGroupUnderline,
+                         nLevel ? kUnderline[nLevel - 1] : GetColorIndex16());
+    }
+    PaintItemCellFills(dc, nColumn, nRow, rcCell, rcInner);
+    ++m_nPaintNesting;
+    ++m_nGroupRowPainting;
+    // Past the tree grid's layer: its expand button, centred in the whole height of a styled row, would
+    // stand a second time beside the caption's.
+    CVzGridWnd::PaintCell(dc, nColumn, nRow, 0, 0, rcCell, rcInner, dwArea, dwPaintFlags);
+    if (IsTreeColumn(nColumn))
+        PaintIndentArea(dc, pNode, rcCell, rcInner);
+    // The band covers the vertical line left of the row.
+    CRect rcBand = rcCell;
+    if (HasGridLines(false))
+        --rcBand.left;
+    PaintGroupRow(dc, pNode, nRow, rcBand, rcInner, dwPaintFlags & kPaintFocused);
+    --m_nGroupRowPainting;
+    --m_nPaintNesting;
 }
 
 void CVzReportGridWnd::PaintItemCellFills(CDC& dc, int nColumn, int nRow, const CRect& rcCell, const CRect& rcInner)
@@ -130,7 +180,12 @@ void CVzReportGridWnd::PaintIndentArea(CDC& dc, CVzTreeGridCellNode* pNode, cons
     if (rcInner.left <= rcCell.left)
         return;
     if (m_dwReportOptions & kOptionStyledGroups) {
-        dc.FillSolidRect(rcCell.left, rcCell.top, rcInner.left - rcCell.left, rcCell.Height(), StyledIndentColor());
+        // A group row's own level holds its expand button.
+        int nRight = rcInner.left;
+        if (pNode->GetChildCount() > 0)
+            nRight -= OwnIndent(*pNode, GetTreeDataProvider()->GetDefaultIndent());
+        if (nRight > rcCell.left)
+            dc.FillSolidRect(rcCell.left, rcCell.top, nRight - rcCell.left, rcCell.Height(), StyledIndentColor());
         return;
     }
     // Classic: one face-coloured strip per group level, each closed by a line of the window colour.
@@ -180,30 +235,13 @@ void CVzReportGridWnd::OnBaseGridPaintRowBand(CDC& dc, int nRow, DWORD dwArea, c
     CVzTreeGridCellNode* pNode = GetNodeAtRow(nRow);
     if (!pNode)
         return;
-    const bool bFocused = IsFocused();
     if (pNode->GetChildCount() > 0) {
-        CRect rcCell, rcContent;
-        if (!GetCellRects(0, nRow, 0, 0, &rcCell, &rcContent))
-            rcCell = rcContent = rcBand;
-        // Widened to the band: a group row spans every column.
-        rcCell.right = rcContent.right = rcBand.right;
-        const int nIndent = GetTreeDataProvider()->GetRowIndent(nRow);
-        rcContent.left = std::min<LONG>(rcCell.left + nIndent, rcCell.right);
-        if (m_dwReportOptions & kOptionStyledGroups) {
-            const int nLevel = VisualStyleLevel();
-            // The levels above the row's own; its own holds the expand button.
-            const int nOwnIndent = OwnIndent(*pNode, GetTreeDataProvider()->GetDefaultIndent());
-            dc.FillSolidRect(rcCell.left, rcCell.top, std::max<int>(rcContent.left - nOwnIndent - rcCell.left, 0),
-                             rcCell.Height(), StyledIndentColor());
-            dc.FillSolidRect(rcContent.left, rcCell.bottom - kGroupUnderline, rcCell.right - rcContent.left,
-                             kGroupUnderline, nLevel ? kUnderline[nLevel - 1] : GetColorIndex16());
+        // Scrolled by items a group row is one piece across the row, its indent from the tree.
+        if (GetHorzScrollMode() == kModeItems) {
+            const CRect rcContent(std::min<LONG>(rcBand.left + GetTreeDataProvider()->GetRowIndent(nRow), rcBand.right),
+                                  rcBand.top, rcBand.right, rcBand.bottom);
+            PaintGroupRowCell(dc, 0, nRow, rcBand, rcContent, dwArea, ComputePaintFlags(0, nRow, 0, 0, IsFocused()));
         }
-        ++m_nGroupRowPainting;
-        // The band covers the vertical line left of the row.
-        if (HasGridLines(false))
-            --rcCell.left;
-        PaintGroupRow(dc, pNode, nRow, rcCell, rcContent, bFocused ? kPaintFocused : 0);
-        --m_nGroupRowPainting;
         PaintRowFocus(dc, nRow, rcBand);
         return;
     }

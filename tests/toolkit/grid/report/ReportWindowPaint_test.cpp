@@ -90,8 +90,11 @@ TEST_F(ReportPaintTest, StyledGroupRowsTakeTheColoursOfTheVisualStyle)
         Grid().Invalidate();
         const WindowTest::CCapture capture = Capture();
         const CRect rcGroup = CellRect(0, 0), rcItem = CellRect(0, 1);
-        // The underline's upper pixel row: the record below draws its top grid line over the lower one.
-        EXPECT_EQ(capture.Pixel(rcGroup.right - 3, rcGroup.bottom - 2), row.underline) << row.name;
+        // Both pixel rows of the underline, across the button's indent too: the record below keeps its top
+        // grid line out of them.
+        for (const int x : {rcGroup.right - 3, GroupButtonRect(0).CenterPoint().x})
+            for (const int y : {rcGroup.bottom - 2, rcGroup.bottom - 1})
+                EXPECT_EQ(capture.Pixel(x, y), row.underline) << row.name << " at " << x << "," << y;
         CRect rcCaption = rcGroup;
         rcCaption.left = GroupButtonRect(0).right;
         rcCaption.bottom -= CVzReportGridWnd::kGroupUnderline;
@@ -100,6 +103,47 @@ TEST_F(ReportPaintTest, StyledGroupRowsTakeTheColoursOfTheVisualStyle)
         // The group row's own indent holds its button, not the indent colour.
         EXPECT_NE(capture.Pixel(rcGroup.left + 1, rcGroup.top + 1), row.indent) << row.name;
     }
+}
+
+TEST_F(ReportPaintTest, ScrolledByPixelsAGroupRowIsDrawnFromItsLeftmostVisibleColumn)
+{
+    VisualStyleOverride style(1, true);
+    ASSERT_TRUE(Grid().SetSortOrder(Order({L"+Country"}, 1), false, true));
+    Grid().ModifyGridStyle2(0, CVzGridWnd::kFitColumns, false);
+    Grid().ModifyStyle(CVzScrollItemWnd::kModePixels, CVzScrollItemWnd::kStyleHorzMask, false);
+    Column(L"City")->SetExtent(300, 0);
+    Column(L"Name")->SetExtent(600, 0);
+    Grid().UpdateScrollBars();
+    ASSERT_EQ(Grid().GetHorzScrollMode(), CVzScrollItemWnd::kModePixels);
+    const COLORREF clrCaption = RGB(55, 104, 185);
+    const int nIndent = Grid().GetTreeDataProvider()->GetRowIndent(0);
+    const struct
+    {
+        const char* name;
+        int nScroll;
+    } rows[] = {{"the tree column in view", 0}, {"the tree column partly out", 40}, {"past the tree column", 305}};
+    for (const auto& row : rows) {
+        Grid().SetScrollBarPos(SB_HORZ, row.nScroll, true);
+        ASSERT_EQ(Grid().GetScrollBarPos(SB_HORZ, false), row.nScroll) << row.name;
+        const WindowTest::CCapture capture = Capture();
+        int nFirst, nLast, xFirst;
+        Grid().GetVisibleColumnRange(nFirst, nLast, xFirst);
+        CRect rcFirst;
+        ASSERT_TRUE(Grid().GetCellRects(nFirst, 0, 0, 0, &rcFirst, nullptr)) << row.name;
+        const CRect rcRows = Grid().GetAreaRect(CVzGridWnd::kAreaInner);
+        // The caption begins at the content's left, after the tree indent in the tree column, and moves
+        // with the columns; the band and its underline reach the right of the rows' area.
+        const int xCaption = rcFirst.left + (nFirst == 0 ? nIndent : 0) + 1;
+        int xSeen = capture.nWidth;
+        for (int y = rcFirst.top; y < rcFirst.bottom; ++y)
+            for (int x = 0; x < capture.nWidth; ++x)
+                if (capture.Pixel(x, y) == clrCaption)
+                    xSeen = std::min(xSeen, x);
+        EXPECT_GE(xSeen, std::max<int>(xCaption, rcRows.left)) << row.name;
+        EXPECT_LT(xSeen, std::max<int>(xCaption, rcRows.left) + 8) << row.name;
+        EXPECT_EQ(capture.Pixel(rcRows.right - 2, rcFirst.bottom - 1), RGB(123, 164, 224)) << row.name;
+    }
+    WritePicture("paint_group_rows_scrolled_by_pixels");
 }
 
 TEST_F(ReportPaintTest, ClassicGroupRowsDrawTwelvePixelBoxesAndStyledOnesTheThemesGlyphs)
