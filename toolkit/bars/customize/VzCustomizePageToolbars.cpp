@@ -81,8 +81,10 @@ LRESULT CVzCustomizePageToolbars::OnSyncContent(WPARAM wParam, LPARAM lParam)
         GetDlgItem(IDC_VZ_CUSTOMIZE_MENU_LABEL)->ShowWindow(nShow);
         const auto& arrBars = pSite->GetCustomizeBars();
         for (INT_PTR i = 0; i < arrBars.GetSize(); ++i) {
+            // A bar the site keeps no name for is listed by its command or window text.
             CString strName;
-            pSite->GetBarInfo(arrBars[i], nullptr, nullptr, &strName, nullptr);
+            if (auto* pToolBar = DYNAMIC_DOWNCAST(CVzToolControlBar, arrBars[i]))
+                pSite->GetBarInfo(pToolBar, nullptr, nullptr, &strName, nullptr);
             m_wndBarList.AddBar(arrBars[i], strName);
         }
     }

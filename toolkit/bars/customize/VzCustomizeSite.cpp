@@ -22,6 +22,7 @@
 #include "toolkit/core/resources/VzResourceManager.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 #include "toolkit/menus/track/VzPopupMenuTearOff.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 #include <algorithm>
 #include <vector>
@@ -162,6 +163,15 @@ void ShowBarsOfCustomizeMode(CWnd* pFrameWnd, bool bBegin)
             continue;
         pFrame->ShowControlBar(pBar, bBegin, pBar->IsFloating() ? FALSE : TRUE);
     }
+}
+
+// While a window closes or goes, the windows it uncovered repaint at once. Only paint passes, and it
+// reaches visible windows only, which a window being destroyed and its children no longer are: any other
+// pending message could reach the window going (a posted close, the delayed start of customize mode) and
+// run inside its destruction.
+void PassPendingPaint()
+{
+    CVzPaintManager::stat_PassPaintMessagesAll();
 }
 
 } // namespace
@@ -311,6 +321,7 @@ bool CVzCustomizeSite::OnHookWndMsg(LRESULT& lResult, HWND hWndHooked, UINT nMes
         if (nMessage == WM_CLOSE || nMessage == WM_DESTROY) {
             CancelCustomizeMode();
             RemoveHooks();
+            PassPendingPaint();
             Detach();
         }
         return false;
@@ -318,6 +329,7 @@ bool CVzCustomizeSite::OnHookWndMsg(LRESULT& lResult, HWND hWndHooked, UINT nMes
     switch (nMessage) {
     case WM_DESTROY:
         CancelCustomizeMode();
+        PassPendingPaint();
         return false;
     case WM_NCDESTROY:
         RemoveHooks();
@@ -523,17 +535,27 @@ void CVzCustomizeSite::OnBeginCustomize()
             BuildNewMenuCategory();
         }
     }
+    m_arrCustomizeBars.RemoveAll();
     CArray<CVzToolControlBar*, CVzToolControlBar*> arrBars;
     if (m_pFrame && m_pFrame->m_hWnd)
         CollectFrameToolBars(arrBars);
-    m_arrCustomizeBars.RemoveAll();
-    for (INT_PTR i = 0; i < arrBars.GetSize(); ++i) {
-        if (!IsBarRegistered(arrBars[i]) || !arrBars[i]->m_hWnd)
-            continue;
-        arrBars[i]->Invalidate();
-        if (arrBars[i]->m_nFlashAndUpdateFlags & CVzControlBar::kInCustomization)
-            m_arrCustomizeBars.Add(arrBars[i]);
+    // Floating bars lie outside the frame's redraw.
+    for (INT_PTR i = 0; i < arrBars.GetSize(); ++i)
+        if (IsBarRegistered(arrBars[i]) && arrBars[i]->m_hWnd)
+            arrBars[i]->Invalidate();
+    std::vector<CVzControlBar*> taking;
+    if (auto* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, m_pFrame); pFrame && pFrame->m_hWnd) {
+        for (POSITION pos = pFrame->m_listControlBars.GetHeadPosition(); pos;) {
+            auto* pBar = static_cast<CControlBar*>(pFrame->m_listControlBars.GetNext(pos));
+            if (auto* pVzBar = pBar && !pBar->IsDockBar() ? DYNAMIC_DOWNCAST(CVzControlBar, pBar) : nullptr)
+                taking.push_back(pVzBar);
+        }
+    } else {
+        taking = RegisteredBars(m_mapBars, m_pMenuBar);
     }
+    for (CVzControlBar* pBar : taking)
+        if (pBar->m_hWnd && (pBar->m_nFlashAndUpdateFlags & CVzControlBar::kInCustomization))
+            m_arrCustomizeBars.Add(pBar);
     // The windows bars host take no input while their buttons are being customized, nor the documents.
     TellBarsOfCustomizeMode(m_pFrame, m_hWndMdiClient, RegisteredBars(m_mapBars, m_pMenuBar), true,
                             m_arrDisabledInCustomize);
@@ -546,6 +568,24 @@ void CVzCustomizeSite::OnBeginCustomize()
         SetForcedAccelTable(pTable);
     ShowBarsOfCustomizeMode(m_pFrame, true);
     RecalcFrameLayout();
+}
+
+const CArray<CVzControlBar*, CVzControlBar*>& CVzCustomizeSite::GetCustomizeBars()
+{
+    // A bar leaves its frame's bar list as it goes; registered bars also tell the site.
+    if (auto* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, m_pFrame)) {
+        for (INT_PTR i = m_arrCustomizeBars.GetSize() - 1; i >= 0; --i) {
+            bool bListed = false;
+            // Only the listed bars are looked at: the entry may point at a bar no longer there.
+            for (POSITION pos = pFrame->m_listControlBars.GetHeadPosition(); pos && !bListed;) {
+                auto* pListed = static_cast<CControlBar*>(pFrame->m_listControlBars.GetNext(pos));
+                bListed = DYNAMIC_DOWNCAST(CVzControlBar, pListed) == m_arrCustomizeBars[i];
+            }
+            if (!bListed)
+                m_arrCustomizeBars.RemoveAt(i);
+        }
+    }
+    return m_arrCustomizeBars;
 }
 
 void CVzCustomizeSite::OnEndCustomize()

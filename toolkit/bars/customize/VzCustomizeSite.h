@@ -114,8 +114,9 @@ public:
     virtual bool SyncCustomizeForm();
     // A bar moved, showed or hid (the value): the form's pages follow it.
     virtual void NotifyCustomizeForm(LPARAM lValue);
-    // The bars the tool-bars page offers while customizing.
-    const CArray<CVzToolControlBar*, CVzToolControlBar*>& GetCustomizeBars() const { return m_arrCustomizeBars; }
+    // The bars the tool-bars page offers while customizing: every control bar taking part in customization
+    // when the mode began, and the user bars made since; a bar gone meanwhile is dropped first.
+    const CArray<CVzControlBar*, CVzControlBar*>& GetCustomizeBars();
     virtual void OnBeginCustomize();
     virtual void OnEndCustomize();
 
@@ -516,7 +517,7 @@ protected:
     CVzMenuControlBar* m_pMenuBar = nullptr;
     CMap<CVzToolControlBar*, CVzToolControlBar*, BAR_INFO*, BAR_INFO*> m_mapBars;
     CArray<CVzToolControlBar*, CVzToolControlBar*> m_arrUserBars;
-    CArray<CVzToolControlBar*, CVzToolControlBar*> m_arrCustomizeBars;
+    CArray<CVzControlBar*, CVzControlBar*> m_arrCustomizeBars;
     CMap<UINT, UINT, CVzToolControlBar*, CVzToolControlBar*> m_mapToggleCmds;
     CTypedPtrArray<CPtrArray, CATEGORY*> m_arrCategories;
     CVzToolControlBar* m_pActiveBar = nullptr;

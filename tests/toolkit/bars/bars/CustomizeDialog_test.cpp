@@ -17,6 +17,7 @@
 #include "tests/toolkit/bars/bars/BarsTestResources.h"
 #include "tests/toolkit/controls/msgbox/MsgBoxDriver.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/bars/controlbar/VzControlBar.h"
 #include "toolkit/bars/customize/CustomizeAccelTable.h"
 #include "toolkit/bars/customize/VzCustomizeCommandListBox.h"
 #include "toolkit/bars/customize/VzCustomizeDialogIds.h"
@@ -276,6 +277,33 @@ TEST_F(CustomizeDialogTest, ABarShownOrHiddenMeanwhileIsCheckedOnTheToolbarsPage
         }
         EXPECT_EQ(list.GetCheck(nSecond), int(bShow)) << (bShow ? "shown" : "hidden") << " bar's check";
     }
+}
+
+// The tool bars page lists every control bar that takes part in customization, not only tool bars, under
+// its window text; a bar destroyed while customizing leaves the list at the next refresh.
+TEST_F(CustomizeDialogTest, TheToolbarsPageListsEveryBarTakingPartAndDropsOneThatWent)
+{
+    auto* pPanel = new CVzControlBar;
+    ASSERT_TRUE(pPanel->CreateBar(_T("Panel"), m_pFrame, 0xE870, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    pPanel->m_nFlashAndUpdateFlags |= CVzControlBar::kInCustomization;
+    m_pFrame->RecalcLayout();
+    CVzCustomizeForm* pForm = OpenForm();
+    ASSERT_NE(pForm, nullptr);
+    auto* pPage = ShowPage<CVzCustomizePageToolbars>(*pForm, 0);
+    ASSERT_NE(pPage, nullptr);
+    CVzCustomizeToolbarsListBox& list = pPage->GetBarList();
+    const int nPanel = list.FindBar(pPanel);
+    ASSERT_GE(nPanel, 0) << "the panel bar is offered";
+    CString strText;
+    list.GetText(nPanel, strText);
+    EXPECT_EQ(strText, CString(_T("Panel")));
+    EXPECT_GE(list.FindBar(m_pFirst), 0);
+
+    pPanel->DestroyWindow();
+    ASSERT_TRUE(m_pSite->SyncCustomizeForm());
+    WindowTest::PumpUntilIdle();
+    EXPECT_LT(list.FindBar(pPanel), 0) << "the bar that went is no longer listed";
+    EXPECT_GE(list.FindBar(m_pFirst), 0);
 }
 
 TEST_F(CustomizeDialogTest, CommandsPageListsTheCategoriesAndDescribesTheCommand)

@@ -78,6 +78,13 @@ public:
         m_popupUpdates.push_back(nCode);
         CVzCustomizeSite::UpdateCustomizePopups(nCode);
     }
+    // Requests to enter customize mode, noted instead of running the mode's loop.
+    std::vector<bool> m_enterRequests;
+    bool EnterCustomizeMode(bool bDelayed) override
+    {
+        m_enterRequests.push_back(bDelayed);
+        return true;
+    }
 };
 
 class CustomizeSiteTest : public BarsFrameTest
@@ -257,6 +264,34 @@ TEST_F(CustomizeSiteTest, AWindowAnsweringTheQueryServesTheSiteItNames)
         ::DestroyWindow(hWnd);
     }
     g_pAnsweredSite = nullptr;
+}
+
+// While the frame goes, the windows it uncovered repaint at once, and nothing else waiting runs inside its
+// destruction: a delayed start of customize mode posted to it does not start.
+TEST_F(CustomizeSiteTest, AFrameGoingLetsOtherWindowsRepaintAndRunsNothingElse)
+{
+    class CPaintCounter : public CWnd
+    {
+    public:
+        int m_nPaints = 0;
+
+    protected:
+        LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override
+        {
+            if (nMsg == WM_PAINT)
+                ++m_nPaints;
+            return CWnd::WindowProc(nMsg, wParam, lParam);
+        }
+    } other;
+    ASSERT_TRUE(other.CreateEx(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, AfxRegisterWndClass(0), _T("Other"),
+                               WS_POPUP | WS_VISIBLE, CRect(500, 20, 600, 120), nullptr, 0));
+    WindowTest::PumpUntilIdle();
+    other.m_nPaints = 0;
+    other.Invalidate();
+    ASSERT_TRUE(::PostMessage(m_hWndFrame, CVzCustomizeSite::g_nMsgDelayCustomization, 0, 0));
+    ASSERT_TRUE(::DestroyWindow(m_hWndFrame));
+    EXPECT_EQ(other.m_nPaints, 1) << "the other window repainted while the frame went";
+    EXPECT_TRUE(m_pSite->m_enterRequests.empty()) << "customize mode was asked for inside the destruction";
 }
 
 TEST_F(CustomizeSiteTest, CommandTreesAreBuiltFromMenus)
