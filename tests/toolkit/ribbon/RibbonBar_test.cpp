@@ -142,6 +142,8 @@ public:
 
     CVzRibbonBar m_bar;
     int m_nCloseRequests = 0;
+    // The menus' next and previous requests that reached the frame's own handling.
+    int m_nMenuNeighbourRequests = 0;
     std::vector<UINT> m_fileCommands, m_pageCommands;
 
     BOOL PreTranslateMessage(MSG* pMsg) override
@@ -158,6 +160,8 @@ protected:
             ++m_nCloseRequests;
             return 0;
         }
+        if (message == CVzPopupMenuWnd::g_nMsgPopupNext || message == CVzPopupMenuWnd::g_nMsgPopupPrev)
+            ++m_nMenuNeighbourRequests;
         return CVzNCW<CFrameWnd>::WindowProc(message, wParam, lParam);
     }
     afx_msg void OnFileCommand(UINT nID) { m_fileCommands.push_back(nID); }
@@ -2793,3 +2797,16 @@ TEST_F(RibbonBar, Office2010PutsTheFileTabInTheTabRow)
 }
 
 } // namespace
+
+// The ribbon walks no menus: a menu's next and previous requests to the frame pass the page's hook;
+// the frame's customize-site query is answered with the ribbon's own site.
+TEST_F(RibbonBar, TheFramesMenuNeighbourRequestsPassTheRibbonAndItsSiteQueryFindsTheRibbonsSite)
+{
+    Open();
+    m_pFrame->SendMessage(CVzPopupMenuWnd::g_nMsgPopupNext);
+    m_pFrame->SendMessage(CVzPopupMenuWnd::g_nMsgPopupPrev);
+    EXPECT_EQ(m_pFrame->m_nMenuNeighbourRequests, 2);
+    CVzCustomizeSite* pSite = nullptr;
+    EXPECT_EQ(m_pFrame->SendMessage(CVzCustomizeSite::g_nMsgQueryCustomizeSite, WPARAM(&pSite)), 1);
+    EXPECT_EQ(pSite, &Bar().GetCustomizeSite());
+}

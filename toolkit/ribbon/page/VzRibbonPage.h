@@ -166,6 +166,10 @@ public:
     CVzCustomizeSite& GetCustomizeSite() { return m_customizeSite; }
     // A pop-up page's buttons reach the page's own site, which hands their hooks to the owning ribbon's.
     CVzCustomizeSite* GetBarCustomizeSite() const override;
+    // Of the frame's messages the page leaves a menu's next and previous requests alone (it has no
+    // menus to walk) and answers the customize-site query with its own site unless a bar is dragged.
+    bool OnHookWndMsg(LRESULT& lResult, HWND hWndHooked, UINT nMessage, WPARAM& wParam,
+                      LPARAM& lParam) override;
     // The site's archive followed by the page's display settings (quick access toolbar above, expanded).
     virtual bool SerializeCustomizeState(CArchive& ar, bool bRethrow);
     // ---- Command categories (VzRibbonPageCategories.cpp) ----

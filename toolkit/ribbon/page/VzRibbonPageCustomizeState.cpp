@@ -3,6 +3,7 @@
 #include "toolkit/ribbon/page/VzRibbonPage.h"
 
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include <memory>
 
@@ -29,6 +30,21 @@ void CVzRibbonPage::PreSubclassWindow()
         g_CmdManager->ProfileWndAdd(lpszProfile, m_hWnd);
     if (m_customizeSite.InstallCustomizeSite(this, kPageSiteFlags))
         m_customizeSite.RegisterBar(this);
+}
+
+bool CVzRibbonPage::OnHookWndMsg(LRESULT& lResult, HWND hWndHooked, UINT nMessage, WPARAM& wParam,
+                                 LPARAM& lParam)
+{
+    if (nMessage == CVzPopupMenuWnd::g_nMsgPopupNext || nMessage == CVzPopupMenuWnd::g_nMsgPopupPrev)
+        return false;
+    if (nMessage == CVzCustomizeSite::g_nMsgQueryCustomizeSite && m_hWnd &&
+        CWnd::FromHandlePermanent(m_hWnd) == this && !stat_GetDraggingBar()) {
+        if (wParam)
+            *reinterpret_cast<CVzCustomizeSite**>(wParam) = &m_customizeSite;
+        lResult = 1;
+        return true;
+    }
+    return CVzMenuControlBar::OnHookWndMsg(lResult, hWndHooked, nMessage, wParam, lParam);
 }
 
 bool CVzRibbonPage::SerializeCustomizeState(CArchive& ar, bool bRethrow)
