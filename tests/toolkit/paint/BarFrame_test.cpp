@@ -9,6 +9,7 @@
 #include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
 #include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/paint/VzPaintRecords.h"
 
@@ -105,6 +106,83 @@ TEST(BarFrameTest, DockedBarOnAPaletteScreenIsOutlinedWithDots)
         EXPECT_NE(own.Pixel(8, 0), shadow);
         EXPECT_NE(own.Pixel(9, 0), shadow);
     }
+}
+
+TEST(BarFrameTest, HighContrastMarksADockedToolBarWithDotsInTheShadowColour)
+{
+    theme_test::HighContrastTheme<CVzPaintManagerXP> xp;
+    theme_test::Install(xp);
+    const theme_test::ScreenDepthOverride deep(32);
+    const COLORREF shadow = xp.ColorByIndex(COLOR_BTNSHADOW);
+    ASSERT_NE(shadow, xp.ColorByIndex(COLOR_3DFACE));
+    CVzToolControlBar toolBar;
+    CVzMenuControlBar menuBar;
+    const struct
+    {
+        const char* name;
+        CObject* pSource;
+        bool marked;
+    } rows[] = {{"tool bar", &toolBar, true}, {"menu bar", &menuBar, false}, {"no bar", nullptr, false}};
+    for (const auto& row : rows) {
+        Surface surface(20, 20);
+        Frame data(row.pSource, kWindow, kClient, false, false, false, false);
+        xp.PaintBarFrame(surface.Dc(), data);
+        int dots = 0;
+        for (int x = 2; x < 18; ++x)
+            dots += surface.Pixel(x, 0) == shadow ? 1 : 0;
+        // Every other pixel of the edge, like a focus rectangle.
+        EXPECT_EQ(dots, row.marked ? 8 : 0) << row.name;
+        EXPECT_EQ(surface.Pixel(10, 10), kBackground) << row.name;
+    }
+}
+
+TEST(BarFrameTest, FloatingFrameCutsItsTitleWithoutAnEllipsisWhenItsBarAsks)
+{
+    auto base = theme_test::MakeInstalled<CVzPaintManager>();
+    class KeptFrame : public CVzMiniDockFrameWnd
+    {
+    public:
+        void PostNcDestroy() override {}
+    } frame;
+    ASSERT_TRUE(frame.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 200, 60), nullptr, 0));
+    const HWND hDockBar = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 200, 60,
+                                            frame.m_hWnd, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(hDockBar);
+    class ClippingBar : public CVzToolControlBar
+    {
+    public:
+        bool QueryClippedTitle() const override { return true; }
+    } bar;
+    bar.m_bKeepObjectOnDestroy = true;
+    ASSERT_TRUE(bar.CreateBar(L"Bar", CWnd::FromHandle(hDockBar), 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    ASSERT_EQ(frame.GetFloatingVzBar(), &bar);
+
+    // The longest start of the title that fits the caption, in the floating caption's font.
+    const CString strTitle(L"Properties of the selected object");
+    constexpr RECT kCaption = {2, 2, 62, 18};
+    CString strFits(strTitle);
+    {
+        Surface measure(10, 10);
+        CFont* pOld = measure.Dc().SelectObject(&base->fontCaptionBold);
+        while (!strFits.IsEmpty() && measure.Dc().GetTextExtent(strFits).cx > kCaption.right - kCaption.left)
+            strFits.Delete(strFits.GetLength() - 1);
+        measure.Dc().SelectObject(pOld);
+    }
+    ASSERT_FALSE(strFits.IsEmpty());
+    ASSERT_LT(strFits.GetLength(), strTitle.GetLength());
+
+    Surface clipped(100, 20), expected(100, 20);
+    CVzPaintManager::PAINTBARCAPTIONDATA caption(&frame, RECT{0, 0, 100, 20}, kCaption, false, true, false,
+                                                 false, strTitle, false);
+    base->PaintBarGripper(clipped.Dc(), caption);
+    // The same start drawn whole where it needs no cutting.
+    CVzPaintManager::PAINTBARCAPTIONDATA whole(nullptr, RECT{0, 0, 100, 20}, RECT{2, 2, 98, 18}, false, true,
+                                               false, false, strFits, false);
+    base->PaintBarGripper(expected.Dc(), whole);
+    const std::map<COLORREF, char> legend = {{base->ColorByIndex(COLOR_HIGHLIGHTTEXT), '#'}};
+    EXPECT_EQ(clipped.Picture(0, 0, 100, 20, legend), expected.Picture(0, 0, 100, 20, legend));
+    bar.DestroyWindow();
+    frame.DestroyWindow();
 }
 
 TEST(BarFrameTest, ThemedLooksFrameByBarKind)

@@ -347,6 +347,9 @@ public:
     static constexpr int kCaptionModeCaption = 0, kCaptionModeFloating = 1, kCaptionModeTabStrip = 4,
                          kCaptionModeAutoHideTab = 5, kCaptionModeSlider = 6;
     virtual void GetWindowTextForCaption(int nMode, CString& strText) const;
+    // Whether the bar's floating frame shortens a title that does not fit by dropping characters from
+    // its end, without an ellipsis; the bars of this system keep the ellipsis.
+    virtual bool QueryClippedTitle() const { return false; }
     // ---- Caption-button hooks: every operation of a caption button asks its bar first and stops when
     // the bar answers handled (its out value then stands). pBar is the bar the button acts for (a
     // tabbed container names its selected tab's bar); lParam is passed through. None handles here;

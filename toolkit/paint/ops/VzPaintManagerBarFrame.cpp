@@ -9,6 +9,7 @@
 #include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/paint/ops/bars/VzPaintBarDocking.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 #include <vsstyle.h>
@@ -54,6 +55,30 @@ void PaintLowColourBarOutline(CDC& dc, const RECT& rect, COLORREF shadow, COLORR
                              {r.left, r.bottom - 1 - cut},   {r.left, r.top + cut},
                              {r.left + cut, r.top}};
     ::Polyline(dc.m_hDC, outline, int(std::size(outline)));
+    dc.RestoreDC(nSaved);
+}
+
+// A docked tool bar other than a menu bar: high contrast marks its edge like a focus rectangle.
+bool IsDockedToolBar(CObject* pSource)
+{
+    auto* pToolBar = DYNAMIC_DOWNCAST(CVzToolControlBar, pSource);
+    return pToolBar && !pToolBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar)) && pToolBar->IsDocked();
+}
+
+// A focus rectangle drawn in a colour: every other pixel of the outline, not an inversion of what lies
+// under it, so that it shows in the colour on every background.
+void PaintDottedRect(CDC& dc, const RECT& rect, COLORREF color)
+{
+    const LOGBRUSH brush = {BS_SOLID, color, 0};
+    CPen pen;
+    pen.Attach(::ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &brush, 0, nullptr));
+    if (!pen.GetSafeHandle() && !pen.CreatePen(PS_DOT, 1, color))
+        return;
+    const int nSaved = dc.SaveDC();
+    ::SelectObject(dc.m_hDC, pen.GetSafeHandle());
+    ::SelectObject(dc.m_hDC, ::GetStockObject(NULL_BRUSH));
+    dc.SetBkMode(TRANSPARENT);
+    dc.Rectangle(&rect);
     dc.RestoreDC(nSaved);
 }
 
@@ -107,6 +132,8 @@ void CVzPaintManagerXP::PaintXpBarFrame(CDC& dc, const PAINTGRIPPERDATA& data, C
             const COLORREF face = ColorByIndex(COLOR_3DFACE);
             dc.Draw3dRect(&rect, face, face);
         }
+        if (IsHighContrast() && IsDockedToolBar(data.m_pSource))
+            PaintDottedRect(dc, rect, ColorByIndex(COLOR_BTNSHADOW));
         if (!data.m_bOwnNcPaint && !DeepScreen())
             PaintLowColourBarOutline(dc, rect, shadow, fill,
                                      IsKindOf(RUNTIME_CLASS(CVzPaintManagerOffice2003)));

@@ -1,5 +1,8 @@
-// Control-bar caption and grip strips of the classic and XP looks: the caption fill and its title, or the
-// raised bars (classic) and short lines (XP) of a tool bar's grip.
+// Control-bar caption and grip strips of the classic and XP looks: the caption fill and its title (a
+// floating frame's cut to what fits when its bar asks), or the raised bars (classic) and short lines (XP)
+// of a tool bar's grip.
+#include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/paint/themes/VzPaintManagerXP.h"
 #include "toolkit/paint/VzPaintRecords.h"
 
@@ -17,6 +20,14 @@ constexpr int kCaptionGradientSteps = 256;
 constexpr int kGripInset = 4, kGripBarWidth = 3;
 // XP grip: 3-pixel lines every 2 pixels, 5 pixels in from the strip's edge.
 constexpr int kXpGripInset = 5, kXpGripLineLength = 3;
+
+// A floating frame whose bar asks for it shows as much of the title as fits, cut without an ellipsis.
+bool WantsClippedTitle(CObject* pSource)
+{
+    auto* pFrame = DYNAMIC_DOWNCAST(CVzMiniDockFrameWnd, pSource);
+    const CVzControlBar* pBar = pFrame ? pFrame->GetFloatingVzBar() : nullptr;
+    return pBar && pBar->QueryClippedTitle();
+}
 
 // Picks the upward font for a vertical strip.
 CFont& StripFont(CFont& horizontal, CFont& upward, bool bVertical)
@@ -47,6 +58,14 @@ void CVzPaintManager::PaintBarCaptionTitle(CDC& dc, const PAINTBARCAPTIONDATA& d
         dc.ExcludeClipRect(data.m_rcBar.left, data.m_rcBar.top, data.m_rcBar.right, caption.top);
         ::DrawTextW(dc.m_hDC, data.m_sCaption, -1, &text, DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
         dc.RestoreDC(nSaved);
+    } else if (WantsClippedTitle(data.m_pSource)) {
+        CString strTitle(data.m_sCaption);
+        while (!strTitle.IsEmpty() && dc.GetTextExtent(strTitle).cx > caption.right - caption.left)
+            strTitle.Delete(strTitle.GetLength() - 1);
+        RECT text = caption;
+        if (!strTitle.IsEmpty())
+            ::DrawTextW(dc.m_hDC, strTitle, -1, &text,
+                        DT_SINGLELINE | DT_VCENTER | DT_NOCLIP | (data.m_bRightToLeft ? DT_RIGHT : 0));
     } else {
         RECT text = caption;
         ::DrawTextW(dc.m_hDC, data.m_sCaption, -1, &text,

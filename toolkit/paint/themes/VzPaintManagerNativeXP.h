@@ -119,6 +119,10 @@ public:
     bool PaintReportSortArrow(CDC& dc, const RECT& rect, bool bAscending, CObject* pColumn,
                               LPARAM lParam = 0) override;
     COLORREF GetReportColumnTextColor(CObject* pColumn, DWORD dwStateFlags) override;
+    // Ribbon page body (ops/ribbon/VzPaintManagerNativeXPRibbonPage.cpp).
+    int GetRibbonPageBodyHeight(const CVzRibbonButtonGroup* pGroup) const override;
+    CRect GetRibbonPageMargins(const CVzRibbonPage* pPage) const override;
+    void PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage) override;
     // Ribbon frame (ops/ribbon/VzPaintManagerRibbonFrame.cpp).
     int PaintRibbonTabItem(CDC& dc, const RECT& rcTabRow, bool bSelected, const RECT& rcTab, CFont* pFont,
                            const CString& strText, CVzCmdIcon* pIcon, CVzBarButton* pTab, LPARAM lParam = 0,

@@ -53,6 +53,8 @@ public:
     COLORREF GetDisabledIconTintColor() const override;
     double GetDisabledIconAlphaFactor() const override;
     bool GetThemeAccentColors(COLORREF* pFirst, COLORREF* pSecond) const override;
+    // The page body's gradient runs from the face down to the highlight, its frame all shadow.
+    void PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage) override;
     void PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data) override;
     void PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data) override;
 

@@ -2,6 +2,7 @@
 // skins by state, separators, the page body and the groups with their caption strips, the collapsed
 // group as one skinned button; their metrics. In high contrast, and for a part whose skin the variant
 // does not hold, the classic look draws instead.
+#include "toolkit/bars/commandbars/VzBarCheckBoxButton.h"
 #include "toolkit/bars/commandbars/buttons/VzBarColorButton.h"
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
@@ -10,6 +11,7 @@
 #include "toolkit/paint/ops/ribbon/VzRibbonPaintText.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
+#include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
 #include "toolkit/ribbon/page/VzRibbonPage.h"
@@ -74,6 +76,48 @@ int RowPosition(const CVzRibbonButton& button)
     const bool bFirst = !pPrev || pPrev->IsWrap(2) || pPrev->IsSeparator();
     const bool bLast = button.IsWrap(2);
     return bFirst && bLast ? 0 : bFirst ? 1 : bLast ? 3 : 2;
+}
+
+// The skins draw the file button and the check and radio buttons as medium buttons, even in a tool group.
+int SkinnedDrawKind(const CVzBarButton* pButton, int nClassicKind)
+{
+    if (pButton && (pButton->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonFile)) ||
+                    pButton->IsKindOf(RUNTIME_CLASS(CVzBarCheckBoxButton))))
+        return 1;
+    return nClassicKind;
+}
+
+// Between a tool group and the next one on its row the 2010 looks draw a separator in the gap; the
+// group's first and last children are left without one.
+void PaintToolGroupGap(Impl& theme, CDC& dc, CVzRibbonButton* pButton)
+{
+    CVzRibbonButton* pParent = pButton ? pButton->GetParentButton() : nullptr;
+    CVzRibbonButton* pHolder = pParent ? pParent->GetParentButton() : nullptr;
+    if (!pHolder)
+        return;
+    const auto children = pHolder->Children();
+    const auto it = std::find(children.begin(), children.end(), pParent);
+    if (it == children.end() || it == children.begin() || it + 1 == children.end())
+        return;
+    const CRect rcParent = pParent->GetRect(), rcNext = (*(it + 1))->GetRect();
+    if (rcNext.top != rcParent.top || rcNext.bottom != rcParent.bottom || rcNext.left <= rcParent.right)
+        return;
+    theme.PaintRibbonSeparator(dc, CRect(rcParent.right, rcParent.top, rcNext.left, rcParent.bottom), pParent);
+}
+
+// The black looks' right-hand tab-row buttons at rest take their own text colours.
+bool InRightArea(const CVzBarButton* pButton)
+{
+    const CVzRibbonNode* pNode = pButton ? pButton->GetRibbonNode() : nullptr;
+    const CVzCustomizeCmdTreeNode* pParent = pNode ? pNode->GetParent() : nullptr;
+    return pParent && pParent->IsKindOf(RUNTIME_CLASS(CVzRibbonNodeRightButtonsCollection));
+}
+
+bool IsSegoeUi(CFont* pFont)
+{
+    LOGFONT logFont = {};
+    return pFont && pFont->GetSafeHandle() && pFont->GetLogFont(&logFont) &&
+           ::lstrcmpiW(logFont.lfFaceName, L"Segoe UI") == 0;
 }
 
 } // namespace
@@ -256,17 +300,16 @@ bool CVzPaintManagerOffice2007_Impl::HasRibbonButtonSkins(int nKind) const
 
 void CVzPaintManagerOffice2007_Impl::PaintRibbonButton(CDC& dc, PAINTPUSHBUTTONDATA& data)
 {
-    if (IsHighContrast() ||
-        !HasRibbonButtonSkins(GetRibbonDrawKind(DYNAMIC_DOWNCAST(CVzBarButton, data.m_pSource)))) {
+    CVzBarButton* pButton = DYNAMIC_DOWNCAST(CVzBarButton, data.m_pSource);
+    const int nKind = SkinnedDrawKind(pButton, GetRibbonDrawKind(pButton));
+    if (IsHighContrast() || !HasRibbonButtonSkins(nKind)) {
         CVzPaintManagerOffice2003::PaintRibbonButton(dc, data);
         return;
     }
     if (::IsRectEmpty(&data.m_rcButton) || !dc.RectVisible(&data.m_rcButton))
         return;
-    CVzBarButton* pButton = DYNAMIC_DOWNCAST(CVzBarButton, data.m_pSource);
     CVzRibbonButton* pRibbon = AsRibbon(pButton);
     const int nFamily = GetRibbonFamily();
-    const int nKind = GetRibbonDrawKind(pButton);
     const RibbonButtonPlaces places = PlaceRibbonButtonContent(data, nKind);
     const CVzToolControlBar* pBar = pButton ? pButton->GetBar() : nullptr;
     const bool bOpen = pBar && pButton && CVzToolControlBar::g_pTrackingMenuButton == pButton;
@@ -323,6 +366,8 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonButton(CDC& dc, PAINTPUSHBUTTOND
                                                 rc.top + (rc.Height() - arrow.cy) / 2, arrow.cx, arrow.cy, 0,
                                                 0, arrow.cx, arrow.cy, 255);
         }
+        if (HasRibbonButtonGroupSeparators())
+            PaintToolGroupGap(*this, dc, pRibbon);
     } else if (nKind == 1) {
         const int nFrame = m_arrRibbonMetrics[1] > 0 ? m_arrRibbonMetrics[1] : kSmallFrame;
         if (bSplit) {
@@ -353,7 +398,11 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonButton(CDC& dc, PAINTPUSHBUTTOND
         DrawSkinRow(m_bmpRibbonLargeLower, dc, rcLower, kLargeLowerRows[nFamily][nLower],
                     m_arrRibbonMetrics[4] > 0 ? m_arrRibbonMetrics[4] : kLargeLowerFrame, padding, nAlpha);
     }
-    const COLORREF clrText = data.m_bEnabled ? m_clrRibbonButtonText : m_clrRibbonTextDisabled;
+    const bool bRightArea = m_arrRibbonRightAreaText[0] != kNoColor && !data.m_bHover && !data.m_bPushed &&
+                            InRightArea(pButton);
+    const COLORREF clrText = bRightArea ? m_arrRibbonRightAreaText[data.m_bEnabled ? 0 : 1]
+                             : data.m_bEnabled ? m_clrRibbonButtonText
+                                               : m_clrRibbonTextDisabled;
     PaintRibbonButtonContent(dc, data, places, nKind, clrText, &m_bmpDropDownArrow);
 }
 
@@ -366,10 +415,55 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonPageBackground(CDC& dc, const RE
     }
     if (::IsRectEmpty(&rect) || !dc.RectVisible(&rect))
         return;
+    CRect rc(rect);
+    if (m_nRibbonPageBodyFontTest > 1 && pPage && IsSegoeUi(pPage->GetButtonFont(true)))
+        rc.bottom += 1;
     const SIZE size = m_bmpRibbonPageBody.GetSize();
-    m_bmpRibbonPageBody.AlphaBlendNineParts(dc.m_hDC, rect, CRect(0, 0, size.cx, size.cy),
+    m_bmpRibbonPageBody.AlphaBlendNineParts(dc.m_hDC, rc, CRect(0, 0, size.cx, size.cy),
                                             m_rcRibbonPageBodyPadding, CVzBitmap::NinePartsStretch, true,
                                             false, 255);
+}
+
+void CVzPaintManagerOffice2007_R1::PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage)
+{
+    CVzPaintManagerOffice2007_Impl::PaintRibbonPageBackground(dc, rect, pPage);
+    if (IsHighContrast() || m_bmpRibbonPageBody.IsEmpty() || !pPage || ::IsRectEmpty(&rect) ||
+        !dc.RectVisible(&rect))
+        return;
+    // The body right of the last group shows an empty group, so the captions run on to the edge.
+    CVzRibbonButtonGroup* pLast = nullptr;
+    for (int i = 0; i < pPage->GetGroupCount(); ++i)
+        if (CVzRibbonButtonGroup* pGroup = pPage->GetGroup(i); pGroup && pGroup->IsVisible())
+            pLast = pGroup;
+    const int nCaption = GetRibbonGroupCaptionHeight(pLast);
+    if (!pLast || nCaption == 0)
+        return;
+    const CRect rcLast = pLast->GetRect();
+    const CRect rcFree(rcLast.right, rcLast.top, rect.right, rcLast.bottom);
+    if (!rcFree.IsRectEmpty())
+        PaintRibbonGroupSkin(dc, rcFree, m_arrBmpRibbonGroup[0], nCaption, IsRibbonGroupCaptionAtTop(pLast));
+}
+
+void CVzPaintManagerOffice2007_Impl::PaintRibbonGroupSkin(CDC& dc, const RECT& rect, CVzBitmap& skin,
+                                                          int nCaption, bool bCaptionAtTop)
+{
+    if (skin.IsEmpty() || ::IsRectEmpty(&rect))
+        return;
+    const CRect rc(rect);
+    const SIZE size = skin.GetSize();
+    const int nStrip = std::min(m_nRibbonCaptionStripHeight, int(size.cy));
+    const CRect srcCaption =
+        bCaptionAtTop ? CRect(0, 0, size.cx, nStrip) : CRect(0, size.cy - nStrip, size.cx, size.cy);
+    const CRect srcBody =
+        bCaptionAtTop ? CRect(0, nStrip, size.cx, size.cy) : CRect(0, 0, size.cx, size.cy - nStrip);
+    const CRect rcCaption = bCaptionAtTop ? CRect(rc.left, rc.top, rc.right, rc.top + nCaption)
+                                          : CRect(rc.left, rc.bottom - nCaption, rc.right, rc.bottom);
+    const CRect rcBody = bCaptionAtTop ? CRect(rc.left, rcCaption.bottom, rc.right, rc.bottom)
+                                       : CRect(rc.left, rc.top, rc.right, rcCaption.top);
+    skin.AlphaBlendNineParts(dc.m_hDC, rcBody, srcBody, m_rcRibbonGroupPadding, CVzBitmap::NinePartsStretch,
+                             true, false, 255);
+    skin.AlphaBlendNineParts(dc.m_hDC, rcCaption, srcCaption, m_rcRibbonGroupPadding,
+                             CVzBitmap::NinePartsStretch, true, false, 255);
 }
 
 void CVzPaintManagerOffice2007_Impl::PaintRibbonGroup(CDC& dc, const RECT& rect, CVzRibbonButtonGroup* pGroup)
@@ -409,7 +503,7 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonGroup(CDC& dc, const RECT& rect,
                 const CSize icon = pIcon->GetSize();
                 pIcon->PaintRect(this, dc.m_hDC,
                                  CRect(CPoint(rcFrame.left + (frame.cx - icon.cx) / 2,
-                                              rcFrame.top + (frame.cy - icon.cy - 8) / 2 + 4),
+                                              rcFrame.top + (frame.cy - icon.cy - 8) / 2),
                                        icon),
                                  0, 255);
             }
@@ -437,26 +531,17 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonGroup(CDC& dc, const RECT& rect,
         rcCaption.bottom = rc.top + nCaption;
     else
         rcCaption.top = rc.bottom - nCaption;
-    if (!skin.IsEmpty()) {
+    if (!skin.IsEmpty() && (bDropped || nCaption == 0)) {
         const SIZE size = skin.GetSize();
         const int nStrip = std::min(m_nRibbonCaptionStripHeight, int(size.cy));
-        const CRect srcCaption =
-            bTop ? CRect(0, 0, size.cx, nStrip) : CRect(0, size.cy - nStrip, size.cx, size.cy);
         const CRect srcBody =
             bTop ? CRect(0, nStrip, size.cx, size.cy) : CRect(0, 0, size.cx, size.cy - nStrip);
-        if (bDropped || nCaption == 0) {
-            CRect rcAll = rc;
-            rcAll.DeflateRect(2, 2);
-            skin.AlphaBlendNineParts(dc.m_hDC, rcAll, srcBody, m_rcRibbonGroupPadding,
-                                     CVzBitmap::NinePartsStretch, true, false, 255);
-        } else {
-            const CRect rcBody = bTop ? CRect(rc.left, rcCaption.bottom, rc.right, rc.bottom)
-                                      : CRect(rc.left, rc.top, rc.right, rcCaption.top);
-            skin.AlphaBlendNineParts(dc.m_hDC, rcBody, srcBody, m_rcRibbonGroupPadding,
-                                     CVzBitmap::NinePartsStretch, true, false, 255);
-            skin.AlphaBlendNineParts(dc.m_hDC, rcCaption, srcCaption, m_rcRibbonGroupPadding,
-                                     CVzBitmap::NinePartsStretch, true, false, 255);
-        }
+        CRect rcAll = rc;
+        rcAll.DeflateRect(2, 2);
+        skin.AlphaBlendNineParts(dc.m_hDC, rcAll, srcBody, m_rcRibbonGroupPadding, CVzBitmap::NinePartsStretch,
+                                 true, false, 255);
+    } else {
+        PaintRibbonGroupSkin(dc, rc, skin, nCaption, bTop);
     }
     if (strText.IsEmpty() || nCaption == 0)
         return;

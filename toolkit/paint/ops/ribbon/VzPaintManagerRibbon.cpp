@@ -8,6 +8,7 @@
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintManagerGlyph.h"
 #include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
 #include "toolkit/ribbon/page/VzRibbonPage.h"
@@ -49,6 +50,21 @@ int LayoutOf(const CVzBarButton* pButton, int nLayout)
 {
     const CVzRibbonButton* pRibbon = AsRibbon(pButton);
     return nLayout >= 0 ? nLayout : (pRibbon ? pRibbon->GetVisualSize() : 2);
+}
+
+// The classic page body: a vertical gradient between two system colours less 2 pixels at each side,
+// framed with the light colour at the top left and the shadow at the bottom right; none in a menu.
+void PaintClassicPageBody(CVzPaintManager& theme, CDC& dc, const RECT& rect, CVzRibbonPage* pPage, int nFirst,
+                          int nSecond, int nFrameLight)
+{
+    if (!dc.RectVisible(&rect) ||
+        (pPage && pPage->GetParent() && pPage->GetParent()->IsKindOf(RUNTIME_CLASS(CVzPopupMenuWnd))))
+        return;
+    CRect rc(rect);
+    rc.DeflateRect(2, 0);
+    CVzPaintManager::stat_PaintGradientRect(dc, rc, theme.ColorByIndex(nFirst, pPage),
+                                            theme.ColorByIndex(nSecond, pPage), true, 256);
+    dc.Draw3dRect(rc, theme.ColorByIndex(nFrameLight, pPage), theme.ColorByIndex(COLOR_BTNSHADOW, pPage));
 }
 
 } // namespace
@@ -364,14 +380,12 @@ CVzCmdIcon* CVzPaintManager::GetRibbonGroupCollapsedIcon(CVzRibbonButtonGroup* p
 
 void CVzPaintManager::PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage)
 {
-    if (!dc.RectVisible(&rect) ||
-        (pPage && pPage->GetParent() && pPage->GetParent()->IsKindOf(RUNTIME_CLASS(CVzPopupMenuWnd))))
-        return;
-    CRect rc(rect);
-    rc.DeflateRect(2, 0);
-    stat_PaintGradientRect(dc, rc, ColorByIndex(COLOR_BTNHIGHLIGHT, pPage), ColorByIndex(COLOR_3DFACE, pPage),
-                           true, 256);
-    dc.Draw3dRect(rc, ColorByIndex(COLOR_BTNHIGHLIGHT, pPage), ColorByIndex(COLOR_BTNSHADOW, pPage));
+    PaintClassicPageBody(*this, dc, rect, pPage, COLOR_BTNHIGHLIGHT, COLOR_3DFACE, COLOR_BTNHIGHLIGHT);
+}
+
+void CVzPaintManagerStudio2005::PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage)
+{
+    PaintClassicPageBody(*this, dc, rect, pPage, COLOR_3DFACE, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
 }
 
 void CVzPaintManager::PaintRibbonGroup(CDC& dc, const RECT& rect, CVzRibbonButtonGroup* pGroup)

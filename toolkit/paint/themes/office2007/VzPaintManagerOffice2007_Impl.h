@@ -402,6 +402,8 @@ public:
     // Bits 0 and 1.
     int m_nRibbonFlags = 0;
     int m_nRibbonMinimizedPageHeight = 0;
+    // Above 1, a page in "Segoe UI" has its body drawn one pixel lower.
+    int m_nRibbonPageBodyFontTest = 0;
     COLORREF m_arrRibbonPageColors[2] = {kNoColor, kNoColor};
     RECT m_rcRibbonPageMargins = {4, 3, 3, 4};
     CVzBitmapCache m_bmpRibbonSeparatorH, m_bmpRibbonSeparatorV;
@@ -470,6 +472,8 @@ public:
     COLORREF m_arrTipColors[3];
     // The text of ribbon buttons, which screen tips share.
     COLORREF m_clrRibbonButtonText = RGB(0, 0, 0);
+    // Enabled and disabled text of a resting button in the tab row's right-hand area, in the black looks.
+    COLORREF m_arrRibbonRightAreaText[2] = {kNoColor, kNoColor};
     bool m_bTipSkinned = true;
 
     // Ribbon file menu and resizing gripper.
@@ -566,6 +570,9 @@ public:
                                      CVzRibbonBar* pBar);
 
 protected:
+    // An expanded group's skin in two nine-part pieces: its caption strip over a strip nCaption high at the
+    // caption side, the rest over the rest of the rectangle.
+    void PaintRibbonGroupSkin(CDC& dc, const RECT& rect, CVzBitmap& skin, int nCaption, bool bCaptionAtTop);
     // The colours a variant's map installs after the shared map: one entry per id, 2005 sharing 2004's,
     // 2011 and 2012 the first and last field frame colour.
     struct ColorEntry

@@ -437,6 +437,8 @@ CVzPaintManagerOffice2007_R2_Obsidian::CVzPaintManagerOffice2007_R2_Obsidian()
     VzOffice2007Ribbon::ApplyR2(*this, VzOffice2007Ribbon::kObsidian);
     m_clrCachedText = RgbHex(0xFFFFFF);
     m_clrObsidianFace = RgbHex(0x535353);
+    m_arrRibbonRightAreaText[0] = RgbHex(0xFFFFFF);
+    m_arrRibbonRightAreaText[1] = RgbHex(0xB7B7B7);
     // The second-variant skins show their arrows lighter and grey until the bar is hot.
     for (int skin : {ScrollBarHorizontal2, ScrollBarVertical2}) {
         auto& images = m_arrScrollBarSkins[skin].m_arrPartImages;

@@ -496,6 +496,8 @@ CVzPaintManagerOffice2010_R2_Black::CVzPaintManagerOffice2010_R2_Black()
 {
     ApplyVariant(kBlack);
     ApplyRibbon(kRibbonBlack);
+    m_arrRibbonRightAreaText[0] = RgbHex(0xDCDCDC);
+    m_arrRibbonRightAreaText[1] = RgbHex(0xC8C8C8);
 }
 
 // ---- Identity ----

@@ -1,0 +1,151 @@
+// The ribbon page body and its groups by theme: the visual styles' taller body and wider bottom margin,
+// the classic and Studio gradients, the first release's empty group right of the last group, and the
+// collapsed group's icon in its frame.
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
+#include "toolkit/ribbon/nodes/VzRibbonNode.h"
+#include "toolkit/ribbon/page/VzRibbonPage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using PaintTest::IsNear;
+using PaintTest::kBackground;
+using PaintTest::Surface;
+
+TEST(RibbonPageBodyTest, VisualStylesBodyIsTallerAboveNinetySixDpiAndKeepsMoreRoomBelow)
+{
+    auto base = theme_test::MakeInstalled<CVzPaintManager>();
+    auto native = theme_test::MakeInstalled<CVzPaintManagerNativeXP>();
+    for (const int dpi : {96, 120, 144}) {
+        theme_test::DpiOverride override(dpi, dpi);
+        EXPECT_EQ(native->GetRibbonPageBodyHeight(nullptr),
+                  base->GetRibbonPageBodyHeight(nullptr) + (dpi > 96 ? 2 : 0))
+            << dpi << " DPI";
+    }
+    const struct
+    {
+        int level;
+        int bottom;
+    } rows[] = {{0, 3}, {1, 5}, {5, 5}, {6, 5}};
+    for (const auto& row : rows) {
+        theme_test::LevelTheme<CVzPaintManagerNativeXP> styled(row.level, row.level != 0);
+        EXPECT_EQ(styled.GetRibbonPageMargins(nullptr), CRect(3, 3, 3, row.bottom)) << "level " << row.level;
+    }
+}
+
+TEST(RibbonPageBodyTest, ClassicBodiesRunTheirGradientAndFrameByTheme)
+{
+    auto base = theme_test::MakeInstalled<CVzPaintManager>();
+    auto studio = theme_test::MakeInstalled<CVzPaintManagerStudio2005>();
+    const struct
+    {
+        CVzPaintManager* theme;
+        int top, bottom, frameTopLeft;
+    } rows[] = {
+        {base.get(), COLOR_BTNHIGHLIGHT, COLOR_3DFACE, COLOR_BTNHIGHLIGHT},
+        {studio.get(), COLOR_3DFACE, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW},
+    };
+    for (const auto& row : rows) {
+        CVzPaintManager& theme = *row.theme;
+        SCOPED_TRACE(theme.GetRuntimeClass()->m_lpszClassName);
+        Surface surface(60, 40);
+        theme.PaintRibbonPageBackground(surface.Dc(), RECT{0, 0, 60, 40}, nullptr);
+        EXPECT_EQ(surface.Pixel(1, 20), kBackground) << "2 pixels left at each side";
+        EXPECT_EQ(surface.Pixel(58, 20), kBackground);
+        EXPECT_EQ(surface.Pixel(2, 0), theme.ColorByIndex(row.frameTopLeft));
+        EXPECT_EQ(surface.Pixel(57, 39), theme.ColorByIndex(COLOR_BTNSHADOW));
+        EXPECT_TRUE(IsNear(surface.Pixel(30, 1), theme.ColorByIndex(row.top), 12));
+        EXPECT_TRUE(IsNear(surface.Pixel(30, 38), theme.ColorByIndex(row.bottom), 12));
+    }
+}
+
+TEST(RibbonPageBodyTest, VisualStylesPaintTheTabPaneInsideTheSideStrips)
+{
+    if (!CVzPaintManager::AreControlsStyled())
+        GTEST_SKIP() << "visual styles are off: the classic body";
+    auto native = theme_test::MakeInstalled<CVzPaintManagerNativeXP>();
+    auto classic = theme_test::MakeInstalled<CVzPaintManager>();
+    Surface surface(60, 40), classicSurface(60, 40);
+    native->PaintRibbonPageBackground(surface.Dc(), RECT{0, 0, 60, 40}, nullptr);
+    classic->PaintRibbonPageBackground(classicSurface.Dc(), RECT{0, 0, 60, 40}, nullptr);
+    const CRect painted = surface.PaintedBounds();
+    EXPECT_FALSE(painted.IsRectEmpty());
+    EXPECT_GE(painted.left, 2);
+    EXPECT_LE(painted.right, 58);
+    int differing = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x)
+            differing += surface.Pixel(x, y) != classicSurface.Pixel(x, y) ? 1 : 0;
+    EXPECT_GT(differing, 0) << "the tab pane, not the classic gradient";
+}
+
+TEST(RibbonPageBodyTest, FirstReleaseShowsAnEmptyGroupRightOfTheLastGroup)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R1>();
+    if (theme->IsHighContrast())
+        GTEST_SKIP() << "high contrast draws the classic body";
+    constexpr COLORREF kBody = RGB(220, 220, 220), kCaption = RGB(200, 0, 0), kGroup = RGB(0, 0, 200);
+    ASSERT_TRUE(theme->m_bmpRibbonPageBody.CreateFilled(kBody, SIZE{20, 40}));
+    ASSERT_TRUE(theme->m_arrBmpRibbonGroup[0].CreateFilled(kGroup, SIZE{20, 40}));
+    theme->m_arrBmpRibbonGroup[0].FillRectColorAlpha(kCaption,
+                                                     RECT{0, 0, 20, theme->m_nRibbonCaptionStripHeight}, 255);
+    ASSERT_TRUE(theme->IsRibbonGroupCaptionAtTop(nullptr));
+
+    CVzRibbonPage page;
+    auto* pGroup = new CVzRibbonButtonGroup(&page);
+    ASSERT_TRUE(page.InsertButtonObject(-1, pGroup, false));
+    ASSERT_EQ(page.GetGroupCount(), 1);
+    pGroup->SetRect(RECT{10, 5, 50, 80});
+    const int nCaption = theme->GetRibbonGroupCaptionHeight(pGroup);
+    ASSERT_GT(nCaption, 4);
+
+    Surface surface(100, 90);
+    theme->PaintRibbonPageBackground(surface.Dc(), RECT{0, 0, 100, 90}, &page);
+    EXPECT_EQ(surface.Pixel(70, 5 + nCaption / 2), kCaption) << "the caption strip runs on";
+    EXPECT_EQ(surface.Pixel(70, 60), kGroup) << "the free part shows an empty group";
+    EXPECT_EQ(surface.Pixel(70, 85), kBody) << "below the groups";
+    EXPECT_EQ(surface.Pixel(30, 60), kBody) << "a group paints itself";
+
+    // Without a visible group there is nothing to continue.
+    pGroup->SetVisible(false);
+    Surface none(100, 90);
+    theme->PaintRibbonPageBackground(none.Dc(), RECT{0, 0, 100, 90}, &page);
+    EXPECT_EQ(none.Pixel(70, 60), kBody);
+}
+
+TEST(RibbonPageBodyTest, CollapsedGroupsIconSitsInTheUpperPartOfItsFrame)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
+    if (theme->IsHighContrast())
+        GTEST_SKIP() << "high contrast draws the classic group";
+    constexpr COLORREF kFrame = RGB(0, 0, 200), kIcon = RGB(200, 0, 0);
+    constexpr SIZE kFrameSize = {32, 36};
+    ASSERT_TRUE(theme->m_bmpRibbonCollapsedIconFrame.CreateFilled(kFrame, kFrameSize));
+    CVzRibbonNode node(100, 100);
+    ASSERT_TRUE(node.GetSmallIcon().GetNormalImage().CreateFilled(kIcon, SIZE{16, 16}));
+    CVzRibbonButtonGroup group;
+    group.SetCmdNode(&node);
+    group.SetCollapsed(true);
+    ASSERT_TRUE(group.IsCollapsed());
+
+    Surface surface(60, 90);
+    theme->PaintRibbonGroup(surface.Dc(), RECT{0, 0, 60, 90}, &group);
+    const int nFrameTop = theme->m_nRibbonCollapsedIconTop;
+    int nIconTop = -1;
+    for (int y = 0; y < 90 && nIconTop < 0; ++y)
+        if (surface.Pixel(30, y) == kIcon)
+            nIconTop = y;
+    EXPECT_EQ(nIconTop, nFrameTop + (kFrameSize.cy - 16 - 8) / 2);
+    EXPECT_EQ(surface.Pixel(30, nFrameTop), kFrame);
+    group.SetCmdNode(nullptr);
+}
+
+} // namespace
