@@ -300,12 +300,21 @@ public:
     virtual void AdjustTabItemRect(RECT& rcItem, CObject* pTabWnd);
     // The one-pixel border of a pane.
     virtual void PaintPaneBorder(CDC& dc, const RECT& rect, CObject* pHelperSrc = nullptr, LPARAM lParam = 0);
+    // Icon alignment: bits 0-1 horizontal, bits 2-4 vertical.
+    static constexpr int kAlignHorzMask = 0x03, kAlignLeft = 0, kAlignCenter = 1, kAlignRight = 2;
+    static constexpr int kAlignVertMask = 0x1C, kAlignTop = 4, kAlignMiddle = 8, kAlignBottom = 16;
     // Places the icon in the area by the alignment code and margins (left, top, right, bottom), paints it
     // in the control's state and reports where it went and what is left for text (an empty or missing
     // icon: no icon rectangle, the whole area). A custom accent paints a disabled icon in that colour.
     virtual void PaintIcon(CDC& dc, bool bHorz, CVzCmdIcon* pIcon, const RECT& rcArea, bool bPushed,
                            bool bEnabled, bool bHover, int nAlign, bool bRTL, RECT* prcIcon, RECT* prcText,
                            const RECT* prcIconMargins = nullptr, COLORREF clrCustomAccent = COLORREF(-1));
+    // A tab item's icon: placed in the area by the alignment code (as PaintIcon's, no margins), clipped
+    // to it and painted in the normal or disabled state with the constant alpha; reports where it went
+    // (empty for a missing or empty icon).
+    virtual void LayoutTabItem(CDC& dc, bool bHorz, CVzCmdIcon* pIcon, const RECT& rcArea, bool bEnabled,
+                               int nAlign, RECT* prcIcon, BYTE nConstantAlpha = 255,
+                               CObject* pHelperSrc = nullptr, LPARAM lParam = 0);
     // A control bar's caption button: face for the state and the glyph of its kind (kind 1, close, may
     // be changed to the glyph drawn).
     virtual void PaintDockingCaptionButton(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data);
@@ -1012,9 +1021,6 @@ protected:
     // here on; null when it could not be made).
     static void RebuildBrush(CBrush& brush, COLORREF solid, HBITMAP pattern, bool bPatterned);
     void BuildPalette();
-    // Icon alignment: bits 0-1 horizontal, bits 2-4 vertical.
-    static constexpr int kAlignHorzMask = 0x03, kAlignLeft = 0, kAlignCenter = 1, kAlignRight = 2;
-    static constexpr int kAlignVertMask = 0x1C, kAlignTop = 4, kAlignMiddle = 8, kAlignBottom = 16;
     // Steps shared by every theme's PaintIcon: the icon's place (moved by the pushed offset) and the text
     // area left; false (icon rectangle empty, text the whole area) for a missing or empty icon.
     bool LayoutIcon(bool bHorz, CVzCmdIcon* pIcon, const RECT& rcArea, bool bPushed, int nAlign,

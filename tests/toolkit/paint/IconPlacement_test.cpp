@@ -67,6 +67,51 @@ TEST(IconPlacementTest, LayoutByAlignmentMarginsAndOrientation)
     EXPECT_EQ(Text(rcText), "0,0,60,30");
 }
 
+TEST(IconPlacementTest, ATabItemsIconIsPlacedByItsAlignmentClippedToItsAreaAndPaintedWithItsAlpha)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManager>();
+    CVzCmdIcon icon;
+    ASSERT_TRUE(icon.GetNormalImage().CreateFilled(kIconColor, SIZE{10, 8}));
+    const struct
+    {
+        const char* name;
+        bool horz;
+        int align;
+        RECT area;
+        const char* icon;
+        CRect painted;
+    } rows[] = {
+        {"start, centred across", true, 0 | 8, {4, 2, 60, 22}, "4,8,14,16", CRect(4, 8, 14, 16)},
+        {"centred both ways", true, 1 | 8, {4, 2, 60, 22}, "27,8,37,16", CRect(27, 8, 37, 16)},
+        {"vertical: start, centred across", false, 0 | 8, {2, 4, 22, 60}, "7,4,17,12", CRect(7, 4, 17, 12)},
+        // Lower than the icon: placed centred across and cut at the area's edges.
+        {"cut to a low area", true, 0 | 8, {4, 10, 60, 14}, "4,8,14,16", CRect(4, 10, 14, 14)},
+    };
+    for (const auto& row : rows) {
+        Surface surface(64, 64);
+        RECT rcIcon;
+        theme->LayoutTabItem(surface.Dc(), row.horz, &icon, row.area, true, row.align, &rcIcon);
+        EXPECT_EQ(Text(rcIcon), row.icon) << row.name;
+        EXPECT_EQ(surface.PaintedBounds(), row.painted) << row.name;
+    }
+    // Half opaque: neither the icon's colour nor the background's.
+    Surface blended(64, 64);
+    theme->LayoutTabItem(blended.Dc(), true, &icon, RECT{0, 0, 10, 8}, true, 0, nullptr, 128);
+    EXPECT_NE(blended.Pixel(4, 4), kIconColor);
+    EXPECT_NE(blended.Pixel(4, 4), kBackground);
+    // A disabled icon paints its disabled image.
+    Surface disabled(64, 64);
+    theme->LayoutTabItem(disabled.Dc(), true, &icon, RECT{0, 0, 10, 8}, false, 0, nullptr);
+    EXPECT_NE(disabled.Pixel(4, 4), kIconColor);
+    // No icon: nothing painted, no place.
+    CVzCmdIcon empty;
+    RECT rcIcon = {1, 1, 1, 1};
+    Surface none(64, 64);
+    theme->LayoutTabItem(none.Dc(), true, &empty, RECT{0, 0, 60, 20}, true, 8, &rcIcon);
+    EXPECT_EQ(Text(rcIcon), "0,0,0,0");
+    EXPECT_TRUE(none.PaintedBounds().IsRectEmpty());
+}
+
 TEST(IconPlacementTest, PressedIconMovesByThePushedOffsetOfTheTheme)
 {
     CVzCmdIcon icon;

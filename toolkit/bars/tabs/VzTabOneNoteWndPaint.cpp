@@ -231,26 +231,14 @@ void CVzTabOneNoteWnd::OnPaintItem(CDC& dc, const CRect&, int nIndex, TAB_ITEM_I
     int nTextStart = bHorz ? rcContent.left : rcContent.top;
     if (bIcon) {
         const CSize sizeIcon = pIcon->GetSize();
-        CRect rcIcon;
-        const bool bNoText = sText.IsEmpty() && (!bGroupMode || pItem->IsGroupActive());
-        if (bNoText && bPainterFlag) {
-            rcIcon.SetRect(0, 0, sizeIcon.cx, sizeIcon.cy);
-            rcIcon.OffsetRect(rcContent.CenterPoint() - rcIcon.CenterPoint());
-        } else if (bHorz) {
-            const int x = bNoText ? rcContent.CenterPoint().x - sizeIcon.cx / 2 : rcContent.left;
-            const int y = rcContent.CenterPoint().y - sizeIcon.cy / 2;
-            rcIcon.SetRect(x, y, x + sizeIcon.cx, y + sizeIcon.cy);
-        } else {
-            const int x = rcContent.CenterPoint().x - sizeIcon.cx / 2;
-            const int y = bNoText ? rcContent.CenterPoint().y - sizeIcon.cy / 2 : rcContent.top;
-            rcIcon.SetRect(x, y, x + sizeIcon.cx, y + sizeIcon.cy);
-        }
-        CRect rcClipped;
-        rcClipped.IntersectRect(rcIcon, rcContent);
         // An icon that no longer fits along the strip is left out rather than cut.
-        if ((bHorz ? rcClipped.Width() : rcClipped.Height()) >= (bHorz ? sizeIcon.cx : sizeIcon.cy)) {
-            pIcon->PaintRect(pTheme, dc.m_hDC, rcIcon,
-                             bEnabled ? CVzCmdIcon::stateNormal : CVzCmdIcon::stateDisabled);
+        if ((bHorz ? rcContent.Width() : rcContent.Height()) >= (bHorz ? sizeIcon.cx : sizeIcon.cy)) {
+            // At the content's start, centred across the strip; without text centred both ways.
+            const bool bNoText = sText.IsEmpty() && (!bGroupMode || pItem->IsGroupActive());
+            const int nAlign = (bNoText ? CVzPaintManager::kAlignCenter : CVzPaintManager::kAlignLeft) |
+                               CVzPaintManager::kAlignMiddle;
+            CRect rcIcon;
+            pTheme->LayoutTabItem(dc, bHorz, pIcon, rcContent, bEnabled, nAlign, &rcIcon, 255, this, nIndex);
             nTextStart = (bHorz ? rcIcon.right : rcIcon.bottom) + (bHorz ? 6 : 3);
         }
     } else if (!bPainterFlag && bHorz) {

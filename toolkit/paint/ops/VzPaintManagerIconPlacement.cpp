@@ -167,6 +167,24 @@ void CVzPaintManagerXP::PaintIcon(CDC& dc, bool bHorz, CVzCmdIcon* pIcon, const 
         *prcText = rcText;
 }
 
+// ---- Tab item icon ----
+
+void CVzPaintManager::LayoutTabItem(CDC& dc, bool bHorz, CVzCmdIcon* pIcon, const RECT& rcArea, bool bEnabled,
+                                    int nAlign, RECT* prcIcon, BYTE nConstantAlpha, CObject*, LPARAM)
+{
+    RECT rcIcon, rcText;
+    if (LayoutIcon(bHorz, pIcon, rcArea, false, nAlign, nullptr, rcIcon, rcText)) {
+        const int nSavedDC = dc.SaveDC();
+        dc.IntersectClipRect(&rcArea);
+        pIcon->Paint(this, dc.m_hDC, rcIcon.left, rcIcon.top, rcIcon.right - rcIcon.left,
+                     rcIcon.bottom - rcIcon.top, bEnabled ? CVzCmdIcon::stateNormal : CVzCmdIcon::stateDisabled,
+                     nConstantAlpha);
+        dc.RestoreDC(nSavedDC);
+    }
+    if (prcIcon)
+        *prcIcon = rcIcon;
+}
+
 // ---- System-command glyphs ----
 
 const CVzPaintManager::GLYPHDATA* CVzPaintManager::SysCmdGlyphArea(UINT nSysCmdId, const RECT& rect, bool bPushed,

@@ -1,6 +1,7 @@
 // The notebook-look tab strip: tab colours from the sequence or the caller, kept through moves; the
 // measured size of leading and following tabs; the item colours in their states; the band in the
-// selected tab's dark colour; the style a subclassed window gets; pictures in all four orientations.
+// selected tab's dark colour; the style a subclassed window gets; the icons placed by the theme; pictures
+// in all four orientations.
 #include "tests/toolkit/bars/tabs/TabTestSupport.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/bars/tabs/VzTabOneNoteWnd.h"
@@ -8,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -194,6 +197,70 @@ TEST_F(TabOneNoteTest, SubclassedWindowGetsTheNotebookStyle)
     ASSERT_TRUE(subclassed.SubclassWindow(hWnd));
     EXPECT_EQ(subclassed.GetTabWndStyle(), CVzTabOneNoteWnd::kSubclassedTabStyle);
     subclassed.DestroyWindow();
+}
+
+// Records the tab-item icons the theme is asked to place.
+class CIconPlacingTheme : public CVzPaintManager
+{
+public:
+    struct Call
+    {
+        LPARAM nItem;
+        CRect rcArea;
+        bool bHorz, bEnabled;
+        int nAlign;
+    };
+    void LayoutTabItem(CDC& dc, bool bHorz, CVzCmdIcon* pIcon, const RECT& rcArea, bool bEnabled, int nAlign,
+                       RECT* prcIcon, BYTE nConstantAlpha, CObject* pHelperSrc, LPARAM lParam) override
+    {
+        calls.push_back(Call{lParam, CRect(rcArea), bHorz, bEnabled, nAlign});
+        CVzPaintManager::LayoutTabItem(dc, bHorz, pIcon, rcArea, bEnabled, nAlign, prcIcon, nConstantAlpha,
+                                       pHelperSrc, lParam);
+    }
+    std::vector<Call> calls;
+};
+
+TEST_F(TabOneNoteTest, TabIconsArePlacedByTheThemeAtTheContentsStartOrCentredWithoutText)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CIconPlacingTheme));
+    auto* pTheme = dynamic_cast<CIconPlacingTheme*>(g_PaintManagerHolder.GetPaintManager());
+    ASSERT_NE(pTheme, nullptr);
+    CreateStrip(0);
+    HICON hIcon = HICON(::LoadImage(nullptr, IDI_INFORMATION, IMAGE_ICON, 16, 16, LR_SHARED));
+    m_tabs.InsertItemWithHIcon(_T("Readings"), hIcon, true, 0, -1, 0, false);
+    m_tabs.InsertItemWithHIcon(_T(""), hIcon, true, 0, -1, 0, false);
+    m_tabs.InsertItem(_T("Log"), CVzCmdIcon(), 0, -1, 0, false);
+    m_tabs.GetItemAt(1)->ModifyItemStyle(0, CVzTabWnd::kItemDisabled);
+    m_tabs.SelectItem(2, true, true);
+    WindowTest::PumpUntilIdle();
+    pTheme->calls.clear();
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureWindow(m_tabs.m_hWnd, capture, TRUE));
+
+    // The content: one pixel below the top edge, 4 pixels short of the trailing end, past the slant of
+    // the leading tab.
+    const CRect rcFirst = m_tabs.GetItemClientRect(m_tabs.GetItemAt(0));
+    const CRect rcSecond = m_tabs.GetItemClientRect(m_tabs.GetItemAt(1));
+    const struct
+    {
+        LPARAM nItem;
+        CRect rcArea;
+        bool bEnabled;
+        int nAlign;
+    } rows[] = {
+        {0, CRect(rcFirst.left + 16, rcFirst.top + 1, rcFirst.right - 4, rcFirst.bottom), true, 0 | 8},
+        {1, CRect(rcSecond.left, rcSecond.top + 1, rcSecond.right - 4, rcSecond.bottom), false, 1 | 8},
+    };
+    ASSERT_EQ(pTheme->calls.size(), std::size(rows));
+    for (const auto& row : rows) {
+        const auto call = std::find_if(pTheme->calls.begin(), pTheme->calls.end(),
+                                       [&](const CIconPlacingTheme::Call& c) { return c.nItem == row.nItem; });
+        ASSERT_NE(call, pTheme->calls.end()) << "item " << row.nItem;
+        EXPECT_EQ(call->rcArea, row.rcArea) << "item " << row.nItem;
+        EXPECT_TRUE(call->bHorz) << "item " << row.nItem;
+        EXPECT_EQ(call->bEnabled, row.bEnabled) << "item " << row.nItem;
+        EXPECT_EQ(call->nAlign, row.nAlign) << "item " << row.nItem;
+    }
 }
 
 TEST_F(TabOneNoteTest, Pictures)
