@@ -7,6 +7,7 @@
 
 #include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace {
 // A control's notification 0 (a button's click) comes with the control's window; a menu's or an
@@ -41,6 +42,11 @@ bool IsMinimized(HWND hWnd)
     WINDOWPLACEMENT placement = {};
     placement.length = sizeof(placement);
     return ::GetWindowPlacement(hWnd, &placement) && placement.showCmd == SW_SHOWMINIMIZED;
+}
+
+bool IsWinXPOrLater()
+{
+    return (g_PaintManagerHolder.m_nOsFlagsB & CVzPaintManager::CVzPaintManagerAutoPtr::kOsWinXPOrLater) != 0;
 }
 } // namespace
 
@@ -295,7 +301,7 @@ bool CVzMenuControlBar::OnMdiClientHookMessage(LRESULT& lResult, HWND hWnd, UINT
     case WM_MDIDESTROY: {
         PostDelayedMdiSync();
         PostDelayedUpdate();
-        if (nMessage != WM_MDIACTIVATE)
+        if (nMessage != WM_MDIACTIVATE || !IsWinXPOrLater())
             break;
         lResult = CallOriginalWndProc();
         // The newly activated child of a maximized set is re-framed, so that it shows without caption.
@@ -310,6 +316,10 @@ bool CVzMenuControlBar::OnMdiClientHookMessage(LRESULT& lResult, HWND hWnd, UINT
     default:
         break;
     }
+    // Before XP the client's own messages, its activations too, go through the menu keyboard.
+    if (nMessage != WM_PARENTNOTIFY && !IsWinXPOrLater() &&
+        TranslateHookedMessage(hWnd, nMessage, wParam, lParam))
+        return true;
     return CVzHookSink::OnHookWndMsg(lResult, hWnd, nMessage, wParam, lParam);
 }
 

@@ -495,6 +495,44 @@ TEST_F(MdiMenuBarTest, AnItemActiveInPlaceKeepsItsMergedMenuOnTheFrameAndItsChil
     Settle();
 }
 
+// The MDI client's own messages reach the bar's menu keyboard before XP only; from XP on only the frame's
+// and the active child's do. (A focus message is one the keyboard takes note of and lets pass.)
+TEST_F(MdiMenuBarTest, BeforeXpTheMdiClientsMessagesGoThroughTheMenuKeyboard)
+{
+    using Holder = CVzPaintManager::CVzPaintManagerAutoPtr;
+    struct OsFlagsGuard
+    {
+        BYTE nBefore = g_PaintManagerHolder.m_nOsFlagsB;
+        ~OsFlagsGuard() { g_PaintManagerHolder.m_nOsFlagsB = nBefore; }
+    } guard;
+    const struct
+    {
+        const char* name;
+        BYTE nOsFlags;
+        bool bTranslated;
+    } rows[] = {
+        {"XP", BYTE(guard.nBefore | Holder::kOsWinXPOrLater), false},
+        {"before XP", BYTE(guard.nBefore & ~Holder::kOsWinXPOrLater), true},
+    };
+    const HWND hWndClient = m_pFrame->m_hWndMDIClient;
+    for (const auto& row : rows) {
+        g_PaintManagerHolder.m_nOsFlagsB = row.nOsFlags;
+        CVzMenuControlBar::g_bAltUsed = false;
+        ::SendMessage(hWndClient, WM_SETFOCUS, 0, 0);
+        EXPECT_EQ(CVzMenuControlBar::g_bAltUsed, row.bTranslated) << row.name;
+    }
+    // Before XP an activation is translated and still reaches the client.
+    CMDIChildWnd* pFirst = CreateChild(WS_OVERLAPPEDWINDOW);
+    CMDIChildWnd* pSecond = CreateChild(WS_OVERLAPPEDWINDOW);
+    ASSERT_EQ(m_pFrame->MDIGetActive(), pSecond);
+    ::SendMessage(hWndClient, WM_MDIACTIVATE, WPARAM(pFirst->m_hWnd), 0);
+    Settle();
+    EXPECT_EQ(m_pFrame->MDIGetActive(), pFirst);
+    pSecond->MDIDestroy();
+    pFirst->MDIDestroy();
+    Settle();
+}
+
 // A frame whose MDI client comes after its bars: the bar keeps looking for it.
 class CLateClientMenuBar : public CVzMenuControlBar
 {
