@@ -24,12 +24,6 @@ bool IsKeyDown(int nVirtualKey)
     return (::GetKeyState(nVirtualKey) & 0x8000) != 0;
 }
 
-// Whether messages wait that the thread takes before WM_PAINT: a burst of switches is being worked off.
-bool MessagesWaitBeforePaint()
-{
-    return HIWORD(::GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE)) != 0;
-}
-
 // Whether the strip should paint at once when the container selects the page at the index. A shown
 // container draws the newly selected page and the strip together once the switch is over (its selection
 // change invalidates both); painting the strip at once as well cost a whole themed strip per page key,
@@ -136,11 +130,10 @@ LRESULT CVzTabPageContainerWnd::WindowProc(UINT message, WPARAM wParam, LPARAM l
         m_pWndStrip = nullptr;
         break;
     case WM_SIZE:
+    case WM_WINDOWPOSCHANGED:
         RecalcLayout();
         break;
     case WM_PAINT: {
-        // Shown before the background is painted, which leaves the page's place out.
-        ShowPageLeftForPaint();
         PAINTSTRUCT ps;
         CDC* pDC = CDC::FromHandle(::BeginPaint(m_hWnd, &ps));
         OnPaintBackground(*pDC);
@@ -241,16 +234,7 @@ void CVzTabPageContainerWnd::RecalcLayout()
     const int nSelected = m_pWndStrip->GetSelectedIndex();
     RepositionBars(0, 0xFFFF, kFirstPageId + UINT(std::max(nSelected, 0)), reposDefault, nullptr, nullptr, TRUE);
     HWND hWndPage = GetPageHwnd(nSelected);
-    if (hWndPage && !m_bShowPageAtPaint && !::IsWindowVisible(hWndPage))
-        ::ShowWindow(hWndPage, SW_SHOWNA);
-}
-
-void CVzTabPageContainerWnd::ShowPageLeftForPaint()
-{
-    if (!m_bShowPageAtPaint)
-        return;
-    m_bShowPageAtPaint = false;
-    if (HWND hWndPage = GetPageHwnd(GetSelectedPageIndex()))
+    if (hWndPage && !::IsWindowVisible(hWndPage))
         ::ShowWindow(hWndPage, SW_SHOWNA);
 }
 
@@ -548,17 +532,14 @@ bool CVzTabPageContainerWnd::OnTabWndSelectionChange(int nOldIndex, int nNewInde
     if (bShown)
         SetRedraw(FALSE);
     HWND hWndNew = EnsurePageHwnd(nNewIndex);
+    RepositionBars(0, 0xFFFF, kFirstPageId + UINT(nNewIndex), reposDefault, nullptr, nullptr, TRUE);
+    if (hWndNew)
+        ::ShowWindow(hWndNew, SW_SHOWNA);
     if (HWND hWndOld = GetPageHwnd(nOldIndex); hWndOld && hWndOld != hWndNew)
         ::ShowWindow(hWndOld, SW_HIDE);
-    // While a burst is worked off the new page stays hidden until the container's paint shows it and
-    // draws it whole: shown at once, its controls that draw themselves as they change (a list's
-    // selection, a value's text) would show alone over the last page's pixels until the burst is over.
-    m_bShowPageAtPaint = bShown && MessagesWaitBeforePaint();
-    // The one layout places the new page (the strip has selected it already) and shows it once placed,
-    // unless it is left for the paint; each layout also lays out the strip.
-    SyncPageRects();
     if (hWndNew && ::GetFocus())
         ::SetFocus(hWndNew);
+    SyncPageRects();
     if (bShown) {
         SetRedraw(TRUE);
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);

@@ -106,9 +106,6 @@ public:
     BYTE m_nContainerOptions = kDefaultKeyboardOptions;
 
 protected:
-    // Set while the selected page waits hidden for the container's next paint to show it.
-    bool m_bShowPageAtPaint = false;
-
     // The steps of every insertion around the tab itself, which fnInsertTab makes at the given position.
     bool InsertPageWithTab(HWND hWndPage, int nPos, bool bSelect, const std::function<void(int)>& fnInsertTab);
     bool RegisterWindowClass();
@@ -116,5 +113,4 @@ protected:
     bool HandlePageKey(UINT nVirtualKey);
     bool IsFocusInside() const;
     void PaintNonClient(CDC& dc);
-    void ShowPageLeftForPaint();
 };

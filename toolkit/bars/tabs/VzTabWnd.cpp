@@ -191,11 +191,7 @@ LRESULT CVzTabWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         const LRESULT lResult = CWnd::WindowProc(message, wParam, lParam);
         if (IsWindowVisible()) {
             HideTips();
-            // Laid out now, drawn with the next paint: a parent's layout moves and sizes the strip
-            // several times in one pass, and each drawing at once would be thrown away.
-            UpdateTabWnd(false);
-            if (RecalcLayout())
-                Invalidate();
+            UpdateTabWnd(true);
         }
         return lResult;
     }

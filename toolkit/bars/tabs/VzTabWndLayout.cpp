@@ -705,9 +705,7 @@ LRESULT CVzTabWnd::OnSizeParent(AFX_SIZEPARENTPARAMS* pLayout)
         ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
                        SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER |
                            SWP_NOACTIVATE);
-        // Drawn once the parent's layout has placed it.
-        UpdateTabWnd(false);
-        Invalidate();
+        UpdateTabWnd(true);
     }
     return 0;
 }

@@ -308,6 +308,46 @@ TEST_F(TabLayoutTest, TheStripDocksIntoItsParentsLayoutAtItsEdge)
     }
 }
 
+// A visible strip that is sized, moved or docked into its parent's layout is laid out and drawn at once:
+// nothing of it waits for a later paint.
+TEST_F(TabLayoutTest, ASizeAMoveOrTheParentsLayoutDrawsTheStripAtOnce)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200),
+                                &TabTest::Host(), 2));
+    CFixedTabWnd tabs;
+    ASSERT_TRUE(tabs.Create(&parent, CRect(0, 0, 300, 26), 1, WS_CHILD | WS_VISIBLE, 0));
+    tabs.Add(_T("A"), 40);
+    const struct
+    {
+        const char* name;
+        void (*send)(CWnd&);
+    } rows[] = {
+        {"WM_SIZE", [](CWnd& w) { w.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(300, 26)); }},
+        {"WM_WINDOWPOSCHANGED",
+         [](CWnd& w) {
+             WINDOWPOS pos = {w.m_hWnd, nullptr, 0, 0, 300, 26, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER};
+             w.SendMessage(WM_WINDOWPOSCHANGED, 0, LPARAM(&pos));
+         }},
+        {"WM_SIZEPARENT",
+         [](CWnd& w) {
+             AFX_SIZEPARENTPARAMS layout = {};
+             layout.rect = CRect(0, 0, 300, 200);
+             layout.hDWP = ::BeginDeferWindowPos(1);
+             w.SendMessage(WM_SIZEPARENT, 0, LPARAM(&layout));
+             ::EndDeferWindowPos(layout.hDWP);
+         }},
+    };
+    for (const auto& row : rows) {
+        WindowTest::PumpUntilIdle();
+        ASSERT_FALSE(::GetUpdateRect(tabs.m_hWnd, nullptr, FALSE)) << row.name;
+        row.send(tabs);
+        EXPECT_FALSE(::GetUpdateRect(tabs.m_hWnd, nullptr, FALSE)) << row.name << ": left to a later paint";
+    }
+    tabs.DestroyWindow();
+    parent.DestroyWindow();
+}
+
 // An item measures its text in the item font, an icon with 3 pixels beside the text, and 7 (along) and
 // 4 (across) pixels more, never less than 24 by 20; a vertical item turns that round (its text grows by
 // 10 along and 2 across first).
