@@ -388,6 +388,24 @@ void CVzFormulaGridWnd::RecalcRangeDependents(const GridRangeSet& ranges, bool b
         return;
     for_each_compute_dc_t walker(*this, ranges);
     walker.Run();
+    // The walk meets stored cells only: a formula that reads an empty position of the set is recomputed
+    // as well, with its own dependents.
+    if (CVzFormulaDataManager* pManager = GetDataManager()) {
+        std::vector<__int64> readers;
+        GridRangeSet referenced;
+        POSITION pos = BEFORE_START_POSITION;
+        __int64 nPosition;
+        CVzFormulaGridCell* pCell;
+        while (pManager->GetNextRegistered(pos, nPosition, pCell)) {
+            pCell->GetReferencedRanges(pManager, referenced);
+            referenced.IntersectWithSet(ranges);
+            if (referenced.GetRangeCount() > 0)
+                readers.push_back(nPosition);
+        }
+        for (const __int64 nReader : readers)
+            ComputeCell(CVzFormulaDataManager::PositionColumn(nReader), CVzFormulaDataManager::PositionRow(nReader),
+                        false);
+    }
     if (bRedraw && m_hWnd)
         Invalidate();
 }

@@ -53,6 +53,13 @@ bool CVzFormulaGridWnd::FillRange(const CRect& rcSourceIn, const CRect& rcDestin
     if (!pManager)
         return false;
     const CRect rcSource = Normalized(rcSourceIn), rcDestination = Normalized(rcDestinationIn);
+    // Overlapping, the destination's erase and the first tiles would overwrite source cells before they
+    // are copied.
+    const CRect rcOverlap(std::max(rcSource.left, rcDestination.left), std::max(rcSource.top, rcDestination.top),
+                          std::min(rcSource.right, rcDestination.right),
+                          std::min(rcSource.bottom, rcDestination.bottom));
+    if (rcOverlap.left <= rcOverlap.right && rcOverlap.top <= rcOverlap.bottom)
+        return false;
     const GridRangeSet destination(rcDestination);
     EraseRange(&destination, true, false, false);
 

@@ -143,6 +143,32 @@ TEST_F(FormulaGridSheet, FillDragBackOntoTheSourceAppliesNothingAndShrinkingRese
     EXPECT_EQ(Grid().GetSelectionRange(true, 0), CRect(0, 0, 0, 2));
 }
 
+TEST_F(FormulaGridSheet, AFillOverlappingItsSourceIsRefusedAndChangesNothing)
+{
+    using Grid_t = CVzFormulaGridWnd;
+    const struct
+    {
+        const char* name;
+        CRect rcDestination;
+        UINT nCommand;
+    } cases[] = {
+        {"down over the source's last row", CRect(0, 2, 0, 5), Grid_t::kFillDown},
+        {"up over the source's first row", CRect(0, 0, 0, 1), Grid_t::kFillUp},
+        {"right over the source itself", CRect(0, 1, 2, 2), Grid_t::kFillRight},
+    };
+    for (const auto& c : cases) {
+        for (int nRow = 0; nRow < 6; ++nRow)
+            SetNumber(0, nRow, nRow + 1);
+        EXPECT_FALSE(Grid().FillRange(CRect(0, 1, 0, 2), c.rcDestination, c.nCommand, false, true, false)) << c.name;
+        for (int nRow = 0; nRow < 6; ++nRow)
+            EXPECT_EQ(Number(0, nRow), nRow + 1.0) << c.name << ", row " << nRow;
+    }
+    // Beside the source the fill goes on as before.
+    EXPECT_TRUE(Grid().FillRange(CRect(0, 1, 0, 2), CRect(0, 3, 0, 5), Grid_t::kFillDown, false, true, false));
+    EXPECT_EQ(Number(0, 3), 2.0);
+    EXPECT_EQ(Number(0, 5), 2.0);
+}
+
 TEST_F(FormulaGridSheet, DiagonalFillDragFollowsOneAxis)
 {
     SetNumber(1, 1, 7);

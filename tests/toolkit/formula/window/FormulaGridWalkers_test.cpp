@@ -95,6 +95,19 @@ TEST_F(FormulaGridWalkers, RangeDependentsAreRecomputedForTheValuesOfTheRangeOnl
     EXPECT_EQ(Number(1, 1), 2.0) << "A2 lies outside the walked range";
 }
 
+TEST_F(FormulaGridWalkers, RangeDependentsOfAnEmptiedPositionAreRecomputedToo)
+{
+    SetNumber(0, 0, 5);
+    ASSERT_TRUE(Grid().SetFormula(1, 0, L"=A1*2", true, true, false));
+    ASSERT_TRUE(Grid().SetFormula(2, 0, L"=B1+1", true, true, false));
+    ASSERT_EQ(Number(2, 0), 11.0);
+    // The cell goes behind the grid's back: the position holds nothing the walk could visit.
+    ASSERT_TRUE(Grid().RangeAssignCells(0, 0, nullptr, 1, 1, 0, 0, true));
+    Grid().RecalcRangeDependents(GridRangeSet(CRect(0, 0, 0, 0)), false);
+    EXPECT_EQ(Number(1, 0), 0.0);
+    EXPECT_EQ(Number(2, 0), 1.0) << "the dependents of the reader follow";
+}
+
 TEST_F(FormulaGridWalkers, TheEraseWalkerRecomputesEachRemovedFormulasDependentsOnlyWhenAsked)
 {
     using Erase = CVzFormulaGridWnd::for_each_erase_t;
