@@ -296,6 +296,16 @@ TEST(PidlTest, RegistryRoundTrip)
     const LPCTSTR kCompany = _T("Zem8Tests"), kProduct = _T("ShellPidl"), kProfile = _T("Round trip");
     CVzPIDL saved(folder.GetPath(), NULL);
     ASSERT_TRUE(saved.TransferThroughRegistry(kProfile, kCompany, kProduct, true, HKEY_CURRENT_USER, false));
+    // The stored bytes earlier versions read: a presence byte, the list's size, the list itself.
+    CMemFile stored;
+    ASSERT_TRUE(ShellItemStateLoad(stored, kProfile, kCompany, kProduct, HKEY_CURRENT_USER, false));
+    const DWORD nSize = DWORD(CVzPIDL::stat_GetSize(saved.m_pidl));
+    ASSERT_EQ(stored.GetLength(), 1 + sizeof(DWORD) + nSize);
+    std::vector<BYTE> bytes(size_t(stored.GetLength()));
+    stored.Read(bytes.data(), UINT(bytes.size()));
+    EXPECT_EQ(bytes[0], 1);
+    EXPECT_EQ(std::memcmp(&bytes[1], &nSize, sizeof(nSize)), 0);
+    EXPECT_EQ(std::memcmp(&bytes[1 + sizeof(DWORD)], saved.m_pidl, nSize), 0);
     CVzPIDL restored;
     ASSERT_TRUE(restored.TransferThroughRegistry(kProfile, kCompany, kProduct, false, HKEY_CURRENT_USER, false));
     EXPECT_TRUE(restored.IsEqual(saved));

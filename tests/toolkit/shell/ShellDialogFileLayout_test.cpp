@@ -8,6 +8,7 @@
 #include "toolkit/shell/dialogs/VzShellDialogFile.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -353,4 +354,52 @@ TEST_F(ShellDialogFileLayoutTest, WithoutTheFolderTreeTheListTakesItsRoom)
         };
         dialog.DoModal();
     }
+}
+
+TEST_F(ShellDialogFileLayoutTest, TheLayoutStateGoesThroughTheRegistryAndComesBack)
+{
+    constexpr LPCTSTR kProfile = _T("Round trip"), kCompany = _T("Zem8Tests"), kProduct = _T("Layout");
+    // The state goes only where the script sends it.
+    auto run = [&](const std::function<void(CScriptedDialog&)>& script) {
+        CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
+        Prepare(dialog);
+        dialog.m_bUseSplitter = true;
+        dialog.m_bSaveLayout = false;
+        dialog.m_bSaveWindowPosition = false;
+        dialog.m_script = script;
+        dialog.DoModal();
+    };
+    int cxTree = 0;
+    run([&](CScriptedDialog& d) {
+        d.SendMessage(WM_COMMAND, CVzShellDialogFile::kIdViewDetails, 0);
+        int cxCurrent = 0, cxMin = 0;
+        d.m_wndSplitter.GetColumnInfo(0, cxCurrent, cxMin);
+        d.m_wndSplitter.SetColumnInfo(0, cxCurrent + 37, cxMin);
+        d.m_wndSplitter.RecalcLayout();
+        cxTree = d.ChildRect(CVzShellDialogFile::kIdTree).Width();
+        const int cxList = d.ChildRect(CVzShellDialogFile::kIdList).Width();
+        EXPECT_TRUE(
+            d.TransferStateThroughRegistry(kProfile, kCompany, kProduct, true, HKEY_CURRENT_USER, false));
+
+        // Earlier versions read these bytes: not collapsed, the tree and list widths, the view style,
+        // then the list's column state (version 0; widths, order, sort order and view mode).
+        CMemFile stored;
+        ASSERT_TRUE(ShellDialogStateLoad(stored, kProfile, kCompany, kProduct, HKEY_CURRENT_USER, false));
+        DWORD head[6] = {};
+        ASSERT_EQ(sizeof(head), stored.Read(head, sizeof(head)));
+        const DWORD expected[] = {0, DWORD(cxTree), DWORD(cxList), LVS_REPORT, 0, 15};
+        for (size_t i = 0; i < std::size(expected); ++i)
+            EXPECT_EQ(head[i], expected[i]) << i;
+    });
+    run([&](CScriptedDialog& d) {
+        EXPECT_EQ(d.m_wndList.GetStyle() & LVS_TYPEMASK, static_cast<DWORD>(LVS_LIST));
+        EXPECT_TRUE(
+            d.TransferStateThroughRegistry(kProfile, kCompany, kProduct, false, HKEY_CURRENT_USER, false));
+        EXPECT_EQ(d.m_wndList.GetStyle() & LVS_TYPEMASK, static_cast<DWORD>(LVS_REPORT));
+        int cxColumn = 0, cxMin = 0;
+        d.m_wndSplitter.GetColumnInfo(0, cxColumn, cxMin);
+        EXPECT_EQ(cxColumn, cxTree);
+        EXPECT_FALSE(d.TransferStateThroughRegistry(_T("Never stored"), kCompany, kProduct, false,
+                                                    HKEY_CURRENT_USER, false));
+    });
 }

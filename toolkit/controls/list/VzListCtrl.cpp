@@ -14,8 +14,6 @@ IMPLEMENT_DYNCREATE(CVzListCtrl, CListCtrl)
 
 namespace {
 
-constexpr UINT kMemFileGrowBytes = 1024;
-constexpr UINT kArchiveBufferSize = 4096;
 // The row state a sort moves with the row: everything but the overlay image bits 8 to 11.
 constexpr UINT kMovedStateMask = 0xFF0F;
 // Column-state mask bits.
@@ -415,40 +413,32 @@ void CVzListCtrl::SerializeColumnState(CArchive& ar, bool bWidths, bool bOrder, 
     }
 }
 
+namespace {
+// The column state to or from the registry key of the names, as an archive of the registry archiver.
+bool TransferColumnState(CVzListCtrl& list, LPCTSTR lpszCompany, LPCTSTR lpszProduct, LPCTSTR lpszProfile,
+                         HKEY hKeyRoot, bool bStore, bool bWidths, bool bOrder, bool bSortOrder,
+                         bool bViewMode)
+{
+    return RegistryArchiveTransfer(MakeListCtrlStateKey(lpszCompany, lpszProduct, lpszProfile), hKeyRoot,
+                                   bStore, false, [&](CArchive& ar) {
+                                       list.SerializeColumnState(ar, bWidths, bOrder, bSortOrder, bViewMode);
+                                       return true;
+                                   });
+}
+} // namespace
+
 bool CVzListCtrl::LoadColumnState(LPCTSTR lpszCompany, LPCTSTR lpszProduct, LPCTSTR lpszProfile,
                                   HKEY hKeyRoot, bool bWidths, bool bOrder, bool bSortOrder, bool bViewMode)
 {
-    try {
-        CMemFile file(kMemFileGrowBytes);
-        if (!RegistryArchiveLoad(file, MakeListCtrlStateKey(lpszCompany, lpszProduct, lpszProfile), hKeyRoot,
-                                 false))
-            return false;
-        file.SeekToBegin();
-        CArchive ar(&file, CArchive::load, kArchiveBufferSize);
-        SerializeColumnState(ar, bWidths, bOrder, bSortOrder, bViewMode);
-        return true;
-    } catch (CException* pException) {
-        pException->Delete();
-        return false;
-    }
+    return TransferColumnState(*this, lpszCompany, lpszProduct, lpszProfile, hKeyRoot, false, bWidths, bOrder,
+                               bSortOrder, bViewMode);
 }
 
 bool CVzListCtrl::SaveColumnState(LPCTSTR lpszCompany, LPCTSTR lpszProduct, LPCTSTR lpszProfile,
                                   HKEY hKeyRoot, bool bWidths, bool bOrder, bool bSortOrder, bool bViewMode)
 {
-    try {
-        CMemFile file(kMemFileGrowBytes);
-        CArchive ar(&file, CArchive::store, kArchiveBufferSize);
-        SerializeColumnState(ar, bWidths, bOrder, bSortOrder, bViewMode);
-        ar.Flush();
-        ar.Close();
-        file.SeekToBegin();
-        return RegistryArchiveStore(file, MakeListCtrlStateKey(lpszCompany, lpszProduct, lpszProfile),
-                                    hKeyRoot, false);
-    } catch (CException* pException) {
-        pException->Delete();
-        return false;
-    }
+    return TransferColumnState(*this, lpszCompany, lpszProduct, lpszProfile, hKeyRoot, true, bWidths, bOrder,
+                               bSortOrder, bViewMode);
 }
 
 // ---- Painting and keys ----

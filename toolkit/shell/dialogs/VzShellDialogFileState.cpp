@@ -13,8 +13,6 @@ namespace {
 // The patterns-by-name map the checksum follows: its bucket count and its string hash.
 constexpr DWORD kFilterMapBuckets = 17;
 constexpr DWORD kHashStart = 2166136261u, kHashFactor = 16777619u;
-// The layout archive's memory file grows by this step; its archive buffers this much.
-constexpr UINT kStateFileGrowBytes = 1024, kStateArchiveBufferBytes = 4096;
 
 // Every k-th code unit from the first, k = length / 10 + 1.
 DWORD FilterNameHash(const CString& strName)
@@ -152,25 +150,6 @@ bool ShellDialogStateLoad(CMemFile& file, LPCTSTR lpszProfile, LPCTSTR lpszCompa
 bool CVzShellDialogFile::TransferStateThroughRegistry(LPCTSTR lpszProfile, LPCTSTR lpszCompany, LPCTSTR lpszProduct,
                                                       bool bStore, HKEY hRoot, bool bThrow)
 {
-    try {
-        CMemFile file(kStateFileGrowBytes);
-        if (bStore) {
-            {
-                CArchive ar(&file, CArchive::store, kStateArchiveBufferBytes);
-                if (!SerializeState(ar, bThrow))
-                    return false;
-                ar.Close();
-            }
-            file.SeekToBegin();
-            return ShellDialogStateStore(file, lpszProfile, lpszCompany, lpszProduct, hRoot, bThrow);
-        }
-        if (!ShellDialogStateLoad(file, lpszProfile, lpszCompany, lpszProduct, hRoot, bThrow))
-            return false;
-        file.SeekToBegin();
-        CArchive ar(&file, CArchive::load, kStateArchiveBufferBytes);
-        return SerializeState(ar, bThrow);
-    } catch (CException* pException) {
-        pException->Delete();
-        return false;
-    }
+    return RegistryArchiveTransfer(MakeFileDialogStateKey(lpszProfile, lpszCompany, lpszProduct), hRoot,
+                                   bStore, bThrow, [&](CArchive& ar) { return SerializeState(ar, bThrow); });
 }

@@ -7,8 +7,6 @@
 #include <cstring>
 
 namespace {
-constexpr UINT kMemFileGrowBytes = 1024;
-constexpr int kArchiveBufferBytes = 4096;
 constexpr DWORD kTerminatorBytes = sizeof(USHORT);
 
 // True when the items of the block chain exactly to a zero count in its last two bytes.
@@ -82,26 +80,9 @@ bool SerializePidl(LPITEMIDLIST* ppidl, CArchive& ar, bool bThrow)
 bool TransferPidlThroughRegistry(LPITEMIDLIST* ppidl, LPCTSTR lpszProfileName, LPCTSTR lpszCompany,
                                  LPCTSTR lpszProduct, bool bSave, HKEY hRoot, bool bThrow)
 {
-    try {
-        CMemFile file(kMemFileGrowBytes);
-        if (bSave) {
-            {
-                CArchive ar(&file, CArchive::store, kArchiveBufferBytes);
-                SerializePidl(ppidl, ar, true);
-                ar.Close();
-            }
-            file.SeekToBegin();
-            return ShellItemStateStore(file, lpszProfileName, lpszCompany, lpszProduct, hRoot, bThrow);
-        }
-        if (!ShellItemStateLoad(file, lpszProfileName, lpszCompany, lpszProduct, hRoot, bThrow))
-            return false;
-        file.SeekToBegin();
-        CArchive ar(&file, CArchive::load, kArchiveBufferBytes);
-        return SerializePidl(ppidl, ar, true);
-    } catch (CException* pException) {
-        pException->Delete();
-        return false;
-    }
+    return RegistryArchiveTransfer(MakeShellItemStateKey(lpszProfileName, lpszCompany, lpszProduct), hRoot,
+                                   bSave, bThrow,
+                                   [ppidl](CArchive& ar) { return SerializePidl(ppidl, ar, true); });
 }
 
 CString MakeShellItemStateKey(LPCTSTR lpszProfileName, LPCTSTR lpszCompany, LPCTSTR lpszProduct)
