@@ -33,9 +33,8 @@ void CVzPaintManagerNativeXP::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea, 
         return;
     }
     TabItemContext context;
-    ResolveTabItemContext(context, pHelperSrc, lParam, clrBk);
-    VzTabs::TakeBarTabColors(context, pHelperSrc, lParam, clrText, clrBk);
-    const bool bSelectedColors = bSelected || context.bBarColors;
+    const bool bSelectedColors =
+        VzTabs::ResolveTabItemColors(context, bSelected, pHelperSrc, lParam, clrText, clrBk);
     const int o = bHorz ? (bTopLeft ? 0 : 1) : (bTopLeft ? 2 : 3);
     // A selected item grows across the strip; along it only toward neighbours its tab window has.
     RECT r = rcItem;

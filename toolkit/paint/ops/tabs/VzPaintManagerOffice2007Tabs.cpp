@@ -44,9 +44,8 @@ void CVzPaintManagerOffice2007_Impl::PaintTabItem(
         return;
     }
     TabItemContext context;
-    ResolveTabItemContext(context, pHelperSrc, lParam, clrBk);
-    VzTabs::TakeBarTabColors(context, pHelperSrc, lParam, clrText, clrBk);
-    const bool bSelectedColors = bSelected || context.bBarColors;
+    const bool bSelectedColors =
+        VzTabs::ResolveTabItemColors(context, bSelected, pHelperSrc, lParam, clrText, clrBk);
     const bool bSel = bSelectedColors && !bGroupedMode;
     const int o = TabOrientation(bHorz, bTopLeft, bGroupedMode);
 

@@ -85,9 +85,8 @@ void CVzPaintManagerStudio2005::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea
         return;
     }
     TabItemContext context;
-    ResolveTabItemContext(context, pHelperSrc, lParam, clrBk);
-    VzTabs::TakeBarTabColors(context, pHelperSrc, lParam, clrText, clrBk);
-    const bool bSelectedColors = bSelected || context.bBarColors;
+    const bool bSelectedColors =
+        VzTabs::ResolveTabItemColors(context, bSelected, pHelperSrc, lParam, clrText, clrBk);
     auto pick = [&](COLORREF given, int nIndex) {
         return given != COLORREF(-1) ? given : ColorByIndex(nIndex);
     };

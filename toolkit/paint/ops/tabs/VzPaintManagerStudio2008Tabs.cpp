@@ -97,9 +97,8 @@ void CVzPaintManagerStudio2008::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea
         return;
     }
     TabItemContext context;
-    ResolveTabItemContext(context, pHelperSrc, lParam, clrBk);
-    VzTabs::TakeBarTabColors(context, pHelperSrc, lParam, clrText, clrBk);
-    const bool bSelectedColors = bSelected || context.bBarColors;
+    const bool bSelectedColors =
+        VzTabs::ResolveTabItemColors(context, bSelected, pHelperSrc, lParam, clrText, clrBk);
     const int o = bHorz ? (bTopLeft ? 0 : 1) : (bTopLeft ? 2 : 3);
     RECT r = rcItem;
     if (AreControlsStyled()) {

@@ -36,9 +36,8 @@ void CVzPaintManagerStudio2010::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea
         return;
     }
     TabItemContext context;
-    ResolveTabItemContext(context, pHelperSrc, lParam, clrBk);
-    VzTabs::TakeBarTabColors(context, pHelperSrc, lParam, clrText, clrBk);
-    const bool bSelectedColors = bSelected || context.bBarColors;
+    const bool bSelectedColors =
+        VzTabs::ResolveTabItemColors(context, bSelected, pHelperSrc, lParam, clrText, clrBk);
     const int row = !context.bEnabled                       ? kRowDisabled
                     : bGroupedMode                          ? (context.bHover ? kRowHover : kRowGrouped)
                     : pTabPage && pTabPage->IsSelectedTab() ? kRowSelectedPage

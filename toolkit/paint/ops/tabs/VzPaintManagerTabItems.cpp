@@ -18,17 +18,9 @@ constexpr int kColorTextDisabled = 1017, kColorXPTabBackground = 2000;
 // A tinted skin is a darkened grey before it takes the tint's hue.
 constexpr double kTintLightness = -0.5, kTintSaturation = -1.0;
 
-} // namespace
-
-// ---- Helpers of every theme's tab operations ----
-
-bool VzTabs::IsTabWindow(const CObject* pObject)
-{
-    return pObject && pObject->IsKindOf(RUNTIME_CLASS(CVzTabWnd));
-}
-
-void VzTabs::TakeBarTabColors(CVzPaintManager::TabItemContext& context, CObject* pHelperSrc, LPARAM lParam,
-                              COLORREF& clrText, COLORREF& clrBk)
+// What a dynamic bar shown by the item makes of the item: see ResolveTabItemColors.
+void TakeBarTabColors(CVzPaintManager::TabItemContext& context, CObject* pHelperSrc, LPARAM lParam,
+                      COLORREF& clrText, COLORREF& clrBk)
 {
     // The docking system's strips keep the bar in the item; other strips keep the page window's handle.
     const CObject* pPage = nullptr;
@@ -52,6 +44,23 @@ void VzTabs::TakeBarTabColors(CVzPaintManager::TabItemContext& context, CObject*
     context.bBarColors = true;
     if (clrBk != COLORREF(-1))
         context.clrTint = clrBk;
+}
+
+} // namespace
+
+// ---- Helpers of every theme's tab operations ----
+
+bool VzTabs::IsTabWindow(const CObject* pObject)
+{
+    return pObject && pObject->IsKindOf(RUNTIME_CLASS(CVzTabWnd));
+}
+
+bool VzTabs::ResolveTabItemColors(CVzPaintManager::TabItemContext& context, bool bSelected,
+                                  CObject* pHelperSrc, LPARAM lParam, COLORREF& clrText, COLORREF& clrBk)
+{
+    CVzPaintManager::ResolveTabItemContext(context, pHelperSrc, lParam, clrBk);
+    TakeBarTabColors(context, pHelperSrc, lParam, clrText, clrBk);
+    return bSelected || context.bBarColors;
 }
 
 bool VzTabs::IsGroupedStrip(const CObject* pObject)
@@ -261,9 +270,8 @@ void CVzPaintManager::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea, bool bTo
                                    COLORREF clrBorderDark, COLORREF clrBorderDarkest, bool bOnGlass)
 {
     TabItemContext context;
-    ResolveTabItemContext(context, pHelperSrc, lParam, clrBk);
-    VzTabs::TakeBarTabColors(context, pHelperSrc, lParam, clrText, clrBk);
-    const bool bSelectedColors = bSelected || context.bBarColors;
+    const bool bSelectedColors =
+        VzTabs::ResolveTabItemColors(context, bSelected, pHelperSrc, lParam, clrText, clrBk);
     TABITEMDATA item =
         MakeTabItemData(context, bTopLeft, bHorz, bSelected, bCenteredText, bGroupedMode, bInGroupActive,
                         bInvertedVerticalText, rcItem, cxText, cyText, pFont, sText, pIcon, bOnGlass);
@@ -302,9 +310,8 @@ void CVzPaintManagerXP::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea, bool b
                                      COLORREF clrBorderDarkest, bool bOnGlass)
 {
     TabItemContext context;
-    ResolveTabItemContext(context, pHelperSrc, lParam, clrBk);
-    VzTabs::TakeBarTabColors(context, pHelperSrc, lParam, clrText, clrBk);
-    const bool bSelectedColors = bSelected || context.bBarColors;
+    const bool bSelectedColors =
+        VzTabs::ResolveTabItemColors(context, bSelected, pHelperSrc, lParam, clrText, clrBk);
     const bool bEnabled = context.bEnabled;
     auto pick = [&](COLORREF given, int nIndex) {
         return given != COLORREF(-1) ? given : ColorByIndex(nIndex);

@@ -32,10 +32,12 @@ class CVzBitmap;
 namespace VzTabs {
 
 bool IsTabWindow(const CObject* pObject);
-// A dynamic bar shown by the item that has tab colours of its own puts them in place of the given text
-// and background colours, marks the context and tints the item with its background.
-void TakeBarTabColors(CVzPaintManager::TabItemContext& context, CObject* pHelperSrc, LPARAM lParam,
-                      COLORREF& clrText, COLORREF& clrBk);
+// Resolves the item's context from its source; then a dynamic bar shown by the item that has tab colours
+// of its own puts them in place of the given text and background colours, marks the context and tints
+// the item with its background. True when the item takes a selected item's colours: it is selected, or
+// its bar colours it.
+bool ResolveTabItemColors(CVzPaintManager::TabItemContext& context, bool bSelected, CObject* pHelperSrc,
+                          LPARAM lParam, COLORREF& clrText, COLORREF& clrBk);
 // What the themes read of a tab window's styles; without one, an ungrouped horizontal strip.
 bool IsGroupedStrip(const CObject* pObject);
 bool IsHorizontalStrip(const CObject* pObject);
