@@ -33,6 +33,7 @@
 #include "toolkit/ribbon/page/VzRibbonPopupMenuWnd.h"
 #include "toolkit/ribbon/res/RibbonResources.h"
 
+#include "framework/include/AfxThreadState.h"
 #include <gtest/gtest.h>
 
 #include <dwmapi.h>
@@ -2809,4 +2810,35 @@ TEST_F(RibbonBar, TheFramesMenuNeighbourRequestsPassTheRibbonAndItsSiteQueryFind
     CVzCustomizeSite* pSite = nullptr;
     EXPECT_EQ(m_pFrame->SendMessage(CVzCustomizeSite::g_nMsgQueryCustomizeSite, WPARAM(&pSite)), 1);
     EXPECT_EQ(pSite, &Bar().GetCustomizeSite());
+}
+
+// Alt typed in another top-level window of the application, whose keys the message loop also hands
+// the main frame, leaves the ribbon in the frame's caption without key tips.
+TEST_F(RibbonBar, AltInAnotherWindowShowsNoKeyTips)
+{
+    Open();
+    ASSERT_TRUE(Bar().IsCaptionIntegrated());
+    // The application's message loop, with the frame as its main window.
+    CWinThread thread;
+    thread.m_pMainWnd = m_pFrame;
+    CWinThread*& pCurrent = AfxGetModuleThreadState()->m_pCurrentWinThread;
+    ASSERT_EQ(pCurrent, nullptr);
+    pCurrent = &thread;
+    struct ThreadEnd
+    {
+        CWinThread*& pCurrent;
+        ~ThreadEnd() { pCurrent = nullptr; }
+    } threadEnd{pCurrent};
+    CRect rcFrame;
+    m_pFrame->GetWindowRect(&rcFrame);
+    CWnd other;
+    ASSERT_TRUE(other.CreateEx(0, AfxRegisterWndClass(0), L"Other", WS_POPUP | WS_VISIBLE | WS_CAPTION,
+                               CRect(rcFrame.left, rcFrame.bottom + 10, rcFrame.left + 200, rcFrame.bottom + 90),
+                               nullptr, 0));
+    ASSERT_TRUE(WindowTest::Activate(other.m_hWnd)) << "the other window did not become active";
+    other.SetFocus();
+    WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}});
+    EXPECT_FALSE(Bar().IsKeyTipMode());
+    other.DestroyWindow();
+    WindowTest::PumpUntilIdle();
 }
