@@ -899,16 +899,19 @@ void CVzDockBar::stat_OptimizeCircles(CFrameWnd* pFrame)
 // ---- Nested containers ----
 
 namespace {
-// The containers among the dock bar's entries, by window: collapsing one changes the array.
+// The visible resizable containers among the dock bar's entries, by window: collapsing one changes the
+// array.
 std::vector<HWND> ContainerWindows(const CDockBar& dockBar)
 {
     std::vector<HWND> windows;
-    for (INT_PTR nPos = 0; nPos < dockBar.m_arrBars.GetSize(); ++nPos) {
+    for (INT_PTR nPos = 1; nPos < dockBar.m_arrBars.GetSize(); ++nPos) {
         void* pEntry = dockBar.m_arrBars[nPos];
         if (!IsBarEntry(pEntry))
             continue;
         CControlBar* pBar = static_cast<CControlBar*>(pEntry);
-        if (pBar->m_hWnd && pBar->IsKindOf(RUNTIME_CLASS(CVzDynControlBar)))
+        CVzControlBar* pVzBar = AsToolkitBar(pBar);
+        if (pBar->m_hWnd && pVzBar && !pVzBar->IsFixedMode() && !pVzBar->IsFixedDockStyle() &&
+            pBar->IsVisible() && pBar->IsKindOf(RUNTIME_CLASS(CVzDynControlBar)))
             windows.push_back(pBar->m_hWnd);
     }
     return windows;
@@ -940,12 +943,27 @@ void CVzDockBar::OnAutoHideAreaNotify2()
 
 void CVzDockBar::OnDynamicLayoutUpdate()
 {
+    if (m_bLocked || m_bInLayoutUpdate)
+        return;
+    m_bInLayoutUpdate = true;
+    UpdateNestedContainers();
+    m_bInLayoutUpdate = false;
+}
+
+void CVzDockBar::UpdateNestedContainers()
+{
     for (HWND hWnd : ContainerWindows(*this))
         if (CVzDockDynBar* pInner = InnerOfContainerWindow(hWnd))
             pInner->OnDynamicLayoutUpdate();
 }
 
 void CVzDockBar::OnDynamicLayoutOptimize()
+{
+    if (!m_bLocked)
+        OptimizeNestedContainers();
+}
+
+void CVzDockBar::OptimizeNestedContainers()
 {
     for (HWND hWnd : ContainerWindows(*this))
         if (CVzDockDynBar* pInner = InnerOfContainerWindow(hWnd))
@@ -1129,6 +1147,8 @@ CSize CVzDockBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
     if (layout.hDWP)
         ::EndDeferWindowPos(layout.hDWP);
     AddBorderAllowance(sizeResult, bStretch, bHorz);
+    if (!m_bLayoutQuery)
+        OnDynamicLayoutUpdate();
     return sizeResult;
 }
 

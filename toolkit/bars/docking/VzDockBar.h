@@ -79,7 +79,7 @@ public:
     // While locked, circle optimization triggered from this dock bar does nothing.
     virtual void LockSequenceOptimization(bool bLock) { m_bLocked = bLock; }
     // The nested containers among the bars lay their inner bars out again / collapse when they hold one
-    // bar or none; the inner dock bars of the containers add their own work.
+    // bar or none; the inner dock bars of the containers add their own work. Nothing while locked.
     virtual void OnDynamicLayoutUpdate();
     virtual void OnDynamicLayoutOptimize();
     // The tidying after a bar left: OnDynamicLayoutOptimize with the floating frame holding this dock
@@ -132,8 +132,14 @@ public:
     // The zero-thickness strip along the inner edge (screen), where a new inner dock bar starts.
     CRect m_rcRemembered = CRect(0, 0, 0, 0);
     CVzDynAutoHideArea* m_pAutoHideArea = nullptr;
+    // Set while the nested layout update runs: it does not nest.
+    bool m_bInLayoutUpdate = false;
 
 protected:
+    // The visible resizable nested containers among the bars lay their contents out again / collapse
+    // when emptied.
+    void UpdateNestedContainers();
+    void OptimizeNestedContainers();
     // WM_SIZEPARENT: takes the dock bar's strip of the remaining area and remembers its inner edge.
     LRESULT OnSizeParent(AFX_SIZEPARENTPARAMS* lpLayout);
     // Gives every bar back to its dock site before the window goes; the lock holds meanwhile.

@@ -305,12 +305,12 @@ CSize CVzDockDynBar::CalcFixedLayout(BOOL bStretch, BOOL)
 
 void CVzDockDynBar::OnDynamicLayoutUpdate()
 {
-    if (m_bLocked || m_bInUpdate || !m_hWnd)
+    if (m_bLocked || m_bInLayoutUpdate || !m_hWnd)
         return;
-    m_bInUpdate = true;
+    m_bInLayoutUpdate = true;
     CalcFixedLayout(TRUE, IsHorzInner());
-    CVzDockBar::OnDynamicLayoutUpdate();
-    m_bInUpdate = false;
+    UpdateNestedContainers();
+    m_bInLayoutUpdate = false;
 }
 
 // ---- Collapse ----

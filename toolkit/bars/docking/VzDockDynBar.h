@@ -69,5 +69,4 @@ protected:
 
     bool m_bRemovedFromFrameList = false;
     bool m_bResized = false;
-    bool m_bInUpdate = false;
 };

@@ -97,6 +97,8 @@ CSize CVzDockOuterBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
     if (layout.hDWP)
         ::EndDeferWindowPos(layout.hDWP);
     AddBorderAllowance(sizeResult, bStretch, bHorz);
+    if (!m_bLayoutQuery)
+        OnDynamicLayoutUpdate();
     return sizeResult;
 }
 

@@ -94,6 +94,26 @@ TEST_F(DockContainersTest, DockingBesideSplitsThePlaceAndFloatingOneBarCollapses
     EXPECT_TRUE(m_pA->IsWindowVisible());
 }
 
+// A dock bar lays out the contents of the nested containers it holds, but not while it is locked.
+TEST_F(DockContainersTest, ALockedDockBarLeavesItsContainersContentsAlone)
+{
+    CContentPanel *pC = nullptr, *pD = nullptr;
+    ASSERT_TRUE(DockNestedAndTabbed(pC, pD));
+    ASSERT_EQ(Left(), "| [V | Alpha Beta |] |");
+    auto* pContainer = DYNAMIC_DOWNCAST(CVzDynControlBar, CWnd::FromHandlePermanent(::GetParent(::GetParent(m_pA->m_hWnd))));
+    ASSERT_NE(pContainer, nullptr);
+    const CRect rcA = RectInParent(m_pA->m_hWnd);
+    CVzDockBar* pLeft = DockBar(1, kLeft);
+    for (const bool bLocked : {true, false}) {
+        m_pA->SetWindowPos(nullptr, 0, 0, 10, 10, SWP_NOZORDER | SWP_NOACTIVATE);
+        pContainer->GetInnerDockBar()->MarkResized();
+        pLeft->LockSequenceOptimization(bLocked);
+        pLeft->OnDynamicLayoutUpdate();
+        pLeft->LockSequenceOptimization(false);
+        EXPECT_EQ(RectInParent(m_pA->m_hWnd), bLocked ? CRect(0, 0, 10, 10) : rcA) << bLocked;
+    }
+}
+
 TEST_F(DockContainersTest, ABarDockedBesideAnotherByItsSideAndTheTwoFlags)
 {
     // Alpha is docked at the left: its row runs top to bottom, the frame's client area lies right of it.
