@@ -185,6 +185,37 @@ TEST(BarFrameTest, FloatingFrameCutsItsTitleWithoutAnEllipsisWhenItsBarAsks)
     frame.DestroyWindow();
 }
 
+TEST(BarFrameTest, Office2003GripOfADockedPlainBarContinuesTheBarGradient)
+{
+    auto office = theme_test::MakeInstalled<CVzPaintManagerOffice2003>();
+    if (office->IsHighContrast())
+        GTEST_SKIP() << "high contrast draws XP's grip";
+    const theme_test::ScreenDepthOverride deep(32);
+    const HWND hParent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 200, 60, nullptr, nullptr, nullptr,
+                                           nullptr);
+    ASSERT_TRUE(hParent);
+    CVzControlBar bar;
+    bar.m_bKeepObjectOnDestroy = true;
+    ASSERT_TRUE(bar.CreateBar(L"Bar", CWnd::FromHandle(hParent), 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    ASSERT_TRUE(bar.IsDocked());
+    ::SetWindowPos(bar.m_hWnd, nullptr, 0, 0, 120, 30, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT rcWindow = {}, rcClient = {};
+    ::GetWindowRect(bar.m_hWnd, &rcWindow);
+    ::GetClientRect(bar.m_hWnd, &rcClient);
+    ::MapWindowPoints(bar.m_hWnd, nullptr, reinterpret_cast<POINT*>(&rcClient), 2);
+    ::OffsetRect(&rcClient, -rcWindow.left, -rcWindow.top);
+    // A grip strip left of the client area; the dots run down its middle, the gradient fills its edge.
+    Surface surface(130, 40);
+    CVzPaintManager::PAINTBARCAPTIONDATA grip(&bar, RECT{0, rcClient.top, 8, rcClient.bottom},
+                                              RECT{0, rcClient.top, 8, rcClient.bottom}, false, false, true, false,
+                                              L"", false);
+    office->PaintBarGripper(surface.Dc(), grip);
+    EXPECT_NE(surface.Pixel(1, (rcClient.top + rcClient.bottom) / 2), kBackground)
+        << "the strip takes the bar gradient";
+    bar.DestroyWindow();
+    ::DestroyWindow(hParent);
+}
+
 TEST(BarFrameTest, ThemedLooksFrameByBarKind)
 {
     auto skinned = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
