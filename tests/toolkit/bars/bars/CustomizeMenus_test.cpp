@@ -23,6 +23,9 @@
 #include "toolkit/pickers/VzPopupControlMenuWnd.h"
 #include "toolkit/pickers/toolfields/VzBarTextFieldButton.h"
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 using NODE = CVzCustomizeCmdTreeNode;
@@ -119,6 +122,34 @@ protected:
         WindowTest::CCapture capture;
         ASSERT_TRUE(WindowTest::CaptureScreen(hWnd, capture));
         EXPECT_TRUE(WindowTest::WritePng(capture, PicturePath(pszName).wstring()));
+    }
+    // Right-clicks the item at the point and, once its context menu is tracked, clicks the command there
+    // (the menu's picture written first when named). Answers whether the context menu showed.
+    static bool ChooseInContextMenu(CPoint ptItem, UINT nCmdId, const char* pszPicture = nullptr)
+    {
+        // Steps left over after the choice may still tick: they hold what they use.
+        const auto pShown = std::make_shared<bool>(false);
+        const std::function<void()> choose = [pShown, nCmdId, pszPicture] {
+            CVzPopupMenuWnd* pContext = CVzPopupMenuWnd::stat_GetTrackedMenu();
+            if (*pShown || !pContext)
+                return;
+            *pShown = true;
+            if (pszPicture)
+                WriteScreen(pContext->m_hWnd, pszPicture);
+            RECT rc;
+            ASSERT_TRUE(pContext->GetItemRect(pContext->ItemFindByCmdID(nCmdId), rc));
+            CPoint pt((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+            pContext->ClientToScreen(&pt);
+            WindowTest::QueueMouse(pt, 0);
+            WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTDOWN);
+            WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP);
+        };
+        StartSteps({choose, choose, choose, choose});
+        WindowTest::QueueMouse(ptItem, 0);
+        WindowTest::QueueMouse(ptItem, MOUSEEVENTF_RIGHTDOWN);
+        WindowTest::QueueMouse(ptItem, MOUSEEVENTF_RIGHTUP);
+        WindowTest::PumpUntilIdle();
+        return *pShown;
     }
 
     NODE* m_pPopupNode = nullptr;
@@ -283,30 +314,9 @@ TEST_F(CustomizeMenusTest, AnItemsContextMenuDeletesIt)
     Open();
     CVzPopupMenuWnd* pMenu = OpenPopupMenu();
     ASSERT_NE(pMenu, nullptr) << "a click on a pop-up button opens its menu in customize mode";
-    const CPoint ptNew = ItemPoint(*pMenu, 0, false);
-    bool bShown = false;
     // Timer steps run only once the queued input is handled: the first finds the context menu open.
-    const std::function<void()> chooseDelete = [&] {
-        CVzPopupMenuWnd* pContext = CVzPopupMenuWnd::stat_GetTrackedMenu();
-        if (bShown || !pContext)
-            return;
-        bShown = true;
-        WriteScreen(pContext->m_hWnd, "menu_item_context_menu.png");
-        const int nDelete = pContext->ItemFindByCmdID(CVzCustomizeSite::kCmdButtonDelete);
-        RECT rc;
-        ASSERT_TRUE(pContext->GetItemRect(nDelete, rc));
-        CPoint pt((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-        pContext->ClientToScreen(&pt);
-        WindowTest::QueueMouse(pt, 0);
-        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTDOWN);
-        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP);
-    };
-    StartSteps({chooseDelete, chooseDelete, chooseDelete, chooseDelete});
-    WindowTest::QueueMouse(ptNew, 0);
-    WindowTest::QueueMouse(ptNew, MOUSEEVENTF_RIGHTDOWN);
-    WindowTest::QueueMouse(ptNew, MOUSEEVENTF_RIGHTUP);
-    WindowTest::PumpUntilIdle();
-    EXPECT_TRUE(bShown);
+    EXPECT_TRUE(ChooseInContextMenu(ItemPoint(*pMenu, 0, false), CVzCustomizeSite::kCmdButtonDelete,
+                                    "menu_item_context_menu.png"));
     EXPECT_EQ(NodeIds(*m_pPopupNode), (std::vector<UINT>{ID_BARS_OPEN, ID_BARS_SAVE}))
         << "New goes, Open no longer starts a group at the top";
     ASSERT_NE(m_pSite->GetPopupWnd(), nullptr);
@@ -323,28 +333,8 @@ TEST_F(CustomizeMenusTest, BeginningAGroupAtAnItemKeepsTheNextGroup)
     CVzPopupMenuWnd* pMenu = OpenPopupMenu();
     ASSERT_NE(pMenu, nullptr);
     ASSERT_EQ(MenuIds(*pMenu), (std::vector<UINT>{ID_BARS_NEW, ID_BARS_LOG, 0, ID_BARS_OPEN, ID_BARS_SAVE}));
-    const CPoint ptLog = ItemPoint(*pMenu, pMenu->ItemFindByCmdID(ID_BARS_LOG), false);
-    bool bShown = false;
-    const std::function<void()> chooseBeginGroup = [&] {
-        CVzPopupMenuWnd* pContext = CVzPopupMenuWnd::stat_GetTrackedMenu();
-        if (bShown || !pContext)
-            return;
-        bShown = true;
-        const int nBeginGroup = pContext->ItemFindByCmdID(CVzCustomizeSite::kCmdBeginGroup);
-        RECT rc;
-        ASSERT_TRUE(pContext->GetItemRect(nBeginGroup, rc));
-        CPoint pt((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-        pContext->ClientToScreen(&pt);
-        WindowTest::QueueMouse(pt, 0);
-        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTDOWN);
-        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP);
-    };
-    StartSteps({chooseBeginGroup, chooseBeginGroup, chooseBeginGroup, chooseBeginGroup});
-    WindowTest::QueueMouse(ptLog, 0);
-    WindowTest::QueueMouse(ptLog, MOUSEEVENTF_RIGHTDOWN);
-    WindowTest::QueueMouse(ptLog, MOUSEEVENTF_RIGHTUP);
-    WindowTest::PumpUntilIdle();
-    EXPECT_TRUE(bShown);
+    EXPECT_TRUE(ChooseInContextMenu(ItemPoint(*pMenu, pMenu->ItemFindByCmdID(ID_BARS_LOG), false),
+                                    CVzCustomizeSite::kCmdBeginGroup));
     const std::vector<UINT> expected{ID_BARS_NEW, 0, ID_BARS_LOG, 0, ID_BARS_OPEN, ID_BARS_SAVE};
     EXPECT_EQ(NodeIds(*m_pPopupNode), expected);
     ASSERT_NE(m_pSite->GetPopupWnd(), nullptr);
