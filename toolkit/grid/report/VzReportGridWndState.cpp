@@ -57,15 +57,21 @@ ULONGLONG WeightBits(double dWeight)
 }
 
 // The registered columns' keys, each inserted at its binary-search position so the array stays sorted.
-std::vector<CVzReportGridWnd::StringPair_t> SortedKeys(const std::vector<CVzReportGridColumn*>& columns)
+CVzReportGridWnd::StringPair_t KeyOf(const CVzReportGridColumn* pColumn)
 {
-    std::vector<CVzReportGridWnd::StringPair_t> keys;
-    keys.reserve(columns.size());
-    for (CVzReportGridColumn* pColumn : columns) {
-        CVzReportGridWnd::StringPair_t key{pColumn->GetCategoryName(), pColumn->GetColumnName()};
-        keys.insert(std::upper_bound(keys.begin(), keys.end(), key), key);
-    }
-    return keys;
+    return {pColumn->GetCategoryName(), pColumn->GetColumnName()};
+}
+
+// The columns in key order; columns of one key keep their registration order, so that each has a
+// filter record of its own.
+std::vector<CVzReportGridColumn*> ColumnsInKeyOrder(const std::vector<CVzReportGridColumn*>& columns)
+{
+    std::vector<CVzReportGridColumn*> sorted(columns);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const CVzReportGridColumn* pFirst,
+                                                      const CVzReportGridColumn* pSecond) {
+        return KeyOf(pFirst) < KeyOf(pSecond);
+    });
+    return sorted;
 }
 
 } // namespace
@@ -234,25 +240,21 @@ bool CVzReportGridWnd::ReportStateSerialize(CArchive& ar, bool bWithAlignment, b
 bool CVzReportGridWnd::ColumnsSerialize(CArchive& ar, bool bRedraw, bool bThrow)
 {
     try {
-        const std::vector<StringPair_t> keys = SortedKeys(m_registered);
-        // Each column is found by its key, in key order.
-        std::vector<CVzReportGridColumn*> columns;
-        for (const StringPair_t& key : keys)
-            columns.push_back(ColumnFind(key.strName, key.strCategory));
+        const std::vector<CVzReportGridColumn*> columns = ColumnsInKeyOrder(m_registered);
         if (ar.IsStoring()) {
-            ar << DWORD(0) << DWORD(keys.size());
-            for (const StringPair_t& key : keys)
-                ar << key.strCategory << key.strName;
+            ar << DWORD(0) << DWORD(columns.size());
+            for (const CVzReportGridColumn* pColumn : columns)
+                ar << pColumn->GetCategoryName() << pColumn->GetColumnName();
             for (CVzReportGridColumn* pColumn : columns)
                 pColumn->SerializeFilterState(ar);
             return true;
         }
-        if (ReadWord(ar) != 0 || ReadWord(ar) != keys.size())
+        if (ReadWord(ar) != 0 || ReadWord(ar) != columns.size())
             AfxThrowUserException();
-        for (const StringPair_t& key : keys) {
+        for (const CVzReportGridColumn* pColumn : columns) {
             StringPair_t read;
             ar >> read.strCategory >> read.strName;
-            if (!(read == key))
+            if (!(read == KeyOf(pColumn)))
                 AfxThrowUserException();
         }
         // Every filter is read into a blank filter first: a stream cut short changes no column.

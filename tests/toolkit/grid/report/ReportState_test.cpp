@@ -258,6 +258,28 @@ TEST_F(ReportStateTest, ColumnFiltersLoadOnlyIntoTheSameColumns)
     EXPECT_TRUE(Column(L"City")->GetCondition(CVzGridCellHeaderFilter::kContains).IsEmpty());
 }
 
+TEST_F(ReportStateTest, TwoColumnsOfOneKeyKeepFiltersOfTheirOwn)
+{
+    MakeGrid();
+    CVzReportGridColumn* pFirst = Grid().ColumnRegister(L"Note", L"", false, false);
+    CVzReportGridColumn* pSecond = Grid().ColumnRegister(L"Note", L"", false, false);
+    ASSERT_TRUE(pFirst && pSecond && pFirst != pSecond);
+    pFirst->SetCondition(CVzGridCellHeaderFilter::kContains, L"first");
+    pSecond->SetCondition(CVzGridCellHeaderFilter::kContains, L"second");
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ASSERT_TRUE(Grid().ColumnsSerialize(ar, false, false));
+    }
+    pFirst->SetCondition(CVzGridCellHeaderFilter::kContains, L"");
+    pSecond->SetCondition(CVzGridCellHeaderFilter::kContains, L"");
+    file.SeekToBegin();
+    CArchive ar(&file, CArchive::load);
+    ASSERT_TRUE(Grid().ColumnsSerialize(ar, false, false));
+    EXPECT_EQ(pFirst->GetCondition(CVzGridCellHeaderFilter::kContains), CString(L"first"));
+    EXPECT_EQ(pSecond->GetCondition(CVzGridCellHeaderFilter::kContains), CString(L"second"));
+}
+
 TEST_F(ReportStateTest, ColumnKeysOrderByCategoryThenNameInCodeUnits)
 {
     using Pair = CVzReportGridWnd::StringPair_t;
