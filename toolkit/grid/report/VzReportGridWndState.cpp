@@ -56,7 +56,7 @@ ULONGLONG WeightBits(double dWeight)
     return bits;
 }
 
-// The registered columns' keys, each inserted at its binary-search position so the array stays sorted.
+// A column's key: its category and name.
 CVzReportGridWnd::StringPair_t KeyOf(const CVzReportGridColumn* pColumn)
 {
     return {pColumn->GetCategoryName(), pColumn->GetColumnName()};
