@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -1076,6 +1077,55 @@ TEST_F(RibbonPage, ThePageKnowsWhileATabDeliversItsCommand)
     m_page.GetGroup(0)->GetChild(1)->DeliverCommand();
     EXPECT_EQ(m_page.m_delivering, (std::vector<bool>{true, false}));
     EXPECT_FALSE(m_page.IsDeliveringTabCommand());
+}
+
+// A tab's command may take the page away, window and object; the page's memory is left alone after it.
+TEST_F(RibbonPage, ATabCommandThatEndsThePageLeavesItsMemoryAlone)
+{
+    // Ends its window and object at its tab's command; the storage is filled with a mark afterwards.
+    struct CEndingPage : CVzRibbonPage
+    {
+        std::function<void()> fnEnd;
+        bool OnButtonCommand(CVzBarButton*) override
+        {
+            // Out of the object first: the object goes while it runs.
+            const std::function<void()> fn = std::move(fnEnd);
+            fn();
+            return true;
+        }
+    };
+    static constexpr unsigned char kMark = 0xA5;
+    // Outlives the page's buttons.
+    SampleTree tree;
+    alignas(CEndingPage) unsigned char storage[sizeof(CEndingPage)];
+    auto* pPage = new (storage) CEndingPage;
+    pPage->m_bKeepObjectOnDestroy = true;
+    // Ends the page once: at its command, or when the test stops before it.
+    struct Ending
+    {
+        CEndingPage* pPage;
+        bool bEnded = false;
+        void operator()()
+        {
+            if (std::exchange(bEnded, true))
+                return;
+            if (pPage->GetSafeHwnd())
+                pPage->DestroyWindow();
+            pPage->~CEndingPage();
+        }
+        ~Ending() { (*this)(); }
+    } ending{pPage};
+    pPage->fnEnd = [&ending, &storage] {
+        ending();
+        std::fill(std::begin(storage), std::end(storage), kMark);
+    };
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));
+    ASSERT_TRUE(pPage->CreateBar(nullptr, CWnd::FromHandle(m_host.GetParentHwnd()), 101, WS_CHILD | CBRS_TOP));
+    ASSERT_TRUE(pPage->SetButtonsFromNode(&tree.root));
+    CVzRibbonButtonTabPage* pTab = pPage->GetTabButton(1);
+    ASSERT_NE(pTab, nullptr);
+    pTab->DeliverCommand();
+    EXPECT_EQ(std::count(std::begin(storage), std::end(storage), kMark), std::ptrdiff_t(sizeof(storage)));
 }
 
 // A look in the 2010 style switches tabs without a fade; other looks give the tab the theme's fade.

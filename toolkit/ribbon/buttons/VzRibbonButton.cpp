@@ -384,11 +384,13 @@ CSize CVzRibbonButtonTabPage::CalculateLayout(CDC& dc, CSize, bool)
 void CVzRibbonButtonTabPage::DeliverCommand()
 {
     CVzRibbonPage* pPage = GetPage();
+    const HWND hWndPage = pPage ? pPage->GetSafeHwnd() : nullptr;
     if (pPage)
         pPage->SetDeliveringTabCommand(true);
     CVzRibbonButton::DeliverCommand();
-    // The command may have taken the page's buttons away, this tab too.
-    if (pPage)
+    // The command may have taken the page's buttons away, this tab too, or the page itself, window and
+    // object: a page with a window is told only while that window is still its own.
+    if (pPage && (!hWndPage || CWnd::FromHandlePermanent(hWndPage) == pPage))
         pPage->SetDeliveringTabCommand(false);
 }
 
