@@ -318,7 +318,10 @@ bool CVzCustomizeSite::OnHookWndMsg(LRESULT& lResult, HWND hWndHooked, UINT nMes
         return true;
     }
     if (hWndHooked == m_hWndTopParent && hWndHooked != m_hWndFrame) {
-        if (nMessage == WM_CLOSE || nMessage == WM_DESTROY) {
+        if (nMessage == WM_CLOSE)
+            CancelCustomizeMode();
+        // The site leaves only once the parent goes: the application may refuse the close and keep the frame.
+        if (nMessage == WM_DESTROY) {
             CancelCustomizeMode();
             RemoveHooks();
             PassPendingPaint();

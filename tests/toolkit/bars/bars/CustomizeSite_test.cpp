@@ -1,4 +1,5 @@
 // A frame with a customize site under Xvfb: installation and the site found from the frame's windows,
+// a frame inside another window keeping its site through a close of that window the application refuses,
 // the tool bar's command tree built from its resource, a command tree built from a menu resource,
 // keyboard assignments handed to the frame with the shortcut texts that tips show, the customize state
 // written and read back (and truncated or foreign archives refused with the bars unchanged), the
@@ -292,6 +293,58 @@ TEST_F(CustomizeSiteTest, AFrameGoingLetsOtherWindowsRepaintAndRunsNothingElse)
     ASSERT_TRUE(::DestroyWindow(m_hWndFrame));
     EXPECT_EQ(other.m_nPaints, 1) << "the other window repainted while the frame went";
     EXPECT_TRUE(m_pSite->m_enterRequests.empty()) << "customize mode was asked for inside the destruction";
+}
+
+// A frame inside another window keeps its site through a close of that window the application refuses
+// (the frame's customize command still reaches the site); a close that goes on detaches the site before
+// the window's own destruction runs.
+TEST(CustomizeSiteInWindowTest, TheSiteStaysThroughARefusedCloseAndLeavesWithTheWindow)
+{
+    class CClosingParent : public CWnd
+    {
+    public:
+        bool m_bRefuseClose = false;
+        CVzCustomizeSite* m_pSiteAtDestroy = nullptr;
+
+    protected:
+        LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override
+        {
+            if (nMsg == WM_CLOSE && m_bRefuseClose)
+                return 0;
+            if (nMsg == WM_DESTROY)
+                m_pSiteAtDestroy = CVzCustomizeSite::stat_FindForWindow(m_hWnd);
+            return CWnd::WindowProc(nMsg, wParam, lParam);
+        }
+    };
+    for (const bool bRefuse : {true, false}) {
+        SCOPED_TRACE(bRefuse ? "close refused" : "close goes on");
+        CClosingParent parent;
+        parent.m_bRefuseClose = bRefuse;
+        ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), _T("Parent"), WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                    CRect(20, 20, 420, 320), nullptr, 0));
+        // A frame deletes itself with its window.
+        auto* pFrame = new CFrameWnd;
+        ASSERT_TRUE(pFrame->Create(nullptr, _T("Inner"), WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &parent));
+        const HWND hWndFrame = pFrame->m_hWnd;
+        ASSERT_TRUE(g_CmdManager->ProfileWndAdd(CVzCmdManager::kDefaultProfileName, hWndFrame));
+        CRecordingSite site;
+        ASSERT_TRUE(site.InstallCustomizeSite(pFrame, kSiteFlags));
+        ASSERT_EQ(CVzCustomizeSite::stat_FindForWindow(parent.m_hWnd), &site);
+
+        parent.SendMessage(WM_CLOSE);
+        if (bRefuse) {
+            ASSERT_TRUE(parent.m_hWnd && ::IsWindow(parent.m_hWnd));
+            EXPECT_EQ(site.GetFrame(), pFrame);
+            EXPECT_EQ(CVzCustomizeSite::stat_FindForWindow(parent.m_hWnd), &site);
+            ::SendMessage(hWndFrame, WM_COMMAND, CVzCustomizeSite::kCmdCustomize, 0);
+            EXPECT_EQ(site.m_enterRequests, std::vector<bool>{true}) << "the customize command missed the site";
+            parent.DestroyWindow();
+        }
+        EXPECT_FALSE(::IsWindow(hWndFrame));
+        EXPECT_EQ(parent.m_pSiteAtDestroy, nullptr) << "the site was still attached as the window went";
+        EXPECT_FALSE(site.IsInstalled());
+        g_CmdManager->ProfileWndRemove(hWndFrame);
+    }
 }
 
 TEST_F(CustomizeSiteTest, CommandTreesAreBuiltFromMenus)
