@@ -372,33 +372,41 @@ TEST_F(ShellDialogFileLayoutTest, TheLayoutStateGoesThroughTheRegistryAndComesBa
     int cxTree = 0;
     run([&](CScriptedDialog& d) {
         d.SendMessage(WM_COMMAND, CVzShellDialogFile::kIdViewDetails, 0);
-        int cxCurrent = 0, cxMin = 0;
-        d.m_wndSplitter.GetColumnInfo(0, cxCurrent, cxMin);
-        d.m_wndSplitter.SetColumnInfo(0, cxCurrent + 37, cxMin);
+        int cxColumn = 0, cxMin = 0;
+        d.m_wndSplitter.GetColumnInfo(0, cxColumn, cxMin);
+        cxColumn += 37;
+        d.m_wndSplitter.SetColumnInfo(0, cxColumn, cxMin);
         d.m_wndSplitter.RecalcLayout();
         cxTree = d.ChildRect(CVzShellDialogFile::kIdTree).Width();
         const int cxList = d.ChildRect(CVzShellDialogFile::kIdList).Width();
         EXPECT_TRUE(
             d.TransferStateThroughRegistry(kProfile, kCompany, kProduct, true, HKEY_CURRENT_USER, false));
 
-        // Earlier versions read these bytes: not collapsed, the tree and list widths, the view style,
-        // then the list's column state (version 0; widths, order, sort order and view mode).
+        // Earlier versions read these bytes: not collapsed, the tree's splitter column and the list's
+        // width, the view style, then the list's column state (version 0; widths, order, sort order and
+        // view mode).
         CMemFile stored;
         ASSERT_TRUE(ShellDialogStateLoad(stored, kProfile, kCompany, kProduct, HKEY_CURRENT_USER, false));
         DWORD head[6] = {};
         ASSERT_EQ(sizeof(head), stored.Read(head, sizeof(head)));
-        const DWORD expected[] = {0, DWORD(cxTree), DWORD(cxList), LVS_REPORT, 0, 15};
+        const DWORD expected[] = {0, DWORD(cxColumn), DWORD(cxList), LVS_REPORT, 0, 15};
         for (size_t i = 0; i < std::size(expected); ++i)
             EXPECT_EQ(head[i], expected[i]) << i;
     });
+    // Loaded and stored again, the tree keeps its width.
+    for (int nRound = 1; nRound <= 2; ++nRound) {
+        SCOPED_TRACE(nRound);
+        run([&](CScriptedDialog& d) {
+            EXPECT_EQ(d.m_wndList.GetStyle() & LVS_TYPEMASK, static_cast<DWORD>(LVS_LIST));
+            EXPECT_TRUE(
+                d.TransferStateThroughRegistry(kProfile, kCompany, kProduct, false, HKEY_CURRENT_USER, false));
+            EXPECT_EQ(d.m_wndList.GetStyle() & LVS_TYPEMASK, static_cast<DWORD>(LVS_REPORT));
+            EXPECT_EQ(d.ChildRect(CVzShellDialogFile::kIdTree).Width(), cxTree);
+            EXPECT_TRUE(
+                d.TransferStateThroughRegistry(kProfile, kCompany, kProduct, true, HKEY_CURRENT_USER, false));
+        });
+    }
     run([&](CScriptedDialog& d) {
-        EXPECT_EQ(d.m_wndList.GetStyle() & LVS_TYPEMASK, static_cast<DWORD>(LVS_LIST));
-        EXPECT_TRUE(
-            d.TransferStateThroughRegistry(kProfile, kCompany, kProduct, false, HKEY_CURRENT_USER, false));
-        EXPECT_EQ(d.m_wndList.GetStyle() & LVS_TYPEMASK, static_cast<DWORD>(LVS_REPORT));
-        int cxColumn = 0, cxMin = 0;
-        d.m_wndSplitter.GetColumnInfo(0, cxColumn, cxMin);
-        EXPECT_EQ(cxColumn, cxTree);
         EXPECT_FALSE(d.TransferStateThroughRegistry(_T("Never stored"), kCompany, kProduct, false,
                                                     HKEY_CURRENT_USER, false));
     });

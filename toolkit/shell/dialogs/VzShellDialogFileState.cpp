@@ -98,8 +98,15 @@ bool CVzShellDialogFile::SerializeState(CArchive& ar, bool bThrow)
             CRect rcTree, rcList;
             m_wndTree.GetWindowRect(&rcTree);
             m_wndList.GetWindowRect(&rcList);
+            // The load gives the tree width to the splitter's column, and the splitter's pane frame makes the
+            // pane window wider than its column: store the column, or the tree grows on every round trip.
+            int cxTree = rcTree.Width();
+            if (m_bUseSplitter && m_wndSplitter.m_hWnd != NULL) {
+                int cxMin = 0;
+                m_wndSplitter.GetColumnInfo(0, cxTree, cxMin);
+            }
             const DWORD values[] = {static_cast<DWORD>(m_bEnableCollapse && IsCollapsed() ? 1 : 0),
-                                    static_cast<DWORD>(rcTree.Width()), static_cast<DWORD>(rcList.Width()),
+                                    static_cast<DWORD>(cxTree), static_cast<DWORD>(rcList.Width()),
                                     static_cast<DWORD>(m_wndList.GetStyle() & LVS_TYPEMASK)};
             for (DWORD dw : values)
                 ar.Write(&dw, sizeof(dw));
