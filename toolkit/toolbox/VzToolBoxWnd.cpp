@@ -262,7 +262,8 @@ void CVzToolBoxWnd::AnimateGroupSwitch(TOOLBOX_ITEM_DATA* pOld, bool bEnsureVisi
         InvalidateLayout(true, bEnsureVisible);
         UpdateWindow();
         const DWORD dwSpent = clock.NowMs() - dwStart;
-        if (dwSpent < kAnimationFrameMs)
+        // A hidden window shows no frame, so waiting for one would only stall the program.
+        if (dwSpent < kAnimationFrameMs && ::IsWindowVisible(hWnd))
             clock.WaitMs(kAnimationFrameMs - dwSpent);
     }
     m_nAnimationPercent = -1;

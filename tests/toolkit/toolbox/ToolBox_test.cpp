@@ -1001,12 +1001,19 @@ TEST_F(ToolBox, HoveredNodesShowTheirFullTextAsATipOrInThePopUp)
 
 namespace {
 
-// A clock whose time passes only when the animation waits; it records each frame.
+// A clock whose time passes only when the animation waits; it records each step it is read in and each
+// frame waited for.
 class CFrameClock : public CVzToolBoxWnd::IAnimationClock
 {
 public:
     explicit CFrameClock(CVzToolBoxWnd& box) : m_box(box) {}
-    DWORD NowMs() override { return m_nNow; }
+    DWORD NowMs() override
+    {
+        const int nPercent = m_box.GetAnimationPercent();
+        if (m_steps.empty() || m_steps.back() != nPercent)
+            m_steps.push_back(nPercent);
+        return m_nNow;
+    }
     void WaitMs(DWORD nMs) override
     {
         m_frames.push_back(m_box.GetAnimationPercent());
@@ -1018,7 +1025,7 @@ public:
     }
     CVzToolBoxWnd& m_box;
     DWORD m_nNow = 1000;
-    std::vector<int> m_frames, m_activeHeights, m_closingHeights;
+    std::vector<int> m_steps, m_frames, m_activeHeights, m_closingHeights;
     std::function<void()> m_onFrame;
 };
 
@@ -1085,7 +1092,8 @@ TEST_F(ToolBox, AGroupSwitchPaintsSeventeenFramesWhileTheAreasTradeTheirHeights)
     m_box.SetAnimationClock(nullptr);
 }
 
-// The switch runs whenever it is asked for with an old group: in tree mode and in a hidden window too.
+// The switch runs whenever it is asked for with an old group: in tree mode and in a hidden window too. A
+// hidden window draws nothing, so its steps run without waiting for frames.
 TEST_F(ToolBox, AGroupSwitchRunsInTreeModeAndInAHiddenWindowToo)
 {
     struct Case
@@ -1097,14 +1105,25 @@ TEST_F(ToolBox, AGroupSwitchRunsInTreeModeAndInAHiddenWindowToo)
     Fill();
     CFrameClock clock(m_box);
     m_box.SetAnimationClock(&clock);
+    const std::vector<int> steps = {0, 4, 8, 12, 16, 20, 24, 28, 32, 40, 48, 56, 64, 72, 80, 88, 96};
     for (const Case& c : {Case{CVzToolBoxWnd::kDefaultStyle | CVzToolBoxWnd::kStyleTreeMode, false},
+                          Case{CVzToolBoxWnd::kDefaultStyle | CVzToolBoxWnd::kStyleTreeMode, true},
                           Case{CVzToolBoxWnd::kDefaultStyle, true}}) {
         m_box.ModifyToolBoxStyle(c.dwStyle, ~c.dwStyle, false);
         m_box.ShowWindow(c.bHidden ? SW_HIDE : SW_SHOW);
         ASSERT_TRUE(m_box.ActivateItem(m_pTools, false, false));
+        clock.m_steps.clear();
         clock.m_frames.clear();
+        const DWORD nStart = clock.m_nNow;
         ASSERT_TRUE(m_box.ActivateItem(m_pShapes, true, false));
-        EXPECT_EQ(clock.m_frames.size(), 17u) << c.dwStyle << " hidden " << c.bHidden;
+        EXPECT_EQ(clock.m_steps, steps) << c.dwStyle << " hidden " << c.bHidden;
+        if (c.bHidden) {
+            EXPECT_TRUE(clock.m_frames.empty()) << c.dwStyle << ": a hidden switch waited for frames";
+            EXPECT_EQ(clock.m_nNow, nStart) << c.dwStyle;
+        } else {
+            EXPECT_EQ(clock.m_frames, steps) << c.dwStyle;
+            EXPECT_GE(clock.m_nNow - nStart, 17 * CVzToolBoxWnd::kAnimationFrameMs) << c.dwStyle;
+        }
         EXPECT_EQ(m_box.GetAnimationPercent(), -1);
         EXPECT_FALSE(m_pTools->GetFlags() & Item::kCollapsing);
     }
