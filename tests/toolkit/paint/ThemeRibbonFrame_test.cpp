@@ -172,6 +172,34 @@ TEST(ThemeRibbonFrame, CaptionAreaRegionsComeFromTheMaskAndNotForAMaximisedFrame
     EXPECT_EQ(MakeInstalled<CVzPaintManagerXP>()->GetRibbonCaptionAreaRegion(normal.Get()), nullptr);
 }
 
+// The third release's glass caption skins end a pixel higher only when the vertical axis scales: with
+// vertical scaling off they draw at a higher DPI as they do at 96.
+TEST(ThemeRibbonFrame, GlassCaptionSkinsKeepTheirHeightWhenTheVerticalAxisDoesNotScale)
+{
+    auto theme = MakeInstalled<CVzPaintManagerOffice2007_R3_LunaBlue>();
+    if (theme->IsHighContrast())
+        GTEST_SKIP() << "no caption skins in high contrast";
+    ASSERT_FALSE(theme->m_bmpRibbonCaptionR3a.IsEmpty());
+    const auto paint = [&](int nDpiY, bool bScaleY) {
+        auto surface = std::make_unique<PaintTest::Surface>(240, 48);
+        DpiOverride dpi(96, nDpiY);
+        if (!bScaleY)
+            g_PaintManagerHolder.m_nScalingFlags &= ~BYTE(2);
+        theme->PaintRibbonFrameCaption(surface->Dc(), true, 120, true, CRect(0, 0, 0, 0), CString(), nullptr, 0);
+        return surface;
+    };
+    const auto atNinetySix = paint(96, true), unscaled = paint(144, false), scaled = paint(144, true);
+    const auto differ = [](const PaintTest::Surface& a, const PaintTest::Surface& b) {
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x)
+                if (a.Pixel(x, y) != b.Pixel(x, y))
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(differ(*atNinetySix, *unscaled));
+    EXPECT_TRUE(differ(*atNinetySix, *scaled));
+}
+
 // A page of one group dropped down from a collapsed group hides the launcher in the classic themes.
 TEST(ThemeRibbonFrame, LauncherVisibilityAndSize)
 {

@@ -286,7 +286,7 @@ CRect CVzPaintManagerOffice2007_Impl::PaintRibbonCaptionQuickAccessSkins(CDC& dc
     } else if (bR3) {
         ptShift = bMaximized ? CPoint(4 - ::GetSystemMetrics(SM_CXFRAME) / 4, ::GetSystemMetrics(SM_CYFRAME) - 4)
                              : CPoint(4, -2);
-        nBottomShift = g_PaintManagerHolder.m_nDpiY > 96 ? -1 : 1;
+        nBottomShift = IsDpiScalingEnabled(1) && g_PaintManagerHolder.m_nDpiY > 96 ? -1 : 1;
         padRight.left = 0;
     } else if (bGlass) {
         ptShift = bMaximized ? CPoint(8, ::GetSystemMetrics(SM_CYFRAME) - 1) : CPoint(8, -1);
