@@ -149,6 +149,8 @@ bool CVzControlBar::PerformDrop(InternalDraggingState_t& state, bool bFinal)
         if (!pDockBar)
             return false;
         pDockBar->DockControlBarAtEdge(this, bNewRow);
+        // The circle the bar left may be empty now; the numbers stay dense.
+        pDockBar->OptimizeCircles();
         RecalcAfterSideDrop(*this, pFrame, pOldFrame, bHadDockBar);
         return true;
     }

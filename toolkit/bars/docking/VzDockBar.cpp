@@ -14,9 +14,11 @@
 #include "toolkit/bars/controlbar/VzDockBarAlignmentMap.h"
 #include "toolkit/bars/controlbar/VzToolBarRectRecord.h"
 #include "toolkit/bars/docking/VzDockDynBar.h"
+#include "toolkit/bars/docking/VzDockDynTabBar.h"
 #include "toolkit/bars/docking/VzDockOuterBar.h"
 #include "toolkit/bars/docking/VzDynAutoHideArea.h"
 #include "toolkit/bars/docking/VzDynControlBar.h"
+#include "toolkit/bars/docking/VzDynTabControlBar.h"
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
@@ -209,10 +211,12 @@ void CVzDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect, bool bMoveToR
     if (pOldDockBar == this) {
         RemoveBarFromRows(pBar, nPos, 0, true);
     } else if (CVzDockBar* pOldVzDockBar = DYNAMIC_DOWNCAST(CVzDockBar, pOldDockBar)) {
+        const HWND hWndOld = pOldVzDockBar->m_hWnd;
         pOldVzDockBar->RemoveBarFromRows(pBar, -1, (m_bFloating && !pOldDockBar->m_bFloating) ? 1 : 0, false);
-        // The circle the bar left may be empty now.
-        if (!bKeepOldDockBar && !m_bLocked && !pOldVzDockBar->m_bFloating)
-            pOldVzDockBar->OptimizeCircles();
+        // A floating dock bar left empty went with its frame.
+        if (!bKeepOldDockBar && !m_bLocked && ::IsWindow(hWndOld) &&
+            CWnd::FromHandlePermanent(hWndOld) == pOldVzDockBar)
+            pOldVzDockBar->OnDynamicLayoutOptimize();
     } else if (pOldDockBar) {
         pOldDockBar->RemoveControlBar(pBar, -1, (m_bFloating && !pOldDockBar->m_bFloating) ? 1 : 0);
     }
@@ -565,6 +569,9 @@ bool CVzDockBar::RemoveBarFromRows(CControlBar* pBar, int nPosExclude, int nPlac
         return false;
     CFrameWnd* pFrame = GetParentFrame();
     if (!m_bFloating || GetDockedVisibleCount() > 0) {
+        if (auto* pTabDockBar = DYNAMIC_DOWNCAST(CVzDockDynTabBar, this))
+            if (CVzDynTabControlBar* pTabbed = pTabDockBar->GetTabContainer())
+                pTabbed->FitChildWindow();
         if (bDelay && pFrame)
             pFrame->DelayRecalcLayout();
     } else if (pFrame) {

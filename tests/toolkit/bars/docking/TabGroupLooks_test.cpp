@@ -1,7 +1,7 @@
 // How a tab group and a floating container look and hide: a tab's command icon (a tab without one
 // centres its text), a flashing bar's tab in its flash colours, hiding only the selected bar of a
-// group, a bar put into a group sized above the strip, the floating group's one-pixel ring and a
-// floating container painted as its frame's client area.
+// group, a bar put into a group sized above the strip, a group refitted when a bar leaves it, the
+// floating group's one-pixel ring and a floating container painted as its frame's client area.
 #include "tests/toolkit/bars/docking/DockContainersFixture.h"
 
 #include "toolkit/core/commands/VzCmdIcon.h"
@@ -141,6 +141,28 @@ TEST_F(TabGroupLooksTest, AShownBarPutIntoATabGroupIsPlacedAboveTheStrip)
     EXPECT_EQ(rcC.Height(), rcInner.Height() - nStrip - 1);
     EXPECT_EQ(rcC.Width(), rcInner.Width());
     EXPECT_TRUE(pC->IsWindowVisible()) << "the bar hidden for the move shows again";
+}
+
+// A bar leaving a group puts the group's inner dock bar back in its place beside the strip at once.
+TEST_F(TabGroupLooksTest, ABarLeavingATabGroupRefitsTheGroupAroundItsStrip)
+{
+    CVzDynTabControlBar* pTabbed = TabBetaOntoAlpha(false);
+    ASSERT_NE(pTabbed, nullptr);
+    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
+    int nIndex = -1;
+    pTabbed->InsertBar(pC, nIndex);
+    Settle();
+    CVzDockDynTabBar* pInner = pTabbed->GetTabDockBar();
+    CRect rcFitted;
+    pInner->GetWindowRect(rcFitted);
+    pTabbed->ScreenToClient(rcFitted);
+    pInner->SetWindowPos(nullptr, 0, 0, 10, 10, SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(pC->DockControlBarInCircle(kRight, 1, nullptr, false));
+    ASSERT_EQ(m_pA->GetParentTabbedBar(), pTabbed);
+    CRect rcInner;
+    pInner->GetWindowRect(rcInner);
+    pTabbed->ScreenToClient(rcInner);
+    EXPECT_EQ(rcInner, rcFitted);
 }
 
 // A theme whose docked bars paint their client areas in a colour of their own.
