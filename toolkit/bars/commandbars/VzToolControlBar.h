@@ -116,6 +116,9 @@ public:
             *pnFrameBorder = 0;
         return 0;
     }
+    // Whether the bar stands in its frame's caption: the mouse over the parent's caption is then over
+    // the bar too.
+    virtual bool IsInCaption() const { return false; }
     virtual void UpdateButtonCmdUI(int nIndex);
     virtual bool TrackHover(CPoint point, bool bUpdateNow = false);
     // Whether rows are aligned to the right (the menu bar answers for right-to-left languages).

@@ -31,6 +31,16 @@ bool HoldsCapture(const CWnd& wnd)
     return wnd.m_hWnd && ::GetCapture() == wnd.m_hWnd;
 }
 
+// Whether the window under a screen point is the bar; for a bar in its frame's caption the parent
+// window, which owns the caption, counts as the bar.
+bool IsBarWindowAt(const CVzToolControlBar& bar, POINT ptScreen)
+{
+    const HWND hWndAt = ::WindowFromPoint(ptScreen);
+    if (hWndAt == bar.m_hWnd)
+        return true;
+    return hWndAt && bar.IsInCaption() && hWndAt == ::GetParent(bar.m_hWnd);
+}
+
 CVzToolControlBar* LiveToolBarAt(INT_PTR nIndex)
 {
     CVzControlBar* pBar = CVzControlBar::stat_GetBarAt(nIndex);
@@ -142,7 +152,7 @@ int CVzToolControlBar::HitTestButton(CPoint point) const
     if (HoldsCapture(*this)) {
         CPoint ptScreen = point;
         ClientToScreen(&ptScreen);
-        if (::WindowFromPoint(ptScreen) != m_hWnd)
+        if (!IsBarWindowAt(*this, ptScreen))
             return -1;
     }
     for (int i = 0; i < GetButtonCount(); ++i) {
@@ -221,7 +231,7 @@ bool CVzToolControlBar::TrackHover(CPoint point, bool bUpdateNow)
         UpdateWindow();
     CPoint ptScreen = point;
     ClientToScreen(&ptScreen);
-    if (::WindowFromPoint(ptScreen) != m_hWnd && HoldsCapture(*this) && m_nHeldIndex < 0)
+    if (!IsBarWindowAt(*this, ptScreen) && HoldsCapture(*this) && m_nHeldIndex < 0)
         ::ReleaseCapture();
     // While the bar holds the mouse for the hover no WM_SETCURSOR arrives: the hot button's cursor is
     // set here, and the class cursor where the button has none (off a field's text part).
@@ -267,7 +277,7 @@ bool CVzToolControlBar::OnTrackingMouseMove(UINT nFlags, CPoint point)
         // A capture left over from a hover that ended elsewhere is let go once the mouse is back.
         if (HoldsCapture(*this) && m_nHotIndex < 0 && m_nPressedIndex < 0 && !g_bMenuTracking) {
             POINT ptCursor = {};
-            if (::GetCursorPos(&ptCursor) && ::WindowFromPoint(ptCursor) == m_hWnd)
+            if (::GetCursorPos(&ptCursor) && IsBarWindowAt(*this, ptCursor))
                 ::ReleaseCapture();
         }
         if (m_nHotIndex >= 0 && ShowHotButtonTip(point))

@@ -154,6 +154,7 @@ public:
     virtual int GetBottomReservedHeight() const;
     virtual void AdjustTabRowRect(CRect&) const {}
     virtual bool IsCaptionIntegrated() const { return false; }
+    bool IsInCaption() const override { return IsCaptionIntegrated(); }
     // The frame draws the caption on the glass, the ribbon its parts over it.
     virtual bool IsCaptionComposited() const { return false; }
     // A tab was clicked (its command delivered): a page expands.

@@ -822,6 +822,48 @@ TEST_F(ToolBarFrameTest, TheBarTakesTheMouseThroughItsOwnCaptureSink)
     pBar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
 }
 
+// A bar that may say it stands in its frame's caption.
+class CCaptionBar : public CVzToolControlBar
+{
+public:
+    bool IsInCaption() const override { return m_bInCaption; }
+    bool m_bInCaption = false;
+};
+
+// While a bar holds the mouse, a point over its frame's caption is over the bar only for a bar that
+// stands in the caption: there its buttons are hit and the hover keeps the mouse.
+TEST_F(ToolBarFrameTest, OnlyABarInTheCaptionTakesTheFramesCaptionForItself)
+{
+    m_pBar->ShowWindow(SW_HIDE);
+    for (const bool bInCaption : {false, true}) {
+        SCOPED_TRACE(bInCaption ? "in the caption" : "plain");
+        auto* pBar = new CCaptionBar;
+        pBar->m_bInCaption = bInCaption;
+        ASSERT_TRUE(pBar->CreateBar(nullptr, m_pFrame, IDR_BARS_TEST_TOOLBAR + 10, kAppToolBarStyle));
+        ASSERT_TRUE(pBar->LoadToolBar(IDR_BARS_TEST_TOOLBAR, kTransparent));
+        m_pFrame->RecalcLayout();
+        ShowFrame();
+        // Button 0 is moved up into the frame's caption, as a caption bar's buttons lie.
+        CRect rcFrame;
+        m_pFrame->GetWindowRect(rcFrame);
+        CPoint ptScreen(rcFrame.left + rcFrame.Width() / 2, rcFrame.top + ::GetSystemMetrics(SM_CYCAPTION) / 2 + 2);
+        ASSERT_EQ(::WindowFromPoint(ptScreen), m_pFrame->m_hWnd);
+        CPoint pt = ptScreen;
+        pBar->ScreenToClient(&pt);
+        pBar->GetButton(0)->SetRect(CRect(pt.x - 4, pt.y - 4, pt.x + 4, pt.y + 4));
+        ASSERT_TRUE(::SetCursorPos(ptScreen.x, ptScreen.y));
+
+        pBar->SetCapture();
+        EXPECT_EQ(pBar->HitTestButton(pt), bInCaption ? 0 : -1);
+        pBar->TrackHover(pt, false);
+        EXPECT_EQ(::GetCapture(), bInCaption ? pBar->m_hWnd : nullptr);
+        ::ReleaseCapture();
+        pBar->TrackHover(CPoint(CVzToolControlBar::kNoLimit, CVzToolControlBar::kNoLimit), false);
+        pBar->DestroyWindow();
+        m_pFrame->RecalcLayout();
+    }
+}
+
 TEST_F(ToolBarFrameTest, ContentExpandMenuOffersThePanelsSubMenu)
 {
     ShowFrame();
