@@ -371,6 +371,11 @@ TEST_F(RibbonBar, BuildsTabsFileButtonQuickAccessAndRightButtonFromTheTree)
     // The tabs start right of the file button, the quick access buttons right of it too.
     EXPECT_GT(Bar().GetTabButton(0)->GetRect().left, Bar().GetFileButton()->GetRect().right);
     EXPECT_GE(QuickAccess(0)->GetRect().left, Bar().GetFileButton()->GetRect().right);
+    // The bar's tab row is the theme's, and the tabs reach down over the groups by its overlap.
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    ASSERT_GT(pTheme->GetRibbonTabBottomOverlap(&Bar()), 0);
+    EXPECT_EQ(Bar().GetTabRowHeight(), pTheme->GetRibbonCaptionRowHeight(&Bar()));
+    EXPECT_EQ(Bar().GetTabOverlap(), pTheme->GetRibbonTabBottomOverlap(&Bar()));
     WritePicture("office2007");
 }
 

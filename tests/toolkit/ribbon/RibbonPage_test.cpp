@@ -107,7 +107,8 @@ std::string Narrow(const CString& strText)
     return s;
 }
 
-// A page that refuses one button, as a page out of room would.
+// A page that refuses one button, as a page out of room would, and records and adjusts what the tests
+// below need.
 class CRefusingPage : public CVzRibbonPage
 {
 public:
@@ -139,6 +140,18 @@ public:
         CRect rc = CVzRibbonPage::GetButtonMargins(pButton);
         rc.left += m_nExtraButtonMargin;
         return rc;
+    }
+    // The theme's tab row, as a ribbon bar gives it: a page alone has none, and its tabs would have
+    // no room.
+    int GetTabRowHeight() const override
+    {
+        CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+        return pTheme ? pTheme->GetRibbonCaptionRowHeight(this) : 0;
+    }
+    int GetTabOverlap() const override
+    {
+        CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+        return pTheme ? pTheme->GetRibbonTabBottomOverlap(this) : 0;
     }
 };
 
@@ -1012,10 +1025,36 @@ TEST_F(RibbonPage, APageAloneSelectsNoTabAndReservesTheQuickAccessRowOnlyBelow)
     EXPECT_FALSE(m_page.SelectTabPage(1, false));
     EXPECT_FALSE(m_page.OnTabRowMouseWheel(0, -120, CPoint(0, 0)));
     EXPECT_EQ(m_page.GetButtonFont(false), m_page.GetButtonFont(true));
+    // Only a bar has a tab row: the page's own answers are none, though this theme gives one.
+    ASSERT_GT(g_PaintManagerHolder.GetPaintManager()->GetRibbonTabBottomOverlap(&m_page), 0);
+    EXPECT_EQ(m_page.CVzRibbonPage::GetTabRowHeight(), 0);
+    EXPECT_EQ(m_page.CVzRibbonPage::GetTabOverlap(), 0);
     EXPECT_EQ(m_page.GetBottomReservedHeight(), 0);
     m_page.SetQuickAccessToolbarAbove(false, false);
     ASSERT_GT(m_page.GetQuickAccessBelowHeight(), 0);
     EXPECT_EQ(m_page.GetBottomReservedHeight(), m_page.GetQuickAccessBelowHeight());
+}
+
+TEST_F(RibbonPage, TheMouseMovesNothingWhileTheKeysDriveThePageAndItsHoverWaitsForThePaint)
+{
+    ASSERT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
+    LayOut(900);
+    Settle();
+    CVzRibbonButton* pPaste = m_page.GetGroup(0)->GetChild(0);
+    const CPoint ptPaste = pPaste->GetRect().CenterPoint();
+    // With the keys in charge, a move over Paste neither takes the selection there nor opens its menu.
+    m_page.SetKeyboardModeFlag(true);
+    m_page.SetKeyboardSelection(-1);
+    m_page.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptPaste.x, ptPaste.y));
+    Settle();
+    EXPECT_EQ(m_page.GetKeyboardSelection(), -1);
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    EXPECT_LT(m_page.GetHotButton(), 0);
+    m_page.SetKeyboardModeFlag(false);
+    // A hover asked to show at once still waits for the page's own paint.
+    ASSERT_TRUE(m_page.TrackHover(ptPaste, true));
+    EXPECT_EQ(m_page.GetHotButton(), m_page.FindButtonIndex(pPaste));
+    EXPECT_TRUE(m_page.GetUpdateRect(nullptr));
 }
 
 // A tab shows its command's icon beside its text and is measured for both.

@@ -418,7 +418,8 @@ bool CVzRibbonBar::ShowTabPagePopup(CVzRibbonButtonTabPage* pTab, bool bByKeyboa
 
 int CVzRibbonBar::GetTabOverlap() const
 {
-    return CVzRibbonPage::GetTabOverlap();
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    return pPM ? pPM->GetRibbonTabBottomOverlap(this) : 0;
 }
 
 int CVzRibbonBar::GetTabRowHeight() const

@@ -21,6 +21,7 @@ ON_WM_RBUTTONDOWN()
 ON_WM_RBUTTONUP()
 ON_WM_NCCALCSIZE()
 ON_WM_MOUSEACTIVATE()
+ON_WM_MOUSEMOVE()
 ON_REGISTERED_MESSAGE(CVzPopupMenuWnd::g_nMsgNotifyMenuClosed, OnMenuClosedNotify)
 END_MESSAGE_MAP()
 
@@ -470,16 +471,15 @@ void CVzRibbonPage::GetToolGroupAlignment(const CVzRibbonButtonGroup* pGroup, bo
     bCentreInRow = pNode && (pNode->GetStyle() & CVzRibbonNode::kStyleCentreInRow);
 }
 
+// A page alone has no tab row; the bar that shows one asks its theme.
 int CVzRibbonPage::GetTabOverlap() const
 {
-    CVzPaintManager* pPM = Theme();
-    return pPM ? pPM->GetRibbonTabBottomOverlap(this) : 0;
+    return 0;
 }
 
 int CVzRibbonPage::GetTabRowHeight() const
 {
-    CVzPaintManager* pPM = Theme();
-    return pPM && !m_arrTabs.IsEmpty() ? pPM->GetRibbonCaptionRowHeight(this) : 0;
+    return 0;
 }
 
 int CVzRibbonPage::GetBottomReservedHeight() const
@@ -535,6 +535,11 @@ void CVzRibbonPage::ResolvePoint(CPoint& point) const
     if (::SendMessage(m_hWnd, WM_NCHITTEST, 0, lPoint) != HTCLIENT ||
         (hWndTop && ::SendMessage(hWndTop, WM_NCHITTEST, 0, lPoint) != HTCLIENT))
         point = CPoint(kNoLimit, kNoLimit);
+}
+
+bool CVzRibbonPage::TrackHover(CPoint point, bool)
+{
+    return CVzMenuControlBar::TrackHover(point, false);
 }
 
 // ---- Tips ----

@@ -208,6 +208,8 @@ public:
     // A point over the file button counts only where the page and its top-level window both take it
     // as client area (a frame's sizing edge over the button does not); off the glass only.
     void ResolvePoint(CPoint& point) const override;
+    // The hover never repaints at once: the page's buttons repaint with the page.
+    bool TrackHover(CPoint point, bool bUpdateNow = false) override;
     // Menus closed: the open group pop-up closes (unless it is already closing) and every group's
     // drop-down ends.
     void CloseRibbonPopups() override;
@@ -295,6 +297,8 @@ protected:
     // bar); on other pages it does nothing.
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT nMessage);
+    // While the keys drive the page the mouse moves nothing: no hover, no keyboard selection.
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     // A menu closed: the hot button goes; a pop-up page closed by a command or Escape (wParam not 0)
     // closes the pop-ups up its chain; the page of the dropped-down tab page (or of the group open in
     // it) and the page of the open group pop-up hear it too.

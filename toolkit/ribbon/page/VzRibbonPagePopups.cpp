@@ -146,6 +146,12 @@ int CVzRibbonPage::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT nMessa
     return CVzMenuControlBar::OnMouseActivate(pDesktopWnd, nHitTest, nMessage);
 }
 
+void CVzRibbonPage::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if (!IsKeyboardMode())
+        CVzMenuControlBar::OnMouseMove(nFlags, point);
+}
+
 void CVzRibbonPage::OnRButtonDown(UINT nFlags, CPoint point)
 {
     auto* pRibbon = DYNAMIC_DOWNCAST(CVzRibbonBar, GetOwningRibbon());
