@@ -34,8 +34,8 @@ using Bar = CVzRibbonGalleryInplaceScrollBar;
 constexpr UINT kGalleryId = 300;
 constexpr int kInplaceWidth = 230;
 
-// A page that fills its galleries with pictures and records their events.
-class CGalleryPage : public CVzRibbonPage
+// A page with a tab row that fills its galleries with pictures and records their events.
+class CGalleryPage : public ribbon_test::CTabRowPage
 {
 public:
     int m_nItems = 30;

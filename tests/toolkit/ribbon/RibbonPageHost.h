@@ -4,10 +4,28 @@
 
 #include "tests/support/WindowTestHarness.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/ribbon/page/VzRibbonPage.h"
 
 namespace ribbon_test {
+
+// A page with the theme's tab row, as a ribbon bar gives it: a page alone has none, and its tabs would
+// have no room.
+class CTabRowPage : public CVzRibbonPage
+{
+public:
+    int GetTabRowHeight() const override
+    {
+        CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+        return pTheme ? pTheme->GetRibbonCaptionRowHeight(this) : 0;
+    }
+    int GetTabOverlap() const override
+    {
+        CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+        return pTheme ? pTheme->GetRibbonTabBottomOverlap(this) : 0;
+    }
+};
 
 class CRibbonPageHost
 {

@@ -107,9 +107,9 @@ std::string Narrow(const CString& strText)
     return s;
 }
 
-// A page that refuses one button, as a page out of room would, and records and adjusts what the tests
-// below need.
-class CRefusingPage : public CVzRibbonPage
+// A page with a tab row that refuses one button, as a page out of room would, and records and adjusts
+// what the tests below need.
+class CRefusingPage : public ribbon_test::CTabRowPage
 {
 public:
     // No button has this id unless a test says so.
@@ -140,18 +140,6 @@ public:
         CRect rc = CVzRibbonPage::GetButtonMargins(pButton);
         rc.left += m_nExtraButtonMargin;
         return rc;
-    }
-    // The theme's tab row, as a ribbon bar gives it: a page alone has none, and its tabs would have
-    // no room.
-    int GetTabRowHeight() const override
-    {
-        CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
-        return pTheme ? pTheme->GetRibbonCaptionRowHeight(this) : 0;
-    }
-    int GetTabOverlap() const override
-    {
-        CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
-        return pTheme ? pTheme->GetRibbonTabBottomOverlap(this) : 0;
     }
 };
 
