@@ -1155,6 +1155,27 @@ TEST_F(RibbonPage, ATabCommandThatEndsThePageLeavesItsMemoryAlone)
     EXPECT_EQ(std::count(std::begin(storage), std::end(storage), kMark), std::ptrdiff_t(sizeof(storage)));
 }
 
+// A page kept after its window goes, whose window a tab's command ends, is not left delivering it.
+TEST_F(RibbonPage, AKeptPageWhoseWindowATabCommandEndsIsNotLeftDelivering)
+{
+    struct CClosingPage : CVzRibbonPage
+    {
+        bool OnButtonCommand(CVzBarButton*) override { return DestroyWindow() != FALSE; }
+    };
+    // Outlives the page's buttons.
+    SampleTree tree;
+    CClosingPage page;
+    page.m_bKeepObjectOnDestroy = true;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));
+    ASSERT_TRUE(page.CreateBar(nullptr, CWnd::FromHandle(m_host.GetParentHwnd()), 101, WS_CHILD | CBRS_TOP));
+    ASSERT_TRUE(page.SetButtonsFromNode(&tree.root));
+    CVzRibbonButtonTabPage* pTab = page.GetTabButton(1);
+    ASSERT_NE(pTab, nullptr);
+    pTab->DeliverCommand();
+    EXPECT_EQ(page.GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(page.IsDeliveringTabCommand());
+}
+
 // A look in the 2010 style switches tabs without a fade; other looks give the tab the theme's fade.
 TEST_F(RibbonPage, TabsSwitchWithoutAFadeInThe2010Style)
 {

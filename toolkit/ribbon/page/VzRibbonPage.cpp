@@ -606,8 +606,11 @@ void CVzRibbonPage::TakeScreenTipContent(const CVzBarButton* pButton)
 
 LRESULT CVzRibbonPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_DESTROY)
+    if (message == WM_DESTROY) {
+        // A tab's command may end the window; a page kept after it is no longer delivering one.
+        m_bDeliveringTabCommand = false;
         OnPopupPageEnd();
+    }
     // A theme change posted while a theme was being installed: the queued copies are one change.
     if (message == g_PaintManagerHolder.m_nMsgPaintManagerChanged && m_hWnd) {
         MSG msg;
