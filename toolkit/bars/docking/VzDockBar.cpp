@@ -401,9 +401,10 @@ bool CVzDockBar::InsertDraggedBarIntoRow(CControlBar* pBar,
     // The place the user gave it is the one its new row keeps for it.
     if (VzToolBarRectRecord* pRecord = stat_RectRecordOf(pBar))
         pRecord->rcRemembered = rcNewClient;
+    // The caller repaints the dock bar once the drag step is done: the move itself draws nothing.
     if (rcNew != rcBar)
         pBar->SetWindowPos(nullptr, rcNewClient.left, rcNewClient.top, rcNewClient.Width(),
-                           rcNewClient.Height(), SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+                           rcNewClient.Height(), SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     return true;
 }
 

@@ -278,4 +278,22 @@ TEST_F(OuterDockBarsTest, DraggingAcrossRowsMovesTheBarIntoTheOtherRow)
     WritePicture("outer-rows-dragged.png");
 }
 
+// The drag step that moves a bar alone in its row into the row above repaints the dock bar itself:
+// the move into the row leaves nothing to paint behind it, in the dock bar or in the bar.
+TEST_F(OuterDockBarsTest, ABarInsertedIntoTheRowAboveIsMovedWithoutPaintingOfItsOwn)
+{
+    m_pFrame->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    WindowTest::PumpUntilIdle();
+    ASSERT_FALSE(::GetUpdateRect(Outer(kTop)->m_hWnd, nullptr, FALSE));
+    CArray<CControlBar*, CControlBar*> row;
+    row.Add(m_pStandard);
+    row.Add(m_pMeter);
+    // Dropped over the Meter bar's end: it follows the Meter bar, across in the first row.
+    ASSERT_TRUE(Outer(kTop)->InsertDraggedBarIntoRow(m_pHelp, row, Placed(m_pMeter).right - 10));
+    EXPECT_EQ(Rows(kTop), "| Standard Meter Help |");
+    EXPECT_EQ(Placed(m_pHelp).TopLeft(), CPoint(Placed(m_pMeter).right, 0));
+    EXPECT_FALSE(::GetUpdateRect(Outer(kTop)->m_hWnd, nullptr, FALSE));
+    EXPECT_FALSE(::GetUpdateRect(m_pHelp->m_hWnd, nullptr, FALSE));
+}
+
 } // namespace
