@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
+#include "tests/framework/window/WindowTestResources.h"
 #include "tests/support/DialogTemplateBuilder.h"
 #include "tests/support/WindowTestHarness.h"
-#include "tests/toolkit/controls/dialogs/DialogTestResources.h"
 #include "tests/toolkit/controls/ole/TestOleControl.h"
 
 namespace {
