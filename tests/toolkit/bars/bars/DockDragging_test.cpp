@@ -1,9 +1,11 @@
 // Dragging a docked resizable bar by its caption without dock markers: the drop place computed for the
-// points of the frame's zones (Ctrl keeping every one floating), real mouse drags that land the bar
-// there, a drop away from every zone that floats it, a click that starts no drag, the outline that a
+// points of the frame's zones (Ctrl keeping every one floating), real mouse drags that land the bar there
+// on every side, a drop away from every zone that floats it, a click that starts no drag, the outline that a
 // second drawing erases, and a fixed-size bar taken from its side into a corner of the top dock bar.
 #include "tests/toolkit/bars/bars/DockingFrameTest.h"
 
+#include "tests/TestPaths.h"
+#include "tests/support/PngWriter.h"
 #include "tests/support/WindowTestHarness.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 
@@ -107,9 +109,11 @@ TEST_F(DockDraggingTest, DraggingTheCaptionLandsTheBarAtTheComputedPlace)
         UINT nSide;
         int nCircle;
     } cases[] = {
-        {"outermost row at the top", CPoint(rcClient.CenterPoint().x, rcClient.top + 1), kTop, 1},
+        {"top", CPoint(rcClient.CenterPoint().x, rcClient.top + 1), kTop, 1},
         // The new circle is the only one with a bar once the bar has left circle 1: circles stay dense.
-        {"new row at the right", CPoint(rcClient.right - 6, rcClient.CenterPoint().y), kRight, 1},
+        {"right", CPoint(rcClient.right - 6, rcClient.CenterPoint().y), kRight, 1},
+        {"bottom", CPoint(rcClient.CenterPoint().x, rcClient.bottom - 6), kBottom, 1},
+        {"left", CPoint(BarRect().right + 6, rcClient.CenterPoint().y), kLeft, 1},
     };
     for (const auto& c : cases) {
         Drag(CaptionPoint(), c.ptTo);
@@ -117,6 +121,13 @@ TEST_F(DockDraggingTest, DraggingTheCaptionLandsTheBarAtTheComputedPlace)
         EXPECT_EQ(m_pBar->GetDockBarCtrlId(), c.nSide) << c.name;
         EXPECT_EQ(CircleOfBar(), c.nCircle) << c.name;
         EXPECT_EQ(CVzControlBar::stat_GetDraggingBar(), nullptr) << c.name;
+        WindowTest::WaitForQuietDisplay();
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureWindow(m_hWndFrame, capture)) << c.name;
+        const std::filesystem::path path =
+            zem8test::BinaryPath(std::string("tests/toolkit/bars/pictures/docking-dragged-") + c.name + ".png");
+        std::filesystem::create_directories(path.parent_path());
+        EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring())) << c.name;
         // Back to the left for the next row.
         ASSERT_TRUE(m_pBar->DockControlBarInCircle(kLeft, 1, nullptr, true)) << c.name;
         ShowAndLayOut();
