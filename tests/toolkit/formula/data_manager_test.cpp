@@ -300,7 +300,8 @@ TEST(FormulaGridCell, PlainValuesEndTheFormula)
 
 namespace
 {
-// Keeps its formula elsewhere: every read and write of the text goes through the access operation.
+// Keeps its formula elsewhere: every read and write of the text goes through the access operation, and
+// the cell's own text stays empty.
 class CForwardingFormulaCell : public CVzFormulaGridCell
 {
 public:
@@ -310,8 +311,9 @@ public:
             strText = m_strKept;
             return !m_strKept.IsEmpty();
         }
+        ResetFormula();
         m_strKept = strText;
-        return CVzFormulaGridCell::AccessFormulaText(strText, false);
+        return true;
     }
     CString m_strKept;
 };
@@ -324,6 +326,60 @@ TEST(FormulaGridCell, TheFormulaTextIsReadAndWrittenThroughItsAccessOperation)
     EXPECT_STREQ(cell.m_strKept, L"=A1");
     cell.m_strKept = L"=B2";
     EXPECT_STREQ(cell.GetFormulaText(), L"=B2");
+}
+
+// The cell's operations see the text its access operation answers: parsing, computing, shifting,
+// showing, archiving, emptiness and assignment, and plain text ends it there.
+TEST(FormulaGridCell, ItsOperationsReadTheTextTheAccessOperationAnswers)
+{
+    FormulaSheet sheet;
+    sheet.SetNumber(0, 1, 4);
+    CForwardingFormulaCell cell;
+    cell.ModifyStyleEx(0, kVzCellStyleExEmpty);
+    cell.m_strKept = L"=A1+1";
+
+    CString strShown;
+    cell.GetShownText(strShown);
+    EXPECT_STREQ(strShown, L"=A1+1");
+    EXPECT_FALSE(cell.IsEmptyFormulaCell());
+
+    ASSERT_TRUE(cell.ShiftReferences(&sheet.provider, 0, 1, nullptr));
+    EXPECT_STREQ(cell.m_strKept, L"=A2+1");
+    CVzFormulaValue value;
+    ASSERT_TRUE(cell.Compute(3, 3, value, &sheet.provider, 0));
+    EXPECT_EQ(value.GetVariant().vt, VT_R8);
+    EXPECT_EQ(value.GetVariant().dblVal, 5.0);
+    GridRangeSet ranges;
+    cell.GetReferencedRanges(&sheet.provider, ranges);
+    EXPECT_EQ(ranges.GetBoundingRect(), CRect(0, 1, 0, 1));
+
+    CMemFile file;
+    {
+        CArchive store(&file, CArchive::store);
+        cell.SerializeFormula(store);
+    }
+    file.SeekToBegin();
+    CVzFormulaGridCell loaded;
+    {
+        CArchive load(&file, CArchive::load);
+        loaded.SerializeFormula(load);
+    }
+    EXPECT_STREQ(loaded.GetFormulaText(), L"=A2+1");
+
+    CForwardingFormulaCell assigned;
+    assigned.Assign(cell);
+    EXPECT_STREQ(assigned.m_strKept, L"=A2+1");
+
+    // A formula the parser refuses shows its own text.
+    cell.m_strKept = L"=1+";
+    cell.ResetFormula();
+    EXPECT_FALSE(cell.Compute(3, 3, value, &sheet.provider, 0));
+    CString strText;
+    cell.GetText(strText);
+    EXPECT_STREQ(strText, L"=1+");
+
+    cell.SetTextForward(L"12", false);
+    EXPECT_TRUE(cell.m_strKept.IsEmpty());
 }
 
 namespace

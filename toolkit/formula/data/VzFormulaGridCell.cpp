@@ -65,11 +65,12 @@ void CVzFormulaGridCell::Serialize(CArchive& ar)
 void CVzFormulaGridCell::SerializeFormula(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        if (m_strFormula.IsEmpty()) {
+        const CString strFormula = GetFormulaText();
+        if (strFormula.IsEmpty()) {
             ar << (DWORD)0;
         } else {
             ar << kFormulaStored;
-            ar << m_strFormula;
+            ar << strFormula;
         }
         return;
     }
@@ -87,15 +88,14 @@ void CVzFormulaGridCell::Assign(const CVzGridCell& other)
 {
     CVzGridCellVariant::Assign(other);
     ResetFormula();
-    m_strFormula = other.IsKindOf(RUNTIME_CLASS(CVzFormulaGridCell))
-                       ? static_cast<const CVzFormulaGridCell&>(other).m_strFormula
-                       : CString();
+    SetFormulaText(other.IsKindOf(RUNTIME_CLASS(CVzFormulaGridCell))
+                       ? static_cast<const CVzFormulaGridCell&>(other).GetFormulaText()
+                       : CString());
 }
 
 void CVzFormulaGridCell::SetTextForward(LPCTSTR pszText, bool bFlag)
 {
-    m_strFormula.Empty();
-    ResetFormula();
+    SetFormulaText(nullptr);
     CVzGridCellVariant::SetTextForward(pszText, bFlag);
 }
 
@@ -106,9 +106,8 @@ HRESULT CVzFormulaGridCell::ParseText(LPCTSTR pszText) const
 
 void CVzFormulaGridCell::GetShownText(CString& strText) const
 {
-    if (!m_strFormula.IsEmpty())
-        strText = m_strFormula;
-    else
+    strText = GetFormulaText();
+    if (strText.IsEmpty())
         CVzGridCellVariant::GetShownText(strText);
 }
 
@@ -119,8 +118,7 @@ bool CVzFormulaGridCell::OnClipboardCommand(DWORD dwCommand, CVzGridWnd& grid, i
     case kVzClipboardPaste:
     case kVzClipboardClear:
     case kVzClipboardDragPaste:
-        m_strFormula.Empty();
-        ResetFormula();
+        SetFormulaText(nullptr);
         // The value keeps a type: an emptied value would leave the cell, and every formula reading
         // it, without an in-place editor.
         ResetValue();
@@ -171,7 +169,7 @@ LRESULT CVzFormulaGridCell::QueryClipboardHook(CVzGridWnd& grid, const GridClipb
     auto* pGrid = dynamic_cast<CVzFormulaGridWnd*>(&grid);
     CVzFormulaDataManager* pManager = pGrid ? pGrid->GetDataManager() : nullptr;
     if (pManager && (info.dwOperation == kVzClipboardPaste || info.dwOperation == kVzClipboardDragPaste)) {
-        pManager->SetCellRegistration(info.nColumn, info.nRow, m_strFormula.IsEmpty() ? nullptr : this);
+        pManager->SetCellRegistration(info.nColumn, info.nRow, GetFormulaText().IsEmpty() ? nullptr : this);
         pGrid->ShiftFormula(info.nColumn, info.nRow, CPoint(info.offset.cx, info.offset.cy), nullptr, false, false);
     }
     return lResult;
@@ -194,8 +192,7 @@ bool CVzFormulaGridCell::ApplyEditedText(CVzFormulaDataManager& manager, int nCo
     ModifyStyleEx(0, kVzCellStyleExEmpty);
     CString strText(pszText ? pszText : _T(""));
     if (!StartsFormula(strText)) {
-        m_strFormula.Empty();
-        ResetFormula();
+        SetFormulaText(nullptr);
         manager.UnregisterCell(nColumn, nRow);
         if (strText.IsEmpty() || FAILED(CVzGridCellVariant::ParseText(strText)))
             ShowText(_T(""));
@@ -299,10 +296,11 @@ void CVzFormulaGridCell::SetCrossReferenceError(CVzFormulaDataManager* pManager,
 bool CVzFormulaGridCell::ParseFormula(CVzFormulaDataManager* pManager)
 {
     ResetFormula();
-    if (m_strFormula.IsEmpty())
+    const CString strFormula = GetFormulaText();
+    if (strFormula.IsEmpty())
         return false;
     CVzFormulaParser& parser = pManager->GetParser();
-    parser.SetSource(m_strFormula, m_strFormula.GetLength());
+    parser.SetSource(strFormula, strFormula.GetLength());
     if (!parser.Run())
         return false;
     m_pRoot = parser.m_pRoot;
@@ -318,7 +316,7 @@ bool CVzFormulaGridCell::IsEmptyFormulaCell() const
         return false;
     if (GetStyleEx() & kVzCellStyleExEmpty)
         return true;
-    if (!m_strFormula.IsEmpty())
+    if (!GetFormulaText().IsEmpty())
         return false;
     CString strText;
     GetText(strText);
@@ -338,11 +336,11 @@ bool CVzFormulaGridCell::ShiftReferences(CVzFormulaDataManager* pManager, int nC
 {
     if (nColumnDelta == 0 && nRowDelta == 0)
         return true;
-    if (m_strFormula.IsEmpty())
+    CString strText = GetFormulaText();
+    if (strText.IsEmpty())
         return false;
     if (!m_pRoot && !ParseFormula(pManager))
         return false;
-    CString strText = m_strFormula;
     m_pRoot->ShiftReferences(pManager, strText, nColumnDelta, nRowDelta, pLimit);
     AccessFormulaText(strText, false);
     return true;
@@ -356,7 +354,8 @@ bool CVzFormulaGridCell::ComputeEx(CVzFormulaCellMap& visited, int nColumn, int 
     value.Reset();
     visited.SetAt(CVzFormulaDataManager::MakePosition(nColumn, nRow), this);
     if (!m_pRoot && !ParseFormula(pManager)) {
-        if (m_strFormula.IsEmpty()) {
+        const CString strFormula = GetFormulaText();
+        if (strFormula.IsEmpty()) {
             value.SetVariant(GetValue());
             return true;
         }
@@ -367,7 +366,7 @@ bool CVzFormulaGridCell::ComputeEx(CVzFormulaCellMap& visited, int nColumn, int 
         }
         // Shown as typed, but a failure: cells reading it must not compute over the formula's text.
         m_nErrorCode = kFormulaSyntax;
-        ShowText(RefusedFormulaText(refusal, m_strFormula));
+        ShowText(RefusedFormulaText(refusal, strFormula));
         return false;
     }
     m_pErrorItem = nullptr;
