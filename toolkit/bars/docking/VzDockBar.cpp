@@ -19,6 +19,7 @@
 #include "toolkit/bars/docking/VzDynAutoHideArea.h"
 #include "toolkit/bars/docking/VzDynControlBar.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
+#include "toolkit/bars/docking/VzRowAxis.h"
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
@@ -408,53 +409,111 @@ bool CVzDockBar::InsertDraggedBarIntoRow(CControlBar* pBar,
     return true;
 }
 
+namespace {
+// Where a plain row keeps a bar: where its window stands; its record remembers the place for an outer
+// row it may join later.
+void KeepPlainRowPlace(CControlBar* pBar, VzToolBarRectRecord* pRecord, const CRect& rcPlace)
+{
+    if (pRecord)
+        pRecord->rcRemembered = rcPlace;
+    pBar->SetWindowPos(nullptr, rcPlace.left, rcPlace.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Whether laying the rows out would wrap one: the layout asked as a query, the row break it inserts
+// for a wrap taken back.
+bool RowsWouldWrap(CVzDockBar& dockBar, bool bHorz)
+{
+    CPtrArray arrSaved;
+    arrSaved.Copy(dockBar.m_arrBars);
+    const CRect rcSavedLayout = dockBar.m_rectLayout;
+    const BOOL bSavedQuery = dockBar.m_bLayoutQuery;
+    dockBar.GetClientRect(dockBar.m_rectLayout);
+    dockBar.m_bLayoutQuery = TRUE;
+    dockBar.CalcFixedLayout(FALSE, bHorz);
+    const bool bWrapped = dockBar.m_arrBars.GetSize() != arrSaved.GetSize();
+    dockBar.m_arrBars.Copy(arrSaved);
+    dockBar.m_rectLayout = rcSavedLayout;
+    dockBar.m_bLayoutQuery = bSavedQuery;
+    return bWrapped;
+}
+} // namespace
+
 void CVzDockBar::SlideBarInRow(CControlBar* pBar, int nDistance, bool& bWrapped)
 {
+    using namespace VzRowAxis;
     bWrapped = false;
-    const int nPos = FindBar(pBar);
+    int nPos = FindBar(pBar);
     if (nDistance == 0 || nPos <= 0)
         return;
-    // An outer row keeps a tool bar where its record says: the slide moves the record.
-    if (IsKindOf(RUNTIME_CLASS(CVzDockOuterBar)) && stat_RectRecordOf(pBar)) {
-        static_cast<CVzDockOuterBar*>(this)->SlideRecordedBar(pBar, nDistance, bWrapped);
+    // An outer row lays its bars out as a whole, by their records.
+    if (IsKindOf(RUNTIME_CLASS(CVzDockOuterBar))) {
+        static_cast<CVzDockOuterBar*>(this)->SlideBarInOuterRow(pBar, nDistance, bWrapped);
         return;
     }
+    if (!pBar->IsVisible())
+        return;
     const bool bHorz = (m_dwStyle & CBRS_ORIENT_HORZ) != 0;
     CRect rcClient;
     GetClientRect(rcClient);
-    CRect rcBar;
-    pBar->GetWindowRect(rcBar);
-    ScreenToClient(rcBar);
-    // The bar's new place, kept inside the dock bar.
-    const LONG nAvail = bHorz ? rcClient.Width() : rcClient.Height();
-    const LONG nLength = bHorz ? rcBar.Width() : rcBar.Height();
-    const LONG nStart = std::max<LONG>(0, std::min<LONG>((bHorz ? rcBar.left : rcBar.top) + nDistance, nAvail - nLength));
-    // Past a neighbour's middle in the direction of the move, the two change places in the array.
-    const int nStep = nDistance > 0 ? 1 : -1;
-    const int nNeighbour = nPos + nStep;
-    if (nNeighbour > 0 && nNeighbour < m_arrBars.GetSize() && IsBarEntry(m_arrBars[nNeighbour])) {
-        CRect rcOther;
-        static_cast<CControlBar*>(m_arrBars[nNeighbour])->GetWindowRect(rcOther);
-        ScreenToClient(rcOther);
-        const LONG nMiddle = bHorz ? rcOther.CenterPoint().x : rcOther.CenterPoint().y;
-        if (nStep > 0 ? nStart + nLength > nMiddle : nStart < nMiddle) {
-            std::swap(m_arrBars[nPos], m_arrBars[nNeighbour]);
-            // The passed bar takes the place the dragged one leaves.
-            CControlBar* pPassed = static_cast<CControlBar*>(m_arrBars[nPos]);
-            const LONG nPassedStart = nStep > 0 ? (bHorz ? rcBar.left : rcBar.top) : nStart + nLength;
-            pPassed->SetWindowPos(nullptr, bHorz ? nPassedStart : rcOther.left, bHorz ? rcOther.top : nPassedStart, 0,
-                                  0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        }
+    const LONG nAvail = AlongOf(rcClient.Size(), bHorz);
+    const auto placeOf = [this](CControlBar* pRowBar) {
+        CRect rc;
+        pRowBar->GetWindowRect(rc);
+        ScreenToClient(rc);
+        return rc;
+    };
+    // The bar's place moves by the distance, inside the dock bar.
+    CRect rcPlace = placeOf(pBar);
+    const LONG nLength = LengthOf(rcPlace, bHorz);
+    const LONG nStart = std::clamp<LONG>(StartOf(rcPlace, bHorz) + nDistance, 0, std::max<LONG>(0, nAvail - nLength));
+    MoveAlong(rcPlace, bHorz, nStart);
+    VzToolBarRectRecord* pRecord = stat_RectRecordOf(pBar);
+    KeepPlainRowPlace(pBar, pRecord, rcPlace);
+    // Past a neighbour's middle in the direction of the move, the two change places.
+    const bool bForward = nDistance > 0;
+    std::vector<CControlBar*> passed;
+    for (int n = nPos + (bForward ? 1 : -1); n > 0 && n < m_arrBars.GetSize() && IsBarEntry(m_arrBars[n]);
+         n = nPos + (bForward ? 1 : -1)) {
+        CControlBar* pNeighbour = static_cast<CControlBar*>(m_arrBars[n]);
+        const CRect rcNeighbour = placeOf(pNeighbour);
+        const LONG nMiddle = (StartOf(rcNeighbour, bHorz) + EndOf(rcNeighbour, bHorz)) / 2;
+        if (!pNeighbour->IsVisible() || (bForward ? nStart + nLength <= nMiddle : nStart >= nMiddle))
+            break;
+        SwapRowItems(nPos, n);
+        passed.push_back(pNeighbour);
+        nPos = n;
     }
-    pBar->SetWindowPos(nullptr, bHorz ? nStart : rcBar.left, bHorz ? rcBar.top : nStart, 0, 0,
-                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    // The layout wraps a row that no longer fits by inserting a row break.
-    const INT_PTR nBreaks = std::count(m_arrBars.GetData(), m_arrBars.GetData() + m_arrBars.GetSize(), nullptr);
-    LayOutRowsNow();
-    bWrapped = std::count(m_arrBars.GetData(), m_arrBars.GetData() + m_arrBars.GetSize(), nullptr) != nBreaks;
-    for (INT_PTR i = 1; i < m_arrBars.GetSize(); ++i)
+    // The passed bars stand on the other side of the dragged one, the last passed next to it.
+    LONG nEdge = bForward ? nStart : nStart + nLength;
+    for (auto it = passed.rbegin(); it != passed.rend(); ++it) {
+        CRect rcPassed = placeOf(*it);
+        const LONG nPassedLength = LengthOf(rcPassed, bHorz);
+        if (bForward)
+            nEdge -= nPassedLength;
+        MoveAlong(rcPassed, bHorz,
+                  bForward ? std::max<LONG>(0, nEdge) : std::min<LONG>(nEdge, nAvail - nPassedLength));
+        if (!bForward)
+            nEdge += nPassedLength;
+        KeepPlainRowPlace(*it, stat_RectRecordOf(*it), rcPassed);
+    }
+    // The row as it now stands, asked as a query: whether it wraps.
+    bWrapped = RowsWouldWrap(*this, bHorz);
+    BringBarToRowFront(pBar);
+    if (pRecord) {
+        int& nRememberedLength = pRecord->RememberedLength(bHorz);
+        nRememberedLength = std::min<int>(nRememberedLength, nLength);
+    }
+    // Its row's bars, noted before a wrap splits the row.
+    std::vector<CControlBar*> rowBars;
+    int nFirst = nPos;
+    while (m_arrBars[nFirst - 1])
+        --nFirst;
+    for (int i = nFirst; i < m_arrBars.GetSize() && m_arrBars[i]; ++i)
         if (IsBarEntry(m_arrBars[i]) && static_cast<CControlBar*>(m_arrBars[i])->IsVisible())
-            static_cast<CControlBar*>(m_arrBars[i])->RedrawWindow(nullptr, nullptr, kRedrawNow);
+            rowBars.push_back(static_cast<CControlBar*>(m_arrBars[i]));
+    LayOutRowsNow();
+    for (CControlBar* pRowBar : rowBars)
+        pRowBar->RedrawWindow(nullptr, nullptr, kRedrawNow);
 }
 
 bool CVzDockBar::ExchangeRowWithNeighbour(CControlBar* pBar, bool bForward)

@@ -102,20 +102,37 @@ CSize CVzDockOuterBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
     return sizeResult;
 }
 
-void CVzDockOuterBar::SlideRecordedBar(CControlBar* pBar, int nDistance, bool& bWrapped)
+void CVzDockOuterBar::KeepRowPlace(CControlBar* pBar, const CRect& rcPlace)
+{
+    if (VzToolBarRectRecord* pRecord = stat_RectRecordOf(pBar))
+        pRecord->rcRemembered = rcPlace;
+    else
+        pBar->SetWindowPos(nullptr, rcPlace.left, rcPlace.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CVzDockOuterBar::SlideBarInOuterRow(CControlBar* pBar, int nDistance, bool& bWrapped)
 {
     bWrapped = false;
     const bool bHorz = (m_dwStyle & CBRS_ORIENT_HORZ) != 0;
-    VzToolBarRectRecord* pRecord = stat_RectRecordOf(pBar);
     const int nPos = FindBar(pBar);
-    if (!pRecord || nPos <= 0 || nDistance == 0)
+    if (nPos <= 0 || nDistance == 0 || !pBar->IsVisible())
         return;
     CRect rcClient;
     GetClientRect(rcClient);
     const LONG nAvail = AlongOf(rcClient.Size(), bHorz);
-    // The row as it stands: whether it takes more than one line, and the length each bar has.
+    // The bar's place moves by the distance from where it stands, inside the dock bar. Not from a place
+    // it remembers but the row keeps it away from (squeezed or pushed): it would lag behind the mouse.
+    CRect rcPlace;
+    pBar->GetWindowRect(rcPlace);
+    ScreenToClient(rcPlace);
+    const LONG nWanted = std::clamp<LONG>(StartOf(rcPlace, bHorz) + nDistance, 0,
+                                          std::max<LONG>(0, nAvail - LengthOf(rcPlace, bHorz)));
+    MoveAlong(rcPlace, bHorz, nWanted);
+    KeepRowPlace(pBar, rcPlace);
+
+    // The row laid out as a query: whether it takes more than one line, and the length each bar has.
     int nFirst = nPos;
-    while (nFirst > 0 && m_arrBars[nFirst - 1])
+    while (m_arrBars[nFirst - 1])
         --nFirst;
     OuterLayoutItems row;
     CollectRow(nFirst, bHorz, rcClient.Size(), nullptr, row);
@@ -128,13 +145,11 @@ void CVzDockOuterBar::SlideRecordedBar(CControlBar* pBar, int nDistance, bool& b
     if (k == row.size())
         return;
     const LONG nLength = LengthOf(row[k].rcComputed, bHorz);
-    // The bar follows the mouse from where it is now, inside the dock bar.
-    const LONG nWanted = std::clamp<LONG>(StartOf(row[k].rcCurrent, bHorz) + nDistance, 0,
-                                          std::max<LONG>(0, nAvail - nLength));
 
     // Past a neighbour's middle, where the neighbour stands once pushed as far as it goes (where it
     // stands in a wrapped line), the two change places.
     const bool bForward = nDistance > 0;
+    std::vector<size_t> passed;
     while (bForward ? k + 1 < row.size() : k > 0) {
         const size_t n = bForward ? k + 1 : k - 1;
         const CRect& rcNeighbour = row[n].rcComputed;
@@ -157,23 +172,31 @@ void CVzDockOuterBar::SlideRecordedBar(CControlBar* pBar, int nDistance, bool& b
         if (bForward ? nWanted + nLength <= nMiddle : nWanted >= nMiddle)
             break;
         SwapRowItems(FindBar(pBar), FindBar(row[n].pBar));
-        // The passed bar's place is now on the other side of the dragged one.
-        if (VzToolBarRectRecord* pPassed = row[n].pRectRecord) {
-            pPassed->rcRemembered = rcNeighbour;
-            MoveAlong(pPassed->rcRemembered, bHorz,
-                      bForward ? std::max<LONG>(0, nWanted - nNeighbourLength)
-                               : std::min<LONG>(nWanted + nLength, nAvail - nNeighbourLength));
-        }
         std::swap(row[k], row[n]);
+        passed.push_back(k);
         k = n;
     }
+    // The passed bars stand on the other side of the dragged one, the last passed next to it.
+    LONG nEdge = bForward ? nWanted : nWanted + nLength;
+    for (auto it = passed.rbegin(); it != passed.rend(); ++it) {
+        CRect rcPassed = row[*it].rcComputed;
+        const LONG nPassedLength = LengthOf(rcPassed, bHorz);
+        if (bForward)
+            nEdge -= nPassedLength;
+        MoveAlong(rcPassed, bHorz,
+                  bForward ? std::max<LONG>(0, nEdge) : std::min<LONG>(nEdge, nAvail - nPassedLength));
+        if (!bForward)
+            nEdge += nPassedLength;
+        KeepRowPlace(row[*it].pBar, rcPassed);
+    }
 
-    pRecord->rcRemembered = row[k].rcCurrent;
-    MoveAlong(pRecord->rcRemembered, bHorz, nWanted);
+    // At the front of the row order its place wins; it keeps the length it has there, the others are
+    // not squeezed for it.
     BringBarToRowFront(pBar);
-    // At the front it keeps the length it has: the others are not squeezed for it.
-    int& nRememberedLength = pRecord->RememberedLength(bHorz);
-    nRememberedLength = std::min<int>(nRememberedLength, nLength);
+    if (VzToolBarRectRecord* pRecord = stat_RectRecordOf(pBar)) {
+        int& nRememberedLength = pRecord->RememberedLength(bHorz);
+        nRememberedLength = std::min<int>(nRememberedLength, nLength);
+    }
     LayOutRowsNow();
     for (const OuterLayoutItemData& item : row)
         item.pBar->RedrawWindow(nullptr, nullptr, kRedrawNow);

@@ -49,10 +49,10 @@ public:
     // thickest of them.
     static void EqualizeRowThickness(OuterLayoutItems& row, size_t nFirst, size_t nLast, bool bHorz);
 
-    // The slide of a bar with a tool-bar rectangle record along its row by nDistance: its remembered
-    // place follows, it passes a neighbour once it reaches beyond the neighbour's middle and takes the
-    // front of the row order; bWrapped tells whether the row takes more than one line.
-    void SlideRecordedBar(CControlBar* pBar, int nDistance, bool& bWrapped);
+    // The slide of a bar along its row by nDistance: its place follows (its record's remembered place,
+    // else its window's), it passes a neighbour once it reaches beyond the neighbour's middle and takes
+    // the front of the row order; bWrapped tells whether the row takes more than one line.
+    void SlideBarInOuterRow(CControlBar* pBar, int nDistance, bool& bWrapped);
 
 protected:
     LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
@@ -65,6 +65,9 @@ protected:
     // Answers the entry after the row.
     int CollectRow(int nFirst, bool bHorz, CSize sizeAvail, AFX_SIZEPARENTPARAMS* pLayout,
                    OuterLayoutItems& row);
+    // Where the row keeps a bar from now on: its record's remembered place, or for a bar without a
+    // record its window's place (the layout keeps a bar that stands further along there).
+    static void KeepRowPlace(CControlBar* pBar, const CRect& rcPlace);
     // Moves the bars whose computed rectangle differs from their current one.
     void PlaceRow(const OuterLayoutItems& row, AFX_SIZEPARENTPARAMS& layout);
 };

@@ -37,6 +37,13 @@ public:
     }
 };
 
+// A fixed-size bar that cannot be squeezed: a row too short for it wraps at once.
+class CStiffStrip : public CFixedStrip
+{
+public:
+    CSize GetMinSize() const override { return CSize(110, 20); }
+};
+
 std::string Dump(const CDockBar* pDockBar)
 {
     return WindowTest::DumpDockBarRows(pDockBar);
@@ -352,6 +359,67 @@ TEST_F(DockBarsTest, RowsStackAndTheDockBarTakesTheirSum)
     CVzDockBar* pEmpty = DockBar(1, kBottom);
     EXPECT_EQ(pEmpty->CalcFixedLayout(TRUE, TRUE), CSize(32767, 0));
     EXPECT_EQ(pEmpty->CalcFixedLayout(FALSE, TRUE), CSize(0, 0));
+}
+
+// Fixed-size bars without row records, in a row of the outer dock bar and of an inner one: a bar slid
+// beyond both its neighbours in one step passes both, and they keep their order behind it.
+TEST_F(DockBarsTest, AFixedBarSlidBeyondTwoNeighboursPassesBoth)
+{
+    struct Case
+    {
+        int nCircle;
+        LPCTSTR names[3];
+        const char* pszBefore;
+        const char* pszAfter;
+    };
+    const Case cases[] = {
+        {0, {_T("A"), _T("B"), _T("C")}, "| A B C |", "| B C A |"},
+        {1, {_T("D"), _T("E"), _T("F")}, "| D E F |", "| E F D |"},
+    };
+    UINT nID = 701;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nCircle);
+        CFixedStrip* bars[3] = {};
+        for (int i = 0; i < 3; ++i) {
+            bars[i] = AddBar<CFixedStrip>(c.names[i], nID++);
+            ASSERT_TRUE(bars[i]->DockControlBarInCircle(kTop, c.nCircle, nullptr, false));
+        }
+        m_pFrame->RecalcLayout();
+        CVzDockBar* pDockBar = DockBar(c.nCircle, kTop);
+        ASSERT_EQ(Dump(pDockBar), c.pszBefore);
+        ASSERT_EQ(RectInParent(bars[0]->m_hWnd).left, 0);
+        bool bWrapped = true;
+        pDockBar->SlideBarInRow(bars[0], 250, bWrapped);
+        EXPECT_FALSE(bWrapped);
+        EXPECT_EQ(Dump(pDockBar), c.pszAfter);
+        const CRect rcSlid = RectInParent(bars[0]->m_hWnd);
+        const CRect rcFirst = RectInParent(bars[1]->m_hWnd), rcSecond = RectInParent(bars[2]->m_hWnd);
+        EXPECT_EQ(rcSlid.left, 250);
+        EXPECT_LE(rcFirst.right, rcSecond.left);
+        EXPECT_LE(rcSecond.right, rcSlid.left);
+        // The frame's own layout keeps them so.
+        m_pFrame->RecalcLayout();
+        EXPECT_EQ(RectInParent(bars[0]->m_hWnd), rcSlid);
+        EXPECT_EQ(Dump(pDockBar), c.pszAfter);
+    }
+}
+
+// Four bars that cannot be squeezed take two lines of the frame's top row: a slide in that row says it
+// wrapped, for a bar without a row record too.
+TEST_F(DockBarsTest, ASlideInAnOuterRowOfTwoLinesSaysItWrapped)
+{
+    CStiffStrip* bars[4] = {};
+    const LPCTSTR names[] = {_T("A"), _T("B"), _T("C"), _T("D")};
+    for (int i = 0; i < 4; ++i) {
+        bars[i] = AddBar<CStiffStrip>(names[i], 711 + i);
+        ASSERT_TRUE(bars[i]->DockControlBarInCircle(kTop, 0, nullptr, false));
+    }
+    m_pFrame->RecalcLayout();
+    ASSERT_EQ(Dump(DockBar(0, kTop)), "| A B C D |");
+    ASSERT_GT(RectInParent(bars[3]->m_hWnd).top, RectInParent(bars[0]->m_hWnd).top) << "two lines";
+    bool bWrapped = false;
+    DockBar(0, kTop)->SlideBarInRow(bars[3], -10, bWrapped);
+    EXPECT_TRUE(bWrapped);
 }
 
 } // namespace

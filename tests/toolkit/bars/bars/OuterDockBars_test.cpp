@@ -28,6 +28,17 @@ public:
     bool IsUsingDockMarkers() const override { return true; }
 };
 
+// A fixed-size bar that keeps no row record: its row keeps it where its window stands.
+class CPlainStrip : public CVzControlBar
+{
+public:
+    CPlainStrip() { m_bFixedSizeBar = true; }
+    CSize CalcDynamicLayout(int, DWORD dwMode) override
+    {
+        return (dwMode & LM_HORZ) ? CSize(90, 26) : CSize(26, 90);
+    }
+};
+
 class OuterDockBarsTest : public DockingFrameTest
 {
 protected:
@@ -294,6 +305,51 @@ TEST_F(OuterDockBarsTest, ABarInsertedIntoTheRowAboveIsMovedWithoutPaintingOfIts
     EXPECT_EQ(Placed(m_pHelp).TopLeft(), CPoint(Placed(m_pMeter).right, 0));
     EXPECT_FALSE(::GetUpdateRect(Outer(kTop)->m_hWnd, nullptr, FALSE));
     EXPECT_FALSE(::GetUpdateRect(m_pHelp->m_hWnd, nullptr, FALSE));
+}
+
+// A bar the row keeps short of the place it remembers (a narrower frame pushed it back) slides from
+// where it stands, following the mouse, and remembers that place.
+TEST_F(OuterDockBarsTest, ABarPushedBackFromItsPlaceSlidesFromWhereItStands)
+{
+    const CRect rcStandard = Placed(m_pStandard), rcMeter = Placed(m_pMeter);
+    bool bWrapped = true;
+    Outer(kTop)->SlideBarInRow(m_pMeter, 120, bWrapped);
+    CRect rcFrame, rcClient;
+    m_pFrame->GetWindowRect(rcFrame);
+    m_pFrame->GetClientRect(rcClient);
+    ResizeFrame(rcStandard.Width() + rcMeter.Width() + 40 + rcFrame.Width() - rcClient.Width(), rcFrame.Height());
+    ASSERT_EQ(Placed(m_pMeter).left, rcStandard.right + 40);
+    Outer(kTop)->SlideBarInRow(m_pMeter, -10, bWrapped);
+    EXPECT_FALSE(bWrapped);
+    EXPECT_EQ(Placed(m_pMeter).left, rcStandard.right + 30);
+    EXPECT_EQ(m_pMeter->GetToolBarRectRecord()->rcRemembered.left, rcStandard.right + 30);
+}
+
+// A fixed-size bar without a row record dragged along its row: it follows the mouse, and back over its
+// neighbour's middle the two change places.
+TEST_F(OuterDockBarsTest, ABarWithoutARowRecordFollowsTheMouseAlongItsRow)
+{
+    auto* pStrip = new CPlainStrip;
+    pStrip->m_bAutoDelete = TRUE;
+    ASSERT_TRUE(pStrip->CreateBar(_T("Strip"), m_pFrame, 0xE876, kBarStyle));
+    pStrip->EnableDocking(CBRS_ALIGN_ANY);
+    Outer(kTop)->DockControlBarAtEdge(pStrip, false);
+    m_pFrame->RecalcLayout();
+    WindowTest::PumpUntilIdle();
+    ASSERT_EQ(Rows(kTop), "| Standard Meter | Help Strip |");
+    const CRect rcHelp = Placed(m_pHelp);
+    ASSERT_EQ(Placed(pStrip).left, rcHelp.right);
+    CPoint ptGrip = GripPoint(pStrip);
+    Drag(ptGrip, ptGrip + CPoint(40, 0));
+    EXPECT_EQ(Rows(kTop), "| Standard Meter | Help Strip |");
+    EXPECT_EQ(Placed(pStrip).left, rcHelp.right + 40);
+    EXPECT_EQ(Placed(m_pHelp), rcHelp);
+    ptGrip = GripPoint(pStrip);
+    Drag(ptGrip, ptGrip - CPoint(Placed(pStrip).left, 0));
+    EXPECT_EQ(Rows(kTop), "| Standard Meter | Strip Help |");
+    EXPECT_EQ(Placed(pStrip).left, 0);
+    EXPECT_EQ(Placed(m_pHelp).left, Placed(pStrip).right);
+    WritePicture("outer-row-plain-strip-slid.png");
 }
 
 } // namespace
