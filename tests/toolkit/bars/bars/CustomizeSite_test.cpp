@@ -128,6 +128,23 @@ protected:
         m_pSite->GetBarInfo(m_pBar, &pCurrent, nullptr, nullptr, nullptr);
         return pCurrent;
     }
+    // A command's node in the bar's current and initial trees, and its command item: what a button's
+    // context menu commands work on.
+    struct ButtonNodes
+    {
+        NODE* pNode;
+        NODE* pInitialNode;
+        CVzCmdItem* pItem;
+    };
+    ButtonNodes FindButtonNodes(UINT nCmdId) const
+    {
+        NODE* pCurrent = CurrentTree();
+        NODE* pInitial = nullptr;
+        m_pSite->GetBarInfo(m_pBar, nullptr, &pInitial, nullptr, nullptr);
+        return {pCurrent->GetNodeAt(pCurrent->FindNodeById(nCmdId)),
+                pInitial->GetNodeAt(pInitial->FindNodeById(nCmdId)),
+                g_CmdManager->CmdGetPtr(CVzCmdManager::kDefaultProfileName, nCmdId)};
+    }
     std::vector<BYTE> WriteState()
     {
         CMemFile file;
@@ -563,12 +580,7 @@ TEST_F(CustomizeSiteTest, StateRoundTripsAndBadArchivesChangeNothing)
 
 TEST_F(CustomizeSiteTest, ButtonContextMenuCommandsChangeTheNode)
 {
-    NODE* pCurrent = CurrentTree();
-    NODE* pNode = pCurrent->GetNodeAt(pCurrent->FindNodeById(ID_BARS_READ));
-    NODE* pInitial = nullptr;
-    m_pSite->GetBarInfo(m_pBar, nullptr, &pInitial, nullptr, nullptr);
-    NODE* pInitialNode = pInitial->GetNodeAt(pInitial->FindNodeById(ID_BARS_READ));
-    CVzCmdItem* pItem = g_CmdManager->CmdGetPtr(CVzCmdManager::kDefaultProfileName, ID_BARS_READ);
+    const auto [pNode, pInitialNode, pItem] = FindButtonNodes(ID_BARS_READ);
     struct Step
     {
         const char* pszName;
@@ -620,12 +632,7 @@ TEST_F(CustomizeSiteTest, ButtonContextMenuCommandsChangeTheNode)
 // a command either nothing changes.
 TEST_F(CustomizeSiteTest, ResetClosesTheCustomizePopupsOnlyForTheInitialNode)
 {
-    NODE* pCurrent = CurrentTree();
-    NODE* pNode = pCurrent->GetNodeAt(pCurrent->FindNodeById(ID_BARS_READ));
-    NODE* pInitial = nullptr;
-    m_pSite->GetBarInfo(m_pBar, nullptr, &pInitial, nullptr, nullptr);
-    NODE* pInitialNode = pInitial->GetNodeAt(pInitial->FindNodeById(ID_BARS_READ));
-    CVzCmdItem* pItem = g_CmdManager->CmdGetPtr(CVzCmdManager::kDefaultProfileName, ID_BARS_READ);
+    const auto [pNode, pInitialNode, pItem] = FindButtonNodes(ID_BARS_READ);
     CVzPopupMenuWnd windowless;
     const struct
     {

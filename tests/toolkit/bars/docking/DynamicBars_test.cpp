@@ -125,6 +125,17 @@ protected:
         WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP);
         WindowTest::PumpUntilIdle();
     }
+    // Both dynamic bars visible and docked on the right again, for a test's next round.
+    void RedockBothOnTheRight()
+    {
+        for (Dynamic* pBar : {static_cast<Dynamic*>(m_pD), static_cast<Dynamic*>(m_pE)})
+            ASSERT_TRUE(pBar->SetBarState(Dynamic::kStateFloating, true));
+        ASSERT_TRUE(m_pD->SetBarState(Dynamic::kStateDocked, true));
+        ASSERT_TRUE(m_pE->SetBarState(Dynamic::kStateDocked, true));
+        ASSERT_TRUE(m_pD->DockControlBarInCircle(kRight, 1, nullptr, true));
+        ASSERT_TRUE(m_pE->DockControlBarInCircle(kRight, 1, nullptr, true));
+        Settle();
+    }
 
     std::unique_ptr<CNotingSite> m_site;
     CVzTabPageContainerWnd* m_pPages = nullptr;
@@ -268,13 +279,7 @@ TEST_F(DynamicBarsTest, LeavingAutoHideWithTheTabFlagHidesTheGroupAndItsBarsReco
             EXPECT_EQ(pBar->IsVisible() != FALSE, !bTab);
         }
         // The next round starts from two visible docked bars again.
-        for (Dynamic* pBar : {static_cast<Dynamic*>(m_pD), static_cast<Dynamic*>(m_pE)})
-            ASSERT_TRUE(pBar->SetBarState(Dynamic::kStateFloating, true));
-        ASSERT_TRUE(m_pD->SetBarState(Dynamic::kStateDocked, true));
-        ASSERT_TRUE(m_pE->SetBarState(Dynamic::kStateDocked, true));
-        ASSERT_TRUE(m_pD->DockControlBarInCircle(kRight, 1, nullptr, true));
-        ASSERT_TRUE(m_pE->DockControlBarInCircle(kRight, 1, nullptr, true));
-        Settle();
+        ASSERT_NO_FATAL_FAILURE(RedockBothOnTheRight());
     }
 }
 
@@ -310,13 +315,7 @@ TEST_F(DynamicBarsTest, OneBarOfAnAutoHiddenGroupDockedOrFloatedBringsTheGroupBa
         EXPECT_EQ(bVisible, c.bShow);
 
         // The next round starts from two visible docked bars again.
-        for (Dynamic* pBar : {static_cast<Dynamic*>(m_pD), static_cast<Dynamic*>(m_pE)})
-            ASSERT_TRUE(pBar->SetBarState(Dynamic::kStateFloating, true));
-        ASSERT_TRUE(m_pD->SetBarState(Dynamic::kStateDocked, true));
-        ASSERT_TRUE(m_pE->SetBarState(Dynamic::kStateDocked, true));
-        ASSERT_TRUE(m_pD->DockControlBarInCircle(kRight, 1, nullptr, true));
-        ASSERT_TRUE(m_pE->DockControlBarInCircle(kRight, 1, nullptr, true));
-        Settle();
+        ASSERT_NO_FATAL_FAILURE(RedockBothOnTheRight());
     }
 }
 
