@@ -6,6 +6,7 @@
 #include "tests/support/WindowTestHarness.h"
 #include "tests/toolkit/paint/PaintTestSurface.h"
 #include "tests/toolkit/ribbon/RibbonFrameFixture.h"
+#include "toolkit/controls/frame/VzNcFrameImpl.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/VzPaintManagerXP.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -164,6 +166,156 @@ TEST_F(RibbonFramePaint, TheGlassCaptionShowsTheFramesIconInTheLooksThatHaveIt)
         Close();
     }
     ::DestroyIcon(hIcon);
+}
+
+// The frame as a theme finds it: the bar on a frame that draws no caption of its own, sharing the
+// frame's caption with the desktop not composing, sharing it while the desktop composes but the frame
+// keeps drawing itself, and on the composed glass.
+enum class Sharing { NotShared, Shared, SharedComposed, OnGlass };
+
+HRESULT WINAPI CompositionOn(BOOL* pEnabled)
+{
+    *pEnabled = TRUE;
+    return S_OK;
+}
+
+class SharingScope
+{
+public:
+    SharingScope(CVzRibbonBar& bar, Sharing sharing)
+        : m_frame(*bar.GetNcFrameImpl()), m_nOptions(m_frame.m_nOptions),
+          m_pfnComposition(g_PaintManagerHolder.m_dwm.m_pfnDwmIsCompositionEnabled),
+          m_nOsFlags(g_PaintManagerHolder.m_nOsFlagsB)
+    {
+        if (sharing == Sharing::NotShared)
+            m_frame.m_nOptions &= ~CVzNcFrameImpl::kOptionThemed;
+        if (sharing == Sharing::SharedComposed)
+            m_frame.m_nOptions &= ~CVzNcFrameImpl::kOptionDwmCaptionAllowed;
+        if (sharing == Sharing::SharedComposed || sharing == Sharing::OnGlass)
+            g_PaintManagerHolder.m_dwm.m_pfnDwmIsCompositionEnabled = CompositionOn;
+        g_PaintManagerHolder.m_nOsFlagsB |= CVzPaintManager::CVzPaintManagerAutoPtr::kOsVistaOrLater;
+    }
+    ~SharingScope()
+    {
+        m_frame.m_nOptions = m_nOptions;
+        g_PaintManagerHolder.m_dwm.m_pfnDwmIsCompositionEnabled = m_pfnComposition;
+        g_PaintManagerHolder.m_nOsFlagsB = m_nOsFlags;
+    }
+    SharingScope(const SharingScope&) = delete;
+    SharingScope& operator=(const SharingScope&) = delete;
+
+private:
+    CVzNcFrameImpl& m_frame;
+    BYTE m_nOptions;
+    decltype(CVzDWM::m_pfnDwmIsCompositionEnabled) m_pfnComposition;
+    BYTE m_nOsFlags;
+};
+
+std::array<LONG, 4> Edges(const RECT& rc)
+{
+    return {rc.left, rc.top, rc.right, rc.bottom};
+}
+constexpr const char* kSharingNames[] = {"not shared", "shared", "shared, composed", "on glass"};
+
+// The caption text keeps the frame's place wherever the bar draws the frame; only a bar that does
+// not moves it below a maximised frame's top edge. The quick access buttons of a minimised ribbon move
+// down wherever the desktop composes and the bar draws the frame, more in a maximised frame.
+TEST_F(RibbonFramePaint, CaptionPartsMoveByTheFramesSharing)
+{
+    OpenIn(new CVzPaintManagerOffice2007_R2_LunaBlue);
+    if (!Skinned())
+        GTEST_SKIP() << "the classic look in high contrast";
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    Bar().SetExpandedAndRecalc(false);
+    Relayout();
+    CVzBarButton* pQuick = Bar().GetQuickAccessButton(0, true);
+    ASSERT_NE(pQuick, nullptr);
+    const struct
+    {
+        Sharing sharing;
+        int nTextMoveMaximised, nButtonMove, nButtonMoveMaximised;
+    } rows[] = {
+        {Sharing::NotShared, 3, 0, 0},
+        {Sharing::Shared, 0, 0, 0},
+        {Sharing::SharedComposed, 0, 2, 3},
+        {Sharing::OnGlass, 0, 2, 3},
+    };
+    const CRect rcGiven(10, 20, 110, 40);
+    for (const bool bMaximised : {false, true}) {
+        if (bMaximised) {
+            m_pFrame->ShowWindow(SW_MAXIMIZE);
+            WindowTest::PumpUntilIdle();
+            ASSERT_TRUE(::IsZoomed(m_pFrame->m_hWnd)) << "the frame did not maximise";
+        }
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(kSharingNames[int(row.sharing)]) + (bMaximised ? ", maximised" : ""));
+            SharingScope scope(Bar(), row.sharing);
+            CRect rcText = rcGiven, rcButton = rcGiven;
+            pTheme->AdjustRibbonCaptionRect(rcText, &Bar());
+            pTheme->AdjustRibbonCaptionButtonRect(pQuick, rcButton);
+            EXPECT_EQ(Edges(rcText), Edges(rcGiven + CPoint(0, bMaximised ? row.nTextMoveMaximised : 0)));
+            EXPECT_EQ(Edges(rcButton),
+                      Edges(rcGiven + CPoint(0, bMaximised ? row.nButtonMoveMaximised : row.nButtonMove)));
+        }
+    }
+    // An open ribbon's buttons stay.
+    Bar().SetExpandedAndRecalc(true);
+    SharingScope scope(Bar(), Sharing::OnGlass);
+    CRect rcButton = rcGiven;
+    pTheme->AdjustRibbonCaptionButtonRect(pQuick, rcButton);
+    EXPECT_EQ(Edges(rcButton), Edges(rcGiven));
+}
+
+// The Office 2010 tab row: wherever the desktop composes and the bar draws the frame, its glass skin;
+// else, for a bar that knows its frame, the frame's fill; the tabs take the glass painting (the glass
+// text colours) in the same cases.
+TEST_F(RibbonFramePaint, TheTabRowAndItsTabsTakeTheGlassLookWhereTheBarDrawsAComposedFrame)
+{
+    OpenIn(new CVzPaintManagerOffice2010_R2_Blue);
+    if (!Skinned())
+        GTEST_SKIP() << "the classic look in high contrast";
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    CRect rcClient;
+    Bar().GetClientRect(&rcClient);
+    CVzBarButton* pTab = Bar().GetTabButton(1);
+    ASSERT_NE(pTab, nullptr);
+    const CRect rcTab = pTab->GetRect();
+    ASSERT_FALSE(rcTab.IsRectEmpty());
+    const CRect rcTabRow(rcClient.left, rcTab.top, rcClient.right, rcTab.bottom);
+    const auto paint = [&](Sharing sharing, bool bTab) {
+        SharingScope scope(Bar(), sharing);
+        auto surface = std::make_unique<PaintTest::Surface>(rcClient.Width(), rcTab.bottom + 4);
+        if (bTab)
+            pTab->Paint(surface->Dc());
+        else
+            pTheme->PaintRibbonTabRowFrame(surface->Dc(), rcClient, rcTabRow,
+                                           CRect(rcTabRow.left, rcTabRow.bottom, rcTabRow.right, rcTabRow.bottom + 1),
+                                           &Bar());
+        return surface;
+    };
+    const auto same = [](const PaintTest::Surface& a, const PaintTest::Surface& b) {
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x)
+                if (a.Pixel(x, y) != b.Pixel(x, y))
+                    return false;
+        return true;
+    };
+    // The program holds no tab-row glass skin of its own: the test gives one.
+    constexpr COLORREF kSkinColour = RGB(250, 0, 0);
+    CVzBitmap& skin = static_cast<CVzPaintManagerOffice2007_Impl*>(pTheme)->m_bmpRibbonExtra;
+    ASSERT_TRUE(skin.CreateFilled(kSkinColour, SIZE{80, 40}));
+    const CPoint ptRow(rcClient.Width() / 2, rcTab.CenterPoint().y);
+    const auto glassRow = paint(Sharing::OnGlass, false), glassTab = paint(Sharing::OnGlass, true);
+    const COLORREF clrActiveFill = RGB(0xC0, 0xD3, 0xEB);
+    EXPECT_EQ(glassRow->Pixel(ptRow.x, ptRow.y), kSkinColour);
+    EXPECT_EQ(glassRow->Pixel(ptRow.x, 0), kSkinColour) << "the skin reaches up to the bar's top";
+    EXPECT_TRUE(same(*paint(Sharing::SharedComposed, false), *glassRow));
+    EXPECT_TRUE(same(*paint(Sharing::SharedComposed, true), *glassTab));
+    for (const Sharing sharing : {Sharing::NotShared, Sharing::Shared}) {
+        SCOPED_TRACE(kSharingNames[int(sharing)]);
+        EXPECT_EQ(paint(sharing, false)->Pixel(ptRow.x, ptRow.y), clrActiveFill);
+        EXPECT_FALSE(same(*paint(sharing, true), *glassTab));
+    }
 }
 
 class RibbonFramePaintInTheme : public RibbonFramePaint, public testing::WithParamInterface<FrameTheme>

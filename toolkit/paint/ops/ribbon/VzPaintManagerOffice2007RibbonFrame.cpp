@@ -1,7 +1,8 @@
 // The ribbon bar's frame in the Office 2007 and 2010 skinned looks: row metrics from the theme's
-// members, the tab item (on glass through an off-screen buffer), the tab row's glass skin or fills, the
-// quick access row below the ribbon, the bottom lines of a minimised ribbon, the round file button's
-// place and look, and the file menu's bottom buttons. In high contrast the classic answers hold.
+// members, the tab item (through an off-screen buffer while the desktop composes), the tab row's glass
+// skin or fills, the quick access row below the ribbon, the bottom lines of a minimised ribbon, the
+// round file button's place and look, and the file menu's bottom buttons. In high contrast the classic
+// answers hold.
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/core/images/VzBitmapFilter.h"
 #include "toolkit/core/images/VzImageBlock.h"
@@ -149,9 +150,10 @@ int CVzPaintManagerOffice2007_Impl::PaintRibbonTabItem(CDC& dc, const RECT& rcTa
                                                              clrDarkest);
     if (!dc.RectVisible(&rcTab))
         return 0;
-    // On glass the tab is drawn into a buffer that keeps its alpha, with the window class's text.
-    const bool bGlass = (g_PaintManagerHolder.m_nOsFlagsB & CVzPaintManagerAutoPtr::kOsVistaOrLater) != 0 && g_PaintManagerHolder.m_dwm.IsCompositionEnabled() &&
-                        Frame::IsOnGlass(Frame::BarOf(pTab));
+    // Where the desktop composes, a bar that draws its frame paints its tabs into a buffer that keeps
+    // their alpha, with the window class's text, fit for the glass its caption may lie on.
+    const bool bGlass = (g_PaintManagerHolder.m_nOsFlagsB & CVzPaintManagerAutoPtr::kOsVistaOrLater) != 0 &&
+                        g_PaintManagerHolder.m_dwm.IsCompositionEnabled() && Frame::IsFrameHosted(Frame::BarOf(pTab));
     if (!bGlass) {
         PaintRibbonTabThroughTabPainter(dc, rcTabRow, bSelected, rcTab, pFont, strText, pIcon, pTab, lParam,
                                         clrText, clrBack, clrLight, clrDark, clrDarkest, false);
@@ -175,7 +177,8 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonTabRowFrame(CDC& dc, const RECT&
         CVzPaintManagerOffice2003::PaintRibbonTabRowFrame(dc, rcClient, rcTabRow, rcBelow, pPage, lParam);
         return;
     }
-    if (!m_bmpRibbonExtra.IsEmpty() && g_PaintManagerHolder.m_dwm.IsCompositionEnabled() && Frame::IsOnGlass(pBar)) {
+    if (!m_bmpRibbonExtra.IsEmpty() && g_PaintManagerHolder.m_dwm.IsCompositionEnabled() &&
+        Frame::IsFrameHosted(pBar)) {
         CRect rc(rcTabRow);
         rc.top = std::min(rc.top, rcClient.top);
         const DWORD dwOldLayout = ::SetLayout(dc.m_hDC, 0);
@@ -183,7 +186,8 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonTabRowFrame(CDC& dc, const RECT&
         ::SetLayout(dc.m_hDC, dwOldLayout);
         return;
     }
-    if ((m_arrRibbonExtraColors[0] == kNoColor && m_arrRibbonExtraColors[1] == kNoColor) || !Frame::IsFrameHosted(pBar))
+    // The fills follow the activation of a frame the bar knows, whether or not the bar draws it.
+    if ((m_arrRibbonExtraColors[0] == kNoColor && m_arrRibbonExtraColors[1] == kNoColor) || !pBar->GetNcFrameImpl())
         return;
     const COLORREF clrFill = m_arrRibbonExtraColors[Frame::IsFrameActive(pBar) ? 0 : 1];
     if (clrFill != kNoColor && dc.RectVisible(&rcTabRow))
@@ -228,7 +232,7 @@ void CVzPaintManagerOffice2007_Impl::AdjustRibbonCaptionButtonRect(CVzBarButton*
 {
     CVzRibbonBar* pBar = Frame::BarOf(pButton);
     if (IsHighContrast() || !g_PaintManagerHolder.m_dwm.IsCompositionEnabled() || !IsRibbonCaptionIntegrated() ||
-        !Frame::IsOnGlass(pBar) || !Frame::IsMinimized(pBar)) {
+        !Frame::IsFrameHosted(pBar) || !Frame::IsMinimized(pBar)) {
         CVzPaintManagerOffice2003::AdjustRibbonCaptionButtonRect(pButton, rect, lParam);
         return;
     }
@@ -242,7 +246,7 @@ void CVzPaintManagerOffice2007_Impl::AdjustRibbonCaptionRect(RECT& rect, CVzRibb
         CVzPaintManagerOffice2003::AdjustRibbonCaptionRect(rect, pBar, lParam);
         return;
     }
-    if (Frame::IsOnGlass(pBar))
+    if (Frame::IsFrameHosted(pBar))
         return;
     if (Frame::IsFrameMaximized(pBar))
         ::OffsetRect(&rect, 0, 3);

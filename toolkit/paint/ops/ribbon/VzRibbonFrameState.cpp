@@ -10,11 +10,6 @@ bool IsFrameHosted(const CVzRibbonBar* pBar)
     return pBar && pBar->IsCaptionIntegrated();
 }
 
-bool IsOnGlass(const CVzRibbonBar* pBar)
-{
-    return IsFrameHosted(pBar) && pBar->IsCaptionComposited();
-}
-
 HWND FrameOf(const CVzRibbonBar* pBar)
 {
     if (!pBar)

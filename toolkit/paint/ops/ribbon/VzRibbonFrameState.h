@@ -1,6 +1,6 @@
 // What the theme's ribbon frame operations ask of a ribbon bar and its frame: whether the bar shares the
-// frame's caption (and then draws it in its own top rows), whether that caption is on composition
-// glass, and the frame window's state. Every answer is false for a null bar.
+// frame's caption (and then draws it in its own top rows) and the frame window's state. Every answer
+// is false for a null bar.
 #pragma once
 
 #include "framework/include/afxwin.h"
@@ -13,8 +13,6 @@ namespace VzRibbonFrameState {
 
 // The bar lies in its frame's caption; this bar then also draws that caption.
 bool IsFrameHosted(const CVzRibbonBar* pBar);
-// The caption the bar shares is drawn on composition glass.
-bool IsOnGlass(const CVzRibbonBar* pBar);
 // The frame window that hosts the bar: its themed frame's, else the bar's top-level window.
 HWND FrameOf(const CVzRibbonBar* pBar);
 bool IsFrameMaximized(const CVzRibbonBar* pBar);
