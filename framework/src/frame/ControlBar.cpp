@@ -428,6 +428,6 @@ void CControlBar::EnableDocking(DWORD dwDockStyle)
     m_dwDockStyle = dwDockStyle;
     if (m_pDockContext == NULL)
         m_pDockContext = new CDockContext(this);
-    if (m_hWnd != NULL && GetOwner() == NULL)
+    if (m_hWnd != NULL && m_hWndOwner == NULL)
         SetOwner(GetParent());
 }

@@ -98,6 +98,9 @@ TEST_F(FrameDockingTest, DockingSequenceKeepsTheRowArray)
     }
     EXPECT_EQ(Dump(DockBar(AFX_IDW_DOCKBAR_LEFT)), "| B |");
     EXPECT_EQ(b.m_pDockBar, DockBar(AFX_IDW_DOCKBAR_LEFT));
+    // The bars stay owned by the frame they were made in, docked or floated: their commands reach it.
+    EXPECT_EQ(a.GetOwner(), m_pFrame);
+    EXPECT_EQ(b.GetOwner(), m_pFrame);
     EXPECT_EQ(b.GetBarStyle() & CBRS_ALIGN_ANY, DWORD(CBRS_ALIGN_LEFT));
     // The dock bar holds exactly A's row; C keeps the place it was dropped at, past A's end.
     m_pFrame->RecalcLayout();
