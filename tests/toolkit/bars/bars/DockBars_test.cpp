@@ -362,7 +362,8 @@ TEST_F(DockBarsTest, RowsStackAndTheDockBarTakesTheirSum)
 }
 
 // Fixed-size bars without row records, in a row of the outer dock bar and of an inner one: a bar slid
-// beyond both its neighbours in one step passes both, and they keep their order behind it.
+// beyond both its neighbours in one step passes both, and they keep their order behind it; slid to the
+// row's end that way, the row does not wrap.
 TEST_F(DockBarsTest, AFixedBarSlidBeyondTwoNeighboursPassesBoth)
 {
     struct Case
@@ -371,10 +372,11 @@ TEST_F(DockBarsTest, AFixedBarSlidBeyondTwoNeighboursPassesBoth)
         LPCTSTR names[3];
         const char* pszBefore;
         const char* pszAfter;
+        const char* pszAtEnd;
     };
     const Case cases[] = {
-        {0, {_T("A"), _T("B"), _T("C")}, "| A B C |", "| B C A |"},
-        {1, {_T("D"), _T("E"), _T("F")}, "| D E F |", "| E F D |"},
+        {0, {_T("A"), _T("B"), _T("C")}, "| A B C |", "| B C A |", "| C A B |"},
+        {1, {_T("D"), _T("E"), _T("F")}, "| D E F |", "| E F D |", "| F D E |"},
     };
     UINT nID = 701;
     for (const Case& c : cases) {
@@ -401,6 +403,13 @@ TEST_F(DockBarsTest, AFixedBarSlidBeyondTwoNeighboursPassesBoth)
         m_pFrame->RecalcLayout();
         EXPECT_EQ(RectInParent(bars[0]->m_hWnd), rcSlid);
         EXPECT_EQ(Dump(pDockBar), c.pszAfter);
+        // Slid as far as the row goes, beyond both again: the row still takes one line.
+        pDockBar->SlideBarInRow(bars[1], 400, bWrapped);
+        EXPECT_FALSE(bWrapped);
+        EXPECT_EQ(Dump(pDockBar), c.pszAtEnd);
+        CRect rcRow;
+        pDockBar->GetClientRect(rcRow);
+        EXPECT_EQ(RectInParent(bars[1]->m_hWnd).right, rcRow.right);
     }
 }
 
