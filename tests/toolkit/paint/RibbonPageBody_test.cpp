@@ -1,6 +1,6 @@
 // The ribbon page body and its groups by theme: the visual styles' taller body and wider bottom margin,
-// the classic and Studio gradients, the first release's empty group right of the last group, and the
-// collapsed group's icon in its frame.
+// the classic and Studio gradients, the first release's empty group right of the last group, the
+// collapsed group's icon in its frame and the classic group's caption strip.
 #include "tests/toolkit/paint/PaintTestSurface.h"
 #include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/core/commands/VzCmdIcon.h"
@@ -145,6 +145,27 @@ TEST(RibbonPageBodyTest, CollapsedGroupsIconSitsInTheUpperPartOfItsFrame)
             nIconTop = y;
     EXPECT_EQ(nIconTop, nFrameTop + (kFrameSize.cy - 16 - 8) / 2);
     EXPECT_EQ(surface.Pixel(30, nFrameTop), kFrame);
+    group.SetCmdNode(nullptr);
+}
+
+// The classic group draws its caption strip whether or not it stands on a bar.
+TEST(RibbonPageBodyTest, ClassicGroupDrawsItsCaptionStripOffABarToo)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManager>();
+    CVzRibbonNode node(100, 100, nullptr, 0, L"Clipboard");
+    CVzRibbonButtonGroup group;
+    group.SetCmdNode(&node);
+    ASSERT_EQ(group.GetText(), CString(L"Clipboard"));
+    ASSERT_EQ(group.GetBar(), nullptr);
+    const int nCaption = theme->GetRibbonGroupCaptionHeight(&group);
+    ASSERT_GT(nCaption, 4);
+    ASSERT_TRUE(theme->IsRibbonGroupCaptionAtTop(&group));
+
+    Surface surface(120, 90);
+    theme->PaintRibbonGroup(surface.Dc(), RECT{0, 0, 120, 90}, &group);
+    const COLORREF clrStrip = theme->ColorByIndex(COLOR_BTNSHADOW);
+    EXPECT_EQ(surface.Pixel(3, nCaption / 2), clrStrip);
+    EXPECT_EQ(surface.Pixel(3, nCaption + 10), kBackground);
     group.SetCmdNode(nullptr);
 }
 

@@ -395,7 +395,6 @@ void CVzPaintManager::PaintRibbonGroup(CDC& dc, const RECT& rect, CVzRibbonButto
     CString strText = VzRibbonPaintText::Clean(pGroup->GetText());
     if (IsRibbonCaptionDropped(pGroup))
         strText.Empty();
-    const CVzToolControlBar* pBar = pGroup->GetBar();
     const bool bNoTracked = !CVzToolControlBar::g_bMenuTracking;
     const bool bEnabled = !pGroup->IsDisabled();
     const bool bHover = bEnabled && pGroup->IsHover() && bNoTracked;
@@ -418,7 +417,7 @@ void CVzPaintManager::PaintRibbonGroup(CDC& dc, const RECT& rect, CVzRibbonButto
     }
     dc.Draw3dRect(&rect, clrFrame, clrFrame);
     const int nCaption = GetRibbonGroupCaptionHeight(pGroup);
-    if (nCaption == 0 || strText.IsEmpty() || !pBar)
+    if (nCaption == 0 || strText.IsEmpty())
         return;
     CRect rcCaption(rect);
     if (IsRibbonGroupCaptionAtTop(pGroup))
