@@ -306,10 +306,21 @@ protected:
         const CVzPopupKeyTipWnd* pTip = pButton->GetKeyTipWnd();
         return pTip && pTip->GetSafeHwnd() && pTip->IsWindowVisible();
     }
+    // The minimised ribbon's dropped-down tab page while it shows, else null.
+    CVzRibbonPopupMenuWnd* DroppedDownTabPage()
+    {
+        CVzRibbonPopupMenuWnd* pPopup = Bar().GetTabPagePopup();
+        return pPopup && pPopup->GetSafeHwnd() && pPopup->IsWindowVisible() ? pPopup : nullptr;
+    }
     // Ends the open menus and pop-ups and the pressed look they leave.
     void CloseMenus()
     {
         CVzPopupMenuWnd::stat_CloseOpenMenus();
+        if (CVzRibbonPopupMenuWnd* pTabPopup = DroppedDownTabPage()) {
+            if (CVzRibbonPopupMenuWnd* pInner = pTabPopup->GetPage().GetGroupPopup(); pInner && pInner->GetSafeHwnd())
+                pInner->DestroyWindow();
+            pTabPopup->DestroyWindow();
+        }
         if (CVzRibbonPopupMenuWnd* pPopup = FindGroupPopup())
             pPopup->DestroyWindow();
         CVzToolControlBar::stat_ReleasePressedButtons();
@@ -330,11 +341,13 @@ protected:
         WindowTest::WaitForQuietDisplay();
         CRect rcShot;
         m_pFrame->GetWindowRect(&rcShot);
-        if (CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_GetTrackedMenu(); pMenu && pMenu->GetSafeHwnd()) {
-            CRect rcMenu;
-            pMenu->GetWindowRect(&rcMenu);
-            rcShot.UnionRect(rcShot, rcMenu);
-        }
+        for (CWnd* pMenu : {static_cast<CWnd*>(CVzPopupMenuWnd::stat_GetTrackedMenu()),
+                            static_cast<CWnd*>(m_pFrame->m_bar.GetTabPagePopup())})
+            if (pMenu && pMenu->GetSafeHwnd() && pMenu->IsWindowVisible()) {
+                CRect rcMenu;
+                pMenu->GetWindowRect(&rcMenu);
+                rcShot.UnionRect(rcShot, rcMenu);
+            }
         WindowTest::CCapture capture;
         ASSERT_TRUE(WindowTest::CaptureScreenRect(rcShot, capture));
         const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/ribbon/bar_" + name + ".png");
@@ -453,7 +466,7 @@ TEST_F(RibbonBar, MinimisedRibbonDropsTheClickedTabPageDown)
 
     // In tab pop-up mode the page drops down below the tab row and the ribbon stays minimised.
     Click(Bar().GetTabButton(1));
-    auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
+    auto* pPopup = DroppedDownTabPage();
     ASSERT_NE(pPopup, nullptr);
     EXPECT_FALSE(Bar().IsExpanded());
     EXPECT_EQ(Bar().GetSelectedTabIndex(), 1);
@@ -470,7 +483,7 @@ TEST_F(RibbonBar, MinimisedRibbonDropsTheClickedTabPageDown)
     WindowTest::PumpUntilIdle();
     // Expanding the ribbon closes a dropped-down page.
     ClickBesideCentre(Bar().GetTabButton(1));
-    pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
+    pPopup = DroppedDownTabPage();
     ASSERT_NE(pPopup, nullptr);
     const HWND hWndPopup = pPopup->GetSafeHwnd();
     Bar().SetExpanded(true, true);
@@ -489,6 +502,86 @@ TEST_F(RibbonBar, MinimisedRibbonDropsTheClickedTabPageDown)
     EXPECT_EQ(BarHeight(), nExpandedHeight);
 }
 
+// The minimised ribbon keeps one tab-page pop-up: every drop-down shows it again with the chosen page,
+// tracked on its own (outside the menu site) with its commands going to the frame; each way the user
+// ends it closes its window, keeps the pop-up and leaves no tab pressed; it goes with the bar.
+TEST_F(RibbonBar, AMinimisedRibbonKeepsOneTabPagePopUpTrackedOnItsOwnUntilTheBarGoes)
+{
+    Open();
+    for (UINT nId = 101; nId <= 146; ++nId)
+        g_CmdManager->CmdAllocPtr(kProfile, nId);
+    Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
+    Relayout();
+    ASSERT_EQ(Bar().GetTabPagePopup(), nullptr) << "a pop-up before the first drop-down";
+    CRect rcFrame;
+    m_pFrame->GetWindowRect(&rcFrame);
+    const CPoint ptBelowRibbon(rcFrame.CenterPoint().x, rcFrame.bottom - 10);
+    CVzRibbonPopupMenuWnd* pKept = nullptr;
+    // Drops the tab's page down (beside the tab's centre: the closing click may hit the centre) and
+    // checks the pop-up it shows.
+    const auto dropDown = [&](int nTab, const wchar_t* pszGroup) {
+        ClickBesideCentre(Bar().GetTabButton(nTab));
+        CVzRibbonPopupMenuWnd* pPopup = DroppedDownTabPage();
+        EXPECT_NE(pPopup, nullptr) << "the tab did not drop its page down";
+        if (!pPopup)
+            return false;
+        pKept = pKept ? pKept : pPopup;
+        EXPECT_EQ(pPopup, pKept) << "another pop-up for a later drop-down";
+        EXPECT_EQ(pPopup->GetTrackFlags() & 0x188900u, 0x188900u);
+        EXPECT_EQ(CVzPopupMenuWnd::stat_GetTrackedMenu(), nullptr) << "the menu site tracks the page";
+        EXPECT_EQ(pPopup->GetCmdTarget(), m_pFrame->m_hWnd);
+        CVzRibbonPage& page = pPopup->GetPage();
+        EXPECT_TRUE(page.GetGroupCount() >= 1 && page.GetGroup(0)->GetText() == pszGroup) << "not the tab's page";
+        return true;
+    };
+    // A click on another tab while a page is down shows that tab's page in the same pop-up.
+    ASSERT_TRUE(dropDown(1, L"Tables"));
+    ASSERT_TRUE(dropDown(0, L"Clipboard"));
+    WritePicture("minimized_kept_popup_other_tab");
+
+    const struct
+    {
+        const char* name;
+        int nTab;
+        const wchar_t* pszGroup;
+        std::function<void(CVzRibbonPage&)> close;
+        std::vector<UINT> commands;
+    } cases[] = {
+        {"Escape", 1, L"Tables", [](CVzRibbonPage&) { WindowTest::SendKeys({{VK_ESCAPE, true}, {VK_ESCAPE, false}}); },
+         {}},
+        {"its tab again", 0, L"Clipboard", [&](CVzRibbonPage&) { Click(Bar().GetTabButton(0)); }, {}},
+        {"beside the page", 1, L"Tables",
+         [&](CVzRibbonPage&) { ClickAt(ptBelowRibbon, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP); }, {}},
+        {"a command on the page", 0, L"Clipboard",
+         [&](CVzRibbonPage& page) {
+             CPoint pt = page.GetGroup(0)->GetChild(0)->GetRect().CenterPoint();
+             page.ClientToScreen(&pt);
+             ClickAt(pt, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+         },
+         {101}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloseMenus();
+        WindowTest::SendMouse(ptBelowRibbon);
+        WindowTest::PumpUntilIdle();
+        m_pFrame->m_pageCommands.clear();
+        ASSERT_TRUE(dropDown(c.nTab, c.pszGroup));
+        c.close(pKept->GetPage());
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ(DroppedDownTabPage(), nullptr) << "the page stayed down";
+        EXPECT_EQ(Bar().GetTabPagePopup(), pKept) << "the bar let go of its pop-up";
+        EXPECT_TRUE(VzPopupMenuLiveList::Contains(pKept)) << "the pop-up was deleted when it closed";
+        EXPECT_EQ(Bar().GetPressedButton(), -1) << "a tab stayed pressed";
+        EXPECT_FALSE(Bar().IsExpanded());
+        EXPECT_EQ(m_pFrame->m_pageCommands, c.commands);
+    }
+    WritePicture("minimized_kept_popup_closed");
+    ribbon_test::CloseFrame(m_pFrame, kProfile);
+    m_pFrame = nullptr;
+    EXPECT_FALSE(VzPopupMenuLiveList::Contains(pKept)) << "the pop-up outlived the bar";
+}
+
 TEST_F(RibbonBar, ClosingTheRibbonsPopUpsClosesADroppedDownPageUnlessAGroupIsOpenInIt)
 {
     m_bWideHome = true;
@@ -503,7 +596,7 @@ TEST_F(RibbonBar, ClosingTheRibbonsPopUpsClosesADroppedDownPageUnlessAGroupIsOpe
             Click(Bar().GetTabButton(0));
         else
             ClickBesideCentre(Bar().GetTabButton(0));
-        auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
+        auto* pPopup = DroppedDownTabPage();
         ASSERT_NE(pPopup, nullptr) << "the tab did not drop its page down";
         const HWND hWndPopup = pPopup->GetSafeHwnd();
         if (bGroupOpen) {
@@ -546,7 +639,7 @@ TEST_F(RibbonBar, AMenusEndReachesTheDroppedDownPageOrTheGroupOpenInIt)
         Relayout();
         ASSERT_FALSE(Bar().IsExpanded());
         ClickBesideCentre(Bar().GetTabButton(0));
-        auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
+        auto* pPopup = DroppedDownTabPage();
         ASSERT_NE(pPopup, nullptr) << "the tab did not drop its page down";
         CVzRibbonPage* pTarget = &pPopup->GetPage();
         if (bGroupOpen) {
@@ -594,7 +687,7 @@ TEST_F(RibbonBar, TheEndOfADroppedDownPageRepaintsTheRibbonAndReleasesItsPressed
     Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
     Relayout();
     Click(Bar().GetTabButton(1));
-    auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
+    auto* pPopup = DroppedDownTabPage();
     ASSERT_NE(pPopup, nullptr) << "the tab did not drop its page down";
     WindowTest::PumpUntilIdle();
     for (int i = 0; i < Bar().GetButtonCount(); ++i)
@@ -1157,7 +1250,7 @@ TEST_F(RibbonBar, ArrowsChooseTheTabsTheyReachButLeftFromTheFileButtonOnlyHighli
     EXPECT_EQ(highlighted(), Bar().GetTabButton(1));
     EXPECT_EQ(Bar().GetSelectedTabIndex(), 1) << "the tab the highlight reached was not chosen";
     EXPECT_FALSE(Bar().IsExpanded());
-    EXPECT_EQ(CVzPopupMenuWnd::stat_GetTrackedMenu(), nullptr) << "the move dropped the page down";
+    EXPECT_EQ(Bar().GetTabPagePopup(), nullptr) << "the move dropped the page down";
     press(VK_ESCAPE);
     press(VK_ESCAPE);
     Bar().SetExpandedAndRecalc(true);
@@ -1189,7 +1282,7 @@ TEST_F(RibbonBar, EnterOnAMinimisedRibbonsHighlightedTabDropsItsPageDownWithTheH
         press(VK_TAB);
     ASSERT_EQ(highlighted(), Bar().GetTabButton(0)) << "Tab never reached the selected tab";
     press(VK_RETURN);
-    auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
+    auto* pPopup = DroppedDownTabPage();
     ASSERT_NE(pPopup, nullptr) << "Enter on the highlighted tab did not drop its page down";
     EXPECT_FALSE(Bar().IsExpanded());
     CVzRibbonPage& page = pPopup->GetPage();
@@ -1245,7 +1338,7 @@ TEST_F(RibbonBar, AMinimisedRibbonShowsItsTabChosenWhileTheTabIsHotOrItsPageIsDr
     WindowTest::PumpUntilIdle();
     EXPECT_FALSE(paintedChosen(Bar().GetTabButton(0))) << "minimised, with the pointer away";
     Click(Bar().GetTabButton(1));
-    ASSERT_NE(DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu()), nullptr);
+    ASSERT_NE(DroppedDownTabPage(), nullptr);
     ASSERT_EQ(Bar().GetSelectedTabIndex(), 1);
     // The pointer leaves the tab: the dropped-down page alone keeps it chosen.
     WindowTest::SendMouse(CPoint(kFrameRect.right + 40, kFrameRect.bottom + 40));
@@ -1494,7 +1587,7 @@ TEST_F(RibbonBar, ARightPressOnAPopUpPageOpensTheRibbonsContextMenus)
         Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
         Relayout();
         Click(Bar().GetTabButton(1));
-        return DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
+        return DroppedDownTabPage();
     };
     // On a command or on a group: the button menu for the ribbon's button of that command (adding it
     // to the quick access toolbar); beside the buttons: the bar's menu, which adds nothing.
@@ -1595,7 +1688,7 @@ TEST_F(RibbonBar, ATabsKeyTipOnAMinimisedRibbonHandsTheKeyTipsToTheDroppedDownPa
         ASSERT_TRUE(Bar().IsKeyTipMode());
         EXPECT_EQ(::GetCapture(), nullptr) << "the ribbon kept the mouse in its key tips";
         WindowTest::SendChord({'H'});
-        auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
+        auto* pPopup = DroppedDownTabPage();
         ASSERT_NE(pPopup, nullptr) << "the tab's key tip did not drop its page down";
         CVzRibbonPage& page = pPopup->GetPage();
         EXPECT_FALSE(Bar().IsKeyTipMode()) << "the ribbon kept its key tips";
@@ -1632,7 +1725,7 @@ TEST_F(RibbonBar, KeysGoToTheGroupDroppedDownInsideAMinimisedRibbonsPage)
         m_pFrame->m_pageCommands.clear();
         WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}});
         WindowTest::SendChord({'H'});
-        auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
+        auto* pPopup = DroppedDownTabPage();
         ASSERT_NE(pPopup, nullptr) << "the tab's key tip did not drop its page down";
         CVzRibbonPage& page = pPopup->GetPage();
         CVzRibbonButtonGroup* pCollapsed = nullptr;
@@ -1645,7 +1738,7 @@ TEST_F(RibbonBar, KeysGoToTheGroupDroppedDownInsideAMinimisedRibbonsPage)
         WindowTest::SendChord({WORD(pCollapsed->GetKeyTipObject()->GetKeyAt(0))});
         CVzRibbonPopupMenuWnd* pInner = page.GetGroupPopup();
         ASSERT_TRUE(pInner && pInner->GetSafeHwnd()) << "the collapsed group's key tip did not drop it down";
-        ASSERT_EQ(CVzPopupMenuWnd::stat_GetTrackedMenu(), pPopup) << "the minimised ribbon's page closed";
+        ASSERT_EQ(DroppedDownTabPage(), pPopup) << "the minimised ribbon's page closed";
         CVzRibbonPage& inner = pInner->GetPage();
         ASSERT_EQ(inner.GetGroupCount(), 1);
         const CVzBarButton* pCommand = inner.GetGroup(0)->GetChild(inner.GetGroup(0)->GetChildCount() - 1);

@@ -6,7 +6,6 @@
 
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
-#include "toolkit/menus/site/VzPopupMenuLiveList.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
@@ -368,27 +367,37 @@ bool CVzRibbonBar::ShowTabPagePopup(CVzRibbonButtonTabPage* pTab, bool bByKeyboa
     const int nHeight = pPM ? pPM->GetRibbonPageBodyHeight(nullptr) : 0;
     CRect rcPopup(rcClient.left, nTop, rcClient.right, nTop + std::max(nHeight, 1));
     CRect rcTabRow(rcClient.left, nTop - GetTabRowHeight(), rcClient.right, nTop);
-    auto* pPopup = static_cast<CVzRibbonPopupMenuWnd*>(CVzPopupMenuWnd::stat_InstantiateForWindow(
-        m_hWnd, RUNTIME_CLASS(CVzRibbonPopupMenuWnd), LPARAM(pTab), 0));
-    if (!pPopup)
-        return false;
-    if (!pPopup->CreateRootMenu(m_hWnd) || !pPopup->BuildFromTabPage(*pTab, rcPopup.Size())) {
-        if (VzPopupMenuLiveList::Contains(pPopup))
-            delete pPopup;
-        return false;
+    // One pop-up serves every drop-down: made at the first, its window destroyed before each later one.
+    CVzRibbonPopupMenuWnd* pPopup = GetTabPagePopup();
+    if (!pPopup) {
+        CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_InstantiateForWindow(
+            m_hWnd, RUNTIME_CLASS(CVzRibbonPopupMenuWnd), LPARAM(pTab), 0);
+        pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, pMenu);
+        if (!pPopup) {
+            delete pMenu;
+            return false;
+        }
+        KeepTabPagePopup(pPopup);
+    } else if (pPopup->GetSafeHwnd()) {
+        pPopup->DestroyWindow();
     }
+    // The page's commands go where the tab's would: the docking frame, else the bar's parent.
+    const CWnd* pTarget = pTab->GetCmdTargetWnd();
+    if (!pTarget || !pPopup->CreateRootMenu(pTarget->m_hWnd) || !pPopup->BuildFromTabPage(*pTab, rcPopup.Size()))
+        return false;
     ClientToScreen(&rcPopup);
     ClientToScreen(&rcTabRow);
     CVzPaintManager::stat_PassPaintMessagesAll();
-    DWORD dwFlags = CVzPopupMenuWnd::TPMX_BAR_OWNED | CVzPopupMenuWnd::TPMX_NO_ANIMATION |
-                    CVzPopupMenuWnd::TPMX_OWNERDRAW | CVzPopupMenuWnd::TPMX_SHOW_ALL;
-    if (bByKeyboard)
-        dwFlags |= CVzPopupMenuWnd::TPMX_SELECT_FIRST;
-    if (!CVzControlBar::stat_ShowBarMenu(pPopup, dwFlags, rcPopup.TopLeft(), &rcTabRow)) {
+    // On its own, as a group's drop-down: the menu site neither tracks nor deletes the kept pop-up. The
+    // bar is the cookie: the callback paints only buttons, and the page keeps clear of the tab row.
+    constexpr DWORD kFlags = CVzPopupMenuWnd::TPMX_BAR_OWNED | CVzPopupMenuWnd::TPMX_STANDALONE |
+                             CVzPopupMenuWnd::TPMX_NO_ANIMATION | CVzPopupMenuWnd::TPMX_OWNERDRAW |
+                             CVzPopupMenuWnd::TPMX_SHOW_ALL;
+    if (!pPopup->TrackPopupMenuEx(kFlags, rcPopup.left, rcPopup.top, &rcTabRow, LPARAM(this),
+                                  &CVzToolControlBar::stat_PaintButtonIntoMenu, nullptr, true)) {
         CVzToolControlBar::stat_ReleasePressedButtons();
         return false;
     }
-    SetTabPagePopupWnd(pPopup->GetSafeHwnd());
     CVzRibbonPage& page = pPopup->GetPage();
     if (bKeyTips) {
         // The key tips go on in the dropped-down page: the next key chooses among its buttons.

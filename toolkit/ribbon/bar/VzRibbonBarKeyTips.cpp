@@ -160,7 +160,8 @@ bool CVzRibbonBar::TranslateMenuMessage(MSG* pMsg)
                 // The button may rebuild the bar (a tab does): what it is is noted before it runs.
                 const bool bTab = FindTabButton(pButton) >= 0;
                 bExecuted = pButton->OnKeyTipInvoke();
-                if (bTab && !CVzPopupMenuWnd::stat_IsTopMenuOpen()) {
+                // A tab whose page dropped down handed the key tips to that page.
+                if (bTab && !GetLiveTabPagePopup()) {
                     m_nPaintState &= ~kPaintBarKeyTipsNext;
                     ShowKeyTips(false, true);
                 } else {

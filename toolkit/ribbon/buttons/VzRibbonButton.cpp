@@ -13,6 +13,7 @@
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
 #include "toolkit/ribbon/page/VzRibbonPage.h"
+#include "toolkit/ribbon/page/VzRibbonPopupMenuWnd.h"
 #include "toolkit/ribbon/res/RibbonResources.h"
 
 #include <algorithm>
@@ -493,10 +494,10 @@ void CVzRibbonButtonTabPage::PaintButton(CDC& dc, bool, bool)
     if (bSelected && !pPage->IsExpanded()) {
         // A minimised ribbon shows its tab chosen only while the tab is hot or its page is dropped down.
         const auto* pRibbon = DYNAMIC_DOWNCAST(CVzRibbonBar, pPage);
-        const HWND hWndPopup = pPage->GetTabPagePopupWnd();
+        const CVzRibbonPopupMenuWnd* pPopup = pPage->GetTabPagePopup();
         bSelected = pRibbon && pRibbon->IsTabPopupMode() &&
                     (pPage->GetHotButton() == pPage->FindButtonIndex(this) ||
-                     (hWndPopup && ::IsWindow(hWndPopup) && ::IsWindowVisible(hWndPopup)));
+                     (pPopup && pPopup->GetSafeHwnd() && pPopup->IsWindowVisible()));
     }
     pPM->PaintRibbonTabItem(dc, rcTabArea, bSelected, m_rc, pPage->GetButtonFont(true), GetText(), GetIcon(), this);
 }

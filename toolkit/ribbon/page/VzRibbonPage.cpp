@@ -116,6 +116,9 @@ CVzRibbonPage::~CVzRibbonPage()
 void CVzRibbonPage::RemoveAllButtons()
 {
     DiscardGroupPopup();
+    // The dropped-down page closes before the tab it shows goes; the pop-up itself is kept.
+    if (CVzRibbonPopupMenuWnd* pTabPopup = GetLiveTabPagePopup())
+        pTabPopup->DestroyWindow();
     m_arrGroups.RemoveAll();
     m_arrTabs.RemoveAll();
     m_arrRight.RemoveAll();
@@ -284,9 +287,8 @@ bool CVzRibbonPage::SetExpanded(bool bExpanded, bool bRecalc)
     for (INT_PTR i = 0; i < m_arrGroups.GetSize(); ++i)
         if (!bExpanded || !(m_arrGroups[i]->GetStyle() & CVzBarButton::kStyleHidden))
             m_arrGroups[i]->SetVisible(bExpanded);
-    if (bExpanded && m_hWndTabPagePopup && ::IsWindow(m_hWndTabPagePopup))
-        ::SendMessage(m_hWndTabPagePopup, WM_CLOSE, 0, 0);
-    m_hWndTabPagePopup = nullptr;
+    if (CVzRibbonPopupMenuWnd* pTabPopup = bExpanded ? GetLiveTabPagePopup() : nullptr)
+        pTabPopup->SendMessage(WM_CLOSE);
     if (bRecalc)
         RecalcRibbonLayout();
     return true;
@@ -508,7 +510,7 @@ void CVzRibbonPage::CloseRibbonPopups()
         !(pPopup->GetTrackFlags() & CVzPopupMenuWnd::TPMX_CLOSING))
         pPopup->PostMessage(WM_CLOSE);
     // A minimised ribbon's dropped-down page goes too, unless a group is open inside it.
-    CVzRibbonPopupMenuWnd* pTabPopup = GetTabPagePopup();
+    CVzRibbonPopupMenuWnd* pTabPopup = GetLiveTabPagePopup();
     if (pTabPopup && !(pTabPopup->GetTrackFlags() & CVzPopupMenuWnd::TPMX_CLOSING)) {
         const CVzRibbonPopupMenuWnd* pInner = pTabPopup->GetPage().GetGroupPopup();
         if (!pInner || !pInner->IsAlive())

@@ -238,9 +238,9 @@ public:
     // On a minimised ribbon's pop-up page the keys go to the page of the group dropped down inside it.
     BOOL PreTranslateMessage(MSG* pMsg) override;
     CVzRibbonPopupMenuWnd* GetGroupPopup() const { return m_pGroupPopup.get(); }
-    // The minimised ribbon's dropped-down tab page, which closes when the ribbon expands.
-    void SetTabPagePopupWnd(HWND hWnd) { m_hWndTabPagePopup = hWnd; }
-    HWND GetTabPagePopupWnd() const { return m_hWndTabPagePopup; }
+    // The minimised ribbon's one tab-page pop-up, made by the ribbon bar at its first drop-down and kept
+    // for every later one until the page's end; null before. Its window lives while the page is down.
+    CVzRibbonPopupMenuWnd* GetTabPagePopup() const { return m_pTabPagePopup.get(); }
 
     // ---- Galleries (VzRibbonPageGallery.cpp): what an application overrides to fill its galleries and
     // follow their items; a pop-up page forwards them to the page that owns its pop-up ----
@@ -288,6 +288,8 @@ public:
     virtual void PaintQuickAccessButtons(CDC& dc);
 
 protected:
+    // The ribbon bar keeps the tab-page pop-up it made: the page owns it from here on.
+    void KeepTabPagePopup(CVzRibbonPopupMenuWnd* pPopup);
     // A page that is no pop-up binds its window to its command profile and installs its site there.
     void PreSubclassWindow() override;
     // System colour, setting, display and theme changes go on to the command tree after the bar.
@@ -307,7 +309,7 @@ protected:
     // releases the bars' pressed buttons.
     void OnPopupPageEnd();
     // The minimised ribbon's dropped-down tab page while its window lives.
-    CVzRibbonPopupMenuWnd* GetTabPagePopup() const;
+    CVzRibbonPopupMenuWnd* GetLiveTabPagePopup() const;
     afx_msg void OnRButtonUp(UINT, CPoint) {}
     afx_msg void OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*) {}
     DECLARE_MESSAGE_MAP()
@@ -336,8 +338,8 @@ protected:
     BYTE m_nRibbonBits = kRibbonExpanded | kRibbonQuickAccessAbove;
     BYTE m_nTabSeparatorAlpha = 0;
     std::unique_ptr<CVzRibbonPopupMenuWnd> m_pGroupPopup;
-    // The menu deletes itself: only its window is known here.
-    HWND m_hWndTabPagePopup = nullptr;
+    // Tracked on its own, outside the menu site, which therefore never deletes it.
+    std::unique_ptr<CVzRibbonPopupMenuWnd> m_pTabPagePopup;
     mutable CVzPopupScreenTipWnd m_tipWnd;
     bool m_bGlassPainting = false;
     bool m_bMenuFadeSuppressed = false;

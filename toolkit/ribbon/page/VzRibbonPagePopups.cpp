@@ -1,6 +1,6 @@
 // The ribbon page's pop-ups: its one group pop-up, the drop-down of a collapsed group, made anew for
 // each opening and kept until the next one or the page's end (it is tracked outside the menu site,
-// which therefore never deletes it); the closing of the pop-ups that host a page whose command ran or
+// which therefore never deletes it), and the minimised ribbon's tab-page pop-up it keeps; the closing of the pop-ups that host a page whose command ran or
 // whose menu closed; and the input of a pop-up page: no activation, and a right press handed to the
 // owning ribbon's context menus.
 #include "toolkit/ribbon/page/VzRibbonPage.h"
@@ -18,9 +18,8 @@ CVzRibbonPage* CVzRibbonPage::GetOwningRibbon() const
     auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, GetParent());
     if (!pPopup || !pPopup->IsAlive())
         return nullptr;
-    const HWND hWndOwner = pPopup->GetCmdTarget();
-    CVzRibbonPage* pOwner =
-        hWndOwner ? DYNAMIC_DOWNCAST(CVzRibbonPage, CWnd::FromHandlePermanent(hWndOwner)) : nullptr;
+    // The page that opened the pop-up: a minimised ribbon's drop-down sends its commands to the frame.
+    CVzRibbonPage* pOwner = pPopup->GetOwnerPage();
     if (!pOwner || pOwner == this)
         return nullptr;
     return pOwner->IsPopupPage() ? pOwner->GetOwningRibbon() : pOwner;
@@ -78,11 +77,14 @@ bool CVzRibbonPage::OnButtonCommand(CVzBarButton*)
     return false;
 }
 
-CVzRibbonPopupMenuWnd* CVzRibbonPage::GetTabPagePopup() const
+void CVzRibbonPage::KeepTabPagePopup(CVzRibbonPopupMenuWnd* pPopup)
 {
-    if (!m_hWndTabPagePopup || !::IsWindow(m_hWndTabPagePopup))
-        return nullptr;
-    return DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, CWnd::FromHandlePermanent(m_hWndTabPagePopup));
+    m_pTabPagePopup.reset(pPopup);
+}
+
+CVzRibbonPopupMenuWnd* CVzRibbonPage::GetLiveTabPagePopup() const
+{
+    return m_pTabPagePopup && m_pTabPagePopup->GetSafeHwnd() ? m_pTabPagePopup.get() : nullptr;
 }
 
 namespace {
@@ -101,7 +103,7 @@ LRESULT CVzRibbonPage::OnMenuClosedNotify(WPARAM wParam, LPARAM lParam)
     if (wParam && IsPopupPage())
         ClosePopupChain();
     // The dropped-down tab page hears it, or the group open inside that page in its stead.
-    CVzRibbonPage* pTabPage = LivePageOf(GetTabPagePopup());
+    CVzRibbonPage* pTabPage = LivePageOf(m_pTabPagePopup.get());
     if (CVzRibbonPage* pInner = pTabPage ? LivePageOf(pTabPage->GetGroupPopup()) : nullptr)
         pTabPage = pInner;
     if (pTabPage && pTabPage != this)

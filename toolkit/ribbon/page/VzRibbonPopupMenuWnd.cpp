@@ -115,12 +115,6 @@ BOOL CVzRibbonPopupMenuWnd::DestroyWindow()
 LRESULT CVzRibbonPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CANCELMODE:
-        // A minimised ribbon's page stays down while a group dropped down inside it is open: the
-        // group's opening releases the bars' pressed buttons, which cancels the top menu.
-        if (!IsGroupPopup() && GetInnerGroupPage())
-            return 0;
-        break;
     case WM_CREATE:
         if (CWnd* pOwner = GetOwnerPage())
             if (LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(pOwner->m_hWnd))

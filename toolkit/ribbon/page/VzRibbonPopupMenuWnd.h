@@ -1,7 +1,8 @@
 // CVzRibbonPopupMenuWnd: the pop-up that shows a collapsed group's content or a minimised ribbon's tab
 // page: a toolkit control menu whose control is a ribbon page (a pop-up page) built from a copy of the
-// node. The menu owns the page; the page owns the node tree it was built from. A group's pop-up is
-// tracked on its own, outside the menu site: its hook spy closes it on input elsewhere.
+// node. The menu owns the page; the page owns the node tree it was built from. Both kinds are tracked
+// on their own, outside the menu site, and kept by the page that opened them: the hook spy closes the
+// pop-up on input elsewhere, and a closed pop-up opens again with a new window and page content.
 #pragma once
 
 #include "toolkit/core/hooks/VzHookSpy.h"
