@@ -999,8 +999,9 @@ protected:
     // 0 a tool-group or page button, 1 a medium button, 2 a large one.
     int GetRibbonDrawKind(const CVzBarButton* pButton) const;
     RibbonButtonPlaces PlaceRibbonButtonContent(const PAINTPUSHBUTTONDATA& data, int nKind) const;
+    // nSmallFormat: the DrawText format of a small or medium button's one line.
     void PaintRibbonButtonContent(CDC& dc, const PAINTPUSHBUTTONDATA& data, const RibbonButtonPlaces& places,
-                                  int nKind, COLORREF clrText, CVzBitmap* pArrow);
+                                  int nKind, COLORREF clrText, CVzBitmap* pArrow, UINT nSmallFormat);
     int GetRibbonTextHeight(CFont& font) const;
     // A ribbon tab as a top tab of the shared tab painter, its text measured in the font.
     void PaintRibbonTabThroughTabPainter(CDC& dc, const RECT& rcTabRow, bool bSelected, const RECT& rcTab,
@@ -1014,7 +1015,7 @@ protected:
     void PaintRibbonGalleryScrollButtonBase(CDC& dc, CVzRibbonGalleryInplaceScrollBar& bar, int nButton);
     void PaintRibbonCollapsedGroupContent(CDC& dc, const RECT& rect, CVzRibbonButtonGroup* pGroup,
                                           const CString& strText, COLORREF clrText, CVzBitmap* pArrow,
-                                          int nTextShift);
+                                          int nTextShift, int nTextBottomGrow);
     // What every system change does: refresh, fonts and system colours, colour map, brushes.
     void RebuildAfterSystemChange();
     // Rebuilds one derived brush: a solid colour on deep screens, else the checker pattern (owned from

@@ -1,6 +1,6 @@
 // The ribbon page body and its groups by theme: the visual styles' taller body and wider bottom margin,
 // the classic and Studio gradients, the first release's empty group right of the last group, the
-// collapsed group's icon in its frame and the classic group's caption strip.
+// collapsed group's icon in its frame and room for its text, and the classic group's caption strip.
 #include "tests/toolkit/paint/PaintTestSurface.h"
 #include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/core/commands/VzCmdIcon.h"
@@ -166,6 +166,66 @@ TEST(RibbonPageBodyTest, ClassicGroupDrawsItsCaptionStripOffABarToo)
     const COLORREF clrStrip = theme->ColorByIndex(COLOR_BTNSHADOW);
     EXPECT_EQ(surface.Pixel(3, nCaption / 2), clrStrip);
     EXPECT_EQ(surface.Pixel(3, nCaption + 10), kBackground);
+    group.SetCmdNode(nullptr);
+}
+
+// Records the area each text goes to.
+template <class Base> class TextAreaProbe : public Base
+{
+public:
+    CRect m_rcLastText;
+
+    void PaintRibbonButtonText(CDC& dc, const CString& strText, const RECT& rect, UINT nFormat, bool bArrow,
+                               CVzBitmap* pArrow, CVzBarButton* pButton) override
+    {
+        m_rcLastText = rect;
+        Base::PaintRibbonButtonText(dc, strText, rect, nFormat, bArrow, pArrow, pButton);
+    }
+};
+
+TEST(RibbonPageBodyTest, CollapsedGroupsTextGetsMoreRoomBelowOnLargerScreensButInTheFirstReleaseMovesUp)
+{
+    auto r2 = theme_test::MakeInstalled<TextAreaProbe<CVzPaintManagerOffice2007_R2_LunaBlue>>();
+    auto r1 = theme_test::MakeInstalled<TextAreaProbe<CVzPaintManagerOffice2007_R1>>();
+    if (r2->IsHighContrast())
+        GTEST_SKIP() << "high contrast draws the classic group";
+    // Without an icon the text starts 16 below the group's top, else 2 below the icon frame (at 2, 4 high).
+    constexpr SIZE kFrameSize = {32, 4};
+    const CRect kGroup(0, 0, 60, 90);
+    const struct
+    {
+        const char* name;
+        CVzPaintManagerOffice2007_Impl* theme;
+        CRect* pArea;
+        bool bFrame;
+        int dpi;
+        CRect text;
+    } rows[] = {
+        {"second release, 96 DPI", r2.get(), &r2->m_rcLastText, false, 96, CRect(0, 16, 60, 90)},
+        {"second release, 144 DPI", r2.get(), &r2->m_rcLastText, false, 144, CRect(0, 16, 60, 100)},
+        {"second release, icon frame, 96 DPI", r2.get(), &r2->m_rcLastText, true, 96, CRect(0, 8, 60, 90)},
+        {"second release, icon frame, 144 DPI", r2.get(), &r2->m_rcLastText, true, 144, CRect(0, 8, 60, 100)},
+        {"first release, 144 DPI", r1.get(), &r1->m_rcLastText, false, 144, CRect(0, 11, 60, 85)},
+    };
+    CVzRibbonNode node(100, 100);
+    node.SetToolbarText(L"Group");
+    CVzRibbonButtonGroup group;
+    group.SetCmdNode(&node);
+    group.SetCollapsed(true);
+    ASSERT_TRUE(group.IsCollapsed());
+    for (const auto& row : rows) {
+        theme_test::DpiOverride override(row.dpi, row.dpi);
+        if (row.bFrame) {
+            ASSERT_TRUE(row.theme->m_bmpRibbonCollapsedIconFrame.CreateFilled(RGB(0, 0, 200), kFrameSize));
+            row.theme->m_nRibbonCollapsedIconTop = 2;
+        } else {
+            row.theme->m_bmpRibbonCollapsedIconFrame.Empty();
+        }
+        Surface surface(kGroup.Width(), kGroup.Height());
+        *row.pArea = CRect();
+        row.theme->PaintRibbonGroup(surface.Dc(), kGroup, &group);
+        EXPECT_EQ(*row.pArea, row.text) << row.name;
+    }
     group.SetCmdNode(nullptr);
 }
 

@@ -1,7 +1,9 @@
 // Skinned ribbon buttons: which skin a button takes by its kind, the separator the 2010 looks draw between
-// tool groups of one row, and the black looks' own text colours in the tab row's right-hand area.
+// tool groups of one row, the black looks' own text colours in the tab row's right-hand area, and where a
+// button's one line of text sits.
 #include "tests/toolkit/paint/PaintTestSurface.h"
 #include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/bars/commandbars/VzBarCheckBoxButton.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
@@ -26,13 +28,24 @@ Data ButtonData(CObject* pSource, const RECT& rect, LPCWSTR text, bool bHover, b
                 0, nullptr, false, 0, false);
 }
 
-int CountPixels(const Surface& surface, COLORREF color)
+int CountPixels(const Surface& surface, COLORREF color, int xFrom = 0, int xTo = -1)
 {
     int count = 0;
     for (int y = 0; y < surface.Height(); ++y)
-        for (int x = 0; x < surface.Width(); ++x)
+        for (int x = xFrom; x < (xTo < 0 ? surface.Width() : xTo); ++x)
             count += surface.Pixel(x, y) == color ? 1 : 0;
     return count;
+}
+
+// A font without smoothing, so that the glyphs hold the text colour itself.
+bool CreateCrispFont(CFont& font)
+{
+    LOGFONT logFont = {};
+    logFont.lfHeight = -14;
+    logFont.lfWeight = FW_BOLD;
+    logFont.lfQuality = NONANTIALIASED_QUALITY;
+    ::lstrcpyW(logFont.lfFaceName, L"Tahoma");
+    return font.CreateFontIndirect(&logFont) != FALSE;
 }
 
 TEST(RibbonSkinnedButtonTest, FileButtonAloneOnThePageTakesTheMediumSkin)
@@ -148,14 +161,8 @@ TEST(RibbonSkinnedButtonTest, BlackLooksRightAreaButtonsAtRestTakeTheirOwnTextCo
         {"Luna blue, right area", blue.get(), &right, true, blue->m_clrRibbonButtonText},
         {"Luna blue, elsewhere, disabled", blue.get(), &other, false, blue->m_clrRibbonTextDisabled},
     };
-    // A font without smoothing, so that the glyphs hold the text colour itself.
-    LOGFONT logFont = {};
-    logFont.lfHeight = -14;
-    logFont.lfWeight = FW_BOLD;
-    logFont.lfQuality = NONANTIALIASED_QUALITY;
-    ::lstrcpyW(logFont.lfFaceName, L"Tahoma");
     CFont font;
-    ASSERT_TRUE(font.CreateFontIndirect(&logFont));
+    ASSERT_TRUE(CreateCrispFont(font));
     for (const auto& row : rows) {
         Surface surface(80, 22);
         Data data = ButtonData(row.pButton, RECT{0, 0, 80, 22}, L"WWW", false, row.bEnabled);
@@ -165,6 +172,36 @@ TEST(RibbonSkinnedButtonTest, BlackLooksRightAreaButtonsAtRestTakeTheirOwnTextCo
     }
     right.SetCmdNode(nullptr);
     other.SetCmdNode(nullptr);
+}
+
+TEST(RibbonSkinnedButtonTest, OnlyRibbonButtonsCentreTheirLineOtherBarButtonsKeepItAtTheLeft)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
+    if (theme->IsHighContrast())
+        GTEST_SKIP() << "high contrast draws the classic button";
+    for (auto& skin : theme->m_arrBmpRibbonSmallButton)
+        ASSERT_TRUE(skin.CreateFilled(RGB(0, 0, 200), SIZE{20, 22 * 4}));
+    ASSERT_TRUE(theme->m_bmpRibbonMediumMirrored.CreateFilled(RGB(0, 0, 200), SIZE{20, 22 * 6}));
+    CVzRibbonPage page;
+    CVzRibbonButton ribbon(&page);
+    CVzBarCheckBoxButton box(&page);
+    const struct
+    {
+        const char* name;
+        CVzBarButton* pButton;
+        bool centred;
+    } rows[] = {{"ribbon button", &ribbon, true}, {"check box of the bar", &box, false}};
+    CFont font;
+    ASSERT_TRUE(CreateCrispFont(font));
+    for (const auto& row : rows) {
+        Surface surface(120, 22);
+        Data data = ButtonData(row.pButton, RECT{0, 0, 120, 22}, L"W", false, true);
+        data.m_hFont = HFONT(font.GetSafeHandle());
+        theme->PaintRibbonButton(surface.Dc(), data);
+        const COLORREF text = theme->m_clrRibbonButtonText;
+        ASSERT_GT(CountPixels(surface, text), 0) << row.name;
+        EXPECT_EQ(CountPixels(surface, text, 0, 40) == 0, row.centred) << row.name;
+    }
 }
 
 } // namespace

@@ -180,7 +180,7 @@ void CVzBarContentExpandButton::AppendPanelsSubMenu(CVzPopupMenuWnd& popup)
         if (popup.ItemInsert(UINT(CVzPopupMenuWnd::MENUITEMDATA::kCmdSubMenu), -1, strText)) {
             CVzPopupMenuWnd* pSubMenu = popup.ItemGetSubMenu(nItem);
             if (pSubMenu)
-                CVzControlBar::stat_FillBarsContextMenu(
+                CVzDockBar::stat_FillBarsContextMenu(
                     pFrame, pSubMenu, CVzControlBar::POPUP_MENU_EVENT_DATA::kContentExpandBarsMenu, m_pBar,
                     WM_NCLBUTTONDOWN, this);
             // A sub-menu that lists no bar is not offered.

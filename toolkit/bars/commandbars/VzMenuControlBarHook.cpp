@@ -6,6 +6,7 @@
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
 
 #include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
+#include "toolkit/bars/docking/VzDockBar.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
@@ -281,8 +282,8 @@ bool CVzMenuControlBar::OnMdiClientHookMessage(LRESULT& lResult, HWND hWnd, UINT
         if (!pPopup)
             return true;
         if (!pPopup->CreateRootMenu(pOwner ? pOwner->m_hWnd : nullptr) ||
-            !stat_FillBarsContextMenu(pFrame, pPopup, POPUP_MENU_EVENT_DATA::kMenuBarFrameMenu, this,
-                                      WM_CONTEXTMENU) ||
+            !CVzDockBar::stat_FillBarsContextMenu(pFrame, pPopup, POPUP_MENU_EVENT_DATA::kMenuBarFrameMenu,
+                                                  this, WM_CONTEXTMENU) ||
             pPopup->ItemGetCount() == 0) {
             delete pPopup;
             return true;

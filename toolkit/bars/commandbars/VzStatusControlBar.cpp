@@ -9,6 +9,7 @@
 
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/docking/VzDockBar.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
@@ -507,9 +508,8 @@ void CVzStatusControlBar::OnContextMenu(CWnd*, CPoint point)
     if (!pPopup)
         return;
     if (!pPopup->CreateRootMenu(hWndOwner) ||
-        !CVzControlBar::stat_FillBarsContextMenu(pFrame, pPopup,
-                                                 CVzControlBar::POPUP_MENU_EVENT_DATA::kStatusBarMenu, this,
-                                                 WM_CONTEXTMENU) ||
+        !CVzDockBar::stat_FillBarsContextMenu(
+            pFrame, pPopup, CVzControlBar::POPUP_MENU_EVENT_DATA::kStatusBarMenu, this, WM_CONTEXTMENU) ||
         pPopup->ItemGetCount() == 0) {
         delete pPopup;
         return;

@@ -484,9 +484,6 @@ public:
     // ---- Context menu ----
     // AppendToBarsMenu with the bar's command set up in the profile first, named by the bar's text.
     bool AppendToBarsMenuAsCommand(CVzPopupMenuWnd* pPopup, LPCTSTR lpszProfile);
-    // Fills the bars context menu of the frame around the two announcements; always true.
-    static bool stat_FillBarsContextMenu(CFrameWnd* pFrame, CVzPopupMenuWnd* pPopup, int nEventType,
-                                         CWnd* pSource, UINT nMessage, CObject* pExtra = nullptr);
     // A bars context menu made for the window with the command target, filled for the event: null (and
     // nothing left behind) when it cannot be made or has no items.
     static CVzPopupMenuWnd* stat_BuildBarsContextMenu(HWND hWndMenuFor, HWND hWndCmdTarget, CFrameWnd* pFrame,

@@ -5,6 +5,7 @@
 
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/bars/customize/VzCustomizeSite.h"
+#include "toolkit/bars/docking/VzDockBar.h"
 #include "toolkit/bars/docking/VzDynControlBar.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
@@ -23,45 +24,12 @@ bool IsBarsListEventType(int nEventType)
     return (nEventType >= 0 && nEventType <= 6) || nEventType == 11 || nEventType == 14;
 }
 
-bool IsSeparatorAt(const CVzPopupMenuWnd& popup, int nIndex)
-{
-    return nIndex >= 0 && nIndex < popup.ItemGetCount() && popup.ItemGetInfo(nIndex).IsSeparator();
-}
-
 // The bar menu tracked last. The menu site owns it once tracked; it counts as shown while it is still the
 // site's top menu.
 CVzPopupMenuWnd*& TrackedBarMenu()
 {
     static CVzPopupMenuWnd* s_pMenu = nullptr;
     return s_pMenu;
-}
-
-// Event types whose unhandled menu offers "Customize toolbars": the menus of the bars and their frames.
-bool OffersCustomizeItem(int nEventType)
-{
-    return (nEventType >= 0 && nEventType <= 3) || nEventType == 5;
-}
-
-// Appends the customize command, always enabled, when a customize site serves the source and the
-// frame's profile knows the command; a tool bar kept out of customization offers nothing.
-void AppendCustomizeItem(CVzPopupMenuWnd& popup, CWnd* pSource, LPCTSTR lpszProfile)
-{
-    if (!pSource || !pSource->m_hWnd || !lpszProfile ||
-        !CVzCustomizeSite::stat_FindForWindow(pSource->m_hWnd))
-        return;
-    const CVzToolControlBar* pToolBar = DYNAMIC_DOWNCAST(CVzToolControlBar, pSource);
-    if (pToolBar && !pToolBar->IsCustomizable())
-        return;
-    if (!g_CmdManager->CmdGetPtr(lpszProfile, CVzCustomizeSite::kCmdCustomize))
-        return;
-    const int nCount = popup.ItemGetCount();
-    if (nCount > 0 && !IsSeparatorAt(popup, nCount - 1))
-        popup.ItemInsert(UINT(CVzPopupMenuWnd::MENUITEMDATA::kCmdSeparator), -1);
-    if (!popup.ItemInsert(CVzCustomizeSite::kCmdCustomize, -1))
-        return;
-    CVzPopupMenuWnd::MENUITEMDATA& item = popup.ItemGetInfo(popup.ItemGetCount() - 1);
-    item.m_nFlagsB |= CVzPopupMenuWnd::MENUITEMDATA::kB_ForceEnabled;
-    item.SetEnabled(true);
 }
 
 CPoint CursorOrOrigin()
@@ -132,47 +100,6 @@ bool CVzControlBar::AppendToBarsMenuAsCommand(CVzPopupMenuWnd* pPopup, LPCTSTR l
     return AppendToBarsMenu(pPopup);
 }
 
-bool CVzControlBar::stat_FillBarsContextMenu(CFrameWnd* pFrame, CVzPopupMenuWnd* pPopup, int nEventType,
-                                             CWnd* pSource, UINT nMessage, CObject* pExtra)
-{
-    POPUP_MENU_EVENT_DATA data(nEventType, pPopup, pSource, CPoint(-1, -1), nMessage, pExtra);
-    if (!data.NotifyTarget(false) && pFrame && pPopup) {
-        LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(pFrame->GetSafeHwnd());
-        // Bars an OLE server hides while its item is active in place are not offered then.
-        const bool bInPlaceActive = stat_IsOleInPlaceActive(pFrame);
-        CVzControlBar* pLastAdded = nullptr;
-        for (POSITION pos = pFrame->m_listControlBars.GetHeadPosition(); pos;) {
-            CControlBar* pBar = static_cast<CControlBar*>(pFrame->m_listControlBars.GetNext(pos));
-            CVzControlBar* pVzBar = DYNAMIC_DOWNCAST(CVzControlBar, pBar);
-            if (!pVzBar || !pVzBar->m_hWnd || pVzBar->IsKindOf(RUNTIME_CLASS(CVzDynControlBar)) ||
-                (pVzBar->m_nStateFlags & tempHide) ||
-                (bInPlaceActive && (pVzBar->m_dwStyle & CBRS_HIDE_INPLACE)))
-                continue;
-            CString strText;
-            pVzBar->GetWindowText(strText);
-            if (strText.IsEmpty())
-                continue;
-            // Fixed-size and resizable bars form separate groups.
-            if (pLastAdded && pLastAdded->IsFixedDockStyle() != pVzBar->IsFixedDockStyle())
-                pPopup->ItemInsert(0, -1);
-            if (pVzBar->AppendToBarsMenuAsCommand(pPopup, lpszProfile))
-                pLastAdded = pVzBar;
-        }
-        for (int i = pPopup->ItemGetCount() - 1; i > 0; --i)
-            if (IsSeparatorAt(*pPopup, i) && IsSeparatorAt(*pPopup, i - 1))
-                pPopup->ItemRemove(i);
-        if (OffersCustomizeItem(nEventType))
-            AppendCustomizeItem(*pPopup, pSource, lpszProfile);
-    }
-    data.NotifyTarget(true);
-    if (pPopup) {
-        const int nLast = pPopup->ItemGetCount() - 1;
-        if (IsSeparatorAt(*pPopup, nLast))
-            pPopup->ItemRemove(nLast);
-    }
-    return true;
-}
-
 CVzPopupMenuWnd* CVzControlBar::stat_GetShownBarMenu()
 {
     CVzPopupMenuWnd* pMenu = TrackedBarMenu();
@@ -218,7 +145,7 @@ CVzPopupMenuWnd* CVzControlBar::stat_BuildBarsContextMenu(HWND hWndMenuFor, HWND
     if (!pPopup)
         return nullptr;
     if (!pPopup->CreateRootMenu(hWndCmdTarget) ||
-        !stat_FillBarsContextMenu(pFrame, pPopup, nEventType, pSource, nMessage) ||
+        !CVzDockBar::stat_FillBarsContextMenu(pFrame, pPopup, nEventType, pSource, nMessage) ||
         pPopup->ItemGetCount() == 0) {
         delete pPopup;
         return nullptr;

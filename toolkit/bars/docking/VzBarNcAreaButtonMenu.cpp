@@ -56,8 +56,9 @@ void AppendOptionsPanelsSubMenu(CVzPopupMenuWnd& popup, CFrameWnd* pFrame, CVzCo
         return;
     CVzPopupMenuWnd* pSubMenu = popup.ItemGetSubMenu(nItem);
     if (pSubMenu)
-        CVzControlBar::stat_FillBarsContextMenu(pFrame, pSubMenu, CVzControlBar::POPUP_MENU_EVENT_DATA::kNcOptionsBarsMenu,
-                                                pBar, WM_NCLBUTTONDOWN, pButton);
+        CVzDockBar::stat_FillBarsContextMenu(pFrame, pSubMenu,
+                                             CVzControlBar::POPUP_MENU_EVENT_DATA::kNcOptionsBarsMenu, pBar,
+                                             WM_NCLBUTTONDOWN, pButton);
     if (!pSubMenu || pSubMenu->ItemGetCount() == 0)
         popup.ItemRemove(nItem);
 }

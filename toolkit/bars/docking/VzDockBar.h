@@ -93,6 +93,9 @@ public:
     // Toolbar", then "Customize". False only when the bar is no tool bar; nothing is added when no
     // customize site has the bar.
     static bool stat_FillAddRemoveButtonsMenu(CVzPopupMenuWnd* pPopup, CControlBar* pBar);
+    // Fills the bars context menu of the frame around the two announcements; always true.
+    static bool stat_FillBarsContextMenu(CFrameWnd* pFrame, CVzPopupMenuWnd* pPopup, int nEventType,
+                                         CWnd* pSource, UINT nMessage, CObject* pExtra = nullptr);
 
     // ---- Circles ----
     int GetCircleNo() const { return m_nCircleNo; }

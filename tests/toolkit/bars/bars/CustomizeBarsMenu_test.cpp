@@ -3,6 +3,7 @@
 #include "tests/toolkit/bars/bars/CustomizeModeFixture.h"
 
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/bars/docking/VzDockBar.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
@@ -19,7 +20,7 @@ protected:
             delete pPopup;
             return 0;
         }
-        CVzControlBar::stat_FillBarsContextMenu(m_pFrame, pPopup, nEventType, pSource, WM_CONTEXTMENU);
+        CVzDockBar::stat_FillBarsContextMenu(m_pFrame, pPopup, nEventType, pSource, WM_CONTEXTMENU);
         const int nCount = pPopup->ItemGetCount();
         const UINT nLast = nCount > 0 ? pPopup->ItemGetCmdID(nCount - 1) : 0;
         *pbForceEnabled = nCount > 0 && (pPopup->ItemGetInfo(nCount - 1).m_nFlagsB &

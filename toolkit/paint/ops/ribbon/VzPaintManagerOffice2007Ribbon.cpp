@@ -403,7 +403,9 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonButton(CDC& dc, PAINTPUSHBUTTOND
     const COLORREF clrText = bRightArea ? m_arrRibbonRightAreaText[data.m_bEnabled ? 0 : 1]
                              : data.m_bEnabled ? m_clrRibbonButtonText
                                                : m_clrRibbonTextDisabled;
-    PaintRibbonButtonContent(dc, data, places, nKind, clrText, &m_bmpDropDownArrow);
+    // Only ribbon buttons centre their one line; other bar buttons keep it at the left.
+    const UINT nSmallFormat = DT_VCENTER | DT_SINGLELINE | (pRibbon ? DT_CENTER : 0);
+    PaintRibbonButtonContent(dc, data, places, nKind, clrText, &m_bmpDropDownArrow, nSmallFormat);
 }
 
 void CVzPaintManagerOffice2007_Impl::PaintRibbonPageBackground(CDC& dc, const RECT& rect,
@@ -482,6 +484,10 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonGroup(CDC& dc, const RECT& rect,
     const bool bHover = bEnabled && pGroup->IsHover() && !CVzToolControlBar::g_bMenuTracking;
     const CRect rc(rect);
     if (pGroup->IsCollapsed()) {
+        // The first release lifts the text; the others give it more room below on larger screens.
+        const bool bR1 = GetRibbonFamily() == kFamilyR1;
+        const int nTextShift = bR1 ? -5 : 0;
+        const int nTextBottomGrow = !bR1 && g_PaintManagerHolder.m_nDpiY > 96 ? 10 : 0;
         const int nState = CVzToolControlBar::g_pTrackingMenuButton == pGroup ? kCollapsedStateOpen
                            : bEnabled && pGroup->IsPressed()                  ? 2
                            : bHover                                           ? 1
@@ -511,8 +517,9 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonGroup(CDC& dc, const RECT& rect,
                 CFont* pOld = dc.SelectObject(&fontExtra2);
                 const int nOldMode = dc.SetBkMode(TRANSPARENT);
                 const COLORREF clrOld = dc.SetTextColor(m_clrRibbonButtonText);
-                PaintRibbonButtonText(dc, strText, CRect(rc.left, rcFrame.bottom + 2, rc.right, rc.bottom),
-                                      DT_CENTER, true, &m_bmpDropDownArrow, pGroup);
+                CRect rcText(rc.left, rcFrame.bottom + 2, rc.right, rc.bottom + nTextBottomGrow);
+                rcText.OffsetRect(0, nTextShift);
+                PaintRibbonButtonText(dc, strText, rcText, DT_CENTER, true, &m_bmpDropDownArrow, pGroup);
                 dc.SetTextColor(clrOld);
                 dc.SetBkMode(nOldMode);
                 dc.SelectObject(pOld);
@@ -520,7 +527,7 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonGroup(CDC& dc, const RECT& rect,
             return;
         }
         PaintRibbonCollapsedGroupContent(dc, rc, pGroup, strText, m_clrRibbonButtonText, &m_bmpDropDownArrow,
-                                         GetRibbonFamily() == kFamilyR1 ? -5 : 0);
+                                         nTextShift, nTextBottomGrow);
         return;
     }
     CVzBitmap& skin = m_arrBmpRibbonGroup[bHover ? 1 : 0];

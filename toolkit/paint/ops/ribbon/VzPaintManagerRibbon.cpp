@@ -299,12 +299,12 @@ void CVzPaintManager::PaintRibbonButton(CDC& dc, PAINTPUSHBUTTONDATA& data)
     PaintRibbonButtonContent(dc, data, places, nKind,
                              data.m_bEnabled ? ColorByIndex(COLOR_BTNTEXT, pButton)
                                              : ColorByIndex(kDisabledTextColorId, pButton),
-                             nullptr);
+                             nullptr, kSmallTextFormat);
 }
 
 void CVzPaintManager::PaintRibbonButtonContent(CDC& dc, const PAINTPUSHBUTTONDATA& data,
                                                const RibbonButtonPlaces& places, int nKind, COLORREF clrText,
-                                               CVzBitmap* pArrow)
+                                               CVzBitmap* pArrow, UINT nSmallFormat)
 {
     CVzBarButton* pButton = DYNAMIC_DOWNCAST(CVzBarButton, data.m_pSource);
     if (data.m_pIcon && !data.m_pIcon->IsEmpty()) {
@@ -320,8 +320,8 @@ void CVzPaintManager::PaintRibbonButtonContent(CDC& dc, const PAINTPUSHBUTTONDAT
     const int nOldMode = dc.SetBkMode(TRANSPARENT);
     const COLORREF clrOld = dc.SetTextColor(clrText);
     const CString strText = nKind == 2 ? CString(data.m_sText) : VzRibbonPaintText::Clean(data.m_sText);
-    PaintRibbonButtonText(dc, strText, places.rcText, nKind == 2 ? DT_CENTER : kSmallTextFormat, bArrow,
-                          pArrow, pButton);
+    PaintRibbonButtonText(dc, strText, places.rcText, nKind == 2 ? DT_CENTER : nSmallFormat, bArrow, pArrow,
+                          pButton);
     dc.SetTextColor(clrOld);
     dc.SetBkMode(nOldMode);
     dc.SelectObject(pOld);
@@ -407,7 +407,7 @@ void CVzPaintManager::PaintRibbonGroup(CDC& dc, const RECT& rect, CVzRibbonButto
         face.m_rcButton = rect;
         PaintPushButton(dc, face);
         PaintRibbonCollapsedGroupContent(dc, rect, pGroup, strText, ColorByIndex(COLOR_BTNTEXT, pGroup),
-                                         nullptr, -5);
+                                         nullptr, -5, 0);
         return;
     }
     COLORREF clrFrame = ColorByIndex(COLOR_BTNSHADOW, pGroup);
@@ -445,7 +445,8 @@ void CVzPaintManager::PaintRibbonGroup(CDC& dc, const RECT& rect, CVzRibbonButto
 
 void CVzPaintManager::PaintRibbonCollapsedGroupContent(CDC& dc, const RECT& rect,
                                                        CVzRibbonButtonGroup* pGroup, const CString& strText,
-                                                       COLORREF clrText, CVzBitmap* pArrow, int nTextShift)
+                                                       COLORREF clrText, CVzBitmap* pArrow, int nTextShift,
+                                                       int nTextBottomGrow)
 {
     CVzCmdIcon* pIcon = GetRibbonGroupCollapsedIcon(pGroup);
     const CRect rc(rect);
@@ -460,6 +461,7 @@ void CVzPaintManager::PaintRibbonCollapsedGroupContent(CDC& dc, const RECT& rect
     if (strText.IsEmpty())
         return;
     rcText.OffsetRect(0, nTextShift);
+    rcText.bottom += nTextBottomGrow;
     CFont* pOld = dc.SelectObject(&fontExtra2);
     const int nOldMode = dc.SetBkMode(TRANSPARENT);
     const COLORREF clrOld = dc.SetTextColor(clrText);
