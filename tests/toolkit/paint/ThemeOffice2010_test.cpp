@@ -109,8 +109,11 @@ TEST(ThemeOffice2010, RibbonValuesPerVariant)
         EXPECT_EQ(4, t.m_arrRibbonStateTables[5]) << row.name;
         EXPECT_EQ(-1, t.m_arrRibbonStateTables[23]) << row.name;
         EXPECT_EQ(5, t.m_arrRibbonStateTables[38]) << row.name;
-        // Only the vertical split overlays are among the program's skins.
+        // Of the ribbon's skins the program holds the vertical split overlays, the tab row's glass skin
+        // and the quick access row below the ribbon.
         EXPECT_EQ(42, t.m_arrBmpRibbonSplitOverlayV[1].GetSize().cx) << row.name;
+        EXPECT_EQ(80, t.m_bmpRibbonExtra.GetSize().cx) << row.name;
+        EXPECT_EQ(22, t.m_bmpRibbonSmallSkin.GetSize().cy) << row.name;
         EXPECT_TRUE(t.m_bmpRibbonPageBody.IsEmpty()) << row.name;
         EXPECT_TRUE(t.m_arrBmpRibbonQatGroup[3].IsEmpty()) << row.name;
     }

@@ -300,7 +300,7 @@ TEST_F(RibbonFramePaint, TheTabRowAndItsTabsTakeTheGlassLookWhereTheBarDrawsACom
                     return false;
         return true;
     };
-    // The program holds no tab-row glass skin of its own: the test gives one.
+    // A skin of one colour shows where it is drawn.
     constexpr COLORREF kSkinColour = RGB(250, 0, 0);
     CVzBitmap& skin = static_cast<CVzPaintManagerOffice2007_Impl*>(pTheme)->m_bmpRibbonExtra;
     ASSERT_TRUE(skin.CreateFilled(kSkinColour, SIZE{80, 40}));

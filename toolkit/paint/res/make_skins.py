@@ -399,6 +399,13 @@ def add_variants():
     # The ribbon's small button of the Office 2010 sets: hovered, pushed, (unused), drop-down open; 22
     # high each. At rest the button draws no frame.
     SKINS[29975] = (20, 88, 4, "panel-states:hpss", "blue2010", None)
+    # The ribbon's tab row on a composed caption (the first theme's, blue and silver sets share one) and
+    # the quick access row below the ribbon, opaque like the Office 2007 ones.
+    for resource_id, palette in ((29986, "silver2010"), (28206, "black2010")):
+        SKINS[resource_id] = (80, 40, 1, "gradient", palette, None)
+    for resource_id, palette in ((28216, "silver2010"), (28217, "blue2010"), (28218, "silver2010"),
+                                 (28219, "black2010")):
+        SKINS[resource_id] = (19, 22, 1, "panel", palette, None)
     ALPHA_IDS.update(FILE_BUTTON_IDS)
     for resource_id, element in OFFICE2010_SHARED.items():
         width, height, frames, kind, key = OFFICE2010_SHAPES[element]
