@@ -1045,8 +1045,10 @@ TEST_F(RibbonPage, TheMouseMovesNothingWhileTheKeysDriveThePageAndItsHoverWaitsF
     EXPECT_TRUE(m_page.GetUpdateRect(nullptr));
 }
 
-// A tab shows its command's icon beside its text and is measured for both.
-TEST_F(RibbonPage, ATabIsMeasuredWithItsIcon)
+// A tab measures as a plain bar button and 16 pixels more: its text in the page's font with text
+// margins of 2 and the menu bar's 10 (the page is a menu bar), its command's icon with icon margins
+// of 2, and content margins of 1 on each side.
+TEST_F(RibbonPage, ATabMeasuresAsABarButtonWithItsIconAndSixteenMore)
 {
     constexpr LPCTSTR kProfile = _T("RibbonPageProfile");
     ASSERT_TRUE(g_CmdManager->OpenCommandProfile(kProfile));
@@ -1056,19 +1058,25 @@ TEST_F(RibbonPage, ATabIsMeasuredWithItsIcon)
         ~ProfileEnd() { g_CmdManager->ProfileDestroy(kProfile, true); }
     } profileEnd;
     ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
     const auto homeTabWidth = [this] {
         PageClearer clearer{m_page};
         EXPECT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
         LayOut(900);
         return m_page.GetTabButton(0)->GetRect().Width();
     };
-    const int nPlain = homeTabWidth();
+    CRect rcText(0, 0, 0, 0);
+    {
+        CClientDC dc(&m_page);
+        CFont* pOld = dc.SelectObject(m_page.GetButtonFont(true));
+        dc.DrawText(CString(L"Home"), &rcText, DT_CALCRECT | DT_SINGLELINE);
+        dc.SelectObject(pOld);
+    }
+    const int nTextOnly = rcText.Width() + 2 + 2 + 10 + 1 + 1 + pTheme->ScaleForDpi(16, 0);
+    EXPECT_EQ(homeTabWidth(), nTextOnly) << "text only";
 
-    auto* pHome = m_tree.pTabs->GetNodeAt(0);
-    pHome->GetIcon().CreateRoundBulletIcon(g_PaintManagerHolder.GetPaintManager(), RGB(0, 90, 200),
-                                           RGB(255, 255, 255), 16, 16);
-    const int nWithIcon = homeTabWidth();
-    EXPECT_GE(nWithIcon - nPlain, 16);
+    m_tree.pTabs->GetNodeAt(0)->GetIcon().CreateRoundBulletIcon(pTheme, RGB(0, 90, 200), RGB(255, 255, 255), 16, 16);
+    EXPECT_EQ(homeTabWidth(), nTextOnly + 2 + 16 + 2) << "text and icon";
 }
 
 // The ribbon's own buttons are ribbon style; tabs, launchers and the quick access expand button are

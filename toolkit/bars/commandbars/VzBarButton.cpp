@@ -392,7 +392,7 @@ CSize CVzBarButton::CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz)
         (bHorz ? size.cx : size.cy) = kSeparatorExtent;
         return withThemeExtra(size);
     }
-    if (!GetCmdItem() && !IsKindOf(RUNTIME_CLASS(CVzBarContentExpandButton))) {
+    if (!m_pCmdNode && !GetCmdItem() && !IsKindOf(RUNTIME_CLASS(CVzBarContentExpandButton))) {
         m_size = size;
         return size;
     }

@@ -360,22 +360,14 @@ CString CVzRibbonButtonTabPage::GetText() const
     return CVzBarButton::GetText();
 }
 
-CSize CVzRibbonButtonTabPage::CalculateLayout(CDC& dc, CSize, bool)
+CSize CVzRibbonButtonTabPage::CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz)
 {
-    const CString strText = GetText();
-    CRect rc(0, 0, 0, 0);
-    if (const CVzToolControlBar* pBar = GetBar()) {
-        CFont* pOld = dc.SelectObject(pBar->GetButtonFont(true));
-        dc.DrawText(strText.IsEmpty() ? CString(L" ") : strText, &rc, DT_CALCRECT | DT_SINGLELINE);
+    // A tab measures as a plain bar button in the page's font, with room on both sides.
+    const CVzToolControlBar* pBar = GetBar();
+    CFont* pOld = pBar ? dc.SelectObject(pBar->GetButtonFont(true)) : nullptr;
+    CSize size = CVzBarButton::CalculateLayout(dc, sizeDefault, bHorz);
+    if (pOld)
         dc.SelectObject(pOld);
-    }
-    CSize size = rc.Size();
-    if (const CVzCmdIcon* pIcon = GetIcon(); pIcon && !pIcon->IsEmpty()) {
-        const CSize sizeIcon = pIcon->GetSize();
-        const CRect rcMargins = GetIconMargins(true);
-        size.cx += sizeIcon.cx + rcMargins.left + rcMargins.right;
-        size.cy = std::max<int>(size.cy, sizeIcon.cy + rcMargins.top + rcMargins.bottom);
-    }
     CVzPaintManager* pPM = Theme();
     size.cx += pPM ? pPM->ScaleForDpi(kTabExtraWidth, 0) : kTabExtraWidth;
     m_size = size;

@@ -112,7 +112,7 @@ public:
     CString GetText() const override;
     // The command's own icon, as on any bar: the node's ribbon icons are for the groups.
     CVzCmdIcon* GetIcon() const override { return CVzBarButton::GetIcon(); }
-    // Its text and icon, with room on both sides.
+    // A plain bar button's measure in the page's font, with room on both sides.
     CSize CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz) override;
     // The page knows while a tab's command is delivered.
     void DeliverCommand() override;
