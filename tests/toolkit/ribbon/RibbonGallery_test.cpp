@@ -745,3 +745,40 @@ TEST_F(RibbonGallery, ASplitGallerysArrowPartShowsOpenedWhileItsDropDownIsUp)
     EXPECT_TRUE(pGallery->IsArrowPartActive());
     WindowTest::SendChord({VK_ESCAPE});
 }
+
+// The drop-down opens where it is asked to: over the in-place gallery with its frame a border up and
+// left of the gallery's corner, so that its content covers the gallery; as a large button at the
+// click point, kept clear of the button below it.
+TEST_F(RibbonGallery, TheDropDownOpensOverTheGallerysCornerOrAtTheClickPoint)
+{
+    Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
+    CVzRibbonButtonGallery* pGallery = Gallery();
+    ASSERT_GT(pGallery->GetVisualSize(), 2);
+    constexpr int kOver = CVzRibbonButtonGallery::kOverGalleryPoint;
+    m_page.m_pLastPopup = nullptr;
+    pGallery->OnTrackPopup(CPoint(kOver, kOver), true, true);
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(m_page.m_pLastPopup);
+    RECT rcBorders = {};
+    m_page.m_pLastPopup->CVzPopupControlMenuWnd::ApplyBorderMetrics(rcBorders);
+    EXPECT_EQ(CPoint(m_page.m_pLastPopup->GetTrackPoint()),
+              ScreenPoint(m_page, pGallery->GetRect().TopLeft()) - CSize(rcBorders.left, rcBorders.top));
+    WindowTest::SendChord({VK_ESCAPE});
+    ASSERT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+
+    for (int nWidth = 700; nWidth > 200 && pGallery->GetVisualSize() > 2; nWidth -= 20)
+        LayOut(nWidth);
+    pGallery = Gallery();
+    ASSERT_EQ(pGallery->GetVisualSize(), 2);
+    const CRect rcButton = pGallery->GetRect();
+    const CPoint ptClick(rcButton.left + rcButton.Width() * 3 / 4, rcButton.CenterPoint().y);
+    m_page.m_pLastPopup = nullptr;
+    pGallery->OnTrackPopup(ptClick, false, true);
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(m_page.m_pLastPopup);
+    EXPECT_EQ(CPoint(m_page.m_pLastPopup->GetTrackPoint()), ScreenPoint(m_page, ptClick));
+    CRect rcPopup;
+    m_page.m_pLastPopup->GetWindowRect(&rcPopup);
+    EXPECT_GE(rcPopup.top, ScreenPoint(m_page, rcButton.BottomRight()).y - 1) << "over the button";
+    WindowTest::SendChord({VK_ESCAPE});
+}

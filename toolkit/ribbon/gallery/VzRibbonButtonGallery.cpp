@@ -177,10 +177,12 @@ int CVzRibbonButtonGallery::OnTrackPopup(CPoint point, bool bSelectFirst, bool b
     // The menu's own borders, without the gallery's room.
     RECT rcBorders = {};
     pPopup->CVzPopupControlMenuWnd::ApplyBorderMetrics(rcBorders);
-    CPoint ptTrack(rcButton.left, rcButton.bottom);
+    // Over the gallery the menu's content covers the in-place gallery: its frame starts a border
+    // further up and left. Otherwise it opens at the click point, kept clear of the button.
+    CPoint ptTrack = point;
+    pPage->ClientToScreen(&ptTrack);
     if (bOverGallery) {
-        // The menu places its content, not its frame, at the point.
-        ptTrack = rcButton.TopLeft();
+        ptTrack = rcButton.TopLeft() - CSize(rcBorders.left, rcBorders.top);
         pPopup->m_sizeControl.cx = rcButton.Width();
     } else {
         pPopup->m_sizeControl.cx += ::GetSystemMetrics(SM_CXVSCROLL);
