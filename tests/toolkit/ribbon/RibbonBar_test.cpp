@@ -1565,6 +1565,34 @@ TEST_F(RibbonBar, ADoubleClickOnATabMinimisesTheRibbonOrTogglesItInTabPopUpMode)
     }
 }
 
+// A minimised ribbon hides its groups; their buttons keep the places they had when last measured, some
+// of them under the tabs, and take no click or hover there: the tabs do.
+TEST_F(RibbonBar, AMinimisedRibbonsHiddenGroupsTakeNoClickFromTheTabs)
+{
+    m_bWideHome = true;
+    Open();
+    ASSERT_NE(NarrowUntilAGroupCollapses(), nullptr) << "no group collapsed down to the narrowest frame";
+    Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
+    Relayout();
+    ASSERT_FALSE(Bar().IsExpanded());
+    int nUnderTabs = 0;
+    for (int i = 0; i < Bar().GetButtonCount(); ++i) {
+        const CVzBarButton* pButton = Bar().GetButton(i);
+        const CVzBarButton* pParent = pButton->GetParentButton();
+        if (pParent && !pParent->IsVisible() && pButton->IsVisible())
+            for (int t = 0; t < Bar().GetTabButtonCount(); ++t)
+                nUnderTabs += CRect().IntersectRect(pButton->GetRect(), Bar().GetTabButton(t)->GetRect()) ? 1 : 0;
+    }
+    ASSERT_GT(nUnderTabs, 0) << "no hidden group's button lies under a tab: the case shows nothing";
+    for (int t = 0; t < Bar().GetTabButtonCount(); ++t) {
+        const CVzBarButton* pTab = Bar().GetTabButton(t);
+        const CPoint pt = pTab->GetRect().CenterPoint();
+        EXPECT_EQ(Bar().GetButton(Bar().HitTestButton(pt)), pTab) << "tab " << t;
+        Bar().TrackHover(pt, false);
+        EXPECT_EQ(Bar().GetButton(Bar().GetHotButton()), pTab) << "tab " << t;
+    }
+}
+
 TEST_F(RibbonBar, ARightPressOnAPopUpPageOpensTheRibbonsContextMenus)
 {
     m_bWideHome = true;

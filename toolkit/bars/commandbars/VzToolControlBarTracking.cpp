@@ -41,6 +41,16 @@ bool IsBarWindowAt(const CVzToolControlBar& bar, POINT ptScreen)
     return hWndAt && bar.IsInCaption() && hWndAt == ::GetParent(bar.m_hWnd);
 }
 
+// Whether the button and every button holding it are shown: a hidden group's buttons keep the places
+// they last had, which may lie under other buttons now.
+bool IsShownWithParents(const CVzBarButton& button)
+{
+    for (const CVzBarButton* p = &button; p; p = p->GetParentButton())
+        if (!p->IsVisible() || (p->GetStyle() & CVzBarButton::kStyleHidden))
+            return false;
+    return true;
+}
+
 CVzToolControlBar* LiveToolBarAt(INT_PTR nIndex)
 {
     CVzControlBar* pBar = CVzControlBar::stat_GetBarAt(nIndex);
@@ -157,8 +167,7 @@ int CVzToolControlBar::HitTestButton(CPoint point) const
     }
     for (int i = 0; i < GetButtonCount(); ++i) {
         const CVzBarButton* pButton = m_arrButtons[i];
-        if (!pButton->IsVisible() || (pButton->GetStyle() & CVzBarButton::kStyleHidden) ||
-            pButton->IsSeparator())
+        if (!IsShownWithParents(*pButton) || pButton->IsSeparator())
             continue;
         if (pButton->GetRect().PtInRect(point))
             return i;
@@ -174,7 +183,7 @@ bool CVzToolControlBar::TrackHover(CPoint point, bool bUpdateNow)
     int nCandidate = -1;
     for (int i = 0; i < GetButtonCount(); ++i) {
         const CVzBarButton* pButton = m_arrButtons[i];
-        if (!pButton->IsVisible() || (pButton->GetStyle() & CVzBarButton::kStyleHidden))
+        if (!IsShownWithParents(*pButton))
             continue;
         // A button inside another (a ribbon group's) stays the candidate over the one holding it.
         if (!pButton->IsSeparator() && pButton->GetRect().PtInRect(point) &&
