@@ -1690,6 +1690,42 @@ TEST_F(RibbonBar, APopUpPagesButtonsReachTheRibbonsCustomizeSiteAndAFieldChangeC
     CloseMenus();
 }
 
+// A page keeps one group pop-up: each drop-down of a collapsed group shows it again, closing keeps it,
+// and it goes with the page.
+TEST_F(RibbonBar, APageKeepsOneGroupPopUpForEveryDropDownUntilThePageGoes)
+{
+    m_bWideHome = true;
+    Open();
+    CVzRibbonButtonGroup* pCollapsed = NarrowUntilAGroupCollapses();
+    ASSERT_NE(pCollapsed, nullptr) << "no group collapsed down to the narrowest frame";
+    ASSERT_EQ(Bar().GetGroupPopup(), nullptr) << "a pop-up before the first drop-down";
+    CVzRibbonPopupMenuWnd* pKept = nullptr;
+    // Twice, the second press beside the first so that it is no double click.
+    for (const int nOffset : {0, ::GetSystemMetrics(SM_CXDOUBLECLK)}) {
+        SCOPED_TRACE(nOffset);
+        ClickAt(ScreenCentre(pCollapsed) + CSize(nOffset, 0), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+        CVzRibbonPopupMenuWnd* pPopup = FindGroupPopup();
+        ASSERT_NE(pPopup, nullptr) << "the collapsed group did not drop down";
+        // A mark only the first pop-up carries: a new one could take the freed one's address.
+        constexpr int kMark = 4321;
+        if (!pKept) {
+            pKept = pPopup;
+            pKept->SetMaxResizeSize(kMark, kMark);
+        }
+        EXPECT_TRUE(pPopup == pKept && pPopup->GetMaxResizeSize().cx == kMark) << "another pop-up for a later drop-down";
+        EXPECT_EQ(Bar().GetGroupPopup(), pPopup);
+        EXPECT_TRUE(pCollapsed->IsPressed()) << "the group does not show its drop-down";
+        WindowTest::SendKeys({{VK_ESCAPE, true}, {VK_ESCAPE, false}});
+        WindowTest::PumpUntilIdle();
+        EXPECT_EQ(FindGroupPopup(), nullptr) << "Escape left the group down";
+        EXPECT_TRUE(VzPopupMenuLiveList::Contains(pKept)) << "the pop-up was deleted when it closed";
+        EXPECT_FALSE(pCollapsed->IsPressed()) << "the group kept its drop-down look";
+    }
+    ribbon_test::CloseFrame(m_pFrame, kProfile);
+    m_pFrame = nullptr;
+    EXPECT_FALSE(VzPopupMenuLiveList::Contains(pKept)) << "the pop-up outlived the page";
+}
+
 TEST_F(RibbonBar, ATabsKeyTipOnAMinimisedRibbonHandsTheKeyTipsToTheDroppedDownPage)
 {
     Open();

@@ -443,13 +443,9 @@ int CVzRibbonButtonGroup::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimat
     if (CVzToolControlBar::g_bMenuTracking && pPage->GetPressedButton() == nIndex)
         return -1;
     CVzToolControlBar::stat_ReleasePressedButtons();
-    CVzRibbonPopupMenuWnd* pPopup = pPage->NewGroupPopup(*this);
-    if (!pPopup)
+    CVzRibbonPopupMenuWnd* pPopup = pPage->PrepareGroupPopup(*this);
+    if (!pPopup || !pPopup->CreateRootMenu(pPage->m_hWnd) || !pPopup->BuildFromGroup(*this))
         return -1;
-    if (!pPopup->CreateRootMenu(pPage->m_hWnd) || !pPopup->BuildFromGroup(*this)) {
-        pPage->DiscardGroupPopup();
-        return -1;
-    }
     SetDropDownShown(true);
     CVzPaintManager::stat_PassPaintMessagesAll();
     const DWORD dwFlags = GetTrackPopupFlags() | 0x188100;

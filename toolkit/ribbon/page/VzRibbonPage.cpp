@@ -115,8 +115,9 @@ CVzRibbonPage::~CVzRibbonPage()
 
 void CVzRibbonPage::RemoveAllButtons()
 {
-    DiscardGroupPopup();
-    // The dropped-down page closes before the tab it shows goes; the pop-up itself is kept.
+    // The open drop-downs close before the buttons they drop down from go; the pop-ups are kept.
+    if (m_pGroupPopup && m_pGroupPopup->GetSafeHwnd())
+        m_pGroupPopup->DestroyWindow();
     if (CVzRibbonPopupMenuWnd* pTabPopup = GetLiveTabPagePopup())
         pTabPopup->DestroyWindow();
     m_arrGroups.RemoveAll();

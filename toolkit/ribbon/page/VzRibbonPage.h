@@ -228,10 +228,10 @@ public:
     void ActivateOwnerFrame() override;
     // A pop-up page's window is never active: it goes with the ribbon that owns it.
     bool IsActiveWindowRelated() const override;
-    // A fresh pop-up for a collapsed group's drop-down in place of the one before, whose window goes;
-    // null when none can be made. The page owns it.
-    CVzRibbonPopupMenuWnd* NewGroupPopup(CVzRibbonButtonGroup& group);
-    // The group pop-up goes with its window.
+    // The page's one group pop-up, ready for a collapsed group's drop-down: made at the first, the old
+    // window destroyed before each later one; null when none can be made. The page owns it.
+    CVzRibbonPopupMenuWnd* PrepareGroupPopup(CVzRibbonButtonGroup& group);
+    // The group pop-up goes with its window (the page's end).
     void DiscardGroupPopup();
     // Lets go of a group pop-up that was deleted elsewhere (a drop-down that could not be shown).
     void ForgetGroupPopup() { (void)m_pGroupPopup.release(); }

@@ -1,6 +1,6 @@
-// The ribbon page's pop-ups: its one group pop-up, the drop-down of a collapsed group, made anew for
-// each opening and kept until the next one or the page's end (it is tracked outside the menu site,
-// which therefore never deletes it), and the minimised ribbon's tab-page pop-up it keeps; the closing of the pop-ups that host a page whose command ran or
+// The ribbon page's pop-ups: its one group pop-up, the drop-down of a collapsed group, and the
+// minimised ribbon's tab-page pop-up, each made at its first opening and kept to the page's end (they
+// are tracked outside the menu site, which therefore never deletes them); the closing of the pop-ups that host a page whose command ran or
 // whose menu closed; and the input of a pop-up page: no activation, and a right press handed to the
 // owning ribbon's context menus.
 #include "toolkit/ribbon/page/VzRibbonPage.h"
@@ -27,9 +27,13 @@ CVzRibbonPage* CVzRibbonPage::GetOwningRibbon() const
 
 // ---- Group pop-up ----
 
-CVzRibbonPopupMenuWnd* CVzRibbonPage::NewGroupPopup(CVzRibbonButtonGroup& group)
+CVzRibbonPopupMenuWnd* CVzRibbonPage::PrepareGroupPopup(CVzRibbonButtonGroup& group)
 {
-    DiscardGroupPopup();
+    if (m_pGroupPopup) {
+        if (m_pGroupPopup->GetSafeHwnd())
+            m_pGroupPopup->DestroyWindow();
+        return m_pGroupPopup.get();
+    }
     CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_InstantiateForWindow(
         m_hWnd, RUNTIME_CLASS(CVzRibbonPopupMenuWnd), LPARAM(&group), 0);
     auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, pMenu);

@@ -39,9 +39,11 @@ bool CVzRibbonPopupMenuWnd::BuildFromGroup(CVzRibbonButtonGroup& group)
     if (!pCopy)
         return false;
     CVzRibbonPage* pOwner = group.GetPage();
+    m_pOwnerTab = nullptr;
     m_pOwnerGroup = &group;
     m_hWndOwnerPage = pOwner ? pOwner->GetSafeHwnd() : nullptr;
     m_nOwnerIndex = pOwner ? pOwner->FindButtonIndex(&group) : -1;
+    m_page.SetPopupKind(CVzRibbonPage::kKindPopup);
     auto* pRoot = new CVzRibbonNode;
     pRoot->AppendNode(pCopy);
     // The page owns the root from here on, whatever the build answers.
@@ -65,6 +67,7 @@ bool CVzRibbonPopupMenuWnd::BuildFromTabPage(CVzRibbonButtonTabPage& tab, CSize 
     if (!pCopy)
         return false;
     m_pOwnerTab = &tab;
+    m_pOwnerGroup = nullptr;
     CVzRibbonPage* pOwner = tab.GetPage();
     m_hWndOwnerPage = pOwner ? pOwner->GetSafeHwnd() : nullptr;
     m_nOwnerIndex = pOwner ? pOwner->FindButtonIndex(&tab) : -1;
