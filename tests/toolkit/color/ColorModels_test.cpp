@@ -6,6 +6,7 @@
 #include "toolkit/color/models/VzColorPanelModels.h"
 #include "tests/TestPaths.h"
 #include "toolkit/core/images/VzColorMath.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,16 @@ template <class TModel> void LayOut(TModel& model, CCanvas& canvas, COLORREF col
     canvas.Clear();
     model.Paint(canvas.DC(), nullptr);
 }
+
+// The display depth the models see for one test; the screen's own afterwards.
+class DisplayDepth
+{
+public:
+    explicit DisplayDepth(int nBits) { CVzPaintManager::stat_SetScreenBitsPerPixelOverride(nBits); }
+    ~DisplayDepth() { CVzPaintManager::stat_SetScreenBitsPerPixelOverride(0); }
+    DisplayDepth(const DisplayDepth&) = delete;
+    DisplayDepth& operator=(const DisplayDepth&) = delete;
+};
 
 class ColorModelsTest : public ::testing::Test
 {
@@ -287,6 +298,38 @@ TEST_F(ColorModelsTest, JustOutsideTheWheelAPressGivesFullSaturation)
     EXPECT_EQ(wheel.GetTrackingPart(), 0) << "beyond the hit ring";
 }
 
+// On a palette display (8 bits per pixel or less) the wheel shows 4 x 4 blocks of the colours at the
+// points whose coordinates are multiples of 4, cut to the wheel's ellipse; deeper displays get every
+// pixel's own colour.
+TEST_F(ColorModelsTest, OnAPaletteDisplayTheWheelShowsBlocksCutToTheWheel)
+{
+    for (const int nBits : {8, 32}) {
+        SCOPED_TRACE(testing::Message() << nBits << " bits per pixel");
+        const DisplayDepth depth(nBits);
+        CVzColorCtrl::hsl_roller_data_t wheel;
+        LayOut(wheel, canvas, RGB(255, 0, 0));
+        const CVzColorPixmap& panel = wheel.GetPanelBitmap();
+        const int cx = wheel.m_nCenterX, cy = wheel.m_nCenterY, r = wheel.m_nRadius;
+        ASSERT_GT(r, 40);
+        const int i = (cx + r / 2) / 4 * 4, j = (cy - r / 2) / 4 * 4;
+        bool bBlock = true;
+        for (int y = j - 2; y < j + 2; ++y)
+            for (int x = i - 2; x < i + 2; ++x)
+                bBlock = bBlock && panel.GetPixel(x, y) == panel.GetPixel(i, j);
+        EXPECT_EQ(bBlock, nBits <= 8);
+        if (nBits > 8)
+            continue;
+        CRgn ellipse;
+        ASSERT_TRUE(ellipse.CreateEllipticRgn(cx - r, cy - r, cx + r, cy + r));
+        int nOutside = 0;
+        for (int y = 0; y < panel.GetHeight(); ++y)
+            for (int x = 0; x < panel.GetWidth(); ++x)
+                nOutside += panel.GetPixel(x, y) != RGB(255, 255, 255) &&
+                            !::PtInRegion(HRGN(ellipse.GetSafeHandle()), x, y);
+        EXPECT_EQ(nOutside, 0) << "pixels painted outside the wheel";
+    }
+}
+
 // ---- Strips, cubes and planes ----
 
 TEST_F(ColorModelsTest, StripsChangeOneChannelAndMarkOnlyGreys)
@@ -360,6 +403,25 @@ TEST_F(ColorModelsTest, TheCubeShowsItsFacesAndPicksByHandleOrFace)
         EXPECT_EQ(cmyCube.m_bitmap.GetPixel(int(row[0]), int(row[1])), expected) << row[0] << "," << row[1];
     }
     EXPECT_EQ(cmyCube.m_ptHandleR.y, cmyCube.m_ptO.y) << "white: no cyan";
+}
+
+// A palette display's cube shows blocks, not the colours at the points: a press on a face changes
+// nothing there, while a handle still drags.
+TEST_F(ColorModelsTest, OnAPaletteDisplayACubeFacePressChangesNothing)
+{
+    for (const int nBits : {8, 32}) {
+        SCOPED_TRACE(testing::Message() << nBits << " bits per pixel");
+        const DisplayDepth depth(nBits);
+        CVzColorCtrl::rgb_cube_data_t cube;
+        LayOut(cube, canvas, RGB(1, 2, 3));
+        const CRect square = cube.m_rcSquare;
+        cube.OnMouseDown(0, cube.m_ptO.x - square.Width() / 6, cube.m_ptO.y - square.Height() / 8);
+        EXPECT_EQ(cube.GetColor() == RGB(1, 2, 3), nBits <= 8);
+        cube.OnMouseUp(0, 0, 0);
+        cube.OnMouseDown(0, cube.m_ptHandleR.x, cube.m_ptHandleR.y);
+        EXPECT_EQ(cube.GetTrackingPart(), CVzColorCtrl::rgb_cube_data_t::kPartFirst);
+        cube.OnMouseUp(0, 0, 0);
+    }
 }
 
 TEST_F(ColorModelsTest, TheRedAxisBarSetsRedAndRedrawsThePlane)

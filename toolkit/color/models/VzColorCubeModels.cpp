@@ -100,7 +100,7 @@ void CVzColorCtrl::rgb_cube_data_t::BuildCubeBitmap(CDC* pDC, CPalette*)
     m_ptC = {rc.right, rc.bottom - h / 4};
     if (!HasUsableSquare() || !m_bitmap.Create(pDC, w, h))
         return;
-    const bool bLowColor = VzColorIsLowColorDC(pDC);
+    const bool bLowColor = VzColorIsLowColorDisplay();
     auto put = [&](int x, int y, COLORREF colour) {
         colour = ShownChannels(colour);
         if (bLowColor)
@@ -195,7 +195,8 @@ void CVzColorCtrl::rgb_cube_data_t::OnMouseDown(UINT nFlags, int x, int y)
             return;
         }
     }
-    if (!m_bitmap.IsCreated())
+    // A palette display's picture holds blocks, not the colours at the points.
+    if (!m_bitmap.IsCreated() || VzColorIsLowColorDisplay())
         return;
     const CRect& rc = m_rcSquare;
     const int h = rc.Height();

@@ -58,9 +58,9 @@ void CVzColorCtrl::hsl_panel_data_t::FreeStorage()
     any_picker_data_t::FreeStorage();
 }
 
-void CVzColorCtrl::hsl_panel_data_t::FillPanel(CDC* pDC)
+void CVzColorCtrl::hsl_panel_data_t::FillPanel()
 {
-    const bool bLowColor = VzColorIsLowColorDC(pDC);
+    const bool bLowColor = VzColorIsLowColorDisplay();
     if (bLowColor)
         m_panel.Fill(RGB(255, 255, 255));
     const int step = bLowColor ? kBlock : 1;
@@ -75,9 +75,9 @@ void CVzColorCtrl::hsl_panel_data_t::FillPanel(CDC* pDC)
     m_bPanelBuilt = true;
 }
 
-void CVzColorCtrl::hsl_panel_data_t::FillBar(CDC* pDC)
+void CVzColorCtrl::hsl_panel_data_t::FillBar()
 {
-    const int step = VzColorIsLowColorDC(pDC) ? kBlock : 1;
+    const int step = VzColorIsLowColorDisplay() ? kBlock : 1;
     for (int x = 0; x < m_nBarWidth; x += step) {
         const COLORREF colour = BarColorAt(x);
         for (int dx = 0; dx < step; ++dx)
@@ -87,16 +87,16 @@ void CVzColorCtrl::hsl_panel_data_t::FillBar(CDC* pDC)
     m_bBarBuilt = true;
 }
 
-void CVzColorCtrl::hsl_panel_data_t::BuildPanelBitmap(CDC* pDC, CPalette*)
+void CVzColorCtrl::hsl_panel_data_t::BuildPanelBitmap(CDC*, CPalette*)
 {
     if (m_panel.IsCreated())
-        FillPanel(pDC);
+        FillPanel();
 }
 
-void CVzColorCtrl::hsl_panel_data_t::BuildBarBitmap(CDC* pDC, CPalette*)
+void CVzColorCtrl::hsl_panel_data_t::BuildBarBitmap(CDC*, CPalette*)
 {
     if (m_bar.IsCreated())
-        FillBar(pDC);
+        FillBar();
 }
 
 COLORREF CVzColorCtrl::hsl_panel_data_t::PanelColorAt(int x, int y) const

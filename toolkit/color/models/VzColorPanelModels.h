@@ -51,8 +51,8 @@ protected:
     // Whether the pictures exist: the model is laid out and large enough to divide by their sizes.
     bool IsLaidOut() const { return m_panel.IsCreated() && m_bar.IsCreated(); }
     // Each picture filled from its colour function, in 4 x 4 blocks on a palette display.
-    void FillPanel(CDC* pDC);
-    void FillBar(CDC* pDC);
+    void FillPanel();
+    void FillBar();
     void SetHlsColor(double hue, double lightness, double saturation);
 
     CVzColorPixmap m_panel;

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int kBlock = 4;
-constexpr int kLowColorBits = 8;
 
 DWORD ToPixel(COLORREF colour)
 {
@@ -16,9 +15,9 @@ DWORD ToPixel(COLORREF colour)
 
 } // namespace
 
-bool VzColorIsLowColorDC(CDC* pDC)
+bool VzColorIsLowColorDisplay()
 {
-    return pDC != nullptr && pDC->GetDeviceCaps(BITSPIXEL) * pDC->GetDeviceCaps(PLANES) <= kLowColorBits;
+    return CVzPaintManager::stat_GetScreenBitsPerPixel() <= CVzPaintManager::kPaletteScreenMaxBits;
 }
 
 bool CVzColorPixmap::Create(CDC* pDC, int nWidth, int nHeight)

@@ -40,5 +40,6 @@ private:
     int m_nHeight = 0;
 };
 
-// Whether the DC shows at most 8 bits per pixel: the models then paint 4 x 4 blocks through the palette.
-bool VzColorIsLowColorDC(CDC* pDC);
+// Whether the display shows at most 8 bits per pixel (the theme holder's depth, which tests may set):
+// the models then paint 4 x 4 blocks through the palette.
+bool VzColorIsLowColorDisplay();

@@ -15,7 +15,7 @@ constexpr int kBlock = 4;
 
 } // namespace
 
-void CVzColorCtrl::hsl_roller_data_t::BuildPanelBitmap(CDC* pDC, CPalette*)
+void CVzColorCtrl::hsl_roller_data_t::BuildPanelBitmap(CDC*, CPalette*)
 {
     if (!m_panel.IsCreated())
         return;
@@ -29,7 +29,11 @@ void CVzColorCtrl::hsl_roller_data_t::BuildPanelBitmap(CDC* pDC, CPalette*)
         return;
     const int r = m_nRadius, cx = m_nCenterX, cy = m_nCenterY;
     m_rgnHit.CreateEllipticRgn(cx - r - kHitGrowth, cy - r - kHitGrowth, cx + r + kHitGrowth, cy + r + kHitGrowth);
-    const bool bLowColor = VzColorIsLowColorDC(pDC);
+    const bool bLowColor = VzColorIsLowColorDisplay();
+    // On a palette display the blocks are cut to the wheel.
+    CRgn wheel;
+    if (bLowColor && !wheel.CreateEllipticRgn(cx - r, cy - r, cx + r, cy + r))
+        return;
     const double r2 = double(r) * r;
     for (int j = cy - r; j <= cy + r; ++j) {
         for (int i = cx - r; i <= cx + r; ++i) {
@@ -39,10 +43,14 @@ void CVzColorCtrl::hsl_roller_data_t::BuildPanelBitmap(CDC* pDC, CPalette*)
             if (d2 > r2)
                 continue;
             const COLORREF colour = HlsToRgb(std::atan2(double(cy - j), double(cx - i)) / kTwoPi, 0.5, d2 / r2);
-            if (bLowColor)
-                m_panel.FillBlock(i - kBlock / 2, j - kBlock / 2, colour);
-            else
+            if (!bLowColor) {
                 m_panel.SetPixel(i, j, colour);
+                continue;
+            }
+            for (int y = j - kBlock / 2; y < j + kBlock / 2; ++y)
+                for (int x = i - kBlock / 2; x < i + kBlock / 2; ++x)
+                    if (::PtInRegion(HRGN(wheel.GetSafeHandle()), x, y))
+                        m_panel.SetPixel(x, y, colour);
         }
     }
 }
