@@ -1774,8 +1774,6 @@ TEST_F(RibbonBar, KeysGoToTheGroupDroppedDownInsideAMinimisedRibbonsPage)
 {
     m_bWideHome = true;
     Open();
-    for (UINT nId = 101; nId <= 146; ++nId)
-        g_CmdManager->CmdAllocPtr(kProfile, nId);
     ASSERT_NE(NarrowUntilAGroupCollapses(), nullptr) << "no group collapsed down to the narrowest frame";
     Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
     Relayout();
@@ -1850,7 +1848,10 @@ TEST_F(RibbonBar, AScreenTipShowsItsContentWithTheCommandsShortcut)
         pTip->m_sCaptionMain = c.lpszCaption;
         pTip->m_sTextMain = c.lpszText;
         pButton->GetCmdNode()->SetScreenTip(true, pTip, false);
-        g_CmdManager->CmdAllocPtr(kProfile, c.nCmdId)->m_sAccelText = c.lpszShortcut;
+        // The ribbon registered its tree's commands in the frame's profile.
+        CVzCmdItem* pItem = g_CmdManager->CmdGetPtr(kProfile, c.nCmdId);
+        ASSERT_NE(pItem, nullptr) << c.name;
+        pItem->m_sAccelText = c.lpszShortcut;
         const CPoint pt = ScreenCentre(pButton);
         WindowTest::SendMouse(pt - CSize(2, 0));
         WindowTest::SendMouse(pt);
@@ -1898,8 +1899,11 @@ TEST_F(RibbonBar, TipsInsideTheRibbonShowBelowItAndQuickAccessTipsAtTheirButtons
 {
     Open();
     Bar().SetBarStyle(Bar().GetBarStyle() | CBRS_TOOLTIPS);
-    for (UINT nId : {101u, 20u, 900u})
-        g_CmdManager->CmdAllocPtr(kProfile, nId)->m_sTipTool = L"Tip";
+    for (UINT nId : {101u, 20u, 900u}) {
+        CVzCmdItem* pItem = g_CmdManager->CmdGetPtr(kProfile, nId);
+        ASSERT_NE(pItem, nullptr) << nId;
+        pItem->m_sTipTool = L"Tip";
+    }
     CRect rcBar;
     Bar().GetWindowRect(&rcBar);
     const struct

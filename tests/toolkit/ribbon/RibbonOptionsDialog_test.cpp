@@ -12,10 +12,14 @@
 #include "tests/support/PngWriter.h"
 #include "tests/toolkit/controls/msgbox/MsgBoxDriver.h"
 #include "tests/toolkit/ribbon/RibbonFrameFixture.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/VzPaintManagerXP.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 #include "toolkit/ribbon/res/RibbonResources.h"
+#include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
+#include "toolkit/ribbon/page/VzRibbonPopupMenuWnd.h"
 
 #include <string>
 #include <vector>
@@ -129,7 +133,8 @@ TEST_F(RibbonOptions, OpensOnTheQuickAccessPageWithWhatTheToolbarShows)
             sources.push_back(strText);
         }
         EXPECT_EQ(sources, (std::vector<CString>{L"Home Tab", L"Insert Tab", L"File", L"All commands"}));
-        EXPECT_EQ(ListIds(page.m_wndCommands), (std::vector<int>{101, 102, 103}));
+        // The group on the tab page comes first: it may go on the toolbar too.
+        EXPECT_EQ(ListIds(page.m_wndCommands), (std::vector<int>{100, 101, 102, 103}));
         EXPECT_EQ(page.m_wndBelow.GetCheck(), BST_UNCHECKED);
         if (nInitial == 0) {
             WritePicture(*m_pDialog, "customize_page");
@@ -186,6 +191,7 @@ TEST_F(RibbonOptions, PageActionsEditTheWorkingListOnly)
     const Step steps[] = {
         {"the page opens", kToolbar, 0, {900, 901, 902}, 0, {true, true, false, true, false}},
         {"add after the second", kToolbar, 1, {900, 901, 902}, 1, {true, true, true, true, false}},
+        {"paste, after its group", kCommand, 1, {900, 901, 902}, 1, {true, true, true, true, false}},
         {"", kAdd, 0, {900, 901, 101, 902}, 2, {false, true, true, true, true}},
         {"a command listed once", kAdd, 0, {900, 901, 101, 902}, 2, {false, true, true, true, true}},
         {"up", kUp, 0, {900, 101, 901, 902}, 1, {false, true, true, true, true}},
@@ -238,7 +244,7 @@ TEST_F(RibbonOptions, PageActionsEditTheWorkingListOnly)
                                            page.m_wndReset.IsWindowEnabled() != FALSE};
         EXPECT_EQ(buttons, step.buttons);
     }
-    EXPECT_EQ(ListIds(page.m_wndCommands), (std::vector<int>{201}));
+    EXPECT_EQ(ListIds(page.m_wndCommands), (std::vector<int>{200, 201}));
     // Added nodes are small user-added buttons; the ribbon has not changed.
     const auto* pAdded = DYNAMIC_DOWNCAST(CVzRibbonNode, page.GetWorkingList()->GetNodeAt(2));
     ASSERT_NE(pAdded, nullptr);
@@ -247,6 +253,87 @@ TEST_F(RibbonOptions, PageActionsEditTheWorkingListOnly)
     EXPECT_EQ(pAdded->GetRuleList()[0], CVzRibbonBar::kQuickAccessRule);
     EXPECT_EQ(QuickAccessState(Bar()), (std::vector<int>{900, 901, 902}));
     WritePicture(*m_pDialog, "customize_page_edited");
+}
+
+// The tree's commands become the frame's: every node with an id is registered in the frame's profile
+// with its text on one line and its own icon.
+TEST_F(RibbonOptions, TheRibbonRegistersItsTreesCommandsWithTheirTextsAndIcons)
+{
+    Open();
+    CVzCustomizeCmdTreeNode* pClipboard = m_tree->root.FindNodeByIdDeep(100);
+    ASSERT_NE(pClipboard, nullptr);
+    auto* pPainter = new CVzRibbonNode(104, 104, pClipboard, 0, L"Format\nPainter");
+    pPainter->GetIcon().CreateRoundBulletIcon(g_PaintManagerHolder.GetPaintManager(), RGB(200, 0, 0),
+                                              RGB(255, 255, 255), 16, 16);
+    Bar().SetButtonsFromNode(nullptr);
+    Bar().SetButtonsFromNode(&m_tree->root);
+    const struct
+    {
+        UINT nCmdId;
+        LPCTSTR lpszText;
+    } rows[] = {{10, L"Home"}, {20, L"Insert"}, {100, L"Clipboard"}, {101, L"Paste"}, {104, L"Format Painter"}};
+    for (const auto& row : rows) {
+        const CVzCmdItem* pItem = g_CmdManager->CmdGetPtr(kProfile, row.nCmdId);
+        ASSERT_NE(pItem, nullptr) << row.nCmdId;
+        EXPECT_EQ(pItem->m_sToolbarText, CString(row.lpszText)) << row.nCmdId;
+    }
+    const CVzCmdIcon* pIcon = g_CmdManager->CmdGetIconPtr(kProfile, 104);
+    ASSERT_NE(pIcon, nullptr);
+    EXPECT_FALSE(pIcon->IsEmpty());
+}
+
+// The customize dialog's categories hold the tree's commands: no tab, group, nested group or dialog
+// launcher. The quick access page offers the groups placed on a tab page as well, which may go
+// on the toolbar, but no nested group, launcher or tab.
+TEST_F(RibbonOptions, TheListsOfferTheCommandsAndTheQuickAccessPageTheGroupsOnATabPage)
+{
+    Open();
+    CVzCustomizeCmdTreeNode* pClipboard = m_tree->root.FindNodeByIdDeep(100);
+    ASSERT_NE(pClipboard, nullptr);
+    new CVzRibbonNodeDialogLauncher(105, pClipboard);
+    new CVzRibbonNode(111, 111, new CVzRibbonNodeGroup(110, pClipboard, 0, L"More"), 0, L"Paste Special");
+    Bar().SetButtonsFromNode(nullptr);
+    Bar().SetButtonsFromNode(&m_tree->root);
+    const auto categoryIds = [this](LPCTSTR lpszName) {
+        const CVzCustomizeCmdTreeNode* pTree = Bar().GetCustomizeSite().FindCategoryTree(lpszName);
+        return pTree ? NodeIds(*pTree) : std::vector<int>{-1};
+    };
+    EXPECT_EQ(categoryIds(L"Home Tab"), (std::vector<int>{101, 102, 103, 111}));
+    EXPECT_EQ(categoryIds(L"Insert Tab"), (std::vector<int>{201}));
+    // Every command sorted by its text; the tree's tabs, groups and launcher are no commands of their own.
+    EXPECT_EQ(categoryIds(L"All commands"), (std::vector<int>{103, 102, 501, 101, 111, 902, 900, 201, 901}));
+    ASSERT_TRUE(OpenDialog());
+    EXPECT_EQ(ListIds(QatbPage().m_wndCommands), (std::vector<int>{100, 101, 102, 103, 111}));
+    WritePicture(*m_pDialog, "customize_page_nested");
+}
+
+// A group added from the quick access page sits on the toolbar as one button that drops its commands down.
+TEST_F(RibbonOptions, AGroupAddedToTheQuickAccessToolbarDropsItsCommandsDown)
+{
+    Open();
+    ASSERT_TRUE(OpenDialog());
+    ASSERT_EQ(ListIds(QatbPage().m_wndCommands).front(), 100);
+    QatbPage().m_wndCommands.SetCurSel(0);
+    QatbPage().OnListSelectionChanged();
+    RealClick(QatbPage().m_wndAdd);
+    RealClick(m_pDialog->m_wndOk);
+    CloseDialog();
+    EXPECT_EQ(QuickAccessState(Bar()), (std::vector<int>{-900, -901, -902, 900, 100, 901, 902}));
+    CVzBarButton* pGroup = Bar().GetQuickAccessButton(4, false);
+    ASSERT_TRUE(pGroup->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonGroup)));
+    CRect rc = pGroup->GetRect();
+    Bar().ClientToScreen(&rc);
+    WindowTest::SendMouse(rc.CenterPoint());
+    WindowTest::SendMouse(rc.CenterPoint(), MOUSEEVENTF_LEFTDOWN);
+    WindowTest::SendMouse(rc.CenterPoint(), MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+    CVzRibbonPopupMenuWnd* pPopup = Bar().GetGroupPopup();
+    ASSERT_TRUE(pPopup && pPopup->IsAlive()) << "the group dropped nothing down";
+    WritePicture(*m_pFrame, "group_on_quick_access_dropped_down");
+    std::vector<int> shown;
+    for (int i = 0; i < pPopup->GetPage().GetButtonCount(); ++i)
+        shown.push_back(int(pPopup->GetPage().GetButton(i)->GetCmdID(false)));
+    EXPECT_EQ(shown, (std::vector<int>{101, 102, 103, 100}));
 }
 
 TEST_F(RibbonOptions, AMoveWhoseCopyFailsLeavesBothListsAsTheyWere)
@@ -274,8 +361,8 @@ TEST_F(RibbonOptions, OkPutsTheWorkingListOnTheToolbarAndCancelChangesNothing)
 {
     Open();
     ASSERT_TRUE(OpenDialog());
-    // Cut added by a real click on Add, then Cancel: nothing changes.
-    QatbPage().m_wndCommands.SetCurSel(1);
+    // Cut (after the Clipboard group and Paste) added by a real click on Add, then Cancel: nothing changes.
+    QatbPage().m_wndCommands.SetCurSel(2);
     QatbPage().OnListSelectionChanged();
     RealClick(QatbPage().m_wndAdd);
     ASSERT_EQ(ListIds(QatbPage().m_wndToolbar), (std::vector<int>{900, 102, 901, 902}));
@@ -286,7 +373,7 @@ TEST_F(RibbonOptions, OkPutsTheWorkingListOnTheToolbarAndCancelChangesNothing)
 
     // The same with OK: the defaults hide behind the working list's user-added buttons.
     ASSERT_TRUE(OpenDialog());
-    QatbPage().m_wndCommands.SetCurSel(1);
+    QatbPage().m_wndCommands.SetCurSel(2);
     QatbPage().OnListSelectionChanged();
     RealClick(QatbPage().m_wndAdd);
     RealClick(m_pDialog->m_wndOk);

@@ -159,6 +159,10 @@ bool CVzRibbonPage::SetButtonsFromNode(CVzCustomizeCmdTreeNode* pNode)
     if (!pRoot)
         return false;
     m_pRootNode = pRoot;
+    // The tree's commands, with the nodes' texts, styles and icons, go into the profile of the window
+    // the site serves: a pop-up page's is its ribbon's.
+    if (const HWND hWndServed = GetSiteServedWindow())
+        pRoot->SyncWithWindowProfile(hWndServed, true);
     // A tab-page pop-up shows the tab page's groups, not its tab.
     const bool bBuilt = IsTabPagePopup() ? pRoot->CVzRibbonNode::BuildRibbonButtons(this, nullptr, false)
                                          : pRoot->BuildRibbonButtons(this, nullptr, false);
@@ -168,6 +172,12 @@ bool CVzRibbonPage::SetButtonsFromNode(CVzCustomizeCmdTreeNode* pNode)
     UpdateLevelRange();
     RecalcButtonLayout();
     return bBuilt;
+}
+
+HWND CVzRibbonPage::GetSiteServedWindow() const
+{
+    const CVzRibbonPage* pServing = IsPopupPage() ? GetOwningRibbon() : this;
+    return pServing ? pServing->GetSafeHwnd() : nullptr;
 }
 
 bool CVzRibbonPage::InsertButtonObject(int nPos, CVzBarButton* pButton, bool bRecalc)

@@ -180,6 +180,12 @@ public:
     // The site's keyboard table "Default" and its categories anew from the root node, with "All
     // commands"; a pop-up page or a page without a root gets none.
     void RebuildKeysAndCategories();
+    // The window whose command profile holds the tree's commands: the page's own, or on a pop-up page
+    // the owning ribbon's; null without one.
+    HWND GetSiteServedWindow() const;
+    // Whether the tree holds the command only in nodes that are no commands of their own: tab pages,
+    // groups and nodes no command list shows.
+    bool IsTreeStructureCommand(UINT nCmdId) const;
     static CString stat_TabCategoryText(const CVzCustomizeCmdTreeNode& node);
     // The page's buttons come from its node tree, not from a menu: a rebuild only brings the
     // document-window buttons in step.

@@ -2,6 +2,7 @@
 // ribbon that owns the pop-up; without one (an ordinary page, a broken chain) the site answers itself.
 #include "toolkit/ribbon/page/VzRibbonPage.h"
 
+#include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 namespace {
@@ -46,6 +47,11 @@ CVzBarButton* CVzRibbonPageCustomizeSite::CreateBarButton(CVzToolControlBar* pBa
 bool CVzRibbonPageCustomizeSite::IsCommandCustomizable(const CVzCmdItem& item) const
 {
     VZ_FORWARD(IsCommandCustomizable(item));
+}
+
+bool CVzRibbonPageCustomizeSite::FilterCategoryCommand(const CVzCmdItem& item) const
+{
+    return CVzCustomizeSite::FilterCategoryCommand(item) && !m_page.IsTreeStructureCommand(item.m_nCmdId);
 }
 
 bool CVzRibbonPageCustomizeSite::IsCommandDraggable(const CVzCmdItem& item) const

@@ -25,6 +25,9 @@ public:
     CVzBarButton* CreateBarButton(CVzToolControlBar* pBar, CVzCustomizeCmdTreeNode* pInitialNode,
                                   CVzCustomizeCmdTreeNode* pNode) override;
     bool IsCommandCustomizable(const CVzCmdItem& item) const override;
+    // The customize dialog's lists leave out the commands of the tree's tabs, groups and the nodes no
+    // command list shows (launchers, nested groups): as commands of their own they would run nothing.
+    bool FilterCategoryCommand(const CVzCmdItem& item) const override;
     bool IsCommandDraggable(const CVzCmdItem& item) const override;
     void QueryFieldSizeA(SIZE& size, CVzBarButton* pButton, CVzCustomizeCmdTreeNode* pNode) override;
     bool OnPopupListBoxInitContent(CVzBarButton* pButton, CVzCustomizeCmdTreeNode* pNode, CListBox& list) override;
