@@ -8,6 +8,7 @@
 
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/bars/controlbar/VzDelayedShowMark.h"
 #include "toolkit/bars/controlbar/VzFloatingFrameForward.h"
 #include "toolkit/bars/controlbar/VzModalLoop.h"
 #include "toolkit/bars/controlbar/VzRowExtents.h"
@@ -477,6 +478,9 @@ void CVzControlBar::DrawInRowResizeTracker(bool bErase)
 
 void CVzControlBar::BroadcastBarChange(CVzControlBar* pBar, int nCode, bool bBegin, bool bEnd)
 {
+    // A bar resized or dragged inside a container has that container place its bars afresh next time.
+    if (pBar && pBar->m_hWnd)
+        VzMarkDelayedShow(*pBar, pBar->IsVisible() != FALSE);
     CFrameWnd* pFrame = GetDockingFrame();
     for (INT_PTR i = 0; i < stat_GetBarCount(); ++i) {
         CVzControlBar* pOther = stat_GetBarAt(i);

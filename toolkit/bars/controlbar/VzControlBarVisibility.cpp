@@ -3,6 +3,7 @@
 // bar by its creator's cookie, the flash timer and the system-change notifications.
 #include "toolkit/bars/controlbar/VzControlBar.h"
 
+#include "toolkit/bars/controlbar/VzDelayedShowMark.h"
 #include "toolkit/bars/docking/VzDockDynTabBar.h"
 #include "toolkit/bars/docking/VzDynAutoHideArea.h"
 #include "toolkit/bars/docking/VzDynAutoHideSlider.h"
@@ -30,10 +31,7 @@ void PumpPendingMessages()
 void CVzControlBar::DelayShow(BOOL bShow)
 {
     // The container that lays this bar out shares its room out again at its next layout.
-    const BYTE nFlags = kDelayPending | (bShow ? kDelayShow : 0);
-    m_nDelayedShowFlags = nFlags;
-    if (CVzControlBar* pContainer = GetParentDynBar())
-        pContainer->m_nDelayedShowFlags = nFlags;
+    VzMarkDelayedShow(*this, bShow != FALSE);
     auto* pFloatingFrame = DYNAMIC_DOWNCAST(CMiniDockFrameWnd, GetParentFrame());
     if (IsFloating() && !IsVisible() && !IsFixedMode()) {
         // Floated again, the frame docks the bar where it is dropped next.

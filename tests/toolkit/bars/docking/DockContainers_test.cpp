@@ -114,6 +114,24 @@ TEST_F(DockContainersTest, ALockedDockBarLeavesItsContainersContentsAlone)
     }
 }
 
+// Telling the frame's bars that a bar inside a container changes (a drag or a resize step) has the
+// container place its bars afresh at its next layout.
+TEST_F(DockContainersTest, AChangeBroadcastForABarInAContainerHasItsBarsPlacedAfresh)
+{
+    CContentPanel *pC = nullptr, *pD = nullptr;
+    ASSERT_TRUE(DockNestedAndTabbed(pC, pD));
+    ASSERT_EQ(Left(), "| [V | Alpha Beta |] |");
+    const CRect rcA = RectInParent(m_pA->m_hWnd);
+    CVzDockBar* pLeft = DockBar(1, kLeft);
+    for (const bool bBroadcast : {false, true}) {
+        m_pA->SetWindowPos(nullptr, 0, 0, 10, 10, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (bBroadcast)
+            m_pB->BroadcastBarChange(m_pA, 2, false, false);
+        pLeft->OnDynamicLayoutUpdate();
+        EXPECT_EQ(RectInParent(m_pA->m_hWnd), bBroadcast ? rcA : CRect(0, 0, 10, 10)) << bBroadcast;
+    }
+}
+
 TEST_F(DockContainersTest, ABarDockedBesideAnotherByItsSideAndTheTwoFlags)
 {
     // Alpha is docked at the left: its row runs top to bottom, the frame's client area lies right of it.
