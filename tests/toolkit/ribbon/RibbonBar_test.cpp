@@ -554,8 +554,12 @@ TEST_F(RibbonBar, AMinimisedRibbonKeepsOneTabPagePopUpTrackedOnItsOwnUntilTheBar
          [&](CVzRibbonPage&) { ClickAt(ptBelowRibbon, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP); }, {}},
         {"a command on the page", 0, L"Clipboard",
          [&](CVzRibbonPage& page) {
-             CPoint pt = page.GetGroup(0)->GetChild(0)->GetRect().CenterPoint();
+             CVzBarButton* pPaste = page.GetGroup(0)->GetChild(0);
+             CPoint pt = pPaste->GetRect().CenterPoint();
              page.ClientToScreen(&pt);
+             WindowTest::SendMouse(pt);
+             WindowTest::PumpUntilIdle();
+             EXPECT_EQ(page.GetHotButton(), page.FindButtonIndex(pPaste)) << "the pointer lit no button";
              ClickAt(pt, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
          },
          {101}},
