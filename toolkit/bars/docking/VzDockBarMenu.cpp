@@ -22,6 +22,9 @@ bool IsSiteInCustomizeMode(HWND hWnd)
     return pSite && pSite->IsCustomizeMode();
 }
 
+// The frame bar query's mask that takes every bar of the frame, with no filter.
+constexpr DWORD kEveryFrameBar = 0xFFF;
+
 bool IsSeparatorAt(const CVzPopupMenuWnd& popup, int nIndex)
 {
     return nIndex >= 0 && nIndex < popup.ItemGetCount() && popup.ItemGetInfo(nIndex).IsSeparator();
@@ -64,11 +67,13 @@ bool CVzDockBar::stat_FillBarsContextMenu(CFrameWnd* pFrame, CVzPopupMenuWnd* pP
         LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(pFrame->GetSafeHwnd());
         // Bars an OLE server hides while its item is active in place are not offered then.
         const bool bInPlaceActive = CVzControlBar::stat_IsOleInPlaceActive(pFrame);
+        // Every bar of the frame in the order the bars were made, wherever they are.
+        CArray<CVzControlBar*, CVzControlBar*> arrBars;
+        CVzControlBar::stat_CollectFrameBars(nullptr, pFrame, arrBars, kEveryFrameBar, CPoint(-1, -1));
         CVzControlBar* pLastAdded = nullptr;
-        for (POSITION pos = pFrame->m_listControlBars.GetHeadPosition(); pos;) {
-            CControlBar* pBar = static_cast<CControlBar*>(pFrame->m_listControlBars.GetNext(pos));
-            CVzControlBar* pVzBar = DYNAMIC_DOWNCAST(CVzControlBar, pBar);
-            if (!pVzBar || !pVzBar->m_hWnd || pVzBar->IsKindOf(RUNTIME_CLASS(CVzDynControlBar)) ||
+        for (INT_PTR i = 0; i < arrBars.GetSize(); ++i) {
+            CVzControlBar* pVzBar = arrBars[i];
+            if (!pVzBar->m_hWnd || pVzBar->IsKindOf(RUNTIME_CLASS(CVzDynControlBar)) ||
                 (pVzBar->m_nStateFlags & CControlBar::tempHide) ||
                 (bInPlaceActive && (pVzBar->m_dwStyle & CBRS_HIDE_INPLACE)))
                 continue;

@@ -1,6 +1,7 @@
 // The bars context menu where a right click meets no bar of its own (the free part of a dock bar, the
 // caption of a floating frame, the caption of the auto-hide slider) and on a docked bar's caption. Each
-// announces its own event type to the frame around the filling and lists the frame's bars.
+// announces its own event type to the frame around the filling and lists the frame's bars, in the order
+// they were made and in groups by kind; a dock bar opens it only while it holds a bar outside help mode.
 #include "tests/toolkit/bars/docking/DockContainersFixture.h"
 
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
@@ -9,8 +10,22 @@
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 namespace {
+
+// The menu's commands in order, separators as "|".
+std::string MenuIds(const CVzPopupMenuWnd& menu)
+{
+    std::string text;
+    for (int i = 0; i < menu.ItemGetCount(); ++i) {
+        if (!text.empty())
+            text += ' ';
+        text += menu.ItemGetInfo(i).IsSeparator() ? std::string("|") : std::to_string(menu.ItemGetCmdID(i));
+    }
+    return text;
+}
 
 class BarsContextMenusTest : public DockContainersTest
 {
@@ -48,7 +63,106 @@ protected:
         EXPECT_EQ(m_pFrame->m_events[1], (MenuEvent{nEventType, true, pMenu->ItemGetCount()}));
         Picture(picture, pMenu->m_hWnd);
     }
+    // A two-button tool bar docked at the top; the object may be made before its window.
+    CVzToolControlBar* DockToolBarAtTop(std::unique_ptr<CVzToolControlBar> pBar, LPCTSTR lpszText, UINT nID)
+    {
+        if (!pBar->CreateBar(lpszText, m_pFrame, nID, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER))
+            return nullptr;
+        pBar->m_bAutoDelete = TRUE;
+        CVzToolControlBar* pToolBar = pBar.release();
+        const UINT ids[] = {0xE100, 0xE101};
+        EXPECT_TRUE(pToolBar->SetButtons(ids, 2));
+        pToolBar->EnableDocking(CBRS_ALIGN_ANY);
+        m_pFrame->DockControlBar(pToolBar, kTop);
+        return pToolBar;
+    }
+    // A panel that stays out of sight (its window hidden), listed in the bars menu or not.
+    void AddHiddenPanel(LPCTSTR lpszText, UINT nID, bool bInBarsMenu)
+    {
+        CContentPanel* pBar = AddPanel(lpszText, nID);
+        pBar->ShowWindow(SW_HIDE);
+        if (!bInBarsMenu)
+            pBar->m_nBarOptions &= BYTE(~CVzControlBar::kOptInBarsMenu);
+    }
+    // The free part of the top dock bar, right of its bars.
+    CPoint FreePartOfTheTopDockBar()
+    {
+        CRect rcDockBar;
+        DockBar(0, kTop)->GetWindowRect(rcDockBar);
+        return CPoint(rcDockBar.right - 20, rcDockBar.CenterPoint().y);
+    }
 };
+
+// The bars come in the order their objects were made, not the order their windows were: fixed-size and
+// resizable bars in groups apart, no container, no bar without a text, no separator twice or at the end.
+TEST_F(BarsContextMenusTest, TheDockBarsMenuListsTheFramesBarsInTheOrderTheyWereMadeGroupedByKind)
+{
+    // Made now, its window created last.
+    auto pFormat = std::make_unique<CVzToolControlBar>();
+    // Resizable bars between the groups that leave only a separator behind them, and one without a text.
+    AddHiddenPanel(_T("Quiet"), 306, false);
+    AddHiddenPanel(_T(""), 305, true);
+    CContentPanel *pC = nullptr, *pD = nullptr;
+    ASSERT_TRUE(DockNestedAndTabbed(pC, pD));
+    ASSERT_NE(DockToolBarAtTop(std::make_unique<CVzToolControlBar>(), _T("Tools"), 0xE880), nullptr);
+    AddHiddenPanel(_T("Silent"), 307, false);
+    ASSERT_NE(DockToolBarAtTop(std::move(pFormat), _T("Format"), 0xE881), nullptr);
+    Settle();
+    ASSERT_NE(pD->GetParentTabbedBar(), nullptr) << "no tab group formed";
+
+    RightClick(FreePartOfTheTopDockBar());
+    CVzPopupMenuWnd* pMenu = CVzControlBar::stat_GetShownBarMenu();
+    ASSERT_NE(pMenu, nullptr) << "no bars menu opened";
+    EXPECT_EQ(MenuIds(*pMenu), "301 302 | " + std::to_string(0xE881) + " | 303 304 | " + std::to_string(0xE880));
+    // The bars' commands update through the frame, which enables them all here.
+    for (int i = 0; i < pMenu->ItemGetCount(); ++i)
+        EXPECT_TRUE(pMenu->ItemGetInfo(i).IsSeparator() || pMenu->ItemGetInfo(i).IsEnabled()) << "item " << i;
+    Picture("bars-menu-in-making-order", pMenu->m_hWnd);
+}
+
+// A right click on a dock bar opens the bars menu only when the dock bar holds a bar and the frame is not
+// in context help mode; otherwise nothing is filled or announced.
+TEST_F(BarsContextMenusTest, ADockBarOpensItsMenuOnlyWhileItHoldsABarOutsideHelpMode)
+{
+    struct Case
+    {
+        const char* pszName;
+        bool bToolBarDocked;
+        bool bFloated;
+        bool bHelpMode;
+        bool bShown;
+    };
+    const Case cases[] = {
+        {"empty", false, false, false, false},
+        {"holding a bar", true, false, false, true},
+        {"in help mode", true, false, true, false},
+        {"holding only a floated bar's place", true, true, false, false},
+    };
+    CVzToolControlBar* pToolBar = nullptr;
+    for (const Case& c : cases) {
+        if (c.bToolBarDocked && !pToolBar) {
+            pToolBar = DockToolBarAtTop(std::make_unique<CVzToolControlBar>(), _T("Tools"), 0xE880);
+            ASSERT_NE(pToolBar, nullptr);
+        }
+        if (c.bFloated) {
+            CRect rcFrame;
+            m_pFrame->GetWindowRect(rcFrame);
+            pToolBar->FloatControlBar(rcFrame.right + 20, rcFrame.top + 40, CBRS_ALIGN_TOP);
+            ASSERT_EQ(DumpTree(DockBar(0, kTop)), "| #" + std::to_string(0xE880) + " |") << c.pszName;
+        }
+        m_pFrame->m_bHelpMode = c.bHelpMode;
+        Settle();
+        m_pFrame->m_events.clear();
+        const CPoint pt = FreePartOfTheTopDockBar();
+        DockBar(0, kTop)->SendMessage(WM_CONTEXTMENU, WPARAM(DockBar(0, kTop)->m_hWnd), MAKELPARAM(pt.x, pt.y));
+        WindowTest::PumpUntilIdle();
+        m_pFrame->m_bHelpMode = FALSE;
+        EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu() != nullptr, c.bShown) << c.pszName;
+        EXPECT_EQ(m_pFrame->m_events.size(), c.bShown ? 2u : 0u) << c.pszName;
+        CVzControlBar::stat_CloseBarMenu();
+        WindowTest::PumpUntilIdle();
+    }
+}
 
 TEST_F(BarsContextMenusTest, ARightClickOnTheFreePartOfADockBarListsTheBars)
 {
