@@ -59,6 +59,12 @@ TEST_F(DockResizingTest, RowSeparatorMovesTheBorderBetweenTwoRows)
     // The layout follows: the second row starts where the first now ends.
     WindowTest::PumpUntilIdle();
     EXPECT_EQ(RectInParent(pC->m_hWnd).top, nThickness);
+    WindowTest::WaitForQuietDisplay();
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureWindow(m_hWndFrame, capture));
+    const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/bars/pictures/docking-rows-resized.png");
+    std::filesystem::create_directories(path.parent_path());
+    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
 }
 
 TEST_F(DockResizingTest, RowResizingStopsAtTheLeastThickness)
