@@ -454,6 +454,21 @@ TEST_F(RibbonBar, ClickingAndWheelingSwitchTabs)
 
 // ---- Minimising ----
 
+// A dropped-down page registers the commands of its copy of the tab page in the ribbon's profile, as
+// the ribbon does with its tree.
+TEST_F(RibbonBar, ADroppedDownPageRegistersItsCommandsInTheRibbonsProfile)
+{
+    Open();
+    Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
+    Relayout();
+    ASSERT_TRUE(g_CmdManager->CmdRemove(kProfile, 201));
+    Click(Bar().GetTabButton(1));
+    ASSERT_NE(DroppedDownTabPage(), nullptr);
+    const CVzCmdItem* pTable = g_CmdManager->CmdGetPtr(kProfile, 201);
+    ASSERT_NE(pTable, nullptr);
+    EXPECT_EQ(pTable->m_sToolbarText, CString(L"Table"));
+}
+
 TEST_F(RibbonBar, MinimisedRibbonDropsTheClickedTabPageDown)
 {
     Open();

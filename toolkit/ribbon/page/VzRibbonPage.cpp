@@ -176,7 +176,14 @@ bool CVzRibbonPage::SetButtonsFromNode(CVzCustomizeCmdTreeNode* pNode)
 
 HWND CVzRibbonPage::GetSiteServedWindow() const
 {
-    const CVzRibbonPage* pServing = IsPopupPage() ? GetOwningRibbon() : this;
+    if (!IsPopupPage())
+        return GetSafeHwnd();
+    const CVzRibbonPage* pServing = GetOwningRibbon();
+    // A pop-up page is built before its window exists: the page that opened it leads to the ribbon.
+    if (!pServing && m_hWndOwnerPage && ::IsWindow(m_hWndOwnerPage)) {
+        auto* pOwner = DYNAMIC_DOWNCAST(CVzRibbonPage, CWnd::FromHandlePermanent(m_hWndOwnerPage));
+        pServing = pOwner && pOwner->IsPopupPage() ? pOwner->GetOwningRibbon() : pOwner;
+    }
     return pServing ? pServing->GetSafeHwnd() : nullptr;
 }
 

@@ -56,6 +56,8 @@ public:
     CVzRibbonNode* GetRootNode() const { return m_pRootNode; }
     // A pop-up page owns its root node.
     void SetPopupKind(BYTE nKind) { m_nKind = nKind; }
+    // The window of the page that opened this pop-up page, known before the page has a window of its own.
+    void SetOwnerPageWindow(HWND hWnd) { m_hWndOwnerPage = hWnd; }
     bool IsPopupPage() const { return (m_nKind & kKindPopup) != 0; }
     bool IsTabPagePopup() const { return (m_nKind & kKindPopup) && (m_nKind & kKindTabPagePopup); }
     // Menus that notify the page close at once instead of fading out.
@@ -330,6 +332,7 @@ protected:
     // First: built before and destroyed after everything else of the page.
     CVzRibbonPageCustomizeSite m_customizeSite{*this};
     BYTE m_nKind = 0;
+    HWND m_hWndOwnerPage = nullptr;
     // While the customize state is read.
     bool m_bLoadingState = false;
     CVzRibbonNode* m_pRootNode = nullptr;

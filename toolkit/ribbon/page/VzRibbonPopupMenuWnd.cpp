@@ -44,6 +44,7 @@ bool CVzRibbonPopupMenuWnd::BuildFromGroup(CVzRibbonButtonGroup& group)
     m_hWndOwnerPage = pOwner ? pOwner->GetSafeHwnd() : nullptr;
     m_nOwnerIndex = pOwner ? pOwner->FindButtonIndex(&group) : -1;
     m_page.SetPopupKind(CVzRibbonPage::kKindPopup);
+    m_page.SetOwnerPageWindow(m_hWndOwnerPage);
     auto* pRoot = new CVzRibbonNode;
     pRoot->AppendNode(pCopy);
     // The page owns the root from here on, whatever the build answers.
@@ -72,6 +73,7 @@ bool CVzRibbonPopupMenuWnd::BuildFromTabPage(CVzRibbonButtonTabPage& tab, CSize 
     m_hWndOwnerPage = pOwner ? pOwner->GetSafeHwnd() : nullptr;
     m_nOwnerIndex = pOwner ? pOwner->FindButtonIndex(&tab) : -1;
     m_page.SetPopupKind(CVzRibbonPage::kKindPopup | CVzRibbonPage::kKindTabPagePopup);
+    m_page.SetOwnerPageWindow(m_hWndOwnerPage);
     // The page owns the copy from here on, whatever the build answers.
     m_page.SetButtonsFromNode(pCopy);
     m_page.ApplyLevelToChildren(nullptr, CVzRibbonNode::kMaxLevel, true, false, true);
