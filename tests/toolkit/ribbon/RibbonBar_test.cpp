@@ -1312,6 +1312,54 @@ TEST_F(RibbonBar, EnterOnAMinimisedRibbonsHighlightedTabDropsItsPageDownWithTheH
     CloseMenus();
 }
 
+// A kept pop-up dropped down by the mouse after a keyboard drop-down shows its page without the
+// keyboard highlight that one had: the page follows the pointer. For a minimised ribbon's tab page
+// and for a collapsed group.
+TEST_F(RibbonBar, AMouseDropDownAfterAKeyboardOneLeavesNoKeyboardModeInTheKeptPopUp)
+{
+    const auto press = [](WORD nKey) { WindowTest::SendKeys({{nKey, true}, {nKey, false}}); };
+    for (const bool bTabPage : {true, false}) {
+        SCOPED_TRACE(bTabPage ? "tab page" : "collapsed group");
+        m_bWideHome = !bTabPage;
+        Open();
+        CVzBarButton* pOpener = Bar().GetTabButton(0);
+        std::function<CVzRibbonPopupMenuWnd*()> dropped = [this] { return DroppedDownTabPage(); };
+        if (bTabPage) {
+            Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
+            Relayout();
+            // Enter on the highlighted tab.
+            WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}});
+            for (int n = 0; n < Bar().GetButtonCount() && Bar().GetButton(Bar().GetKeyboardSelection()) != pOpener; ++n)
+                press(VK_TAB);
+            press(VK_RETURN);
+        } else {
+            CVzRibbonButtonGroup* pCollapsed = NarrowUntilAGroupCollapses();
+            ASSERT_NE(pCollapsed, nullptr) << "no group collapsed down to the narrowest frame";
+            pOpener = pCollapsed;
+            dropped = [this] { return FindGroupPopup(); };
+            pCollapsed->OnTrackPopup(CPoint(-1, -1), true, true);
+            WindowTest::PumpUntilIdle();
+        }
+        CVzRibbonPopupMenuWnd* pPopup = dropped();
+        ASSERT_NE(pPopup, nullptr) << "the keys did not drop the page down";
+        ASSERT_TRUE(pPopup->GetPage().IsKeyboardMode());
+        ASSERT_NE(pPopup->GetPage().GetKeyboardSelection(), -1);
+        press(VK_ESCAPE);
+        ASSERT_EQ(dropped(), nullptr) << "Escape left the page down";
+        CloseMenus();
+        ClickBesideCentre(pOpener);
+        pPopup = dropped();
+        ASSERT_NE(pPopup, nullptr) << "the click did not drop the page down";
+        CVzRibbonPage& page = pPopup->GetPage();
+        EXPECT_FALSE(page.IsKeyboardMode());
+        EXPECT_FALSE(page.IsKeyTipMode());
+        EXPECT_EQ(page.GetKeyboardSelection(), -1);
+        CloseMenus();
+        ribbon_test::CloseFrame(m_pFrame, kProfile);
+        m_pFrame = nullptr;
+    }
+}
+
 // Records, per tab rectangle, whether the theme was asked to paint the tab chosen.
 class CTabRecordingTheme : public CVzPaintManagerOffice2007_R2_LunaBlue
 {

@@ -313,8 +313,8 @@ protected:
     // closes the pop-ups up its chain; the page of the dropped-down tab page (or of the group open in
     // it) and the page of the open group pop-up hear it too.
     afx_msg LRESULT OnMenuClosedNotify(WPARAM wParam, LPARAM lParam);
-    // A pop-up page's window ends: the page that opened it repaints, and a dropped-down tab page
-    // releases the bars' pressed buttons.
+    // A pop-up page's window ends: it leaves its keyboard mode, the page that opened it repaints, and a
+    // dropped-down tab page releases the bars' pressed buttons.
     void OnPopupPageEnd();
     // The minimised ribbon's dropped-down tab page while its window lives.
     CVzRibbonPopupMenuWnd* GetLiveTabPagePopup() const;

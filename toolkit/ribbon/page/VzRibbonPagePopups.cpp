@@ -119,7 +119,11 @@ LRESULT CVzRibbonPage::OnMenuClosedNotify(WPARAM wParam, LPARAM lParam)
 
 void CVzRibbonPage::OnPopupPageEnd()
 {
-    auto* pPopup = IsPopupPage() ? DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, GetParent()) : nullptr;
+    if (!IsPopupPage())
+        return;
+    // The kept pop-up opens again, by the mouse too: no keyboard highlight or key tips wait for it.
+    LeaveKeyboardMode(false);
+    auto* pPopup = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, GetParent());
     CVzRibbonPage* pParentPage = pPopup ? pPopup->GetOwnerPage() : nullptr;
     if (!pParentPage || !pParentPage->GetSafeHwnd())
         return;
