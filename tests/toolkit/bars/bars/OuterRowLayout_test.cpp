@@ -239,6 +239,26 @@ TEST(OuterRowLayoutTest, ToolBarsOfALineShareTheThickestOnesThickness)
     }
 }
 
+// A wrapped row evens each line on its own: the line that wrapped keeps its thickness, the next line
+// starts below it and takes its own bars' thickness.
+TEST(OuterRowLayoutTest, EachLineOfAWrappedRowSharesItsOwnThickness)
+{
+    Row row = MakeRow({{100, 90, 0, 0, -1, 0, true, 22},
+                       {100, 90, 0, 0, -1, 0, true, 26},
+                       {100, 90, 0, 0, -1, 0, true, 30},
+                       {100, 90, 0, 0, -1, 0, true, 20}});
+    LONG nOffset = 0;
+    CSize sizeResult(0, 0);
+    ASSERT_TRUE(CVzDockOuterBar::LayoutRow(row.items, true, 250, nOffset, sizeResult));
+    ASSERT_EQ(Placed(row.items), "0-100 100-200 / 0-100 100-200");
+    const CRect expected[] = {CRect(0, 0, 100, 26), CRect(100, 0, 200, 26), CRect(0, 26, 100, 56),
+                              CRect(100, 26, 200, 56)};
+    for (size_t i = 0; i < row.items.size(); ++i)
+        EXPECT_EQ(row.items[i].rcComputed, expected[i]) << "bar " << i;
+    EXPECT_EQ(nOffset, 56);
+    EXPECT_EQ(sizeResult, CSize(200, 55));
+}
+
 TEST(OuterRowLayoutTest, VerticalRowsRunTopToBottom)
 {
     Row row = MakeRow({{100, 20, 0, 0}, {100, 20, 0, 0}, {100, 20, 0, 0}});
