@@ -1,12 +1,9 @@
 // CVzControlBar context menus: the announcement record sent to the bar's frame before and after the
-// toolkit fills a menu, the bars context menu (one item per listed bar of the frame), the bar's own
-// right-button paths and showing a filled menu.
+// toolkit fills a menu, the bars context menu (the dock bar fills it), the bar's own right-button paths
+// and showing a filled menu.
 #include "toolkit/bars/controlbar/VzControlBar.h"
 
-#include "toolkit/bars/commandbars/VzToolControlBar.h"
-#include "toolkit/bars/customize/VzCustomizeSite.h"
 #include "toolkit/bars/docking/VzDockBar.h"
-#include "toolkit/bars/docking/VzDynControlBar.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/site/VzPopupMenuLiveList.h"
