@@ -109,13 +109,51 @@ TEST(ThemeOffice2010, RibbonValuesPerVariant)
         EXPECT_EQ(4, t.m_arrRibbonStateTables[5]) << row.name;
         EXPECT_EQ(-1, t.m_arrRibbonStateTables[23]) << row.name;
         EXPECT_EQ(5, t.m_arrRibbonStateTables[38]) << row.name;
-        // Of the ribbon's skins the program holds the vertical split overlays, the tab row's glass skin
-        // and the quick access row below the ribbon.
-        EXPECT_EQ(42, t.m_arrBmpRibbonSplitOverlayV[1].GetSize().cx) << row.name;
-        EXPECT_EQ(80, t.m_bmpRibbonExtra.GetSize().cx) << row.name;
-        EXPECT_EQ(22, t.m_bmpRibbonSmallSkin.GetSize().cy) << row.name;
-        EXPECT_TRUE(t.m_bmpRibbonPageBody.IsEmpty()) << row.name;
-        EXPECT_TRUE(t.m_arrBmpRibbonQatGroup[3].IsEmpty()) << row.name;
+        // The ribbon's skins are loaded, in the shapes the painters cut them by: the state strips hold
+        // a frame for every row their state tables reach (small and medium 4 rows, large 6), groups and
+        // collapsed groups keep room for the caption strip and their nine-part paddings.
+        const int small = t.m_arrRibbonMetrics[0], medium = t.m_arrRibbonMetrics[1];
+        const int upper = t.m_arrRibbonMetrics[3], lower = t.m_arrRibbonMetrics[4];
+        const struct
+        {
+            const char* name;
+            const CVzBitmap& skin;
+            SIZE size;
+        } skins[] = {
+            {"split overlay V", t.m_arrBmpRibbonSplitOverlayV[1], {42, 2}},
+            {"tab row glass", t.m_bmpRibbonExtra, {80, 40}},
+            {"quick access below", t.m_bmpRibbonSmallSkin, {19, 22}},
+            {"page body", t.m_bmpRibbonPageBody, {80, 92}},
+            {"group", t.m_arrBmpRibbonGroup[0], {20, 85}},
+            {"group hovered", t.m_arrBmpRibbonGroup[1], {20, 85}},
+            {"collapsed", t.m_arrBmpRibbonCollapsedGroup[0], {20, 85}},
+            {"collapsed hovered", t.m_arrBmpRibbonCollapsedGroup[1], {20, 85}},
+            {"collapsed pushed", t.m_arrBmpRibbonCollapsedGroup[2], {20, 85}},
+            {"collapsed open", t.m_arrBmpRibbonCollapsedGroup[3], {20, 85}},
+            {"quick access group", t.m_arrBmpRibbonQatGroup[0], {22, 22}},
+            {"quick access group hovered", t.m_arrBmpRibbonQatGroup[1], {22, 22}},
+            {"quick access group pushed", t.m_arrBmpRibbonQatGroup[2], {22, 22}},
+            {"quick access group open", t.m_arrBmpRibbonQatGroup[3], {22, 22}},
+            {"separator H", t.m_bmpRibbonSeparatorH, {22, 2}},
+            {"separator V", t.m_bmpRibbonSeparatorV, {2, 22}},
+            {"split divider pushed", t.m_arrBmpRibbonSplitOverlay[0], {2, 22}},
+            {"split divider", t.m_arrBmpRibbonSplitOverlay[1], {2, 22}},
+            {"small", t.m_arrBmpRibbonSmallButton[3], {20, 4 * small}},
+            {"medium", t.m_arrBmpRibbonMediumSplit[0], {23, 4 * medium}},
+            {"medium mirrored", t.m_bmpRibbonMediumMirrored, {23, 4 * medium}},
+            {"medium arrow", t.m_arrBmpRibbonMediumSplit[1], {11, 4 * medium}},
+            {"large upper", t.m_bmpRibbonLargeUpper, {43, 6 * upper}},
+            {"large lower", t.m_bmpRibbonLargeLower, {43, 6 * lower}},
+            {"drop-down arrow", t.m_bmpDropDownArrow, {5, 4}},
+        };
+        for (const auto& skin : skins) {
+            const SIZE size = skin.skin.GetSize();
+            EXPECT_EQ(skin.size.cx, size.cx) << row.name << " " << skin.name;
+            EXPECT_EQ(skin.size.cy, size.cy) << row.name << " " << skin.name;
+        }
+        EXPECT_EQ(22, small) << row.name;
+        EXPECT_EQ(39, upper) << row.name;
+        EXPECT_EQ(27, lower) << row.name;
     }
 }
 

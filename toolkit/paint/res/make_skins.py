@@ -57,6 +57,9 @@ PALETTES = {
                        glyph=(59, 59, 59), caption=(233, 235, 238)),
     "black2010": dict(edge=(20, 20, 20), light=(112, 112, 112), dark=(70, 70, 70),
                       glyph=(226, 226, 226), caption=(88, 88, 88)),
+    # The black look's ribbon body: light greys, since its captions and buttons keep dark text.
+    "black2010-ribbon": dict(edge=(112, 114, 118), light=(232, 233, 234), dark=(200, 202, 205),
+                             glyph=(57, 60, 63), caption=(214, 216, 218)),
 }
 STATE_TINTS = [None, ((255, 247, 206), (255, 219, 115), (219, 164, 64)),
                ((255, 150, 57), (255, 186, 90), (194, 118, 43)),
@@ -74,7 +77,8 @@ BUTTON_TINTS = [0, 1, 2, 3, 5, 6]
 # document (the band behind a window's top: drawn unscaled at the top-left, so it fades into the white
 # below it and, for windows wider than the band, into the white beside it), line,
 # glyph:<shape>, arrow:<direction>, check, radio, dots, thumb, track; panel-states:<letters> (one
-# letter a frame: h hot, p pressed, s selected) for strips that hold no rest frame.
+# letter a frame: h hot, p pressed, s selected, i indeterminate) for strips that hold no rest frame;
+# page-body, group and group-hot (with a caption strip), etched-h and etched-v (separators).
 SKINS = {
     # Window frame, caption buttons and caption glyph strips (five cells of 17 x 16).
     29331: (135, 50, 1, "window", "blue", FRAME_KEY),
@@ -406,11 +410,76 @@ def add_variants():
     for resource_id, palette in ((28216, "silver2010"), (28217, "blue2010"), (28218, "silver2010"),
                                  (28219, "black2010")):
         SKINS[resource_id] = (19, 22, 1, "panel", palette, None)
+    add_office2010_ribbon()
     ALPHA_IDS.update(FILE_BUTTON_IDS)
     for resource_id, element in OFFICE2010_SHARED.items():
         width, height, frames, kind, key = OFFICE2010_SHAPES[element]
         SKINS[resource_id] = (width, height, frames, kind, "silver2010", key)
         ALPHA_IDS.add(resource_id)
+
+
+# The ribbon of the Office 2010 looks. Per set (first theme, blue, silver, black) and palette: the page
+# body, the groups (at rest, hovered) with their caption strip at the bottom, the collapsed groups (at rest,
+# hovered, pushed), the quick-access groups (the same three), the separators (horizontal, vertical) and
+# the split dividers (pushed, other).
+OFFICE2010_RIBBON_SETS = [
+    ("silver2010", 29960, (29965, 29964), (29962, 29961, 29963), (29987, 29988, 29989), (29966, 29967),
+     (29983, 29982)),
+    ("blue2010", 28043, (28040, 28037), (28031, 28028, 28034), (28022, 28019, 28025), (28136, 28137),
+     (28167, 28166)),
+    ("silver2010", 28044, (28041, 28038), (28032, 28029, 28035), (28023, 28020, 28026), (28138, 28139),
+     (28169, 28168)),
+    ("black2010-ribbon", 28042, (28039, 28036), (28030, 28027, 28033), (28021, 28018, 28024), (28140, 28141),
+     (28171, 28170)),
+]
+# The first theme's quick-access groups are loaded without a key colour to cut: their corners are written
+# transparent.
+OFFICE2010_RIBBON_ALPHA_QAT = (29987, 29988, 29989)
+# Group and collapsed group skins: 17 rows of caption strip below a body of 68.
+RIBBON_GROUP_SIZE = (20, 85)
+QAT_GROUP_SIZE = (22, 22)
+SEPARATOR_LENGTH = 22
+
+
+def add_office2010_ribbon():
+    for palette, body, groups, collapsed, qat, separators, dividers in OFFICE2010_RIBBON_SETS:
+        SKINS[body] = (80, 92, 1, "page-body", palette, None)
+        for resource_id, kind in zip(groups, ("group", "group-hot")):
+            SKINS[resource_id] = RIBBON_GROUP_SIZE + (1, kind, palette, MAGENTA)
+        for resource_id, kind in zip(collapsed, ("panel", "panel-hot", "panel-pressed")):
+            SKINS[resource_id] = RIBBON_GROUP_SIZE + (1, kind, palette, MAGENTA)
+        for resource_id, kind in zip(qat, ("panel", "panel-hot", "panel-pressed")):
+            SKINS[resource_id] = QAT_GROUP_SIZE + (1, kind, palette, MAGENTA)
+        SKINS[separators[0]] = (SEPARATOR_LENGTH, 2, 1, "etched-h", palette, MAGENTA)
+        SKINS[separators[1]] = (2, SEPARATOR_LENGTH, 1, "etched-v", palette, MAGENTA)
+        for resource_id in dividers:
+            SKINS[resource_id] = (2, SEPARATOR_LENGTH, 1, "etched-v", palette, MAGENTA)
+        ALPHA_IDS.update(groups + collapsed + dividers)
+    ALPHA_IDS.update(OFFICE2010_RIBBON_ALPHA_QAT)
+    # The buttons all four share: medium main part and arrow part (hovered, pushed, unused, pop-up open;
+    # 22 high each), large upper and lower parts (hovered, pushed, two unused, pop-up open, indeterminate;
+    # 39 and 27 high) and the drop-down arrow. At rest the buttons draw no frame.
+    SKINS[29976] = (23, 88, 4, "panel-states:hpss", "blue2010", None)
+    SKINS[29977] = (11, 88, 4, "panel-states:hpss", "blue2010", None)
+    SKINS[29980] = (43, 234, 6, "panel-states:hpsssi", "blue2010", None)
+    SKINS[29979] = (43, 162, 6, "panel-states:hpsssi", "blue2010", None)
+    ALPHA_IDS.update((29976, 29977, 29980, 29979))
+    SKINS[29974] = (5, 4, 1, "arrow:down", "silver2010", MAGENTA)
+
+
+def draw_group(draw, box, pal, hot, key):
+    """A ribbon group: a framed body over a darker caption strip, a faint line between them."""
+    left, top, right, bottom = box
+    light, dark, edge = pal["light"], pal["dark"], pal["edge"]
+    if hot:
+        light, dark, edge = mix(light, WHITE, 0.6), mix(dark, WHITE, 0.4), mix(edge, (0, 0, 0), 0.15)
+    strip = bottom - 16
+    vertical_gradient(draw, (left, top, right, strip - 1), light, mix(light, dark, 0.35))
+    vertical_gradient(draw, (left, strip, right, bottom), mix(light, dark, 0.6), dark)
+    draw.line([(left + 1, strip), (right - 1, strip)], fill=mix(edge, light, 0.5))
+    draw.rounded_rectangle(box, radius=2, outline=edge)
+    for x, y in ((left, top), (right, top), (left, bottom), (right, bottom)):
+        draw.point((x, y), fill=key)
 
 
 def mix(a, b, t):
@@ -571,7 +640,25 @@ def draw_frame(draw, box, kind, pal, state, key):
         if glyph == "more":
             draw.line([(cx - 2, cy - 3), (cx + 2, cy - 3)], fill=colour)
     elif kind.startswith("panel-states:"):
-        draw_panel(draw, box, pal, {"h": 1, "p": 2, "s": 3}[kind.split(":")[1][state]], key)
+        draw_panel(draw, box, pal, {"h": 1, "p": 2, "s": 3, "i": 4}[kind.split(":")[1][state]], key)
+    elif kind in ("group", "group-hot"):
+        draw_group(draw, box, pal, kind == "group-hot", key)
+    elif kind == "page-body":
+        vertical_gradient(draw, box, mix(pal["light"], WHITE, 0.5), pal["light"])
+        draw.rectangle(box, outline=pal["edge"])
+    elif kind in ("etched-v", "etched-h"):
+        # A shadow line beside a light one, fading out at both ends.
+        draw.rectangle(box, fill=key)
+        length = height if kind == "etched-v" else width
+        for n in range(2, length - 2):
+            fade = min(1.0, min(n - 1, length - 2 - n) / 4)
+            shadow, shine = mix(pal["light"], pal["edge"], fade), mix(pal["light"], WHITE, fade)
+            if kind == "etched-v":
+                draw.point((left, top + n), fill=shadow)
+                draw.point((left + 1, top + n), fill=shine)
+            else:
+                draw.point((left + n, top), fill=shadow)
+                draw.point((left + n, top + 1), fill=shine)
     elif kind == "button":
         draw_panel(draw, box, pal, BUTTON_TINTS[state], key)
     elif kind in ("panel", "panel-hot", "panel-pressed"):
