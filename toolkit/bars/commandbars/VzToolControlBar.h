@@ -170,6 +170,11 @@ public:
     // Stores the site; true only for a customizable bar outside panel mode.
     virtual bool SetBarCustomizeSite(CVzCustomizeSite* pSite);
     bool IsCustomizable() const { return (m_nCustomizeFlags & kCustomizable) != 0; }
+    // Only a customizable bar answers a site's offer.
+    bool OnCustomizeSiteNotify(CVzCustomizeSite* pSite) override
+    {
+        return IsCustomizable() && CVzControlBar::OnCustomizeSiteNotify(pSite);
+    }
     // Names the bar and, when the record has a node, adds every button's initial node to it.
     virtual void OnCustomizeGetBarInfo(CString& strName, CVzCustomizeCmdTreeNode* pInitialTree);
     // Replaces every button that has an initial node by a fresh one from the site bound to the node's

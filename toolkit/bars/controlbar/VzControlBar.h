@@ -121,6 +121,8 @@ public:
     // The bar's first child, or the slider's while an auto-hidden bar is slid out; none for a nested
     // container.
     CWnd* GetContentWindow() const;
+    // A customize site offers itself: a bar that takes part in customization lets the site register it.
+    virtual bool OnCustomizeSiteNotify(CVzCustomizeSite* pSite);
     virtual bool IsFixedMode() const { return m_bFixedSizeBar; }
     virtual bool IsFixedDockStyle() const { return IsFixedMode(); }
     // Shows or hides the bar through its docking frame; bOnlySelected asks a tab group to hide only its

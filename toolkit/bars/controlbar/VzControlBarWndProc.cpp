@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/bars/customize/VzCustomizeSite.h"
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
 #include "toolkit/bars/docking/VzDockDynBar.h"
@@ -169,6 +170,12 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
 CVzCustomizeSite* CVzControlBar::GetCustomizeSite() const
 {
     return m_hWnd ? CVzCustomizeSite::stat_FindForWindow(m_hWnd) : nullptr;
+}
+
+bool CVzControlBar::OnCustomizeSiteNotify(CVzCustomizeSite* pSite)
+{
+    auto* pToolBar = DYNAMIC_DOWNCAST(CVzToolControlBar, this);
+    return pSite && pToolBar && (m_nFlashAndUpdateFlags & kInCustomization) && pSite->RegisterBar(pToolBar);
 }
 
 bool CVzControlBar::IsCustomizeMode() const

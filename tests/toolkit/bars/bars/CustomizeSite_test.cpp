@@ -214,6 +214,42 @@ TEST_F(CustomizeSiteTest, InstallationRegistersTheBarWithItsTrees)
     EXPECT_EQ(nNode, int(kBarCommands.size()));
 }
 
+// A site offering itself to a bar registers the bar only when it is a tool bar that takes part in
+// customization and is customizable.
+TEST_F(CustomizeSiteTest, ASitesOfferRegistersOnlyACustomizableToolBar)
+{
+    const struct
+    {
+        const char* name;
+        bool bToolBar;
+        BYTE nTakesPart;
+        BYTE nCustomize;
+        bool bRegistered;
+    } cases[] = {
+        {"customizable tool bar", true, CVzControlBar::kInCustomization, CVzToolControlBar::kCustomizable, true},
+        {"tool bar out of customization", true, 0, CVzToolControlBar::kCustomizable, false},
+        {"tool bar not customizable", true, CVzControlBar::kInCustomization, 0, false},
+        {"plain bar", false, 0, 0, false},
+        {"plain bar marked as taking part", false, CVzControlBar::kInCustomization, 0, false},
+    };
+    for (const auto& c : cases) {
+        CVzToolControlBar* pToolBar = c.bToolBar ? new CVzToolControlBar : nullptr;
+        CVzControlBar* pBar = pToolBar ? pToolBar : new CVzControlBar;
+        ASSERT_TRUE(pBar->CreateBar(_T("Offered"), m_pFrame, kBarId + 1, kAppToolBarStyle)) << c.name;
+        pBar->m_nFlashAndUpdateFlags =
+            BYTE((pBar->m_nFlashAndUpdateFlags & ~CVzControlBar::kInCustomization) | c.nTakesPart);
+        if (pToolBar)
+            pToolBar->m_nCustomizeFlags =
+                BYTE((pToolBar->m_nCustomizeFlags & ~CVzToolControlBar::kCustomizable) | c.nCustomize);
+        EXPECT_EQ(pBar->OnCustomizeSiteNotify(m_pSite.get()), c.bRegistered) << c.name;
+        if (pToolBar) {
+            EXPECT_EQ(m_pSite->IsBarRegistered(pToolBar), c.bRegistered) << c.name;
+        }
+        pBar->DestroyWindow();
+    }
+    EXPECT_TRUE(m_pSite->IsBarRegistered(m_pBar)) << "the installed bar stays registered";
+}
+
 // Windows that answer the site query: a window without a framework object counts only when it names an
 // installed site of a live frame; a framework window's answer is taken as it is, a floating frame's too
 // (only bars and the dock's floating frames are passed over).
