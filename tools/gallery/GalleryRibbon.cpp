@@ -149,8 +149,9 @@ void GalleryRibbonGroups(CGallerySheet& sheet, CVzPaintManager& theme)
         sample.group.LayoutCaption();
         theme.PaintRibbonGroup(sheet.Dc(), cell, &sample.group);
     }
-    // The group placed in the quick-access bar: one small button by state.
+    // The group placed in the quick-access bar: one small button by state, the last pushed look cleared.
     sample.group.SetCollapsed(false);
+    sample.group.ModifyStyle(0, CVzBarButton::kStylePressed);
     const SIZE quick = {theme.ScaleForDpi(24, 0), theme.ScaleForDpi(22, 1)};
     for (const auto& g : groups) {
         if (g.bCollapsed)
