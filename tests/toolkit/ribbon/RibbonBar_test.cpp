@@ -8,6 +8,7 @@
 #include "tests/support/ScopedValue.h"
 #include "tests/support/WindowTestHarness.h"
 #include "tests/toolkit/controls/msgbox/MsgBoxDriver.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
 #include "tests/toolkit/ribbon/RibbonFrameFixture.h"
 #include "toolkit/controls/frame/VzNCW.h"
 #include "toolkit/core/commands/VzCmdItem.h"
@@ -2096,9 +2097,10 @@ TEST_F(RibbonBar, AFrameTooNarrowForTheCaptionTextLosesItsCaptionButtonsAndIcon)
             pFrame->GetCaptionButtonRect(rc, nCommand);
             EXPECT_EQ(rc, rcFarAway) << nCommand;
         }
+        // The icon keeps the frame's place: the bar only says whether the theme shows it.
         RECT rcIcon = {};
-        EXPECT_FALSE(Bar().QueryIconArea(rcIcon)) << "the frame would draw its icon";
-        EXPECT_EQ(CRect(rcIcon), rcFarAway);
+        EXPECT_EQ(Bar().QueryIconArea(rcIcon), Bar().IsCaptionIconShown());
+        EXPECT_EQ(CRect(rcIcon), CRect(0, 0, 0, 0));
         for (UINT nPart : {UINT(HTMINBUTTON), UINT(HTMAXBUTTON), UINT(HTCLOSE), UINT(HTSYSMENU)}) {
             CRect rc;
             pFrame->GetFramePartRect(rc, nPart);
@@ -2804,6 +2806,120 @@ TEST_F(RibbonBar, OnTheGlassTheCaptionTakesTheSystemsRowsAndHandsItsButtonsAndEd
     EXPECT_EQ(nBorder, 0);
     m_pFrame->ShowWindow(SW_RESTORE);
     WindowTest::PumpUntilIdle();
+}
+
+// A theme that moves the caption text down and keeps what it was asked to paint.
+class CCaptionTextTheme : public CVzPaintManagerOffice2007_R2_LunaBlue
+{
+public:
+    static constexpr int kShift = 3;
+    void AdjustRibbonCaptionRect(RECT& rc, CVzRibbonBar*, LPARAM) override { ::OffsetRect(&rc, 0, kShift); }
+    void PaintRibbonFrameCaptionText(CDC&, const CString&, const RECT& rc, const CString& strEmphasis, HWND,
+                                     LPARAM) override
+    {
+        m_painted.push_back({CRect(rc), strEmphasis});
+    }
+    std::vector<std::pair<CRect, CString>> m_painted;
+};
+
+// The theme moves the caption text once: in the bar's copy of the frame's text rectangle, and as the bar
+// paints the text with the document's part before the separator; the frame's rectangle keeps its place.
+TEST_F(RibbonBar, TheThemeMovesTheCaptionTextOnceInTheBarsCopyAndAsItIsPainted)
+{
+    auto* pTheme = new CCaptionTextTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    Open();
+    ASSERT_TRUE(Bar().IsCaptionIntegrated()) << "the theme puts the ribbon into the caption";
+    CRect rcWindow;
+    m_pFrame->GetWindowRect(&rcWindow);
+    const CRect rcAsked(rcWindow.Width() - 200, 4, rcWindow.Width() - 20, 24);
+    CRect rcMoved = rcAsked;
+    rcMoved.OffsetRect(0, CCaptionTextTheme::kShift);
+    RECT rc = rcAsked;
+    UINT nFlags = 0;
+    EXPECT_FALSE(Bar().QueryTextArea(rc, nFlags)) << "the bar paints the text";
+    EXPECT_EQ(CRect(rc), rcAsked);
+    EXPECT_EQ(Bar().GetCaptionTextRect(), rcMoved);
+    pTheme->m_painted.clear();
+    PaintTest::Surface surface(rcWindow.Width(), 40);
+    Bar().PaintCaptionText(surface.Dc(), L"Doc - App", rcAsked);
+    ASSERT_EQ(pTheme->m_painted.size(), 1u);
+    EXPECT_EQ(pTheme->m_painted[0].first, rcMoved);
+    EXPECT_EQ(pTheme->m_painted[0].second, CString(L"Doc"));
+}
+
+HRESULT WINAPI SystemComposes(BOOL* pEnabled)
+{
+    *pEnabled = TRUE;
+    return S_OK;
+}
+
+// The frame finds the bar in its glass caption whenever the bar shares the caption, also while the bar
+// itself sees no composition.
+TEST_F(RibbonBar, TheFrameFindsTheBarInItsGlassCaptionWheneverTheBarSharesTheCaption)
+{
+    Open();
+    ASSERT_TRUE(Bar().IsCaptionIntegrated()) << "the theme puts the ribbon into the caption";
+    CVzNcFrameImpl& frame = *Bar().GetNcFrameImpl();
+    WindowTest::CScopedValue<decltype(CVzDWM::m_pfnDwmIsCompositionEnabled)> composing(
+        g_PaintManagerHolder.m_dwm.m_pfnDwmIsCompositionEnabled, &SystemComposes);
+    WindowTest::CScopedValue<BYTE> vista(
+        g_PaintManagerHolder.m_nOsFlagsB,
+        BYTE(g_PaintManagerHolder.m_nOsFlagsB | CVzPaintManager::CVzPaintManagerAutoPtr::kOsVistaOrLater));
+    ASSERT_TRUE(frame.IsDwmCaptionMode());
+    CInjectedComposition composition;
+    CompositionScope scope(Bar(), composition);
+    for (const bool bBarComposes : {true, false}) {
+        composition.m_bEnabled = bBarComposes;
+        EXPECT_EQ(Bar().IsCaptionComposited(), bBarComposes);
+        EXPECT_TRUE(frame.IsBridgeInDwmCaption()) << (bBarComposes ? "composing" : "not composing");
+    }
+}
+
+// The frame's non-client paint carries the bar's caption rows where the frame's client area starts and
+// nothing of the page below them, nor of the caption's skins over the frame's edge around the bar; on
+// the glass it carries nothing of the bar.
+TEST_F(RibbonBar, TheFramesNonClientPaintCarriesTheBarsCaptionRowsAtItsClientAreaAndNothingOnTheGlass)
+{
+    Open();
+    ASSERT_TRUE(Bar().IsCaptionIntegrated()) << "the theme puts the ribbon into the caption";
+    const int nCaption = Bar().GetCaptionHeight(nullptr);
+    ASSERT_GT(nCaption, 0);
+    CRect rcWindow, rcBar;
+    m_pFrame->GetWindowRect(&rcWindow);
+    Bar().GetClientRect(&rcBar);
+    CPoint ptClient(0, 0);
+    m_pFrame->ClientToScreen(&ptClient);
+    const CPoint ptOffset = ptClient - rcWindow.TopLeft();
+    // The bar's own background: the caption rows over its page.
+    PaintTest::Surface own(rcBar.Width(), rcBar.Height());
+    Bar().PaintBarBackground(own.Dc());
+
+    CInjectedComposition composition;
+    CompositionScope scope(Bar(), composition);
+    for (const bool bGlass : {false, true}) {
+        composition.m_bEnabled = bGlass;
+        ASSERT_EQ(Bar().IsCaptionComposited(), bGlass);
+        PaintTest::Surface window(rcWindow.Width(), rcWindow.Height());
+        const CRect rcFrameWindow(CPoint(0, 0), rcWindow.Size());
+        const CRect rcFrameClient(ptOffset, rcBar.Size());
+        Bar().PaintNcPart(window.Dc(), rcFrameWindow, rcFrameClient);
+        EXPECT_EQ(window.Dc().GetViewportOrg(), CPoint(0, 0)) << "the viewport is moved back";
+        int nCaptionDifferences = 0, nPaintedElsewhere = 0;
+        for (int y = 0; y < window.Height(); ++y)
+            for (int x = 0; x < window.Width(); ++x) {
+                const CPoint pt(x - ptOffset.x, y - ptOffset.y);
+                const bool bCaptionRow = pt.x >= 0 && pt.x < rcBar.Width() && pt.y >= 0 && pt.y < nCaption;
+                // Within a shade: the skins the theme stretches from the frame's corner round alike only
+                // where the same part of them lies inside the surface.
+                if (bCaptionRow && !bGlass)
+                    nCaptionDifferences += !PaintTest::IsNear(window.Pixel(x, y), own.Pixel(pt.x, pt.y), 2);
+                else
+                    nPaintedElsewhere += window.Pixel(x, y) != PaintTest::kBackground;
+            }
+        EXPECT_EQ(nCaptionDifferences, 0) << (bGlass ? "on the glass" : "themed frame");
+        EXPECT_EQ(nPaintedElsewhere, 0) << (bGlass ? "on the glass" : "themed frame");
+    }
 }
 
 TEST_F(RibbonBar, OnTheGlassTheCaptionTextEndsAtTheSystemsButtonsAndTheCaptionRowsStayClear)

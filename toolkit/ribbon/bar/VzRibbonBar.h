@@ -172,7 +172,7 @@ public:
     CRect GetCaptionQuickAccessRect() const { return m_rcCaptionQuickAccess; }
     CRect GetCaptionTextRect() const { return m_rcCaptionText; }
     // The quick access buttons in the caption reach past the caption text's room: the frame then shows
-    // neither its icon nor its caption buttons.
+    // no caption buttons.
     bool IsCaptionTextCrowdedOut() const;
     // The frame shows its caption icon beside the ribbon: where the theme shows it when the ribbon holds
     // a caption with its quick access buttons, else always.
@@ -199,8 +199,10 @@ public:
     // The frame's bridge.
     HWND GetBridgeWindow() const override { return m_hWnd; }
     bool IsCaptionShared() const override { return IsCaptionIntegrated(); }
-    void PaintNcPart(CDC&, const RECT&, const RECT&) override {}
-    bool IsDrawingInDwmCaption() const override { return IsCaptionComposited(); }
+    // The bar's background in the frame's non-client paint, placed where the frame's client area lies;
+    // the glass caption has none of it.
+    void PaintNcPart(CDC& dc, const RECT& rcWindow, const RECT& rcClient) override;
+    bool IsDrawingInDwmCaption() const override { return IsCaptionIntegrated(); }
     void PaintCaptionText(CDC& dc, const CString& strText, const RECT& rcText) override;
     // The theme's caption extents: the region joined to the frame's (none while maximised), and the
     // region where the frame answers its top-left sizing corner; both in window coordinates, the caller's
@@ -210,7 +212,8 @@ public:
     // With no room left for the caption text the frame's caption buttons go off the screen.
     bool QueryCaptionButtonRect(UINT nSysCommand, RECT& rc) override;
     // The frame's caption begins right of the caption's file button and quick access buttons; its icon
-    // goes off the screen where the theme shows none; its buttons as QueryCaptionButtonRect.
+    // goes off the screen where the theme shows none; its buttons as QueryCaptionButtonRect. The icon
+    // query only says whether the frame draws its icon (IsCaptionIconShown), at the frame's own place.
     static constexpr DWORD kFramePartScreen = 0x01;
     bool QueryFramePartRect(RECT& rc, UINT nHitTest, DWORD dwFlags, const RECT* pWindowRect) override;
     bool QueryIconArea(RECT& rcIcon) override;
@@ -285,6 +288,8 @@ protected:
     void ClearTabStates(const CVzBarButton* pExcept);
     // Paints the frame's caption strip into the bar's top rows.
     void PaintFrameCaption(CDC& dc);
+    // The page's background with the quick access row below the ribbon.
+    void PaintPageBackground(CDC& dc);
     // The navigation's areas and steps.
     enum class NavArea { None, File, QuickAccess, QuickAccessExpand, Tab, Right, Groups };
     bool IsNavigableButton(const CVzBarButton* pButton) const;

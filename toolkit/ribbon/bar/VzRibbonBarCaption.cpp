@@ -204,30 +204,17 @@ bool CVzRibbonBar::IsCaptionIconShown() const
     return pPM->IsRibbonCaptionIconShown(const_cast<CVzRibbonBar*>(this));
 }
 
-bool CVzRibbonBar::QueryIconArea(RECT& rcIcon)
+bool CVzRibbonBar::QueryIconArea(RECT&)
 {
-    if (IsCaptionTextCrowdedOut()) {
-        rcIcon = kFarAwayRect;
-        return false;
-    }
     return IsCaptionIconShown();
 }
 
-bool CVzRibbonBar::QueryCaptionButtonRect(UINT nSysCommand, RECT& rc)
+bool CVzRibbonBar::QueryCaptionButtonRect(UINT, RECT& rc)
 {
-    switch (nSysCommand) {
-    case SC_MINIMIZE:
-    case SC_MAXIMIZE:
-    case SC_RESTORE:
-    case SC_CLOSE:
-    case SC_CONTEXTHELP:
-        if (!IsCaptionTextCrowdedOut())
-            return false;
-        rc = kFarAwayRect;
-        return true;
-    default:
+    if (!IsCaptionTextCrowdedOut())
         return false;
-    }
+    rc = kFarAwayRect;
+    return true;
 }
 
 bool CVzRibbonBar::QueryFramePartRect(RECT& rc, UINT nHitTest, DWORD dwFlags, const RECT* pWindowRect)
@@ -308,9 +295,10 @@ bool CVzRibbonBar::QueryTextArea(RECT& rcText, UINT& nTextFlags)
         ::GetWindowRect(m_pNcFrame->GetFrameHwnd(), &rcWindow);
         rcText.left = std::max(LONG(rcText.left), LONG(pt.x - rcWindow.left));
     }
-    if (CVzPaintManager* pPM = Theme())
-        pPM->AdjustRibbonCaptionRect(rcText, this);
+    // The theme moves the bar's copy; the text it paints is moved as it is painted.
     m_rcCaptionText = rcText;
+    if (CVzPaintManager* pPM = Theme())
+        pPM->AdjustRibbonCaptionRect(m_rcCaptionText, this);
     // The bar draws the text: the theme's caption text with the document's part emphasised.
     return false;
 }
@@ -323,7 +311,10 @@ void CVzRibbonBar::PaintCaptionText(CDC& dc, const CString& strText, const RECT&
     // The document's part of "document - application" stands out from the application's name.
     const int nSeparator = m_strCaptionSeparator.IsEmpty() ? -1 : strText.Find(m_strCaptionSeparator);
     const CString strEmphasis = nSeparator > 0 ? strText.Left(nSeparator) : CString();
-    pPM->PaintRibbonFrameCaptionText(dc, strText, rcText, strEmphasis, m_pNcFrame ? m_pNcFrame->GetFrameHwnd() : nullptr);
+    RECT rcAdjusted = rcText;
+    pPM->AdjustRibbonCaptionRect(rcAdjusted, this);
+    pPM->PaintRibbonFrameCaptionText(dc, strText, rcAdjusted, strEmphasis,
+                                     m_pNcFrame ? m_pNcFrame->GetFrameHwnd() : nullptr);
 }
 
 // ---- Painting ----
@@ -388,9 +379,16 @@ void CVzRibbonBar::PaintBarBackground(CDC& dc)
         CVzControlBar::PaintBarBackground(dc);
         return;
     }
-    CVzRibbonPage::PaintBarBackground(dc);
+    // For the frame's non-client paint the page's own background stays the bar's.
+    if (!(m_nPaintState & kPaintForCaption))
+        PaintPageBackground(dc);
     if (IsCaptionIntegrated())
         PaintFrameCaption(dc);
+}
+
+void CVzRibbonBar::PaintPageBackground(CDC& dc)
+{
+    CVzRibbonPage::PaintBarBackground(dc);
     CVzPaintManager* pPM = Theme();
     const int nBelow = GetBottomReservedHeight();
     if (pPM && nBelow > 0) {
@@ -399,6 +397,33 @@ void CVzRibbonBar::PaintBarBackground(CDC& dc)
         pPM->PaintRibbonQuickAccessBelowBackground(
             dc, CRect(rcClient.left, rcClient.bottom - nBelow, rcClient.right, rcClient.bottom), this);
     }
+}
+
+void CVzRibbonBar::PaintNcPart(CDC& dc, const RECT&, const RECT&)
+{
+    const HWND hWndFrame = m_pNcFrame ? m_pNcFrame->GetFrameHwnd() : nullptr;
+    if (!hWndFrame || !m_hWnd || IsCaptionComposited())
+        return;
+    RECT rcWindow = {};
+    CPoint ptClient(0, 0);
+    if (!::GetWindowRect(hWndFrame, &rcWindow) || !::ClientToScreen(hWndFrame, &ptClient))
+        return;
+    const CPoint ptOffset(ptClient.x - rcWindow.left, ptClient.y - rcWindow.top);
+    const CPoint ptOldOrigin = dc.OffsetViewportOrg(ptOffset.x, ptOffset.y);
+    // The frame paints its parts a band at a time: a band the bar does not reach needs none of its work.
+    CRect rcBar;
+    GetClientRect(&rcBar);
+    if (dc.RectVisible(&rcBar)) {
+        // The theme places the caption's skins from the frame's corner: unclipped they would cover the
+        // frame's own edge beside and above the bar.
+        const int nSaved = dc.SaveDC();
+        dc.IntersectClipRect(&rcBar);
+        m_nPaintState |= kPaintForCaption;
+        PaintBarBackground(dc);
+        m_nPaintState &= ~kPaintForCaption;
+        dc.RestoreDC(nSaved);
+    }
+    dc.SetViewportOrg(ptOldOrigin);
 }
 
 void CVzRibbonBar::PaintQuickAccessButtons(CDC& dc)
