@@ -540,7 +540,12 @@ void CVzMiniDockFrameWnd::OnNcLButtonDblClk(UINT nHitTest, CPoint ptScreen)
         CMiniDockFrameWnd::WindowProc(WM_NCLBUTTONDBLCLK, nHitTest, MAKELPARAM(ptScreen.x, ptScreen.y));
         return;
     }
-    if (nHitTest == HTCAPTION && pBar->CanBeMovedByUser())
+    // A double click on one of the bar's caption buttons is two presses of that button.
+    if (CVzControlBar* pButtonsBar = GetCaptionButtonsBar();
+        pButtonsBar && pButtonsBar->HitTestNcButtons(ptScreen) != HTCLIENT)
+        return;
+    // Anywhere else on the frame (its caption, its borders) the bar's double-click action runs.
+    if (pBar->CanBeMovedByUser())
         pBar->ToggleDockState();
 }
 

@@ -10,7 +10,9 @@
 #include "tests/support/WindowTestHarness.h"
 #include "tests/toolkit/bars/bars/BarsTestResources.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/bars/docking/VzBarNcAreaButton.h"
 #include "toolkit/bars/docking/VzDockOuterBar.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 
 #include <filesystem>
 #include <string>
@@ -226,6 +228,45 @@ TEST_F(OuterDockBarsTest, DockedWithARectangleTheBarStaysThereWhateverItRemember
     EXPECT_EQ(Rows(kBottom), "| Meter |");
     EXPECT_EQ(Placed(m_pMeter).TopLeft(), CPoint(150, 0));
     EXPECT_EQ(m_pMeter->GetToolBarRectRecord()->rcRemembered.left, 150);
+}
+
+// A double click on a floating tool bar's frame, on its caption or on a border, docks the bar again.
+TEST_F(OuterDockBarsTest, ADoubleClickOnAFloatingToolBarsFrameDocksItAgain)
+{
+    for (const UINT nHit : {UINT(HTCAPTION), UINT(HTLEFT), UINT(HTBOTTOM)}) {
+        m_pFrame->FloatControlBar(m_pMeter, CPoint(300, 300));
+        WindowTest::PumpUntilIdle();
+        ASSERT_TRUE(m_pMeter->IsFloating()) << nHit;
+        auto* pMini = DYNAMIC_DOWNCAST(CVzMiniDockFrameWnd, m_pMeter->GetParentFrame());
+        ASSERT_NE(pMini, nullptr) << nHit;
+        CRect rc;
+        pMini->GetWindowRect(rc);
+        int bx = 0, by = 0, ch = 0;
+        pMini->GetNcMetrics(bx, by, ch);
+        const CPoint pt = nHit == HTCAPTION ? CPoint(rc.left + 3 * bx + 10, rc.top + by + ch / 2)
+                          : nHit == HTLEFT  ? CPoint(rc.left, rc.CenterPoint().y)
+                                            : CPoint(rc.CenterPoint().x, rc.bottom - 1);
+        pMini->SendMessage(WM_NCLBUTTONDBLCLK, nHit, MAKELPARAM(pt.x, pt.y));
+        WindowTest::PumpUntilIdle();
+        EXPECT_FALSE(m_pMeter->IsFloating()) << nHit;
+        EXPECT_TRUE(m_pMeter->IsDockedAtTop()) << nHit;
+    }
+    // On one of the bar's caption buttons the double click is two presses of the button: no docking.
+    m_pFrame->FloatControlBar(m_pMeter, CPoint(300, 300));
+    WindowTest::PumpUntilIdle();
+    auto* pMini = DYNAMIC_DOWNCAST(CVzMiniDockFrameWnd, m_pMeter->GetParentFrame());
+    ASSERT_NE(pMini, nullptr);
+    CRect rc;
+    pMini->GetWindowRect(rc);
+    CPoint ptButton(-1, -1);
+    for (INT_PTR i = 0; i < m_pMeter->m_arrNcButtons.GetSize() && ptButton.x < 0; ++i)
+        if (!m_pMeter->m_arrNcButtons[i]->GetRect().IsRectEmpty())
+            ptButton = rc.TopLeft() + m_pMeter->m_arrNcButtons[i]->GetRect().CenterPoint();
+    ASSERT_NE(m_pMeter->HitTestNcButtons(ptButton), HTCLIENT) << "no caption button found";
+    const LRESULT nHit = pMini->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptButton.x, ptButton.y));
+    pMini->SendMessage(WM_NCLBUTTONDBLCLK, WPARAM(nHit), MAKELPARAM(ptButton.x, ptButton.y));
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(m_pMeter->IsFloating());
 }
 
 TEST_F(OuterDockBarsTest, ABarShownWithDelayAppearsAtTheNextLayout)
