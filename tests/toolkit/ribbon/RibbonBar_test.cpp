@@ -365,6 +365,32 @@ protected:
 
 // ---- Building and the tab row ----
 
+// Without the system's glass a bar in its frame's caption stands a frame border and a caption above the
+// frame's client area, behind the frame's top rows: its caption row, tab row and groups start that much
+// lower in the bar and the bar is that much taller, while on the screen its tab row still starts right
+// below the caption, where the frame's client area begins one caption down.
+TEST_F(RibbonBar, InTheFramesCaptionTheBarStandsABorderAndACaptionAboveTheFramesClientArea)
+{
+    Open();
+    ASSERT_TRUE(Bar().IsCaptionIntegrated());
+    ASSERT_FALSE(Bar().IsCaptionComposited());
+    int nBorder = -1;
+    const int nCaption = Bar().GetCaptionHeight(&nBorder);
+    ASSERT_GT(nCaption, 0);
+    ASSERT_GE(nBorder, 0);
+    EXPECT_EQ(Bar().GetCaptionRowTop(), nBorder + nCaption);
+    CRect rcBar;
+    Bar().GetWindowRect(&rcBar);
+    m_pFrame->ScreenToClient(&rcBar);
+    EXPECT_EQ(rcBar.top, -(nBorder + nCaption));
+    EXPECT_EQ(rcBar.Height(), Bar().CalcLayoutSize(0, rcBar.Width()).cy);
+    CPoint ptTab = Bar().GetTabButton(0)->GetRect().TopLeft();
+    Bar().ClientToScreen(&ptTab);
+    m_pFrame->ScreenToClient(&ptTab);
+    EXPECT_GE(ptTab.y, nCaption - 2) << "the tab row reaches into the caption";
+    EXPECT_LE(ptTab.y, nCaption + 2) << "the tab row stands below the caption";
+}
+
 TEST_F(RibbonBar, BuildsTabsFileButtonQuickAccessAndRightButtonFromTheTree)
 {
     Open();
@@ -2068,6 +2094,7 @@ TEST_F(RibbonBar, AFrameTooNarrowForTheCaptionTextLosesItsCaptionButtonsAndIcon)
         const auto captionRest = [&] {
             CRect rc;
             Bar().GetClientRect(&rc);
+            rc.top += Bar().GetCaptionRowTop();
             rc.bottom = rc.top + Bar().GetCaptionHeight(nullptr);
             rc.left = Bar().GetCaptionQuickAccessRect().right + 2;
             Bar().ClientToScreen(&rc);
@@ -2202,7 +2229,8 @@ TEST_F(RibbonBar, TheFrameTakesItsCaptionPartsAndCornerFromTheBar)
         CRect rcCaption;
         pFrame->GetFramePartRect(rcCaption, HTCAPTION);
         const int nFileRight = r.bRoundButton ? Bar().GetFileButton()->GetRect().right : 0;
-        const CPoint ptStart = toWindow(CPoint(std::max(nFileRight, int(Bar().GetCaptionQuickAccessRect().left)), 0));
+        const CPoint ptStart = toWindow(
+            CPoint(std::max(nFileRight, int(Bar().GetCaptionQuickAccessRect().left)), Bar().GetCaptionRowTop()));
         EXPECT_EQ(rcCaption.TopLeft(), ptStart) << "the caption begins beside the bar's caption buttons";
         EXPECT_EQ(rcCaption.Height(), Bar().GetCaptionHeight(nullptr));
         const CPoint ptCaption = rcCaption.CenterPoint() + rcWindow.TopLeft();
@@ -2533,8 +2561,8 @@ TEST_F(RibbonBar, TheFramesSystemMenuOpensFromTheIconTheKeysAndTheCaptionAndSend
     ASSERT_TRUE(Bar().IsCaptionIntegrated());
     ASSERT_TRUE(Bar().IsCaptionIconShown());
     const HWND hWndFrame = m_pFrame->m_hWnd;
-    const int nCaption = Bar().GetCaptionHeight(nullptr);
-    CRect rcSquare(0, 0, nCaption, nCaption);
+    const int nCaption = Bar().GetCaptionHeight(nullptr), nCaptionTop = Bar().GetCaptionRowTop();
+    CRect rcSquare(0, nCaptionTop, nCaption, nCaptionTop + nCaption);
     Bar().ClientToScreen(&rcSquare);
 
     CRect rcIcon;
@@ -2550,7 +2578,7 @@ TEST_F(RibbonBar, TheFramesSystemMenuOpensFromTheIconTheKeysAndTheCaptionAndSend
             << "the frame's icon is not at " << pt.x << "," << pt.y;
     }
     // In the caption, right of the quick access buttons, where the title is.
-    CPoint ptCaption(Bar().GetCaptionQuickAccessRect().right + 40, nCaption / 2);
+    CPoint ptCaption(Bar().GetCaptionQuickAccessRect().right + 40, nCaptionTop + nCaption / 2);
     Bar().ClientToScreen(&ptCaption);
     ASSERT_EQ(m_pFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptCaption.x, ptCaption.y)), HTCAPTION);
     const WORD nCloseKey = SystemMenuMnemonic(hWndFrame, SC_CLOSE);
@@ -2637,7 +2665,8 @@ TEST_F(RibbonBar, EveryMouseButtonInTheCaptionStripGoesToTheFrame)
     Open();
     ASSERT_TRUE(Bar().IsCaptionIntegrated());
     ASSERT_FALSE(Bar().IsCaptionComposited()) << "on the glass the frame has its caption itself";
-    const CPoint pt(Bar().GetCaptionQuickAccessRect().right + 40, Bar().GetCaptionHeight(nullptr) / 2);
+    const CPoint pt(Bar().GetCaptionQuickAccessRect().right + 40,
+                    Bar().GetCaptionRowTop() + Bar().GetCaptionHeight(nullptr) / 2);
     CSpy::received.clear();
     CSpy::oldProc = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrW(m_pFrame->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CSpy::Proc)));
@@ -2928,6 +2957,8 @@ TEST_F(RibbonBar, OnTheGlassTheCaptionTextEndsAtTheSystemsButtonsAndTheCaptionRo
     ASSERT_TRUE(Bar().IsCaptionIntegrated()) << "the theme puts the ribbon into the caption";
     CInjectedComposition composition;
     CompositionScope scope(Bar(), composition);
+    // On the glass the bar has its caption rows in its own top rows.
+    Relayout();
     CRect rcFrame, rcFrameClient;
     m_pFrame->GetWindowRect(&rcFrame);
     m_pFrame->GetClientRect(&rcFrameClient);
@@ -3073,9 +3104,6 @@ TEST_F(RibbonBar, OnTheGlassTheFileButtonsLooksAreCapturedOnATransparentBackgrou
     ASSERT_TRUE(pFile && pFile->IsPlacedInCaption()) << "the theme draws the round file button";
     CInjectedComposition composition;
     CompositionScope scope(Bar(), composition);
-    CRect rcClient;
-    Bar().GetClientRect(&rcClient);
-    const CRect rcFile = pFile->GetRect();
     const struct
     {
         const char* name;
@@ -3085,6 +3113,11 @@ TEST_F(RibbonBar, OnTheGlassTheFileButtonsLooksAreCapturedOnATransparentBackgrou
     for (const auto& r : rows) {
         composition.m_bEnabled = r.bGlass;
         ASSERT_EQ(Bar().IsCaptionComposited(), r.bGlass) << r.name;
+        // The glass gives the bar its own caption rows.
+        Relayout();
+        CRect rcClient;
+        Bar().GetClientRect(&rcClient);
+        const CRect rcFile = pFile->GetRect();
         // As the capture does it: the look rendered into a buffer over the bar's client area, then taken.
         CDC dc;
         CBitmap buffer;
@@ -3129,8 +3162,9 @@ TEST_F(RibbonBar, Office2010PutsTheFileTabInTheTabRow)
         const CRect rc = QuickAccess(i)->GetRect();
         if (!QuickAccess(i)->IsVisible())
             continue;
-        EXPECT_GE(rc.top, 0) << "quick access button " << i;
-        EXPECT_LE(rc.bottom, nCaption) << "quick access button " << i << " reaches into the tab row";
+        EXPECT_GE(rc.top, Bar().GetCaptionRowTop()) << "quick access button " << i;
+        EXPECT_LE(rc.bottom, Bar().GetCaptionRowTop() + nCaption)
+            << "quick access button " << i << " reaches into the tab row";
     }
     RECT rcIcon = {};
     EXPECT_TRUE(Bar().QueryIconArea(rcIcon)) << "the frame shows its icon beside the quick access buttons";

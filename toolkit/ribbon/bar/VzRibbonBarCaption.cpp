@@ -1,10 +1,13 @@
 // CVzRibbonBar sections: the bar in a themed frame's caption. The frame leaves its caption row to the
 // client area while the bar shares it; the bar then paints the frame's caption (the theme's caption
-// with its text and buttons) into its own top rows, lays the file button and the quick access buttons
-// out there, and hands mouse input in that row on to the frame as non-client input. Without a themed
+// with its text and buttons) into its rows above the tab row (without the system's glass it stands a
+// frame border and a caption higher, behind the frame's own top rows), lays the file button and the
+// quick access buttons out there, and hands mouse input in that row on to the frame as non-client
+// input. Without a themed
 // frame, or in a theme that keeps the ribbon out of the caption, the bar is a plain page.
 #include "toolkit/ribbon/bar/VzRibbonBar.h"
 
+#include "framework/include/afxpriv.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
@@ -162,7 +165,8 @@ void CVzRibbonBar::PlaceQuickAccessInCaption(CDC& dc, bool bFileInCaption)
     const int nCaption = GetCaptionHeight(nullptr);
     const int nThemeLeft = GetCaptionQuickAccessLeft();
     const int nLeft = nThemeLeft >= 0 || !bFileInCaption ? std::max(nThemeLeft, 0) : m_pFileButton->GetRect().right + 2;
-    CRect rcStrip(nLeft, 0, nLeft, nCaption);
+    const int nTop = GetCaptionRowTop();
+    CRect rcStrip(nLeft, nTop, nLeft, nTop + nCaption);
     int x = rcStrip.left, nPlaced = 0;
     for (int i = 0; i < GetQuickAccessButtonCount(true); ++i) {
         CVzBarButton* pButton = GetQuickAccessButton(i, true);
@@ -226,6 +230,7 @@ bool CVzRibbonBar::QueryFramePartRect(RECT& rc, UINT nHitTest, DWORD dwFlags, co
     case HTCAPTION: {
         CRect rcCaption;
         GetClientRect(&rcCaption);
+        rcCaption.top += GetCaptionRowTop();
         rcCaption.bottom = rcCaption.top + GetCaptionHeight(nullptr);
         if (m_pFileButton && m_pFileButton->IsPlacedInCaption())
             rcCaption.left = std::max(rcCaption.left, m_pFileButton->GetRect().right);
@@ -351,8 +356,9 @@ void CVzRibbonBar::PaintFrameCaption(CDC& dc)
     m_pNcFrame->PaintNcArea(memory, true);
     CRect rcClient;
     GetClientRect(&rcClient);
-    dc.BitBlt(0, 0, rcClient.Width(), nCaption, &memory, ptOrigin.x - rcWindow.left, ptOrigin.y - rcWindow.top,
-              SRCCOPY);
+    // Every row above the tab row: the frame's own where the bar stands behind them.
+    dc.BitBlt(0, 0, rcClient.Width(), GetCaptionRowTop() + nCaption, &memory, ptOrigin.x - rcWindow.left,
+              ptOrigin.y - rcWindow.top, SRCCOPY);
     memory.SelectObject(pOld);
     // The theme's skins behind the quick access toolbar reach kQuickAccessSkinReach past the width given:
     // they end with the toolbar, where the caption text starts. The width is in the frame's coordinates.
@@ -483,6 +489,7 @@ bool CVzRibbonBar::ForwardCaptionMouseMessage(UINT nMessage, UINT, CPoint point)
         return false;
     CRect rcStrip;
     GetClientRect(&rcStrip);
+    rcStrip.top += GetCaptionRowTop();
     rcStrip.bottom = rcStrip.top + GetCaptionHeight(nullptr);
     const UINT nNcMessage = NonClientMessage(nMessage);
     if (!rcStrip.PtInRect(point) || nNcMessage == 0)
@@ -502,7 +509,8 @@ bool CVzRibbonBar::TrackSystemMenu(CWnd* pWnd, const POINT* pptScreen, bool bSel
     CRect rcSquare;
     if (pWnd && pWnd->m_hWnd && !(pWnd->GetStyle() & WS_CHILD) && IsCaptionIntegrated()) {
         const int nCaption = GetCaptionHeight(nullptr);
-        rcSquare.SetRect(0, 0, nCaption, nCaption);
+        const int nTop = GetCaptionRowTop();
+        rcSquare.SetRect(0, nTop, nCaption, nTop + nCaption);
         ClientToScreen(&rcSquare);
         if (!pptScreen || rcSquare.PtInRect(*pptScreen))
             prcExclude = &rcSquare;
@@ -514,6 +522,18 @@ bool CVzRibbonBar::TrackSystemMenu(CWnd* pWnd, const POINT* pptScreen, bool bSel
 LRESULT CVzRibbonBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_SIZEPARENT:
+        if (const int nBehind = GetCaptionRowTop(); nBehind > 0) {
+            // The rows behind the frame's top border and caption take no room from the frame's client.
+            auto* pLayout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
+            const LONG nTop = pLayout->rect.top;
+            pLayout->rect.top -= nBehind;
+            const LRESULT lResult = CVzRibbonPage::WindowProc(message, wParam, lParam);
+            if (pLayout->rect.top == nTop - nBehind)
+                pLayout->rect.top = nTop;
+            return lResult;
+        }
+        break;
     case WM_NCMOUSEMOVE:
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONDBLCLK:

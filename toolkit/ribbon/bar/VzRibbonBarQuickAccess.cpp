@@ -303,8 +303,17 @@ bool CVzRibbonBar::ShowBarContextMenu(UINT nFlags, CPoint ptScreen)
         return false;
     CPoint ptClient = ptScreen;
     ScreenToClient(&ptClient);
-    if (IsCaptionIntegrated() && IsQuickAccessToolbarAbove() && m_rcCaptionText.PtInRect(ptClient))
-        return false;
+    if (IsCaptionIntegrated() && IsQuickAccessToolbarAbove() && m_pNcFrame) {
+        // The caption text's place is kept in the frame's window coordinates.
+        RECT rcWindow = {};
+        ::GetWindowRect(m_pNcFrame->GetFrameHwnd(), &rcWindow);
+        CPoint ptOrigin(0, 0);
+        ClientToScreen(&ptOrigin);
+        CRect rcText = m_rcCaptionText;
+        rcText.OffsetRect(rcWindow.left - ptOrigin.x, rcWindow.top - ptOrigin.y);
+        if (rcText.PtInRect(ptClient))
+            return false;
+    }
     CWnd* pParent = GetParent();
     if (!pParent || pParent->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptScreen.x, ptScreen.y)) != HTCLIENT)
         return false;

@@ -479,7 +479,7 @@ void CVzRibbonButtonTabPage::PaintButton(CDC& dc, bool, bool)
         return;
     CRect rcTabArea;
     pPage->GetClientRect(&rcTabArea);
-    rcTabArea.top += pPage->GetCaptionHeight(nullptr);
+    rcTabArea.top += pPage->GetCaptionRowTop() + pPage->GetCaptionHeight(nullptr);
     rcTabArea.bottom = rcTabArea.top + pPage->GetTabRowHeight();
     pPage->AdjustTabRowRect(rcTabArea);
     bool bSelected = IsSelectedTab();

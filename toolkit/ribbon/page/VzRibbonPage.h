@@ -159,6 +159,10 @@ public:
     bool IsInCaption() const override { return IsCaptionIntegrated(); }
     // The frame draws the caption on the glass, the ribbon its parts over it.
     virtual bool IsCaptionComposited() const { return false; }
+    // The first row of the frame's caption the bar paints. Without the system's glass the bar reaches up
+    // behind its frame's top border and caption (a border and a caption above the frame's client area)
+    // and paints the caption in the rows below them; 0 otherwise.
+    int GetCaptionRowTop() const;
     // A tab was clicked (its command delivered): a page expands.
     virtual void OnTabClicked(CVzRibbonButtonTabPage*);
     // Set while a tab delivers its command.

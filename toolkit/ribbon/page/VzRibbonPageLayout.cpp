@@ -146,7 +146,16 @@ void CVzRibbonPage::ResetLayout()
 // A page in a frame's caption starts with the caption row, then the tab row.
 int CVzRibbonPage::GetTopOffset() const
 {
-    return GetTabRowHeight() + GetCaptionHeight(nullptr);
+    return GetTabRowHeight() + GetCaptionRowTop() + GetCaptionHeight(nullptr);
+}
+
+int CVzRibbonPage::GetCaptionRowTop() const
+{
+    if (!IsCaptionIntegrated() || IsCaptionComposited())
+        return 0;
+    int nBorder = 0;
+    const int nCaption = GetCaptionHeight(&nBorder);
+    return nBorder + nCaption;
 }
 
 bool CVzRibbonPage::Fits(CDC& dc, int nWidth, CRect& rcArea, int& nContentWidth, bool bRaiseArea)

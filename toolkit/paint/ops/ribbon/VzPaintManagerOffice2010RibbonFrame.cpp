@@ -49,7 +49,8 @@ bool CVzPaintManagerOffice2010_Impl::LayoutRibbonFileButton(CVzRibbonButtonFile*
     // The tab row: below the caption the bar draws, one caption row high.
     CRect rcClient;
     pBar->GetClientRect(&rcClient);
-    const int nRowBottom = rcClient.top + pBar->GetCaptionHeight(nullptr) + GetRibbonCaptionRowHeight(pBar, lParam);
+    const int nRowBottom =
+        rcClient.top + pBar->GetCaptionRowTop() + pBar->GetCaptionHeight(nullptr) + GetRibbonCaptionRowHeight(pBar, lParam);
     pButton->SetSize(size);
     pButton->SetRect(CRect(CPoint(rcClient.left + ScaleForDpi(kOffice2010FileButtonLeft, 0), nRowBottom - size.cy),
                            size));
