@@ -181,7 +181,9 @@ TEST(ThemeOffice2010, PushButtonFieldPaneAndScrollStripMetrics)
             EXPECT_EQ(pushButtonMetrics[i], t.m_arrPushButtonMetrics[i]) << i;
         EXPECT_TRUE(t.m_bmpPushButton.IsEmpty());
         EXPECT_TRUE(t.m_bmpPushButtonVertical.IsEmpty());
-        EXPECT_TRUE(t.m_bmpRibbonFieldButton.IsEmpty());
+        // Five states of the field button's frame, stacked.
+        EXPECT_EQ(t.m_sizeRibbonFieldButtonFrame.cx, t.m_bmpRibbonFieldButton.GetSize().cx);
+        EXPECT_EQ(5 * t.m_sizeRibbonFieldButtonFrame.cy, t.m_bmpRibbonFieldButton.GetSize().cy);
         ExpectRect(t.m_rcRibbonFieldButtonPadding, 2, 2, 2, 2);
         for (int state = 0; state < 5; ++state) {
             ExpectRect(t.m_arrNavPaneImagePadding[0][state], 0, 2, 0, 2);

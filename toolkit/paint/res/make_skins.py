@@ -465,6 +465,9 @@ def add_office2010_ribbon():
     SKINS[29979] = (43, 162, 6, "panel-states:hpsssi", "blue2010", None)
     ALPHA_IDS.update((29976, 29977, 29980, 29979))
     SKINS[29974] = (5, 4, 1, "arrow:down", "silver2010", MAGENTA)
+    # The ribbon fields' drop-down button: five states of 15 x 20 (normal, hot, active, pushed, unused).
+    SKINS[29973] = (15, 100, 5, "panel", "blue2010", None)
+    ALPHA_IDS.add(29973)
 
 
 def draw_group(draw, box, pal, hot, key):
