@@ -142,5 +142,8 @@ void BarsFrameTest::TearDown()
     AfxGetApp()->m_pMainWnd = nullptr;
     if (::IsWindow(m_hWndFrame))
         ::DestroyWindow(m_hWndFrame);
+    // A frame destroyed while it was the main window posts a quit, which the next test would meet.
+    MSG msg;
+    EXPECT_FALSE(::PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "a quit message was left queued";
     WindowTest::PumpUntilIdle();
 }

@@ -343,6 +343,8 @@ TEST_F(CustomizeSiteTest, AFrameGoingLetsOtherWindowsRepaintAndRunsNothingElse)
     other.m_nPaints = 0;
     other.Invalidate();
     ASSERT_TRUE(::PostMessage(m_hWndFrame, CVzCustomizeSite::g_nMsgDelayCustomization, 0, 0));
+    // Not as the main window, whose end would post a quit.
+    AfxGetApp()->m_pMainWnd = nullptr;
     ASSERT_TRUE(::DestroyWindow(m_hWndFrame));
     EXPECT_EQ(other.m_nPaints, 1) << "the other window repainted while the frame went";
     EXPECT_TRUE(m_pSite->m_enterRequests.empty()) << "customize mode was asked for inside the destruction";
