@@ -9,6 +9,7 @@
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
 #include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/bars/controlbar/VzAppDeactivation.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/site/VzMenuBarsLink.h"
 #include "toolkit/paint/VzPaintManager.h"
@@ -504,10 +505,7 @@ void CVzToolControlBar::KeyTipFilter(const CVzCustomizeCmdKeyTip& typed)
 void CVzToolControlBar::ShowKeyTips(HDWP* phDwp)
 {
     // Not while the application is being left, nor for a bar of another window than the active one.
-    MSG msg;
-    if (::PeekMessage(&msg, nullptr, WM_ACTIVATEAPP, WM_ACTIVATEAPP, PM_NOREMOVE) && msg.wParam == 0)
-        return;
-    if (!IsActiveWindowRelated())
+    if (VzAppDeactivation::IsQueued() || !IsActiveWindowRelated())
         return;
     SetKeyTipMode(true);
     ClearKeyTip();

@@ -4,12 +4,13 @@
 
 namespace {
 
-// Dispatches every pending message of one kind; answers how many.
+// Dispatches every pending message of one kind; answers how many. A peek answers a waiting WM_QUIT
+// whatever kind it asks for: the quit stays queued for the message loop, and ends the passing.
 int PassMessages(HWND hWnd, UINT nMessage)
 {
     int count = 0;
     MSG msg;
-    while (::PeekMessageW(&msg, hWnd, nMessage, nMessage, PM_NOREMOVE) &&
+    while (::PeekMessageW(&msg, hWnd, nMessage, nMessage, PM_NOREMOVE) && msg.message == nMessage &&
            ::PeekMessageW(&msg, hWnd, nMessage, nMessage, PM_REMOVE)) {
         ::DispatchMessageW(&msg);
         ++count;

@@ -5,6 +5,7 @@
 #include "toolkit/ribbon/bar/VzRibbonBar.h"
 
 #include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
+#include "toolkit/bars/controlbar/VzAppDeactivation.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 #include "toolkit/paint/VzPaintManager.h"
@@ -100,10 +101,7 @@ void CVzRibbonBar::ShowKeyTips(bool bBarTips, bool bGroupTips)
 
 bool CVzRibbonBar::EnterKeyTipDisplay()
 {
-    MSG msg;
-    if (::PeekMessage(&msg, nullptr, WM_ACTIVATEAPP, WM_ACTIVATEAPP, PM_NOREMOVE) && msg.wParam == 0)
-        return false;
-    if (!m_hWnd || !IsWindowVisible() || !IsActiveWindowRelated())
+    if (VzAppDeactivation::IsQueued() || !m_hWnd || !IsWindowVisible() || !IsActiveWindowRelated())
         return false;
     // The hold on the mouse a hot button took is let go: the keys lead now, and a page a key tip drops
     // down must get the mouse.

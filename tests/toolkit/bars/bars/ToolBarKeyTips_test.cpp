@@ -212,4 +212,34 @@ TEST_F(ToolBarKeyTipsTest, NoKeyTipsWithoutPermissionOrForADisabledOrHiddenButto
         EXPECT_FALSE(IsKeyTipShown(i)) << i;
 }
 
+// A deactivation of the application waiting in the queue keeps the tips off; an activation does not, nor
+// does a quit, which a peek answers whatever range it asks for.
+TEST_F(ToolBarKeyTipsTest, OnlyAQueuedDeactivationOfTheApplicationKeepsTheTipsOff)
+{
+    const struct
+    {
+        const char* pszName;
+        UINT nMsg;
+        WPARAM wParam;
+        bool bShown;
+    } cases[] = {{"application left", WM_ACTIVATEAPP, FALSE, false},
+                 {"application activated", WM_ACTIVATEAPP, TRUE, true},
+                 {"quit", WM_QUIT, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        if (c.nMsg == WM_QUIT)
+            ::PostQuitMessage(int(c.wParam));
+        else
+            ASSERT_TRUE(::PostMessage(m_hWndFrame, c.nMsg, c.wParam, 0));
+        m_pBar->ShowKeyTips();
+        EXPECT_EQ(m_pBar->IsKeyTipMode(), c.bShown);
+        EXPECT_EQ(IsKeyTipShown(0), c.bShown);
+        m_pBar->HideKeyTips();
+        // Taken out undispatched: the frame is not to act on it.
+        MSG msg = {};
+        EXPECT_TRUE(::PeekMessage(&msg, nullptr, c.nMsg, c.nMsg, PM_REMOVE));
+        EXPECT_EQ(msg.message, c.nMsg);
+    }
+}
+
 } // namespace
