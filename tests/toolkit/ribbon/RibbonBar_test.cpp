@@ -2063,7 +2063,7 @@ int MarkedColumns(const CRect& rcScreen)
     return nMarked;
 }
 
-TEST_F(RibbonBar, AFrameTooNarrowForTheCaptionTextLosesItsCaptionButtonsAndIcon)
+TEST_F(RibbonBar, AFrameTooNarrowForTheCaptionTextLosesItsCaptionButtonsAndKeepsItsIconsPlace)
 {
     const struct
     {
