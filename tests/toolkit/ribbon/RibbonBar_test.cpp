@@ -628,6 +628,112 @@ TEST_F(RibbonBar, AMinimisedRibbonKeepsOneTabPagePopUpTrackedOnItsOwnUntilTheBar
     EXPECT_FALSE(VzPopupMenuLiveList::Contains(pKept)) << "the pop-up outlived the bar";
 }
 
+// The buttons and collapsed groups of a page shown in a pop-up (a minimised ribbon's dropped-down page,
+// a collapsed group's drop-down) light up under the pointer although the pop-up holds the menu-tracking
+// flag; the ribbon's own buttons keep no hover look while a pop-up is open.
+TEST_F(RibbonBar, ThePointerLightsTheButtonsOfAPageShownInAPopUp)
+{
+    m_bWideHome = true;
+    Open();
+    ASSERT_NE(NarrowUntilAGroupCollapses(), nullptr) << "no group collapsed down to the narrowest frame";
+    CRect rcFrame;
+    m_pFrame->GetWindowRect(&rcFrame);
+    const CPoint ptAway(rcFrame.CenterPoint().x, rcFrame.bottom - 10);
+    // The share of the button's pixels (in percent) that change when the pointer moves onto it from away.
+    const auto percentChanged = [&](CVzToolControlBar& bar, CVzBarButton* pButton) {
+        CRect rc = pButton->GetRect();
+        bar.ClientToScreen(&rc);
+        const auto shot = [&](const CPoint& pt) {
+            WindowTest::SendMouse(pt);
+            WindowTest::PumpUntilIdle();
+            WindowTest::WaitForQuietDisplay();
+            WindowTest::CCapture capture;
+            EXPECT_TRUE(WindowTest::CaptureScreenRect(rc, capture));
+            return capture;
+        };
+        const WindowTest::CCapture rest = shot(ptAway), over = shot(rc.CenterPoint());
+        int nChanged = 0;
+        for (size_t i = 0; i < rest.pixels.size() && i < over.pixels.size(); ++i)
+            nChanged += rest.pixels[i] != over.pixels[i];
+        return nChanged * 100 / std::max(1, rc.Width() * rc.Height());
+    };
+    // The hover look repaints most of the button; the pointer alone changes a few pixels at most.
+    constexpr int kLitPercent = 25;
+    const auto expectLit = [&](CVzRibbonPage& page, CVzBarButton* pButton, const char* pszWhat) {
+        const int nPercent = percentChanged(page, pButton);
+        EXPECT_EQ(page.GetHotButton(), page.FindButtonIndex(pButton)) << pszWhat << ": not the hot button";
+        EXPECT_GE(nPercent, kLitPercent) << pszWhat << ": no hover look under the pointer";
+    };
+    const auto collapsedGroup = [](CVzRibbonPage& page) -> CVzRibbonButtonGroup* {
+        for (int i = 0; i < page.GetGroupCount(); ++i)
+            if (page.GetGroup(i)->IsCollapsed() && !page.GetGroup(i)->GetRect().IsRectEmpty())
+                return page.GetGroup(i);
+        return nullptr;
+    };
+    // The first button the page shows inside an expanded group.
+    const auto shownButton = [](CVzRibbonPage& page) -> CVzBarButton* {
+        for (int i = 0; i < page.GetGroupCount(); ++i) {
+            CVzRibbonButtonGroup* pGroup = page.GetGroup(i);
+            if (!pGroup->IsCollapsed() && !pGroup->GetRect().IsRectEmpty() && pGroup->GetChildCount() > 0 &&
+                !pGroup->GetChild(0)->GetRect().IsRectEmpty())
+                return pGroup->GetChild(0);
+        }
+        return nullptr;
+    };
+
+    // The open ribbon: a collapsed group's drop-down.
+    CVzRibbonButtonGroup* pCollapsed = collapsedGroup(Bar());
+    ASSERT_NE(pCollapsed, nullptr);
+    Click(pCollapsed);
+    CVzRibbonPopupMenuWnd* pGroupPopup = Bar().GetGroupPopup();
+    ASSERT_TRUE(pGroupPopup && pGroupPopup->GetSafeHwnd() && pGroupPopup->IsWindowVisible()) << "no drop-down";
+    CVzRibbonPage& groupPage = pGroupPopup->GetPage();
+    CVzBarButton* pInPopup = shownButton(groupPage);
+    ASSERT_NE(pInPopup, nullptr);
+    expectLit(groupPage, pInPopup, "a button of the group's drop-down");
+    WritePicture("group_popup_button_lit");
+    ASSERT_NE(QuickAccess(0), nullptr);
+    EXPECT_LT(percentChanged(Bar(), QuickAccess(0)), kLitPercent)
+        << "a button of the ribbon lit while a drop-down is open";
+    EXPECT_TRUE(pGroupPopup->IsWindowVisible()) << "the pointer closed the drop-down";
+    CloseMenus();
+
+    // The minimised ribbon at that width: a collapsed group of its dropped-down page and a button of
+    // that group's drop-down.
+    Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
+    Relayout();
+    ClickBesideCentre(Bar().GetTabButton(0));
+    CVzRibbonPopupMenuWnd* pTabPopup = DroppedDownTabPage();
+    ASSERT_NE(pTabPopup, nullptr) << "the tab did not drop its page down";
+    CVzRibbonPage& tabPage = pTabPopup->GetPage();
+    CVzRibbonButtonGroup* pPageCollapsed = collapsedGroup(tabPage);
+    ASSERT_NE(pPageCollapsed, nullptr) << "the dropped-down page collapsed no group";
+    expectLit(tabPage, pPageCollapsed, "a collapsed group of the dropped-down page");
+    WritePicture("minimized_popup_group_lit");
+    CPoint ptGroup = pPageCollapsed->GetRect().CenterPoint();
+    tabPage.ClientToScreen(&ptGroup);
+    ClickAt(ptGroup, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    CVzRibbonPopupMenuWnd* pInner = tabPage.GetGroupPopup();
+    ASSERT_TRUE(pInner && pInner->GetSafeHwnd() && pInner->IsWindowVisible()) << "the group did not drop down";
+    CVzBarButton* pInInner = shownButton(pInner->GetPage());
+    ASSERT_NE(pInInner, nullptr);
+    expectLit(pInner->GetPage(), pInInner, "a button of a group's drop-down on the dropped-down page");
+    WritePicture("minimized_popup_group_popup_button_lit");
+    CloseMenus();
+
+    // At full width: a button of the dropped-down page (a click apart from the last one on the tab).
+    m_pFrame->SetWindowPos(nullptr, 0, 0, CRect(kFrameRect).Width(), rcFrame.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    Relayout();
+    Click(Bar().GetTabButton(0));
+    pTabPopup = DroppedDownTabPage();
+    ASSERT_NE(pTabPopup, nullptr) << "the tab did not drop its page down";
+    CVzBarButton* pOnPage = shownButton(pTabPopup->GetPage());
+    ASSERT_NE(pOnPage, nullptr) << "the dropped-down page shows no expanded group";
+    expectLit(pTabPopup->GetPage(), pOnPage, "a button of the dropped-down page");
+    WritePicture("minimized_popup_button_lit");
+    CloseMenus();
+}
+
 TEST_F(RibbonBar, ClosingTheRibbonsPopUpsClosesADroppedDownPageUnlessAGroupIsOpenInIt)
 {
     m_bWideHome = true;

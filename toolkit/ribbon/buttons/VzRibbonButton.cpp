@@ -327,7 +327,7 @@ void CVzRibbonButton::PaintButton(CDC& dc, bool bParents, bool bChildren)
     if (PaintAnimationFrame(dc))
         return;
     const bool bEnabled = !IsDisabled();
-    const bool bHover = IsHover() && !CVzToolControlBar::g_bMenuTracking;
+    const bool bHover = IsHover() && (!CVzToolControlBar::g_bMenuTracking || m_pBar->IsHostedInPopup());
     const CString strText = GetText();
     CFont* pFont = m_pBar->GetButtonFont(true);
     CVzPaintManager::PAINTPUSHBUTTONDATA data(this, true, m_rc, strText, GetIcon(), true, bHover, IsPressed(),

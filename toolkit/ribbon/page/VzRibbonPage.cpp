@@ -99,7 +99,9 @@ void CVzRibbonPage::OnFileMenuExit()
 
 bool CVzRibbonPage::IsHostedInPopup() const
 {
-    return GetHotButton() < 0 && GetParent() && GetParent()->IsKindOf(RUNTIME_CLASS(CVzPopupBaseWnd));
+    // The hot button too: the pop-up holds the menu-tracking flag for as long as it is open, and the
+    // button under the pointer is the one that must light up.
+    return GetParent() && GetParent()->IsKindOf(RUNTIME_CLASS(CVzPopupBaseWnd));
 }
 
 CVzRibbonPage::~CVzRibbonPage()

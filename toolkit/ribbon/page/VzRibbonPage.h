@@ -215,7 +215,7 @@ public:
     CFont* GetButtonFont(bool bHorz) const override;
     // Small buttons and the buttons of tool groups are the arrow keys' preferred targets.
     bool IsArrowKeyTarget(const CVzBarButton* pButton, UINT nKey) const override;
-    // A page in a pop-up keeps its buttons' hover while no button is hot.
+    // A page in a pop-up shows its buttons' hover while menus are tracked.
     bool IsHostedInPopup() const override;
     // A point over the file button counts only where the page and its top-level window both take it
     // as client area (a frame's sizing edge over the button does not); off the glass only.

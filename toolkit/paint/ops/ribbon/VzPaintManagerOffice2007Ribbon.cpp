@@ -481,7 +481,9 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonGroup(CDC& dc, const RECT& rect,
     if (bDropped)
         strText.Empty();
     const bool bEnabled = !pGroup->IsDisabled();
-    const bool bHover = bEnabled && pGroup->IsHover() && !CVzToolControlBar::g_bMenuTracking;
+    const bool bHover =
+        bEnabled && pGroup->IsHover() &&
+        (!CVzToolControlBar::g_bMenuTracking || (pGroup->GetBar() && pGroup->GetBar()->IsHostedInPopup()));
     const CRect rc(rect);
     if (pGroup->IsCollapsed()) {
         // The first release lifts the text; the others give it more room below on larger screens.

@@ -395,9 +395,11 @@ void CVzPaintManager::PaintRibbonGroup(CDC& dc, const RECT& rect, CVzRibbonButto
     CString strText = VzRibbonPaintText::Clean(pGroup->GetText());
     if (IsRibbonCaptionDropped(pGroup))
         strText.Empty();
-    const bool bNoTracked = !CVzToolControlBar::g_bMenuTracking;
+    // A page in a pop-up lights its groups while the pop-up holds the menu-tracking flag.
+    const bool bHoverShown =
+        !CVzToolControlBar::g_bMenuTracking || (pGroup->GetBar() && pGroup->GetBar()->IsHostedInPopup());
     const bool bEnabled = !pGroup->IsDisabled();
-    const bool bHover = bEnabled && pGroup->IsHover() && bNoTracked;
+    const bool bHover = bEnabled && pGroup->IsHover() && bHoverShown;
     if (pGroup->IsCollapsed()) {
         PAINTPUSHBUTTONDATA face;
         face.m_bHorz = true;
