@@ -132,6 +132,10 @@ private:
     }
 };
 
+// Runs after a page command reached the frame, when set: a frame object cannot hold it, since the
+// call may end the frame.
+std::function<void()> g_afterPageCommand;
+
 // A themed main frame with the ribbon bar at its top; it passes keys to the bar, handles the file
 // menu's commands and records SC_CLOSE instead of closing.
 class CRibbonFrame : public CVzNCW<CFrameWnd>
@@ -167,7 +171,12 @@ protected:
         return CVzNCW<CFrameWnd>::WindowProc(message, wParam, lParam);
     }
     afx_msg void OnFileCommand(UINT nID) { m_fileCommands.push_back(nID); }
-    afx_msg void OnPageCommand(UINT nID) { m_pageCommands.push_back(nID); }
+    afx_msg void OnPageCommand(UINT nID)
+    {
+        m_pageCommands.push_back(nID);
+        if (const std::function<void()> after = g_afterPageCommand)
+            after();
+    }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -1490,6 +1499,54 @@ TEST_F(RibbonBar, AMouseDropDownAfterAKeyboardOneLeavesNoKeyboardModeInTheKeptPo
         CloseMenus();
         ribbon_test::CloseFrame(m_pFrame, kProfile);
         m_pFrame = nullptr;
+    }
+}
+
+// A command from a dropped-down page whose handler ends the frame, and the ribbon with it: the pop-up
+// that hosts the page outlives the call that is still running in its page, and goes afterwards.
+TEST_F(RibbonBar, AFrameEndedByACommandOfADroppedDownPageLetsThePopUpGoOnlyAfterThatCommand)
+{
+    for (const bool bTabPage : {true, false}) {
+        SCOPED_TRACE(bTabPage ? "tab page" : "collapsed group");
+        m_bWideHome = !bTabPage;
+        Open();
+        CVzRibbonPopupMenuWnd* pPopup = nullptr;
+        if (bTabPage) {
+            Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
+            Relayout();
+            ClickBesideCentre(Bar().GetTabButton(0));
+            pPopup = DroppedDownTabPage();
+        } else {
+            CVzRibbonButtonGroup* pCollapsed = NarrowUntilAGroupCollapses();
+            ASSERT_NE(pCollapsed, nullptr) << "no group collapsed down to the narrowest frame";
+            ClickBesideCentre(pCollapsed);
+            pPopup = FindGroupPopup();
+        }
+        ASSERT_NE(pPopup, nullptr) << "the click did not drop the page down";
+        CVzRibbonPage& page = pPopup->GetPage();
+        ASSERT_GT(page.GetGroupCount(), 0);
+        CVzBarButton* pButton = page.GetGroup(0)->GetChild(0);
+        ASSERT_NE(pButton, nullptr);
+        CPoint pt = pButton->GetRect().CenterPoint();
+        page.ClientToScreen(&pt);
+        bool bEnded = false, bPopupLivedOn = false;
+        CRibbonFrame* pFrame = m_pFrame;
+        g_afterPageCommand = [&] {
+            g_afterPageCommand = nullptr;
+            pFrame->DestroyWindow();
+            bEnded = true;
+            bPopupLivedOn = VzPopupMenuLiveList::Contains(pPopup);
+        };
+        m_pFrame = nullptr;
+        WindowTest::SendMouse(pt);
+        WindowTest::PumpUntilIdle();
+        ClickAt(pt, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+        g_afterPageCommand = nullptr;
+        ASSERT_TRUE(bEnded) << "the page's button ran no command";
+        EXPECT_TRUE(bPopupLivedOn) << "the pop-up was deleted while its page ran the command";
+        EXPECT_TRUE(WaitUntil([&] { return !VzPopupMenuLiveList::Contains(pPopup); }))
+            << "the pop-up was never deleted";
+        ribbon_test::CloseFrame(nullptr, kProfile);
     }
 }
 

@@ -106,8 +106,9 @@ bool CVzRibbonPage::IsHostedInPopup() const
 
 CVzRibbonPage::~CVzRibbonPage()
 {
-    // First, while the group it drops down still exists.
-    DiscardGroupPopup();
+    // First, while the group or tab it drops down still exists.
+    ReleaseKeptPopup(m_pGroupPopup);
+    ReleaseKeptPopup(m_pTabPagePopup);
     RemoveAllButtons();
     if (IsPopupPage())
         delete m_pRootNode;
@@ -628,6 +629,7 @@ void CVzRibbonPage::TakeScreenTipContent(const CVzBarButton* pButton)
 
 LRESULT CVzRibbonPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    const CRunning running(IsPopupPage() ? this : nullptr);
     if (message == WM_DESTROY) {
         // A tab's command may end the window; a page kept after it is no longer delivering one.
         m_bDeliveringTabCommand = false;

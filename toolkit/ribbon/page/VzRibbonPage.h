@@ -243,8 +243,28 @@ public:
     // The page's one group pop-up, ready for a collapsed group's drop-down: made at the first, the old
     // window destroyed before each later one; null when none can be made. The page owns it.
     CVzRibbonPopupMenuWnd* PrepareGroupPopup(CVzRibbonButtonGroup& group);
-    // The group pop-up goes with its window (the page's end).
-    void DiscardGroupPopup();
+    // Marks a pop-up page's code as running for a message or a key handed to it (none for another
+    // page): a kept pop-up whose page runs outlives the page that keeps it until that code returned.
+    class CRunning
+    {
+    public:
+        explicit CRunning(CVzRibbonPage* pPage) : m_pPage(pPage)
+        {
+            if (m_pPage)
+                ++m_pPage->m_nRunning;
+        }
+        ~CRunning()
+        {
+            if (m_pPage)
+                --m_pPage->m_nRunning;
+        }
+        CRunning(const CRunning&) = delete;
+        CRunning& operator=(const CRunning&) = delete;
+
+    private:
+        CVzRibbonPage* m_pPage;
+    };
+    bool IsRunning() const { return m_nRunning > 0; }
     // Lets go of a group pop-up that was deleted elsewhere (a drop-down that could not be shown).
     void ForgetGroupPopup() { (void)m_pGroupPopup.release(); }
     // On a minimised ribbon's pop-up page the keys go to the page of the group dropped down inside it.
@@ -322,6 +342,9 @@ protected:
     void OnPopupPageEnd();
     // The minimised ribbon's dropped-down tab page while its window lives.
     CVzRibbonPopupMenuWnd* GetLiveTabPagePopup() const;
+    // The page's end lets go of a kept pop-up: deleted now, or, while its page's code runs (a command
+    // from it ended this page), deleted by the message loop once that code has returned.
+    static void ReleaseKeptPopup(std::unique_ptr<CVzRibbonPopupMenuWnd>& pKept);
     afx_msg void OnRButtonUp(UINT, CPoint) {}
     afx_msg void OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*) {}
     DECLARE_MESSAGE_MAP()
@@ -357,4 +380,5 @@ protected:
     bool m_bGlassPainting = false;
     bool m_bMenuFadeSuppressed = false;
     bool m_bDeliveringTabCommand = false;
+    int m_nRunning = 0;
 };

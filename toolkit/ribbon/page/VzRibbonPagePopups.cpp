@@ -1,13 +1,16 @@
 // The ribbon page's pop-ups: its one group pop-up, the drop-down of a collapsed group, and the
 // minimised ribbon's tab-page pop-up, each made at its first opening and kept to the page's end (they
-// are tracked outside the menu site, which therefore never deletes them); the closing of the pop-ups that host a page whose command ran or
-// whose menu closed; and the input of a pop-up page: no activation, and a right press handed to the
-// owning ribbon's context menus.
+// are tracked outside the menu site, which therefore never deletes them), or past it while the
+// pop-up's own page still runs the command that ended it; the closing of the pop-ups that host a page
+// whose command ran or whose menu closed; and the input of a pop-up page: no activation, and a right
+// press handed to the owning ribbon's context menus.
 #include "toolkit/ribbon/page/VzRibbonPage.h"
 
 #include "toolkit/ribbon/bar/VzRibbonBar.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/page/VzRibbonPopupMenuWnd.h"
+
+#include <vector>
 
 // ---- Owners ----
 
@@ -45,14 +48,48 @@ CVzRibbonPopupMenuWnd* CVzRibbonPage::PrepareGroupPopup(CVzRibbonButtonGroup& gr
     return pPopup;
 }
 
-void CVzRibbonPage::DiscardGroupPopup()
+namespace {
+
+// The pop-ups let go of while their pages' code ran; the thread timer that deletes them.
+std::vector<CVzRibbonPopupMenuWnd*> g_letGoPopups;
+UINT_PTR g_nLetGoTimer = 0;
+
+void CALLBACK DeleteLetGoPopups(HWND, UINT, UINT_PTR, DWORD)
+{
+    std::vector<CVzRibbonPopupMenuWnd*> ready;
+    for (auto it = g_letGoPopups.begin(); it != g_letGoPopups.end();) {
+        if ((*it)->GetPage().IsRunning()) {
+            ++it;
+            continue;
+        }
+        ready.push_back(*it);
+        it = g_letGoPopups.erase(it);
+    }
+    if (g_letGoPopups.empty() && g_nLetGoTimer) {
+        ::KillTimer(nullptr, g_nLetGoTimer);
+        g_nLetGoTimer = 0;
+    }
+    // A deleted pop-up's page lets go of its own kept pop-up: that one joins the list.
+    for (CVzRibbonPopupMenuWnd* pPopup : ready)
+        delete pPopup;
+}
+
+} // namespace
+
+void CVzRibbonPage::ReleaseKeptPopup(std::unique_ptr<CVzRibbonPopupMenuWnd>& pKept)
 {
     // Moved out first: the pop-up's end calls back into the page.
-    std::unique_ptr<CVzRibbonPopupMenuWnd> pPopup = std::move(m_pGroupPopup);
+    std::unique_ptr<CVzRibbonPopupMenuWnd> pPopup = std::move(pKept);
+    if (!pPopup || !pPopup->GetPage().IsRunning())
+        return;
+    g_letGoPopups.push_back(pPopup.release());
+    if (!g_nLetGoTimer)
+        g_nLetGoTimer = ::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &DeleteLetGoPopups);
 }
 
 BOOL CVzRibbonPage::PreTranslateMessage(MSG* pMsg)
 {
+    const CRunning running(IsPopupPage() ? this : nullptr);
     const bool bKey = pMsg && pMsg->message >= WM_KEYDOWN && pMsg->message <= WM_UNICHAR;
     CVzRibbonPopupMenuWnd* pInner = GetGroupPopup();
     if (bKey && IsTabPagePopup() && pInner && pInner->GetSafeHwnd() && pInner->GetPage().GetSafeHwnd())

@@ -323,6 +323,8 @@ bool CVzRibbonPopupMenuWnd::CHookSpy::OnHookSpyMouseWheelMsg(MSG& msg)
 
 bool CVzRibbonPopupMenuWnd::CHookSpy::OnHookSpyKeyMsg(MSG& msg)
 {
+    // A key may run a command of the page that ends the ribbon keeping this pop-up.
+    const CVzRibbonPage::CRunning running(&m_popup.m_page);
     return m_popup.m_hWnd && !m_popup.IsOwnWindow(msg.hwnd) && m_popup.OnKey(msg);
 }
 
