@@ -1502,6 +1502,44 @@ TEST_F(RibbonBar, AMouseDropDownAfterAKeyboardOneLeavesNoKeyboardModeInTheKeptPo
     }
 }
 
+// The kept pop-up of a minimised ribbon's tab page or of a collapsed group closes on a cancel mode,
+// as every menu does, leaves no button pressed and drops down again afterwards.
+TEST_F(RibbonBar, ACancelModeClosesTheDroppedDownTabPageAndACollapsedGroupsPopUp)
+{
+    for (const bool bTabPage : {true, false}) {
+        SCOPED_TRACE(bTabPage ? "tab page" : "collapsed group");
+        m_bWideHome = !bTabPage;
+        Open();
+        CVzBarButton* pOpener = Bar().GetTabButton(0);
+        std::function<CVzRibbonPopupMenuWnd*()> dropped = [this] { return DroppedDownTabPage(); };
+        if (bTabPage) {
+            Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
+            Relayout();
+        } else {
+            pOpener = NarrowUntilAGroupCollapses();
+            ASSERT_NE(pOpener, nullptr) << "no group collapsed down to the narrowest frame";
+            dropped = [this] { return FindGroupPopup(); };
+        }
+        for (int nRound = 0; nRound < 2; ++nRound) {
+            SCOPED_TRACE(nRound == 0 ? "first drop-down" : "after the cancel mode");
+            // Apart by more than a double click reaches: a second click there would be one.
+            if (nRound == 0)
+                Click(pOpener);
+            else
+                ClickBesideCentre(pOpener);
+            CVzRibbonPopupMenuWnd* pPopup = dropped();
+            ASSERT_NE(pPopup, nullptr) << "the click did not drop the page down";
+            pPopup->SendMessage(WM_CANCELMODE);
+            WindowTest::PumpUntilIdle();
+            EXPECT_EQ(dropped(), nullptr) << "the cancel mode left the pop-up open";
+            EXPECT_EQ(Bar().GetPressedButton(), -1) << "the opener stayed pressed";
+            CloseMenus();
+        }
+        ribbon_test::CloseFrame(m_pFrame, kProfile);
+        m_pFrame = nullptr;
+    }
+}
+
 // A command from a dropped-down page whose handler ends the frame, and the ribbon with it: the pop-up
 // that hosts the page outlives the call that is still running in its page, and goes afterwards.
 TEST_F(RibbonBar, AFrameEndedByACommandOfADroppedDownPageLetsThePopUpGoOnlyAfterThatCommand)

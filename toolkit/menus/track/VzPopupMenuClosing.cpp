@@ -387,6 +387,10 @@ void CVzPopupMenuWnd::OnCancelMode()
     CVzPopupMenuSite& site = GetSite();
     if (!(m_dwTrackFlags & TPMX_STANDALONE) && !m_bFading && site.GetTopMenu() == this)
         site.CloseAll();
+    else if ((m_dwTrackFlags & TPMX_STANDALONE) && !m_bFading && IsRoot())
+        // Tracked on its own, the site never closes it: marked closing but left open, it would stay
+        // open past every later closing of the pop-ups.
+        DestroyWindow();
     if (!::IsWindow(hWndMenu))
         CVzMenuBarsLink::TrackingEnded();
 }
