@@ -125,6 +125,36 @@ TEST(PushButtonTest, BaseFramesRaisedSunkenAndHot)
     }
 }
 
+TEST(PushButtonTest, BaseSplitButtonSinksItsBodyWhenEitherPartIsPressed)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManager>();
+    auto c = [&](int id) { return theme->ColorByIndex(id); };
+    const struct
+    {
+        const char* name;
+        bool bodyPushed, arrowPushed;
+        COLORREF bodyLeft, partTop, partRight;
+    } rows[] = {
+        {"at rest", false, false, c(1006), c(1006), c(1009)},
+        {"body pressed", true, false, c(1010), c(1006), c(1009)},
+        {"drop-down part pressed", false, true, c(1010), c(1010), c(1007)},
+        {"both pressed", true, true, c(1010), c(1010), c(1007)},
+    };
+    for (const auto& row : rows) {
+        // The drop-down part (48, 0, 60, 20) shares its first column with the body (0, 0, 49, 20).
+        Surface surface(60, 20);
+        Data data = Button({0, 0, 60, 20});
+        data.m_bDropDown = 1;
+        data.m_bSeparatedDropDown = 1;
+        data.m_bPushed = row.bodyPushed;
+        data.m_bPushedDropDown = row.arrowPushed;
+        theme->PaintPushButton(surface.Dc(), data);
+        EXPECT_EQ(surface.Pixel(0, 10), row.bodyLeft) << row.name;
+        EXPECT_EQ(surface.Pixel(53, 0), row.partTop) << row.name;
+        EXPECT_EQ(surface.Pixel(59, 10), row.partRight) << row.name;
+    }
+}
+
 // The columns of the arrow glyph's pixels in the row through the button's middle.
 std::pair<int, int> ArrowColumns(const Surface& surface, int y, COLORREF arrow)
 {

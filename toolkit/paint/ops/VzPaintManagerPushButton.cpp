@@ -119,7 +119,8 @@ void CVzPaintManager::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data)
     }
     if (!IsTransparentWithoutColor(data))
         fill(body, data.m_bEnabled && data.m_bPushed && data.m_bHover && !forced);
-    if (layout.bPushedLook || data.m_bIndeterminate) {
+    // A split button's pressed body sinks although the button as a whole is not in the pushed look.
+    if (data.m_bPushed || layout.bPushedLook || data.m_bIndeterminate) {
         if (data.m_bIndeterminate && !IsTransparentWithoutColor(data))
             ::FillRect(dc.m_hDC, &body, HBRUSH(brushLightestFaceSys.GetSafeHandle()));
         if (framed)
