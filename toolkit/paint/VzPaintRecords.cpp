@@ -3,6 +3,7 @@
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
+#include "toolkit/paint/ops/VzPaintMenuSource.h"
 
 namespace {
 
@@ -99,6 +100,9 @@ bool CVzPaintManager::PAINTPUSHBUTTONDATA::IsRightToLeft() const
 {
     if (m_bRightToLeft)
         return true;
+    // A menu's buttons follow the menu's own layout.
+    if (VzPaintMenu::MenuOf(m_pSource))
+        return VzPaintMenu::IsRightToLeft(m_pSource);
     const CVzBarButton* pButton = m_pSource ? DYNAMIC_DOWNCAST(CVzBarButton, m_pSource) : nullptr;
     if (pButton && g_ResourceManager->IsRightToLeftLanguage() == 1)
         return true;

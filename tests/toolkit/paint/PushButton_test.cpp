@@ -190,6 +190,36 @@ TEST(PushButtonTest, DropDownPartLiesAtTheEndOrTheStartWhenMirroredOrAtTheBottom
     EXPECT_GE(top, 60 - 11);
 }
 
+// A menu that lays itself out mirrored, as a right-to-left menu does.
+class MirroredMenu : public CVzPopupMenuWnd
+{
+public:
+    bool IsRightToLeft() override { return true; }
+};
+
+TEST(PushButtonTest, AMenusButtonTakesTheMenusOwnMirroring)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManager>();
+    const COLORREF arrow = theme->ColorByIndex(1015);
+    CVzPopupMenuWnd plainMenu;
+    MirroredMenu mirroredMenu;
+    const struct
+    {
+        const char* name;
+        CVzPopupMenuWnd& menu;
+        std::pair<int, int> arrowColumns;
+    } rows[] = {{"plain menu", plainMenu, {51, 55}}, {"mirrored menu", mirroredMenu, {3, 7}}};
+    for (const auto& row : rows) {
+        Surface surface(60, 20);
+        Data data = Button({0, 0, 60, 20});
+        data.m_pSource = &row.menu;
+        data.m_bDropDown = 1;
+        EXPECT_EQ(data.IsRightToLeft(), &row.menu == &mirroredMenu) << row.name;
+        theme->PaintPushButton(surface.Dc(), data);
+        EXPECT_EQ(ArrowColumns(surface, 8, arrow), row.arrowColumns) << row.name;
+    }
+}
+
 TEST(PushButtonTest, XpFillsAndFramesByState)
 {
     auto xp = theme_test::MakeInstalled<CVzPaintManagerXP>();
