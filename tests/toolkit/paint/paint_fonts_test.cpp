@@ -152,6 +152,33 @@ TEST(PaintFontsTest, ScalingPerAxisAndSwitchedOff)
     EXPECT_FALSE(theme.IsDpiScalingEnabled(5));
 }
 
+// The Windows 9x line and NT 4 turn text only in TrueType faces: every rotated font is Arial there,
+// and keeps its source's face everywhere else.
+TEST(PaintFontsTest, RotatedFontsTakeArialOnlyOnTheOldSystems)
+{
+    using Holder = CVzPaintManager::CVzPaintManagerAutoPtr;
+    const BYTE saved = g_PaintManagerHolder.m_nOsFlagsA;
+    const struct
+    {
+        BYTE osFlagsA;
+        bool arial;
+    } rows[] = {{Holder::kOsNt | Holder::kOsWin2000, false},
+                {Holder::kOsWin9x | Holder::kOsWin98 | Holder::kOsWin9xAbove95, true},
+                {Holder::kOsNt | Holder::kOsNt4, true}};
+    for (const auto& row : rows) {
+        g_PaintManagerHolder.m_nOsFlagsA = row.osFlagsA;
+        auto theme = MakeWithFonts<CVzPaintManager>();
+        const CFont* rotated[] = {&theme->fontNormalVertRight, &theme->fontBoldVertRight, &theme->fontBoldVertLeft,
+                                  &theme->fontCaptionVertRight, &theme->fontCaptionBoldVertLeft,
+                                  &theme->fontNormalVertLeft, &theme->fontCaption2BoldVertRight};
+        for (const CFont* font : rotated)
+            EXPECT_EQ(std::wstring(LogFontOf(*font).lfFaceName) == L"Arial", row.arial)
+                << int(row.osFlagsA) << " " << CStringA(LogFontOf(*font).lfFaceName).GetString();
+        EXPECT_NE(std::wstring(LogFontOf(theme->fontNormal).lfFaceName), L"Arial");
+    }
+    g_PaintManagerHolder.m_nOsFlagsA = saved;
+}
+
 struct FamilySearch
 {
     std::wstring menuFace, found;
