@@ -184,6 +184,67 @@ TEST(StatTabItemTest, IconIsCentredWithoutTextAndAtTheStartOfAnInactiveGroupedIt
     ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(nullptr));
 }
 
+// Vertical text underlines its mnemonic itself, the turned font drawing no prefixes: the line runs along
+// the text, beside it, from the width of the text before the mnemonic to the width through it.
+TEST(StatTabItemTest, VerticalTextUnderlinesItsMnemonicBesideTheText)
+{
+    LOGFONTW logFont = {};
+    ASSERT_TRUE(::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof(logFont), &logFont));
+    const struct
+    {
+        const char* name;
+        bool inverted, centered;
+    } rows[] = {{"downward", false, false}, {"upward", true, false}, {"downward, centred", false, true}};
+    for (const auto& row : rows) {
+        logFont.lfEscapement = logFont.lfOrientation = row.inverted ? 900 : 2700;
+        CFont font;
+        ASSERT_TRUE(font.CreateFontIndirect(&logFont));
+        Surface plain(60, 130), marked(60, 130);
+        // Measured as GDI lays the string along its baseline.
+        CDC& dc = plain.Dc();
+        HGDIOBJ old = dc.SelectObject(font.GetSafeHandle());
+        SIZE a = {}, ab = {}, abc = {};
+        ::GetTextExtentPoint32W(dc.m_hDC, L"a", 1, &a);
+        ::GetTextExtentPoint32W(dc.m_hDC, L"ab", 2, &ab);
+        ::GetTextExtentPoint32W(dc.m_hDC, L"abc", 3, &abc);
+        RECT whole = {};
+        ::DrawTextW(dc.m_hDC, L"abc", 3, &whole, DT_CALCRECT | DT_SINGLELINE);
+        dc.SelectObject(old);
+
+        CVzPaintManager::TABITEMDATA item;
+        item.bHorz = false;
+        item.rcItem = {10, 0, 40, 120};
+        item.bInvertedVerticalText = row.inverted;
+        item.bCenteredText = row.centered;
+        item.cxText = abc.cx;
+        item.cyText = 14;
+        item.hFont = HFONT(font.GetSafeHandle());
+        item.clrText = kText;
+        item.sText = L"abc";
+        CVzPaintManager::stat_PaintTabItemImpl(plain.Dc(), item);
+        item.sText = L"a&bc";
+        CVzPaintManager::stat_PaintTabItemImpl(marked.Dc(), item);
+
+        // The content (12, 2, 38, 118) reaches 6 pixels further on the side the text faces, and moves
+        // half the text's height the other way.
+        CRect r = row.inverted ? CRect(6 + 7, 2, 38 + 7, 118) : CRect(12 - 7, 2, 44 - 7, 118);
+        if (row.centered)
+            r.OffsetRect(0, (r.Height() - abc.cx) / 2);
+        const int across = r.left + (r.Width() - (whole.bottom - whole.top)) / 2;
+        const CRect line = row.inverted ? CRect(across + 14 - 3, r.top + abc.cx - 4 - ab.cx, across + 14 - 3 + 1,
+                                                r.top + abc.cx - 4 - a.cx)
+                                        : CRect(across + 6, r.top + 4 + a.cx, across + 7, r.top + 4 + ab.cx);
+        ASSERT_GT(line.Height(), 0) << row.name;
+        for (int y = 0; y < 130; ++y)
+            for (int x = 0; x < 60; ++x) {
+                if (line.PtInRect({x, y}))
+                    EXPECT_EQ(marked.Pixel(x, y), kText) << row.name << " at " << x << "," << y;
+                else
+                    EXPECT_EQ(marked.Pixel(x, y), plain.Pixel(x, y)) << row.name << " at " << x << "," << y;
+            }
+    }
+}
+
 TEST(StatTabItemTest, CloseButtonIsPaintedOnlyWhereVisible)
 {
     CVzCmdIcon close;
