@@ -635,6 +635,47 @@ protected:
     }
 };
 
+// A window on a button that counts the times it was moved.
+class CMoveCountingCtrl : public CWnd
+{
+public:
+    int m_nMoves = 0;
+
+protected:
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override
+    {
+        if (nMsg == WM_WINDOWPOSCHANGED && !(reinterpret_cast<WINDOWPOS*>(lParam)->flags & SWP_NOMOVE))
+            ++m_nMoves;
+        return CWnd::WindowProc(nMsg, wParam, lParam);
+    }
+};
+
+TEST_F(RibbonPage, AHostedControlMovesOnceALayoutOntoItsButtonsFinalPlace)
+{
+    ASSERT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
+    LayOut(1000);
+    CVzRibbonButtonGroup* pEditing = m_page.GetGroup(m_page.GetGroupCount() - 1);
+    ASSERT_TRUE(pEditing && pEditing->GetChildCount() > 0);
+    CVzRibbonButton* pFind = pEditing->GetChild(0);
+    CMoveCountingCtrl ctrl;
+    ASSERT_TRUE(ctrl.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD, CRect(0, 0, 12, 12), &m_page, 0));
+    pFind->CtrlSet(&ctrl, true);
+    // Narrowing tries several levels, each measured with the buttons in trial places.
+    for (int nWidth : {600, 420, 330}) {
+        ctrl.m_nMoves = 0;
+        LayOut(nWidth);
+        EXPECT_LE(ctrl.m_nMoves, 1) << nWidth << ": moved to trial places";
+        CRect rcCtrl;
+        ctrl.GetWindowRect(rcCtrl);
+        m_page.ScreenToClient(rcCtrl);
+        const CRect rcButton = pFind->GetRect();
+        EXPECT_EQ(rcCtrl.left, rcButton.left) << nWidth;
+        EXPECT_EQ(rcCtrl.top, rcButton.top + (rcButton.Height() - rcCtrl.Height()) / 2) << nWidth;
+        EXPECT_TRUE(ctrl.IsWindowVisible()) << nWidth;
+    }
+    pFind->CtrlDetach();
+}
+
 TEST_F(RibbonPage, ACollapsedGroupHostingAControlLetsTheControlDropDown)
 {
     CVzRibbonButtonGroup* pCollapsed = BuildNarrowWithACollapsedGroup();

@@ -76,6 +76,7 @@ int CVzRibbonPage::ApplyGroupLevel(CVzRibbonButton* pButton, int nLevel, bool bA
 void CVzRibbonPage::ApplyLevelToChildren(CVzRibbonButton* pParent, int nLevel, bool bShow, bool bHide,
                                          bool bExpandGroups)
 {
+    LockUpdates();
     ForEachChild(*this, pParent, false, [&](CVzRibbonButton* pChild) {
         pChild->SetLayoutLevel(nLevel);
         if (pParent) {
@@ -90,6 +91,7 @@ void CVzRibbonPage::ApplyLevelToChildren(CVzRibbonButton* pParent, int nLevel, b
         ApplyLevelToChildren(pChild, nLevel, bShow, bHide, false);
         return true;
     });
+    UnlockUpdates();
 }
 
 int CVzRibbonPage::ReduceButtons(CVzRibbonButton* pParent, int nLevel, int nWanted, int nDirection,
@@ -292,6 +294,8 @@ void CVzRibbonPage::RecalcButtonLayout()
 
 CSize CVzRibbonPage::MeasureGroups(CDC& dc, CPoint ptOrigin, bool bApply, int* pnCount)
 {
+    // Trial layouts leave the hosted controls where they are: PlaceGroups puts them on the final places.
+    LockUpdates();
     int nCount = 0;
     CSize total(0, 0);
     if (IsExpanded()) {
@@ -310,6 +314,7 @@ CSize CVzRibbonPage::MeasureGroups(CDC& dc, CPoint ptOrigin, bool bApply, int* p
         }
         total = CSize(total.cx + margins.left + margins.right, nHeight + margins.top + margins.bottom);
     }
+    UnlockUpdates();
     if (pnCount)
         *pnCount = nCount;
     return total;
@@ -317,6 +322,7 @@ CSize CVzRibbonPage::MeasureGroups(CDC& dc, CPoint ptOrigin, bool bApply, int* p
 
 void CVzRibbonPage::PlaceGroups(CDC& dc, const CRect& rcArea)
 {
+    LockUpdates();
     const CRect margins = GetGroupAreaMargins();
     for (INT_PTR i = 0; i < m_arrGroups.GetSize(); ++i) {
         CVzRibbonButtonGroup* pGroup = m_arrGroups[i];
@@ -333,6 +339,8 @@ void CVzRibbonPage::PlaceGroups(CDC& dc, const CRect& rcArea)
         pGroup->SetRect(rc);
         pGroup->OnAfterLayout(dc);
     }
+    UnlockUpdates();
+    SyncButtonControls();
 }
 
 void CVzRibbonPage::PlaceTabRow(CDC& dc, const CRect& rcRow)
