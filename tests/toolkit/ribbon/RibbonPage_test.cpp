@@ -150,6 +150,8 @@ protected:
 
     void SetUp() override
     {
+        // The pointer a test's real clicks left behind would hover over the next test's page.
+        ::SetCursorPos(kParentWidth / 2, kParentHeight + 100);
         ASSERT_TRUE(m_host.Open(m_page, CRect(CPoint(10, 10), CSize(kParentWidth, kParentHeight))));
     }
     void TearDown() override { m_host.Close(m_page); }
