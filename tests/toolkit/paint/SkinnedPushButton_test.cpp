@@ -6,6 +6,7 @@
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,40 @@ TEST(SkinnedPushButtonTest, BarButtonsKeepTheXpLook)
     // The XP look's one-colour frame in the hovered frame colour.
     EXPECT_EQ(surface.Pixel(0, 35), theme->ColorByIndex(2004));
     EXPECT_EQ(surface.Pixel(61, 35), theme->ColorByIndex(2004));
+}
+
+// The skins serve a window's buttons on a screen of more than 8 bits per pixel; a palette screen, a
+// button without a source and a menu's button outside the ribbon's menus keep the XP look.
+TEST(SkinnedPushButtonTest, PaletteScreensSourcelessAndPlainMenuButtonsKeepTheXpLook)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
+    if (!Skinned(*theme))
+        GTEST_SKIP() << "the skinned look needs colours";
+    CWnd window;
+    CVzPopupMenuWnd menu;
+    const struct
+    {
+        const char* name;
+        CObject* pSource;
+        int screenBits;
+        bool xpLook;
+    } rows[] = {
+        {"window", &window, 32, false},
+        {"window on a palette screen", &window, 8, true},
+        {"no source", nullptr, 32, true},
+        {"plain menu", &menu, 32, true},
+    };
+    for (const auto& row : rows) {
+        theme_test::ScreenDepthOverride depth(row.screenBits);
+        Surface surface(62, 70);
+        Button data = Record(row.pSource, RECT{0, 0, 62, 70}, true, false, true, false);
+        theme->PaintPushButton(surface.Dc(), data);
+        // The XP look's one-colour frame in the hovered frame colour, all round.
+        const COLORREF frame = theme->ColorByIndex(2004);
+        const bool framed = surface.Pixel(0, 35) == frame && surface.Pixel(61, 35) == frame &&
+                            surface.Pixel(31, 0) == frame && surface.Pixel(31, 69) == frame;
+        EXPECT_EQ(framed, row.xpLook) << row.name;
+    }
 }
 
 // The black look's resting text is light only where a bar's button at rest leaves the dark bar showing;
