@@ -62,8 +62,11 @@ bool CVzToolBoxWnd::Create(CWnd* pParent, const RECT& rect, UINT nId, DWORD dwWi
     m_bCreating = false;
     if (!bCreated)
         return false;
-    if (!OnToolBoxCreated())
-        AfxThrowResourceException();
+    // Every caller tests the answer: a window without its tips or scroll bar goes and creation fails.
+    if (!OnToolBoxCreated()) {
+        DestroyWindow();
+        return false;
+    }
     return true;
 }
 

@@ -903,6 +903,22 @@ TEST_F(ToolBox, ASubclassedWindowTakesItsStyleFromTheLowWordAndGetsItsTipsAndBar
     EXPECT_NE(m_box.GetScrollBarCtrl(SB_VERT), nullptr);
 }
 
+// A toolbox whose scroll bar cannot be made answers false and leaves no window behind: its callers test
+// the answer, none catches an exception.
+TEST_F(ToolBox, CreateAnswersFalseAndLeavesNoWindowWhenItsScrollBarCannotBeMade)
+{
+    class CBarlessToolBox : public CVzToolBoxWnd
+    {
+        bool CreateScrollBarCtrl() override { return false; }
+    } box;
+    bool bCreated = true;
+    EXPECT_NO_THROW(bCreated = box.Create(CWnd::FromHandle(m_hParent), CRect(0, 0, kWidth, kHeight), 10,
+                                          WS_CHILD | WS_VISIBLE, 0));
+    EXPECT_FALSE(bCreated);
+    EXPECT_EQ(box.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(::GetWindow(m_hParent, GW_CHILD), nullptr) << "a half-made toolbox stays in its parent";
+}
+
 TEST_F(ToolBox, DragStartsNeedTheStyleAndTenPixelsAlongOneAxis)
 {
     CreateBox(CVzToolBoxWnd::kDefaultStyle);
