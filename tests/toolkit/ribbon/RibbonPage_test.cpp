@@ -1004,6 +1004,43 @@ TEST_F(RibbonPage, AGroupWithoutACommandIdKeepsItsNodeAndWithItsCaptionAndLevels
     m_page.SetButtonsFromNode(nullptr);
 }
 
+// At visual size 0 a plain button shows no text, while a group keeps its caption unless it sits in a tab.
+TEST(RibbonButtonText, AtVisualSizeZeroAButtonAndAGroupInATabHaveNoText)
+{
+    Node pasteNode(101, 101, nullptr, 0, L"Paste");
+    CVzRibbonNodeGroup groupNode(100, nullptr, 0, L"Clipboard");
+    CVzRibbonButton paste(nullptr, 101, 0);
+    CVzRibbonButtonGroup group;
+    paste.SetCmdNode(&pasteNode);
+    group.SetCmdNode(&groupNode);
+    CVzRibbonButtonTabPage tab;
+    CVzRibbonButtonGroup outer;
+    const struct
+    {
+        const char* name;
+        CVzRibbonButton& button;
+        CVzRibbonButton* pParent;
+        int nSize;
+        LPCTSTR lpszText;
+    } rows[] = {
+        {"a button at size 0", paste, nullptr, 0, L""},
+        {"a button at size 1", paste, nullptr, 1, L"Paste"},
+        {"a group at size 0", group, nullptr, 0, L"Clipboard"},
+        {"a group at size 0 in a group", group, &outer, 0, L"Clipboard"},
+        {"a group at size 0 in a tab", group, &tab, 0, L""},
+        {"a group at size 1 in a tab", group, &tab, 1, L"Clipboard"},
+    };
+    for (const auto& r : rows) {
+        static_cast<CVzRibbonNode*>(r.button.GetCmdNode())->SetVisualSize(r.nSize, 0);
+        if (r.pParent)
+            ASSERT_TRUE(r.pParent->ChildButtonInsert(-1, &r.button)) << r.name;
+        else if (CVzRibbonButton* pOld = r.button.GetParentButton())
+            pOld->RemoveChild(&r.button);
+        ASSERT_EQ(r.button.GetVisualSize(), r.nSize) << r.name;
+        EXPECT_EQ(r.button.GetText(), CString(r.lpszText)) << r.name;
+    }
+}
+
 TEST_F(RibbonPage, ThePageGivesItsGroupsAndButtonsTheirMargins)
 {
     ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));

@@ -58,6 +58,9 @@ CVzRibbonButtonGroup::CVzRibbonButtonGroup(CVzToolControlBar* pBar, UINT nCmdId,
 
 CString CVzRibbonButtonGroup::GetText() const
 {
+    const CVzBarButton* pParent = GetParentButton();
+    if (GetVisualSize() == 0 && pParent && pParent->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonTabPage)))
+        return CString();
     const CVzCustomizeCmdTreeNode* pNode = GetCmdNode();
     return pNode ? pNode->GetToolbarText(GetCmdItem(), true) : CVzBarButton::GetText();
 }

@@ -15,7 +15,7 @@ public:
     explicit CVzRibbonButtonGroup(CVzToolControlBar* pBar = nullptr, UINT nCmdId = 0, DWORD dwStyle = 0);
 
     bool IsSeparator() const override { return false; }
-    // The caption, whatever the group's visual size.
+    // The caption, whatever the group's visual size, except at visual size 0 in a tab: none.
     CString GetText() const override;
     bool IsPressed() const override;
     bool IsDropDownArrowShown() const override { return IsCollapsed(); }
