@@ -9,6 +9,8 @@
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/core/commands/VzCmdProfile.h"
 #include "toolkit/menus/site/VzPopupMenuLiveList.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
 #include "toolkit/paint/VzAnimationParameters.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
@@ -1038,6 +1040,34 @@ TEST(RibbonButtonText, AtVisualSizeZeroAButtonAndAGroupInATabHaveNoText)
             pOld->RemoveChild(&r.button);
         ASSERT_EQ(r.button.GetVisualSize(), r.nSize) << r.name;
         EXPECT_EQ(r.button.GetText(), CString(r.lpszText)) << r.name;
+    }
+}
+
+// A page shows its tips in a screen tip window of its own, not in the menus' shared one, and has none
+// while its tips are off: the process's switch, the bar's own and the bar style's.
+TEST_F(RibbonPage, APageShowsItsTipsInItsOwnWindowAndNoneWhileItsTipsAreOff)
+{
+    m_page.SetBarStyle(m_page.GetBarStyle() | CBRS_TOOLTIPS);
+    CVzPopupMenuTipWnd* pOwn = m_page.GetBarTipWindow();
+    ASSERT_NE(pOwn, nullptr);
+    EXPECT_TRUE(pOwn->IsKindOf(RUNTIME_CLASS(CVzPopupScreenTipWnd)));
+    EXPECT_NE(pOwn, CVzPopupMenuWnd::GetSite().GetTipWnd());
+    const DWORD dwStyle = m_page.GetBarStyle();
+    const struct
+    {
+        const char* name;
+        std::function<void(bool)> switchOff;
+    } rows[] = {
+        {"the process's tips off", [](bool bOff) { CVzControlBar::g_bBarTips = !bOff; }},
+        {"the bar's tips suppressed", [&](bool bOff) { m_page.m_bSuppressTips = bOff; }},
+        {"no tool tips in the bar's style",
+         [&](bool bOff) { m_page.SetBarStyle(bOff ? dwStyle & ~CBRS_TOOLTIPS : dwStyle); }},
+    };
+    for (const auto& r : rows) {
+        r.switchOff(true);
+        EXPECT_EQ(m_page.GetBarTipWindow(), nullptr) << r.name;
+        r.switchOff(false);
+        EXPECT_EQ(m_page.GetBarTipWindow(), pOwn) << r.name;
     }
 }
 
