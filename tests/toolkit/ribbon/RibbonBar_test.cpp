@@ -71,12 +71,14 @@ struct BarTree
 
     // bWideHome adds a Styles group of six commands to Home, so that a narrow frame collapses a group;
     // bGallery makes Styles a gallery shown in place instead.
-    explicit BarTree(bool bPages = true, bool bWideHome = false, bool bGallery = false)
+    explicit BarTree(bool bPages = true, bool bWideHome = false, bool bGallery = false, bool bFileMenu = true)
     {
-        pFile = new CVzRibbonNodeFile(&root);
-        new Node(501, 501, pFile, 0, L"New");
-        new Node(502, 502, pFile, 0, L"Open");
-        SetKeyTip(pFile, L"F");
+        if (bFileMenu) {
+            pFile = new CVzRibbonNodeFile(&root);
+            new Node(501, 501, pFile, 0, L"New");
+            new Node(502, 502, pFile, 0, L"Open");
+            SetKeyTip(pFile, L"F");
+        }
         pQuick = new CVzRibbonNodeQuickAccessButtonsCollection(&root);
         new Node(900, 900, pQuick, 0, L"Save");
         new Node(901, 901, pQuick, 0, L"Undo");
@@ -203,7 +205,7 @@ protected:
     // The frame with the bar built from the tree, shown, active and laid out.
     void Open(bool bPages = true, const RECT& rcFrame = kFrameRect)
     {
-        m_tree = std::make_unique<BarTree>(bPages, m_bWideHome, m_bGallery);
+        m_tree = std::make_unique<BarTree>(bPages, m_bWideHome, m_bGallery, m_bFileMenu);
         m_pFrame = new CRibbonFrame;
         ASSERT_TRUE(m_pFrame->Create(nullptr, L"Ribbon frame", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rcFrame));
         // The frame's command profile serves the bar's menus.
@@ -370,6 +372,8 @@ protected:
     // Open builds Home with the Styles group of commands, or with the Styles gallery.
     bool m_bWideHome = false;
     bool m_bGallery = false;
+    // Open builds the tree with its file node.
+    bool m_bFileMenu = true;
 };
 
 // ---- Building and the tab row ----
@@ -426,6 +430,19 @@ TEST_F(RibbonBar, BuildsTabsFileButtonQuickAccessAndRightButtonFromTheTree)
     EXPECT_EQ(Bar().GetTabRowHeight(), pTheme->GetRibbonCaptionRowHeight(&Bar()));
     EXPECT_EQ(Bar().GetTabOverlap(), pTheme->GetRibbonTabBottomOverlap(&Bar()));
     WritePicture("office2007");
+}
+
+// Without a file node there is no file menu to open, so the bar makes no file button: a "File" button
+// in the caption or the tab row would open nothing.
+TEST_F(RibbonBar, ATreeWithoutAFileNodeBuildsNoFileButton)
+{
+    m_bFileMenu = false;
+    Open();
+    EXPECT_EQ(Bar().GetFileButton(), nullptr);
+    for (int i = 0; i < Bar().GetButtonCount(); ++i)
+        EXPECT_FALSE(Bar().GetButton(i)->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonFile))) << "button " << i;
+    EXPECT_EQ(Bar().GetTabButtonCount(), 2);
+    WritePicture("no_file_node");
 }
 
 TEST_F(RibbonBar, SelectTabPageAnswersForEveryIndex)
