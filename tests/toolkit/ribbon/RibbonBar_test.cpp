@@ -3124,14 +3124,16 @@ TEST_F(RibbonBar, TheFrameFindsTheBarInItsGlassCaptionWheneverTheBarSharesTheCap
 }
 
 // The frame's non-client paint carries the bar's caption rows where the frame's client area starts and
-// nothing of the page below them, nor of the caption's skins over the frame's edge around the bar; on
-// the glass it carries nothing of the bar.
+// nothing of the page below them, nor of the rows the bar keeps behind the frame's top border and
+// caption, nor of the caption's skins over the frame's edge around the bar; on the glass it carries
+// nothing of the bar.
 TEST_F(RibbonBar, TheFramesNonClientPaintCarriesTheBarsCaptionRowsAtItsClientAreaAndNothingOnTheGlass)
 {
     Open();
     ASSERT_TRUE(Bar().IsCaptionIntegrated()) << "the theme puts the ribbon into the caption";
-    const int nCaption = Bar().GetCaptionHeight(nullptr);
+    const int nCaption = Bar().GetCaptionHeight(nullptr), nCaptionTop = Bar().GetCaptionRowTop();
     ASSERT_GT(nCaption, 0);
+    ASSERT_GT(nCaptionTop, 0) << "the bar stands behind the frame's top rows";
     CRect rcWindow, rcBar;
     m_pFrame->GetWindowRect(&rcWindow);
     Bar().GetClientRect(&rcBar);
@@ -3160,7 +3162,8 @@ TEST_F(RibbonBar, TheFramesNonClientPaintCarriesTheBarsCaptionRowsAtItsClientAre
                 // Within a shade: the skins the theme stretches from the frame's corner round alike only
                 // where the same part of them lies inside the surface.
                 if (bCaptionRow && !bGlass)
-                    nCaptionDifferences += !PaintTest::IsNear(window.Pixel(x, y), own.Pixel(pt.x, pt.y), 2);
+                    nCaptionDifferences +=
+                        !PaintTest::IsNear(window.Pixel(x, y), own.Pixel(pt.x, pt.y + nCaptionTop), 2);
                 else
                     nPaintedElsewhere += window.Pixel(x, y) != PaintTest::kBackground;
             }

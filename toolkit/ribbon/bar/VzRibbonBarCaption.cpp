@@ -414,11 +414,15 @@ void CVzRibbonBar::PaintNcPart(CDC& dc, const RECT&, const RECT&)
     CPoint ptClient(0, 0);
     if (!::GetWindowRect(hWndFrame, &rcWindow) || !::ClientToScreen(hWndFrame, &ptClient))
         return;
-    const CPoint ptOffset(ptClient.x - rcWindow.left, ptClient.y - rcWindow.top);
+    // The bar's caption row meets the frame's client area; a bar standing behind the frame's top rows
+    // leaves those rows to the frame.
+    const int nCaptionTop = GetCaptionRowTop();
+    const CPoint ptOffset(ptClient.x - rcWindow.left, ptClient.y - rcWindow.top - nCaptionTop);
     const CPoint ptOldOrigin = dc.OffsetViewportOrg(ptOffset.x, ptOffset.y);
     // The frame paints its parts a band at a time: a band the bar does not reach needs none of its work.
     CRect rcBar;
     GetClientRect(&rcBar);
+    rcBar.top += nCaptionTop;
     if (dc.RectVisible(&rcBar)) {
         // The theme places the caption's skins from the frame's corner: unclipped they would cover the
         // frame's own edge beside and above the bar.
