@@ -1007,14 +1007,19 @@ TEST_F(RibbonPage, AGroupWithoutACommandIdKeepsItsNodeAndWithItsCaptionAndLevels
 }
 
 // At visual size 0 a plain button shows no text, while a group keeps its caption unless it sits in a tab.
+// An icon does not take a ribbon button's text, as it does a plain bar button's.
 TEST(RibbonButtonText, AtVisualSizeZeroAButtonAndAGroupInATabHaveNoText)
 {
-    Node pasteNode(101, 101, nullptr, 0, L"Paste");
+    Node pasteNode(101, 101, nullptr, 0, L"Paste"), cutNode(102, 102, nullptr, 0, L"Cut");
     CVzRibbonNodeGroup groupNode(100, nullptr, 0, L"Clipboard");
-    CVzRibbonButton paste(nullptr, 101, 0);
+    CVzRibbonButton paste(nullptr, 101, 0), cut(nullptr, 102, 0);
     CVzRibbonButtonGroup group;
     paste.SetCmdNode(&pasteNode);
+    cut.SetCmdNode(&cutNode);
     group.SetCmdNode(&groupNode);
+    cutNode.GetIcon().CreateRoundBulletIcon(g_PaintManagerHolder.GetPaintManager(), RGB(0, 90, 200),
+                                            RGB(255, 255, 255), 16, 16);
+    ASSERT_NE(cutNode.GetToolbarIcon(nullptr, false), nullptr);
     CVzRibbonButtonTabPage tab;
     CVzRibbonButtonGroup outer;
     const struct
@@ -1027,6 +1032,7 @@ TEST(RibbonButtonText, AtVisualSizeZeroAButtonAndAGroupInATabHaveNoText)
     } rows[] = {
         {"a button at size 0", paste, nullptr, 0, L""},
         {"a button at size 1", paste, nullptr, 1, L"Paste"},
+        {"a button with an icon at size 1", cut, nullptr, 1, L"Cut"},
         {"a group at size 0", group, nullptr, 0, L"Clipboard"},
         {"a group at size 0 in a group", group, &outer, 0, L"Clipboard"},
         {"a group at size 0 in a tab", group, &tab, 0, L""},
