@@ -143,6 +143,8 @@ public:
     virtual bool IsUpdateUnlocked() const { return m_nUpdateLock == 0; }
     // Every button places, shows and enables its hosted control.
     virtual void SyncButtonControls();
+    // The same after a layout that placed the buttons with their controls held (the ribbon's groups).
+    void PlaceButtonControls() { SyncButtonControls(); }
     // The theme's borders and gripper sizes for the bar (true), or the bar's own borders (false).
     virtual bool QueryBorderMetrics();
     // Whether the bar fills its whole dock row and wraps its buttons into rows instead of hiding them:

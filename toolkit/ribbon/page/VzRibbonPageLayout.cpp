@@ -340,7 +340,7 @@ void CVzRibbonPage::PlaceGroups(CDC& dc, const CRect& rcArea)
         pGroup->OnAfterLayout(dc);
     }
     UnlockUpdates();
-    SyncButtonControls();
+    PlaceButtonControls();
 }
 
 void CVzRibbonPage::PlaceTabRow(CDC& dc, const CRect& rcRow)

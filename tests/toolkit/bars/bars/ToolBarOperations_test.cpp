@@ -161,7 +161,7 @@ TEST_F(ToolBarOperationsTest, HostedControlsAreHandedToButtonsAndWaitWhileUpdate
     m_pBar->RecalcButtonLayout();
     EXPECT_TRUE(check.IsWindowVisible());
 
-    // Locked, the buttons leave their control where it is; unlocked, SyncButtonControls catches up.
+    // Locked, the buttons leave their control where it is; unlocked, placing the controls catches up.
     EXPECT_TRUE(m_pBar->IsUpdateUnlocked());
     m_pBar->LockUpdates();
     m_pBar->LockUpdates();
@@ -174,7 +174,7 @@ TEST_F(ToolBarOperationsTest, HostedControlsAreHandedToButtonsAndWaitWhileUpdate
     m_pBar->UnlockUpdates();
     EXPECT_TRUE(m_pBar->IsUpdateUnlocked());
     EXPECT_FALSE(m_pBar->IsUpdateLocked());
-    m_pBar->SyncButtonControls();
+    m_pBar->PlaceButtonControls();
     EXPECT_FALSE(check.IsWindowVisible());
 
     // No control takes the button's away; the bar destroys the window it was given.
