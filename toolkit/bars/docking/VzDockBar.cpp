@@ -484,18 +484,12 @@ void CVzDockBar::SlideBarInRow(CControlBar* pBar, int nDistance, bool& bWrapped)
         nPos = n;
     }
     // The passed bars stand on the other side of the dragged one, the last passed next to it.
-    LONG nEdge = bForward ? nStart : nStart + nLength;
-    for (auto it = passed.rbegin(); it != passed.rend(); ++it) {
-        CRect rcPassed = placeOf(*it);
-        const LONG nPassedLength = LengthOf(rcPassed, bHorz);
-        if (bForward)
-            nEdge -= nPassedLength;
-        MoveAlong(rcPassed, bHorz,
-                  bForward ? std::max<LONG>(0, nEdge) : std::min<LONG>(nEdge, nAvail - nPassedLength));
-        if (!bForward)
-            nEdge += nPassedLength;
-        KeepPlainRowPlace(*it, stat_RectRecordOf(*it), rcPassed);
-    }
+    std::vector<CRect> passedPlaces;
+    for (CControlBar* pPassed : passed)
+        passedPlaces.push_back(placeOf(pPassed));
+    PlacePassedBehind(passedPlaces, bHorz, bForward, nStart, nLength, nAvail);
+    for (size_t i = 0; i < passed.size(); ++i)
+        KeepPlainRowPlace(passed[i], stat_RectRecordOf(passed[i]), passedPlaces[i]);
     // The row as it now stands, asked as a query: whether it wraps.
     bWrapped = RowsWouldWrap(*this, bHorz);
     BringBarToRowFront(pBar);

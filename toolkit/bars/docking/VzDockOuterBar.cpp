@@ -177,18 +177,12 @@ void CVzDockOuterBar::SlideBarInOuterRow(CControlBar* pBar, int nDistance, bool&
         k = n;
     }
     // The passed bars stand on the other side of the dragged one, the last passed next to it.
-    LONG nEdge = bForward ? nWanted : nWanted + nLength;
-    for (auto it = passed.rbegin(); it != passed.rend(); ++it) {
-        CRect rcPassed = row[*it].rcComputed;
-        const LONG nPassedLength = LengthOf(rcPassed, bHorz);
-        if (bForward)
-            nEdge -= nPassedLength;
-        MoveAlong(rcPassed, bHorz,
-                  bForward ? std::max<LONG>(0, nEdge) : std::min<LONG>(nEdge, nAvail - nPassedLength));
-        if (!bForward)
-            nEdge += nPassedLength;
-        KeepRowPlace(row[*it].pBar, rcPassed);
-    }
+    std::vector<CRect> passedPlaces;
+    for (const size_t nPassed : passed)
+        passedPlaces.push_back(row[nPassed].rcComputed);
+    PlacePassedBehind(passedPlaces, bHorz, bForward, nWanted, nLength, nAvail);
+    for (size_t i = 0; i < passed.size(); ++i)
+        KeepRowPlace(row[passed[i]].pBar, passedPlaces[i]);
 
     // At the front of the row order its place wins; it keeps the length it has there, the others are
     // not squeezed for it.

@@ -9,6 +9,7 @@
 
 #include "toolkit/bars/controlbar/VzToolBarRectRecord.h"
 #include "toolkit/bars/docking/VzDockOuterBar.h"
+#include "toolkit/bars/docking/VzRowAxis.h"
 
 namespace {
 
@@ -275,6 +276,39 @@ TEST(OuterRowLayoutTest, VerticalRowsRunTopToBottom)
     EXPECT_EQ(row.items[2].rcComputed, CRect(0, 200, 24, 250));
     EXPECT_EQ(sizeResult, CSize(23, 250));
     EXPECT_EQ(row.records[2].nLengthVert, 100);
+}
+
+// The bars a slid bar passed stand on its other side, the last one passed next to it, none beyond the
+// row's ends: forward and backward, horizontal and vertical.
+TEST(OuterRowLayoutTest, BarsASlideHasPassedStandBehindTheSlidBarInsideTheRow)
+{
+    const struct
+    {
+        const char* name;
+        bool bForward;
+        LONG nSlidStart, nSlidLength, nAvail;
+        std::vector<LONG> lengths;  // in passing order
+        std::vector<LONG> starts;
+    } cases[] = {
+        {"forward", true, 200, 50, 300, {60, 40}, {100, 160}},
+        {"forward, held at the row's start", true, 50, 50, 300, {60, 40}, {0, 10}},
+        {"backward", false, 100, 50, 300, {40, 30}, {180, 150}},
+        {"backward, held at the row's end", false, 100, 50, 200, {40, 30}, {160, 150}},
+    };
+    for (const auto& c : cases) {
+        for (const bool bHorz : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (bHorz ? ", horizontal" : ", vertical"));
+            std::vector<CRect> places;
+            for (const LONG nLength : c.lengths)
+                places.push_back(bHorz ? CRect(7, 3, 7 + nLength, 27) : CRect(3, 7, 27, 7 + nLength));
+            VzRowAxis::PlacePassedBehind(places, bHorz, c.bForward, c.nSlidStart, c.nSlidLength, c.nAvail);
+            for (size_t i = 0; i < places.size(); ++i) {
+                const CRect expected = bHorz ? CRect(c.starts[i], 3, c.starts[i] + c.lengths[i], 27)
+                                             : CRect(3, c.starts[i], 27, c.starts[i] + c.lengths[i]);
+                EXPECT_EQ(places[i], expected) << "bar passed " << i + 1 << ". ";
+            }
+        }
+    }
 }
 
 } // namespace
