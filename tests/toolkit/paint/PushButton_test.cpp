@@ -291,6 +291,35 @@ TEST(PushButtonTest, VisualStylesPaintAMenusButtonAsAToolbarButton)
     }
 }
 
+// Under visual styles a bar button on a tool bar is a toolbar button of the style; away from any bar it is
+// a plain push button.
+TEST(PushButtonTest, VisualStylesPaintABarButtonByTheBarItStandsOn)
+{
+    auto native = theme_test::MakeInstalled<CVzPaintManagerNativeXP>();
+    if (!CVzPaintManager::AreControlsStyled())
+        GTEST_SKIP() << "visual styles are off: the classic button";
+    const RECT rect = {0, 0, 40, 22};
+    CVzToolControlBar bar;
+    CVzBarButton onBar(&bar), alone(nullptr);
+    const struct
+    {
+        const char* name;
+        CVzBarButton& button;
+        LPCWSTR themeClass;
+    } rows[] = {{"on a tool bar", onBar, L"TOOLBAR"}, {"away from any bar", alone, L"BUTTON"}};
+    for (const auto& row : rows) {
+        Data data = Button(rect);
+        data.m_pSource = &row.button;
+        data.m_bHover = 1;
+        Surface button(40, 22), expected(40, 22);
+        native->PaintPushButton(button.Dc(), data);
+        // Hot is state 2 of both the toolbar button and the push button.
+        ASSERT_TRUE(g_PaintManagerHolder.m_uxTheme.DrawClassPart(nullptr, row.themeClass, expected.Dc().m_hDC, 1, 2,
+                                                                 rect));
+        EXPECT_EQ(Snapshot(button), Snapshot(expected)) << row.name;
+    }
+}
+
 TEST(PushButtonTest, Studio2008MenuBarButtonIsARoundedHighlight)
 {
     auto studio = theme_test::MakeInstalled<CVzPaintManagerStudio2008>();

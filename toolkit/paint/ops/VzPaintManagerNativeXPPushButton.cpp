@@ -32,8 +32,11 @@ ButtonKind KindOf(const CVzPaintManager::PAINTPUSHBUTTONDATA& data)
     if (!pButton || (pButton->IsKindOf(RUNTIME_CLASS(CVzBarSliderButton)) &&
                      data.m_lParam == CVzBarSliderButton::kSliderPartParam))
         return ButtonKind::Plain;
+    // A bar button away from any bar (a customize list's sample) is drawn as a plain push button.
     CWnd* pBar = pButton->GetBar();
-    return pBar && pBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar)) ? ButtonKind::MenuBar : ButtonKind::Toolbar;
+    if (!pBar)
+        return ButtonKind::Plain;
+    return pBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar)) ? ButtonKind::MenuBar : ButtonKind::Toolbar;
 }
 
 bool DrawPart(HWND hWnd, LPCWSTR lpszClass, HDC hDC, int nPart, int nState, const RECT& rect)
