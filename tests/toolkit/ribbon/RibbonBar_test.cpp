@@ -595,7 +595,11 @@ TEST_F(RibbonBar, AMinimisedRibbonKeepsOneTabPagePopUpTrackedOnItsOwnUntilTheBar
             return false;
         pKept = pKept ? pKept : pPopup;
         EXPECT_EQ(pPopup, pKept) << "another pop-up for a later drop-down";
-        EXPECT_EQ(pPopup->GetTrackFlags() & 0x188900u, 0x188900u);
+        // On its own, owned by the bar, at once, showing every item, with the bar's tab row drawn into it.
+        constexpr DWORD kDropDownFlags = CVzPopupMenuWnd::TPMX_STANDALONE | CVzPopupMenuWnd::TPMX_BAR_OWNED |
+                                         CVzPopupMenuWnd::TPMX_NO_ANIMATION | CVzPopupMenuWnd::TPMX_SHOW_ALL |
+                                         CVzPopupMenuWnd::TPMX_OWNERDRAW;
+        EXPECT_EQ(pPopup->GetTrackFlags() & kDropDownFlags, kDropDownFlags);
         EXPECT_EQ(CVzPopupMenuWnd::stat_GetTrackedMenu(), nullptr) << "the menu site tracks the page";
         EXPECT_EQ(pPopup->GetCmdTarget(), m_pFrame->m_hWnd);
         CVzRibbonPage& page = pPopup->GetPage();
