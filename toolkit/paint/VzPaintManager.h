@@ -665,6 +665,8 @@ public:
     virtual int GetRibbonFileMenuOverlap() const { return 0; }
     // False leaves the file button's place, and its look, to the bar.
     virtual bool LayoutRibbonFileButton(CVzRibbonButtonFile*, LPARAM = 0) { return false; }
+    // Where a file button the theme lays out stands: in the frame's caption, or in the tab row below it.
+    virtual bool IsRibbonFileButtonInCaption() const { return false; }
     virtual bool PaintRibbonFileButton(CDC&, CVzRibbonButtonFile*, LPARAM = 0) { return false; }
     // The quick access expand button (its size is set on the button) and the dialog launchers.
     virtual bool MeasureRibbonQuickAccessExpandButton(CDC& dc, CVzBarButton* pButton, LPARAM lParam = 0);

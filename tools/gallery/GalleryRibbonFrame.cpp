@@ -31,17 +31,23 @@ void SetState(CVzBarButton& button, const FrameButtonState& state)
 void PaintFileButtons(CGallerySheet& sheet, CVzPaintManager& theme, CVzCmdIcon& icon)
 {
     CVzRibbonButtonFile button;
-    button.GetOwnIcon() = icon;
     // The skinned releases' round button is a frame of their skin; the others a text button.
     CVzRibbonButtonFile probe;
     const bool bThemeLaysOut = theme.LayoutRibbonFileButton(&probe);
     const SIZE size = bThemeLaysOut ? SIZE(probe.GetRect().Size()) : SIZE{theme.ScaleForDpi(48, 0), theme.ScaleForDpi(24, 1)};
-    for (const FrameButtonState& state : kFrameButtonStates) {
-        const RECT cell = sheet.Cell(CString(L"file ") + state.name, size);
-        sheet.Dc().FillSolidRect(&cell, theme.ColorByIndex(COLOR_3DFACE));
-        SetState(button, state);
-        button.SetRect(cell);
-        if (!theme.PaintRibbonFileButton(sheet.Dc(), &button)) {
+    // With the application's picture, and with none (the button's text).
+    for (const bool bPicture : {true, false}) {
+        if (bPicture)
+            button.GetOwnIcon() = icon;
+        else
+            button.GetOwnIcon().Empty();
+        for (const FrameButtonState& state : kFrameButtonStates) {
+            const RECT cell = sheet.Cell(CString(bPicture ? L"file " : L"file text ") + state.name, size);
+            sheet.Dc().FillSolidRect(&cell, theme.ColorByIndex(COLOR_3DFACE));
+            SetState(button, state);
+            button.SetRect(cell);
+            if (theme.PaintRibbonFileButton(sheet.Dc(), &button))
+                continue;
             const CString strText = button.GetText();
             CVzPaintManager::PAINTPUSHBUTTONDATA data(&button, true, cell, strText, nullptr, true, state.bHover,
                                                       state.bPushed, false, !state.bDisabled, false, false, false, 9,

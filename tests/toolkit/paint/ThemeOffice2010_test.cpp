@@ -145,6 +145,7 @@ TEST(ThemeOffice2010, RibbonValuesPerVariant)
             {"large upper", t.m_bmpRibbonLargeUpper, {43, 6 * upper}},
             {"large lower", t.m_bmpRibbonLargeLower, {43, 6 * lower}},
             {"drop-down arrow", t.m_bmpDropDownArrow, {5, 4}},
+            {"file button: at rest, hovered, pushed", t.m_bmpRibbonFrame, {54, 3 * 25}},
         };
         for (const auto& skin : skins) {
             const SIZE size = skin.skin.GetSize();

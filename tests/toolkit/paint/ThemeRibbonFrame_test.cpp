@@ -1,6 +1,7 @@
 // The ribbon frame's answers of each theme: the row metrics and flags, the caption-area regions cut from
 // the mask skin (none for a maximised frame, mirrored for a right-to-left one), the dialog launcher's
-// visibility and size, the classic gallery's defaults and the first release's file button frames.
+// visibility and size, the classic gallery's defaults and the file button frames of the first release and
+// of the Office 2010 looks.
 #include "tests/toolkit/paint/PaintTestSurface.h"
 #include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
@@ -332,6 +333,62 @@ TEST(ThemeRibbonFrame, FirstReleaseFileButtonFramesByState)
         PaintTest::Surface surface(60, 32);
         EXPECT_TRUE(theme->PaintRibbonFileButton(surface.Dc(), &button)) << row.name;
         EXPECT_EQ(surface.Pixel(10 + nProbeX, 5 + 1), row.expected) << row.name;
+    }
+}
+
+// The Office 2010 file button is the tab row's first tab: the skin's frame of its state (at rest, hovered,
+// pushed) with the button's text over it; a picture the application gave the button takes the text's
+// place.
+TEST(ThemeRibbonFrame, Office2010FileButtonShowsItsTextOverTheFrameOfItsState)
+{
+    auto theme = MakeInstalled<CVzPaintManagerOffice2010_R2_Blue>();
+    if (theme->IsHighContrast())
+        GTEST_SKIP() << "the classic look in high contrast";
+    DpiOverride dpi(96, 96);
+    const CVzBitmap& skin = theme->m_bmpRibbonFrame;
+    const SIZE size = {skin.GetSize().cx, skin.GetSize().cy / 3};
+    ASSERT_GT(size.cy, 0) << "no file button skin";
+    constexpr COLORREF kText = RGB(200, 0, 200), kPicture = RGB(0, 160, 0);
+    theme->m_clrRibbonButtonText = kText;
+    // A pixel near the frame's top left, clear of the centred text.
+    const CPoint ptProbe(3, 2);
+    const auto skinColor = [&](int nFrame) {
+        RGBQUAD q = {};
+        skin.GetPixel(ptProbe.x, nFrame * size.cy + ptProbe.y, q);
+        return RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
+    };
+    ASSERT_NE(skinColor(0), skinColor(1));
+    ASSERT_NE(skinColor(1), skinColor(2));
+    const struct
+    {
+        const char* name;
+        bool bHover, bPushed, bPicture;
+        int nFrame;
+    } rows[] = {
+        {"rest", false, false, false, 0},
+        {"hovered", true, false, false, 1},
+        {"pushed", true, true, false, 2},
+        {"with a picture", false, false, true, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CVzRibbonButtonFile button;
+        if (row.bPicture) {
+            ASSERT_TRUE(button.GetOwnIcon().CreateSquareBulletIcon(theme.get(), kPicture, kNoColor, 16, 16));
+        }
+        const CRect rc(CPoint(4, 4), size);
+        button.SetRect(rc);
+        button.SetHover(row.bHover);
+        button.ModifyStyle(row.bPushed ? CVzBarButton::kStylePressed : 0, 0);
+        PaintTest::Surface surface(rc.right + 4, rc.bottom + 4);
+        ASSERT_TRUE(theme->PaintRibbonFileButton(surface.Dc(), &button));
+        EXPECT_EQ(surface.Pixel(rc.left + ptProbe.x, rc.top + ptProbe.y), skinColor(row.nFrame));
+        int nTextPixels = 0;
+        for (int y = rc.top; y < rc.bottom; ++y)
+            for (int x = rc.left; x < rc.right; ++x)
+                nTextPixels += surface.Pixel(x, y) == kText ? 1 : 0;
+        EXPECT_EQ(nTextPixels > 0, !row.bPicture) << "the text is drawn exactly when there is no picture";
+        EXPECT_EQ(surface.Pixel(rc.CenterPoint().x, rc.CenterPoint().y) == kPicture, row.bPicture);
     }
 }
 

@@ -3369,7 +3369,8 @@ TEST_F(RibbonBar, OnTheGlassTheFileButtonsLooksAreCapturedOnATransparentBackgrou
 
 TEST_F(RibbonBar, Office2010PutsTheFileTabInTheTabRow)
 {
-    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2010_R2_Blue));
+    auto* pTheme = new CVzPaintManagerOffice2010_R2_Blue;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
     Open();
     ASSERT_NE(Bar().GetFileButton(), nullptr);
     EXPECT_FALSE(Bar().GetFileButton()->IsPlacedInCaption());
@@ -3377,6 +3378,12 @@ TEST_F(RibbonBar, Office2010PutsTheFileTabInTheTabRow)
     EXPECT_LT(rcFile.top, rcTab.bottom);
     EXPECT_GT(rcFile.bottom, rcTab.top);
     EXPECT_GT(rcTab.left, rcFile.right);
+    // The theme's place holds: its skin's width, 2 pixels in, on the tab row's bottom.
+    ASSERT_FALSE(pTheme->m_bmpRibbonFrame.IsEmpty()) << "no file button skin";
+    const int nTabRowBottom = Bar().GetCaptionRowTop() + Bar().GetCaptionHeight(nullptr) + Bar().GetTabRowHeight();
+    EXPECT_EQ(rcFile.left, pTheme->ScaleForDpi(2, 0));
+    EXPECT_EQ(rcFile.Width(), pTheme->ScaleForDpi(pTheme->m_bmpRibbonFrame.GetSize().cx, 0));
+    EXPECT_EQ(rcFile.bottom, nTabRowBottom);
     // The quick access buttons sit in the caption from the theme's place, right of the frame's icon,
     // and the caption text follows them.
     const int nCaption = Bar().GetCaptionHeight(nullptr);

@@ -57,6 +57,9 @@ PALETTES = {
                        glyph=(59, 59, 59), caption=(233, 235, 238)),
     "black2010": dict(edge=(20, 20, 20), light=(112, 112, 112), dark=(70, 70, 70),
                       glyph=(226, 226, 226), caption=(88, 88, 88)),
+    # The Office 2010 looks' file button: a stronger blue than their tabs, under the buttons' dark text.
+    "file2010": dict(edge=(70, 118, 186), light=(206, 226, 250), dark=(152, 190, 238),
+                     glyph=(30, 57, 91), caption=(223, 235, 247)),
     # The black look's ribbon body: light greys, since its captions and buttons keep dark text.
     "black2010-ribbon": dict(edge=(112, 114, 118), light=(232, 233, 234), dark=(200, 202, 205),
                              glyph=(57, 60, 63), caption=(214, 216, 218)),
@@ -439,6 +442,8 @@ OFFICE2010_RIBBON_ALPHA_QAT = (29987, 29988, 29989)
 RIBBON_GROUP_SIZE = (20, 85)
 QAT_GROUP_SIZE = (22, 22)
 SEPARATOR_LENGTH = 22
+# The file button's frame: width, height.
+OFFICE2010_FILE_BUTTON = (54, 25)
 
 
 def add_office2010_ribbon():
@@ -468,6 +473,10 @@ def add_office2010_ribbon():
     # The ribbon fields' drop-down button: five states of 15 x 20 (normal, hot, active, pushed, unused).
     SKINS[29973] = (15, 100, 5, "panel", "blue2010", None)
     ALPHA_IDS.add(29973)
+    # The file button at the start of the tab row, all four looks: at rest, hovered or open, pushed; a
+    # frame as high as a tab, its text drawn over it.
+    SKINS[29985] = (OFFICE2010_FILE_BUTTON[0], 3 * OFFICE2010_FILE_BUTTON[1], 3, "panel", "file2010", MAGENTA)
+    ALPHA_IDS.add(29985)
 
 
 def draw_group(draw, box, pal, hot, key):

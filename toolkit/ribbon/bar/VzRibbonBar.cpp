@@ -455,7 +455,7 @@ void CVzRibbonBar::PlaceTabRow(CDC& dc, const CRect& rcRow)
     CRect rcRest = rcRow;
     if (m_pFileButton) {
         const CSize size = m_pFileButton->CalculateLayout(dc, CSize(10, 10), true);
-        if (!m_pFileButton->IsPlacedInCaption()) {
+        if (!m_pFileButton->IsPlacedByBar()) {
             const int nTop = rcRow.top + (rcRow.Height() - size.cy) / 2;
             m_pFileButton->SetRect(CRect(CPoint(rcRow.left + kTabRowInset, nTop), size));
         }

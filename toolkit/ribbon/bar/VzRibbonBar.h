@@ -162,8 +162,9 @@ public:
     bool IsCaptionComposited() const override;
     int GetCaptionHeight(int* pnFrameBorder) const override;
     CVzNcFrameImpl* GetNcFrameImpl() const { return m_pNcFrame; }
-    // Lets the theme place the file button and lays the quick access buttons out in the caption where
-    // they belong there; false when the file button lays itself out in the tab row.
+    // Lets the theme place the file button (in the caption, or in the tab row below it, marking the button
+    // accordingly) and lays the quick access buttons out in the caption where they belong there; false
+    // when the file button lays itself out.
     virtual bool LayoutCaptionButtons(CDC& dc);
     // The quick access toolbar above the ribbon goes into a caption the bar shares when the theme puts
     // it there: at the theme's place, else beside a file button the theme put in the caption.

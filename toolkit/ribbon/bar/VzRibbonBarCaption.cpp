@@ -153,10 +153,13 @@ bool CVzRibbonBar::LayoutCaptionButtons(CDC& dc)
     CVzPaintManager* pPM = Theme();
     if (!m_pFileButton || !pPM || !IsCaptionIntegrated())
         return false;
-    const bool bFileInCaption = pPM->LayoutRibbonFileButton(m_pFileButton);
+    // The theme may place the button in the tab row below the caption instead.
+    const bool bPlaced = pPM->LayoutRibbonFileButton(m_pFileButton);
+    const bool bFileInCaption = bPlaced && pPM->IsRibbonFileButtonInCaption();
+    m_pFileButton->SetPlacedInCaption(bFileInCaption);
     if (IsQuickAccessInCaption(bFileInCaption))
         PlaceQuickAccessInCaption(dc, bFileInCaption);
-    return bFileInCaption;
+    return bPlaced;
 }
 
 void CVzRibbonBar::PlaceQuickAccessInCaption(CDC& dc, bool bFileInCaption)

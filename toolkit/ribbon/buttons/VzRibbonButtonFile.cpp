@@ -88,9 +88,10 @@ void CVzRibbonButtonFile::OnAnimationStateCaptured(CVzBitmap& nextImage)
 
 CSize CVzRibbonButtonFile::CalculateLayout(CDC& dc, CSize, bool)
 {
-    m_bPlacedInCaption = false;
+    // The bar marks a button its theme puts in the caption.
+    m_bPlacedByBar = m_bPlacedInCaption = false;
     if (CVzRibbonBar* pBar = GetRibbonBar(); pBar && pBar->LayoutCaptionButtons(dc)) {
-        m_bPlacedInCaption = true;
+        m_bPlacedByBar = true;
         return m_size;
     }
     CRect rc(0, 0, 0, 0);

@@ -1,6 +1,6 @@
 // CVzRibbonButtonFile: the ribbon bar's file button. Its node is the bar's file node; the theme may lay
-// it out and paint it in the frame's caption (the round button), else it is a push button with the
-// text "File" at the start of the tab row. A click opens the file menu: a gallery pop-up menu with the
+// it out and paint it, in the frame's caption (the round button) or as the tab row's first tab, else it
+// is a push button with the text "File" at the start of the tab row. A click opens the file menu: a gallery pop-up menu with the
 // file node's gallery beside its commands and, at its bottom, the Options and Exit buttons the bar
 // measures, paints and runs.
 #pragma once
@@ -50,6 +50,9 @@ public:
     // made transparent, so that what the button leaves shows the glass under its fade.
     void RenderAnimationState(CDC& dc, const RECT& rect, bool bStart, int nType) override;
     void OnAnimationStateCaptured(CVzBitmap& nextImage) override;
+    // The bar's theme gave the button its size and place at the last measure: in the frame's caption (the
+    // round button) or in the tab row; the tab row then keeps that place.
+    bool IsPlacedByBar() const { return m_bPlacedByBar; }
     bool IsPlacedInCaption() const { return m_bPlacedInCaption; }
     void SetPlacedInCaption(bool bOn) { m_bPlacedInCaption = bOn; }
 
@@ -59,5 +62,6 @@ private:
     bool ResolvePoint(CPoint& point) const;
 
     mutable CVzCmdIcon m_icon;
+    bool m_bPlacedByBar = false;
     bool m_bPlacedInCaption = false;
 };

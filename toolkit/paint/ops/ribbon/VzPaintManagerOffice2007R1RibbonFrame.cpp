@@ -16,7 +16,6 @@ constexpr int kFirstReleaseTabRowSkinReach = 6;
 // The file button skin: two frames of 35 x 22, hovered or open and pushed; nothing at rest.
 constexpr int kFirstReleaseFileFrameHeight = 22, kFirstReleaseFileHot = 0, kFirstReleaseFilePushed = 1;
 constexpr RECT kFirstReleaseFilePadding = {3, 3, 3, 3};
-constexpr UINT kFirstReleaseFileTextFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 
 } // namespace
 
@@ -85,19 +84,8 @@ bool CVzPaintManagerOffice2007_R1::PaintRibbonFileButton(CDC& dc, CVzRibbonButto
                 CRect(0, nFrame * kFirstReleaseFileFrameHeight, size.cx, (nFrame + 1) * kFirstReleaseFileFrameHeight),
                 kFirstReleaseFilePadding, CVzBitmap::NinePartsStretch, true, true, 255);
     }
-    const CString strText = pButton->GetText();
-    if (strText.IsEmpty())
-        return true;
-    CVzToolControlBar* pBar = pButton->GetBar();
-    CFont* pOldFont = pBar ? dc.SelectObject(pBar->GetButtonFont(true)) : nullptr;
-    const int nOldMode = dc.SetBkMode(TRANSPARENT);
-    const COLORREF clrOld = dc.SetTextColor(m_clrRibbonButtonText);
     CRect rcText(rc);
     rcText.right -= 3;
-    PaintRibbonButtonText(dc, strText, rcText, kFirstReleaseFileTextFormat, true, &m_bmpDropDownArrow, pButton);
-    dc.SetTextColor(clrOld);
-    dc.SetBkMode(nOldMode);
-    if (pOldFont)
-        dc.SelectObject(pOldFont);
+    PaintRibbonFileButtonText(dc, *pButton, rcText, true);
     return true;
 }

@@ -25,6 +25,7 @@ namespace Frame = VzRibbonFrameState;
 
 // The file button skin stacks three frames: at rest, hovered or open, pushed.
 constexpr int kFileButtonRest = 0, kFileButtonHot = 1, kFileButtonPushed = 2, kFileButtonFrames = 3;
+constexpr UINT kFileButtonTextFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr int kQuickAccessBelowLunaHeight = 26;
 // Room a skinned file menu button adds to its text, and more with an icon.
 constexpr int kSkinnedMenuButtonPadding = 20, kSkinnedMenuButtonIconGap = 3;
@@ -356,6 +357,23 @@ bool CVzPaintManagerOffice2007_Impl::PaintRibbonFileButton(CDC& dc, CVzRibbonBut
         flipped.AlphaBlendTo(dc.m_hDC, pt.x, pt.y, icon.cx, icon.cy, 0, 0, flipped.GetSize().cx, flipped.GetSize().cy);
     }
     return true;
+}
+
+void CVzPaintManagerOffice2007_Impl::PaintRibbonFileButtonText(CDC& dc, CVzRibbonButtonFile& button, const RECT& rect,
+                                                               bool bArrow)
+{
+    const CString strText = button.GetText();
+    if (strText.IsEmpty())
+        return;
+    CVzToolControlBar* pBar = button.GetBar();
+    CFont* pOldFont = pBar ? dc.SelectObject(pBar->GetButtonFont(true)) : nullptr;
+    const int nOldMode = dc.SetBkMode(TRANSPARENT);
+    const COLORREF clrOld = dc.SetTextColor(m_clrRibbonButtonText);
+    PaintRibbonButtonText(dc, strText, rect, kFileButtonTextFormat, bArrow, &m_bmpDropDownArrow, &button);
+    dc.SetTextColor(clrOld);
+    dc.SetBkMode(nOldMode);
+    if (pOldFont)
+        dc.SelectObject(pOldFont);
 }
 
 // ---- File menu bottom buttons ----

@@ -56,3 +56,13 @@ bool CVzPaintManagerOffice2010_Impl::LayoutRibbonFileButton(CVzRibbonButtonFile*
                            size));
     return true;
 }
+
+bool CVzPaintManagerOffice2010_Impl::PaintRibbonFileButton(CDC& dc, CVzRibbonButtonFile* pButton, LPARAM lParam)
+{
+    if (!CVzPaintManagerOffice2007_Impl::PaintRibbonFileButton(dc, pButton, lParam))
+        return false;
+    const CRect rc = pButton->GetRect();
+    if (!pButton->GetIcon() && dc.RectVisible(&rc))
+        PaintRibbonFileButtonText(dc, *pButton, rc, false);
+    return true;
+}

@@ -130,6 +130,8 @@ public:
     void AdjustRibbonCaptionButtonRect(CVzBarButton* pButton, RECT& rect, LPARAM lParam = 0) override;
     void AdjustRibbonCaptionRect(RECT& rect, CVzRibbonBar* pBar, LPARAM lParam = 0) override;
     bool LayoutRibbonFileButton(CVzRibbonButtonFile* pButton, LPARAM lParam = 0) override;
+    // The round button, at the caption's start.
+    bool IsRibbonFileButtonInCaption() const override { return true; }
     bool PaintRibbonFileButton(CDC& dc, CVzRibbonButtonFile* pButton, LPARAM lParam = 0) override;
     int MeasureOrPaintRibbonFileMenuButton(CVzRibbonFileButtonQueryData& data, LPARAM lParam = 0) override;
     HRGN GetRibbonCaptionAreaRegion(HWND hWnd, LPARAM lParam = 0) override;
@@ -556,6 +558,9 @@ public:
     bool HasRibbonLauncherSkin() const;
     // The file button skin's frame height: the member, else a third of the skin.
     int GetRibbonFileButtonFrameHeight() const;
+    // The file button's text, centred on one line in its bar's button font and the ribbon buttons' text
+    // colour, with the drop-down arrow after it when asked.
+    void PaintRibbonFileButtonText(CDC& dc, CVzRibbonButtonFile& button, const RECT& rect, bool bArrow);
     // Paints the ribbon's file button again over the border of its file menu when the menu's top edge
     // runs through the button, so that the round button lies on top of the menu.
     void PaintRibbonFileButtonOverMenu(CDC& dc, CObject* pMenu);

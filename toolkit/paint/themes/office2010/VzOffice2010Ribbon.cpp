@@ -1,7 +1,5 @@
 // The ribbon members of the Office 2010 variants: one table of the ids and colours that differ, and the
-// paddings, metrics, state tables and colours all four share. The program holds every ribbon skin they
-// load but the file button's frame, which stays empty: with it the file button would draw its frame and
-// icon only, without its text.
+// paddings, metrics, state tables and colours all four share.
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 
 #include "toolkit/paint/themes/VzRgbHex.h"

@@ -24,6 +24,10 @@ public:
     bool HasRibbonQuickAccessSeparator() const override;
     int GetRibbonQuickAccessLeft(CVzRibbonBar* pBar, LPARAM lParam = 0) override;
     bool LayoutRibbonFileButton(CVzRibbonButtonFile* pButton, LPARAM lParam = 0) override;
+    // The file button is the tab row's first tab.
+    bool IsRibbonFileButtonInCaption() const override { return false; }
+    // The skin's frame with the button's text over it, or its picture when the application gave it one.
+    bool PaintRibbonFileButton(CDC& dc, CVzRibbonButtonFile* pButton, LPARAM lParam = 0) override;
 
     // Minimize, maximize-or-restore and close.
     CVzCmdIcon m_arrMdiButtonIcons[3];
