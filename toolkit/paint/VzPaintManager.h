@@ -736,7 +736,14 @@ public:
     virtual void PaintHeaderBackground(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0);
     virtual void GetHeaderItemMargins(RECT& rcMargins, int nItem, int nCount, CObject* pSource = nullptr,
                                       LPARAM lParam = 0) const;
-    virtual void PaintHeaderItem(CDC& dc, const PAINTHEADERITEMDATA& data);
+    // The content rectangle is the item less its button part; no theme draws it. With bButtonStates hot
+    // and pressed apply to the button part, not to the item.
+    virtual void PaintHeaderItem(CDC& dc, const RECT& rcItem, const RECT& rcContent, const RECT& rcIcon,
+                                 const RECT& rcText, const RECT& rcSortArrow, const RECT& rcButton,
+                                 const RECT& rcButtonIcon, bool bSortArrow, bool bAscending, int nItem,
+                                 int nCount, CVzCmdIcon* pIcon, CVzCmdIcon* pButtonIcon, bool bHot,
+                                 bool bPressed, bool bButtonStates, LPCWSTR lpszText, CObject* pSource,
+                                 LPARAM lParam);
     virtual void GetHeaderButtonMargins(int& nLeft, int& nRight, int nItem, int nCount,
                                         CObject* pSource = nullptr, LPARAM lParam = 0) const;
     virtual int GetHeaderSortArrowSpacing(int nItem, int nCount, CObject* pSource = nullptr,
@@ -815,6 +822,8 @@ public:
     // given) and text.
     void PaintHeaderItemContent(CDC& dc, const PAINTHEADERITEMDATA& data, int nGlyphUp, int nGlyphDown,
                                 const COLORREF* pArrowColors);
+    // The base look of a header item: filled parts with two edges, outlined sort arrows.
+    void PaintClassicHeaderItem(CDC& dc, const PAINTHEADERITEMDATA& data);
 
     // Shortcut-bar options (the kShortcutBar bits).
     BYTE m_nShortcutBarFlags = 0;

@@ -46,6 +46,6 @@ void GalleryHeaderItems(CGallerySheet& sheet, CVzPaintManager& theme)
         data.m_bPressed = item.pressed;
         data.m_bButtonStates = item.buttonStates;
         data.m_lpszText = L"Column";
-        theme.PaintHeaderItem(sheet.Dc(), data);
+        data.PaintWith(theme, sheet.Dc());
     }
 }

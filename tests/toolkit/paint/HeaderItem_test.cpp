@@ -1,11 +1,14 @@
 #include "tests/toolkit/paint/PaintTestSurface.h"
 #include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/paint/VzPaintHeaderItemData.h"
 #include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
 #include "toolkit/paint/themes/VzPaintManagerXP.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -81,7 +84,7 @@ TEST(HeaderItem, StateFillsBelongToTheItemOrToItsButton)
         data.m_bHot = row.hot;
         data.m_bPressed = row.pressed;
         data.m_bButtonStates = row.onButton;
-        row.theme->PaintHeaderItem(surface.Dc(), data);
+        data.PaintWith(*row.theme, surface.Dc());
         EXPECT_EQ(surface.Pixel(itemProbe.x, itemProbe.y),
                   row.itemFill ? BrushColor(*row.itemFill) : PaintTest::kBackground)
             << row.name;
@@ -105,7 +108,7 @@ TEST(HeaderItem, SortArrowPointsByDirection)
     for (bool ascending : {true, false}) {
         PaintTest::Surface surface(40, 20);
         data.m_bAscending = ascending;
-        xp.PaintHeaderItem(surface.Dc(), data);
+        data.PaintWith(xp, surface.Dc());
         auto arrowColumns = [&](int y) {
             return surface.ColumnsWhere(
                 y, [&](int x) { return x >= 20 && x < 35 && surface.Pixel(x, y) == arrow; });
@@ -114,6 +117,59 @@ TEST(HeaderItem, SortArrowPointsByDirection)
         EXPECT_EQ(tip.second - tip.first, 0) << (ascending ? "up" : "down");
         EXPECT_EQ(wide.second - wide.first, 6) << (ascending ? "up" : "down");
     }
+}
+
+// A theme that keeps what it was asked to paint.
+class CRecordingHeaderTheme : public CVzPaintManager
+{
+public:
+    void PaintHeaderItem(CDC&, const RECT& rcItem, const RECT& rcContent, const RECT& rcIcon,
+                         const RECT& rcText, const RECT& rcSortArrow, const RECT& rcButton,
+                         const RECT& rcButtonIcon, bool bSortArrow, bool bAscending, int nItem, int nCount,
+                         CVzCmdIcon* pIcon, CVzCmdIcon* pButtonIcon, bool bHot, bool bPressed,
+                         bool bButtonStates, LPCWSTR lpszText, CObject* pSource, LPARAM lParam) override
+    {
+        m_seen = PAINTHEADERITEMDATA(rcItem, rcContent, rcIcon, rcText, rcSortArrow, rcButton, rcButtonIcon,
+                                     bSortArrow, bAscending, nItem, nCount, pIcon, pButtonIcon, bHot,
+                                     bPressed, bButtonStates, lpszText, pSource, lParam);
+    }
+    PAINTHEADERITEMDATA m_seen;
+};
+
+// Every part of a laid-out item reaches the theme in its own argument.
+TEST(HeaderItem, ThemeGetsEachPartOfTheItemInItsOwnArgument)
+{
+    CRecordingHeaderTheme theme;
+    CVzCmdIcon icon, buttonIcon;
+    CWnd source;
+    const auto rectOf = [](int n) { return RECT{n, n + 1, n + 2, n + 3}; };
+    CVzPaintManager::PAINTHEADERITEMDATA data(rectOf(10), rectOf(20), rectOf(30), rectOf(40), rectOf(50),
+                                              rectOf(60), rectOf(70), true, false, 4, 9, &icon, &buttonIcon,
+                                              false, true, true, L"Name", &source, 0x5A17);
+    PaintTest::Surface surface(20, 20);
+    data.PaintWith(theme, surface.Dc());
+    const auto& seen = theme.m_seen;
+    const std::pair<const RECT*, const RECT*> rects[] = {{&seen.m_rcItem, &data.m_rcItem},
+                                                         {&seen.m_rcContent, &data.m_rcContent},
+                                                         {&seen.m_rcIcon, &data.m_rcIcon},
+                                                         {&seen.m_rcText, &data.m_rcText},
+                                                         {&seen.m_rcSortArrow, &data.m_rcSortArrow},
+                                                         {&seen.m_rcButton, &data.m_rcButton},
+                                                         {&seen.m_rcButtonIcon, &data.m_rcButtonIcon}};
+    for (const auto& [pSeen, pGiven] : rects)
+        EXPECT_TRUE(::EqualRect(pSeen, pGiven)) << "rectangle from " << pGiven->left;
+    EXPECT_TRUE(seen.m_bSorted);
+    EXPECT_FALSE(seen.m_bAscending);
+    EXPECT_EQ(seen.m_nItem, 4);
+    EXPECT_EQ(seen.m_nCount, 9);
+    EXPECT_EQ(seen.m_pIcon, &icon);
+    EXPECT_EQ(seen.m_pButtonIcon, &buttonIcon);
+    EXPECT_FALSE(seen.m_bHot);
+    EXPECT_TRUE(seen.m_bPressed);
+    EXPECT_TRUE(seen.m_bButtonStates);
+    EXPECT_STREQ(seen.m_lpszText, L"Name");
+    EXPECT_EQ(seen.m_pSource, &source);
+    EXPECT_EQ(seen.m_lParam, LPARAM(0x5A17));
 }
 
 } // namespace

@@ -317,7 +317,7 @@ void CVzHeaderCtrl::PaintHeaderItem(CDC& dc, const HDITEM& item, int nItem, cons
     paint.m_bPressed = bStates && nItem == m_nPressedItem;
     paint.m_bButtonStates = bStates && (m_nTrackingFlags & kTrackingOnButton) != 0;
     paint.m_lpszText = (item.mask & HDI_TEXT) ? item.pszText : nullptr;
-    GetBridgePaintManager()->PaintHeaderItem(dc, paint);
+    paint.PaintWith(*GetBridgePaintManager(), dc);
 }
 
 void CVzHeaderCtrl::PaintItemAt(CDC& dc, int nItem, const RECT& rect, bool bDragging)

@@ -73,7 +73,8 @@ void PaintXpHeaderItem(CVzPaintManager& theme, CDC& dc, const CVzPaintManager::P
 {
     PaintItemAndButton(theme, dc, data, PaintFlatPart);
     const bool bPressedItem = data.m_bPressed && !data.m_bButtonStates;
-    const COLORREF colors[2] = {0, theme.ColorByIndex(bPressedItem ? COLOR_3DHIGHLIGHT : COLOR_3DSHADOW)};
+    const COLORREF colors[2] = {0, theme.ColorByIndex(bPressedItem ? COLOR_3DHIGHLIGHT : COLOR_3DSHADOW,
+                                                      data.m_pSource, data.m_lParam)};
     theme.PaintHeaderItemContent(dc, data, kGlyphFilledUp, kGlyphFilledDown, colors);
 }
 
@@ -183,26 +184,57 @@ void CVzPaintManager::PaintHeaderItemContent(CDC& dc, const PAINTHEADERITEMDATA&
     dc.SetBkMode(nOldMode);
 }
 
-void CVzPaintManager::PaintHeaderItem(CDC& dc, const PAINTHEADERITEMDATA& data)
+void CVzPaintManager::PaintClassicHeaderItem(CDC& dc, const PAINTHEADERITEMDATA& data)
 {
     PaintItemAndButton(*this, dc, data, PaintClassicPart);
-    const COLORREF colors[4] = {0, ColorByIndex(COLOR_3DSHADOW), ColorByIndex(COLOR_3DHIGHLIGHT),
-                                ColorByIndex(COLOR_3DDKSHADOW)};
+    const COLORREF colors[4] = {0, ColorByIndex(COLOR_3DSHADOW, data.m_pSource, data.m_lParam),
+                                ColorByIndex(COLOR_3DHIGHLIGHT, data.m_pSource, data.m_lParam),
+                                ColorByIndex(COLOR_3DDKSHADOW, data.m_pSource, data.m_lParam)};
     PaintHeaderItemContent(dc, data, kGlyphOutlinedUp, kGlyphOutlinedDown, colors);
 }
 
-void CVzPaintManagerXP::PaintHeaderItem(CDC& dc, const PAINTHEADERITEMDATA& data)
+void CVzPaintManager::PaintHeaderItem(CDC& dc, const RECT& rcItem, const RECT& rcContent, const RECT& rcIcon,
+                                      const RECT& rcText, const RECT& rcSortArrow, const RECT& rcButton,
+                                      const RECT& rcButtonIcon, bool bSortArrow, bool bAscending, int nItem,
+                                      int nCount, CVzCmdIcon* pIcon, CVzCmdIcon* pButtonIcon, bool bHot,
+                                      bool bPressed, bool bButtonStates, LPCWSTR lpszText, CObject* pSource,
+                                      LPARAM lParam)
 {
+    const PAINTHEADERITEMDATA data(rcItem, rcContent, rcIcon, rcText, rcSortArrow, rcButton, rcButtonIcon,
+                                   bSortArrow, bAscending, nItem, nCount, pIcon, pButtonIcon, bHot, bPressed,
+                                   bButtonStates, lpszText, pSource, lParam);
+    PaintClassicHeaderItem(dc, data);
+}
+
+void CVzPaintManagerXP::PaintHeaderItem(CDC& dc, const RECT& rcItem, const RECT& rcContent,
+                                        const RECT& rcIcon, const RECT& rcText, const RECT& rcSortArrow,
+                                        const RECT& rcButton, const RECT& rcButtonIcon, bool bSortArrow,
+                                        bool bAscending, int nItem, int nCount, CVzCmdIcon* pIcon,
+                                        CVzCmdIcon* pButtonIcon, bool bHot, bool bPressed, bool bButtonStates,
+                                        LPCWSTR lpszText, CObject* pSource, LPARAM lParam)
+{
+    const PAINTHEADERITEMDATA data(rcItem, rcContent, rcIcon, rcText, rcSortArrow, rcButton, rcButtonIcon,
+                                   bSortArrow, bAscending, nItem, nCount, pIcon, pButtonIcon, bHot, bPressed,
+                                   bButtonStates, lpszText, pSource, lParam);
     if (IsHighContrast())
-        CVzPaintManager::PaintHeaderItem(dc, data);
+        PaintClassicHeaderItem(dc, data);
     else
         PaintXpHeaderItem(*this, dc, data);
 }
 
-void CVzPaintManagerNativeXP::PaintHeaderItem(CDC& dc, const PAINTHEADERITEMDATA& data)
+void CVzPaintManagerNativeXP::PaintHeaderItem(CDC& dc, const RECT& rcItem, const RECT& rcContent,
+                                              const RECT& rcIcon, const RECT& rcText, const RECT& rcSortArrow,
+                                              const RECT& rcButton, const RECT& rcButtonIcon, bool bSortArrow,
+                                              bool bAscending, int nItem, int nCount, CVzCmdIcon* pIcon,
+                                              CVzCmdIcon* pButtonIcon, bool bHot, bool bPressed,
+                                              bool bButtonStates, LPCWSTR lpszText, CObject* pSource,
+                                              LPARAM lParam)
 {
+    const PAINTHEADERITEMDATA data(rcItem, rcContent, rcIcon, rcText, rcSortArrow, rcButton, rcButtonIcon,
+                                   bSortArrow, bAscending, nItem, nCount, pIcon, pButtonIcon, bHot, bPressed,
+                                   bButtonStates, lpszText, pSource, lParam);
     if (IsHighContrast()) {
-        CVzPaintManager::PaintHeaderItem(dc, data);
+        PaintClassicHeaderItem(dc, data);
         return;
     }
     CWnd* pWnd = CWnd::FromHandle(WindowOfSource(data.m_pSource));
@@ -215,6 +247,6 @@ void CVzPaintManagerNativeXP::PaintHeaderItem(CDC& dc, const PAINTHEADERITEMDATA
     if (IsVisible(dc, data.m_rcButton))
         stat_PaintHeaderItemThemed(dc, data.m_rcButton, pWnd, true, !bOnItem && data.m_bHot,
                                    !bOnItem && data.m_bPressed);
-    const COLORREF colors[2] = {0, ColorByIndex(COLOR_3DSHADOW)};
+    const COLORREF colors[2] = {0, ColorByIndex(COLOR_3DSHADOW, pSource, lParam)};
     PaintHeaderItemContent(dc, data, kGlyphFilledUp, kGlyphFilledDown, colors);
 }

@@ -68,7 +68,11 @@ public:
                           bool bEnabled, bool bPressed, bool bFocused, bool bHover, CObject* pSource,
                           LPARAM lParam = 0) override;
     void PaintHeaderBackground(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;
-    void PaintHeaderItem(CDC& dc, const PAINTHEADERITEMDATA& data) override;
+    void PaintHeaderItem(CDC& dc, const RECT& rcItem, const RECT& rcContent, const RECT& rcIcon,
+                         const RECT& rcText, const RECT& rcSortArrow, const RECT& rcButton,
+                         const RECT& rcButtonIcon, bool bSortArrow, bool bAscending, int nItem, int nCount,
+                         CVzCmdIcon* pIcon, CVzCmdIcon* pButtonIcon, bool bHot, bool bPressed,
+                         bool bButtonStates, LPCWSTR lpszText, CObject* pSource, LPARAM lParam) override;
     bool QueryBackgroundTransparency(CObject* pSource, LPARAM lParam) const override;
     bool GetMiniFrameNcMetrics(int& nBorderWidth, int& nBorderHeight, int& nCaptionHeight, CWnd* pMiniFrame,
                                CObject* pBar, LPARAM lParam = 0) override;

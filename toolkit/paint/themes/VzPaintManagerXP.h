@@ -79,7 +79,11 @@ public:
     int m_arrIdMenuIconColumn[3] = {kNoColorId, kNoColorId, kNoColorId};
     int m_arrIdMenuIconColumnAlternative[3] = {kNoColorId, kNoColorId, kNoColorId};
     void PaintHeaderBackground(CDC& dc, const RECT& rect, CObject* pSource, LPARAM lParam = 0) override;
-    void PaintHeaderItem(CDC& dc, const PAINTHEADERITEMDATA& data) override;
+    void PaintHeaderItem(CDC& dc, const RECT& rcItem, const RECT& rcContent, const RECT& rcIcon,
+                         const RECT& rcText, const RECT& rcSortArrow, const RECT& rcButton,
+                         const RECT& rcButtonIcon, bool bSortArrow, bool bAscending, int nItem, int nCount,
+                         CVzCmdIcon* pIcon, CVzCmdIcon* pButtonIcon, bool bHot, bool bPressed,
+                         bool bButtonStates, LPCWSTR lpszText, CObject* pSource, LPARAM lParam) override;
     void AdjustToolBarRect(CObject* pBar, RECT& rect) const override;
     void PaintContentExpandButton(CDC& dc, const RECT& rcButton, bool bHorz, bool bBarIsCompletelyVisible,
                                   bool bEnabled, bool bPushed, bool bHover, CObject* pHelperSrc, LPARAM lParam,
