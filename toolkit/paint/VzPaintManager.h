@@ -602,34 +602,40 @@ public:
     virtual bool IsRibbonOptionsPageThemed() const { return false; }
     virtual void AdjustRibbonGlassMargins(CVzRibbonBar* pBar, _MARGINS& margins, LPARAM lParam = 0);
     virtual bool IsRibbonTabRowOnGlass() const { return false; }
-    virtual int GetRibbonMinimizedPageHeight(const CVzRibbonPage*) const { return 0; }
+    virtual int GetRibbonMinimizedPageHeight(const CVzRibbonPage*, LPARAM = 0) const { return 0; }
     virtual void PaintRibbonBarBottomBorder(CDC&, CVzRibbonBar*, LPARAM = 0) {}
-    virtual int GetRibbonPageBodyHeight(const CVzRibbonButtonGroup* pGroup) const;
-    virtual int GetRibbonToolGroupTopOffset(const CVzRibbonButtonGroup*) const { return -1; }
-    virtual int GetRibbonToolGroupRowGap(const CVzRibbonButtonGroup*) const { return 1; }
-    virtual int GetRibbonGroupSideMargin(const CVzRibbonButtonGroup*, bool) const { return 1; }
+    virtual int GetRibbonPageBodyHeight(const CVzRibbonButtonGroup* pGroup, LPARAM lParam = 0) const;
+    virtual int GetRibbonToolGroupTopOffset(const CVzRibbonButtonGroup*, LPARAM = 0) const { return -1; }
+    virtual int GetRibbonToolGroupRowGap(const CVzRibbonButtonGroup*, LPARAM = 0) const { return 1; }
+    virtual int GetRibbonGroupSideMargin(const CVzRibbonButtonGroup*, bool, LPARAM = 0) const { return 1; }
     virtual CRect GetRibbonButtonContentPadding(const CVzBarButton* pButton) const;
     virtual CSize GetRibbonButtonIconSize(const CVzBarButton* pButton, int nLayout) const;
     virtual CSize GetRibbonButtonArrowSize() const;
     virtual int GetRibbonButtonIconTextGap(int nLayout) const;
     // A negative layout measures the button at its own visual size.
     virtual CSize MeasureRibbonButton(CDC& dc, int nLayout, CVzBarButton* pButton);
-    virtual int GetRibbonGroupCaptionHeight(const CVzRibbonButtonGroup* pGroup) const;
-    virtual bool IsRibbonGroupCaptionAtTop(const CVzRibbonButtonGroup*) const { return true; }
-    virtual CVzCmdIcon* GetRibbonGroupCollapsedIcon(CVzRibbonButtonGroup* pGroup);
+    virtual int GetRibbonGroupCaptionHeight(const CVzRibbonButtonGroup* pGroup, LPARAM lParam = 0) const;
+    virtual bool IsRibbonGroupCaptionAtTop(const CVzRibbonButtonGroup*, LPARAM = 0) const { return true; }
+    virtual CVzCmdIcon* GetRibbonGroupCollapsedIcon(CVzRibbonButtonGroup* pGroup, LPARAM lParam = 0);
     // Up to two lines (large buttons) with the drop-down arrow after the text.
     virtual void PaintRibbonButtonText(CDC& dc, const CString& strText, const RECT& rect, UINT nFormat, bool bArrow,
                                        CVzBitmap* pArrow, CVzBarButton* pButton);
-    virtual void PaintRibbonGroup(CDC& dc, const RECT& rect, CVzRibbonButtonGroup* pGroup);
-    virtual bool PaintRibbonQuickAccessGroup(CDC&, const RECT&, CVzRibbonButtonGroup*) { return false; }
-    virtual CRect GetRibbonPageMargins(const CVzRibbonPage* pPage) const;
-    virtual void PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage);
+    virtual void PaintRibbonGroup(CDC& dc, const RECT& rect, CVzRibbonButtonGroup* pGroup, LPARAM lParam = 0);
+    virtual bool PaintRibbonQuickAccessGroup(CDC&, const RECT&, CVzRibbonButtonGroup*, LPARAM = 0)
+    {
+        return false;
+    }
+    // The margins are stored in rcMargins and returned.
+    virtual RECT GetRibbonPageMargins(RECT& rcMargins, const CVzRibbonPage* pPage, LPARAM lParam = 0) const;
+    virtual void PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage,
+                                           LPARAM lParam = 0);
     virtual void PaintRibbonSeparator(CDC& dc, const RECT& rect, CVzBarButton* pButton);
     virtual bool HasRibbonButtonGroupSeparators() const { return false; }
     virtual CRect GetRibbonLargeButtonTextRect(const CVzBarButton* pButton) const;
     virtual void PaintRibbonButton(CDC& dc, PAINTPUSHBUTTONDATA& data);
-    virtual CRect GetRibbonPopupPageMargins(const CVzRibbonPage* pPage, LPARAM lParam = 0) const;
-    virtual bool ShowRibbonGroupCaptionInPopup(const CVzRibbonPage*) const { return false; }
+    virtual RECT GetRibbonPopupPageMargins(RECT& rcMargins, const CVzRibbonPage* pPage,
+                                           LPARAM lParam = 0) const;
+    virtual bool ShowRibbonGroupCaptionInPopup(const CVzRibbonPage*, LPARAM = 0) const { return false; }
     // The rows around the pages (ops/ribbon/*RibbonFrame*, *RibbonCaption*): the tab row is the bar's
     // caption row; the quick access row sits in the frame's caption or below the ribbon. Classic themes
     // answer with fixed metrics and leave the file button to the bar.
@@ -671,20 +677,34 @@ public:
     // The quick access expand button (its size is set on the button) and the dialog launchers.
     virtual bool MeasureRibbonQuickAccessExpandButton(CDC& dc, CVzBarButton* pButton, LPARAM lParam = 0);
     virtual bool PaintRibbonQuickAccessExpandButton(CDC& dc, CVzBarButton* pButton, LPARAM lParam = 0);
-    virtual CSize GetRibbonQuickAccessExpandExtra(CDC&, CVzBarButton*, LPARAM = 0) { return CSize(0, 0); }
+    virtual SIZE GetRibbonQuickAccessExpandExtra(SIZE& size, CDC&, CVzBarButton*, LPARAM = 0)
+    {
+        size = SIZE{0, 0};
+        return size;
+    }
     virtual bool IsRibbonDialogLauncherVisible(CVzBarButton* pLauncher, LPARAM lParam = 0);
-    virtual CSize GetRibbonDialogLauncherSize(CDC& dc, CVzBarButton* pLauncher, LPARAM lParam = 0);
-    virtual void PaintRibbonDialogLauncher(CDC& dc, CVzBarButton* pLauncher);
+    virtual SIZE GetRibbonDialogLauncherSize(SIZE& size, CDC& dc, CVzBarButton* pLauncher, LPARAM lParam = 0);
+    virtual void PaintRibbonDialogLauncher(CDC& dc, CVzBarButton* pLauncher, LPARAM lParam = 0);
     // Galleries (ops/ribbon/gallery): the items, background and in-place scroll buttons.
     // Null: the gallery's own font.
-    virtual HFONT GetRibbonGalleryItemFont(const PAINTRIBBONGALLERYITEMDATA& item);
-    // -1 x -1: the gallery measures the item itself.
-    virtual CSize MeasureRibbonGalleryItem(CDC& dc, const PAINTRIBBONGALLERYITEMDATA& item);
+    virtual HFONT GetRibbonGalleryItemFont(CVzRibbonGalleryWnd& gallery,
+                                           const PAINTRIBBONGALLERYITEMDATA& item, LPARAM lParam = 0);
+    // -1 x -1 (also stored in size): the gallery measures the item itself.
+    virtual SIZE MeasureRibbonGalleryItem(SIZE& size, CDC& dc, CVzRibbonGalleryWnd& gallery,
+                                          const PAINTRIBBONGALLERYITEMDATA& item, LPARAM lParam = 0);
     // False lets the gallery paint the item.
-    virtual bool PaintRibbonGalleryItem(CDC& dc, const RECT& rect, const PAINTRIBBONGALLERYITEMDATA& item);
-    virtual bool PaintRibbonGalleryBackground(CDC& dc, const RECT& rect, CVzRibbonGalleryWnd& gallery);
-    virtual void AdjustRibbonGalleryItemsRect(RECT& rect, CVzRibbonGalleryWnd& gallery);
-    virtual void PaintRibbonGalleryScrollButtons(CDC& dc, CVzRibbonGalleryInplaceScrollBar& bar);
+    virtual bool PaintRibbonGalleryItem(CDC& dc, CVzRibbonGalleryWnd& gallery, const RECT& rcItem,
+                                        const PAINTRIBBONGALLERYITEMDATA& item, LPARAM lParam = 0);
+    // The active and collapsing areas with their regions (null for none) are the gallery's; no theme
+    // reads them.
+    virtual bool PaintRibbonGalleryBackground(CDC& dc, const RECT& rcClient, const RECT& rcActive,
+                                              CRgn* pRgnActive, const RECT& rcCollapsing,
+                                              CRgn* pRgnCollapsing, CVzRibbonGalleryWnd& gallery,
+                                              LPARAM lParam = 0);
+    virtual void AdjustRibbonGalleryItemsRect(RECT& rect, CVzRibbonGalleryWnd& gallery, LPARAM lParam = 0);
+    // The number of buttons painted.
+    virtual int PaintRibbonGalleryScrollButtons(CDC& dc, CVzRibbonGalleryInplaceScrollBar& bar,
+                                                LPARAM lParam = 0);
 
     // Tip windows: the corners cut off the window's region, the background (false: the window fills it
     // with the info colours), its font (null: the window's own) and text colour (-1: the window's default).
@@ -1021,12 +1041,13 @@ protected:
                                          COLORREF clrLight, COLORREF clrDark, COLORREF clrDarkest, bool bOnGlass);
     static int MeasureRibbonFileMenuButtonText(CFont& font, const CString& strText);
     // A group on a pop-up page that shows that group alone, in a theme that drops captions there.
-    bool IsRibbonCaptionDropped(const CVzRibbonButtonGroup* pGroup) const;
+    bool IsRibbonCaptionDropped(const CVzRibbonButtonGroup* pGroup, LPARAM lParam = 0) const;
     // The base look of one in-place gallery scroll button: a flat push button with a symbol glyph.
-    void PaintRibbonGalleryScrollButtonBase(CDC& dc, CVzRibbonGalleryInplaceScrollBar& bar, int nButton);
+    void PaintRibbonGalleryScrollButtonBase(CDC& dc, CVzRibbonGalleryInplaceScrollBar& bar, int nButton,
+                                            LPARAM lParam);
     void PaintRibbonCollapsedGroupContent(CDC& dc, const RECT& rect, CVzRibbonButtonGroup* pGroup,
                                           const CString& strText, COLORREF clrText, CVzBitmap* pArrow,
-                                          int nTextShift, int nTextBottomGrow);
+                                          int nTextShift, int nTextBottomGrow, LPARAM lParam);
     // What every system change does: refresh, fonts and system colours, colour map, brushes.
     void RebuildAfterSystemChange();
     // Rebuilds one derived brush: a solid colour on deep screens, else the checker pattern (owned from

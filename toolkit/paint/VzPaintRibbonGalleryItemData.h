@@ -1,5 +1,5 @@
-// What a ribbon gallery hands the theme for one of its items: the gallery, the item's text, icon, font
-// and state, and the kind of row it is. Filled by the gallery on its stack for one call.
+// What a ribbon gallery hands the theme for one of its items: the item's text, icon, font and state, and
+// the kind of row it is. Filled by the gallery on its stack for one call.
 #pragma once
 
 #include "toolkit/paint/VzPaintManager.h"
@@ -12,7 +12,6 @@ struct CVzPaintManager::PAINTRIBBONGALLERYITEMDATA
     static constexpr DWORD kVisible = 0x1, kEnabled = 0x2, kHovered = 0x4, kSelected = 0x8, kPressed = 0x40,
                            kExpanded = 0x4000;
 
-    CVzRibbonGalleryWnd* m_pGallery = nullptr;
     LPCWSTR m_lpszText = L"";
     // Null or empty: no icon.
     CVzCmdIcon* m_pIcon = nullptr;

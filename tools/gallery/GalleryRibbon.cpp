@@ -165,10 +165,11 @@ void GalleryRibbonGroups(CGallerySheet& sheet, CVzPaintManager& theme)
     }
     sample.group.SetHover(false);
     CString metrics;
+    RECT margins = {};
+    theme.GetRibbonPageMargins(margins, nullptr);
     metrics.Format(L"body %d, caption %d (%s), margins %d %d %d %d", nBody,
                    theme.GetRibbonGroupCaptionHeight(nullptr),
-                   theme.IsRibbonGroupCaptionAtTop(nullptr) ? L"top" : L"bottom",
-                   theme.GetRibbonPageMargins(nullptr).left, theme.GetRibbonPageMargins(nullptr).top,
-                   theme.GetRibbonPageMargins(nullptr).right, theme.GetRibbonPageMargins(nullptr).bottom);
+                   theme.IsRibbonGroupCaptionAtTop(nullptr) ? L"top" : L"bottom", margins.left, margins.top,
+                   margins.right, margins.bottom);
     sheet.Cell(metrics, {theme.ScaleForDpi(260, 0), 4});
 }

@@ -109,7 +109,8 @@ void GalleryRibbonFrame(CGallerySheet& sheet, CVzPaintManager& theme)
     CClientDC screen(nullptr);
     CVzRibbonButtonDialogLauncher launcher(&page);
     CVzRibbonButtonQuickAccessContentExpand expand(&page);
-    const SIZE launcherSize = theme.GetRibbonDialogLauncherSize(screen, &launcher);
+    SIZE launcherSize = {};
+    theme.GetRibbonDialogLauncherSize(launcherSize, screen, &launcher);
     theme.MeasureRibbonQuickAccessExpandButton(screen, &expand);
     const SIZE expandSize = expand.GetSize();
     for (const FrameButtonState& state : kFrameButtonStates) {

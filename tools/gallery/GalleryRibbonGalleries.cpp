@@ -53,7 +53,6 @@ void GalleryRibbonGalleries(CGallerySheet& sheet, CVzPaintManager& theme)
     for (bool bList : {false, true})
         for (const ItemState& state : kItemStates) {
             ItemData item;
-            item.m_pGallery = &gallery;
             item.m_dwState = state.dwState;
             item.m_bListRow = bList;
             item.m_lpszText = L"Heading 1";
@@ -62,7 +61,7 @@ void GalleryRibbonGalleries(CGallerySheet& sheet, CVzPaintManager& theme)
                                     : SIZE{theme.ScaleForDpi(44, 0), theme.ScaleForDpi(44, 1)};
             const RECT cell = sheet.Cell(CString(bList ? L"row " : L"tile ") + state.name, size);
             sheet.Dc().FillSolidRect(&cell, theme.ColorByIndex(COLOR_WINDOW));
-            if (!theme.PaintRibbonGalleryItem(sheet.Dc(), cell, item))
+            if (!theme.PaintRibbonGalleryItem(sheet.Dc(), gallery, cell, item))
                 sheet.Dc().FrameRect(&cell, CBrush::FromHandle(HBRUSH(::GetStockObject(GRAY_BRUSH))));
         }
 

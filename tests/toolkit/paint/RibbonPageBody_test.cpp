@@ -5,14 +5,21 @@
 #include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
+#include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/nodes/VzRibbonNode.h"
 #include "toolkit/ribbon/page/VzRibbonPage.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -37,8 +44,110 @@ TEST(RibbonPageBodyTest, VisualStylesBodyIsTallerAboveNinetySixDpiAndKeepsMoreRo
     } rows[] = {{0, 3}, {1, 5}, {5, 5}, {6, 5}};
     for (const auto& row : rows) {
         theme_test::LevelTheme<CVzPaintManagerNativeXP> styled(row.level, row.level != 0);
-        EXPECT_EQ(styled.GetRibbonPageMargins(nullptr), CRect(3, 3, 3, row.bottom)) << "level " << row.level;
+        RECT rcMargins = {-9, -9, -9, -9};
+        EXPECT_EQ(CRect(styled.GetRibbonPageMargins(rcMargins, nullptr)), CRect(3, 3, 3, row.bottom))
+            << "level " << row.level;
+        EXPECT_EQ(CRect(rcMargins), CRect(3, 3, 3, row.bottom)) << "level " << row.level;
     }
+}
+
+template <class Theme> std::function<std::unique_ptr<CVzPaintManager>()> Maker()
+{
+    return [] { return std::unique_ptr<CVzPaintManager>(theme_test::MakeInstalled<Theme>().release()); };
+}
+
+TEST(RibbonPageBodyTest, PageAndGroupMetricsOfEachTheme)
+{
+    if (theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>()->IsHighContrast())
+        GTEST_SKIP() << "the skinned themes answer as the classic ones in high contrast";
+    const CRect kClassic(3, 3, 3, 3), kNone(0, 0, 0, 0), kLuna(4, 3, 3, 4);
+    const CRect kPopupBase(2, 2, 2, 2), kPopupFlat(1, 1, 1, 1), kPopupSkinned(-1, 0, -1, -2);
+    const struct
+    {
+        const char* name;
+        std::function<std::unique_ptr<CVzPaintManager>()> make;
+        int nMinimized;
+        bool bCaptionTop, bCaptionInPopup;
+        int nSideMargin, nToolTop, nRowGap;
+        CRect rcPage, rcPopup;
+    } rows[] = {
+        {"classic", Maker<CVzPaintManager>(), 0, true, false, 1, -1, 1, kClassic, kPopupBase},
+        {"XP", Maker<CVzPaintManagerXP>(), 0, true, false, 1, -1, 1, kClassic, kPopupFlat},
+        {"Office 2003", Maker<CVzPaintManagerOffice2003>(), 0, true, false, 1, -1, 1, kClassic, kPopupFlat},
+        {"Studio 2005", Maker<CVzPaintManagerStudio2005>(), 0, true, false, 1, -1, 1, kClassic, kPopupFlat},
+        {"2007 first release", Maker<CVzPaintManagerOffice2007_R1>(), 0, true, false, 0, 0, 0, kNone,
+         kPopupFlat},
+        {"2007 Luna blue", Maker<CVzPaintManagerOffice2007_R2_LunaBlue>(), 2, false, true, 1, 0, 1, kLuna,
+         kPopupSkinned},
+        {"2007 third Luna blue", Maker<CVzPaintManagerOffice2007_R3_LunaBlue>(), 2, false, true, 1, 0, 1,
+         kLuna, kPopupSkinned},
+        {"2010 Blue", Maker<CVzPaintManagerOffice2010_R2_Blue>(), 0, false, true, 0, 0, 1, kNone,
+         kPopupSkinned},
+        {"2010 first release", Maker<CVzPaintManagerOffice2010_R1>(), 0, false, true, 0, 0, 1, kNone,
+         kPopupSkinned},
+        // In high contrast a skinned theme answers as Office 2003.
+        {"2007 Luna blue in high contrast",
+         Maker<theme_test::HighContrastTheme<CVzPaintManagerOffice2007_R2_LunaBlue>>(), 0, true, false, 1, -1,
+         1, kClassic, kPopupFlat},
+    };
+    for (const auto& row : rows) {
+        const auto theme = row.make();
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(theme->GetRibbonMinimizedPageHeight(nullptr), row.nMinimized);
+        EXPECT_EQ(theme->IsRibbonGroupCaptionAtTop(nullptr), row.bCaptionTop);
+        EXPECT_EQ(theme->ShowRibbonGroupCaptionInPopup(nullptr), row.bCaptionInPopup);
+        EXPECT_EQ(theme->GetRibbonGroupSideMargin(nullptr, true), row.nSideMargin);
+        EXPECT_EQ(theme->GetRibbonGroupSideMargin(nullptr, false), row.nSideMargin);
+        EXPECT_EQ(theme->GetRibbonToolGroupTopOffset(nullptr), row.nToolTop);
+        EXPECT_EQ(theme->GetRibbonToolGroupRowGap(nullptr), row.nRowGap);
+        // The margins come back both in the out rectangle and as the answer.
+        RECT rcPage = {-9, -9, -9, -9}, rcPopup = {-9, -9, -9, -9};
+        EXPECT_EQ(CRect(theme->GetRibbonPageMargins(rcPage, nullptr)), row.rcPage);
+        EXPECT_EQ(CRect(rcPage), row.rcPage);
+        EXPECT_EQ(CRect(theme->GetRibbonPopupPageMargins(rcPopup, nullptr)), row.rcPopup);
+        EXPECT_EQ(CRect(rcPopup), row.rcPopup);
+    }
+}
+
+// A classic theme that notes the cookie of every colour request.
+class CCookieTheme : public CVzPaintManager
+{
+public:
+    COLORREF ColorByIndex(int nIndex, CObject* pSource = nullptr, LPARAM lParam = 0) const override
+    {
+        m_cookies.push_back(lParam);
+        return CVzPaintManager::ColorByIndex(nIndex, pSource, lParam);
+    }
+    mutable std::vector<LPARAM> m_cookies;
+};
+
+TEST(RibbonPageBodyTest, ClassicPageAndGroupPassTheCallersCookieToEveryColour)
+{
+    constexpr LPARAM kCookie = 0x5A17;
+    CCookieTheme theme;
+    theme_test::Install(theme);
+    CVzRibbonNode node(100, 100);
+    node.SetToolbarText(L"Group");
+    CVzRibbonButtonGroup group;
+    group.SetCmdNode(&node);
+    const RECT rect = {0, 0, 60, 80};
+    const struct
+    {
+        const char* name;
+        std::function<void(CDC&)> paint;
+    } rows[] = {
+        {"page body", [&](CDC& dc) { theme.PaintRibbonPageBackground(dc, rect, nullptr, kCookie); }},
+        {"group", [&](CDC& dc) { theme.PaintRibbonGroup(dc, rect, &group, kCookie); }},
+    };
+    for (const auto& row : rows) {
+        Surface surface(60, 80);
+        theme.m_cookies.clear();
+        row.paint(surface.Dc());
+        EXPECT_FALSE(theme.m_cookies.empty()) << row.name;
+        for (const LPARAM lParam : theme.m_cookies)
+            EXPECT_EQ(lParam, kCookie) << row.name;
+    }
+    group.SetCmdNode(nullptr);
 }
 
 TEST(RibbonPageBodyTest, ClassicBodiesRunTheirGradientAndFrameByTheme)

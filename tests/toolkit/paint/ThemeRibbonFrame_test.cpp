@@ -93,7 +93,10 @@ TEST(ThemeRibbonFrame, RowMetricsAndFlagsOfEachTheme)
         EXPECT_EQ(theme->GetRibbonFileMenuOverlap(), row.nFileMenuOverlap) << row.name;
         EXPECT_EQ(theme->GetRibbonCaptionQuickAccessRightInset(true, nullptr), row.nRightInset) << row.name;
         EXPECT_EQ(theme->GetRibbonCaptionQuickAccessRightInset(false, nullptr), 0) << row.name;
-        EXPECT_EQ(theme->GetRibbonPopupPageMargins(nullptr), row.rcPopup) << row.name;
+        // The margins come back both in the out rectangle and as the answer.
+        RECT rcPopup = {-9, -9, -9, -9};
+        EXPECT_EQ(CRect(theme->GetRibbonPopupPageMargins(rcPopup, nullptr)), row.rcPopup) << row.name;
+        EXPECT_EQ(CRect(rcPopup), row.rcPopup) << row.name;
         EXPECT_EQ(theme->IsRibbonTabRowOnGlass(), row.bTabRowOnGlass) << row.name;
         EXPECT_EQ(theme->HasRibbonQuickAccessSeparator(), row.bTabRowOnGlass) << row.name;
         EXPECT_EQ(theme->GetRibbonCaptionTextFormat(nullptr), UINT(DT_CENTER | DT_VCENTER | DT_SINGLELINE))
@@ -229,7 +232,9 @@ TEST(ThemeRibbonFrame, LauncherVisibilityAndSize)
         EXPECT_TRUE(theme->IsRibbonDialogLauncherVisible(&onPage)) << row.name;
         EXPECT_TRUE(theme->IsRibbonDialogLauncherVisible(&onTabPopup)) << row.name;
         EXPECT_EQ(theme->IsRibbonDialogLauncherVisible(&onGroupPopup), row.bOnGroupPopup) << row.name;
-        EXPECT_EQ(theme->GetRibbonDialogLauncherSize(dc, &onPage), row.size) << row.name;
+        SIZE size = {-1, -1};
+        EXPECT_EQ(CSize(theme->GetRibbonDialogLauncherSize(size, dc, &onPage)), row.size) << row.name;
+        EXPECT_EQ(CSize(size), row.size) << row.name;
     }
     EXPECT_FALSE(MakeInstalled<CVzPaintManager>()->IsRibbonDialogLauncherVisible(&loose)) << "no bar";
 }
@@ -241,10 +246,53 @@ TEST(ThemeRibbonFrame, ClassicGalleriesMeasureAndPaintTheirOwnItems)
     item.m_lpszText = L"Heading";
     item.m_dwState = CVzPaintManager::PAINTRIBBONGALLERYITEMDATA::kVisible;
     item.m_bCaptionRow = true;
+    CVzRibbonGalleryWnd gallery;
     PaintTest::Surface surface;
-    EXPECT_EQ(theme->MeasureRibbonGalleryItem(surface.Dc(), item), CSize(-1, -1));
-    EXPECT_FALSE(theme->PaintRibbonGalleryItem(surface.Dc(), CRect(0, 0, 40, 20), item));
-    EXPECT_EQ(theme->GetRibbonGalleryItemFont(item), nullptr);
+    SIZE size = {};
+    EXPECT_EQ(CSize(theme->MeasureRibbonGalleryItem(size, surface.Dc(), gallery, item)), CSize(-1, -1));
+    EXPECT_EQ(CSize(size), CSize(-1, -1));
+    EXPECT_FALSE(theme->PaintRibbonGalleryItem(surface.Dc(), gallery, CRect(0, 0, 40, 20), item));
+    EXPECT_EQ(theme->GetRibbonGalleryItemFont(gallery, item), nullptr);
+}
+
+// The skinned looks measure only caption rows: the text in the bold font plus 20 x 8, nothing when the
+// gallery's style hides caption rows; any other item is left to the gallery.
+TEST(ThemeRibbonFrame, SkinnedGalleriesMeasureTheirCaptionRows)
+{
+    auto theme = MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
+    if (theme->IsHighContrast())
+        GTEST_SKIP() << "the classic look in high contrast";
+    constexpr DWORD kCaptionRowsHidden = 0x10000;
+    CVzRibbonGalleryWnd gallery;
+    CVzPaintManager::PAINTRIBBONGALLERYITEMDATA item;
+    item.m_lpszText = L"Heading";
+    item.m_dwState = CVzPaintManager::PAINTRIBBONGALLERYITEMDATA::kVisible;
+    PaintTest::Surface surface;
+    CFont* pOld = surface.Dc().SelectObject(&theme->fontBold);
+    const CSize text = surface.Dc().GetTextExtent(CString(L"Heading"));
+    surface.Dc().SelectObject(pOld);
+    const struct
+    {
+        const char* name;
+        bool bCaptionRow;
+        DWORD dwStyle;
+        CSize size;
+    } rows[] = {
+        {"caption row", true, 0, CSize(text.cx + 20, text.cy + 8)},
+        {"hidden caption row", true, kCaptionRowsHidden, CSize(0, 0)},
+        {"other item", false, 0, CSize(-1, -1)},
+    };
+    for (const auto& row : rows) {
+        gallery.ModifyToolBoxStyle(row.dwStyle, kCaptionRowsHidden & ~row.dwStyle, false);
+        item.m_bCaptionRow = row.bCaptionRow;
+        SIZE size = {-7, -7};
+        EXPECT_EQ(CSize(theme->MeasureRibbonGalleryItem(size, surface.Dc(), gallery, item)), row.size)
+            << row.name;
+        EXPECT_EQ(CSize(size), row.size) << row.name;
+        EXPECT_EQ(theme->GetRibbonGalleryItemFont(gallery, item),
+                  HFONT((row.bCaptionRow ? theme->fontBold : theme->fontNormal).GetSafeHandle()))
+            << row.name;
+    }
 }
 
 // A caption row of a gallery whose style asks for it starts with the glyph box (its glyph from the
@@ -268,13 +316,13 @@ TEST(ThemeRibbonFrame, GalleryCaptionRowsHaveTheGlyphBoxTheStyleAsksFor)
     const auto paintBox = [&](DWORD dwStyle, DWORD dwState, bool bCaptionRow) {
         gallery.ModifyToolBoxStyle(dwStyle, ~dwStyle, false);
         Data item;
-        item.m_pGallery = &gallery;
         item.m_lpszText = L"Heading";
         item.m_dwState = Data::kVisible | Data::kEnabled | dwState;
         item.m_bCaptionRow = bCaptionRow;
         item.m_bListRow = true;
         PaintTest::Surface surface(kWidth, kHeight);
-        EXPECT_TRUE(pTheme->PaintRibbonGalleryItem(surface.Dc(), CRect(0, 0, kWidth, kHeight), item));
+        EXPECT_TRUE(
+            pTheme->PaintRibbonGalleryItem(surface.Dc(), gallery, CRect(0, 0, kWidth, kHeight), item));
         std::vector<COLORREF> pixels;
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kHeight; ++x)

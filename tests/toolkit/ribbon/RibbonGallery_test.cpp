@@ -372,7 +372,8 @@ class CItemPaintingFadeTheme : public CVzPaintManagerOffice2007_R2_LunaBlue
 {
 public:
     static constexpr COLORREF kItemColour = RGB(0x10, 0x80, 0x20);
-    bool PaintRibbonGalleryItem(CDC& dc, const RECT& rect, const PAINTRIBBONGALLERYITEMDATA&) override
+    bool PaintRibbonGalleryItem(CDC& dc, CVzRibbonGalleryWnd&, const RECT& rect,
+                                const PAINTRIBBONGALLERYITEMDATA&, LPARAM) override
     {
         dc.FillSolidRect(&rect, kItemColour);
         return true;

@@ -598,7 +598,8 @@ TEST_F(RibbonPage, ACollapsedGroupDropsItsContentDownBelowIt)
     EXPECT_EQ(page.GetGroup(0)->GetText(), pCollapsed->GetText());
     EXPECT_EQ(FirstLevel(*page.GetGroup(0)), Node::kMaxLevel);
     // The group lies in the pop-up by the theme's margins of a pop-up page (and its own spacing).
-    const CRect margins = g_PaintManagerHolder.GetPaintManager()->GetRibbonPopupPageMargins(&page);
+    RECT rcMargins = {};
+    const CRect margins = g_PaintManagerHolder.GetPaintManager()->GetRibbonPopupPageMargins(rcMargins, &page);
     CRect rcPageClient;
     page.GetClientRect(&rcPageClient);
     const CRect rcGroup = page.GetGroup(0)->GetRect();

@@ -124,9 +124,10 @@ public:
                               LPARAM lParam = 0) override;
     COLORREF GetReportColumnTextColor(CObject* pColumn, DWORD dwStateFlags) override;
     // Ribbon page body (ops/ribbon/VzPaintManagerNativeXPRibbonPage.cpp).
-    int GetRibbonPageBodyHeight(const CVzRibbonButtonGroup* pGroup) const override;
-    CRect GetRibbonPageMargins(const CVzRibbonPage* pPage) const override;
-    void PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage) override;
+    int GetRibbonPageBodyHeight(const CVzRibbonButtonGroup* pGroup, LPARAM lParam = 0) const override;
+    RECT GetRibbonPageMargins(RECT& rcMargins, const CVzRibbonPage* pPage, LPARAM lParam = 0) const override;
+    void PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage,
+                                   LPARAM lParam = 0) override;
     // Ribbon frame (ops/ribbon/VzPaintManagerRibbonFrame.cpp).
     int PaintRibbonTabItem(CDC& dc, const RECT& rcTabRow, bool bSelected, const RECT& rcTab, CFont* pFont,
                            const CString& strText, CVzCmdIcon* pIcon, CVzBarButton* pTab, LPARAM lParam = 0,

@@ -54,7 +54,8 @@ public:
     double GetDisabledIconAlphaFactor() const override;
     bool GetThemeAccentColors(COLORREF* pFirst, COLORREF* pSecond) const override;
     // The page body's gradient runs from the face down to the highlight, its frame all shadow.
-    void PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage) override;
+    void PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage,
+                                   LPARAM lParam = 0) override;
     void PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data) override;
     void PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data) override;
 

@@ -101,7 +101,8 @@ public:
     RECT GetTaskGroupCaptionTextMargins(RECT& rcMargins) const override;
     int GetTaskGroupCaptionHeight() const override;
     // Ribbon frame (ops/ribbon/VzPaintManagerRibbonFrame.cpp).
-    CRect GetRibbonPopupPageMargins(const CVzRibbonPage* pPage, LPARAM lParam = 0) const override;
+    RECT GetRibbonPopupPageMargins(RECT& rcMargins, const CVzRibbonPage* pPage,
+                                   LPARAM lParam = 0) const override;
 
     // XP style flags.
     static constexpr BYTE kXpShadowHotIcons = 0x01, kXpGripperFlag = 0x02, kXpExpandButtonFlag = 0x04;

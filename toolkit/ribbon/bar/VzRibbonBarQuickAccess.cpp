@@ -274,7 +274,8 @@ CSize CVzRibbonBar::MeasureQuickAccessExpandOffset() const
     if (!m_pQuickAccessExpand || !pPM)
         return CSize(0, 0);
     CClientDC dc(nullptr);
-    return pPM->GetRibbonQuickAccessExpandExtra(dc, m_pQuickAccessExpand);
+    SIZE extra = {};
+    return pPM->GetRibbonQuickAccessExpandExtra(extra, dc, m_pQuickAccessExpand);
 }
 
 CVzPopupMenuWnd* CVzRibbonBar::CreateQuickAccessMenu()

@@ -506,7 +506,8 @@ CVzRibbonButtonDialogLauncher::CVzRibbonButtonDialogLauncher(CVzToolControlBar* 
 CSize CVzRibbonButtonDialogLauncher::MeasureWithPaintManager(CDC& dc, int)
 {
     CVzPaintManager* pPM = Theme();
-    m_size = pPM ? pPM->GetRibbonDialogLauncherSize(dc, this) : CSize(0, 0);
+    SIZE size = {};
+    m_size = pPM ? pPM->GetRibbonDialogLauncherSize(size, dc, this) : SIZE{0, 0};
     return m_size;
 }
 

@@ -26,7 +26,6 @@ CVzPaintManager::PAINTRIBBONGALLERYITEMDATA MakeItemData(CVzRibbonGalleryWnd& wn
                                                          const CVzToolBoxWnd::TOOLBOX_ITEM_DATA& item)
 {
     CVzPaintManager::PAINTRIBBONGALLERYITEMDATA data;
-    data.m_pGallery = &wnd;
     data.m_lpszText = item.GetText();
     data.m_pIcon = const_cast<CVzCmdIcon*>(&item.GetIcon());
     data.m_dwState = item.GetFlags();
@@ -197,7 +196,7 @@ HFONT CVzRibbonGalleryWnd::GetItemFont(const TOOLBOX_ITEM_DATA* pItem) const
     auto* pThis = const_cast<CVzRibbonGalleryWnd*>(this);
     CVzPaintManager* pTheme = pThis->GetBridgePaintManager();
     if (pTheme && pItem)
-        if (const HFONT hFont = pTheme->GetRibbonGalleryItemFont(MakeItemData(*pThis, *pItem)))
+        if (const HFONT hFont = pTheme->GetRibbonGalleryItemFont(*pThis, MakeItemData(*pThis, *pItem)))
             return hFont;
     return CVzToolBoxWnd::GetItemFont(pItem);
 }
@@ -206,7 +205,7 @@ void CVzRibbonGalleryWnd::MeasureItem(CSize& size, TOOLBOX_ITEM_DATA* pItem, CDC
 {
     size = CSize(-1, -1);
     if (CVzPaintManager* pTheme = GetBridgePaintManager())
-        size = pTheme->MeasureRibbonGalleryItem(dc, MakeItemData(*this, *pItem));
+        pTheme->MeasureRibbonGalleryItem(size, dc, *this, MakeItemData(*this, *pItem));
     if (size.cx < 0 || size.cy < 0)
         CVzToolBoxWnd::MeasureItem(size, pItem, dc);
     if (size.cx != 0 || size.cy != 0)
@@ -216,7 +215,10 @@ void CVzRibbonGalleryWnd::MeasureItem(CSize& size, TOOLBOX_ITEM_DATA* pItem, CDC
 void CVzRibbonGalleryWnd::PaintBackground(CDC& dc, const CRect& rect)
 {
     CVzPaintManager* pTheme = GetBridgePaintManager();
-    if (!pTheme || !pTheme->PaintRibbonGalleryBackground(dc, rect, *this))
+    if (!pTheme ||
+        !pTheme->PaintRibbonGalleryBackground(
+            dc, rect, m_rcActiveArea, m_rgnActiveArea.GetSafeHandle() ? &m_rgnActiveArea : nullptr,
+            m_rcCollapsingArea, m_rgnCollapsingArea.GetSafeHandle() ? &m_rgnCollapsingArea : nullptr, *this))
         CVzToolBoxWnd::PaintBackground(dc, rect);
 }
 
@@ -228,7 +230,7 @@ void CVzRibbonGalleryWnd::PaintItem(TOOLBOX_ITEM_DATA* pItem, const CRect& rect,
     CVzPaintManager* pTheme = GetBridgePaintManager();
     CVzPaintManager::PAINTRIBBONGALLERYITEMDATA data = MakeItemData(*this, *pItem);
     data.m_hFont = GetItemFont(pItem);
-    if (!pTheme || !pTheme->PaintRibbonGalleryItem(dc, rect, data))
+    if (!pTheme || !pTheme->PaintRibbonGalleryItem(dc, *this, rect, data))
         CVzToolBoxWnd::PaintItem(pItem, rect, dc);
 }
 

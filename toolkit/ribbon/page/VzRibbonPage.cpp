@@ -377,7 +377,9 @@ CRect CVzRibbonPage::GetGroupAreaMargins() const
     if (!pPM)
         return CRect(3, 3, 3, 3);
     // A collapsed group's drop-down frames its one group with the theme's pop-up margins.
-    return IsPopupPage() && !IsTabPagePopup() ? pPM->GetRibbonPopupPageMargins(this) : pPM->GetRibbonPageMargins(this);
+    RECT rcMargins = {};
+    return IsPopupPage() && !IsTabPagePopup() ? pPM->GetRibbonPopupPageMargins(rcMargins, this)
+                                              : pPM->GetRibbonPageMargins(rcMargins, this);
 }
 
 CRect CVzRibbonPage::GetGroupMargins(const CVzRibbonButtonGroup* pGroup) const

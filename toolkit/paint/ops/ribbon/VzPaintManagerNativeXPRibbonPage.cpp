@@ -17,25 +17,27 @@ constexpr int kPaneSideInset = 2;
 
 } // namespace
 
-int CVzPaintManagerNativeXP::GetRibbonPageBodyHeight(const CVzRibbonButtonGroup* pGroup) const
+int CVzPaintManagerNativeXP::GetRibbonPageBodyHeight(const CVzRibbonButtonGroup* pGroup, LPARAM lParam) const
 {
-    const int nHeight = CVzPaintManager::GetRibbonPageBodyHeight(pGroup);
+    const int nHeight = CVzPaintManager::GetRibbonPageBodyHeight(pGroup, lParam);
     return g_PaintManagerHolder.m_nDpiY > 96 ? nHeight + kHighDpiExtraHeight : nHeight;
 }
 
-CRect CVzPaintManagerNativeXP::GetRibbonPageMargins(const CVzRibbonPage* pPage) const
+RECT CVzPaintManagerNativeXP::GetRibbonPageMargins(RECT& rcMargins, const CVzRibbonPage* pPage,
+                                                   LPARAM lParam) const
 {
-    CRect margins = CVzPaintManager::GetRibbonPageMargins(pPage);
+    CVzPaintManager::GetRibbonPageMargins(rcMargins, pPage, lParam);
     const int nLevel = QueryVisualStyleLevel();
     if (nLevel >= kFirstStyledLevel && nLevel <= kLastStyledLevel)
-        margins.bottom += kStyledExtraBottom;
-    return margins;
+        rcMargins.bottom += kStyledExtraBottom;
+    return rcMargins;
 }
 
-void CVzPaintManagerNativeXP::PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage)
+void CVzPaintManagerNativeXP::PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage,
+                                                        LPARAM lParam)
 {
     if (!AreControlsStyled()) {
-        CVzPaintManager::PaintRibbonPageBackground(dc, rect, pPage);
+        CVzPaintManager::PaintRibbonPageBackground(dc, rect, pPage, lParam);
         return;
     }
     if (!dc.RectVisible(&rect) ||

@@ -171,71 +171,80 @@ CSize CVzPaintManagerOffice2007_Impl::MeasureRibbonButtonMinimum(CSize size, int
     return CSize(std::max(int(size.cx), ScaleForDpi(nMin, 0)), std::max(int(size.cy), ScaleForDpi(nMin, 1)));
 }
 
-int CVzPaintManagerOffice2007_Impl::GetRibbonPageBodyHeight(const CVzRibbonButtonGroup* pGroup) const
+int CVzPaintManagerOffice2007_Impl::GetRibbonPageBodyHeight(const CVzRibbonButtonGroup* pGroup,
+                                                            LPARAM lParam) const
 {
     if (IsHighContrast())
-        return CVzPaintManagerOffice2003::GetRibbonPageBodyHeight(pGroup);
+        return CVzPaintManagerOffice2003::GetRibbonPageBodyHeight(pGroup, lParam);
     const int nText = GetRibbonTextHeight(const_cast<CFont&>(fontExtra1));
     const int nDpi = g_PaintManagerHolder.m_nDpiY;
     int nHeight = GetRibbonFamily() == kFamily2010
                       ? (nDpi <= 120 ? 3 * nText + 8 + ScaleForDpi(40, 1) : 3 * nText + ScaleForDpi(48, 1))
                       : 3 * nText + ScaleForDpi(nDpi > 120 ? 60 : 54, 1);
-    if (pGroup && IsRibbonCaptionDropped(pGroup))
-        nHeight -= GetRibbonGroupCaptionHeight(nullptr);
+    if (pGroup && IsRibbonCaptionDropped(pGroup, lParam))
+        nHeight -= GetRibbonGroupCaptionHeight(nullptr, lParam);
     return nHeight;
 }
 
-int CVzPaintManagerOffice2007_Impl::GetRibbonMinimizedPageHeight(const CVzRibbonPage* pPage) const
+int CVzPaintManagerOffice2007_Impl::GetRibbonMinimizedPageHeight(const CVzRibbonPage* pPage,
+                                                                 LPARAM lParam) const
 {
-    return IsHighContrast() ? CVzPaintManagerOffice2003::GetRibbonMinimizedPageHeight(pPage)
+    return IsHighContrast() ? CVzPaintManagerOffice2003::GetRibbonMinimizedPageHeight(pPage, lParam)
                             : m_nRibbonMinimizedPageHeight;
 }
 
-bool CVzPaintManagerOffice2007_Impl::IsRibbonGroupCaptionAtTop(const CVzRibbonButtonGroup* pGroup) const
+bool CVzPaintManagerOffice2007_Impl::IsRibbonGroupCaptionAtTop(const CVzRibbonButtonGroup* pGroup,
+                                                               LPARAM lParam) const
 {
-    return IsHighContrast() ? CVzPaintManagerOffice2003::IsRibbonGroupCaptionAtTop(pGroup)
+    return IsHighContrast() ? CVzPaintManagerOffice2003::IsRibbonGroupCaptionAtTop(pGroup, lParam)
                             : (m_nRibbonFlags & 1) != 0;
 }
 
-bool CVzPaintManagerOffice2007_Impl::ShowRibbonGroupCaptionInPopup(const CVzRibbonPage* pPage) const
+bool CVzPaintManagerOffice2007_Impl::ShowRibbonGroupCaptionInPopup(const CVzRibbonPage* pPage,
+                                                                   LPARAM lParam) const
 {
-    return IsHighContrast() ? CVzPaintManagerOffice2003::ShowRibbonGroupCaptionInPopup(pPage)
+    return IsHighContrast() ? CVzPaintManagerOffice2003::ShowRibbonGroupCaptionInPopup(pPage, lParam)
                             : GetRibbonFamily() != kFamilyR1;
 }
 
-int CVzPaintManagerOffice2007_Impl::GetRibbonGroupSideMargin(const CVzRibbonButtonGroup* pGroup,
-                                                             bool bLeft) const
+int CVzPaintManagerOffice2007_Impl::GetRibbonGroupSideMargin(const CVzRibbonButtonGroup* pGroup, bool bLeft,
+                                                             LPARAM lParam) const
 {
     if (IsHighContrast())
-        return CVzPaintManagerOffice2003::GetRibbonGroupSideMargin(pGroup, bLeft);
+        return CVzPaintManagerOffice2003::GetRibbonGroupSideMargin(pGroup, bLeft, lParam);
     return GetRibbonFamily() == kFamilyR2 ? 1 : 0;
 }
 
-int CVzPaintManagerOffice2007_Impl::GetRibbonToolGroupTopOffset(const CVzRibbonButtonGroup* pGroup) const
+int CVzPaintManagerOffice2007_Impl::GetRibbonToolGroupTopOffset(const CVzRibbonButtonGroup* pGroup,
+                                                                LPARAM lParam) const
 {
-    return IsHighContrast() ? CVzPaintManagerOffice2003::GetRibbonToolGroupTopOffset(pGroup) : 0;
+    return IsHighContrast() ? CVzPaintManagerOffice2003::GetRibbonToolGroupTopOffset(pGroup, lParam) : 0;
 }
 
-int CVzPaintManagerOffice2007_Impl::GetRibbonToolGroupRowGap(const CVzRibbonButtonGroup* pGroup) const
+int CVzPaintManagerOffice2007_Impl::GetRibbonToolGroupRowGap(const CVzRibbonButtonGroup* pGroup,
+                                                             LPARAM lParam) const
 {
     if (IsHighContrast())
-        return CVzPaintManagerOffice2003::GetRibbonToolGroupRowGap(pGroup);
+        return CVzPaintManagerOffice2003::GetRibbonToolGroupRowGap(pGroup, lParam);
     return GetRibbonFamily() == kFamilyR1 ? 0 : 1;
 }
 
-CRect CVzPaintManagerOffice2007_Impl::GetRibbonPageMargins(const CVzRibbonPage* pPage) const
+RECT CVzPaintManagerOffice2007_Impl::GetRibbonPageMargins(RECT& rcMargins, const CVzRibbonPage* pPage,
+                                                          LPARAM lParam) const
 {
     if (IsHighContrast())
-        return CVzPaintManagerOffice2003::GetRibbonPageMargins(pPage);
-    return GetRibbonFamily() == kFamilyR2 ? CRect(m_rcRibbonPageMargins) : CRect(0, 0, 0, 0);
+        return CVzPaintManagerOffice2003::GetRibbonPageMargins(rcMargins, pPage, lParam);
+    rcMargins = m_rcRibbonPageMargins;
+    return rcMargins;
 }
 
-CVzCmdIcon* CVzPaintManagerOffice2007_Impl::GetRibbonGroupCollapsedIcon(CVzRibbonButtonGroup* pGroup)
+CVzCmdIcon* CVzPaintManagerOffice2007_Impl::GetRibbonGroupCollapsedIcon(CVzRibbonButtonGroup* pGroup,
+                                                                        LPARAM lParam)
 {
     if (IsHighContrast())
-        return CVzPaintManagerOffice2003::GetRibbonGroupCollapsedIcon(pGroup);
+        return CVzPaintManagerOffice2003::GetRibbonGroupCollapsedIcon(pGroup, lParam);
     if (GetRibbonFamily() == kFamilyR1) {
-        CVzCmdIcon* pIcon = CVzPaintManagerOffice2003::GetRibbonGroupCollapsedIcon(pGroup);
+        CVzCmdIcon* pIcon = CVzPaintManagerOffice2003::GetRibbonGroupCollapsedIcon(pGroup, lParam);
         if (pIcon && !pIcon->IsEmpty())
             pIcon->ScaleAll(CSize(32, 32));
         return pIcon;
@@ -409,10 +418,10 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonButton(CDC& dc, PAINTPUSHBUTTOND
 }
 
 void CVzPaintManagerOffice2007_Impl::PaintRibbonPageBackground(CDC& dc, const RECT& rect,
-                                                               CVzRibbonPage* pPage)
+                                                               CVzRibbonPage* pPage, LPARAM lParam)
 {
     if (IsHighContrast() || m_bmpRibbonPageBody.IsEmpty()) {
-        CVzPaintManagerOffice2003::PaintRibbonPageBackground(dc, rect, pPage);
+        CVzPaintManagerOffice2003::PaintRibbonPageBackground(dc, rect, pPage, lParam);
         return;
     }
     if (::IsRectEmpty(&rect) || !dc.RectVisible(&rect))
@@ -426,9 +435,10 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonPageBackground(CDC& dc, const RE
                                             false, 255);
 }
 
-void CVzPaintManagerOffice2007_R1::PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage)
+void CVzPaintManagerOffice2007_R1::PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage,
+                                                             LPARAM lParam)
 {
-    CVzPaintManagerOffice2007_Impl::PaintRibbonPageBackground(dc, rect, pPage);
+    CVzPaintManagerOffice2007_Impl::PaintRibbonPageBackground(dc, rect, pPage, lParam);
     if (IsHighContrast() || m_bmpRibbonPageBody.IsEmpty() || !pPage || ::IsRectEmpty(&rect) ||
         !dc.RectVisible(&rect))
         return;
@@ -437,13 +447,14 @@ void CVzPaintManagerOffice2007_R1::PaintRibbonPageBackground(CDC& dc, const RECT
     for (int i = 0; i < pPage->GetGroupCount(); ++i)
         if (CVzRibbonButtonGroup* pGroup = pPage->GetGroup(i); pGroup && pGroup->IsVisible())
             pLast = pGroup;
-    const int nCaption = GetRibbonGroupCaptionHeight(pLast);
+    const int nCaption = GetRibbonGroupCaptionHeight(pLast, lParam);
     if (!pLast || nCaption == 0)
         return;
     const CRect rcLast = pLast->GetRect();
     const CRect rcFree(rcLast.right, rcLast.top, rect.right, rcLast.bottom);
     if (!rcFree.IsRectEmpty())
-        PaintRibbonGroupSkin(dc, rcFree, m_arrBmpRibbonGroup[0], nCaption, IsRibbonGroupCaptionAtTop(pLast));
+        PaintRibbonGroupSkin(dc, rcFree, m_arrBmpRibbonGroup[0], nCaption,
+                             IsRibbonGroupCaptionAtTop(pLast, lParam));
 }
 
 void CVzPaintManagerOffice2007_Impl::PaintRibbonGroupSkin(CDC& dc, const RECT& rect, CVzBitmap& skin,
@@ -468,16 +479,17 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonGroupSkin(CDC& dc, const RECT& r
                              CVzBitmap::NinePartsStretch, true, false, 255);
 }
 
-void CVzPaintManagerOffice2007_Impl::PaintRibbonGroup(CDC& dc, const RECT& rect, CVzRibbonButtonGroup* pGroup)
+void CVzPaintManagerOffice2007_Impl::PaintRibbonGroup(CDC& dc, const RECT& rect, CVzRibbonButtonGroup* pGroup,
+                                                      LPARAM lParam)
 {
     if (IsHighContrast() || m_arrBmpRibbonGroup[0].IsEmpty() || m_arrBmpRibbonCollapsedGroup[0].IsEmpty()) {
-        CVzPaintManagerOffice2003::PaintRibbonGroup(dc, rect, pGroup);
+        CVzPaintManagerOffice2003::PaintRibbonGroup(dc, rect, pGroup, lParam);
         return;
     }
     if (!pGroup || pGroup->GetParentButton() || ::IsRectEmpty(&rect) || !dc.RectVisible(&rect))
         return;
     CString strText = VzRibbonPaintText::Clean(pGroup->GetText());
-    const bool bDropped = IsRibbonCaptionDropped(pGroup);
+    const bool bDropped = IsRibbonCaptionDropped(pGroup, lParam);
     if (bDropped)
         strText.Empty();
     const bool bEnabled = !pGroup->IsDisabled();
@@ -507,7 +519,7 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonGroup(CDC& dc, const RECT& rect,
                 CPoint(rc.left + (rc.Width() - frame.cx) / 2, rc.top + m_nRibbonCollapsedIconTop), frame);
             m_bmpRibbonCollapsedIconFrame.AlphaBlendTo(dc.m_hDC, rcFrame.left, rcFrame.top, frame.cx,
                                                        frame.cy, 0, 0, frame.cx, frame.cy, 255);
-            if (CVzCmdIcon* pIcon = GetRibbonGroupCollapsedIcon(pGroup)) {
+            if (CVzCmdIcon* pIcon = GetRibbonGroupCollapsedIcon(pGroup, lParam)) {
                 const CSize icon = pIcon->GetSize();
                 pIcon->PaintRect(this, dc.m_hDC,
                                  CRect(CPoint(rcFrame.left + (frame.cx - icon.cx) / 2,
@@ -529,12 +541,12 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonGroup(CDC& dc, const RECT& rect,
             return;
         }
         PaintRibbonCollapsedGroupContent(dc, rc, pGroup, strText, m_clrRibbonButtonText, &m_bmpDropDownArrow,
-                                         nTextShift, nTextBottomGrow);
+                                         nTextShift, nTextBottomGrow, lParam);
         return;
     }
     CVzBitmap& skin = m_arrBmpRibbonGroup[bHover ? 1 : 0];
-    const int nCaption = GetRibbonGroupCaptionHeight(pGroup);
-    const bool bTop = IsRibbonGroupCaptionAtTop(pGroup);
+    const int nCaption = GetRibbonGroupCaptionHeight(pGroup, lParam);
+    const bool bTop = IsRibbonGroupCaptionAtTop(pGroup, lParam);
     CRect rcCaption = rc;
     if (bTop)
         rcCaption.bottom = rc.top + nCaption;

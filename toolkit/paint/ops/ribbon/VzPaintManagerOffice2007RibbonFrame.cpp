@@ -130,11 +130,13 @@ int CVzPaintManagerOffice2007_Impl::GetRibbonTabBottomOverlap(const CVzRibbonPag
     return m_arrRibbonValues[2];
 }
 
-CRect CVzPaintManagerOffice2007_Impl::GetRibbonPopupPageMargins(const CVzRibbonPage* pPage, LPARAM lParam) const
+RECT CVzPaintManagerOffice2007_Impl::GetRibbonPopupPageMargins(RECT& rcMargins, const CVzRibbonPage* pPage,
+                                                               LPARAM lParam) const
 {
     if (IsHighContrast() || GetRibbonFamily() == 1)
-        return CVzPaintManagerOffice2003::GetRibbonPopupPageMargins(pPage, lParam);
-    return CRect(-1, 0, -1, -2);
+        return CVzPaintManagerOffice2003::GetRibbonPopupPageMargins(rcMargins, pPage, lParam);
+    rcMargins = RECT{-1, 0, -1, -2};
+    return rcMargins;
 }
 
 // ---- Tab row ----

@@ -63,24 +63,32 @@ void DrawFileColumnLines(CDC& dc, const RECT& rect)
 
 } // namespace
 
-HFONT CVzPaintManagerOffice2007_Impl::GetRibbonGalleryItemFont(const PAINTRIBBONGALLERYITEMDATA& item)
+HFONT CVzPaintManagerOffice2007_Impl::GetRibbonGalleryItemFont(CVzRibbonGalleryWnd& gallery,
+                                                               const PAINTRIBBONGALLERYITEMDATA& item,
+                                                               LPARAM lParam)
 {
     if (IsHighContrast())
-        return CVzPaintManagerOffice2003::GetRibbonGalleryItemFont(item);
+        return CVzPaintManagerOffice2003::GetRibbonGalleryItemFont(gallery, item, lParam);
     return HFONT((item.m_bCaptionRow ? fontBold : fontNormal).GetSafeHandle());
 }
 
-CSize CVzPaintManagerOffice2007_Impl::MeasureRibbonGalleryItem(CDC& dc, const PAINTRIBBONGALLERYITEMDATA& item)
+SIZE CVzPaintManagerOffice2007_Impl::MeasureRibbonGalleryItem(SIZE& size, CDC& dc,
+                                                              CVzRibbonGalleryWnd& gallery,
+                                                              const PAINTRIBBONGALLERYITEMDATA& item,
+                                                              LPARAM lParam)
 {
-    if (IsHighContrast() || !item.m_bCaptionRow || !item.m_pGallery)
-        return CVzPaintManagerOffice2003::MeasureRibbonGalleryItem(dc, item);
-    if (item.m_pGallery->GetToolBoxStyle() & kStyleCaptionRowsHidden)
-        return CSize(0, 0);
-    CFont* pOld = dc.SelectObject(CFont::FromHandle(GetRibbonGalleryItemFont(item)));
+    if (IsHighContrast() || !item.m_bCaptionRow)
+        return CVzPaintManagerOffice2003::MeasureRibbonGalleryItem(size, dc, gallery, item, lParam);
+    if (gallery.GetToolBoxStyle() & kStyleCaptionRowsHidden) {
+        size = SIZE{0, 0};
+        return size;
+    }
+    CFont* pOld = dc.SelectObject(CFont::FromHandle(GetRibbonGalleryItemFont(gallery, item, lParam)));
     CRect rcText(0, 0, 0, 0);
     dc.DrawText(item.m_lpszText ? item.m_lpszText : L"", -1, rcText, DT_SINGLELINE | DT_CALCRECT);
     dc.SelectObject(pOld);
-    return CSize(rcText.Width() + kCaptionRowExtra.cx, rcText.Height() + kCaptionRowExtra.cy);
+    size = SIZE{rcText.Width() + kCaptionRowExtra.cx, rcText.Height() + kCaptionRowExtra.cy};
+    return size;
 }
 
 COLORREF CVzPaintManagerOffice2007_Impl::GetRibbonGalleryTextColor() const
@@ -95,14 +103,15 @@ COLORREF CVzPaintManagerOffice2007_Impl::GetRibbonGalleryTextColor() const
     }
 }
 
-bool CVzPaintManagerOffice2007_Impl::PaintRibbonGalleryItem(CDC& dc, const RECT& rect,
-                                                            const PAINTRIBBONGALLERYITEMDATA& item)
+bool CVzPaintManagerOffice2007_Impl::PaintRibbonGalleryItem(CDC& dc, CVzRibbonGalleryWnd& gallery,
+                                                            const RECT& rect,
+                                                            const PAINTRIBBONGALLERYITEMDATA& item,
+                                                            LPARAM lParam)
 {
-    if (IsHighContrast() || m_bmpRibbonLargeWhole.IsEmpty() || !item.m_pGallery)
-        return CVzPaintManagerOffice2003::PaintRibbonGalleryItem(dc, rect, item);
+    if (IsHighContrast() || m_bmpRibbonLargeWhole.IsEmpty())
+        return CVzPaintManagerOffice2003::PaintRibbonGalleryItem(dc, gallery, rect, item, lParam);
     if (!(item.m_dwState & Item::kVisible) || ::IsRectEmpty(&rect) || !dc.RectVisible(&rect))
         return true;
-    CVzRibbonGalleryWnd& gallery = *item.m_pGallery;
     const bool b2010 = GetRibbonFamily() == 2;
     // A caption row has the menu caption's background and goes on as a list row.
     if (item.m_bCaptionRow)
@@ -139,8 +148,8 @@ bool CVzPaintManagerOffice2007_Impl::PaintRibbonGalleryItem(CDC& dc, const RECT&
         }
         if (rcContent.Width() > kMinTextSide && rcContent.Height() > kMinTextSide && item.m_lpszText &&
             *item.m_lpszText) {
-            CFont* pOld = dc.SelectObject(CFont::FromHandle(item.m_hFont ? item.m_hFont
-                                                                         : GetRibbonGalleryItemFont(item)));
+            CFont* pOld = dc.SelectObject(CFont::FromHandle(
+                item.m_hFont ? item.m_hFont : GetRibbonGalleryItemFont(gallery, item, lParam)));
             dc.SetBkMode(TRANSPARENT);
             dc.SetTextColor(GetRibbonGalleryTextColor());
             rcContent.OffsetRect(0, -1);
@@ -160,17 +169,24 @@ bool CVzPaintManagerOffice2007_Impl::PaintRibbonGalleryItem(CDC& dc, const RECT&
     return true;
 }
 
-bool CVzPaintManagerOffice2007_Impl::PaintRibbonGalleryBackground(CDC& dc, const RECT& rect,
-                                                                  CVzRibbonGalleryWnd& gallery)
+bool CVzPaintManagerOffice2007_Impl::PaintRibbonGalleryBackground(CDC& dc, const RECT& rcClient,
+                                                                  const RECT& rcActive, CRgn* pRgnActive,
+                                                                  const RECT& rcCollapsing,
+                                                                  CRgn* pRgnCollapsing,
+                                                                  CVzRibbonGalleryWnd& gallery, LPARAM lParam)
 {
+    const auto PaintBase = [&] {
+        return CVzPaintManagerOffice2003::PaintRibbonGalleryBackground(
+            dc, rcClient, rcActive, pRgnActive, rcCollapsing, pRgnCollapsing, gallery, lParam);
+    };
     if (IsHighContrast())
-        return CVzPaintManagerOffice2003::PaintRibbonGalleryBackground(dc, rect, gallery);
+        return PaintBase();
     if (!gallery.IsInplace()) {
         if (IsInFileMenu(gallery)) {
-            dc.FillSolidRect(&rect, kFileColumnFill);
-            DrawFileColumnLines(dc, rect);
+            dc.FillSolidRect(&rcClient, kFileColumnFill);
+            DrawFileColumnLines(dc, rcClient);
         } else {
-            dc.FillSolidRect(&rect, ColorByIndex(COLOR_WINDOW, &gallery));
+            dc.FillSolidRect(&rcClient, ColorByIndex(COLOR_WINDOW, &gallery, lParam));
         }
         return true;
     }
@@ -178,22 +194,22 @@ bool CVzPaintManagerOffice2007_Impl::PaintRibbonGalleryBackground(CDC& dc, const
     const COLORREF clrFrame = m_arrRibbonSkinBColors[bHot ? 1 : 0];
     COLORREF clrFill = m_arrRibbonSkinBColors[bHot ? 3 : 2];
     if (clrFrame == kNoColor || clrFill == kNoColor)
-        return CVzPaintManagerOffice2003::PaintRibbonGalleryBackground(dc, rect, gallery);
+        return PaintBase();
     if (!bHot && gallery.IsPopupOpen())
         clrFill = stat_AdjustColorHLS(clrFill, 0.0, 0.5, 0.0);
-    dc.FillSolidRect(&rect, clrFill);
-    CRect rcClient;
-    gallery.GetClientRect(rcClient);
-    dc.Draw3dRect(rcClient, clrFrame, clrFrame);
+    dc.FillSolidRect(&rcClient, clrFill);
+    CRect rcFrame;
+    gallery.GetClientRect(rcFrame);
+    dc.Draw3dRect(rcFrame, clrFrame, clrFrame);
     return true;
 }
 
-void CVzPaintManagerOffice2007_Impl::PaintRibbonGalleryScrollButtons(CDC& dc, CVzRibbonGalleryInplaceScrollBar& bar)
+int CVzPaintManagerOffice2007_Impl::PaintRibbonGalleryScrollButtons(CDC& dc,
+                                                                    CVzRibbonGalleryInplaceScrollBar& bar,
+                                                                    LPARAM lParam)
 {
-    if (IsHighContrast()) {
-        CVzPaintManagerOffice2003::PaintRibbonGalleryScrollButtons(dc, bar);
-        return;
-    }
+    if (IsHighContrast())
+        return CVzPaintManagerOffice2003::PaintRibbonGalleryScrollButtons(dc, bar, lParam);
     using Bar = CVzRibbonGalleryInplaceScrollBar;
     CRect rcClient;
     bar.GetClientRect(rcClient);
@@ -202,12 +218,13 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonGalleryScrollButtons(CDC& dc, CV
     CVzBitmap* skins[3] = {&m_bmpRibbonSkinC1, &m_bmpRibbonSkinC2, &m_bmpRibbonSkinC3};
     const CVzRibbonGalleryWnd* pGallery = bar.GetGallery();
     int nTop = rcClient.top;
-    for (int nButton = 0; nButton < 3; ++nButton) {
+    constexpr int kButtons = 3;
+    for (int nButton = 0; nButton < kButtons; ++nButton) {
         const int nSourceHeight = m_arrRibbonSkinBValues[0] > 0 ? m_arrRibbonSkinBValues[0]
                                                                 : kScrollFrameHeights[nButton];
         CVzBitmap& skin = *skins[nButton];
         if (skin.IsEmpty()) {
-            PaintRibbonGalleryScrollButtonBase(dc, bar, nButton);
+            PaintRibbonGalleryScrollButtonBase(dc, bar, nButton, lParam);
             continue;
         }
         int nState = bar.GetPartState(nButton);
@@ -219,4 +236,5 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonGalleryScrollButtons(CDC& dc, CV
         DrawFrame(skin, dc, rcButton, m_arrRibbonSkinBValues[1 + nState], nSourceHeight, m_rcRibbonSkinBPadding2);
         nTop = rcButton.bottom;
     }
+    return kButtons;
 }

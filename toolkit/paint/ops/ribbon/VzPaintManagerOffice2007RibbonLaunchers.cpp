@@ -45,17 +45,20 @@ bool CVzPaintManagerOffice2007_Impl::IsRibbonDialogLauncherVisible(CVzBarButton*
     return true;
 }
 
-CSize CVzPaintManagerOffice2007_Impl::GetRibbonDialogLauncherSize(CDC& dc, CVzBarButton* pLauncher, LPARAM lParam)
+SIZE CVzPaintManagerOffice2007_Impl::GetRibbonDialogLauncherSize(SIZE& size, CDC& dc, CVzBarButton* pLauncher,
+                                                                 LPARAM lParam)
 {
     if (!HasRibbonLauncherSkin())
-        return CVzPaintManagerOffice2003::GetRibbonDialogLauncherSize(dc, pLauncher, lParam);
-    return CSize(ScaleForDpi(m_bmpRibbonSkinB.GetSize().cx, 0), ScaleForDpi(m_nRibbonSkinBHeight, 1));
+        return CVzPaintManagerOffice2003::GetRibbonDialogLauncherSize(size, dc, pLauncher, lParam);
+    size = SIZE{ScaleForDpi(m_bmpRibbonSkinB.GetSize().cx, 0), ScaleForDpi(m_nRibbonSkinBHeight, 1)};
+    return size;
 }
 
-void CVzPaintManagerOffice2007_Impl::PaintRibbonDialogLauncher(CDC& dc, CVzBarButton* pLauncher)
+void CVzPaintManagerOffice2007_Impl::PaintRibbonDialogLauncher(CDC& dc, CVzBarButton* pLauncher,
+                                                               LPARAM lParam)
 {
     if (!HasRibbonLauncherSkin()) {
-        CVzPaintManagerOffice2003::PaintRibbonDialogLauncher(dc, pLauncher);
+        CVzPaintManagerOffice2003::PaintRibbonDialogLauncher(dc, pLauncher, lParam);
         return;
     }
     if (!pLauncher || !pLauncher->IsVisible())
@@ -67,7 +70,8 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonDialogLauncher(CDC& dc, CVzBarBu
     DrawLauncherFrame(m_bmpRibbonSkinB, dc, pLauncher->GetRect(), m_arrRibbonSkinBFrames[nIndex],
                       m_nRibbonSkinBHeight, m_rcRibbonSkinBPadding);
     // The program's skins are the launcher's frame only: its arrow is drawn on it.
-    const COLORREF clr = pLauncher->IsDisabled() ? m_clrRibbonTextDisabled : ColorByIndex(COLOR_BTNTEXT, pLauncher);
+    const COLORREF clr =
+        pLauncher->IsDisabled() ? m_clrRibbonTextDisabled : ColorByIndex(COLOR_BTNTEXT, pLauncher, lParam);
     const COLORREF colors[] = {clr, clr};
     PaintGlyphCentered(dc, pLauncher->GetRect(), glyphArrowDownSmall, colors);
 }
@@ -79,15 +83,18 @@ bool CVzPaintManagerOffice2007_Impl::HasRibbonExpandSkin() const
     return !IsHighContrast() && !m_bmpRibbonSkinA.IsEmpty() && m_nRibbonSkinAHeight > 0;
 }
 
-CSize CVzPaintManagerOffice2007_Impl::GetRibbonQuickAccessExpandExtra(CDC& dc, CVzBarButton* pButton, LPARAM lParam)
+SIZE CVzPaintManagerOffice2007_Impl::GetRibbonQuickAccessExpandExtra(SIZE& size, CDC& dc,
+                                                                     CVzBarButton* pButton, LPARAM lParam)
 {
     if (IsHighContrast())
-        return CVzPaintManagerOffice2003::GetRibbonQuickAccessExpandExtra(dc, pButton, lParam);
+        return CVzPaintManagerOffice2003::GetRibbonQuickAccessExpandExtra(size, dc, pButton, lParam);
     // A minimised ribbon in the caption gives the button room from the caption's skin edge.
     const CVzRibbonBar* pBar = VzRibbonFrameState::BarOf(pButton);
     if (!pBar || pBar->IsExpanded() || pBar->GetCaptionHeight(nullptr) <= 0 || !IsRibbonCaptionIntegrated())
-        return CSize(0, 0);
-    return CSize(ScaleForDpi(m_arrRibbonSkinAValues[0], 0), ScaleForDpi(m_arrRibbonSkinAValues[1], 1));
+        size = SIZE{0, 0};
+    else
+        size = SIZE{ScaleForDpi(m_arrRibbonSkinAValues[0], 0), ScaleForDpi(m_arrRibbonSkinAValues[1], 1)};
+    return size;
 }
 
 bool CVzPaintManagerOffice2007_Impl::MeasureRibbonQuickAccessExpandButton(CDC& dc, CVzBarButton* pButton,
@@ -95,9 +102,11 @@ bool CVzPaintManagerOffice2007_Impl::MeasureRibbonQuickAccessExpandButton(CDC& d
 {
     if (!HasRibbonExpandSkin())
         return CVzPaintManagerOffice2003::MeasureRibbonQuickAccessExpandButton(dc, pButton, lParam);
+    SIZE extra = {};
     if (pButton)
-        pButton->SetSize(CSize(ScaleForDpi(m_bmpRibbonSkinA.GetSize().cx, 0), ScaleForDpi(m_nRibbonSkinAHeight, 1)) +
-                         GetRibbonQuickAccessExpandExtra(dc, pButton, lParam));
+        pButton->SetSize(
+            CSize(ScaleForDpi(m_bmpRibbonSkinA.GetSize().cx, 0), ScaleForDpi(m_nRibbonSkinAHeight, 1)) +
+            GetRibbonQuickAccessExpandExtra(extra, dc, pButton, lParam));
     return true;
 }
 
@@ -115,7 +124,8 @@ bool CVzPaintManagerOffice2007_Impl::PaintRibbonQuickAccessExpandButton(CDC& dc,
                        : bEnabled && pButton->IsHover()                   ? kExpandTableHot
                                                                           : kExpandTableRest;
     CRect rc = pButton->GetRect();
-    const CSize extra = GetRibbonQuickAccessExpandExtra(dc, pButton, lParam);
+    SIZE extra = {};
+    GetRibbonQuickAccessExpandExtra(extra, dc, pButton, lParam);
     rc.left += extra.cx;
     rc.top += extra.cy;
     if (!dc.RectVisible(&rc))
@@ -123,7 +133,7 @@ bool CVzPaintManagerOffice2007_Impl::PaintRibbonQuickAccessExpandButton(CDC& dc,
     DrawLauncherFrame(m_bmpRibbonSkinA, dc, rc, m_arrRibbonSkinAFrames[nIndex], m_nRibbonSkinAHeight,
                       m_rcRibbonSkinAPadding);
     // The program's skins are the button's frame only: the arrow that says it drops down is drawn on it.
-    const COLORREF clr = ColorByIndex(COLOR_BTNTEXT, pButton);
+    const COLORREF clr = ColorByIndex(COLOR_BTNTEXT, pButton, lParam);
     const COLORREF colors[] = {clr, clr};
     PaintGlyphCentered(dc, rc, glyphArrowDownSmall, colors);
     return true;

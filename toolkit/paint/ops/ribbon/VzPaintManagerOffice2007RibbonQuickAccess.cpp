@@ -38,7 +38,7 @@ CVzCmdIcon* SmallIconOf(CVzRibbonButtonGroup& group, SIZE size)
 } // namespace
 
 bool CVzPaintManagerOffice2007_Impl::PaintRibbonQuickAccessGroup(CDC& dc, const RECT& rect,
-                                                                 CVzRibbonButtonGroup* pGroup)
+                                                                 CVzRibbonButtonGroup* pGroup, LPARAM)
 {
     if (::IsRectEmpty(&rect) || !dc.RectVisible(&rect))
         return true;

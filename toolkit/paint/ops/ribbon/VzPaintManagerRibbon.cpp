@@ -54,17 +54,18 @@ int LayoutOf(const CVzBarButton* pButton, int nLayout)
 
 // The classic page body: a vertical gradient between two system colours less 2 pixels at each side,
 // framed with the light colour at the top left and the shadow at the bottom right; none in a menu.
-void PaintClassicPageBody(CVzPaintManager& theme, CDC& dc, const RECT& rect, CVzRibbonPage* pPage, int nFirst,
-                          int nSecond, int nFrameLight)
+void PaintClassicPageBody(CVzPaintManager& theme, CDC& dc, const RECT& rect, CVzRibbonPage* pPage,
+                          LPARAM lParam, int nFirst, int nSecond, int nFrameLight)
 {
     if (!dc.RectVisible(&rect) ||
         (pPage && pPage->GetParent() && pPage->GetParent()->IsKindOf(RUNTIME_CLASS(CVzPopupMenuWnd))))
         return;
     CRect rc(rect);
     rc.DeflateRect(2, 0);
-    CVzPaintManager::stat_PaintGradientRect(dc, rc, theme.ColorByIndex(nFirst, pPage),
-                                            theme.ColorByIndex(nSecond, pPage), true, 256);
-    dc.Draw3dRect(rc, theme.ColorByIndex(nFrameLight, pPage), theme.ColorByIndex(COLOR_BTNSHADOW, pPage));
+    CVzPaintManager::stat_PaintGradientRect(dc, rc, theme.ColorByIndex(nFirst, pPage, lParam),
+                                            theme.ColorByIndex(nSecond, pPage, lParam), true, 256);
+    dc.Draw3dRect(rc, theme.ColorByIndex(nFrameLight, pPage, lParam),
+                  theme.ColorByIndex(COLOR_BTNSHADOW, pPage, lParam));
 }
 
 } // namespace
@@ -339,35 +340,37 @@ int CVzPaintManager::GetRibbonTextHeight(CFont& font) const
     return nHeight;
 }
 
-bool CVzPaintManager::IsRibbonCaptionDropped(const CVzRibbonButtonGroup* pGroup) const
+bool CVzPaintManager::IsRibbonCaptionDropped(const CVzRibbonButtonGroup* pGroup, LPARAM lParam) const
 {
     const CVzRibbonPage* pPage = pGroup ? pGroup->GetPage() : nullptr;
-    return pPage && pPage->IsPopupPage() && !pPage->IsTabPagePopup() && !ShowRibbonGroupCaptionInPopup(pPage);
+    return pPage && pPage->IsPopupPage() && !pPage->IsTabPagePopup() &&
+           !ShowRibbonGroupCaptionInPopup(pPage, lParam);
 }
 
-int CVzPaintManager::GetRibbonPageBodyHeight(const CVzRibbonButtonGroup* pGroup) const
+int CVzPaintManager::GetRibbonPageBodyHeight(const CVzRibbonButtonGroup* pGroup, LPARAM lParam) const
 {
     const int nText = GetRibbonTextHeight(const_cast<CFont&>(fontExtra1));
     int nHeight = 3 * nText + (g_PaintManagerHolder.m_nDpiY > 120 ? ScaleForDpi(62, 1) : ScaleForDpi(56, 1));
-    if (pGroup && IsRibbonCaptionDropped(pGroup))
-        nHeight -= GetRibbonGroupCaptionHeight(nullptr);
+    if (pGroup && IsRibbonCaptionDropped(pGroup, lParam))
+        nHeight -= GetRibbonGroupCaptionHeight(nullptr, lParam);
     return nHeight;
 }
 
-int CVzPaintManager::GetRibbonGroupCaptionHeight(const CVzRibbonButtonGroup* pGroup) const
+int CVzPaintManager::GetRibbonGroupCaptionHeight(const CVzRibbonButtonGroup* pGroup, LPARAM lParam) const
 {
-    if (IsRibbonCaptionDropped(pGroup))
+    if (IsRibbonCaptionDropped(pGroup, lParam))
         return 0;
     return ScaleForDpi(GetRibbonTextHeight(const_cast<CFont&>(fontExtra2)), 1) +
            (g_PaintManagerHolder.m_nDpiY <= 96 ? 5 : 0);
 }
 
-CRect CVzPaintManager::GetRibbonPageMargins(const CVzRibbonPage*) const
+RECT CVzPaintManager::GetRibbonPageMargins(RECT& rcMargins, const CVzRibbonPage*, LPARAM) const
 {
-    return CRect(3, 3, 3, 3);
+    rcMargins = RECT{3, 3, 3, 3};
+    return rcMargins;
 }
 
-CVzCmdIcon* CVzPaintManager::GetRibbonGroupCollapsedIcon(CVzRibbonButtonGroup* pGroup)
+CVzCmdIcon* CVzPaintManager::GetRibbonGroupCollapsedIcon(CVzRibbonButtonGroup* pGroup, LPARAM)
 {
     CVzRibbonNode* pNode = pGroup ? pGroup->GetRibbonNode() : nullptr;
     if (!pNode)
@@ -378,22 +381,25 @@ CVzCmdIcon* CVzPaintManager::GetRibbonGroupCollapsedIcon(CVzRibbonButtonGroup* p
     return large.IsEmpty() ? nullptr : &large;
 }
 
-void CVzPaintManager::PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage)
+void CVzPaintManager::PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage,
+                                                LPARAM lParam)
 {
-    PaintClassicPageBody(*this, dc, rect, pPage, COLOR_BTNHIGHLIGHT, COLOR_3DFACE, COLOR_BTNHIGHLIGHT);
+    PaintClassicPageBody(*this, dc, rect, pPage, lParam, COLOR_BTNHIGHLIGHT, COLOR_3DFACE,
+                         COLOR_BTNHIGHLIGHT);
 }
 
-void CVzPaintManagerStudio2005::PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage)
+void CVzPaintManagerStudio2005::PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage,
+                                                          LPARAM lParam)
 {
-    PaintClassicPageBody(*this, dc, rect, pPage, COLOR_3DFACE, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
+    PaintClassicPageBody(*this, dc, rect, pPage, lParam, COLOR_3DFACE, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
 }
 
-void CVzPaintManager::PaintRibbonGroup(CDC& dc, const RECT& rect, CVzRibbonButtonGroup* pGroup)
+void CVzPaintManager::PaintRibbonGroup(CDC& dc, const RECT& rect, CVzRibbonButtonGroup* pGroup, LPARAM lParam)
 {
     if (!pGroup || pGroup->GetParentButton() || ::IsRectEmpty(&rect) || !dc.RectVisible(&rect))
         return;
     CString strText = VzRibbonPaintText::Clean(pGroup->GetText());
-    if (IsRibbonCaptionDropped(pGroup))
+    if (IsRibbonCaptionDropped(pGroup, lParam))
         strText.Empty();
     // A page in a pop-up lights its groups while the pop-up holds the menu-tracking flag.
     const bool bHoverShown =
@@ -407,26 +413,27 @@ void CVzPaintManager::PaintRibbonGroup(CDC& dc, const RECT& rect, CVzRibbonButto
         face.m_bPushed = bEnabled && pGroup->IsPressed();
         face.m_bEnabled = bEnabled;
         face.m_rcButton = rect;
+        face.m_lParam = lParam;
         PaintPushButton(dc, face);
-        PaintRibbonCollapsedGroupContent(dc, rect, pGroup, strText, ColorByIndex(COLOR_BTNTEXT, pGroup),
-                                         nullptr, -5, 0);
+        PaintRibbonCollapsedGroupContent(dc, rect, pGroup, strText,
+                                         ColorByIndex(COLOR_BTNTEXT, pGroup, lParam), nullptr, -5, 0, lParam);
         return;
     }
-    COLORREF clrFrame = ColorByIndex(COLOR_BTNSHADOW, pGroup);
+    COLORREF clrFrame = ColorByIndex(COLOR_BTNSHADOW, pGroup, lParam);
     if (bHover) {
-        clrFrame = ColorByIndex(COLOR_3DDKSHADOW, pGroup);
+        clrFrame = ColorByIndex(COLOR_3DDKSHADOW, pGroup, lParam);
         dc.FillRect(&rect, &brushLighterFace);
     }
     dc.Draw3dRect(&rect, clrFrame, clrFrame);
-    const int nCaption = GetRibbonGroupCaptionHeight(pGroup);
+    const int nCaption = GetRibbonGroupCaptionHeight(pGroup, lParam);
     if (nCaption == 0 || strText.IsEmpty())
         return;
     CRect rcCaption(rect);
-    if (IsRibbonGroupCaptionAtTop(pGroup))
+    if (IsRibbonGroupCaptionAtTop(pGroup, lParam))
         rcCaption.bottom = rcCaption.top + nCaption;
     else
         rcCaption.top = rcCaption.bottom - nCaption;
-    dc.FillSolidRect(&rcCaption, ColorByIndex(COLOR_BTNSHADOW, pGroup));
+    dc.FillSolidRect(&rcCaption, ColorByIndex(COLOR_BTNSHADOW, pGroup, lParam));
     dc.Draw3dRect(&rcCaption, clrFrame, clrFrame);
     CRect rcText = pGroup->GetCaptionTextRect();
     if (rcText.IsRectEmpty())
@@ -436,9 +443,9 @@ void CVzPaintManager::PaintRibbonGroup(CDC& dc, const RECT& rect, CVzRibbonButto
     const UINT nFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
     CRect rcShadow = rcText;
     rcShadow.OffsetRect(1, 1);
-    const COLORREF clrOld = dc.SetTextColor(ColorByIndex(COLOR_3DDKSHADOW, pGroup));
+    const COLORREF clrOld = dc.SetTextColor(ColorByIndex(COLOR_3DDKSHADOW, pGroup, lParam));
     dc.DrawText(strText, &rcShadow, nFormat);
-    dc.SetTextColor(ColorByIndex(COLOR_BTNHIGHLIGHT, pGroup));
+    dc.SetTextColor(ColorByIndex(COLOR_BTNHIGHLIGHT, pGroup, lParam));
     dc.DrawText(strText, &rcText, nFormat);
     dc.SetTextColor(clrOld);
     dc.SetBkMode(nOldMode);
@@ -448,9 +455,9 @@ void CVzPaintManager::PaintRibbonGroup(CDC& dc, const RECT& rect, CVzRibbonButto
 void CVzPaintManager::PaintRibbonCollapsedGroupContent(CDC& dc, const RECT& rect,
                                                        CVzRibbonButtonGroup* pGroup, const CString& strText,
                                                        COLORREF clrText, CVzBitmap* pArrow, int nTextShift,
-                                                       int nTextBottomGrow)
+                                                       int nTextBottomGrow, LPARAM lParam)
 {
-    CVzCmdIcon* pIcon = GetRibbonGroupCollapsedIcon(pGroup);
+    CVzCmdIcon* pIcon = GetRibbonGroupCollapsedIcon(pGroup, lParam);
     const CRect rc(rect);
     CRect rcText(rc.left, rc.top + kCollapsedTextTopWithoutIcon, rc.right, rc.bottom);
     if (pIcon && !pIcon->IsEmpty()) {
@@ -484,12 +491,13 @@ bool CVzPaintManager::IsRibbonDialogLauncherVisible(CVzBarButton* pLauncher, LPA
     return !pPage || !pPage->IsPopupPage() || pPage->IsTabPagePopup();
 }
 
-CSize CVzPaintManager::GetRibbonDialogLauncherSize(CDC&, CVzBarButton*, LPARAM)
+SIZE CVzPaintManager::GetRibbonDialogLauncherSize(SIZE& size, CDC&, CVzBarButton*, LPARAM)
 {
-    return CSize(ScaleForDpi(kDialogLauncherWidth, 0), ScaleForDpi(kDialogLauncherHeight, 1));
+    size = SIZE{ScaleForDpi(kDialogLauncherWidth, 0), ScaleForDpi(kDialogLauncherHeight, 1)};
+    return size;
 }
 
-void CVzPaintManager::PaintRibbonDialogLauncher(CDC& dc, CVzBarButton* pLauncher)
+void CVzPaintManager::PaintRibbonDialogLauncher(CDC& dc, CVzBarButton* pLauncher, LPARAM lParam)
 {
     if (!pLauncher || !pLauncher->IsVisible())
         return;
@@ -497,6 +505,7 @@ void CVzPaintManager::PaintRibbonDialogLauncher(CDC& dc, CVzBarButton* pLauncher
     PAINTPUSHBUTTONDATA face(pLauncher, true, pLauncher->GetRect(), strText, nullptr, false, pLauncher->IsHover(),
                              pLauncher->IsPressed(), false, !pLauncher->IsDisabled(), true, false, false, 9, nullptr,
                              false, 0, false);
+    face.m_lParam = lParam;
     PaintPushButton(dc, face);
 }
 

@@ -61,14 +61,16 @@ int CVzPaintManager::GetRibbonCaptionRowHeight(const CVzRibbonPage*, LPARAM) con
     return GetRibbonTextHeight(const_cast<CFont&>(fontExtra1)) + ScaleForDpi(kRibbonCaptionRowExtra, 1);
 }
 
-CRect CVzPaintManager::GetRibbonPopupPageMargins(const CVzRibbonPage*, LPARAM) const
+RECT CVzPaintManager::GetRibbonPopupPageMargins(RECT& rcMargins, const CVzRibbonPage*, LPARAM) const
 {
-    return CRect(2, 2, 2, 2);
+    rcMargins = RECT{2, 2, 2, 2};
+    return rcMargins;
 }
 
-CRect CVzPaintManagerXP::GetRibbonPopupPageMargins(const CVzRibbonPage*, LPARAM) const
+RECT CVzPaintManagerXP::GetRibbonPopupPageMargins(RECT& rcMargins, const CVzRibbonPage*, LPARAM) const
 {
-    return CRect(1, 1, 1, 1);
+    rcMargins = RECT{1, 1, 1, 1};
+    return rcMargins;
 }
 
 // ---- Tab items ----

@@ -15,28 +15,35 @@ constexpr LPCWSTR kScrollGlyphs[3] = {L"t", L"u", L"7"};
 
 } // namespace
 
-HFONT CVzPaintManager::GetRibbonGalleryItemFont(const PAINTRIBBONGALLERYITEMDATA&)
+HFONT CVzPaintManager::GetRibbonGalleryItemFont(CVzRibbonGalleryWnd&, const PAINTRIBBONGALLERYITEMDATA&,
+                                                LPARAM)
 {
     return nullptr;
 }
 
-CSize CVzPaintManager::MeasureRibbonGalleryItem(CDC&, const PAINTRIBBONGALLERYITEMDATA&)
+SIZE CVzPaintManager::MeasureRibbonGalleryItem(SIZE& size, CDC&, CVzRibbonGalleryWnd&,
+                                               const PAINTRIBBONGALLERYITEMDATA&, LPARAM)
 {
-    return CSize(-1, -1);
+    size = SIZE{-1, -1};
+    return size;
 }
 
-bool CVzPaintManager::PaintRibbonGalleryItem(CDC&, const RECT&, const PAINTRIBBONGALLERYITEMDATA&)
+bool CVzPaintManager::PaintRibbonGalleryItem(CDC&, CVzRibbonGalleryWnd&, const RECT&,
+                                             const PAINTRIBBONGALLERYITEMDATA&, LPARAM)
 {
     return false;
 }
 
-bool CVzPaintManager::PaintRibbonGalleryBackground(CDC& dc, const RECT& rect, CVzRibbonGalleryWnd& gallery)
+bool CVzPaintManager::PaintRibbonGalleryBackground(CDC& dc, const RECT& rcClient, const RECT&, CRgn*,
+                                                   const RECT&, CRgn*, CVzRibbonGalleryWnd& gallery,
+                                                   LPARAM lParam)
 {
-    dc.FillSolidRect(&rect, ColorByIndex(gallery.IsPopupOpen() ? kColorHighlight : kColorWindow, &gallery));
+    dc.FillSolidRect(&rcClient,
+                     ColorByIndex(gallery.IsPopupOpen() ? kColorHighlight : kColorWindow, &gallery, lParam));
     return true;
 }
 
-void CVzPaintManager::AdjustRibbonGalleryItemsRect(RECT& rect, CVzRibbonGalleryWnd& gallery)
+void CVzPaintManager::AdjustRibbonGalleryItemsRect(RECT& rect, CVzRibbonGalleryWnd& gallery, LPARAM)
 {
     const CVzRibbonGalleryInplaceScrollBar* pBar = gallery.GetInplaceScrollBar();
     if (!pBar || !pBar->IsWindowVisible())
@@ -47,7 +54,7 @@ void CVzPaintManager::AdjustRibbonGalleryItemsRect(RECT& rect, CVzRibbonGalleryW
 }
 
 void CVzPaintManager::PaintRibbonGalleryScrollButtonBase(CDC& dc, CVzRibbonGalleryInplaceScrollBar& bar,
-                                                         int nButton)
+                                                         int nButton, LPARAM lParam)
 {
     using Bar = CVzRibbonGalleryInplaceScrollBar;
     const int nState = bar.GetPartState(nButton);
@@ -65,11 +72,15 @@ void CVzPaintManager::PaintRibbonGalleryScrollButtonBase(CDC& dc, CVzRibbonGalle
     face.m_rcButton = bar.GetPartRect(nButton);
     face.m_sText = kScrollGlyphs[nButton];
     face.m_hFont = HFONT(fontMarlett.GetSafeHandle());
+    face.m_lParam = lParam;
     PaintPushButton(dc, face);
 }
 
-void CVzPaintManager::PaintRibbonGalleryScrollButtons(CDC& dc, CVzRibbonGalleryInplaceScrollBar& bar)
+int CVzPaintManager::PaintRibbonGalleryScrollButtons(CDC& dc, CVzRibbonGalleryInplaceScrollBar& bar,
+                                                     LPARAM lParam)
 {
-    for (int nButton = 0; nButton < 3; ++nButton)
-        PaintRibbonGalleryScrollButtonBase(dc, bar, nButton);
+    constexpr int kButtons = 3;
+    for (int nButton = 0; nButton < kButtons; ++nButton)
+        PaintRibbonGalleryScrollButtonBase(dc, bar, nButton, lParam);
+    return kButtons;
 }

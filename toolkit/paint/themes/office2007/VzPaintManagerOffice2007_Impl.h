@@ -89,23 +89,32 @@ public:
                                CVzBitmap* pArrow, CVzBarButton* pButton) override;
     void PaintRibbonSeparator(CDC& dc, const RECT& rect, CVzBarButton* pButton) override;
     void PaintRibbonButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override;
-    int GetRibbonPageBodyHeight(const CVzRibbonButtonGroup* pGroup) const override;
-    int GetRibbonMinimizedPageHeight(const CVzRibbonPage* pPage) const override;
-    bool IsRibbonGroupCaptionAtTop(const CVzRibbonButtonGroup* pGroup) const override;
-    bool ShowRibbonGroupCaptionInPopup(const CVzRibbonPage* pPage) const override;
-    int GetRibbonGroupSideMargin(const CVzRibbonButtonGroup* pGroup, bool bLeft) const override;
-    int GetRibbonToolGroupTopOffset(const CVzRibbonButtonGroup* pGroup) const override;
-    int GetRibbonToolGroupRowGap(const CVzRibbonButtonGroup* pGroup) const override;
-    CRect GetRibbonPageMargins(const CVzRibbonPage* pPage) const override;
-    CVzCmdIcon* GetRibbonGroupCollapsedIcon(CVzRibbonButtonGroup* pGroup) override;
-    void PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage) override;
-    void PaintRibbonGroup(CDC& dc, const RECT& rect, CVzRibbonButtonGroup* pGroup) override;
+    int GetRibbonPageBodyHeight(const CVzRibbonButtonGroup* pGroup, LPARAM lParam = 0) const override;
+    int GetRibbonMinimizedPageHeight(const CVzRibbonPage* pPage, LPARAM lParam = 0) const override;
+    bool IsRibbonGroupCaptionAtTop(const CVzRibbonButtonGroup* pGroup, LPARAM lParam = 0) const override;
+    bool ShowRibbonGroupCaptionInPopup(const CVzRibbonPage* pPage, LPARAM lParam = 0) const override;
+    int GetRibbonGroupSideMargin(const CVzRibbonButtonGroup* pGroup, bool bLeft,
+                                 LPARAM lParam = 0) const override;
+    int GetRibbonToolGroupTopOffset(const CVzRibbonButtonGroup* pGroup, LPARAM lParam = 0) const override;
+    int GetRibbonToolGroupRowGap(const CVzRibbonButtonGroup* pGroup, LPARAM lParam = 0) const override;
+    RECT GetRibbonPageMargins(RECT& rcMargins, const CVzRibbonPage* pPage, LPARAM lParam = 0) const override;
+    CVzCmdIcon* GetRibbonGroupCollapsedIcon(CVzRibbonButtonGroup* pGroup, LPARAM lParam = 0) override;
+    void PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage,
+                                   LPARAM lParam = 0) override;
+    void PaintRibbonGroup(CDC& dc, const RECT& rect, CVzRibbonButtonGroup* pGroup,
+                          LPARAM lParam = 0) override;
     // Ribbon galleries (ops/ribbon/VzPaintManagerOffice2007RibbonGallery.cpp).
-    HFONT GetRibbonGalleryItemFont(const PAINTRIBBONGALLERYITEMDATA& item) override;
-    bool PaintRibbonGalleryItem(CDC& dc, const RECT& rect, const PAINTRIBBONGALLERYITEMDATA& item) override;
-    bool PaintRibbonGalleryBackground(CDC& dc, const RECT& rect, CVzRibbonGalleryWnd& gallery) override;
-    void PaintRibbonGalleryScrollButtons(CDC& dc, CVzRibbonGalleryInplaceScrollBar& bar) override;
-    CSize MeasureRibbonGalleryItem(CDC& dc, const PAINTRIBBONGALLERYITEMDATA& item) override;
+    HFONT GetRibbonGalleryItemFont(CVzRibbonGalleryWnd& gallery, const PAINTRIBBONGALLERYITEMDATA& item,
+                                   LPARAM lParam = 0) override;
+    bool PaintRibbonGalleryItem(CDC& dc, CVzRibbonGalleryWnd& gallery, const RECT& rcItem,
+                                const PAINTRIBBONGALLERYITEMDATA& item, LPARAM lParam = 0) override;
+    bool PaintRibbonGalleryBackground(CDC& dc, const RECT& rcClient, const RECT& rcActive, CRgn* pRgnActive,
+                                      const RECT& rcCollapsing, CRgn* pRgnCollapsing,
+                                      CVzRibbonGalleryWnd& gallery, LPARAM lParam = 0) override;
+    int PaintRibbonGalleryScrollButtons(CDC& dc, CVzRibbonGalleryInplaceScrollBar& bar,
+                                        LPARAM lParam = 0) override;
+    SIZE MeasureRibbonGalleryItem(SIZE& size, CDC& dc, CVzRibbonGalleryWnd& gallery,
+                                  const PAINTRIBBONGALLERYITEMDATA& item, LPARAM lParam = 0) override;
     // Ribbon bar frame (ops/ribbon/VzPaintManagerOffice2007RibbonFrame.cpp, ...RibbonCaption.cpp) and the
     // launchers (...RibbonLaunchers.cpp).
     bool IsRibbonCaptionIntegrated() const override;
@@ -116,7 +125,8 @@ public:
     int GetRibbonQuickAccessBelowInset(const CVzRibbonPage* pPage, LPARAM lParam = 0) const override;
     int GetRibbonCaptionQuickAccessRightInset(bool bFlag, CVzRibbonBar* pBar, LPARAM lParam = 0) const override;
     int GetRibbonTabBottomOverlap(const CVzRibbonPage* pPage, LPARAM lParam = 0) const override;
-    CRect GetRibbonPopupPageMargins(const CVzRibbonPage* pPage, LPARAM lParam = 0) const override;
+    RECT GetRibbonPopupPageMargins(RECT& rcMargins, const CVzRibbonPage* pPage,
+                                   LPARAM lParam = 0) const override;
     int PaintRibbonTabItem(CDC& dc, const RECT& rcTabRow, bool bSelected, const RECT& rcTab, CFont* pFont,
                            const CString& strText, CVzCmdIcon* pIcon, CVzBarButton* pTab, LPARAM lParam = 0,
                            COLORREF clrText = COLORREF(-1), COLORREF clrBack = COLORREF(-1),
@@ -142,11 +152,13 @@ public:
     void PaintRibbonFrameCaptionText(CDC& dc, const CString& strCaption, const RECT& rect,
                                      const CString& strEmphasis, HWND hWnd, LPARAM lParam = 0) override;
     bool IsRibbonDialogLauncherVisible(CVzBarButton* pLauncher, LPARAM lParam = 0) override;
-    CSize GetRibbonDialogLauncherSize(CDC& dc, CVzBarButton* pLauncher, LPARAM lParam = 0) override;
-    void PaintRibbonDialogLauncher(CDC& dc, CVzBarButton* pLauncher) override;
+    SIZE GetRibbonDialogLauncherSize(SIZE& size, CDC& dc, CVzBarButton* pLauncher,
+                                     LPARAM lParam = 0) override;
+    void PaintRibbonDialogLauncher(CDC& dc, CVzBarButton* pLauncher, LPARAM lParam = 0) override;
     bool MeasureRibbonQuickAccessExpandButton(CDC& dc, CVzBarButton* pButton, LPARAM lParam = 0) override;
     bool PaintRibbonQuickAccessExpandButton(CDC& dc, CVzBarButton* pButton, LPARAM lParam = 0) override;
-    CSize GetRibbonQuickAccessExpandExtra(CDC& dc, CVzBarButton* pButton, LPARAM lParam = 0) override;
+    SIZE GetRibbonQuickAccessExpandExtra(SIZE& size, CDC& dc, CVzBarButton* pButton,
+                                         LPARAM lParam = 0) override;
     bool PaintSpinButton(CDC& dc, const RECT& rect, bool bUpOrLeft, bool bHorz, bool bEnabled, bool bFlat,
                          bool bFlatBorder, bool bPressed, bool bHover, bool bHotTrack, CObject* pSource,
                          LPARAM lParam = 0) override;
@@ -193,7 +205,8 @@ public:
     // Text fields on a ribbon page (ops/frames/VzPaintManagerOffice2007TextField.cpp).
     void PaintToolBarTextField(CDC& dc, PAINTTOOLBARTEXTFIELDDATA& data) override;
     // A group button in the quick-access bar (ops/ribbon/VzPaintManagerOffice2007RibbonQuickAccess.cpp).
-    bool PaintRibbonQuickAccessGroup(CDC& dc, const RECT& rect, CVzRibbonButtonGroup* pGroup) override;
+    bool PaintRibbonQuickAccessGroup(CDC& dc, const RECT& rect, CVzRibbonButtonGroup* pGroup,
+                                     LPARAM lParam = 0) override;
     int GetDropDownArrowExtent(CObject* pSource = nullptr, LPARAM lParam = 0) const override;
     // Floating resizable bars and mini frames ringed in the floating-frame colour; bar captions in the
     // theme's caption colours.

@@ -21,7 +21,8 @@ public:
     void PaintRibbonTabRowFrame(CDC& dc, const RECT& rcClient, const RECT& rcTabRow, const RECT& rcBelow,
                                 CVzRibbonPage* pPage, LPARAM lParam = 0) override;
     // The page body, and right of the last group an empty group's skin.
-    void PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage) override;
+    void PaintRibbonPageBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage,
+                                   LPARAM lParam = 0) override;
     bool LayoutRibbonFileButton(CVzRibbonButtonFile* pButton, LPARAM lParam = 0) override;
     bool PaintRibbonFileButton(CDC& dc, CVzRibbonButtonFile* pButton, LPARAM lParam = 0) override;
     // The third extra font is larger in this look (its ribbon texts): 13 pixels high.
