@@ -41,12 +41,6 @@ struct RibbonSample
         large.GetRibbonNode()->SetVisualSize(2, 0);
         medium.GetRibbonNode()->SetVisualSize(1, 0);
     }
-    ~RibbonSample()
-    {
-        tools.RemoveChild(&small);
-        for (CVzRibbonButton* p : std::initializer_list<CVzRibbonButton*>{&large, &medium, &tools})
-            group.RemoveChild(p);
-    }
     static void Bind(CVzRibbonButton& button, CVzRibbonNode* pNode)
     {
         button.SetInitialCmdNode(pNode);

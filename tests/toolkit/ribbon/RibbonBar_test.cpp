@@ -984,7 +984,7 @@ TEST_F(RibbonBar, AddRemoveAndResetChangeOnlyWhatTheUserAdded)
     Open();
     const int nDefault = Bar().GetQuickAccessButtonCount(true);
     CVzRibbonButtonGroup* pClipboard = Bar().GetGroup(0);
-    CVzRibbonButton* pCut = pClipboard->GetChild(1);
+    CVzBarButton* pCut = pClipboard->GetChild(1);
     // Added twice: the unique option keeps one copy, and the second time the item is refused.
     for (int i = 0; i < 2; ++i) {
         Bar().SetContextButtonIndex(Bar().FindButtonIndex(pCut));

@@ -1,6 +1,6 @@
-// Child buttons through the bar button's child operations: a plain button takes none, a ribbon button
-// takes ribbon buttons only (never itself or an ancestor), a child moves from its former parent, and
-// removing with delete takes a child off the ribbon bar that holds it; the level range of a plain
+// Child buttons through the bar button's child operations: any button takes any other (never itself or
+// an ancestor), a child moves from its former parent, a child or parent that ends leaves no link behind,
+// and removing with delete takes a child off the ribbon bar that holds it; the level range of a plain
 // button.
 #include "tests/toolkit/ribbon/RibbonFrameFixture.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
@@ -83,12 +83,26 @@ TEST(RibbonButtonChildren, InsertSetRemoveAndFindFollowTheirIndexes)
     ASSERT_TRUE(other.InsertChildLast(&b));
     EXPECT_EQ(a.ChildButtonGetCount(), 0);
     EXPECT_EQ(b.GetParentButton(), &other);
-    // A plain bar button is no ribbon child, and a plain button holds none.
+    // A plain bar button, a label say, is a child as any other, and holds children itself.
     CVzBarButton plain(nullptr, 100);
-    EXPECT_FALSE(parent.InsertChildLast(&plain));
-    EXPECT_FALSE(plain.InsertChildLast(&c));
-    EXPECT_EQ(plain.ChildButtonGetCount(), 0);
-    EXPECT_EQ(plain.GetParentButton(), nullptr);
+    EXPECT_TRUE(parent.InsertChildLast(&plain));
+    EXPECT_EQ(plain.GetParentButton(), &parent);
+    EXPECT_TRUE(plain.InsertChildLast(&c));
+    EXPECT_EQ(plain.ChildButtonGetAt(0), &c);
+    EXPECT_TRUE(parent.IsAncestorOf(&c));
+    EXPECT_FALSE(c.InsertChildLast(&parent));
+}
+
+TEST(RibbonButtonChildren, AnEndingButtonLeavesItsParentAndItsChildren)
+{
+    CVzBarButton parent(nullptr, 100), child(nullptr, 101);
+    {
+        CVzBarButton middle(nullptr, 102);
+        ASSERT_TRUE(parent.InsertChildLast(&middle));
+        ASSERT_TRUE(middle.InsertChildLast(&child));
+    }
+    EXPECT_EQ(parent.ChildButtonGetCount(), 0);
+    EXPECT_EQ(child.GetParentButton(), nullptr);
 }
 
 TEST(RibbonButtonChildren, APlainButtonWidensTheRangeByTheTopLevelOnly)

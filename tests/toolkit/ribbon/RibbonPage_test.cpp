@@ -5,6 +5,8 @@
 #include "tests/support/PngWriter.h"
 #include "tests/support/WindowTestHarness.h"
 #include "tests/toolkit/ribbon/RibbonPageHost.h"
+#include "toolkit/bars/commandbars/VzBarCheckBoxButton.h"
+#include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/core/commands/VzCmdProfile.h"
@@ -25,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -165,10 +168,10 @@ protected:
         m_page.RecalcButtonLayout();
     }
     // Each group as name, "*" when collapsed, and the visual sizes of its buttons ("[...]" a nested group).
-    static std::string Describe(const CVzRibbonButton& button)
+    static std::string Describe(const CVzBarButton& button)
     {
         std::string s;
-        for (CVzRibbonButton* pChild : button.Children()) {
+        for (CVzBarButton* pChild : button.Children()) {
             if (pChild->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonDialogLauncher)) || !pChild->IsShown())
                 continue;
             if (pChild->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonGroup)))
@@ -189,17 +192,17 @@ protected:
         return s;
     }
     // How much a group shows: the sum of its buttons' visual sizes, far less when collapsed.
-    static int Detail(const CVzRibbonButton& button)
+    static int Detail(const CVzBarButton& button)
     {
         if (button.IsKindOf(RUNTIME_CLASS(CVzRibbonButtonGroup)) &&
             static_cast<const CVzRibbonButtonGroup&>(button).IsCollapsed())
             return -100;
         int nSum = 0;
-        for (CVzRibbonButton* pChild : button.Children())
+        for (CVzBarButton* pChild : button.Children())
             nSum += pChild->GetChildCount() ? Detail(*pChild) : pChild->GetVisualSize();
         return nSum;
     }
-    static int FirstLevel(const CVzRibbonButton& group)
+    static int FirstLevel(const CVzBarButton& group)
     {
         return group.GetChildCount() ? group.GetChild(0)->GetLayoutLevel() : Node::kMaxLevel;
     }
@@ -404,7 +407,7 @@ TEST_F(RibbonPage, ARefusedGroupTakesItsButtonsWithIt)
         const auto* pButton = DYNAMIC_DOWNCAST(CVzRibbonButton, m_page.GetButton(i));
         ASSERT_TRUE(pButton);
         EXPECT_TRUE(pButton->GetCmdID() < 110 || pButton->GetCmdID() >= 120) << pButton->GetCmdID();
-        if (const CVzRibbonButton* pParent = pButton->GetParentButton()) {
+        if (const CVzBarButton* pParent = pButton->GetParentButton()) {
             EXPECT_GE(m_page.FindButtonIndex(pParent), 0) << pButton->GetCmdID();
         }
     }
@@ -661,7 +664,7 @@ TEST_F(RibbonPage, AHostedControlMovesOnceALayoutOntoItsButtonsFinalPlace)
     LayOut(1000);
     CVzRibbonButtonGroup* pEditing = m_page.GetGroup(m_page.GetGroupCount() - 1);
     ASSERT_TRUE(pEditing && pEditing->GetChildCount() > 0);
-    CVzRibbonButton* pFind = pEditing->GetChild(0);
+    CVzBarButton* pFind = pEditing->GetChild(0);
     CMoveCountingCtrl ctrl;
     ASSERT_TRUE(ctrl.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD, CRect(0, 0, 12, 12), &m_page, 0));
     pFind->CtrlSet(&ctrl, true);
@@ -986,6 +989,72 @@ TEST_F(RibbonPage, ASplitButtonsCommandPartEndsWhereItsArrowPartBegins)
     }
 }
 
+// A group holds whatever buttons its nodes make: a label its label button, and a node without a button
+// class of its own the button the customize site makes for the command's kind. Each is the group's child,
+// carries its node, goes onto the page before the group and is laid out inside it.
+TEST_F(RibbonPage, ALabelAndNodesWithoutAButtonClassBecomeChildrenOfTheirGroup)
+{
+    auto* pTheme = new CVzPaintManagerOffice2007_R2_LunaBlue;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    constexpr DWORD kCheckBoxStyle = 0x2000000;
+    Node root;
+    auto* pTabs = new CVzRibbonNodeTabPageCollection(&root);
+    auto* pGroup = new CVzRibbonNodeGroup(300, new CVzRibbonNodeTabPage(30, pTabs, L"View"), 0, L"Show");
+    auto* pLabel = new CVzRibbonNodeLabel(301, pGroup, 0, L"Zoom:");
+    auto* pPlain = new Node(302, 302, pGroup, 0, L"Ruler");
+    auto* pTool = new CVzRibbonNodeToolButton(303, pGroup, 0, L"Grid");
+    auto* pBox = new Node(304, 304, pGroup, kCheckBoxStyle, L"Gridlines");
+    for (Node* pNode : {pPlain, static_cast<Node*>(pTool)}) {
+        pNode->GetSmallIcon().CreateRoundBulletIcon(pTheme, RGB(40, 130, 200), RGB(255, 255, 255), 16, 16);
+        pNode->GetLargeIcon().CreateRoundBulletIcon(pTheme, RGB(40, 130, 200), RGB(255, 255, 255), 32, 32);
+    }
+    pTabs->SetSelectedTabPage(0);
+    PageClearer clearer{m_page};
+    ASSERT_TRUE(m_page.SetButtonsFromNode(&root));
+    LayOut(kParentWidth);
+    ASSERT_EQ(m_page.GetGroupCount(), 1);
+    CVzRibbonButtonGroup* pGroupButton = m_page.GetGroup(0);
+    const struct
+    {
+        const char* name;
+        CVzRibbonNode* pNode;
+        CRuntimeClass* pClass;
+    } rows[] = {
+        {"label", pLabel, RUNTIME_CLASS(CVzBarLabelButton)},
+        {"plain command", pPlain, RUNTIME_CLASS(CVzRibbonButton)},
+        {"tool button", pTool, RUNTIME_CLASS(CVzRibbonButton)},
+        {"check box command", pBox, RUNTIME_CLASS(CVzBarCheckBoxButton)},
+    };
+    ASSERT_EQ(pGroupButton->GetChildCount(), int(std::size(rows)));
+    const CRect rcGroup = pGroupButton->GetRect();
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        const auto& row = rows[i];
+        const CVzBarButton* pChild = pGroupButton->GetChild(i);
+        EXPECT_EQ(pChild->GetRuntimeClass(), row.pClass) << row.name;
+        EXPECT_EQ(pChild->GetCmdNode(), row.pNode) << row.name;
+        EXPECT_EQ(pChild->GetCmdNode(true), row.pNode) << row.name;
+        EXPECT_EQ(pChild->GetRibbonNode(), row.pNode) << row.name;
+        EXPECT_EQ(pChild->GetCmdID(), row.pNode->GetCmdID()) << row.name;
+        EXPECT_EQ(pChild->GetParentButton(), pGroupButton) << row.name;
+        const int nIndex = m_page.FindButtonIndex(pChild);
+        EXPECT_GE(nIndex, 0) << row.name;
+        EXPECT_LT(nIndex, m_page.FindButtonIndex(pGroupButton)) << row.name;
+        const CRect rc = pChild->GetRect();
+        EXPECT_FALSE(rc.IsRectEmpty()) << row.name;
+        CRect rcInside;
+        rcInside.IntersectRect(rc, rcGroup);
+        EXPECT_EQ(rcInside, rc) << row.name;
+        for (int j = 0; j < i; ++j) {
+            CRect rcBoth;
+            EXPECT_FALSE(rcBoth.IntersectRect(rc, pGroupButton->GetChild(j)->GetRect())) << row.name << " and " << j;
+        }
+    }
+    // Making its button gave the label its own rule: level 10 at size 1.
+    ASSERT_EQ(pLabel->GetRuleList().GetSize(), 1);
+    EXPECT_EQ(pLabel->GetRuleList()[0], Node::MakeRule(10, 1));
+    WritePicture("page_label_and_site_buttons");
+}
+
 TEST_F(RibbonPage, AGroupWithoutACommandIdKeepsItsNodeAndWithItsCaptionAndLevels)
 {
     ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));
@@ -1043,8 +1112,8 @@ TEST(RibbonButtonText, AtVisualSizeZeroAButtonAndAGroupInATabHaveNoText)
         static_cast<CVzRibbonNode*>(r.button.GetCmdNode())->SetVisualSize(r.nSize, 0);
         if (r.pParent)
             ASSERT_TRUE(r.pParent->ChildButtonInsert(-1, &r.button)) << r.name;
-        else if (CVzRibbonButton* pOld = r.button.GetParentButton())
-            pOld->RemoveChild(&r.button);
+        else if (CVzBarButton* pOld = r.button.GetParentButton())
+            pOld->ChildButtonRemove(pOld->ChildButtonGetIndexOf(&r.button), 1, false);
         ASSERT_EQ(r.button.GetVisualSize(), r.nSize) << r.name;
         EXPECT_EQ(r.button.GetText(), CString(r.lpszText)) << r.name;
     }
@@ -1145,7 +1214,7 @@ TEST_F(RibbonPage, TheMouseMovesNothingWhileTheKeysDriveThePageAndItsHoverWaitsF
     ASSERT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
     LayOut(900);
     Settle();
-    CVzRibbonButton* pPaste = m_page.GetGroup(0)->GetChild(0);
+    CVzBarButton* pPaste = m_page.GetGroup(0)->GetChild(0);
     const CPoint ptPaste = pPaste->GetRect().CenterPoint();
     // With the keys in charge, a move over Paste neither takes the selection there nor opens its menu.
     m_page.SetKeyboardModeFlag(true);

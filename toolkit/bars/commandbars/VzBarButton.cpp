@@ -81,6 +81,7 @@ CVzBarButton::~CVzBarButton()
         ::DestroyMenu(m_hMenu);
     HideKeyTip();
     CtrlSet(nullptr, false);
+    UnlinkFamily();
 }
 
 void CVzBarButton::SetCmdID(UINT nCmdId, bool bEffectiveOnly, bool bRecalc)
@@ -210,10 +211,13 @@ void CVzBarButton::SetRect(const RECT& rect)
 
 bool CVzBarButton::IsOnRibbonPage() const
 {
-    // The ribbon page is a layer above the bars: it is found by its registered class, looked up once
-    // (buttons ask while they are hit-tested and painted).
-    static const CRuntimeClass* const pPage = CRuntimeClass::FromName("CVzRibbonPage");
-    return m_pBar && pPage && m_pBar->IsKindOf(pPage);
+    // The ribbon page is a layer above the bars, known here by its class name only: it is no archived
+    // class, so the framework's class list does not hold it, and the bar's own class chain is walked.
+    for (const CRuntimeClass* pClass = m_pBar ? m_pBar->GetRuntimeClass() : nullptr; pClass;
+         pClass = pClass->m_pBaseClass)
+        if (strcmp(pClass->m_lpszClassName, "CVzRibbonPage") == 0)
+            return true;
+    return false;
 }
 
 CRect CVzBarButton::GetDropDownRect() const

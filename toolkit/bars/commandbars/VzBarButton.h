@@ -11,6 +11,8 @@
 
 #include "toolkit/core/animation/VzAnimationClient.h"
 
+#include <span>
+
 class CVzCmdIcon;
 class CVzCmdItem;
 class CVzCustomizeCmdKeyTip;
@@ -31,7 +33,7 @@ public:
                            kStyleDisabled = 0x00040000, kStyleHidden = 0x00080000,
                            kStyleIndeterminate = 0x00100000;
     // Thickness of a separator along the bar, and the width of a drop-down arrow part (5 + 6 pixels).
-    static constexpr int kSeparatorExtent = 6, kDropDownArrowExtent = 11;
+    static constexpr int kSeparatorExtent = 6, kDropDownArrowExtent = 11, kRibbonSeparatorExtent = 2;
     // The status bar's idle prompt.
     static constexpr UINT kIdlePromptId = 0xE001;
     // Animation types: hover begins, hover ends, becoming pushed, becoming released.
@@ -160,6 +162,16 @@ public:
     virtual COLORREF QueryColor(CDC& dc) const;
     // The theme's measure of the button; 0 x 0 while it is hidden. nVisualSize -1 is the current size.
     virtual CSize MeasureWithPaintManager(CDC& dc, int nVisualSize = -1);
+    // Whether the button takes part in a ribbon's layout and painting: visible and not hidden.
+    bool IsShown() const { return IsVisible() && !(m_dwStyle & kStyleHidden); }
+    // The room a ribbon group leaves around the button: the theme's content padding.
+    virtual CRect GetMargins() const;
+    // A separator's thickness in a ribbon group.
+    virtual int GetSeparatorExtent(bool /*bHorz*/ = true) const { return kRibbonSeparatorExtent; }
+    // A ribbon group places the button; groups lay their own children out in it.
+    virtual void SetRectForDc(CDC& /*dc*/, const RECT& rect) { SetRect(rect); }
+    // After a ribbon group aligned the button.
+    virtual void OnAfterLayout(CDC& /*dc*/) {}
 
     // ---- Input ----
     // The menu object of the drop-down, made for the bar's window (null without one).
@@ -276,50 +288,53 @@ public:
     bool IsArrowPartActive() const { return (m_nOptionFlags & kOptArrowActive) != 0; }
 
     // ---- Child buttons ----
-    // A plain button has no children: the kinds that hold them (the ribbon's) override these. The bar
-    // owns every button; these links do not own.
-    virtual CVzBarButton* GetParentButton() const { return nullptr; }
-    virtual void SetParentButton(CVzBarButton* /*pButton*/) {}
+    // Ribbon groups hold them. The bar owns every button; these links do not own: a button leaves its
+    // parent's children when it ends, and its children forget it.
+    virtual CVzBarButton* GetParentButton() const { return m_pParentButton; }
+    virtual void SetParentButton(CVzBarButton* pButton) { m_pParentButton = pButton; }
     // Whether the button is the other's parent or, unless bDirectOnly, an ancestor further up.
     virtual bool IsAncestorOf(const CVzBarButton* pButton, bool bDirectOnly = false) const;
-    virtual int ChildButtonGetCount() const { return 0; }
+    virtual int ChildButtonGetCount() const { return GetChildCount(); }
     // Null outside 0..count-1.
-    virtual CVzBarButton* ChildButtonGetAt(int /*nIndex*/) const { return nullptr; }
-    // Replaces the child at the index; false for a bad index or a button that cannot be a child.
-    virtual bool ChildButtonSetAt(int /*nIndex*/, CVzBarButton* /*pButton*/) { return false; }
-    // Inserts at the position (-1 or beyond the end appends); false when the button cannot be a child.
-    virtual bool ChildButtonInsert(int /*nPos*/, CVzBarButton* /*pButton*/) { return false; }
+    virtual CVzBarButton* ChildButtonGetAt(int nIndex) const;
+    // Replaces the child at the index; false for a bad index, the button itself or an ancestor. A child
+    // leaves its former parent first.
+    virtual bool ChildButtonSetAt(int nIndex, CVzBarButton* pButton);
+    // Inserts at the position (-1 or beyond the end appends); false for the button itself or an ancestor.
+    virtual bool ChildButtonInsert(int nPos, CVzBarButton* pButton);
     // Removes nCount children from the index (-1 or more than remain: all from it), deleting them with
     // bDelete; the number removed.
-    virtual int ChildButtonRemove(int /*nIndex*/, int /*nCount*/, bool /*bDelete*/) { return 0; }
+    virtual int ChildButtonRemove(int nIndex, int nCount, bool bDelete);
     virtual int ChildButtonGetIndexOf(const CVzBarButton* pButton) const;
+    int GetChildCount() const { return int(m_arrChildren.GetSize()); }
+    CVzBarButton* GetChild(int nIndex) const { return m_arrChildren[nIndex]; }
+    std::span<CVzBarButton* const> Children() const
+    {
+        return {m_arrChildren.GetData(), size_t(m_arrChildren.GetSize())};
+    }
     bool InsertChildLast(CVzBarButton* pButton) { return ChildButtonInsert(-1, pButton); }
     // Shows or hides the key tip of the button (with bThisToo) and of every child below it.
     virtual void ShowKeyTipRecursive(bool bShow, const CVzCustomizeCmdKeyTip* pTyped, bool bThisToo,
                                      bool bDelayShow, HDWP* phDwp = nullptr);
 
     // ---- Ribbon size levels ----
-    // A ribbon page lays its buttons out by levels 0 to kRibbonMaxLevel; the ribbon's kinds forward
-    // these to their ribbon node, a plain button answers the defaults.
+    // A ribbon page lays its buttons out by levels 0 to kRibbonMaxLevel; every button forwards these to
+    // its ribbon node, a button without one answers the defaults.
     static constexpr int kRibbonMaxLevel = 10, kRibbonDefaultSize = 2;
     virtual bool IsOnRibbonPage() const;
     // Whether the button is one of the box and label kinds, which draw their own content.
     virtual bool OnQueryKindFlag() const { return false; }
-    virtual CVzRibbonNode* GetRibbonNode() const { return nullptr; }
+    // The command node when it is a ribbon node.
+    virtual CVzRibbonNode* GetRibbonNode() const;
     CVzRibbonNode* GetRibbonNodeForward() const { return GetRibbonNode(); }
     // The visual size at a level (0 small icon, 1 with text, 2 large), and whether a row wraps there.
-    virtual int GetRuleSize(int /*nLevel*/, bool* pbWrap = nullptr) const
-    {
-        if (pbWrap)
-            *pbWrap = false;
-        return kRibbonDefaultSize;
-    }
-    // The current visual size.
-    virtual int GetVisualSize() const { return kRibbonDefaultSize; }
-    virtual int GetLayoutLevel() const { return kRibbonMaxLevel; }
-    virtual bool SetLayoutLevel(int /*nLevel*/) { return false; }
+    virtual int GetRuleSize(int nLevel, bool* pbWrap = nullptr) const;
+    // The node's current visual size; 0 in the quick access toolbar and the tab row's right buttons.
+    virtual int GetVisualSize() const;
+    virtual int GetLayoutLevel() const;
+    virtual bool SetLayoutLevel(int nLevel);
     // The level from which a group shows collapsed.
-    virtual int GetCollapseLevel() const { return kRibbonMaxLevel; }
+    virtual int GetCollapseLevel() const;
     // The page tries a level on the button; true when its collapsed state changed.
     virtual bool OnLevelChange(int /*nLevel*/) { return false; }
     // Widens the range by every level at which the size or the wrap of this button or a child changes.
@@ -385,6 +400,8 @@ protected:
     bool IsCustomizeMode() const;
     // Takes a removed child off the bar (which deletes it) or deletes it when the bar does not hold it.
     void DeleteChildButton(CVzBarButton* pChild);
+    // Leaves the parent's children; the children forget the button.
+    void UnlinkFamily();
     // Captures the look from the bar's window as the start (or, with bStart, the end) of a fade.
     void CaptureLook(bool bStart, int nType);
 
@@ -398,6 +415,8 @@ protected:
     BYTE m_nOptionFlags = 0;
     // The owner asked, when the pointer came onto the button, that its tip be kept away.
     bool m_bHoverTipSuppressed = false;
+    CVzBarButton* m_pParentButton = nullptr;
+    CArray<CVzBarButton*, CVzBarButton*> m_arrChildren;
     HMENU m_hMenu = nullptr;
     CVzPopupKeyTipWnd* m_pKeyTipWnd = nullptr;
     CWnd* m_pCtrl = nullptr;

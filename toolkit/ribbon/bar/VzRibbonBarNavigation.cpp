@@ -15,16 +15,13 @@ bool CVzRibbonBar::IsNavigableButton(const CVzBarButton* pButton) const
 {
     if (!pButton || !pButton->IsNavigable() || pButton->GetRect().IsRectEmpty())
         return false;
-    const auto* pRibbon = DYNAMIC_DOWNCAST(CVzRibbonButton, const_cast<CVzBarButton*>(pButton));
-    if (!pRibbon)
-        return true;
     // A collapsed group stands for its content; an expanded one only holds buttons.
-    if (const auto* pGroup = DYNAMIC_DOWNCAST(CVzRibbonButtonGroup, const_cast<CVzRibbonButton*>(pRibbon)))
+    if (const auto* pGroup = DYNAMIC_DOWNCAST(CVzRibbonButtonGroup, const_cast<CVzBarButton*>(pButton)))
         return pGroup->IsCollapsed() && pGroup->IsShown();
-    for (CVzRibbonButton* pChild : pRibbon->Children())
+    for (CVzBarButton* pChild : pButton->Children())
         if (pChild->IsShown())
             return false;
-    return pRibbon->IsShown();
+    return pButton->IsShown();
 }
 
 CVzRibbonBar::NavArea CVzRibbonBar::GetNavigationArea(const CVzBarButton* pButton) const

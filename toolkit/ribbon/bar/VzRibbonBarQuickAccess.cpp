@@ -217,8 +217,8 @@ bool CVzRibbonBar::ShowButtonContextMenu(CVzBarButton* pButton, UINT nFlags, CPo
         FindTabButton(pButton) >= 0 || FindRightButton(pButton) >= 0)
         return false;
     CVzBarButton* pTarget = pButton;
-    auto* pRibbon = DYNAMIC_DOWNCAST(CVzRibbonButton, pButton);
-    if (pRibbon && pRibbon->IsLauncherKind())
+    CVzBarButton* pRibbon = pButton;
+    if (pRibbon->IsLauncherKind())
         pRibbon = pRibbon->GetParentButton();
     if (pRibbon && pRibbon->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonGroup))) {
         while (pRibbon->GetParentButton()) {

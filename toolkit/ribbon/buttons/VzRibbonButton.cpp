@@ -1,4 +1,4 @@
-// Ribbon buttons: child links, levels from the node, measuring and painting through the theme; the
+// Ribbon buttons: measuring and painting through the theme; the
 // tab, the dialog launcher and the quick access toolbar's expand button.
 #include "toolkit/ribbon/buttons/VzRibbonButton.h"
 
@@ -44,93 +44,6 @@ CVzRibbonButton::CVzRibbonButton(CVzToolControlBar* pBar, UINT nCmdId, DWORD dwS
 {
 }
 
-CVzRibbonButton::~CVzRibbonButton()
-{
-    if (m_pParentButton)
-        m_pParentButton->RemoveChild(this);
-    for (INT_PTR i = 0; i < m_arrChildren.GetSize(); ++i)
-        m_arrChildren[i]->m_pParentButton = nullptr;
-}
-
-void CVzRibbonButton::SetParentButton(CVzBarButton* pButton)
-{
-    m_pParentButton = DYNAMIC_DOWNCAST(CVzRibbonButton, pButton);
-}
-
-CVzRibbonButton* CVzRibbonButton::ChildButtonGetAt(int nIndex) const
-{
-    return nIndex >= 0 && nIndex < GetChildCount() ? m_arrChildren[nIndex] : nullptr;
-}
-
-namespace {
-// The button as a child of the parent: a ribbon button other than the parent and its ancestors.
-CVzRibbonButton* AsChildOf(const CVzRibbonButton& parent, CVzBarButton* pButton)
-{
-    auto* pChild = DYNAMIC_DOWNCAST(CVzRibbonButton, pButton);
-    return pChild && pChild != &parent && !pChild->IsAncestorOf(&parent) ? pChild : nullptr;
-}
-} // namespace
-
-bool CVzRibbonButton::ChildButtonSetAt(int nIndex, CVzBarButton* pButton)
-{
-    CVzRibbonButton* pChild = AsChildOf(*this, pButton);
-    if (!pChild || nIndex < 0 || nIndex >= GetChildCount())
-        return false;
-    if (pChild == m_arrChildren[nIndex])
-        return true;
-    if (pChild->m_pParentButton)
-        pChild->m_pParentButton->RemoveChild(pChild);
-    // The child's leaving may have moved the place.
-    nIndex = std::min(nIndex, GetChildCount() - 1);
-    if (nIndex < 0)
-        return ChildButtonInsert(-1, pChild);
-    m_arrChildren[nIndex]->m_pParentButton = nullptr;
-    m_arrChildren[nIndex] = pChild;
-    pChild->m_pParentButton = this;
-    return true;
-}
-
-bool CVzRibbonButton::ChildButtonInsert(int nPos, CVzBarButton* pButton)
-{
-    CVzRibbonButton* pChild = AsChildOf(*this, pButton);
-    if (!pChild)
-        return false;
-    if (pChild->m_pParentButton)
-        pChild->m_pParentButton->RemoveChild(pChild);
-    if (nPos < 0 || nPos > GetChildCount())
-        nPos = GetChildCount();
-    m_arrChildren.InsertAt(nPos, pChild);
-    pChild->m_pParentButton = this;
-    return true;
-}
-
-int CVzRibbonButton::ChildButtonRemove(int nIndex, int nCount, bool bDelete)
-{
-    if (nIndex < 0 || nIndex >= GetChildCount() || nCount == 0)
-        return 0;
-    if (nCount < 0 || nCount > GetChildCount() - nIndex)
-        nCount = GetChildCount() - nIndex;
-    CArray<CVzRibbonButton*, CVzRibbonButton*> removed;
-    for (int i = 0; i < nCount; ++i) {
-        removed.Add(m_arrChildren[nIndex + i]);
-        m_arrChildren[nIndex + i]->m_pParentButton = nullptr;
-    }
-    m_arrChildren.RemoveAt(nIndex, nCount);
-    if (bDelete)
-        for (INT_PTR i = 0; i < removed.GetSize(); ++i)
-            DeleteChildButton(removed[i]);
-    return nCount;
-}
-
-void CVzRibbonButton::RemoveChild(CVzRibbonButton* pChild)
-{
-    for (INT_PTR i = m_arrChildren.GetSize() - 1; i >= 0; --i)
-        if (m_arrChildren[i] == pChild) {
-            m_arrChildren.RemoveAt(i);
-            pChild->m_pParentButton = nullptr;
-        }
-}
-
 void CVzRibbonButton::SetVisible(bool bOn)
 {
     SetLayoutFlag(kLayoutVisible, bOn);
@@ -139,55 +52,9 @@ void CVzRibbonButton::SetVisible(bool bOn)
 
 // ---- Levels ----
 
-CVzRibbonNode* CVzRibbonButton::GetRibbonNode() const
-{
-    return DYNAMIC_DOWNCAST(CVzRibbonNode, GetCmdNode());
-}
-
 CVzRibbonPage* CVzRibbonButton::GetPage() const
 {
     return DYNAMIC_DOWNCAST(CVzRibbonPage, GetBar());
-}
-
-int CVzRibbonButton::GetVisualSize() const
-{
-    const CVzRibbonNode* pNode = GetRibbonNode();
-    if (!pNode)
-        return 2;
-    const CVzCustomizeCmdTreeNode* pParent = pNode->GetParent();
-    if (DYNAMIC_DOWNCAST(CVzRibbonNodeRightButtonsCollection,
-                         const_cast<CVzCustomizeCmdTreeNode*>(pParent)) ||
-        DYNAMIC_DOWNCAST(CVzRibbonNodeQuickAccessButtonsCollection,
-                         const_cast<CVzCustomizeCmdTreeNode*>(pParent)))
-        return 0;
-    return pNode->GetVisualSize(0);
-}
-
-int CVzRibbonButton::GetRuleSize(int nLevel, bool* pbWrap) const
-{
-    if (const CVzRibbonNode* pNode = GetRibbonNode())
-        return pNode->GetRuleSize(nLevel, pbWrap);
-    if (pbWrap)
-        *pbWrap = false;
-    return 2;
-}
-
-int CVzRibbonButton::GetLayoutLevel() const
-{
-    const CVzRibbonNode* pNode = GetRibbonNode();
-    return pNode ? pNode->GetLayoutLevel() : CVzRibbonNode::kMaxLevel;
-}
-
-bool CVzRibbonButton::SetLayoutLevel(int nLevel)
-{
-    CVzRibbonNode* pNode = GetRibbonNode();
-    return pNode && pNode->SetLayoutLevel(nLevel);
-}
-
-int CVzRibbonButton::GetCollapseLevel() const
-{
-    const CVzRibbonNode* pNode = GetRibbonNode();
-    return pNode ? pNode->GetCollapseLevel() : CVzRibbonNode::kMaxLevel;
 }
 
 // ---- Measuring ----
@@ -207,7 +74,7 @@ CRect CVzRibbonButton::GetMargins() const
 int CVzRibbonButton::GetSeparatorExtent(bool bHorz) const
 {
     const CVzRibbonPage* pPage = GetPage();
-    return pPage ? pPage->GetSeparatorExtent(this, bHorz) : 2;
+    return pPage ? pPage->GetSeparatorExtent(this, bHorz) : kRibbonSeparatorExtent;
 }
 
 CSize CVzRibbonButton::MeasureWithPaintManager(CDC& dc, int nVisualSize)
@@ -216,11 +83,6 @@ CSize CVzRibbonButton::MeasureWithPaintManager(CDC& dc, int nVisualSize)
     if (!pPM || !IsShown())
         return CSize(0, 0);
     return pPM->MeasureRibbonButton(dc, nVisualSize, this);
-}
-
-void CVzRibbonButton::SetRectForDc(CDC&, const RECT& rect)
-{
-    SetRect(rect);
 }
 
 CSize CVzRibbonButton::MeasureText(CDC& dc) const

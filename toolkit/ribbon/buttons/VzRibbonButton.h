@@ -1,13 +1,11 @@
 // Ribbon buttons. CVzRibbonButton is the bar button of a ribbon page: its ribbon node maps the page's
 // layout level to a visual size (0 small icon, 1 small icon with text, 2 large icon with text below),
-// it may hold child buttons (groups do) and it measures and paints through the current theme. The tab
-// of a tab page, the dialog launcher of a group caption and the quick access toolbar's expand button
-// are plain bar buttons that the page and the theme place.
+// and it measures and paints through the current theme. The tab of a tab page, the dialog launcher of
+// a group caption and the quick access toolbar's expand button are plain bar buttons that the page and
+// the theme place.
 #pragma once
 
 #include "toolkit/bars/commandbars/VzBarButton.h"
-
-#include <span>
 
 class CVzRibbonNode;
 class CVzRibbonPage;
@@ -17,50 +15,18 @@ class CVzRibbonButton : public CVzBarButton
     DECLARE_DYNCREATE(CVzRibbonButton)
 public:
     explicit CVzRibbonButton(CVzToolControlBar* pBar = nullptr, UINT nCmdId = 0, DWORD dwStyle = 0);
-    // Leaves its parent's children; its own children forget it.
-    ~CVzRibbonButton() override;
 
-    // ---- Child buttons (the page owns every button; these links do not own) ----
-    // Only ribbon buttons become children of a ribbon button.
-    CVzRibbonButton* GetParentButton() const override { return m_pParentButton; }
-    void SetParentButton(CVzBarButton* pButton) override;
-    int ChildButtonGetCount() const override { return GetChildCount(); }
-    CVzRibbonButton* ChildButtonGetAt(int nIndex) const override;
-    // A child leaves its former parent first.
-    bool ChildButtonSetAt(int nIndex, CVzBarButton* pButton) override;
-    bool ChildButtonInsert(int nPos, CVzBarButton* pButton) override;
-    int ChildButtonRemove(int nIndex, int nCount, bool bDelete) override;
-    void RemoveChild(CVzRibbonButton* pChild);
-    int GetChildCount() const { return int(m_arrChildren.GetSize()); }
-    CVzRibbonButton* GetChild(int nIndex) const { return m_arrChildren[nIndex]; }
-    std::span<CVzRibbonButton* const> Children() const
-    {
-        return {m_arrChildren.GetData(), size_t(m_arrChildren.GetSize())};
-    }
-
-    // ---- Ribbon levels ----
-    CVzRibbonNode* GetRibbonNode() const override;
     // The page the button sits on, null on another bar.
     CVzRibbonPage* GetPage() const;
-    bool IsOnRibbonPage() const override { return GetPage() != nullptr; }
-    // The node's current visual size; 2 without a node, 0 in the quick access toolbar and the tab row.
-    int GetVisualSize() const override;
-    int GetRuleSize(int nLevel, bool* pbWrap = nullptr) const override;
-    int GetLayoutLevel() const override;
-    bool SetLayoutLevel(int nLevel) override;
-    int GetCollapseLevel() const override;
-    // Whether the button takes part in layout and painting: visible and without the hidden style.
-    bool IsShown() const { return IsVisible() && !(GetStyle() & kStyleHidden); }
     // The page shows and hides the children by their levels, not with their parent.
     void SetVisible(bool bOn) override;
 
     // ---- Measuring and placing ----
-    virtual CRect GetMargins() const;
-    virtual int GetSeparatorExtent(bool bHorz = true) const;
+    // The page answers for its buttons' margins and separators.
+    CRect GetMargins() const override;
+    int GetSeparatorExtent(bool bHorz = true) const override;
     // The theme's measure at the visual size (-1: the current one).
     CSize MeasureWithPaintManager(CDC& dc, int nVisualSize = -1) override;
-    virtual void SetRectForDc(CDC& dc, const RECT& rect);
-    virtual void OnAfterLayout(CDC& /*dc*/) {}
     // The text's extent in the page's font plus the theme's text margin; 0 x 0 without text.
     virtual CSize MeasureText(CDC& dc) const;
 
@@ -84,9 +50,6 @@ public:
 protected:
     // Whether the button is to be painted into the DC now.
     bool IsPaintableNow(CDC& dc) const;
-
-    CVzRibbonButton* m_pParentButton = nullptr;
-    CArray<CVzRibbonButton*, CVzRibbonButton*> m_arrChildren;
 };
 
 // The tab of a tab page in the tab row.

@@ -31,18 +31,18 @@ constexpr int kCaptionTextExtra = 6;
 constexpr int kCollapsedIconMin = 32, kCollapsedIconExtraX = 4, kCollapsedIconExtraY = 6,
               kCollapsedTextExtra = 10;
 
-bool IsLauncher(const CVzRibbonButton* pButton)
+bool IsLauncher(const CVzBarButton* pButton)
 {
     return pButton->IsLauncherKind();
 }
 
-bool InQuickAccess(const CVzRibbonButton& button)
+bool InQuickAccess(const CVzBarButton& button)
 {
     const CVzRibbonNode* pNode = button.GetRibbonNode();
     return pNode && DYNAMIC_DOWNCAST(CVzRibbonNodeQuickAccessButtonsCollection, pNode->GetParent());
 }
 
-void SetRectIfChanged(CDC& dc, CVzRibbonButton& button, const CRect& rc)
+void SetRectIfChanged(CDC& dc, CVzBarButton& button, const CRect& rc)
 {
     if (button.GetRect() != rc)
         button.SetRectForDc(dc, rc);
@@ -169,7 +169,7 @@ void CVzRibbonButtonGroup::FitToCaption(int& nContentWidth, int nCaptionWidth, b
     nContentWidth = nCaptionWidth;
     if (!bApply || nShift < 1)
         return;
-    for (CVzRibbonButton* pChild : Children())
+    for (CVzBarButton* pChild : Children())
         if (pChild->IsShown() && !IsLauncher(pChild)) {
             CRect rc = pChild->GetRect();
             rc.OffsetRect(nShift, 0);
@@ -177,7 +177,7 @@ void CVzRibbonButtonGroup::FitToCaption(int& nContentWidth, int nCaptionWidth, b
         }
 }
 
-int CVzRibbonButtonGroup::PlaceLauncher(CDC& dc, CVzRibbonButton& launcher, bool bApply)
+int CVzRibbonButtonGroup::PlaceLauncher(CDC& dc, CVzBarButton& launcher, bool bApply)
 {
     launcher.SetWrap(2, true);
     CVzPaintManager* pPM = Theme();
@@ -215,8 +215,8 @@ CSize CVzRibbonButtonGroup::CalcLayout(CDC& dc, CPoint ptPos, bool bApply)
     const int nAvailable = pPage->GetGroupAreaHeight(this) - m.top - m.bottom;
     const int nLeft = ptPos.x + frame.nBefore + m.left, nTop = ptPos.y + m.top;
     int nColX = nLeft, nColY = nTop, nColW = 0, nColH = 0, nTallest = 0, nTotal = 0, nLaunchers = 0;
-    CVzRibbonButton* pPrev = nullptr;
-    for (CVzRibbonButton* pChild : Children()) {
+    CVzBarButton* pPrev = nullptr;
+    for (CVzBarButton* pChild : Children()) {
         if (bApply)
             pChild->SetWrap(2, false);
         if (IsLauncher(pChild)) {
@@ -333,16 +333,16 @@ void CVzRibbonButtonGroup::OnAfterLayout(CDC& dc)
     bool bCentre = false, bDistribute = false;
     pPage->GetGroupAlignment(this, bCentre, bDistribute);
     const CRect rcContent = GetContentRect();
-    std::vector<CVzRibbonButton*> column;
+    std::vector<CVzBarButton*> column;
     auto finishColumn = [&]() {
         int nWidest = 0, nSum = 0;
-        for (CVzRibbonButton* p : column) {
+        for (CVzBarButton* p : column) {
             nWidest = std::max(nWidest, p->GetRect().Width());
             nSum += p->GetRect().Height();
         }
         const int nGap = std::max(0, MulDiv(rcContent.Height() - nSum, 1, int(column.size()) + 1));
         int nTop = rcContent.top + nGap;
-        for (CVzRibbonButton* p : column) {
+        for (CVzBarButton* p : column) {
             CRect rc = p->GetRect();
             if (bCentre)
                 rc.OffsetRect((nWidest - rc.Width()) / 2, 0);
@@ -355,7 +355,7 @@ void CVzRibbonButtonGroup::OnAfterLayout(CDC& dc)
         }
         column.clear();
     };
-    for (CVzRibbonButton* pChild : Children()) {
+    for (CVzBarButton* pChild : Children()) {
         if (!pChild->IsShown() || IsLauncher(pChild))
             continue;
         if (pChild->IsSeparator()) {
@@ -384,7 +384,7 @@ void CVzRibbonButtonGroup::LayoutCaption()
         (IsPopupGroup() && !pPM->ShowRibbonGroupCaptionInPopup(pPage)))
         return;
     CRect rcCaption = pPage->CalcGroupCaptionRect(this);
-    for (CVzRibbonButton* pChild : Children()) {
+    for (CVzBarButton* pChild : Children()) {
         if (!IsLauncher(pChild) || (pChild->GetStyle() & kStyleHidden) || !pPM->IsRibbonDialogLauncherVisible(pChild))
             continue;
         const CSize size = pChild->GetRect().Size();
@@ -521,7 +521,7 @@ void CVzRibbonButtonGroup::ShowKeyTipRecursive(bool bShow, const CVzCustomizeCmd
     }
     if (bThisToo)
         ShowKeyTip(bShow, pTyped, bDelayShow, phDwp);
-    for (CVzRibbonButton* pChild : Children())
+    for (CVzBarButton* pChild : Children())
         pChild->ShowKeyTipRecursive(false, pTyped, true, bDelayShow, phDwp);
 }
 
@@ -563,14 +563,14 @@ CSize CVzRibbonButtonToolGroup::CalcLayout(CDC& dc, CPoint ptPos, bool bApply)
     int nRowX = nRowStart, nRowY = ptPos.y + m.top, nRowW = 0, nRowH = 0, nWidest = 0, nTotal = 0,
         nLaunchers = 0;
     bool bEndedWithWrap = false;
-    CVzRibbonButton* pLast = nullptr;
+    CVzBarButton* pLast = nullptr;
     auto endRow = [&]() {
         nRowY += nRowH;
         nTotal += nRowH;
         nRowX = nRowStart;
         nRowW = nRowH = 0;
     };
-    for (CVzRibbonButton* pChild : Children()) {
+    for (CVzBarButton* pChild : Children()) {
         if (bApply)
             pChild->SetWrap(2, false);
         if (IsLauncher(pChild)) {
@@ -636,14 +636,14 @@ void CVzRibbonButtonToolGroup::OnAfterLayout(CDC& dc)
     bool bCentreRows = false, bDistribute = false, bCentreInRow = false;
     pPage->GetToolGroupAlignment(this, bCentreRows, bDistribute, bCentreInRow);
     const CRect rcContent = GetRect();
-    std::vector<CVzRibbonButton*> shown;
-    for (CVzRibbonButton* pChild : Children())
+    std::vector<CVzBarButton*> shown;
+    for (CVzBarButton* pChild : Children())
         if (pChild->IsShown() && !IsLauncher(pChild))
             shown.push_back(pChild);
     int nRowY = rcContent.top, nGap = 0, nRowGap = 0;
     if (bDistribute) {
         int nRows = 0, nSum = 0, nRowH = 0;
-        for (CVzRibbonButton* p : shown) {
+        for (CVzBarButton* p : shown) {
             if (p->IsSeparator()) {
                 nSum += nRowH + p->GetRect().Height();
                 nRows += (nRowH > 0) + 1;
@@ -668,17 +668,17 @@ void CVzRibbonButtonToolGroup::OnAfterLayout(CDC& dc)
             nRowGap = pPM->GetRibbonToolGroupRowGap(this);
         }
     }
-    std::vector<CVzRibbonButton*> row;
+    std::vector<CVzBarButton*> row;
     auto finishRow = [&]() {
         if (row.empty())
             return;
         int nRowW = 0, nRowH = 0;
-        for (CVzRibbonButton* p : row) {
+        for (CVzBarButton* p : row) {
             const CRect cm = p->GetMargins();
             nRowW += p->GetRect().Width() + cm.left + cm.right;
             nRowH = std::max(nRowH, p->GetRect().Height());
         }
-        for (CVzRibbonButton* p : row) {
+        for (CVzBarButton* p : row) {
             CRect rc = p->GetRect();
             const int nDy = bCentreInRow ? (nRowH - rc.Height()) / 2 : 0;
             if (bCentreRows)
@@ -694,7 +694,7 @@ void CVzRibbonButtonToolGroup::OnAfterLayout(CDC& dc)
             nRowY += nRowH + nGap + nRowGap;
         row.clear();
     };
-    for (CVzRibbonButton* p : shown) {
+    for (CVzBarButton* p : shown) {
         if (p->IsSeparator()) {
             finishRow();
             CRect rc = p->GetRect();

@@ -79,7 +79,7 @@ protected:
     // Sets the rectangle and the final size of the group after the children were placed.
     CSize FinishLayout(CDC& dc, CPoint ptPos, CSize size, const Frame& frame, bool bApply);
     // Measures and hides a dialog launcher during layout; its width plus one.
-    int PlaceLauncher(CDC& dc, CVzRibbonButton& launcher, bool bApply);
+    int PlaceLauncher(CDC& dc, CVzBarButton& launcher, bool bApply);
     // The caption text with line breaks as blanks.
     CString GetCaptionText() const;
     bool IsPopupGroup() const;

@@ -61,13 +61,13 @@ bool CVzRibbonButtonGallery::IsInplaceGalleryVisible() const
     // On a group's pop-up page the gallery is in place once its window exists.
     if (pPage && pPage->IsPopupPage() && !pPage->IsTabPagePopup())
         return m_wndInplace.GetSafeHwnd() != nullptr;
-    const CVzRibbonButton* pTop = this;
-    for (const CVzRibbonButton* p = this; p; p = p->GetParentButton()) {
+    const CVzBarButton* pTop = this;
+    for (const CVzBarButton* p = this; p; p = p->GetParentButton()) {
         if (!p->IsShown())
             return false;
         pTop = p;
     }
-    if (const auto* pGroup = DYNAMIC_DOWNCAST(CVzRibbonButtonGroup, const_cast<CVzRibbonButton*>(pTop)))
+    if (const auto* pGroup = DYNAMIC_DOWNCAST(CVzRibbonButtonGroup, const_cast<CVzBarButton*>(pTop)))
         if (pGroup->IsCollapsed())
             return false;
     return GetVisualSize() > 2;

@@ -1,7 +1,8 @@
 // The ribbon node: defaults, rules and levels, copies, the archive form and the buttons it builds.
 #include "toolkit/ribbon/nodes/VzRibbonNode.h"
 
-#include "toolkit/ribbon/buttons/VzRibbonButton.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/customize/VzCustomizeSite.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
 #include "toolkit/ribbon/page/VzRibbonPage.h"
 
@@ -190,13 +191,14 @@ CVzCmdIcon* CVzRibbonNode::GetMenuIcon(const CVzCmdItem* pCmdItem, bool bUseComm
 
 // ---- Buttons ----
 
-CVzBarButton* CVzRibbonNode::CreateRibbonButton(CVzRibbonPage* pPage, CVzRibbonButton* pParent)
+CVzBarButton* CVzRibbonNode::CreateRibbonButton(CVzRibbonPage* pPage, CVzBarButton* pParent)
 {
     CVzBarButton* pButton = nullptr;
     try {
         const DWORD dwStyle = GetStyle();
+        CRuntimeClass* pClass = GetButtonRuntimeClass();
         const UINT nCmdId = GetCmdID(false), nEffectiveId = GetCmdID(true);
-        if (CRuntimeClass* pClass = GetButtonRuntimeClass()) {
+        if (pClass) {
             pButton = static_cast<CVzBarButton*>(pClass->CreateObject());
             if (!pButton)
                 return nullptr;
@@ -205,22 +207,22 @@ CVzBarButton* CVzRibbonNode::CreateRibbonButton(CVzRibbonPage* pPage, CVzRibbonB
                 pButton->SetCmdID(nCmdId);
                 pButton->SetCmdID(nEffectiveId ? nEffectiveId : nCmdId, true);
             }
+            // Also without ids: a node-less button would lose its texts, levels and icons.
+            pButton->SetInitialCmdNode(this);
+            pButton->SetCmdNode(this);
+            if (dwStyle & kStyleSplit)
+                pButton->SetSeparatedDropDown(true);
+            pButton->ModifyStyle((dwStyle & kStyleHidden) ? CVzBarButton::kStyleHidden : 0,
+                                 (dwStyle & kStyleHidden) ? 0 : CVzBarButton::kStyleHidden);
         } else {
-            pButton = pPage->OnCreateBarButton(nCmdId);
+            // The site makes the button the command's kind asks for (a field, a box, a colour picker)
+            // and binds it to the node.
+            pButton = pPage->GetCustomizeSite().CreateBarButton(pPage, this, this);
             if (!pButton)
                 return nullptr;
-            pButton->SetBar(pPage);
-            pButton->SetCmdID(nEffectiveId ? nEffectiveId : nCmdId, true);
         }
-        pButton->SetInitialCmdNode(this);
-        pButton->SetCmdNode(this);
-        if (dwStyle & kStyleSplit)
-            pButton->SetSeparatedDropDown(true);
-        pButton->ModifyStyle((dwStyle & kStyleHidden) ? CVzBarButton::kStyleHidden : 0,
-                             (dwStyle & kStyleHidden) ? 0 : CVzBarButton::kStyleHidden);
         if (pParent)
-            if (CVzRibbonButton* pRibbonButton = DYNAMIC_DOWNCAST(CVzRibbonButton, pButton))
-                pParent->InsertChildLast(pRibbonButton);
+            pParent->InsertChildLast(pButton);
     } catch (CException* pException) {
         pException->Delete();
         delete pButton;
@@ -237,7 +239,7 @@ bool CVzRibbonNode::InsertOrDiscard(CVzRibbonPage* pPage, CVzBarButton* pButton)
     return false;
 }
 
-bool CVzRibbonNode::BuildChildren(CVzRibbonPage* pPage, CVzRibbonButton* pParent, bool bSkipHidden)
+bool CVzRibbonNode::BuildChildren(CVzRibbonPage* pPage, CVzBarButton* pParent, bool bSkipHidden)
 {
     for (INT_PTR i = 0; i < GetNodeCount(); ++i) {
         CVzRibbonNode* pChild = DYNAMIC_DOWNCAST(CVzRibbonNode, GetNodeAt(i));
@@ -249,14 +251,13 @@ bool CVzRibbonNode::BuildChildren(CVzRibbonPage* pPage, CVzRibbonButton* pParent
     return true;
 }
 
-bool CVzRibbonNode::BuildRibbonButtons(CVzRibbonPage* pPage, CVzRibbonButton* pParent, bool bCreate)
+bool CVzRibbonNode::BuildRibbonButtons(CVzRibbonPage* pPage, CVzBarButton* pParent, bool bCreate)
 {
     if (GetParent() && (GetParent()->GetStyle() & kStyleMenuPopup))
         return true;
     CVzBarButton* pButton = bCreate ? CreateRibbonButton(pPage, pParent) : nullptr;
     if (!DYNAMIC_DOWNCAST(CVzRibbonNodeQuickAccessButtonsCollection, GetParent())) {
-        CVzRibbonButton* pOwner = DYNAMIC_DOWNCAST(CVzRibbonButton, pButton);
-        if (!BuildChildren(pPage, pOwner, pParent == nullptr)) {
+        if (!BuildChildren(pPage, pButton, pParent == nullptr)) {
             // The children already on the page point at the button: they go with it.
             if (pButton)
                 pPage->DiscardButtonTree(pButton);

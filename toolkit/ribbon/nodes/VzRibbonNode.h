@@ -12,7 +12,6 @@
 #include <initializer_list>
 
 class CVzBarButton;
-class CVzRibbonButton;
 class CVzRibbonPage;
 
 class CVzRibbonNode : public CVzCustomizeCmdTreeNode
@@ -86,17 +85,17 @@ public:
                                  CString& strText, CVzCmdIcon* pIcon, int nWidth, int nHeight) override;
 
     // ---- Buttons ----
-    // The class of the node's button; null when the page's generic button serves.
+    // The class of the node's button; null when the customize site's factory makes it by the command's kind.
     virtual CRuntimeClass* GetButtonRuntimeClass() { return nullptr; }
-    // The node's button bound to the page (and appended to the parent's children); null for the kinds
-    // without a button or when it cannot be made.
-    virtual CVzBarButton* CreateRibbonButton(CVzRibbonPage* pPage, CVzRibbonButton* pParent);
+    // The node's button bound to the page (and appended to the parent's children, whatever its kind);
+    // null for the kinds without a button or when it cannot be made.
+    virtual CVzBarButton* CreateRibbonButton(CVzRibbonPage* pPage, CVzBarButton* pParent);
     // The buttons of the subtree inserted into the page, children before their parents.
-    virtual bool BuildRibbonButtons(CVzRibbonPage* pPage, CVzRibbonButton* pParent, bool bCreate);
+    virtual bool BuildRibbonButtons(CVzRibbonPage* pPage, CVzBarButton* pParent, bool bCreate);
 
 protected:
     // The children's subtrees (hidden ones skipped when asked); false at the first failure.
-    bool BuildChildren(CVzRibbonPage* pPage, CVzRibbonButton* pParent, bool bSkipHidden);
+    bool BuildChildren(CVzRibbonPage* pPage, CVzBarButton* pParent, bool bSkipHidden);
     // Inserts the node's button at the end of the page; a refused button goes with its subtree.
     static bool InsertOrDiscard(CVzRibbonPage* pPage, CVzBarButton* pButton);
     void SetRules(std::initializer_list<DWORD> rules);

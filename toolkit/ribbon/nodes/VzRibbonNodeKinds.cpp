@@ -2,6 +2,7 @@
 // and the parts of their archive form after the ribbon node's.
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
 
+#include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
 #include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
@@ -77,7 +78,7 @@ void CVzRibbonNodeLabel::ResetRibbonDefaults()
 CRuntimeClass* CVzRibbonNodeLabel::GetButtonRuntimeClass()
 {
     ResetRibbonDefaults();
-    return RUNTIME_CLASS(CVzRibbonButton);
+    return RUNTIME_CLASS(CVzBarLabelButton);
 }
 
 void CVzRibbonNodeDialogLauncher::ResetRibbonDefaults()
@@ -142,7 +143,7 @@ CRuntimeClass* CVzRibbonNodeGallery::GetButtonRuntimeClass()
     return RUNTIME_CLASS(CVzRibbonButtonGallery);
 }
 
-bool CVzRibbonNodeGallery::BuildRibbonButtons(CVzRibbonPage* pPage, CVzRibbonButton* pParent, bool bCreate)
+bool CVzRibbonNodeGallery::BuildRibbonButtons(CVzRibbonPage* pPage, CVzBarButton* pParent, bool bCreate)
 {
     if (!bCreate)
         return true;
@@ -240,7 +241,7 @@ CRuntimeClass* CVzRibbonNodeTabPage::GetButtonRuntimeClass()
     return RUNTIME_CLASS(CVzRibbonButtonTabPage);
 }
 
-bool CVzRibbonNodeTabPage::BuildRibbonButtons(CVzRibbonPage* pPage, CVzRibbonButton* pParent, bool bCreate)
+bool CVzRibbonNodeTabPage::BuildRibbonButtons(CVzRibbonPage* pPage, CVzBarButton* pParent, bool bCreate)
 {
     CVzRibbonNodeTabPageCollection* pCollection =
         DYNAMIC_DOWNCAST(CVzRibbonNodeTabPageCollection, GetParent());
@@ -288,20 +289,20 @@ void CVzRibbonNodeTabPageCollection::Serialize(CArchive& ar)
     }
 }
 
-bool CVzRibbonNodeTabPageCollection::BuildRibbonButtons(CVzRibbonPage* pPage, CVzRibbonButton*, bool)
+bool CVzRibbonNodeTabPageCollection::BuildRibbonButtons(CVzRibbonPage* pPage, CVzBarButton*, bool)
 {
     return BuildChildren(pPage, nullptr, false);
 }
 
 // ---- Collections of the tab row and the quick access toolbar ----
 
-bool CVzRibbonNodeRightButtonsCollection::BuildRibbonButtons(CVzRibbonPage* pPage, CVzRibbonButton* pParent,
+bool CVzRibbonNodeRightButtonsCollection::BuildRibbonButtons(CVzRibbonPage* pPage, CVzBarButton* pParent,
                                                              bool)
 {
     return BuildChildren(pPage, nullptr, pParent == nullptr);
 }
 
-bool CVzRibbonNodeQuickAccessButtonsCollection::BuildRibbonButtons(CVzRibbonPage* pPage, CVzRibbonButton*,
+bool CVzRibbonNodeQuickAccessButtonsCollection::BuildRibbonButtons(CVzRibbonPage* pPage, CVzBarButton*,
                                                                    bool)
 {
     return BuildChildren(pPage, nullptr, false);
@@ -315,7 +316,7 @@ CRuntimeClass* CVzRibbonNodeMdiRightButtons::GetButtonRuntimeClass()
     return RUNTIME_CLASS(CVzBarMdiRightButton);
 }
 
-CVzBarButton* CVzRibbonNodeMdiRightButtons::CreateRibbonButton(CVzRibbonPage* pPage, CVzRibbonButton* pParent)
+CVzBarButton* CVzRibbonNodeMdiRightButtons::CreateRibbonButton(CVzRibbonPage* pPage, CVzBarButton* pParent)
 {
     CVzBarButton* pButton = CVzRibbonNode::CreateRibbonButton(pPage, pParent);
     // Command 0 would make it a separator.

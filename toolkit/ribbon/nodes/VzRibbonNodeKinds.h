@@ -93,7 +93,7 @@ public:
     void Assign(const CVzCustomizeCmdTreeNode& other) override;
     void ResetRibbonDefaults() override;
     CRuntimeClass* GetButtonRuntimeClass() override;
-    bool BuildRibbonButtons(CVzRibbonPage* pPage, CVzRibbonButton* pParent, bool bCreate) override;
+    bool BuildRibbonButtons(CVzRibbonPage* pPage, CVzBarButton* pParent, bool bCreate) override;
     // In a menu built from nodes for a ribbon page, the node's item opens its gallery as a sub-menu.
     bool OnMenuItemFill(CVzPopupMenuWnd::MENUITEMDATA& item, HWND hWndCmdTarget, int nPos,
                         CVzPopupMenuWnd* pParentMenu) override;
@@ -117,8 +117,8 @@ public:
     explicit CVzRibbonNodeFile(CVzCustomizeCmdTreeNode* pParent = nullptr);
     ~CVzRibbonNodeFile() override;
     void Serialize(CArchive& ar) override;
-    CVzBarButton* CreateRibbonButton(CVzRibbonPage*, CVzRibbonButton*) override { return nullptr; }
-    bool BuildRibbonButtons(CVzRibbonPage*, CVzRibbonButton*, bool) override { return true; }
+    CVzBarButton* CreateRibbonButton(CVzRibbonPage*, CVzBarButton*) override { return nullptr; }
+    bool BuildRibbonButtons(CVzRibbonPage*, CVzBarButton*, bool) override { return true; }
     CVzCustomizeCmdKeyTip* GetBottomKeyTip(int nIndex) const { return m_pBottomKeyTips[nIndex ? 1 : 0]; }
 
 private:
@@ -141,7 +141,7 @@ public:
     {
     }
     CRuntimeClass* GetButtonRuntimeClass() override;
-    bool BuildRibbonButtons(CVzRibbonPage* pPage, CVzRibbonButton* pParent, bool bCreate) override;
+    bool BuildRibbonButtons(CVzRibbonPage* pPage, CVzBarButton* pParent, bool bCreate) override;
 };
 
 // The tab pages; it keeps the selected one (-1 for none).
@@ -161,8 +161,8 @@ public:
     }
     void Serialize(CArchive& ar) override;
     void Assign(const CVzCustomizeCmdTreeNode& other) override;
-    CVzBarButton* CreateRibbonButton(CVzRibbonPage*, CVzRibbonButton*) override { return nullptr; }
-    bool BuildRibbonButtons(CVzRibbonPage* pPage, CVzRibbonButton* pParent, bool bCreate) override;
+    CVzBarButton* CreateRibbonButton(CVzRibbonPage*, CVzBarButton*) override { return nullptr; }
+    bool BuildRibbonButtons(CVzRibbonPage* pPage, CVzBarButton* pParent, bool bCreate) override;
     virtual int GetSelectedTabPage() const { return m_nSelected; }
     // Stores the index, or -1 when it names no child.
     virtual void SetSelectedTabPage(int nIndex);
@@ -185,8 +185,8 @@ public:
         : CVzRibbonNode(0, 0, pParent)
     {
     }
-    CVzBarButton* CreateRibbonButton(CVzRibbonPage*, CVzRibbonButton*) override { return nullptr; }
-    bool BuildRibbonButtons(CVzRibbonPage* pPage, CVzRibbonButton* pParent, bool bCreate) override;
+    CVzBarButton* CreateRibbonButton(CVzRibbonPage*, CVzBarButton*) override { return nullptr; }
+    bool BuildRibbonButtons(CVzRibbonPage* pPage, CVzBarButton* pParent, bool bCreate) override;
 };
 
 class CVzRibbonNodeQuickAccessButtonsCollection : public CVzRibbonNode
@@ -203,8 +203,8 @@ public:
         : CVzRibbonNode(0, 0, pParent)
     {
     }
-    CVzBarButton* CreateRibbonButton(CVzRibbonPage*, CVzRibbonButton*) override { return nullptr; }
-    bool BuildRibbonButtons(CVzRibbonPage* pPage, CVzRibbonButton* pParent, bool bCreate) override;
+    CVzBarButton* CreateRibbonButton(CVzRibbonPage*, CVzBarButton*) override { return nullptr; }
+    bool BuildRibbonButtons(CVzRibbonPage* pPage, CVzBarButton* pParent, bool bCreate) override;
 };
 
 // The minimize, restore and close buttons of a maximised MDI child, as the last child of the right
@@ -224,5 +224,5 @@ public:
     {
     }
     CRuntimeClass* GetButtonRuntimeClass() override;
-    CVzBarButton* CreateRibbonButton(CVzRibbonPage* pPage, CVzRibbonButton* pParent) override;
+    CVzBarButton* CreateRibbonButton(CVzRibbonPage* pPage, CVzBarButton* pParent) override;
 };

@@ -222,9 +222,8 @@ bool CVzRibbonPage::InsertButtonObject(int nPos, CVzBarButton* pButton, bool bRe
 
 void CVzRibbonPage::DiscardButtonTree(CVzBarButton* pButton)
 {
-    if (CVzRibbonButton* pRibbon = DYNAMIC_DOWNCAST(CVzRibbonButton, pButton))
-        while (pRibbon->GetChildCount() > 0)
-            DiscardButtonTree(pRibbon->GetChild(pRibbon->GetChildCount() - 1));
+    while (pButton->GetChildCount() > 0)
+        DiscardButtonTree(pButton->GetChild(pButton->GetChildCount() - 1));
     const int nIndex = FindButtonIndex(pButton);
     if (nIndex >= 0)
         RemoveButton(nIndex, false);

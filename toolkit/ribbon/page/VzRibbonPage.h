@@ -104,10 +104,10 @@ public:
     int GetLayoutLevel() const { return m_nLayoutLevel; }
     int GetFitWidth() const { return m_nFitWidth; }
     virtual void UpdateLevelRange();
-    virtual int ApplyGroupLevel(CVzRibbonButton* pButton, int nLevel, bool bAllowCollapse);
-    virtual void ApplyLevelToChildren(CVzRibbonButton* pParent, int nLevel, bool bShow, bool bHide,
+    virtual int ApplyGroupLevel(CVzBarButton* pButton, int nLevel, bool bAllowCollapse);
+    virtual void ApplyLevelToChildren(CVzBarButton* pParent, int nLevel, bool bShow, bool bHide,
                                       bool bExpandGroups);
-    virtual int ReduceButtons(CVzRibbonButton* pParent, int nLevel, int nWanted, int nDirection,
+    virtual int ReduceButtons(CVzBarButton* pParent, int nLevel, int nWanted, int nDirection,
                               bool bCollapseMode);
     virtual void ResetLayout();
     void RecalcButtonLayout() override;

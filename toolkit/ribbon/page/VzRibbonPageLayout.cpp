@@ -13,12 +13,12 @@ namespace {
 
 // The children of a button, or the page's groups without one.
 template <class Visit>
-void ForEachChild(const CVzRibbonPage& page, CVzRibbonButton* pParent, bool bBackward, Visit visit)
+void ForEachChild(const CVzRibbonPage& page, CVzBarButton* pParent, bool bBackward, Visit visit)
 {
     const int nCount = pParent ? pParent->GetChildCount() : page.GetGroupCount();
     for (int k = 0; k < nCount; ++k) {
         const int i = bBackward ? nCount - 1 - k : k;
-        CVzRibbonButton* pChild = pParent ? pParent->GetChild(i) : page.GetGroup(i);
+        CVzBarButton* pChild = pParent ? pParent->GetChild(i) : page.GetGroup(i);
         if (pChild->GetStyle() & CVzBarButton::kStyleHidden)
             continue;
         if (!visit(pChild))
@@ -33,7 +33,7 @@ void ForEachChild(const CVzRibbonPage& page, CVzRibbonButton* pParent, bool bBac
 void CVzRibbonPage::UpdateLevelRange()
 {
     m_nMinLevel = m_nMaxLevel = CVzRibbonNode::kMaxLevel;
-    ForEachChild(*this, nullptr, false, [&](CVzRibbonButton* pGroup) {
+    ForEachChild(*this, nullptr, false, [&](CVzBarButton* pGroup) {
         pGroup->WidenLevelRange(m_nMinLevel, m_nMaxLevel);
         const int nCollapse = pGroup->GetCollapseLevel();
         if (nCollapse >= 0) {
@@ -44,7 +44,7 @@ void CVzRibbonPage::UpdateLevelRange()
     });
 }
 
-int CVzRibbonPage::ApplyGroupLevel(CVzRibbonButton* pButton, int nLevel, bool bAllowCollapse)
+int CVzRibbonPage::ApplyGroupLevel(CVzBarButton* pButton, int nLevel, bool bAllowCollapse)
 {
     if (!pButton || (pButton->GetStyle() & CVzBarButton::kStyleHidden))
         return 0;
@@ -65,7 +65,7 @@ int CVzRibbonPage::ApplyGroupLevel(CVzRibbonButton* pButton, int nLevel, bool bA
             return 0;
     }
     int nChanges = 0;
-    ForEachChild(*this, pButton, true, [&](CVzRibbonButton* pChild) {
+    ForEachChild(*this, pButton, true, [&](CVzBarButton* pChild) {
         nChanges += pChild->SetLayoutLevel(nLevel) ? 1 : 0;
         nChanges += ApplyGroupLevel(pChild, nLevel, false);
         return true;
@@ -73,11 +73,11 @@ int CVzRibbonPage::ApplyGroupLevel(CVzRibbonButton* pButton, int nLevel, bool bA
     return nChanges;
 }
 
-void CVzRibbonPage::ApplyLevelToChildren(CVzRibbonButton* pParent, int nLevel, bool bShow, bool bHide,
+void CVzRibbonPage::ApplyLevelToChildren(CVzBarButton* pParent, int nLevel, bool bShow, bool bHide,
                                          bool bExpandGroups)
 {
     LockUpdates();
-    ForEachChild(*this, pParent, false, [&](CVzRibbonButton* pChild) {
+    ForEachChild(*this, pParent, false, [&](CVzBarButton* pChild) {
         pChild->SetLayoutLevel(nLevel);
         if (pParent) {
             if (bShow)
@@ -94,11 +94,11 @@ void CVzRibbonPage::ApplyLevelToChildren(CVzRibbonButton* pParent, int nLevel, b
     UnlockUpdates();
 }
 
-int CVzRibbonPage::ReduceButtons(CVzRibbonButton* pParent, int nLevel, int nWanted, int nDirection,
+int CVzRibbonPage::ReduceButtons(CVzBarButton* pParent, int nLevel, int nWanted, int nDirection,
                                  bool bCollapseMode)
 {
     int nChanges = 0;
-    ForEachChild(*this, pParent, true, [&](CVzRibbonButton* pChild) {
+    ForEachChild(*this, pParent, true, [&](CVzBarButton* pChild) {
         if (!pParent && !bCollapseMode) {
             nChanges += ReduceButtons(pChild, nLevel, nWanted - nChanges, nDirection, false);
             if (nChanges < nWanted)

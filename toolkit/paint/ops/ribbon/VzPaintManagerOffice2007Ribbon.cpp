@@ -63,11 +63,11 @@ CVzRibbonButton* AsRibbon(CObject* pSource)
 // The place of a tool-group button among its row's neighbours: 0 alone, 1 first, 2 middle, 3 last.
 int RowPosition(const CVzRibbonButton& button)
 {
-    const CVzRibbonButton* pParent = button.GetParentButton();
+    const CVzBarButton* pParent = button.GetParentButton();
     if (!pParent)
         return 0;
-    const CVzRibbonButton* pPrev = nullptr;
-    for (CVzRibbonButton* pChild : pParent->Children()) {
+    const CVzBarButton* pPrev = nullptr;
+    for (CVzBarButton* pChild : pParent->Children()) {
         if (pChild == &button)
             break;
         if (pChild->IsShown())
@@ -91,8 +91,8 @@ int SkinnedDrawKind(const CVzBarButton* pButton, int nClassicKind)
 // group's first and last children are left without one.
 void PaintToolGroupGap(Impl& theme, CDC& dc, CVzRibbonButton* pButton)
 {
-    CVzRibbonButton* pParent = pButton ? pButton->GetParentButton() : nullptr;
-    CVzRibbonButton* pHolder = pParent ? pParent->GetParentButton() : nullptr;
+    CVzBarButton* pParent = pButton ? pButton->GetParentButton() : nullptr;
+    CVzBarButton* pHolder = pParent ? pParent->GetParentButton() : nullptr;
     if (!pHolder)
         return;
     const auto children = pHolder->Children();

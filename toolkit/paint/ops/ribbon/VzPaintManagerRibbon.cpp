@@ -35,10 +35,9 @@ CVzRibbonButton* AsRibbon(const CVzBarButton* pButton)
     return DYNAMIC_DOWNCAST(CVzRibbonButton, const_cast<CVzBarButton*>(pButton));
 }
 
-CVzRibbonButton* ParentOf(const CVzBarButton* pButton)
+CVzBarButton* ParentOf(const CVzBarButton* pButton)
 {
-    const CVzRibbonButton* pRibbon = AsRibbon(pButton);
-    return pRibbon ? pRibbon->GetParentButton() : nullptr;
+    return pButton ? pButton->GetParentButton() : nullptr;
 }
 
 bool IsToolGroup(const CVzBarButton* pButton)
@@ -48,8 +47,7 @@ bool IsToolGroup(const CVzBarButton* pButton)
 
 int LayoutOf(const CVzBarButton* pButton, int nLayout)
 {
-    const CVzRibbonButton* pRibbon = AsRibbon(pButton);
-    return nLayout >= 0 ? nLayout : (pRibbon ? pRibbon->GetVisualSize() : 2);
+    return nLayout >= 0 ? nLayout : (pButton ? pButton->GetVisualSize() : CVzBarButton::kRibbonDefaultSize);
 }
 
 // The classic page body: a vertical gradient between two system colours less 2 pixels at each side,
@@ -99,7 +97,7 @@ CRect CVzPaintManager::GetRibbonButtonContentPadding(const CVzBarButton* pButton
         return CRect(0, 0, 0, 0);
     if (pButton->IsSeparator() && !pButton->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonGroup)))
         return CRect(1, 1, 1, 1);
-    const CVzRibbonButton* pParent = ParentOf(pButton);
+    const CVzBarButton* pParent = ParentOf(pButton);
     if (pButton->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonGroup))) {
         if (!pParent)
             return CRect(2, 2, 2, 2);
@@ -145,8 +143,7 @@ CSize CVzPaintManager::MeasureRibbonButton(CDC& dc, int nLayout, CVzBarButton* p
     const bool bDropDown = pButton->IsDropDownArrowShown();
     const CSize arrow = bDropDown ? GetRibbonButtonArrowSize() : CSize(0, 0);
     const int nGap = GetRibbonButtonIconTextGap(nLayout);
-    // Other bar buttons on the ribbon (fields, pickers) take the theme's padding directly.
-    const CRect pad = pRibbon ? pRibbon->GetMargins() : GetRibbonButtonContentPadding(pButton);
+    const CRect pad = pButton->GetMargins();
     const CVzBarButton* pParent = pButton->GetParentButton();
     const CRect padding(ScaleForDpi(pad.left, 0), ScaleForDpi(pad.top, 1), ScaleForDpi(pad.right, 0),
                         ScaleForDpi(pad.bottom, 1));
@@ -211,7 +208,7 @@ void CVzPaintManager::PaintRibbonSeparator(CDC& dc, const RECT& rect, CVzBarButt
 int CVzPaintManager::GetRibbonDrawKind(const CVzBarButton* pButton) const
 {
     const CVzRibbonButton* pRibbon = AsRibbon(pButton);
-    const CVzRibbonButton* pParent = ParentOf(pButton);
+    const CVzBarButton* pParent = ParentOf(pButton);
     if (pRibbon && pParent)
         return IsToolGroup(pParent) ? 0 : pRibbon->GetVisualSize() == 2 ? 2 : 1;
     if (pRibbon) {
@@ -231,8 +228,7 @@ CVzPaintManager::RibbonButtonPlaces CVzPaintManager::PlaceRibbonButtonContent(co
 {
     RibbonButtonPlaces places;
     CVzBarButton* pButton = DYNAMIC_DOWNCAST(CVzBarButton, data.m_pSource);
-    const CVzRibbonButton* pRibbon = AsRibbon(pButton);
-    const CRect pad = pRibbon ? pRibbon->GetMargins() : GetRibbonButtonContentPadding(pButton);
+    const CRect pad = pButton ? pButton->GetMargins() : CRect(0, 0, 0, 0);
     CRect rcContent(data.m_rcButton);
     rcContent.DeflateRect(ScaleForDpi(pad.left, 0), ScaleForDpi(pad.top, 1), ScaleForDpi(pad.right, 0),
                           ScaleForDpi(pad.bottom, 1));
