@@ -1209,6 +1209,59 @@ TEST_F(RibbonPage, APageAloneSelectsNoTabAndReservesTheQuickAccessRowOnlyBelow)
     EXPECT_EQ(m_page.GetBottomReservedHeight(), m_page.GetQuickAccessBelowHeight());
 }
 
+namespace {
+
+// A page that records the wheel turns offered to its tab row and takes them when told to.
+class CWheelPage : public CVzRibbonPage
+{
+public:
+    bool m_bTake = true;
+    std::vector<std::pair<short, CPoint>> m_turns;
+    bool OnTabRowMouseWheel(UINT, short nDelta, CPoint ptScreen) override
+    {
+        m_turns.emplace_back(nDelta, ptScreen);
+        return m_bTake;
+    }
+};
+
+} // namespace
+
+// The wheel reaches the tab row over the page or its parent, whichever window has the focus, while the
+// page's window is the active one's; a turn the tab row leaves goes on as usual.
+TEST(RibbonPageWheel, AWheelOverThePageOrItsParentGoesToTheTabRowWhereverTheFocusIs)
+{
+    CWheelPage page;
+    ribbon_test::CRibbonPageHost host;
+    ASSERT_TRUE(host.Open(page, CRect(100, 100, 700, 400)));
+    page.SetWindowPos(nullptr, 0, 0, 600, 120, SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(WindowTest::Activate(host.GetParentHwnd()));
+    struct Case
+    {
+        const char* where;
+        CPoint ptScreen;
+        bool bTake, bOffered, bEaten;
+    };
+    const Case cases[] = {
+        {"on the page", CPoint(300, 150), true, true, true},
+        {"on the parent below the page", CPoint(300, 350), true, true, true},
+        {"on the page, left by the tab row", CPoint(300, 150), false, true, false},
+        {"beside the parent", CPoint(900, 600), true, false, false},
+    };
+    for (const Case& c : cases) {
+        page.m_turns.clear();
+        page.m_bTake = c.bTake;
+        MSG msg = {host.GetParentHwnd(), WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, WORD(short(-120))),
+                   MAKELPARAM(c.ptScreen.x, c.ptScreen.y), 0, {c.ptScreen.x, c.ptScreen.y}};
+        EXPECT_EQ(page.TranslateMenuMessage(&msg), c.bEaten) << c.where;
+        ASSERT_EQ(page.m_turns.size(), c.bOffered ? 1u : 0u) << c.where;
+        if (c.bOffered) {
+            EXPECT_EQ(page.m_turns[0].first, -120) << c.where;
+            EXPECT_EQ(page.m_turns[0].second, c.ptScreen) << c.where;
+        }
+    }
+    host.Close(page);
+}
+
 TEST_F(RibbonPage, TheMouseMovesNothingWhileTheKeysDriveThePageAndItsHoverWaitsForThePaint)
 {
     ASSERT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));

@@ -269,6 +269,8 @@ public:
     void ForgetGroupPopup() { (void)m_pGroupPopup.release(); }
     // On a minimised ribbon's pop-up page the keys go to the page of the group dropped down inside it.
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // A wheel turned over the page or its parent scrolls the tabs wherever the focus is.
+    bool TranslateMenuMessage(MSG* pMsg) override;
     CVzRibbonPopupMenuWnd* GetGroupPopup() const { return m_pGroupPopup.get(); }
     // The minimised ribbon's one tab-page pop-up, made by the ribbon bar at its first drop-down and kept
     // for every later one until the page's end; null before. Its window lives while the page is down.

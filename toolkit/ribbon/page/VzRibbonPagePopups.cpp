@@ -3,12 +3,14 @@
 // are tracked outside the menu site, which therefore never deletes them), or past it while the
 // pop-up's own page still runs the command that ended it; the closing of the pop-ups that host a page
 // whose command ran or whose menu closed; and the input of a pop-up page: no activation, and a right
-// press handed to the owning ribbon's context menus.
+// press handed to the owning ribbon's context menus; and the wheel over the page, which scrolls its tabs.
 #include "toolkit/ribbon/page/VzRibbonPage.h"
 
 #include "toolkit/ribbon/bar/VzRibbonBar.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/page/VzRibbonPopupMenuWnd.h"
+
+#include "framework/include/AfxWindowsX.h"
 
 #include <vector>
 
@@ -95,6 +97,18 @@ BOOL CVzRibbonPage::PreTranslateMessage(MSG* pMsg)
     if (bKey && IsTabPagePopup() && pInner && pInner->GetSafeHwnd() && pInner->GetPage().GetSafeHwnd())
         return pInner->GetPage().TranslateMenuMessage(pMsg);
     return CVzMenuControlBar::PreTranslateMessage(pMsg);
+}
+
+bool CVzRibbonPage::TranslateMenuMessage(MSG* pMsg)
+{
+    if (pMsg && pMsg->message == WM_MOUSEWHEEL && m_hWnd && IsActiveWindowRelated()) {
+        const CPoint ptScreen(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam));
+        const HWND hWndUnder = ::WindowFromPoint(ptScreen);
+        if (hWndUnder && (hWndUnder == m_hWnd || hWndUnder == ::GetParent(m_hWnd)) &&
+            OnTabRowMouseWheel(GET_KEYSTATE_WPARAM(pMsg->wParam), GET_WHEEL_DELTA_WPARAM(pMsg->wParam), ptScreen))
+            return true;
+    }
+    return CVzMenuControlBar::TranslateMenuMessage(pMsg);
 }
 
 // ---- Closing ----
