@@ -3042,6 +3042,7 @@ TEST_F(RibbonBar, OnTheGlassTheCaptionTakesTheSystemsRowsAndHandsItsButtonsAndEd
         {"the caption row", HTNOWHERE, CPoint(x, rcFrame.top + nFrame + nCaptionRow / 2), HTCAPTION},
         {"the system's close button", HTCLOSE, CPoint(x, rcFrame.top + nFrame + 2), HTTRANSPARENT},
         {"the system's sizing corner", HTTOPRIGHT, CPoint(x, rcFrame.top + 1), HTTRANSPARENT},
+        {"the system's border", HTBORDER, CPoint(x, rcFrame.top + 1), HTTRANSPARENT},
         {"the system's caption", HTCAPTION, CPoint(x, rcFrame.top + nFrame + 2), HTCAPTION},
         {"below the caption rows", HTNOWHERE, CPoint(x, rcBar.bottom - 3), HTCLIENT},
     };

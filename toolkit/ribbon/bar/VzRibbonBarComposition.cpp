@@ -42,8 +42,8 @@ bool CVzRibbonBar::HitTestComposited(CPoint ptScreen, LRESULT& lResult)
     LRESULT nSystem = HTNOWHERE;
     if (GetComposition().DefWindowProc(hWndFrame, WM_NCHITTEST, 0, MAKELPARAM(ptScreen.x, ptScreen.y), nSystem)) {
         m_nLastHitTest = nSystem;
-        // The system's caption buttons and sizing edges: the frame takes them.
-        if ((nSystem >= HTMINBUTTON && nSystem <= HTBOTTOMRIGHT) || nSystem == HTCLOSE || nSystem == HTHELP) {
+        // The system's caption buttons, sizing edges and border: the frame takes them.
+        if ((nSystem >= HTMINBUTTON && nSystem <= HTBORDER) || nSystem == HTCLOSE || nSystem == HTHELP) {
             lResult = HTTRANSPARENT;
             return true;
         }
