@@ -645,6 +645,14 @@ public:
     virtual void PaintRibbonQuickAccessBelowBackground(CDC&, const RECT&, CVzRibbonPage*, LPARAM = 0) {}
     virtual void AdjustRibbonCaptionButtonRect(CVzBarButton*, RECT&, LPARAM = 0) {}
     virtual int GetRibbonCaptionQuickAccessRightInset(bool, CVzRibbonBar*, LPARAM = 0) const { return 0; }
+    // How far the caption's quick access rectangle reaches past its last button (bComposited: the caption
+    // is on the glass). The caption's skins end that much short of the width they are given, so the
+    // trailing extent is their right inset: the skins always end the same way after the buttons.
+    virtual int GetRibbonCaptionQuickAccessTrailingExtent(bool bComposited, CVzRibbonBar* pBar,
+                                                          LPARAM lParam = 0) const
+    {
+        return GetRibbonCaptionQuickAccessRightInset(bComposited, pBar, lParam);
+    }
     virtual int GetRibbonTabBottomOverlap(const CVzRibbonPage*, LPARAM = 0) const { return 0; }
     // Colours -1 take the painter's defaults.
     virtual int PaintRibbonTabItem(CDC& dc, const RECT& rcTabRow, bool bSelected, const RECT& rcTab, CFont* pFont,

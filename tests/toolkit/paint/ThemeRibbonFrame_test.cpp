@@ -93,6 +93,9 @@ TEST(ThemeRibbonFrame, RowMetricsAndFlagsOfEachTheme)
         EXPECT_EQ(theme->GetRibbonFileMenuOverlap(), row.nFileMenuOverlap) << row.name;
         EXPECT_EQ(theme->GetRibbonCaptionQuickAccessRightInset(true, nullptr), row.nRightInset) << row.name;
         EXPECT_EQ(theme->GetRibbonCaptionQuickAccessRightInset(false, nullptr), 0) << row.name;
+        EXPECT_EQ(theme->GetRibbonCaptionQuickAccessTrailingExtent(true, nullptr), row.nRightInset)
+            << row.name;
+        EXPECT_EQ(theme->GetRibbonCaptionQuickAccessTrailingExtent(false, nullptr), 0) << row.name;
         // The margins come back both in the out rectangle and as the answer.
         RECT rcPopup = {-9, -9, -9, -9};
         EXPECT_EQ(CRect(theme->GetRibbonPopupPageMargins(rcPopup, nullptr)), row.rcPopup) << row.name;

@@ -22,6 +22,7 @@
 #include "toolkit/menus/track/VzPopupMenuFileButtonKeyTips.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
@@ -40,6 +41,7 @@
 #include <dwmapi.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <cwchar>
 #include <cwctype>
@@ -402,6 +404,53 @@ TEST_F(RibbonBar, InTheFramesCaptionTheBarStandsABorderAndACaptionAboveTheFrames
     m_pFrame->ScreenToClient(&ptTab);
     EXPECT_GE(ptTab.y, nCaption - 2) << "the tab row reaches into the caption";
     EXPECT_LE(ptTab.y, nCaption + 2) << "the tab row stands below the caption";
+}
+
+// A skinned theme that keeps the ribbon out of the frame's caption.
+class CCaptionKeptOutTheme : public CVzPaintManagerOffice2007_R2_LunaBlue
+{
+public:
+    bool IsRibbonCaptionIntegrated() const override { return false; }
+};
+
+// A themed frame whose theme keeps the ribbon out of its caption (the first release among them) keeps its
+// caption: the bar takes no caption rows, stands at the frame's client top and leaves the caption's
+// text to the frame.
+TEST_F(RibbonBar, AThemeThatKeepsTheRibbonOutOfTheCaptionLeavesTheFrameItsCaption)
+{
+    const struct
+    {
+        const char* name;
+        std::function<CVzPaintManager*()> make;
+    } rows[] = {
+        {"first release", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R1); }},
+        {"luna blue kept out", [] { return static_cast<CVzPaintManager*>(new CCaptionKeptOutTheme); }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(r.make()));
+        Open();
+        CVzNcFrameImpl* pFrame = Bar().GetNcFrameImpl();
+        ASSERT_NE(pFrame, nullptr);
+        ASSERT_TRUE(pFrame->IsThemedFrameEnabled()) << "the frame is not themed";
+        EXPECT_FALSE(Bar().IsCaptionIntegrated());
+        EXPECT_FALSE(Bar().IsCaptionShared());
+        int nBorder = -1;
+        EXPECT_EQ(Bar().GetCaptionHeight(&nBorder), 0);
+        EXPECT_EQ(nBorder, 0);
+        EXPECT_EQ(Bar().GetCaptionRowTop(), 0);
+        EXPECT_TRUE(Bar().GetCaptionQuickAccessRect().IsRectEmpty());
+        CRect rcBar;
+        Bar().GetWindowRect(&rcBar);
+        m_pFrame->ScreenToClient(&rcBar);
+        EXPECT_EQ(rcBar.top, 0) << "the bar stands behind the frame's caption";
+        RECT rcText = {40, 4, 300, 24};
+        UINT nFlags = 0;
+        EXPECT_TRUE(Bar().QueryTextArea(rcText, nFlags)) << "the bar took the caption text";
+        ribbon_test::CloseFrame(m_pFrame, kProfile);
+        m_pFrame = nullptr;
+        m_tree.reset();
+    }
 }
 
 TEST_F(RibbonBar, BuildsTabsFileButtonQuickAccessAndRightButtonFromTheTree)
@@ -3098,6 +3147,78 @@ TEST_F(RibbonBar, TheThemeMovesTheCaptionTextOnceInTheBarsCopyAndAsItIsPainted)
     ASSERT_EQ(pTheme->m_painted.size(), 1u);
     EXPECT_EQ(pTheme->m_painted[0].first, rcMoved);
     EXPECT_EQ(pTheme->m_painted[0].second, CString(L"Doc"));
+}
+
+// The caption's quick access rectangle ends 2 pixels and the theme's trailing extent past its last button
+// (the second release's skins end 30 pixels short on the glass, so the rectangle reaches that far); the
+// caption text starts there. Without quick access buttons the rectangle is empty and the text keeps the
+// frame's place, or starts right of a round file button in the caption.
+TEST_F(RibbonBar, TheCaptionTextStartsPastTheQuickAccessButtonsAndTheThemesTrailingExtent)
+{
+    const struct
+    {
+        const char* name;
+        std::function<CVzPaintManager*()> make;
+        bool bGlass;
+        int nTrailing;
+    } rows[] = {
+        {"2007 luna blue",
+         [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R2_LunaBlue); }, false, 0},
+        {"2007 luna blue on glass",
+         [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R2_LunaBlue); }, true, 30},
+        {"2010 blue on glass",
+         [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2010_R2_Blue); }, true, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(r.make()));
+        if (g_PaintManagerHolder.GetPaintManager()->IsHighContrast())
+            GTEST_SKIP() << "the classic look in high contrast";
+        Open();
+        ASSERT_TRUE(Bar().IsCaptionIntegrated()) << "the theme puts the ribbon into the caption";
+        CInjectedComposition composition;
+        composition.m_bEnabled = r.bGlass;
+        CompositionScope scope(Bar(), composition);
+        ASSERT_EQ(Bar().IsCaptionComposited(), r.bGlass);
+        Relayout();
+        int nLastRight = INT_MIN;
+        for (int i = 0; i < Bar().GetQuickAccessButtonCount(true); ++i)
+            if (CVzBarButton* pButton = Bar().GetQuickAccessButton(i, true); pButton->IsVisible())
+                nLastRight = std::max(nLastRight, int(pButton->GetRect().right));
+        ASSERT_NE(nLastRight, INT_MIN) << "no quick access button shown";
+        const CRect rcQuick = Bar().GetCaptionQuickAccessRect();
+        EXPECT_EQ(rcQuick.right, nLastRight + 2 + r.nTrailing);
+
+        CRect rcWindow;
+        m_pFrame->GetWindowRect(&rcWindow);
+        CPoint ptQuickEnd(rcQuick.right, 0);
+        Bar().ClientToScreen(&ptQuickEnd);
+        const auto textLeft = [&](int nLeft) {
+            RECT rc = {nLeft, 4, rcWindow.Width() - 20, 24};
+            UINT nFlags = 0;
+            Bar().QueryTextArea(rc, nFlags);
+            return int(rc.left);
+        };
+        EXPECT_EQ(textLeft(2), ptQuickEnd.x - rcWindow.left) << "the text starts left of the buttons' end";
+        EXPECT_EQ(textLeft(rcWindow.Width() / 2), rcWindow.Width() / 2) << "the text moved left";
+
+        for (int i = 0; i < Bar().GetQuickAccessButtonCount(false); ++i)
+            Bar().GetQuickAccessButton(i, false)->ModifyStyle(CVzBarButton::kStyleHidden, 0);
+        Bar().AfterQuickAccessChange();
+        Relayout();
+        EXPECT_TRUE(Bar().GetCaptionQuickAccessRect().IsRectEmpty());
+        // The round file button in the caption still keeps the text clear of it.
+        int nExpectedLeft = 2;
+        if (Bar().GetFileButton()->IsPlacedInCaption()) {
+            CPoint ptFileEnd(Bar().GetFileButton()->GetRect().right, 0);
+            Bar().ClientToScreen(&ptFileEnd);
+            nExpectedLeft = ptFileEnd.x - rcWindow.left;
+        }
+        EXPECT_EQ(textLeft(2), nExpectedLeft) << "without quick access buttons";
+        ribbon_test::CloseFrame(m_pFrame, kProfile);
+        m_pFrame = nullptr;
+        m_tree.reset();
+    }
 }
 
 HRESULT WINAPI SystemComposes(BOOL* pEnabled)

@@ -51,6 +51,9 @@ UINT NonClientMessage(UINT nMessage)
     }
 }
 
+// The quick access buttons in the caption stand a pixel above the caption row.
+constexpr int kCaptionQuickAccessRaise = 1;
+
 // The ribbon's system menu opens without animation and closes without fading.
 constexpr DWORD kSystemMenuTrackFlags = CVzPopupMenuWnd::TPMX_CLOSING | CVzPopupMenuWnd::TPMX_NO_ANIMATION;
 
@@ -125,13 +128,21 @@ int CVzRibbonBar::GetCaptionHeight(int* pnFrameBorder) const
             *pnFrameBorder = bZoomed ? 0 : nFrame;
         return ::GetSystemMetrics(SM_CYCAPTION) + nFrame + (bZoomed ? nFrame : 0);
     }
-    auto* pThis = const_cast<CVzRibbonBar*>(this);
-    if (m_nCaptionHeight < 0) {
+    // The frame's theme draws the frame: its caption height and top border, asked once.
+    CVzPaintManager* pFrameTheme = m_pNcFrame->GetPaintManager();
+    if (m_nCaptionHeight < 0 && pFrameTheme) {
+        auto* pThis = const_cast<CVzRibbonBar*>(this);
+        CWnd* pFrameWnd = m_pNcFrame->GetFrameWnd();
+        const bool bDwmCaptionAllowed =
+            (m_pNcFrame->m_nOptions & CVzNcFrameImpl::kOptionDwmCaptionAllowed) != 0;
         RECT rcBorders = {}, rcWithCaption = {};
-        pPM->GetNcFrameBorders(rcBorders, rcWithCaption, m_pNcFrame->GetFrameWnd());
-        pThis->m_nCaptionHeight = std::max(0, int(rcWithCaption.top - rcBorders.top));
+        pFrameTheme->GetNcFrameBorders(rcBorders, rcWithCaption, pFrameWnd);
+        pThis->m_nCaptionHeight =
+            std::max(0, pFrameTheme->GetFrameVerticalMetric(bDwmCaptionAllowed, pFrameWnd));
         pThis->m_nFrameBorder = std::max(0, int(rcBorders.top));
     }
+    if (m_nCaptionHeight < 0)
+        return 0;
     if (pnFrameBorder)
         *pnFrameBorder = bZoomed ? 0 : m_nFrameBorder;
     return m_nCaptionHeight;
@@ -168,7 +179,7 @@ void CVzRibbonBar::PlaceQuickAccessInCaption(CDC& dc, bool bFileInCaption)
     const int nCaption = GetCaptionHeight(nullptr);
     const int nThemeLeft = GetCaptionQuickAccessLeft();
     const int nLeft = nThemeLeft >= 0 || !bFileInCaption ? std::max(nThemeLeft, 0) : m_pFileButton->GetRect().right + 2;
-    const int nTop = GetCaptionRowTop();
+    const int nTop = GetCaptionRowTop() - kCaptionQuickAccessRaise;
     CRect rcStrip(nLeft, nTop, nLeft, nTop + nCaption);
     int x = rcStrip.left, nPlaced = 0;
     for (int i = 0; i < GetQuickAccessButtonCount(true); ++i) {
@@ -181,10 +192,18 @@ void CVzRibbonBar::PlaceQuickAccessInCaption(CDC& dc, bool bFileInCaption)
         if (pPM)
             pPM->AdjustRibbonCaptionButtonRect(pButton, rcButton);
         pButton->SetRect(rcButton);
+        if (auto* pRibbon = DYNAMIC_DOWNCAST(CVzRibbonButton, pButton))
+            pRibbon->OnAfterLayout(dc);
         x += size.cx;
         ++nPlaced;
     }
-    m_rcCaptionQuickAccess = nPlaced > 0 ? CRect(rcStrip.left, rcStrip.top, x + 2, rcStrip.bottom) : CRect(0, 0, 0, 0);
+    if (nPlaced == 0) {
+        m_rcCaptionQuickAccess.SetRectEmpty();
+        return;
+    }
+    const int nTrailing =
+        pPM ? pPM->GetRibbonCaptionQuickAccessTrailingExtent(IsCaptionComposited(), this) : 0;
+    m_rcCaptionQuickAccess = CRect(rcStrip.left, rcStrip.top, x + 2 + nTrailing, rcStrip.bottom);
 }
 
 bool CVzRibbonBar::PaintCaptionFileButton(CDC& dc)
@@ -289,10 +308,11 @@ bool CVzRibbonBar::QueryTextArea(RECT& rcText, UINT& nTextFlags)
         return true;
     if (CVzPaintManager* pPM = Theme())
         nTextFlags = pPM->GetRibbonCaptionTextFormat(m_pNcFrame->GetFrameHwnd());
-    // The text starts right of the quick access buttons, or of a file button in the caption; both lie
-    // in the bar's client coordinates, the text in the frame's window coordinates.
+    // The text starts right of the quick access buttons above the ribbon. Without them it starts right of
+    // a file button in the caption: at the frame's own place a long title would run under the button.
+    // Both lie in the bar's client coordinates, the text in the frame's window coordinates.
     int nRight = -1;
-    if (!m_rcCaptionQuickAccess.IsRectEmpty() && IsQuickAccessToolbarAbove())
+    if (GetCaptionHeight(nullptr) > 0 && !m_rcCaptionQuickAccess.IsRectEmpty() && IsQuickAccessToolbarAbove())
         nRight = m_rcCaptionQuickAccess.right;
     else if (m_pFileButton && m_pFileButton->IsPlacedInCaption())
         nRight = m_pFileButton->GetRect().right;
