@@ -445,6 +445,36 @@ TEST_F(RibbonPage, EveryRowOfAToolGroupStartsAtTheSameInset)
     EXPECT_EQ(pToolGroup->GetChild(1)->GetRect().top, first.top);
 }
 
+// A row spread out and centred by a tool group is centred in the group's content, clear of its caption
+// and margins, not in the whole group.
+TEST_F(RibbonPage, AToolGroupCentresItsRowsWithinItsContent)
+{
+    Node root;
+    const PageClearer clearer{m_page};
+    auto* pTabs = new CVzRibbonNodeTabPageCollection(&root);
+    auto* pGroup = new CVzRibbonNodeToolGroup(100, new CVzRibbonNodeTabPage(10, pTabs, L"Home"), 0, L"Row");
+    pGroup->ModifyStyle(CVzRibbonNode::kStyleCentre | CVzRibbonNode::kStyleDistribute);
+    new CVzRibbonNodeToolButton(101, pGroup, 0, L"B");
+    new CVzRibbonNodeToolButton(102, pGroup, 0, L"B");
+    pTabs->SetSelectedTabPage(0);
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));
+    ASSERT_TRUE(m_page.SetButtonsFromNode(&root));
+    LayOut(600);
+    auto* pToolGroup = m_page.GetGroup(0);
+    ASSERT_TRUE(pToolGroup && pToolGroup->GetChildCount() == 2);
+    const CRect content = pToolGroup->GetContentRect();
+    ASSERT_GT(content.Height(), 0);
+    ASSERT_LT(content.Height(), pToolGroup->GetRect().Height());
+    const CRect first = pToolGroup->GetChild(0)->GetRect(), second = pToolGroup->GetChild(1)->GetRect();
+    const CRect fm = pToolGroup->GetChild(0)->GetMargins(), sm = pToolGroup->GetChild(1)->GetMargins();
+    EXPECT_EQ(first.top, second.top);
+    // The theme starts spread rows a pixel higher.
+    EXPECT_NEAR(first.top - content.top, content.bottom - first.bottom, 3) << first.top << " in " << content.top
+                                                                           << ".." << content.bottom;
+    EXPECT_NEAR((first.left - fm.left) - content.left, content.right - (second.right + sm.right), 1)
+        << first.left << ".." << second.right << " in " << content.left << ".." << content.right;
+}
+
 // A theme that fades every button, so that only the button itself can keep still.
 class CFadeEveryButtonTheme : public CVzPaintManagerOffice2007_R2_LunaBlue
 {

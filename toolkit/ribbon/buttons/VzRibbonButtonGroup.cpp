@@ -635,7 +635,7 @@ void CVzRibbonButtonToolGroup::OnAfterLayout(CDC& dc)
     }
     bool bCentreRows = false, bDistribute = false, bCentreInRow = false;
     pPage->GetToolGroupAlignment(this, bCentreRows, bDistribute, bCentreInRow);
-    const CRect rcContent = GetRect();
+    const CRect rcContent = GetContentRect();
     std::vector<CVzBarButton*> shown;
     for (CVzBarButton* pChild : Children())
         if (pChild->IsShown() && !IsLauncher(pChild))
