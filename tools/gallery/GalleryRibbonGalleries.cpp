@@ -22,10 +22,12 @@ constexpr ItemState kItemStates[] = {{L"rest", kShown},
                                      {L"selected hover", kShown | ItemData::kSelected | ItemData::kHovered},
                                      {L"disabled", ItemData::kVisible}};
 
-// Paints the window and its scroll bar into the cell, each through WM_PRINT at its place.
+// Paints the window and its scroll bar into the cell, each through WM_PRINT at its place. WM_PRINT is not
+// clipped to the client as a paint is, so the cell clips what lies beyond the window.
 void PrintInto(CDC& dc, const RECT& cell, CWnd& wnd, CWnd* pBar)
 {
     const int nSaved = dc.SaveDC();
+    dc.IntersectClipRect(&cell);
     dc.SetViewportOrg(cell.left, cell.top);
     wnd.SendMessage(WM_PRINT, WPARAM(dc.m_hDC), PRF_CLIENT | PRF_ERASEBKGND);
     dc.RestoreDC(nSaved);
@@ -35,6 +37,7 @@ void PrintInto(CDC& dc, const RECT& cell, CWnd& wnd, CWnd* pBar)
     pBar->GetWindowRect(&rcBar);
     wnd.ScreenToClient(&rcBar);
     const int nSavedBar = dc.SaveDC();
+    dc.IntersectClipRect(&cell);
     dc.SetViewportOrg(cell.left + rcBar.left, cell.top + rcBar.top);
     pBar->SendMessage(WM_PRINT, WPARAM(dc.m_hDC), PRF_CLIENT | PRF_ERASEBKGND);
     dc.RestoreDC(nSavedBar);
