@@ -899,6 +899,46 @@ TEST_F(RibbonPage, APaintOfThePageEndsWithTheThemesNotice)
     EXPECT_GE(pTheme->m_nNotices, 1);
 }
 
+// A theme that records where it paints the quick access row below the ribbon.
+class CQuickAccessRowTheme : public CVzPaintManagerOffice2007_R2_LunaBlue
+{
+public:
+    void PaintRibbonQuickAccessBelowBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage,
+                                               LPARAM lParam) override
+    {
+        m_painted.emplace_back(rect);
+        CVzPaintManagerOffice2007_R2_LunaBlue::PaintRibbonQuickAccessBelowBackground(dc, rect, pPage, lParam);
+    }
+    std::vector<CRect> m_painted;
+};
+
+// Any page, not only the ribbon bar, paints the theme's quick access row along its bottom while the
+// toolbar is below the ribbon, and none while it is above.
+TEST_F(RibbonPage, APagePaintsTheQuickAccessRowAlongItsBottomOnlyWhileTheToolbarIsBelow)
+{
+    auto* pTheme = new CQuickAccessRowTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    ASSERT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
+    for (const bool bAbove : {false, true}) {
+        m_page.SetQuickAccessToolbarAbove(bAbove, false);
+        LayOut(kParentWidth);
+        WindowTest::PumpUntilIdle();
+        pTheme->m_painted.clear();
+        m_page.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        if (bAbove) {
+            EXPECT_TRUE(pTheme->m_painted.empty()) << "toolbar above";
+            continue;
+        }
+        CRect rcClient;
+        m_page.GetClientRect(&rcClient);
+        ASSERT_GT(m_page.GetQuickAccessBelowHeight(), 0);
+        ASSERT_EQ(pTheme->m_painted.size(), 1u) << "toolbar below";
+        EXPECT_EQ(pTheme->m_painted[0], CRect(rcClient.left, rcClient.bottom - m_page.GetQuickAccessBelowHeight(),
+                                              rcClient.right, rcClient.bottom));
+        WritePicture("page_quick_access_below");
+    }
+}
+
 // A file button whose fade stands in for its face: the frame is a plain fill.
 class CFadingFileButton : public CVzRibbonButtonFile
 {

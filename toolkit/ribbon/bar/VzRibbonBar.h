@@ -289,8 +289,6 @@ protected:
     void ClearTabStates(const CVzBarButton* pExcept);
     // Paints the frame's caption strip into the bar's top rows.
     void PaintFrameCaption(CDC& dc);
-    // The page's background with the quick access row below the ribbon.
-    void PaintPageBackground(CDC& dc);
     // The navigation's areas and steps.
     enum class NavArea { None, File, QuickAccess, QuickAccessExpand, Tab, Right, Groups };
     bool IsNavigableButton(const CVzBarButton* pButton) const;

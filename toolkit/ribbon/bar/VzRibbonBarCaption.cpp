@@ -410,22 +410,9 @@ void CVzRibbonBar::PaintBarBackground(CDC& dc)
     }
     // For the frame's non-client paint the page's own background stays the bar's.
     if (!(m_nPaintState & kPaintForCaption))
-        PaintPageBackground(dc);
+        CVzRibbonPage::PaintBarBackground(dc);
     if (IsCaptionIntegrated())
         PaintFrameCaption(dc);
-}
-
-void CVzRibbonBar::PaintPageBackground(CDC& dc)
-{
-    CVzRibbonPage::PaintBarBackground(dc);
-    CVzPaintManager* pPM = Theme();
-    const int nBelow = GetBottomReservedHeight();
-    if (pPM && nBelow > 0) {
-        CRect rcClient;
-        GetClientRect(&rcClient);
-        pPM->PaintRibbonQuickAccessBelowBackground(
-            dc, CRect(rcClient.left, rcClient.bottom - nBelow, rcClient.right, rcClient.bottom), this);
-    }
 }
 
 void CVzRibbonBar::PaintNcPart(CDC& dc, const RECT&, const RECT&)

@@ -1,6 +1,6 @@
-// The ribbon page's painting: the background with the group area and the tab row through the theme,
-// then the groups, the tabs (the selected one last, over its neighbours), the right buttons and the
-// quick access buttons, all through one off-screen buffer.
+// The ribbon page's painting: the background with the group area, the tab row and the quick access row
+// below the ribbon through the theme, then the groups, the tabs (the selected one last, over its
+// neighbours), the right buttons and the quick access buttons, all through one off-screen buffer.
 #include "toolkit/ribbon/page/VzRibbonPage.h"
 
 #include "toolkit/paint/VzMemoryDC.h"
@@ -52,6 +52,9 @@ void CVzRibbonPage::PaintBarBackground(CDC& dc)
     const CRect rcBelow(rcTabRow.left, rcTabRow.bottom, rcTabRow.right, rcTabRow.bottom + GetTabOverlap());
     if (dc.RectVisible(&rcClient) || dc.RectVisible(&rcTabRow) || dc.RectVisible(&rcBelow))
         pPM->PaintRibbonTabRowFrame(dc, rcClient, rcTabRow, rcBelow, this);
+    const CRect rcQuickAccess(rcClient.left, rcClient.bottom - nReserve, rcClient.right, rcClient.bottom);
+    if (!IsQuickAccessToolbarAbove() && nReserve > 0 && dc.RectVisible(&rcQuickAccess))
+        pPM->PaintRibbonQuickAccessBelowBackground(dc, rcQuickAccess, this);
 }
 
 void CVzRibbonPage::DoPaint(CDC* pDC)
