@@ -1,8 +1,9 @@
 // Gallery section of the ribbon bar's frame: the caption's quick access skins (active and inactive),
 // tab items on the tab row, the file button in its states, the quick access row below the ribbon, the
-// dialog launcher and the quick access expand button in their states.
+// dialog launcher and the quick access expand button in their states, its menu open last.
 #include "tools/gallery/GallerySections.h"
 
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/ribbon/buttons/VzRibbonButton.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
 #include "toolkit/ribbon/page/VzRibbonPage.h"
@@ -130,4 +131,12 @@ void GalleryRibbonFrame(CGallerySheet& sheet, CVzPaintManager& theme)
         expand.SetRect(cell);
         theme.PaintRibbonQuickAccessExpandButton(sheet.Dc(), &expand);
     }
+    // Its menu open: the bar keeps it pressed and tracks it; the pointer is on the menu.
+    const RECT cell = sheet.Cell(L"expand open", expandSize);
+    sheet.Dc().FillSolidRect(&cell, theme.ColorByIndex(COLOR_3DFACE));
+    SetState(expand, {L"open", false, true, false});
+    expand.SetRect(cell);
+    CVzToolControlBar::g_pTrackingMenuButton = &expand;
+    theme.PaintRibbonQuickAccessExpandButton(sheet.Dc(), &expand);
+    CVzToolControlBar::g_pTrackingMenuButton = nullptr;
 }

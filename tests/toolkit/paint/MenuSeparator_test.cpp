@@ -1,11 +1,14 @@
 // Menu separators: the line of a gallery's drop-down spans the item area instead of starting after the
-// icon column.
+// icon column; the icon column's gradient asks the depth of the device it is painted on.
 #include "tests/toolkit/paint/PaintTestSurface.h"
 #include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 #include "toolkit/paint/themes/VzPaintManagerXP.h"
 #include "toolkit/ribbon/gallery/VzRibbonGalleryPopupMenuWnd.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -36,6 +39,25 @@ TEST(MenuSeparatorTest, XpLineSpansAGalleryMenusItemArea)
                   std::make_pair(row.first, row.last))
             << row.name;
     }
+}
+
+// The icon column's gradient asks the device it is painted on, not the screen: a screen-compatible bitmap
+// gets the gradient even while the screen is said to show 256 colours.
+TEST(MenuSeparatorTest, IconColumnGradientAsksTheDeviceNotTheScreen)
+{
+    theme_test::SchemeTheme<CVzPaintManagerOffice2003> theme(1, true, RGB(0, 84, 227), RGB(255, 200, 91));
+    {
+        const theme_test::ScreenDepthOverride deep(32);
+        theme_test::Install(theme);
+    }
+    if (theme.IsHighContrast())
+        GTEST_SKIP() << "high contrast has no gradients";
+    constexpr int kIconArea = 24;
+    const theme_test::ScreenDepthOverride palette(8);
+    Surface surface(100, 20);
+    ASSERT_GT(surface.Dc().GetDeviceCaps(BITSPIXEL), CVzPaintManager::kPaletteScreenMaxBits);
+    theme.PaintMenuSeparator(surface.Dc(), RECT{0, 0, 100, 20}, kIconArea, false, false, nullptr, 0);
+    EXPECT_NE(surface.Pixel(1, 4), surface.Pixel(kIconArea - 4, 4));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // A 32-bit top-down bitmap in a memory DC for the paint tests: filled with a
-// background colour, read back pixel by pixel or as a picture of characters for a colour legend.
+// background colour, read back pixel by pixel or as a picture of characters for a colour legend. An 8-bit
+// one stands for a palette device: its colours are a 6 x 6 x 6 cube, greys and the background colour.
 #pragma once
 
 #include "framework/include/afxwin.h"
@@ -25,14 +26,25 @@ inline bool IsNear(COLORREF a, COLORREF b, int nTolerance = 6)
 class Surface
 {
 public:
-    Surface(int nWidth = 48, int nHeight = 32) : m_nWidth(nWidth), m_nHeight(nHeight)
+    Surface(int nWidth = 48, int nHeight = 32, int nBitCount = 32)
+        : m_nWidth(nWidth), m_nHeight(nHeight), m_nBitCount(nBitCount)
     {
-        BITMAPINFO info = {};
+        std::vector<BYTE> buffer(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
+        auto& info = *reinterpret_cast<BITMAPINFO*>(buffer.data());
         info.bmiHeader.biSize = sizeof(info.bmiHeader);
         info.bmiHeader.biWidth = nWidth;
         info.bmiHeader.biHeight = -nHeight;
         info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biBitCount = WORD(nBitCount);
+        if (nBitCount == 8) {
+            info.bmiHeader.biClrUsed = 256;
+            RGBQUAD* palette = info.bmiColors;
+            for (int i = 0; i < 216; ++i)
+                palette[i] = RGBQUAD{BYTE(i % 6 * 51), BYTE(i / 6 % 6 * 51), BYTE(i / 36 * 51), 0};
+            for (int i = 216; i < 255; ++i)
+                palette[i] = RGBQUAD{BYTE((i - 216) * 6 + 8), BYTE((i - 216) * 6 + 8), BYTE((i - 216) * 6 + 8), 0};
+            palette[255] = RGBQUAD{GetBValue(kBackground), GetGValue(kBackground), GetRValue(kBackground), 0};
+        }
         m_dc.CreateCompatibleDC(nullptr);
         m_bitmap = ::CreateDIBSection(m_dc.m_hDC, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_bits),
                                       nullptr, 0);
@@ -54,6 +66,8 @@ public:
     COLORREF Pixel(int x, int y) const
     {
         ::GdiFlush();
+        if (m_nBitCount != 32)
+            return ::GetPixel(m_dc.m_hDC, x, y);
         const DWORD p = m_bits[y * m_nWidth + x];
         return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
     }
@@ -115,7 +129,7 @@ public:
     }
 
 private:
-    int m_nWidth, m_nHeight;
+    int m_nWidth, m_nHeight, m_nBitCount;
     CDC m_dc;
     HBITMAP m_bitmap = nullptr;
     HGDIOBJ m_old = nullptr;

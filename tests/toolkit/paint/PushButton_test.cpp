@@ -271,6 +271,56 @@ TEST(PushButtonTest, Office2003HoveredButtonIsAGradientFromThePairsFirstColourAt
     EXPECT_LT(distance(surface.Pixel(20, 28), end), distance(surface.Pixel(20, 28), start));
 }
 
+// The XP look paints the gradient its theme gives a state whatever the screen; Studio 2008 alone keeps its
+// body gradients to screens of more than 8 bits per pixel. The themes are made on a deep screen, which
+// gives them their gradient pairs, and paint once the screen shows 256 colours, into a device of either
+// depth: a palette device gets the gradient in its own colours, top and bottom apart, with no gap.
+TEST(PushButtonTest, OnlyStudio2008AsksForADeepScreenBeforeItsBodyGradient)
+{
+    std::unique_ptr<CVzPaintManagerXP> office, studio;
+    {
+        const theme_test::ScreenDepthOverride deep(32);
+        auto officeScheme =
+            std::make_unique<theme_test::SchemeTheme<CVzPaintManagerOffice2003>>(1, true, RGB(0, 84, 227),
+                                                                                  RGB(255, 200, 91));
+        auto studioScheme =
+            std::make_unique<theme_test::SchemeTheme<CVzPaintManagerStudio2008>>(1, true, RGB(0, 84, 227),
+                                                                                  RGB(255, 200, 91));
+        theme_test::Install(*officeScheme);
+        theme_test::Install(*studioScheme);
+        office = std::move(officeScheme);
+        studio = std::move(studioScheme);
+    }
+    if (office->IsHighContrast())
+        GTEST_SKIP() << "high contrast paints the classic button";
+    ASSERT_NE(studio->m_nIdPushButtonHoverStart, CVzPaintManagerXP::kNoColorId);
+    const theme_test::ScreenDepthOverride palette(8);
+    const struct
+    {
+        const char* name;
+        CVzPaintManagerXP& theme;
+        int nDeviceBits;
+        bool bGradient;
+    } rows[] = {
+        {"Office 2003", *office, 32, true},
+        {"Office 2003 on a palette device", *office, 8, true},
+        {"Studio 2008", *studio, 32, false},
+        {"Studio 2008 on a palette device", *studio, 8, false},
+    };
+    for (const auto& row : rows) {
+        Surface surface(40, 30, row.nDeviceBits);
+        Data data = Button({0, 0, 40, 30});
+        data.m_bHover = 1;
+        row.theme.PaintPushButton(surface.Dc(), data);
+        const COLORREF top = surface.Pixel(20, 1), bottom = surface.Pixel(20, 28);
+        EXPECT_EQ(top != bottom, row.bGradient) << row.name;
+        if (!row.bGradient) {
+            EXPECT_EQ(top, surface.Dc().GetNearestColor(row.theme.ColorByIndex(1001))) << row.name;
+        }
+        EXPECT_EQ(surface.Count(kBackground), 0) << row.name;
+    }
+}
+
 // Under visual styles a pop-up menu's buttons are toolbar buttons of the style, checked ones too.
 TEST(PushButtonTest, VisualStylesPaintAMenusButtonAsAToolbarButton)
 {

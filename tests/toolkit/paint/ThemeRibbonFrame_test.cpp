@@ -1,9 +1,11 @@
 // The ribbon frame's answers of each theme: the row metrics and flags, the caption-area regions cut from
 // the mask skin (none for a maximised frame, mirrored for a right-to-left one), the dialog launcher's
-// visibility and size, the classic gallery's defaults and the file button frames of the first release and
-// of the Office 2010 looks.
+// visibility and size, the quick access expand button's open look, the classic gallery's defaults and the
+// file button frames of the first release and of the Office 2010 looks.
+#include "tests/support/ScopedValue.h"
 #include "tests/toolkit/paint/PaintTestSurface.h"
 #include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRibbonGalleryItemData.h"
 #include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
@@ -240,6 +242,55 @@ TEST(ThemeRibbonFrame, LauncherVisibilityAndSize)
         EXPECT_EQ(CSize(size), row.size) << row.name;
     }
     EXPECT_FALSE(MakeInstalled<CVzPaintManager>()->IsRibbonDialogLauncherVisible(&loose)) << "no bar";
+}
+
+// The classic looks take the expand button's hover from the button alone: while its menu is open the bar
+// keeps it pressed, which shows as the pushed look. The skinned looks show the open menu with the frame
+// they show when hovered.
+TEST(ThemeRibbonFrame, QuickAccessExpandButtonShowsItsOpenMenuAsItsThemeSays)
+{
+    CVzRibbonPage page;
+    CVzRibbonButtonQuickAccessContentExpand expand(&page);
+    const CRect rc(0, 0, 13, 22);
+    expand.SetRect(rc);
+    struct State
+    {
+        bool bHover, bPressed, bOpen;
+    };
+    constexpr State kHover{true, false, false}, kPushed{false, true, false}, kHoverPushed{true, true, false};
+    constexpr State kOpen{false, true, true};
+    const auto paint = [&](CVzPaintManager& theme, const State& state) {
+        expand.SetHover(state.bHover);
+        expand.ModifyStyle(state.bPressed ? CVzBarButton::kStylePressed : 0,
+                           state.bPressed ? 0 : CVzBarButton::kStylePressed);
+        const WindowTest::CScopedValue<CVzBarButton*> tracked(CVzToolControlBar::g_pTrackingMenuButton,
+                                                              state.bOpen ? &expand : nullptr);
+        PaintTest::Surface surface(rc.Width(), rc.Height());
+        theme.PaintRibbonQuickAccessExpandButton(surface.Dc(), &expand);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < rc.Height(); ++y)
+            for (int x = 0; x < rc.Width(); ++x)
+                pixels.push_back(surface.Pixel(x, y));
+        return pixels;
+    };
+    const struct
+    {
+        const char* name;
+        MakeTheme make;
+        State looksLike, looksUnlike;
+    } rows[] = {
+        {"classic", Maker<CVzPaintManager>(), kPushed, kHoverPushed},
+        {"XP", Maker<CVzPaintManagerXP>(), kPushed, kHoverPushed},
+        {"2007 Luna blue", Maker<CVzPaintManagerOffice2007_R2_LunaBlue>(), kHover, kPushed},
+    };
+    for (const auto& row : rows) {
+        const auto theme = row.make();
+        if (theme->IsHighContrast())
+            GTEST_SKIP() << "the skinned themes answer as the classic ones in high contrast";
+        const auto open = paint(*theme, kOpen);
+        EXPECT_EQ(open, paint(*theme, row.looksLike)) << row.name;
+        EXPECT_NE(open, paint(*theme, row.looksUnlike)) << row.name;
+    }
 }
 
 TEST(ThemeRibbonFrame, ClassicGalleriesMeasureAndPaintTheirOwnItems)

@@ -43,8 +43,9 @@ void PaintIconColumn(CVzPaintManagerXP& theme, CDC& dc, const RECT& rcColumn, bo
     dc.FillSolidRect(&rcColumn,
                      theme.ColorByIndex(bAlternative ? kIdXpAlternativeColumn : kIdFace, pSource, lParam));
     const int* ids = bAlternative ? theme.m_arrIdMenuIconColumnAlternative : theme.m_arrIdMenuIconColumn;
+    // Asked of the device, not the screen: a palette device keeps the column solid whatever the screen.
     if (ids[0] < 0 || ids[1] < 0 || ids[2] < 0 ||
-        CVzPaintManager::stat_GetScreenBitsPerPixel() <= CVzPaintManager::kPaletteScreenMaxBits)
+        dc.GetDeviceCaps(BITSPIXEL) * dc.GetDeviceCaps(PLANES) <= CVzPaintManager::kPaletteScreenMaxBits)
         return;
     CVzPaintManager::stat_PaintGradientRect3Colors(dc, rcColumn, theme.ColorByIndex(ids[0], pSource, lParam),
                                                    theme.ColorByIndex(ids[1], pSource, lParam),

@@ -97,10 +97,10 @@ void CVzPaintManagerXP::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data)
     if (IsHighContrast())
         CVzPaintManager::PaintPushButton(dc, data);
     else
-        PaintPushButtonXp(dc, data, false);
+        PaintPushButtonXp(dc, data, PushButtonLook::Xp);
 }
 
-void CVzPaintManagerXP::PaintPushButtonXp(CDC& dc, PAINTPUSHBUTTONDATA& data, bool bMenuBarLook)
+void CVzPaintManagerXP::PaintPushButtonXp(CDC& dc, PAINTPUSHBUTTONDATA& data, PushButtonLook look)
 {
     if (::IsRectEmpty(&data.m_rcButton))
         return;
@@ -121,7 +121,8 @@ void CVzPaintManagerXP::PaintPushButtonXp(CDC& dc, PAINTPUSHBUTTONDATA& data, bo
             frame(layout.rcDropDown);
     }
     const RECT body = data.m_bSeparatedDropDown ? layout.rcBody : data.m_rcButton;
-    if (bMenuBarLook) {
+    const bool bStudio2008 = look == PushButtonLook::Studio2008;
+    if (bStudio2008 && IsMenuBarButton(data)) {
         if (!transparent && (data.m_bHover || data.m_bPushed)) {
             RoundRectangle(dc, body, RGB(255, 255, 255), RGB(255, 255, 255));
             RECT inner = body;
@@ -139,7 +140,7 @@ void CVzPaintManagerXP::PaintPushButtonXp(CDC& dc, PAINTPUSHBUTTONDATA& data, bo
     } else {
         if (!(transparent && !data.m_bIndeterminate)) {
             const bool gradient = colors.gradientStartId != kNoColorId && colors.gradientEndId != kNoColorId &&
-                                  stat_GetScreenBitsPerPixel() > kPaletteScreenMaxBits;
+                                  (!bStudio2008 || stat_GetScreenBitsPerPixel() > kPaletteScreenMaxBits);
             if (gradient) {
                 COLORREF start = ColorByIndex(colors.gradientStartId), end = ColorByIndex(colors.gradientEndId);
                 if (data.m_bDefaultPushButton && !data.m_bHover && !pushedAny) {
@@ -180,5 +181,5 @@ void CVzPaintManagerStudio2008::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& da
     if (IsHighContrast())
         CVzPaintManager::PaintPushButton(dc, data);
     else
-        PaintPushButtonXp(dc, data, IsMenuBarButton(data));
+        PaintPushButtonXp(dc, data, PushButtonLook::Studio2008);
 }

@@ -133,8 +133,10 @@ protected:
         int gradientStartId = kNoColorId, gradientEndId = kNoColorId;
     };
     PushButtonColors ChoosePushButtonColors(const PAINTPUSHBUTTONDATA& data) const;
-    // The XP push button; bMenuBarLook draws the body as the Studio 2008 menu-bar button does.
-    void PaintPushButtonXp(CDC& dc, PAINTPUSHBUTTONDATA& data, bool bMenuBarLook);
+    // Studio 2008 draws the buttons of a menu bar as rounded highlights and keeps its body gradients
+    // to screens of more than 8 bits per pixel; the XP look paints any gradient its theme gives.
+    enum class PushButtonLook { Xp, Studio2008 };
+    void PaintPushButtonXp(CDC& dc, PAINTPUSHBUTTONDATA& data, PushButtonLook look);
     void ResetPushButtonGradientIds();
     // The one-colour frame of a spin button in the XP and Office looks.
     void PaintSpinButtonFrameXp(CDC& dc, const RECT& rect, bool bFlat, bool bFlatBorder, bool bPressed, bool bHover);

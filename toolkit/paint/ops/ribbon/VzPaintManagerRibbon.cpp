@@ -521,8 +521,8 @@ bool CVzPaintManager::PaintRibbonQuickAccessExpandButton(CDC& dc, CVzBarButton* 
     const CRect rcButton = pButton->GetRect();
     if (!dc.RectVisible(&rcButton))
         return true;
-    const bool bMenuOpen = CVzToolControlBar::g_pTrackingMenuButton == pButton;
-    PAINTPUSHBUTTONDATA face(pButton, true, rcButton, CString(), nullptr, true, pButton->IsHover() || bMenuOpen,
+    // An open menu shows as the pushed look: the bar keeps the button pressed while its menu is up.
+    PAINTPUSHBUTTONDATA face(pButton, true, rcButton, CString(), nullptr, true, pButton->IsHover(),
                              pButton->IsPressed(), false, true, true, false, false, 9, nullptr, true, 0, true);
     PaintPushButton(dc, face);
     return true;
