@@ -98,8 +98,6 @@ public:
     // Tab-strip button codes: scroll toward the start or end, help, close, item list, home, end.
     static constexpr int kTabButtonScrollStart = -4, kTabButtonScrollEnd = -5, kTabButtonHelp = -6,
                          kTabButtonClose = -7, kTabButtonList = -8, kTabButtonHome = -9, kTabButtonEnd = -10;
-    // The record of one classic tab item.
-    struct TABITEMDATA;
     // What a tab item's source object tells about the item (VzTabItemContext.h).
     struct TabItemContext;
     // Answers true to keep a child's area in the parent's painting.
@@ -943,15 +941,19 @@ public:
     static bool stat_PaintHeaderItemThemed(CDC& dc, const RECT& rect, CWnd* pWnd, bool bItem, bool bHover,
                                            bool bPressed);
     // One classic tab item: shape, icon, horizontal or vertical text and close button. A colour of -1
-    // leaves out the shape step that would use it.
-    static void stat_PaintTabItemImpl(CDC& dc, const TABITEMDATA& item);
-    // The context of a tab item's source, and the item record the shared painter takes with it resolved.
+    // leaves out the shape step that would use it; the item area and the source are not read.
+    static void stat_PaintTabItemImpl(CDC& dc, const RECT& rcTabItemsArea, bool bTopLeft, bool bHorz,
+                                      bool bSelected, bool bEnabled, bool bCenteredText, bool bGroupedMode,
+                                      bool bInGroupActive, bool bInvertedVerticalText, bool bDrawIcon,
+                                      const RECT& rcItem, int cxText, int cyText, CFont* pFont, LPCWSTR sText,
+                                      bool bNoPrefix, CVzCmdIcon* pIcon, CVzCmdIcon* pCloseIcon,
+                                      int nCloseState, const RECT& rcClose, COLORREF clrText, COLORREF clrBk,
+                                      COLORREF clrBorderLight, COLORREF clrBorderDark,
+                                      COLORREF clrBorderDarkest, bool bTabWindowItem, CObject* pHelperSrc,
+                                      bool bOnGlass);
+    // The context of a tab item's source.
     static void ResolveTabItemContext(TabItemContext& context, CObject* pHelperSrc, LPARAM lParam,
                                       COLORREF clrBk);
-    static TABITEMDATA MakeTabItemData(const TabItemContext& context, bool bTopLeft, bool bHorz, bool bSelected,
-                                       bool bCenteredText, bool bGroupedMode, bool bInGroupActive,
-                                       bool bInvertedVerticalText, const RECT& rcItem, int cxText, int cyText,
-                                       CFont* pFont, LPCWSTR sText, CVzCmdIcon* pIcon, bool bOnGlass);
     // Orientation of a tab strip from its flags: 0 top, 1 bottom, 2 left, 3 right; grouped strips mirror it.
     static int TabOrientation(bool bHorz, bool bTopLeft, bool bGroupedMode);
 

@@ -237,30 +237,3 @@ struct CVzPaintManager::ProgressBarPaintData
     ProgressBarPaintData(int nPos, int nRange, const RECT& rcClient, bool bHorizontal, bool bSmooth,
                          bool bBorder, CWnd* pWnd, LPARAM lParam);
 };
-
-// One item of a tab strip for the shared classic painter; colours of -1 leave out the shape step that
-// would use them. Rectangles are in the DC's coordinates.
-struct CVzPaintManager::TABITEMDATA
-{
-    bool bTopLeft = true; // items hang from the top (horizontal) or left (vertical) edge
-    bool bHorz = true;
-    bool bSelected = false, bEnabled = true, bCenteredText = false;
-    bool bGroupedMode = false, bInGroupActive = false;
-    bool bInvertedVerticalText = false; // vertical text reads bottom to top
-    bool bDrawIcon = false;
-    RECT rcItem = {};
-    int cxText = 0; // the measured text extent along the text
-    int cyText = 0; // and across it
-    HFONT hFont = nullptr; // turned by the caller for vertical strips
-    LPCWSTR sText = nullptr;
-    bool bNoPrefix = false;
-    CVzCmdIcon* pIcon = nullptr;
-    CVzCmdIcon* pCloseIcon = nullptr;
-    int nCloseState = 0;
-    RECT rcClose = {};
-    COLORREF clrText = 0;
-    COLORREF clrBk = COLORREF(-1), clrBorderLight = COLORREF(-1), clrBorderDark = COLORREF(-1),
-             clrBorderDarkest = COLORREF(-1);
-    bool bTabWindowItem = false; // long text ends in an ellipsis
-    bool bOnGlass = false;
-};

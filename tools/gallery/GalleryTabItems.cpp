@@ -49,30 +49,19 @@ void GalleryTabItems(CGallerySheet& sheet, CVzPaintManager& theme)
             else
                 strip.topLeft ? (page.left = item.right) : (page.right = item.left);
             sheet.Dc().FillSolidRect(&page, theme.ColorByIndex(COLOR_3DFACE));
-            CVzPaintManager::TABITEMDATA data;
-            data.bHorz = strip.horz;
-            data.bTopLeft = strip.topLeft;
-            data.bSelected = kind.selected;
-            data.bEnabled = kind.enabled;
-            data.bGroupedMode = kind.grouped;
-            data.bInGroupActive = kind.groupActive;
-            data.rcItem = item;
-            data.bDrawIcon = !icon.IsEmpty();
-            data.pIcon = &icon;
-            data.sText = strip.horz ? L"&Page" : nullptr;
-            data.hFont = HFONT(theme.fontNormal.GetSafeHandle());
-            data.pCloseIcon = kind.selected ? &close : nullptr;
             const int closeSize = theme.ScaleForDpi(8, 2);
-            data.rcClose = strip.horz ? RECT{item.right - closeSize - 4, (item.top + item.bottom - closeSize) / 2,
-                                             item.right - 4, (item.top + item.bottom + closeSize) / 2}
-                                      : RECT{(item.left + item.right - closeSize) / 2, item.bottom - closeSize - 4,
-                                             (item.left + item.right + closeSize) / 2, item.bottom - 4};
-            data.clrText = theme.ColorByIndex(kind.enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
-            data.clrBk = theme.ColorByIndex(kind.selected ? COLOR_3DFACE : COLOR_3DLIGHT);
-            data.clrBorderLight = theme.ColorByIndex(COLOR_3DHIGHLIGHT);
-            data.clrBorderDark = theme.ColorByIndex(COLOR_3DDKSHADOW);
-            data.clrBorderDarkest = theme.ColorByIndex(COLOR_3DSHADOW);
-            data.bTabWindowItem = true;
-            CVzPaintManager::stat_PaintTabItemImpl(sheet.Dc(), data);
+            const RECT rcClose =
+                strip.horz ? RECT{item.right - closeSize - 4, (item.top + item.bottom - closeSize) / 2,
+                                  item.right - 4, (item.top + item.bottom + closeSize) / 2}
+                           : RECT{(item.left + item.right - closeSize) / 2, item.bottom - closeSize - 4,
+                                  (item.left + item.right + closeSize) / 2, item.bottom - 4};
+            CVzPaintManager::stat_PaintTabItemImpl(
+                sheet.Dc(), cell, strip.topLeft, strip.horz, kind.selected, kind.enabled, false, kind.grouped,
+                kind.groupActive, false, !icon.IsEmpty(), item, 0, 0, &theme.fontNormal,
+                strip.horz ? L"&Page" : nullptr, false, &icon, kind.selected ? &close : nullptr, 0, rcClose,
+                theme.ColorByIndex(kind.enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT),
+                theme.ColorByIndex(kind.selected ? COLOR_3DFACE : COLOR_3DLIGHT),
+                theme.ColorByIndex(COLOR_3DHIGHLIGHT), theme.ColorByIndex(COLOR_3DDKSHADOW),
+                theme.ColorByIndex(COLOR_3DSHADOW), true, nullptr, false);
         }
 }

@@ -1,7 +1,6 @@
 #include "tests/toolkit/paint/PaintTestSurface.h"
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
-#include "toolkit/paint/VzPaintRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +13,41 @@ constexpr COLORREF kLight = RGB(255, 255, 255), kDark = RGB(0, 0, 0), kFill = RG
                    kSeparator = RGB(0, 0, 255), kText = RGB(200, 0, 200);
 const std::map<COLORREF, char> kLegend = {{kLight, 'L'}, {kDark, 'D'}, {kFill, 'f'}, {kSeparator, 's'}};
 
-CVzPaintManager::TABITEMDATA ColouredItem(RECT rcItem)
+// The painter's arguments with the values a plain item leaves them at.
+struct Item
 {
-    CVzPaintManager::TABITEMDATA item;
+    RECT rcTabItemsArea = {};
+    bool bTopLeft = true, bHorz = true, bSelected = false, bEnabled = true, bCenteredText = false;
+    bool bGroupedMode = false, bInGroupActive = false, bInvertedVerticalText = false, bDrawIcon = false;
+    RECT rcItem = {};
+    int cxText = 0, cyText = 0;
+    CFont* pFont = nullptr;
+    LPCWSTR sText = nullptr;
+    bool bNoPrefix = false;
+    CVzCmdIcon* pIcon = nullptr;
+    CVzCmdIcon* pCloseIcon = nullptr;
+    int nCloseState = 0;
+    RECT rcClose = {};
+    COLORREF clrText = 0, clrBk = COLORREF(-1), clrBorderLight = COLORREF(-1), clrBorderDark = COLORREF(-1),
+             clrBorderDarkest = COLORREF(-1);
+    bool bTabWindowItem = false;
+    CObject* pHelperSrc = nullptr;
+    bool bOnGlass = false;
+};
+
+void PaintItem(CDC& dc, const Item& item)
+{
+    CVzPaintManager::stat_PaintTabItemImpl(
+        dc, item.rcTabItemsArea, item.bTopLeft, item.bHorz, item.bSelected, item.bEnabled, item.bCenteredText,
+        item.bGroupedMode, item.bInGroupActive, item.bInvertedVerticalText, item.bDrawIcon, item.rcItem,
+        item.cxText, item.cyText, item.pFont, item.sText, item.bNoPrefix, item.pIcon, item.pCloseIcon,
+        item.nCloseState, item.rcClose, item.clrText, item.clrBk, item.clrBorderLight, item.clrBorderDark,
+        item.clrBorderDarkest, item.bTabWindowItem, item.pHelperSrc, item.bOnGlass);
+}
+
+Item ColouredItem(RECT rcItem)
+{
+    Item item;
     item.rcItem = rcItem;
     item.clrText = kText;
     item.clrBk = kFill;
@@ -29,9 +60,9 @@ CVzPaintManager::TABITEMDATA ColouredItem(RECT rcItem)
 TEST(StatTabItemTest, SelectedTopItemIsOutlinedOnThreeSidesAndFilledToThePage)
 {
     Surface surface(70, 26);
-    CVzPaintManager::TABITEMDATA item = ColouredItem({10, 0, 60, 20});
+    Item item = ColouredItem({10, 0, 60, 20});
     item.bSelected = true;
-    CVzPaintManager::stat_PaintTabItemImpl(surface.Dc(), item);
+    PaintItem(surface.Dc(), item);
     // Light column 9 from row 1 to row 21 and row 0 from column 9 to 59; dark column 59 rows 0 to 19.
     EXPECT_EQ(surface.Pixel(9, 0), kLight);
     EXPECT_EQ(surface.Pixel(58, 0), kLight);
@@ -69,12 +100,12 @@ TEST(StatTabItemTest, ShapesOfTheOtherStripsAndStates)
     };
     for (const auto& row : rows) {
         Surface surface(70, 40);
-        CVzPaintManager::TABITEMDATA item = ColouredItem({10, 10, 60, 30});
+        Item item = ColouredItem({10, 10, 60, 30});
         item.bHorz = row.horz;
         item.bTopLeft = row.topLeft;
         item.bSelected = row.selected;
         item.bGroupedMode = row.grouped;
-        CVzPaintManager::stat_PaintTabItemImpl(surface.Dc(), item);
+        PaintItem(surface.Dc(), item);
         EXPECT_EQ(surface.PaintedBounds(), row.bounds) << row.name;
         EXPECT_EQ(surface.Pixel(row.light.x, row.light.y), kLight) << row.name;
         EXPECT_EQ(surface.Pixel(row.dark.x, row.dark.y), kDark) << row.name;
@@ -85,15 +116,15 @@ TEST(StatTabItemTest, ShapesOfTheOtherStripsAndStates)
 TEST(StatTabItemTest, UnselectedItemsGetOnlyTheirSeparator)
 {
     Surface surface(70, 70);
-    CVzPaintManager::TABITEMDATA item = ColouredItem({10, 0, 60, 20});
-    CVzPaintManager::stat_PaintTabItemImpl(surface.Dc(), item);
+    Item item = ColouredItem({10, 0, 60, 20});
+    PaintItem(surface.Dc(), item);
     EXPECT_EQ(surface.PaintedBounds(), CRect(59, 2, 60, 18));
     EXPECT_EQ(surface.Pixel(59, 2), kSeparator);
 
     Surface vertical(70, 70);
     item.rcItem = {0, 10, 20, 60};
     item.bHorz = false;
-    CVzPaintManager::stat_PaintTabItemImpl(vertical.Dc(), item);
+    PaintItem(vertical.Dc(), item);
     EXPECT_EQ(vertical.PaintedBounds(), CRect(2, 59, 18, 60));
 }
 
@@ -102,11 +133,11 @@ TEST(StatTabItemTest, WithoutShapeColoursOnlyTheContentIsDrawn)
     for (bool selected : {false, true})
         for (bool grouped : {false, true}) {
             Surface surface(70, 30);
-            CVzPaintManager::TABITEMDATA item;
+            Item item;
             item.rcItem = {10, 0, 60, 20};
             item.bSelected = selected;
             item.bGroupedMode = grouped;
-            CVzPaintManager::stat_PaintTabItemImpl(surface.Dc(), item);
+            PaintItem(surface.Dc(), item);
             EXPECT_TRUE(surface.PaintedBounds().IsRectEmpty()) << selected << grouped;
         }
 }
@@ -130,14 +161,14 @@ TEST(StatTabItemTest, CentredTextThatDoesNotFitStartsAtTheLeft)
 {
     auto paint = [](LPCWSTR text, bool centered, bool tabWindow) {
         auto surface = std::make_unique<Surface>(120, 24);
-        CVzPaintManager::TABITEMDATA item;
+        Item item;
         item.rcItem = {0, 0, 60, 20};
         item.clrText = kText;
         item.sText = text;
         item.bCenteredText = centered;
         item.bTabWindowItem = tabWindow;
-        item.hFont = HFONT(::GetStockObject(DEFAULT_GUI_FONT));
-        CVzPaintManager::stat_PaintTabItemImpl(surface->Dc(), item);
+        item.pFont = CFont::FromHandle(HFONT(::GetStockObject(DEFAULT_GUI_FONT)));
+        PaintItem(surface->Dc(), item);
         return TextBounds(*surface);
     };
     const CRect shortLeft = paint(L"ab", false, false), shortCentred = paint(L"ab", true, false);
@@ -168,14 +199,14 @@ TEST(StatTabItemTest, IconIsCentredWithoutTextAndAtTheStartOfAnInactiveGroupedIt
     };
     for (const auto& row : rows) {
         Surface surface(70, 30);
-        CVzPaintManager::TABITEMDATA item;
+        Item item;
         item.rcItem = {0, 0, 60, 20};
         item.bDrawIcon = true;
         item.pIcon = &icon;
         item.bCenteredText = row.centered;
         item.bGroupedMode = row.grouped;
         item.bInGroupActive = row.groupActive;
-        CVzPaintManager::stat_PaintTabItemImpl(surface.Dc(), item);
+        PaintItem(surface.Dc(), item);
         const CRect bounds = surface.PaintedBounds();
         EXPECT_EQ(bounds, CRect(row.left, row.top, row.left + 8, row.top + 8))
             << row.centered << row.grouped << row.groupActive << ": " << bounds.left << "," << bounds.top;
@@ -211,19 +242,19 @@ TEST(StatTabItemTest, VerticalTextUnderlinesItsMnemonicBesideTheText)
         ::DrawTextW(dc.m_hDC, L"abc", 3, &whole, DT_CALCRECT | DT_SINGLELINE);
         dc.SelectObject(old);
 
-        CVzPaintManager::TABITEMDATA item;
+        Item item;
         item.bHorz = false;
         item.rcItem = {10, 0, 40, 120};
         item.bInvertedVerticalText = row.inverted;
         item.bCenteredText = row.centered;
         item.cxText = abc.cx;
         item.cyText = 14;
-        item.hFont = HFONT(font.GetSafeHandle());
+        item.pFont = &font;
         item.clrText = kText;
         item.sText = L"abc";
-        CVzPaintManager::stat_PaintTabItemImpl(plain.Dc(), item);
+        PaintItem(plain.Dc(), item);
         item.sText = L"a&bc";
-        CVzPaintManager::stat_PaintTabItemImpl(marked.Dc(), item);
+        PaintItem(marked.Dc(), item);
 
         // The content (12, 2, 38, 118) reaches 6 pixels further on the side the text faces, and moves
         // half the text's height the other way.
@@ -253,11 +284,11 @@ TEST(StatTabItemTest, CloseButtonIsPaintedOnlyWhereVisible)
         Surface surface(70, 30);
         if (clipped)
             ::IntersectClipRect(surface.Dc().m_hDC, 0, 0, 40, 30);
-        CVzPaintManager::TABITEMDATA item;
+        Item item;
         item.rcItem = {0, 0, 60, 20};
         item.pCloseIcon = &close;
         item.rcClose = {50, 7, 56, 13};
-        CVzPaintManager::stat_PaintTabItemImpl(surface.Dc(), item);
+        PaintItem(surface.Dc(), item);
         EXPECT_EQ(surface.PaintedBounds().IsRectEmpty(), clipped);
     }
 }

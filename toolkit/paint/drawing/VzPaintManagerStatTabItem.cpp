@@ -3,7 +3,6 @@
 // themes' tab-item operations choose the colours; the others pass -1 and keep only the content steps.
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
-#include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/paint/drawing/VzPrefixText.h"
 
 #include <algorithm>
@@ -19,7 +18,18 @@ constexpr int kVerticalTextStart = 4, kMnemonicNormalOffset = 6, kMnemonicInvert
 constexpr int kIconAtStart = 4, kIconCentered = 9, kIconCenteredAcross = 5;
 constexpr UINT kGlassTextFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
 
-using TABITEMDATA = CVzPaintManager::TABITEMDATA;
+// The arguments the shape and text steps read, gathered once.
+struct TabItem
+{
+    bool bTopLeft, bHorz, bSelected, bCenteredText, bGroupedMode, bInvertedVerticalText;
+    RECT rcItem;
+    int cxText, cyText;
+    HFONT hFont;
+    LPCWSTR sText;
+    bool bNoPrefix;
+    COLORREF clrText, clrBk, clrBorderLight, clrBorderDark, clrBorderDarkest;
+    bool bTabWindowItem, bOnGlass;
+};
 
 void DrawPath(CDC& dc, COLORREF color, std::initializer_list<POINT> points)
 {
@@ -36,7 +46,7 @@ void DrawPath(CDC& dc, COLORREF color, std::initializer_list<POINT> points)
 }
 
 // A selected tab: outlined on its three free sides and filled up to the page, over the strip's edge.
-void PaintSelectedShape(CDC& dc, const TABITEMDATA& item)
+void PaintSelectedShape(CDC& dc, const TabItem& item)
 {
     RECT r = item.rcItem;
     RECT fill;
@@ -76,7 +86,7 @@ void PaintSelectedShape(CDC& dc, const TABITEMDATA& item)
         dc.FillSolidRect(&fill, item.clrBk);
 }
 
-void PaintShape(CDC& dc, const TABITEMDATA& item)
+void PaintShape(CDC& dc, const TabItem& item)
 {
     const RECT& r = item.rcItem;
     if (item.bGroupedMode) {
@@ -96,7 +106,7 @@ void PaintShape(CDC& dc, const TABITEMDATA& item)
     }
 }
 
-void PaintVerticalText(CDC& dc, const TABITEMDATA& item, RECT rcText)
+void PaintVerticalText(CDC& dc, const TabItem& item, RECT rcText)
 {
     int mnemonic = -1;
     const CString shown = item.bNoPrefix ? CString(item.sText) : ResolvePrefixText(item.sText, &mnemonic);
@@ -136,7 +146,7 @@ void PaintVerticalText(CDC& dc, const TABITEMDATA& item, RECT rcText)
     dc.FillSolidRect(&line, ::GetTextColor(dc.m_hDC));
 }
 
-void PaintHorizontalText(CDC& dc, const TABITEMDATA& item, RECT rcText)
+void PaintHorizontalText(CDC& dc, const TabItem& item, RECT rcText)
 {
     if (item.bOnGlass) {
         DTTOPTS options = {};
@@ -165,46 +175,56 @@ void PaintHorizontalText(CDC& dc, const TABITEMDATA& item, RECT rcText)
 
 } // namespace
 
-void CVzPaintManager::stat_PaintTabItemImpl(CDC& dc, const TABITEMDATA& item)
+void CVzPaintManager::stat_PaintTabItemImpl(
+    CDC& dc, const RECT& /*rcTabItemsArea*/, bool bTopLeft, bool bHorz, bool bSelected, bool bEnabled,
+    bool bCenteredText, bool bGroupedMode, bool bInGroupActive, bool bInvertedVerticalText, bool bDrawIcon,
+    const RECT& rcItem, int cxText, int cyText, CFont* pFont, LPCWSTR sText, bool bNoPrefix,
+    CVzCmdIcon* pIcon, CVzCmdIcon* pCloseIcon, int nCloseState, const RECT& rcClose, COLORREF clrText,
+    COLORREF clrBk, COLORREF clrBorderLight, COLORREF clrBorderDark, COLORREF clrBorderDarkest,
+    bool bTabWindowItem, CObject* /*pHelperSrc*/, bool bOnGlass)
 {
+    const HFONT hFont = pFont ? HFONT(pFont->GetSafeHandle()) : nullptr;
+    const TabItem item = {bTopLeft, bHorz, bSelected, bCenteredText, bGroupedMode, bInvertedVerticalText,
+                          rcItem, cxText, cyText, hFont, sText, bNoPrefix, clrText, clrBk, clrBorderLight,
+                          clrBorderDark, clrBorderDarkest, bTabWindowItem, bOnGlass};
     PaintShape(dc, item);
 
-    RECT rcContent = item.rcItem;
+    RECT rcContent = rcItem;
     ::InflateRect(&rcContent, -kContentInset, -kContentInset);
-    const SIZE icon = item.bDrawIcon && item.pIcon ? item.pIcon->GetSize() : SIZE{0, 0};
+    const SIZE icon = bDrawIcon && pIcon ? pIcon->GetSize() : SIZE{0, 0};
     RECT rcText = rcContent;
-    if (item.bHorz) {
+    if (bHorz) {
         if (icon.cx > 0)
             rcText.left += icon.cx + kIconTextGap;
-        if (item.pCloseIcon)
-            rcText.right = std::min(rcText.right, item.rcClose.left);
+        if (pCloseIcon)
+            rcText.right = std::min(rcText.right, rcClose.left);
     } else {
         if (icon.cy > 0)
             rcText.top += icon.cy + kIconTextGap;
-        if (item.pCloseIcon)
-            rcText.bottom = std::min(rcText.bottom, item.rcClose.top);
-        if (item.bInvertedVerticalText)
+        if (pCloseIcon)
+            rcText.bottom = std::min(rcText.bottom, rcClose.top);
+        if (bInvertedVerticalText)
             rcText.left -= kVerticalTextOverhang;
         else
             rcText.right += kVerticalTextOverhang;
     }
-    const bool drawText = item.sText && *item.sText && rcText.right > rcText.left && rcText.bottom > rcText.top;
+    const bool drawText = sText && *sText && rcText.right > rcText.left && rcText.bottom > rcText.top;
 
     CVzPaintManager* pTheme = GetPaintManager();
-    const int along = item.bHorz ? rcContent.right - rcContent.left : rcContent.bottom - rcContent.top;
-    if (item.bDrawIcon && item.pIcon && pTheme && along >= (item.bHorz ? icon.cx : icon.cy)) {
-        const int align = drawText || (item.bGroupedMode && !item.bInGroupActive) ? kIconAtStart
-                          : item.bCenteredText                                    ? kIconCentered
-                                                                                  : kIconCenteredAcross;
-        pTheme->PaintIcon(dc, item.bHorz, item.pIcon, rcContent, false, item.bEnabled, false, align, false, nullptr,
+    const int along = bHorz ? rcContent.right - rcContent.left : rcContent.bottom - rcContent.top;
+    if (bDrawIcon && pIcon && pTheme && along >= (bHorz ? icon.cx : icon.cy)) {
+        const int align = drawText || (bGroupedMode && !bInGroupActive) ? kIconAtStart
+                          : bCenteredText                               ? kIconCentered
+                                                                        : kIconCenteredAcross;
+        pTheme->PaintIcon(dc, bHorz, pIcon, rcContent, false, bEnabled, false, align, false, nullptr,
                           nullptr);
     }
 
     if (drawText) {
-        const COLORREF oldColor = ::SetTextColor(dc.m_hDC, item.clrText);
+        const COLORREF oldColor = ::SetTextColor(dc.m_hDC, clrText);
         const int oldMode = ::SetBkMode(dc.m_hDC, TRANSPARENT);
-        HGDIOBJ oldFont = item.hFont ? ::SelectObject(dc.m_hDC, item.hFont) : nullptr;
-        if (item.bHorz)
+        HGDIOBJ oldFont = hFont ? ::SelectObject(dc.m_hDC, hFont) : nullptr;
+        if (bHorz)
             PaintHorizontalText(dc, item, rcText);
         else
             PaintVerticalText(dc, item, rcText);
@@ -214,6 +234,6 @@ void CVzPaintManager::stat_PaintTabItemImpl(CDC& dc, const TABITEMDATA& item)
         ::SetTextColor(dc.m_hDC, oldColor);
     }
 
-    if (item.pCloseIcon && dc.RectVisible(&item.rcClose))
-        item.pCloseIcon->PaintRect(pTheme, dc.m_hDC, item.rcClose, item.nCloseState);
+    if (pCloseIcon && dc.RectVisible(&rcClose))
+        pCloseIcon->PaintRect(pTheme, dc.m_hDC, rcClose, nCloseState);
 }

@@ -79,11 +79,11 @@ void CVzPaintManagerOffice2007_Impl::PaintTabItem(
 
     RECT rcContent = rcItem;
     ::InflateRect(&rcContent, -kContentInset, -kContentInset);
-    TABITEMDATA item =
-        MakeTabItemData(context, bTopLeft, bHorz, bSelected, bCenteredText, bGroupedMode, bInGroupActive,
-                        bInvertedVerticalText, rcContent, cxText, cyText, pFont, sText, pIcon, bOnGlass);
-    item.clrText = text;
-    stat_PaintTabItemImpl(dc, item);
+    stat_PaintTabItemImpl(dc, rcTabItemsArea, bTopLeft, bHorz, bSelected, context.bEnabled, bCenteredText,
+                          bGroupedMode, bInGroupActive, bInvertedVerticalText, context.DrawsIcon(pIcon),
+                          rcContent, cxText, cyText, pFont, sText, context.bNoPrefix, pIcon,
+                          context.pCloseIcon, context.nCloseState, context.rcClose, text, kNoColor, kNoColor,
+                          kNoColor, kNoColor, context.bTabWindowItem, pHelperSrc, bOnGlass);
 
     CVzBitmap& separator = m_arrBmpTabSeparator[o];
     if (separator.IsEmpty())

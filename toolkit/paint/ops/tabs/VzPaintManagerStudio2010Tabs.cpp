@@ -56,11 +56,11 @@ void CVzPaintManagerStudio2010::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea
         VzTabs::DrawTabSkin(dc, part.bmpSkin, rcDest, RECT{0, 0, size.cx, size.cy}, part.rcPadding,
                             context.clrTint, bOnGlass);
     }
-    TABITEMDATA item =
-        MakeTabItemData(context, bTopLeft, bHorz, bSelected, bCenteredText, bGroupedMode, bInGroupActive,
-                        bInvertedVerticalText, rcItem, cxText, cyText, pFont, sText, pIcon, bOnGlass);
-    item.clrText = text;
-    stat_PaintTabItemImpl(dc, item);
+    stat_PaintTabItemImpl(dc, rcTabItemsArea, bTopLeft, bHorz, bSelected, context.bEnabled, bCenteredText,
+                          bGroupedMode, bInGroupActive, bInvertedVerticalText, context.DrawsIcon(pIcon),
+                          rcItem, cxText, cyText, pFont, sText, context.bNoPrefix, pIcon, context.pCloseIcon,
+                          context.nCloseState, context.rcClose, text, kNoColor, kNoColor, kNoColor, kNoColor,
+                          context.bTabWindowItem, pHelperSrc, bOnGlass);
 }
 
 bool CVzPaintManagerStudio2010::IsTabItemHoverTracked(CObject* pTabWnd, LPARAM lParam)

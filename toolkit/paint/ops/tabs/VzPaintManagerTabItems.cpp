@@ -221,38 +221,6 @@ void CVzPaintManager::ResolveTabItemContext(TabItemContext& context, CObject* pH
         context.clrTint = clrBk;
 }
 
-CVzPaintManager::TABITEMDATA CVzPaintManager::MakeTabItemData(const TabItemContext& context, bool bTopLeft,
-                                                              bool bHorz, bool bSelected, bool bCenteredText,
-                                                              bool bGroupedMode, bool bInGroupActive,
-                                                              bool bInvertedVerticalText, const RECT& rcItem,
-                                                              int cxText, int cyText, CFont* pFont,
-                                                              LPCWSTR sText, CVzCmdIcon* pIcon, bool bOnGlass)
-{
-    TABITEMDATA item;
-    item.bTopLeft = bTopLeft;
-    item.bHorz = bHorz;
-    item.bSelected = bSelected;
-    item.bEnabled = context.bEnabled;
-    item.bCenteredText = bCenteredText;
-    item.bGroupedMode = bGroupedMode;
-    item.bInGroupActive = bInGroupActive;
-    item.bInvertedVerticalText = bInvertedVerticalText;
-    item.bDrawIcon = pIcon && !pIcon->IsEmpty() && context.bDrawIconAllowed;
-    item.rcItem = rcItem;
-    item.cxText = cxText;
-    item.cyText = cyText;
-    item.hFont = pFont ? HFONT(pFont->GetSafeHandle()) : nullptr;
-    item.sText = sText;
-    item.bNoPrefix = context.bNoPrefix;
-    item.pIcon = pIcon;
-    item.pCloseIcon = context.pCloseIcon;
-    item.nCloseState = context.nCloseState;
-    item.rcClose = context.rcClose;
-    item.bTabWindowItem = context.bTabWindowItem;
-    item.bOnGlass = bOnGlass;
-    return item;
-}
-
 int CVzPaintManager::TabOrientation(bool bHorz, bool bTopLeft, bool bGroupedMode)
 {
     const int o = bHorz ? (bTopLeft ? 0 : 1) : (bTopLeft ? 2 : 3);
@@ -272,9 +240,6 @@ void CVzPaintManager::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea, bool bTo
     TabItemContext context;
     const bool bSelectedColors =
         VzTabs::ResolveTabItemColors(context, bSelected, pHelperSrc, lParam, clrText, clrBk);
-    TABITEMDATA item =
-        MakeTabItemData(context, bTopLeft, bHorz, bSelected, bCenteredText, bGroupedMode, bInGroupActive,
-                        bInvertedVerticalText, rcItem, cxText, cyText, pFont, sText, pIcon, bOnGlass);
     const bool bEnabled = context.bEnabled;
     auto pick = [&](COLORREF given, int nIndex) {
         return given != COLORREF(-1) ? given : ColorByIndex(nIndex);
@@ -282,12 +247,15 @@ void CVzPaintManager::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea, bool bTo
     // Unselected tabs of an ungrouped strip stand on its dark background: light text.
     const int nText = !bEnabled ? (!bGroupedMode && !bSelectedColors ? COLOR_3DFACE : kColorTextDisabled)
                                 : (!bGroupedMode && !bSelectedColors ? COLOR_3DHIGHLIGHT : COLOR_BTNTEXT);
-    item.clrText = pick(clrText, nText);
-    item.clrBk = pick(clrBk, COLOR_3DFACE);
-    item.clrBorderLight = pick(clrBorderLight, bGroupedMode ? COLOR_3DSHADOW : COLOR_3DHIGHLIGHT);
-    item.clrBorderDark = pick(clrBorderDark, bGroupedMode ? COLOR_3DSHADOW : COLOR_3DDKSHADOW);
-    item.clrBorderDarkest = pick(clrBorderDarkest, bGroupedMode ? COLOR_3DSHADOW : COLOR_3DLIGHT);
-    stat_PaintTabItemImpl(dc, item);
+    stat_PaintTabItemImpl(dc, rcTabItemsArea, bTopLeft, bHorz, bSelected, bEnabled, bCenteredText,
+                          bGroupedMode, bInGroupActive, bInvertedVerticalText, context.DrawsIcon(pIcon),
+                          rcItem, cxText, cyText, pFont, sText, context.bNoPrefix, pIcon, context.pCloseIcon,
+                          context.nCloseState, context.rcClose, pick(clrText, nText),
+                          pick(clrBk, COLOR_3DFACE),
+                          pick(clrBorderLight, bGroupedMode ? COLOR_3DSHADOW : COLOR_3DHIGHLIGHT),
+                          pick(clrBorderDark, bGroupedMode ? COLOR_3DSHADOW : COLOR_3DDKSHADOW),
+                          pick(clrBorderDarkest, bGroupedMode ? COLOR_3DSHADOW : COLOR_3DLIGHT),
+                          context.bTabWindowItem, pHelperSrc, bOnGlass);
 }
 
 bool CVzPaintManager::IsTabItemHoverTracked(CObject* pTabWnd, LPARAM lParam)

@@ -2,6 +2,7 @@
 // handling, hover and press, and whether the item is drawn tinted with a custom background.
 #pragma once
 
+#include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/paint/VzPaintManager.h"
 
 struct CVzPaintManager::TabItemContext
@@ -25,6 +26,9 @@ struct CVzPaintManager::TabItemContext
     // grows along the strip only toward the neighbours it has.
     bool bLastItem = false;
     bool bHasItemBefore = false, bHasItemAfter = false;
+
+    // The item's icon is drawn: it has one and its strip shows icons.
+    bool DrawsIcon(const CVzCmdIcon* pIcon) const { return pIcon && !pIcon->IsEmpty() && bDrawIconAllowed; }
 };
 
 class CVzBitmap;
