@@ -68,6 +68,8 @@ bool IsMenuQuestionToParent(UINT message)
 
 IMPLEMENT_DYNCREATE(CVzButton, CButton)
 
+CWnd* g_pButtonPaintedIntoParent = nullptr;
+
 // ---- Construction and attaching ----
 
 CVzButton::CVzButton() : CVzAnimationSingleton(true, 0, kDefaultStepCount, kDefaultStepTime)
@@ -543,8 +545,14 @@ LRESULT CVzButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_PRINT:
     case WM_PRINTCLIENT:
-        if (CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam)))
+        if (CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam))) {
+            // A child is printed by its parent printing its children into the parent's own DC.
+            CWnd* pOuter = g_pButtonPaintedIntoParent;
+            if (GetStyle() & WS_CHILD)
+                g_pButtonPaintedIntoParent = this;
             PaintBuffered(*pDC, false, false);
+            g_pButtonPaintedIntoParent = pOuter;
+        }
         return 1;
     case WM_NOTIFY: {
         const NMHDR* pHdr = reinterpret_cast<const NMHDR*>(lParam);

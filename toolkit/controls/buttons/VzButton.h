@@ -190,3 +190,7 @@ private:
     void SetColor(COLORREF& member, COLORREF clr);
     bool EnsureToolTip();
 };
+
+// The button being rendered into its parent's DC as part of the parent's painting (printed with its
+// parent), null otherwise; the themes only read it.
+extern CWnd* g_pButtonPaintedIntoParent;

@@ -7,6 +7,7 @@
 #include "toolkit/pickers/calendar/VzDatePickerWnd.h"
 #include "toolkit/toolbox/VzToolBoxWnd.h"
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/controls/buttons/VzButton.h"
 #include "toolkit/paint/VzPaintManagerGlyph.h"
 #include "toolkit/paint/ops/ribbon/VzRibbonHandOff.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
@@ -40,10 +41,6 @@ struct SkinPart
     CVzBitmap* pSkin;
     int nEntry;
 };
-
-// The button being rendered into its parent's background, so that the parent's painting does not paint
-// the button's background again, nor give it the light text of the bars.
-const CObject* g_pButtonPaintedIntoParent = nullptr;
 
 // Whether the button of the record is drawn from a skin: its source is one the skins serve and the
 // variant holds the skins its kind and orientation need. Several variants ship without them (their
@@ -90,12 +87,10 @@ void CVzPaintManagerOffice2007_Impl::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDAT
     const bool bNarrowKind =
         pSource->IsKindOf(RUNTIME_CLASS(CVzDatePickerWnd)) || pSource->IsKindOf(RUNTIME_CLASS(CVzToolBoxWnd));
     CWnd* pWnd = DYNAMIC_DOWNCAST(CWnd, pSource);
+    // A button printed with its parent stands on the parent's painting already.
     if (pWnd && pWnd->GetSafeHwnd() && !pMenu && !bNarrowKind && !data.m_bTransparentBackground &&
-        !g_pButtonPaintedIntoParent) {
-        g_pButtonPaintedIntoParent = pSource;
+        !g_pButtonPaintedIntoParent)
         PaintWindowBackground(true, dc, pWnd);
-        g_pButtonPaintedIntoParent = nullptr;
-    }
 
     // State normalisation as every version does it; the parts are placed here, never mirrored.
     PushButtonLayout layout = LayoutPushButton(data, 0);

@@ -1,7 +1,8 @@
 // A push button among the windows that host it: the toolkit menu's questions go on to its parent, a
 // tool bar hands its menu tracking on to it (by message, and by the pointer moving onto it while a
 // bar's menu is open) and gives it the tip of the bar button it covers, and a press in an inactive
-// document window activates that window first.
+// document window activates that window first; a skinned button printed with its parent leaves the
+// background behind its face to the parent's painting.
 #include "tests/support/ScopedValue.h"
 #include "tests/support/WindowTestHarness.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
@@ -9,6 +10,9 @@
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 
 #include "framework/include/afxext.h"
 
@@ -229,6 +233,74 @@ TEST(ButtonHostsTest, PressInAnInactiveDocumentActivatesItFirst)
     button.DestroyWindow();
     ::DestroyWindow(hFrame);
     WindowTest::PumpUntilIdle();
+}
+
+// A parent that paints every inherited-background request and notes which button the themes were told
+// is being rendered into it at the time; printed, it prints its children into its own DC.
+class CBackgroundParent : public CWnd
+{
+public:
+    std::vector<CWnd*> m_renderedAtRequest;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == CVzPaintManager::g_nMsgPaintInheritedBackground) {
+            auto* pRequest = reinterpret_cast<CVzPaintManager::PAINTINHERITEDBACKGROUNDDATA*>(wParam);
+            m_renderedAtRequest.push_back(g_pButtonPaintedIntoParent);
+            const RECT rect = pRequest->GetRenderingRect();
+            pRequest->m_pDC->FillSolidRect(&rect, RGB(0, 128, 0));
+            pRequest->m_bPainted = 1;
+            return 0;
+        }
+        if (message == WM_PRINTCLIENT) {
+            CVzPaintManager::stat_PrintChildWindows(m_hWnd, message, HDC(wParam), UINT(lParam), false);
+            return 1;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST(ButtonHostsTest, ASkinnedButtonPrintedWithItsParentLeavesItsBackgroundToTheParent)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    ASSERT_NE(pTheme, nullptr);
+    if (pTheme->IsHighContrast() ||
+        CVzPaintManager::stat_GetScreenBitsPerPixel() <= CVzPaintManager::kPaletteScreenMaxBits) {
+        g_PaintManagerHolder.SetGlobalTheme(nullptr);
+        GTEST_SKIP() << "the skinned look needs colours";
+    }
+    pTheme->m_nBackgroundFlags |= 1; // windows take their backgrounds from their parents
+    CBackgroundParent parent;
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), L"Parent", WS_POPUP, CRect(0, 0, 200, 60), nullptr, 0));
+    CVzButton button;
+    ASSERT_TRUE(button.Create(L"Button", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 90, 34), &parent,
+                              kIdButton));
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(200, 60, 1, 32, nullptr));
+    CGdiObject* pOld = dc.SelectObject(&bitmap);
+
+    // Painted on its own, the skinned face asks the parent for the background behind its corners.
+    CVzPaintManager::PAINTPUSHBUTTONDATA data(&button, true, CRect(0, 0, 80, 24), L"", nullptr, false, false, false,
+                                              false, true, true, false, false, 9, nullptr, false, 0, false);
+    pTheme->PaintPushButton(dc, data);
+    EXPECT_EQ(parent.m_renderedAtRequest, std::vector<CWnd*>{nullptr});
+
+    // Printed with the parent, the button is the one being rendered into it; only the button's own
+    // background step asks, not the skinned face again.
+    parent.m_renderedAtRequest.clear();
+    parent.SendMessage(WM_PRINTCLIENT, WPARAM(dc.m_hDC), PRF_CLIENT | PRF_CHILDREN);
+    const size_t nOwnStep = pTheme->QueryBackgroundTransparency(&button, 0) ? 1 : 0;
+    EXPECT_EQ(parent.m_renderedAtRequest, std::vector<CWnd*>(nOwnStep, &button));
+    EXPECT_EQ(g_pButtonPaintedIntoParent, nullptr) << "cleared once the print ends";
+
+    dc.SelectObject(pOld);
+    button.DestroyWindow();
+    parent.DestroyWindow();
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(nullptr));
 }
 
 } // namespace
