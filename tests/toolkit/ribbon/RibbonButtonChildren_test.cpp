@@ -1,7 +1,7 @@
 // Child buttons through the bar button's child operations: any button takes any other (never itself or
 // an ancestor), a child moves from its former parent, a child or parent that ends leaves no link behind,
 // and removing with delete takes a child off the ribbon bar that holds it; the level range of a plain
-// button.
+// button; a button stands on a ribbon page when its bar says it is one.
 #include "tests/toolkit/ribbon/RibbonFrameFixture.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 
@@ -115,6 +115,23 @@ TEST(RibbonButtonChildren, APlainButtonWidensTheRangeByTheTopLevelOnly)
     EXPECT_EQ(plain.GetVisualSize(), 2);
     EXPECT_FALSE(plain.IsOnRibbonPage());
     EXPECT_EQ(plain.GetRibbonNodeForward(), nullptr);
+}
+
+// A bar of another class that says it is a ribbon page.
+class CRibbonLikeBar : public CVzToolControlBar
+{
+public:
+    bool IsRibbonPage() const override { return true; }
+};
+
+TEST(RibbonButtonChildren, AButtonIsOnARibbonPageWhenItsBarSaysSo)
+{
+    CVzToolControlBar plainBar;
+    CRibbonLikeBar ribbonLikeBar;
+    CVzBarButton onPlain(&plainBar, 100), onRibbonLike(&ribbonLikeBar, 101), onNone(nullptr, 102);
+    EXPECT_FALSE(onPlain.IsOnRibbonPage());
+    EXPECT_TRUE(onRibbonLike.IsOnRibbonPage());
+    EXPECT_FALSE(onNone.IsOnRibbonPage());
 }
 
 class RibbonButtonChildrenOnABar : public RibbonFrameTest

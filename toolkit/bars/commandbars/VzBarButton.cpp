@@ -211,13 +211,7 @@ void CVzBarButton::SetRect(const RECT& rect)
 
 bool CVzBarButton::IsOnRibbonPage() const
 {
-    // The ribbon page is a layer above the bars, known here by its class name only: it is no archived
-    // class, so the framework's class list does not hold it, and the bar's own class chain is walked.
-    for (const CRuntimeClass* pClass = m_pBar ? m_pBar->GetRuntimeClass() : nullptr; pClass;
-         pClass = pClass->m_pBaseClass)
-        if (strcmp(pClass->m_lpszClassName, "CVzRibbonPage") == 0)
-            return true;
-    return false;
+    return m_pBar && m_pBar->IsRibbonPage();
 }
 
 CRect CVzBarButton::GetDropDownRect() const

@@ -136,6 +136,8 @@ public:
     virtual int WrapToHeight(int nHeight);
     virtual CSize GetDefaultButtonSize() const { return CSize(kDefaultButtonWidth, kDefaultButtonHeight); }
     virtual bool IsMenuBar() const { return false; }
+    // Whether the bar is a ribbon page: its buttons then measure and paint as ribbon buttons.
+    virtual bool IsRibbonPage() const { return false; }
     // While locked, hosted controls are not placed, shown or enabled by their buttons.
     virtual void LockUpdates() { ++m_nUpdateLock; }
     virtual void UnlockUpdates() { --m_nUpdateLock; }

@@ -217,6 +217,7 @@ public:
     bool IsArrowKeyTarget(const CVzBarButton* pButton, UINT nKey) const override;
     // A page in a pop-up shows its buttons' hover while menus are tracked.
     bool IsHostedInPopup() const override;
+    bool IsRibbonPage() const override { return true; }
     // A point over the file button counts only where the page and its top-level window both take it
     // as client area (a frame's sizing edge over the button does not); off the glass only.
     void ResolvePoint(CPoint& point) const override;
