@@ -36,8 +36,6 @@ public:
     // Builds the page as a minimised ribbon's drop-down of the tab's page, the given size; false when
     // the tab has no node or it cannot be copied.
     bool BuildFromTabPage(CVzRibbonButtonTabPage& tab, CSize size);
-    // The tab whose page this shows, null for a group's pop-up.
-    CVzRibbonButtonTabPage* GetOwnerTab() const { return m_pOwnerTab; }
     // The page that opened the pop-up, null once its window is gone.
     CVzRibbonPage* GetOwnerPage() const;
 
@@ -92,6 +90,7 @@ private:
 
     CHookSpy m_hookSpy{*this};
     CVzRibbonPage m_page;
+    // The tab whose page this shows, null for a group's pop-up.
     CVzRibbonButtonTabPage* m_pOwnerTab = nullptr;
     CVzRibbonButtonGroup* m_pOwnerGroup = nullptr;
     HWND m_hWndOwnerPage = nullptr;
