@@ -283,6 +283,25 @@ protected:
         }
         return nullptr;
     }
+    // What drops a kept pop-up down: the first tab of a minimised ribbon or a collapsed group, and the
+    // finder of that pop-up while it shows.
+    struct DropDownOpener
+    {
+        CVzBarButton* pButton = nullptr;
+        std::function<CVzRibbonPopupMenuWnd*()> dropped;
+    };
+    // Opens the frame and minimises the ribbon (bTabPage), or, with the wide Home page, narrows the
+    // frame until a group collapses; pButton is null when none did.
+    DropDownOpener OpenWithDropDownOpener(bool bTabPage)
+    {
+        m_bWideHome = !bTabPage;
+        Open();
+        if (!bTabPage)
+            return {NarrowUntilAGroupCollapses(), [] { return FindGroupPopup(); }};
+        Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
+        Relayout();
+        return {Bar().GetTabButton(0), [this] { return DroppedDownTabPage(); }};
+    }
     // Waits up to five seconds, with messages handled, until no menu window is visible; false when one
     // still is.
     static bool WaitForMenusToLeaveTheScreen()
@@ -1532,24 +1551,18 @@ TEST_F(RibbonBar, AMouseDropDownAfterAKeyboardOneLeavesNoKeyboardModeInTheKeptPo
     const auto press = [](WORD nKey) { WindowTest::SendKeys({{nKey, true}, {nKey, false}}); };
     for (const bool bTabPage : {true, false}) {
         SCOPED_TRACE(bTabPage ? "tab page" : "collapsed group");
-        m_bWideHome = !bTabPage;
-        Open();
-        CVzBarButton* pOpener = Bar().GetTabButton(0);
-        std::function<CVzRibbonPopupMenuWnd*()> dropped = [this] { return DroppedDownTabPage(); };
+        const DropDownOpener opener = OpenWithDropDownOpener(bTabPage);
+        CVzBarButton* pOpener = opener.pButton;
+        const auto& dropped = opener.dropped;
+        ASSERT_NE(pOpener, nullptr) << "no group collapsed down to the narrowest frame";
         if (bTabPage) {
-            Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
-            Relayout();
             // Enter on the highlighted tab.
             WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}});
             for (int n = 0; n < Bar().GetButtonCount() && Bar().GetButton(Bar().GetKeyboardSelection()) != pOpener; ++n)
                 press(VK_TAB);
             press(VK_RETURN);
         } else {
-            CVzRibbonButtonGroup* pCollapsed = NarrowUntilAGroupCollapses();
-            ASSERT_NE(pCollapsed, nullptr) << "no group collapsed down to the narrowest frame";
-            pOpener = pCollapsed;
-            dropped = [this] { return FindGroupPopup(); };
-            pCollapsed->OnTrackPopup(CPoint(-1, -1), true, true);
+            pOpener->OnTrackPopup(CPoint(-1, -1), true, true);
             WindowTest::PumpUntilIdle();
         }
         CVzRibbonPopupMenuWnd* pPopup = dropped();
@@ -1578,18 +1591,10 @@ TEST_F(RibbonBar, ACancelModeClosesTheDroppedDownTabPageAndACollapsedGroupsPopUp
 {
     for (const bool bTabPage : {true, false}) {
         SCOPED_TRACE(bTabPage ? "tab page" : "collapsed group");
-        m_bWideHome = !bTabPage;
-        Open();
-        CVzBarButton* pOpener = Bar().GetTabButton(0);
-        std::function<CVzRibbonPopupMenuWnd*()> dropped = [this] { return DroppedDownTabPage(); };
-        if (bTabPage) {
-            Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
-            Relayout();
-        } else {
-            pOpener = NarrowUntilAGroupCollapses();
-            ASSERT_NE(pOpener, nullptr) << "no group collapsed down to the narrowest frame";
-            dropped = [this] { return FindGroupPopup(); };
-        }
+        const DropDownOpener opener = OpenWithDropDownOpener(bTabPage);
+        CVzBarButton* pOpener = opener.pButton;
+        const auto& dropped = opener.dropped;
+        ASSERT_NE(pOpener, nullptr) << "no group collapsed down to the narrowest frame";
         for (int nRound = 0; nRound < 2; ++nRound) {
             SCOPED_TRACE(nRound == 0 ? "first drop-down" : "after the cancel mode");
             // Apart by more than a double click reaches: a second click there would be one.
@@ -1616,20 +1621,10 @@ TEST_F(RibbonBar, AFrameEndedByACommandOfADroppedDownPageLetsThePopUpGoOnlyAfter
 {
     for (const bool bTabPage : {true, false}) {
         SCOPED_TRACE(bTabPage ? "tab page" : "collapsed group");
-        m_bWideHome = !bTabPage;
-        Open();
-        CVzRibbonPopupMenuWnd* pPopup = nullptr;
-        if (bTabPage) {
-            Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
-            Relayout();
-            ClickBesideCentre(Bar().GetTabButton(0));
-            pPopup = DroppedDownTabPage();
-        } else {
-            CVzRibbonButtonGroup* pCollapsed = NarrowUntilAGroupCollapses();
-            ASSERT_NE(pCollapsed, nullptr) << "no group collapsed down to the narrowest frame";
-            ClickBesideCentre(pCollapsed);
-            pPopup = FindGroupPopup();
-        }
+        const DropDownOpener opener = OpenWithDropDownOpener(bTabPage);
+        ASSERT_NE(opener.pButton, nullptr) << "no group collapsed down to the narrowest frame";
+        ClickBesideCentre(opener.pButton);
+        CVzRibbonPopupMenuWnd* pPopup = opener.dropped();
         ASSERT_NE(pPopup, nullptr) << "the click did not drop the page down";
         CVzRibbonPage& page = pPopup->GetPage();
         ASSERT_GT(page.GetGroupCount(), 0);
