@@ -557,6 +557,7 @@ TEST_F(RibbonGallery, AGalleryNodeInAMenuBuiltFromNodesOpensItsGalleryAsASubMenu
     Node root;
     new Node(101, 101, &root, 0, L"Paste");
     auto* pGalleryNode = new CVzRibbonNodeGallery(kGalleryId, &root, 0, L"Styles");
+    pGalleryNode->m_sizeMax = CSize(600, 500);
     new Node(302, 302, pGalleryNode, 0, L"Clear Formatting");
     auto* pMenu = new CVzPopupMenuWnd;
     ASSERT_TRUE(pMenu->CreateRootMenu(m_page.m_hWnd));
@@ -573,6 +574,12 @@ TEST_F(RibbonGallery, AGalleryNodeInAMenuBuiltFromNodesOpensItsGalleryAsASubMenu
     EXPECT_EQ(pPopup->m_sizeControl.cy, pGalleryNode->m_sizeControl.cy);
     EXPECT_GE(pPopup->m_sizeControl.cx, pGalleryNode->m_sizeControl.cx + ::GetSystemMetrics(SM_CXVSCROLL));
     EXPECT_EQ(pPopup->m_sizeMinControl.cy, pGalleryNode->m_sizeMin.cy);
+    // The node's limits are the menu's resize limits, with room for the item under the gallery.
+    const SIZE sizeWindow = pPopup->CalcPopupSize();
+    const int cyAround = sizeWindow.cy - pPopup->GetShadowSize() - pPopup->m_sizeControl.cy;
+    EXPECT_GT(cyAround, pPopup->ItemGetInfo(0).GetMeasuredHeight()) << "the item is not under the gallery";
+    EXPECT_EQ(pPopup->GetMinResizeSize().cy, cyAround + pGalleryNode->m_sizeMin.cy);
+    EXPECT_EQ(pPopup->GetMaxResizeSize().cy, cyAround + pGalleryNode->m_sizeMax.cy);
     delete pMenu;
 
     // Without a ribbon page to work for, the node's item is a sub-menu of its children as before.

@@ -162,13 +162,18 @@ bool CVzRibbonNodeGroup::QueryDisplayTextAndIcon(LPCTSTR lpszProfileName, CVzCus
 
 namespace {
 
-// The ribbon page a menu item works for: the command target, else the first one up the menu chain.
-CVzRibbonPage* MenuRibbonPage(HWND hWndCmdTarget, CVzPopupMenuWnd* pMenu)
+// The ribbon page a menu item works for: the command target, else the window the item's menu keeps,
+// else the first one up the menu chain.
+CVzRibbonPage* MenuRibbonPage(HWND hWndCmdTarget, const CVzPopupMenuWnd::MENUITEMDATA& item, CVzPopupMenuWnd* pMenu)
 {
-    if (auto* pPage = DYNAMIC_DOWNCAST(CVzRibbonPage, CWnd::FromHandlePermanent(hWndCmdTarget)))
+    const auto pageOf = [](HWND hWnd) { return DYNAMIC_DOWNCAST(CVzRibbonPage, CWnd::FromHandlePermanent(hWnd)); };
+    if (CVzRibbonPage* pPage = pageOf(hWndCmdTarget))
         return pPage;
+    if (const CVzPopupMenuWnd* pOwner = item.GetOwner())
+        if (CVzRibbonPage* pPage = pageOf(pOwner->GetCmdTarget()))
+            return pPage;
     for (; pMenu; pMenu = pMenu->GetParentMenu())
-        if (auto* pPage = DYNAMIC_DOWNCAST(CVzRibbonPage, CWnd::FromHandlePermanent(pMenu->GetCmdTarget())))
+        if (CVzRibbonPage* pPage = pageOf(pMenu->GetCmdTarget()))
             return pPage;
     return nullptr;
 }
@@ -178,7 +183,7 @@ CVzRibbonPage* MenuRibbonPage(HWND hWndCmdTarget, CVzPopupMenuWnd* pMenu)
 bool CVzRibbonNodeGallery::OnMenuItemFill(CVzPopupMenuWnd::MENUITEMDATA& item, HWND hWndCmdTarget, int nPos,
                                           CVzPopupMenuWnd* pParentMenu)
 {
-    CVzRibbonPage* pPage = MenuRibbonPage(hWndCmdTarget, pParentMenu);
+    CVzRibbonPage* pPage = MenuRibbonPage(hWndCmdTarget, item, pParentMenu);
     if (!pPage)
         return false;
     auto* pPopup = new CVzRibbonGalleryPopupMenuWnd;
@@ -196,7 +201,10 @@ bool CVzRibbonNodeGallery::OnMenuItemFill(CVzPopupMenuWnd::MENUITEMDATA& item, H
         return false;
     }
     pPopup->SetParentMenu(pParentMenu);
+    // The limits need the items under the gallery: the window can only narrow them later.
+    pPopup->AdjustResizeLimits();
     item.m_nPosition = nPos;
+    item.m_hWndCmdTarget = hWndCmdTarget;
     item.m_pCmdNode = this;
     item.m_pSubMenu = pPopup;
     item.m_nCmdId = CVzPopupMenuWnd::MENUITEMDATA::kCmdSubMenu;

@@ -95,6 +95,8 @@ public:
     CRuntimeClass* GetButtonRuntimeClass() override;
     bool BuildRibbonButtons(CVzRibbonPage* pPage, CVzBarButton* pParent, bool bCreate) override;
     // In a menu built from nodes for a ribbon page, the node's item opens its gallery as a sub-menu.
+    // It fills the item itself, before the builder would: the builder makes a node with items a plain
+    // sub-menu, and fills a sub-menu's items only after the item, too late for its resize limits.
     bool OnMenuItemFill(CVzPopupMenuWnd::MENUITEMDATA& item, HWND hWndCmdTarget, int nPos,
                         CVzPopupMenuWnd* pParentMenu) override;
 
