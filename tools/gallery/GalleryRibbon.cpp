@@ -140,7 +140,7 @@ void GalleryRibbonGroups(CGallerySheet& sheet, CVzPaintManager& theme)
         sheet.Dc().FillSolidRect(&cell, theme.ColorByIndex(COLOR_3DFACE));
         theme.PaintRibbonPageBackground(sheet.Dc(), cell, &sample.page);
         sample.group.SetRect(cell);
-        sample.group.LayoutCaption();
+        sample.group.LayoutCaption(sheet.Dc());
         theme.PaintRibbonGroup(sheet.Dc(), cell, &sample.group);
     }
     // The group placed in the quick-access bar: one small button by state, the last pushed look cleared.

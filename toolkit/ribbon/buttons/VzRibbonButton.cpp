@@ -365,6 +365,18 @@ CVzRibbonButtonDialogLauncher::CVzRibbonButtonDialogLauncher(CVzToolControlBar* 
     ModifyStyle(0, kStyleSeparator);
 }
 
+bool CVzRibbonButtonDialogLauncher::IsVisible() const
+{
+    CVzPaintManager* pPM = Theme();
+    const auto* pPage = DYNAMIC_DOWNCAST(CVzRibbonPage, m_pBar);
+    if (!CVzRibbonButton::IsVisible() || !pPM || !pPage ||
+        !pPM->IsRibbonDialogLauncherVisible(const_cast<CVzRibbonButtonDialogLauncher*>(this)))
+        return false;
+    const auto* pGroup = DYNAMIC_DOWNCAST(CVzRibbonButtonGroup, GetParentButton());
+    return !pGroup ||
+           (pGroup->HasCaption() && (!pGroup->IsPopupGroup() || pPM->ShowRibbonGroupCaptionInPopup(pPage)));
+}
+
 CSize CVzRibbonButtonDialogLauncher::MeasureWithPaintManager(CDC& dc, int)
 {
     CVzPaintManager* pPM = Theme();

@@ -112,6 +112,9 @@ public:
     CVzCmdIcon* GetIcon() const override { return nullptr; }
     bool IsDropDownArrowShown() const override { return false; }
     bool IsAbleToTrackMenu() const override { return false; }
+    // Shown only on a ribbon page whose theme shows launchers, and in a group only while the group
+    // shows its caption.
+    bool IsVisible() const override;
     CSize MeasureWithPaintManager(CDC& dc, int nVisualSize = -1) override;
     CSize CalculateLayout(CDC& dc, CSize, bool) override { return MeasureWithPaintManager(dc); }
     void PaintButton(CDC& dc, bool bParents, bool bChildren) override;

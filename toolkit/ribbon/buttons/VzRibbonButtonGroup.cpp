@@ -9,6 +9,7 @@
 #include "toolkit/menus/site/VzPopupMenuLiveList.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/pickers/toolfields/VzBarTextFieldButton.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
 #include "toolkit/ribbon/page/VzRibbonPage.h"
 #include "toolkit/ribbon/page/VzRibbonPopupMenuWnd.h"
@@ -33,7 +34,7 @@ constexpr int kCollapsedIconMin = 32, kCollapsedIconExtraX = 4, kCollapsedIconEx
 
 bool IsLauncher(const CVzBarButton* pButton)
 {
-    return pButton->IsLauncherKind();
+    return pButton->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonDialogLauncher));
 }
 
 bool InQuickAccess(const CVzBarButton& button)
@@ -180,12 +181,6 @@ void CVzRibbonButtonGroup::FitToCaption(int& nContentWidth, int nCaptionWidth, b
 int CVzRibbonButtonGroup::PlaceLauncher(CDC& dc, CVzBarButton& launcher, bool bApply)
 {
     launcher.SetWrap(2, true);
-    CVzPaintManager* pPM = Theme();
-    if (!pPM || !pPM->IsRibbonDialogLauncherVisible(&launcher)) {
-        launcher.SetVisible(false);
-        return 0;
-    }
-    launcher.SetVisible(true);
     const CSize size = launcher.MeasureWithPaintManager(dc);
     if (bApply) {
         launcher.SetRect(CRect(0, 0, size.cx, size.cy));
@@ -327,7 +322,7 @@ void CVzRibbonButtonGroup::OnAfterLayout(CDC& dc)
 {
     const CVzRibbonPage* pPage = GetPage();
     if (!pPage || IsCollapsed()) {
-        LayoutCaption();
+        LayoutCaption(dc);
         return;
     }
     bool bCentre = false, bDistribute = false;
@@ -372,10 +367,10 @@ void CVzRibbonButtonGroup::OnAfterLayout(CDC& dc)
             finishColumn();
     }
     finishColumn();
-    LayoutCaption();
+    LayoutCaption(dc);
 }
 
-void CVzRibbonButtonGroup::LayoutCaption()
+void CVzRibbonButtonGroup::LayoutCaption(CDC& dc)
 {
     m_rcCaptionText.SetRectEmpty();
     const CVzRibbonPage* pPage = GetPage();
@@ -385,7 +380,8 @@ void CVzRibbonButtonGroup::LayoutCaption()
         return;
     CRect rcCaption = pPage->CalcGroupCaptionRect(this);
     for (CVzBarButton* pChild : Children()) {
-        if (!IsLauncher(pChild) || (pChild->GetStyle() & kStyleHidden) || !pPM->IsRibbonDialogLauncherVisible(pChild))
+        // A launcher the theme does not show keeps its room: its own visibility asks the theme.
+        if (!IsLauncher(pChild) || (pChild->GetStyle() & kStyleHidden))
             continue;
         const CSize size = pChild->GetRect().Size();
         const int nLeft = rcCaption.right - kLauncherInset - size.cx;
@@ -394,6 +390,7 @@ void CVzRibbonButtonGroup::LayoutCaption()
         const int nTop = rcCaption.top + (rcCaption.Height() - size.cy) / 2;
         pChild->SetRect(CRect(CPoint(nLeft, nTop), size));
         pChild->SetVisible(true);
+        pChild->OnAfterLayout(dc);
         rcCaption.right = nLeft + kLauncherOverlap;
     }
     m_rcCaptionText = rcCaption;
@@ -630,7 +627,7 @@ void CVzRibbonButtonToolGroup::OnAfterLayout(CDC& dc)
     const CVzRibbonPage* pPage = GetPage();
     CVzPaintManager* pPM = Theme();
     if (!pPage || !pPM || IsCollapsed()) {
-        LayoutCaption();
+        LayoutCaption(dc);
         return;
     }
     bool bCentreRows = false, bDistribute = false, bCentreInRow = false;
@@ -643,6 +640,7 @@ void CVzRibbonButtonToolGroup::OnAfterLayout(CDC& dc)
     int nRowY = rcContent.top, nGap = 0, nRowGap = 0;
     if (bDistribute) {
         int nRows = 0, nSum = 0, nRowH = 0;
+        bool bAllTextFields = true;
         for (CVzBarButton* p : shown) {
             if (p->IsSeparator()) {
                 nSum += nRowH + p->GetRect().Height();
@@ -651,6 +649,7 @@ void CVzRibbonButtonToolGroup::OnAfterLayout(CDC& dc)
                 continue;
             }
             nRowH = std::max(nRowH, p->GetRect().Height());
+            bAllTextFields = bAllTextFields && p->IsKindOf(RUNTIME_CLASS(CVzBarTextFieldButton));
             if (p->IsWrap(2)) {
                 nSum += nRowH;
                 ++nRows;
@@ -663,7 +662,8 @@ void CVzRibbonButtonToolGroup::OnAfterLayout(CDC& dc)
         }
         nGap = MulDiv(rcContent.Height() - nSum, 1, nRows + 1);
         nRowY = rcContent.top + (nGap >= 1 ? nGap : 0);
-        if (!m_pParentButton) {
+        // Rows of text fields alone keep the plain spacing: the theme's offsets are for buttons.
+        if (!bAllTextFields && !m_pParentButton) {
             nRowY += pPM->GetRibbonToolGroupTopOffset(this);
             nRowGap = pPM->GetRibbonToolGroupRowGap(this);
         }
@@ -713,5 +713,5 @@ void CVzRibbonButtonToolGroup::OnAfterLayout(CDC& dc)
             finishRow();
     }
     finishRow();
-    LayoutCaption();
+    LayoutCaption(dc);
 }

@@ -47,6 +47,8 @@ public:
     virtual bool IsCollapsed() const;
     virtual void SetCollapsed(bool bCollapsed);
     virtual bool HasCaption() const;
+    // On a pop-up page that shows one group (not a whole tab).
+    bool IsPopupGroup() const;
     // The outer spacing before (or after) the group; 0 inside another group.
     virtual int GetOuterSpacing(bool bBefore) const;
     virtual CSize MeasureCollapsed(CDC& dc);
@@ -54,7 +56,8 @@ public:
     // size includes the outer spacing.
     virtual CSize CalcLayout(CDC& dc, CPoint ptPos, bool bApply);
     virtual CRect GetContentRect() const;
-    virtual void LayoutCaption();
+    // Places the dialog launchers into the caption, right to left, and keeps the rest for the text.
+    virtual void LayoutCaption(CDC& dc);
     virtual void SetDropDownShown(bool bShown);
     bool IsDropDownShown() const { return (m_nFlags & kDropDownShown) != 0; }
     virtual CRect GetCaptionTextRect() const { return m_rcCaptionText; }
@@ -82,7 +85,6 @@ protected:
     int PlaceLauncher(CDC& dc, CVzBarButton& launcher, bool bApply);
     // The caption text with line breaks as blanks.
     CString GetCaptionText() const;
-    bool IsPopupGroup() const;
 
     BYTE m_nFlags = 0;
     CRect m_rcCaptionText = CRect(0, 0, 0, 0);
