@@ -2329,15 +2329,40 @@ int MarkedColumns(const CRect& rcScreen)
     return nMarked;
 }
 
-TEST_F(RibbonBar, AFrameTooNarrowForTheCaptionTextLosesItsCaptionButtonsAndKeepsItsIconsPlace)
+// Records whether the frame's last paint drew its caption icon.
+struct FrameIconPaint
+{
+    static inline bool bDrawn = false;
+};
+
+template <class TTheme>
+class CFrameIconRecorder : public TTheme
+{
+public:
+    void PaintNcFrame(CDC& dc, CVzCmdIcon* pIcon, LPCWSTR lpszText, UINT nDrawTextFlags, const RECT& rcFrame,
+                      const RECT& rcClient, const RECT& rcIcon, const RECT& rcText, const RECT& rcHelp,
+                      const RECT& rcMinimize, const RECT& rcMaximize, const RECT& rcClose, bool bActive,
+                      bool bEnabled, bool bMaximized, int nHelpState, int nMinimizeState, int nMaximizeState,
+                      int nCloseState, CWnd* pWnd, LPARAM lParam) override
+    {
+        FrameIconPaint::bDrawn = pIcon != nullptr && CRect(rcIcon) != CRect(CVzRibbonBar::kFarAwayRect);
+        TTheme::PaintNcFrame(dc, pIcon, lpszText, nDrawTextFlags, rcFrame, rcClient, rcIcon, rcText, rcHelp,
+                             rcMinimize, rcMaximize, rcClose, bActive, bEnabled, bMaximized, nHelpState,
+                             nMinimizeState, nMaximizeState, nCloseState, pWnd, lParam);
+    }
+};
+
+TEST_F(RibbonBar, AFrameTooNarrowForTheCaptionTextLosesItsIconAndCaptionButtons)
 {
     const struct
     {
         const char* name;
         std::function<CVzPaintManager*()> make;
     } rows[] = {
-        {"office2007", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2007_R2_LunaBlue); }},
-        {"office2010", [] { return static_cast<CVzPaintManager*>(new CVzPaintManagerOffice2010_R2_Blue); }},
+        {"office2007",
+         [] { return static_cast<CVzPaintManager*>(new CFrameIconRecorder<CVzPaintManagerOffice2007_R2_LunaBlue>); }},
+        {"office2010",
+         [] { return static_cast<CVzPaintManager*>(new CFrameIconRecorder<CVzPaintManagerOffice2010_R2_Blue>); }},
     };
     const CRect rcFarAway(CVzRibbonBar::kFarAwayRect);
     for (const auto& r : rows) {
@@ -2372,6 +2397,7 @@ TEST_F(RibbonBar, AFrameTooNarrowForTheCaptionTextLosesItsCaptionButtonsAndKeeps
         EXPECT_NE(closeButton(), rcFarAway);
         EXPECT_FALSE(closeButton().IsRectEmpty());
         EXPECT_GT(captionRest(), 0) << "the wide caption shows neither title nor buttons";
+        EXPECT_EQ(FrameIconPaint::bDrawn, Bar().IsCaptionIconShown()) << "the frame's icon as the theme says";
 
         // Narrower step by step, each step painted, until the quick access buttons leave the text no room.
         CRect rcFrame;
@@ -2390,10 +2416,12 @@ TEST_F(RibbonBar, AFrameTooNarrowForTheCaptionTextLosesItsCaptionButtonsAndKeeps
             pFrame->GetCaptionButtonRect(rc, nCommand);
             EXPECT_EQ(rc, rcFarAway) << nCommand;
         }
-        // The icon keeps the frame's place: the bar only says whether the theme shows it.
+        // The icon, the caption's system-menu button, goes off the screen with the other buttons; whether
+        // the theme shows it is asked apart.
         RECT rcIcon = {};
         EXPECT_EQ(Bar().QueryIconArea(rcIcon), Bar().IsCaptionIconShown());
-        EXPECT_EQ(CRect(rcIcon), CRect(0, 0, 0, 0));
+        EXPECT_TRUE(Bar().QueryCaptionButtonRect(SC_MOUSEMENU, rcIcon));
+        EXPECT_EQ(CRect(rcIcon), rcFarAway);
         for (UINT nPart : {UINT(HTMINBUTTON), UINT(HTMAXBUTTON), UINT(HTCLOSE), UINT(HTSYSMENU)}) {
             CRect rc;
             pFrame->GetFramePartRect(rc, nPart);
@@ -2404,6 +2432,7 @@ TEST_F(RibbonBar, AFrameTooNarrowForTheCaptionTextLosesItsCaptionButtonsAndKeeps
         Relayout();
         paintFrame();
         EXPECT_EQ(captionRest(), 0) << "the screen still shows part of the title or a caption button";
+        EXPECT_FALSE(FrameIconPaint::bDrawn) << "the frame drew its icon in a caption without room";
         WritePicture("caption_without_room_" + std::string(r.name));
 
         // Wide again: the frame's buttons come back.
@@ -2492,13 +2521,19 @@ TEST_F(RibbonBar, TheFrameTakesItsCaptionPartsAndCornerFromTheBar)
             return pt - rcWindow.TopLeft();
         };
 
+        // The frame's top border and caption rows, a caption height down the bar, which stands that much
+        // above the frame.
         CRect rcCaption;
         pFrame->GetFramePartRect(rcCaption, HTCAPTION);
+        int nBorder = 0;
+        const int nCaption = Bar().GetCaptionHeight(&nBorder);
+        ASSERT_GT(nBorder, 0);
         const int nFileRight = r.bRoundButton ? Bar().GetFileButton()->GetRect().right : 0;
-        const CPoint ptStart = toWindow(
-            CPoint(std::max(nFileRight, int(Bar().GetCaptionQuickAccessRect().left)), Bar().GetCaptionRowTop()));
+        const CPoint ptStart =
+            toWindow(CPoint(std::max(nFileRight, int(Bar().GetCaptionQuickAccessRect().left)), nCaption));
         EXPECT_EQ(rcCaption.TopLeft(), ptStart) << "the caption begins beside the bar's caption buttons";
-        EXPECT_EQ(rcCaption.Height(), Bar().GetCaptionHeight(nullptr));
+        EXPECT_EQ(ptStart.y, 0) << "the caption part starts at the frame's top";
+        EXPECT_EQ(rcCaption.Height(), nCaption + nBorder);
         const CPoint ptCaption = rcCaption.CenterPoint() + rcWindow.TopLeft();
         EXPECT_EQ(m_pFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptCaption.x, ptCaption.y)), HTCAPTION);
 
@@ -2926,27 +2961,78 @@ TEST_F(RibbonBar, TheBarsNonClientMouseMessagesGoToTheFrame)
     EXPECT_EQ(CSpy::received, messages);
 }
 
+// The strip a caption and a border high, a caption and a border down the bar: the caption row with
+// the round file button, and the border's height of the tab row below it; not the quick access buttons.
 TEST_F(RibbonBar, EveryMouseButtonInTheCaptionStripGoesToTheFrame)
 {
     Open();
     ASSERT_TRUE(Bar().IsCaptionIntegrated());
     ASSERT_FALSE(Bar().IsCaptionComposited()) << "on the glass the frame has its caption itself";
-    const CPoint pt(Bar().GetCaptionQuickAccessRect().right + 40,
-                    Bar().GetCaptionRowTop() + Bar().GetCaptionHeight(nullptr) / 2);
-    CSpy::received.clear();
-    CSpy::oldProc = reinterpret_cast<WNDPROC>(
-        ::SetWindowLongPtrW(m_pFrame->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CSpy::Proc)));
+    int nBorder = 0;
+    const int nCaption = Bar().GetCaptionHeight(&nBorder);
+    ASSERT_GT(nBorder, 0);
+    ASSERT_TRUE(Bar().GetFileButton()->IsPlacedInCaption());
+    const int nStripTop = nCaption + nBorder, nStripBottom = nStripTop + nCaption + nBorder;
+    const int x = Bar().GetCaptionQuickAccessRect().right + 40;
+    const struct
+    {
+        const char* name;
+        CPoint pt;
+        bool bForwarded;
+    } points[] = {
+        {"caption", CPoint(x, nStripTop + nCaption / 2), true},
+        {"round file button", Bar().GetFileButton()->GetRect().CenterPoint(), true},
+        {"below the caption row", CPoint(x, nStripBottom - 1), true},
+        {"below the strip", CPoint(x, nStripBottom), false},
+        {"quick access button", QuickAccess(0)->GetRect().CenterPoint(), false},
+    };
     const std::pair<UINT, UINT> rows[] = {{WM_RBUTTONDBLCLK, WM_NCRBUTTONDBLCLK},
                                           {WM_MBUTTONDOWN, WM_NCMBUTTONDOWN},
                                           {WM_MBUTTONUP, WM_NCMBUTTONUP},
                                           {WM_MBUTTONDBLCLK, WM_NCMBUTTONDBLCLK}};
-    std::vector<UINT> expected;
-    for (const auto& [nMessage, nNcMessage] : rows) {
-        Bar().SendMessage(nMessage, 0, MAKELPARAM(pt.x, pt.y));
-        expected.push_back(nNcMessage);
+    CSpy::oldProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(m_pFrame->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CSpy::Proc)));
+    for (const auto& point : points) {
+        CSpy::received.clear();
+        std::vector<UINT> expected;
+        for (const auto& [nMessage, nNcMessage] : rows) {
+            Bar().SendMessage(nMessage, 0, MAKELPARAM(point.pt.x, point.pt.y));
+            if (point.bForwarded)
+                expected.push_back(nNcMessage);
+        }
+        EXPECT_EQ(CSpy::received, expected) << point.name;
     }
     ::SetWindowLongPtrW(m_pFrame->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CSpy::oldProc));
-    EXPECT_EQ(CSpy::received, expected);
+}
+
+// The frame's caption buttons stand over the bar: a move or a left release the bar hands on lights the
+// button at the message's point, wherever the pointer went since.
+TEST_F(RibbonBar, AMoveOrReleaseOverTheBarLightsTheFramesCaptionButtonAtItsPoint)
+{
+    Open();
+    ASSERT_TRUE(Bar().IsCaptionIntegrated());
+    ASSERT_FALSE(Bar().IsCaptionComposited());
+    const HWND hWndFrame = m_pFrame->m_hWnd;
+    CRect rcClose, rcWindow;
+    Bar().GetNcFrameImpl()->GetCaptionButtonRect(rcClose, SC_CLOSE);
+    m_pFrame->GetWindowRect(&rcWindow);
+    ASSERT_FALSE(rcClose.IsRectEmpty());
+    CPoint pt = rcClose.CenterPoint() + rcWindow.TopLeft();
+    Bar().ScreenToClient(&pt);
+    CPoint ptAway(rcWindow.CenterPoint().x, rcWindow.bottom - 10);
+    // The pointer moves each time, so that the frame sees it leave.
+    const auto moveAway = [&] {
+        ptAway.x += 5;
+        WindowTest::SendMouse(ptAway);
+    };
+    for (const UINT nMessage : {UINT(WM_MOUSEMOVE), UINT(WM_LBUTTONUP)}) {
+        moveAway();
+        ASSERT_TRUE(WaitUntil([&] { return ::GetCapture() != hWndFrame; })) << "a caption button stayed lit";
+        Bar().SendMessage(nMessage, 0, MAKELPARAM(pt.x, pt.y));
+        EXPECT_EQ(::GetCapture(), hWndFrame) << "message " << nMessage << " lit no caption button";
+    }
+    moveAway();
+    EXPECT_TRUE(WaitUntil([&] { return ::GetCapture() != hWndFrame; }));
 }
 
 // ---- Office 2010 ----

@@ -762,7 +762,13 @@ void CVzNcFrameImpl::PaintNcArea(CDC& dc, bool bPrinting)
     const UINT nMaximize = ::IsZoomed(hWnd) ? SC_RESTORE : SC_MAXIMIZE;
     CVzCmdIcon& icon = GetCaptionIcon();
     UINT nTextFlags = kCaptionTextFlags;
-    const bool bFrameDrawsIcon = m_pBridge == nullptr || m_pBridge->QueryIconArea(m_rcIcon);
+    // The icon is the caption's system-menu button: a bridge moves it as it moves the other buttons (off
+    // the screen where the caption has no room left), and the frame then draws none.
+    RECT rcIconMoved = {};
+    const bool bIconMoved = m_pBridge != nullptr && m_pBridge->QueryCaptionButtonRect(SC_MOUSEMENU, rcIconMoved);
+    if (bIconMoved)
+        m_rcIcon = rcIconMoved;
+    const bool bFrameDrawsIcon = m_pBridge == nullptr || (!bIconMoved && m_pBridge->QueryIconArea(m_rcIcon));
     const bool bFrameDrawsText = m_pBridge == nullptr || m_pBridge->QueryTextArea(m_rcText, nTextFlags);
     // Asked once for all bands: whether the frame can be maximised asks for its size limits, and those
     // the shell's task bar, another process.

@@ -112,6 +112,9 @@ public:
     // caption learns of the pointer first. Its rectangle (screen) is left for the caller to repaint;
     // false when no button was hovered or the point is still over it.
     bool DropHoveredCaptionButton(POINT ptScreen, RECT& rcButtonScreen);
+    // The caption button under the point (screen) becomes the hovered one, as the pointer arriving there
+    // makes it: a bridge bar over the caption hands the frame its moves and releases.
+    void UpdateHoverTracking(POINT ptScreen);
 
     // SetWindowPlacement on the frame; false for null.
     bool ApplyWindowPlacementChecked(const WINDOWPLACEMENT* pPlacement);
@@ -133,6 +136,9 @@ private:
     bool OnNcLButtonDblClk(WPARAM wParam);
     bool OnSysCommand(LRESULT& lResult, WPARAM wParam, LPARAM lParam);
     bool OnCaptionButtonHover(UINT message);
+    // The hovered button changes: the frame repaints, and holds the mouse and shows the tip while a
+    // button is hovered.
+    void SetHoveredButton(UINT nHovered);
     bool OnCaptionButtonRelease();
     // A press activates the window (an MDI child through its client), lays the buttons out anew and
     // presses the button under the cursor, which then holds the mouse.

@@ -81,20 +81,35 @@ bool CVzNcFrameImpl::OnCaptionButtonHover(UINT message)
     if (::GetCursorPos(&ptScreen))
         ::PostMessageW(hWnd, WM_NCHITTEST, 0, MAKELPARAM(ptScreen.x, ptScreen.y));
     POINT pt = {};
-    const UINT nHovered = GetCursorInWindow(pt) ? CaptionButtonAt(pt) : 0;
-    if (nHovered != m_nHoveredButton) {
-        m_nHoveredButton = nHovered;
-        RepaintFrame();
-        if (nHovered != 0) {
-            ::SetCapture(hWnd);
-            UpdateCaptionButtonTip();
-        } else if (m_nPressedButton == 0) {
-            if (::GetCapture() == hWnd)
-                ::ReleaseCapture();
-            HideCaptionButtonTip(false);
-        }
-    }
+    SetHoveredButton(GetCursorInWindow(pt) ? CaptionButtonAt(pt) : 0);
     return message == WM_NCMOUSEMOVE || m_nHoveredButton != 0 || m_nPressedButton != 0;
+}
+
+void CVzNcFrameImpl::SetHoveredButton(UINT nHovered)
+{
+    if (nHovered == m_nHoveredButton)
+        return;
+    const HWND hWnd = GetFrameHwnd();
+    m_nHoveredButton = nHovered;
+    RepaintFrame();
+    if (nHovered != 0) {
+        ::SetCapture(hWnd);
+        UpdateCaptionButtonTip();
+    } else if (m_nPressedButton == 0) {
+        if (::GetCapture() == hWnd)
+            ::ReleaseCapture();
+        HideCaptionButtonTip(false);
+    }
+}
+
+void CVzNcFrameImpl::UpdateHoverTracking(POINT ptScreen)
+{
+    RECT rcWindow = {};
+    if (IsDwmCaptionMode() || !IsThemedFrameEnabled() || !::GetWindowRect(GetFrameHwnd(), &rcWindow))
+        return;
+    if (::IsRectEmpty(&m_rcClose))
+        RecalcCaptionLayout();
+    SetHoveredButton(CaptionButtonAt({ptScreen.x - rcWindow.left, ptScreen.y - rcWindow.top}));
 }
 
 bool CVzNcFrameImpl::OnCaptionButtonRelease()

@@ -279,6 +279,8 @@ protected:
     // The frame's non-client frame, found anew and given the themed painting.
     void FindNcFrame();
     void PlaceQuickAccessInCaption(CDC& dc, bool bFileInCaption);
+    // The bar's client rows from nTop, nHeight high: the caption's strips.
+    CRect GetCaptionStrip(int nTop, int nHeight) const;
     void OnAddToQuickAccess();
     void OnRemoveFromQuickAccess();
     void OnResetQuickAccess();

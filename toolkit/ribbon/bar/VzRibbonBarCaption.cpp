@@ -150,6 +150,15 @@ int CVzRibbonBar::GetCaptionHeight(int* pnFrameBorder) const
 
 // ---- Caption buttons ----
 
+CRect CVzRibbonBar::GetCaptionStrip(int nTop, int nHeight) const
+{
+    CRect rcStrip;
+    GetClientRect(&rcStrip);
+    rcStrip.top += nTop;
+    rcStrip.bottom = rcStrip.top + nHeight;
+    return rcStrip;
+}
+
 bool CVzRibbonBar::IsQuickAccessInCaption(bool bFileInCaption) const
 {
     CVzPaintManager* pPM = Theme();
@@ -179,8 +188,8 @@ void CVzRibbonBar::PlaceQuickAccessInCaption(CDC& dc, bool bFileInCaption)
     const int nCaption = GetCaptionHeight(nullptr);
     const int nThemeLeft = GetCaptionQuickAccessLeft();
     const int nLeft = nThemeLeft >= 0 || !bFileInCaption ? std::max(nThemeLeft, 0) : m_pFileButton->GetRect().right + 2;
-    const int nTop = GetCaptionRowTop() - kCaptionQuickAccessRaise;
-    CRect rcStrip(nLeft, nTop, nLeft, nTop + nCaption);
+    CRect rcStrip = GetCaptionStrip(GetCaptionRowTop() - kCaptionQuickAccessRaise, nCaption);
+    rcStrip.left = rcStrip.right = nLeft;
     int x = rcStrip.left, nPlaced = 0;
     for (int i = 0; i < GetQuickAccessButtonCount(true); ++i) {
         CVzBarButton* pButton = GetQuickAccessButton(i, true);
@@ -250,10 +259,10 @@ bool CVzRibbonBar::QueryFramePartRect(RECT& rc, UINT nHitTest, DWORD dwFlags, co
         return false;
     switch (nHitTest) {
     case HTCAPTION: {
-        CRect rcCaption;
-        GetClientRect(&rcCaption);
-        rcCaption.top += GetCaptionRowTop();
-        rcCaption.bottom = rcCaption.top + GetCaptionHeight(nullptr);
+        // From a caption height down: the frame's top border and caption rows.
+        int nBorder = 0;
+        const int nCaption = GetCaptionHeight(&nBorder);
+        CRect rcCaption = GetCaptionStrip(nCaption, nCaption + nBorder);
         if (m_pFileButton && m_pFileButton->IsPlacedInCaption())
             rcCaption.left = std::max(rcCaption.left, m_pFileButton->GetRect().right);
         if (IsQuickAccessToolbarAbove() && !m_rcCaptionQuickAccess.IsRectEmpty())
@@ -497,14 +506,11 @@ bool CVzRibbonBar::ForwardCaptionMouseMessage(UINT nMessage, UINT, CPoint point)
 {
     if (!IsCaptionIntegrated() || IsCaptionComposited())
         return false;
-    if (!m_rcCaptionQuickAccess.IsRectEmpty() && m_rcCaptionQuickAccess.PtInRect(point))
+    int nBorder = 0;
+    const int nCaption = GetCaptionHeight(&nBorder);
+    if (nCaption > 0 && !m_rcCaptionQuickAccess.IsRectEmpty() && m_rcCaptionQuickAccess.PtInRect(point))
         return false;
-    if (m_pFileButton && m_pFileButton->IsPlacedInCaption() && m_pFileButton->GetRect().PtInRect(point))
-        return false;
-    CRect rcStrip;
-    GetClientRect(&rcStrip);
-    rcStrip.top += GetCaptionRowTop();
-    rcStrip.bottom = rcStrip.top + GetCaptionHeight(nullptr);
+    const CRect rcStrip = GetCaptionStrip(nCaption + nBorder, nCaption + nBorder);
     const UINT nNcMessage = NonClientMessage(nMessage);
     if (!rcStrip.PtInRect(point) || nNcMessage == 0)
         return false;
@@ -514,6 +520,9 @@ bool CVzRibbonBar::ForwardCaptionMouseMessage(UINT nMessage, UINT, CPoint point)
     const LPARAM lPoint = MAKELPARAM(ptScreen.x, ptScreen.y);
     const LRESULT nHit = ::SendMessageW(hWndFrame, WM_NCHITTEST, 0, lPoint);
     ::SendMessageW(hWndFrame, nNcMessage, WPARAM(nHit), lPoint);
+    // The frame's caption buttons light as the pointer over the bar reaches them.
+    if ((nMessage == WM_MOUSEMOVE || nMessage == WM_LBUTTONUP) && ::IsWindow(hWndFrame) && m_pNcFrame)
+        m_pNcFrame->UpdateHoverTracking(ptScreen);
     return false;
 }
 
@@ -523,8 +532,8 @@ bool CVzRibbonBar::TrackSystemMenu(CWnd* pWnd, const POINT* pptScreen, bool bSel
     CRect rcSquare;
     if (pWnd && pWnd->m_hWnd && !(pWnd->GetStyle() & WS_CHILD) && IsCaptionIntegrated()) {
         const int nCaption = GetCaptionHeight(nullptr);
-        const int nTop = GetCaptionRowTop();
-        rcSquare.SetRect(0, nTop, nCaption, nTop + nCaption);
+        rcSquare = GetCaptionStrip(GetCaptionRowTop(), nCaption);
+        rcSquare.right = rcSquare.left + nCaption;
         ClientToScreen(&rcSquare);
         if (!pptScreen || rcSquare.PtInRect(*pptScreen))
             prcExclude = &rcSquare;
