@@ -115,6 +115,10 @@ public:
     // The caption button under the point (screen) becomes the hovered one, as the pointer arriving there
     // makes it: a bridge bar over the caption hands the frame its moves and releases.
     void UpdateHoverTracking(POINT ptScreen);
+    // After a theme change the caption buttons' looks start again from the pointer: the hover and press
+    // taken under the old theme go, with the mouse and the tip, and the button now under the pointer
+    // lights.
+    void RefreshAnimationState();
 
     // SetWindowPlacement on the frame; false for null.
     bool ApplyWindowPlacementChecked(const WINDOWPLACEMENT* pPlacement);

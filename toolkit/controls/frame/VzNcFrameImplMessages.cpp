@@ -171,6 +171,17 @@ bool CVzNcFrameImpl::DropHoveredCaptionButton(POINT ptScreen, RECT& rcButtonScre
     return true;
 }
 
+void CVzNcFrameImpl::RefreshAnimationState()
+{
+    if (m_nHoveredButton != 0 || m_nPressedButton != 0) {
+        ForgetCaptionButtons(false);
+        RepaintFrame();
+    }
+    POINT ptCursor = {};
+    if (::GetCursorPos(&ptCursor))
+        UpdateHoverTracking(ptCursor);
+}
+
 void CVzNcFrameImpl::ForgetCaptionButtons(bool bDestroyTip)
 {
     // The capture a hovered or pressed button took goes with it: kept, the frame would take every mouse

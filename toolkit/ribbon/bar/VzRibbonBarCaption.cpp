@@ -495,6 +495,10 @@ void CVzRibbonBar::OnPaintManagerChanged(CVzPaintManager* pTheme)
         pParent->SetWindowPos(nullptr, 0, 0, 0, 0,
                               SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    if (m_pNcFrame && ::IsWindow(m_pNcFrame->GetFrameHwnd())) {
+        m_pNcFrame->ApplyDwmRenderingPolicy();
+        m_pNcFrame->RefreshAnimationState();
+    }
     if (!IsCaptionComposited())
         ResetFrameComposition();
     cover.Remove();
