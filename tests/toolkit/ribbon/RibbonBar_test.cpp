@@ -2255,11 +2255,13 @@ TEST_F(RibbonBar, NoPagesAndANarrowWindowDrawAsFarAsTheyFit)
     WritePicture("narrow");
 }
 
-TEST_F(RibbonBar, TipsInsideTheRibbonShowBelowItAndQuickAccessTipsAtTheirButtons)
+// A screen tip inside the ribbon shows below it, clear of the ribbon; a plain tip, and the screen tip
+// of a quick access button, stay at their buttons.
+TEST_F(RibbonBar, ScreenTipsInsideTheRibbonShowBelowItPlainAndQuickAccessTipsAtTheirButtons)
 {
     Open();
     Bar().SetBarStyle(Bar().GetBarStyle() | CBRS_TOOLTIPS);
-    for (UINT nId : {101u, 20u, 900u}) {
+    for (UINT nId : {101u, 102u, 20u, 900u}) {
         CVzCmdItem* pItem = g_CmdManager->CmdGetPtr(kProfile, nId);
         ASSERT_NE(pItem, nullptr) << nId;
         pItem->m_sTipTool = L"Tip";
@@ -2270,12 +2272,19 @@ TEST_F(RibbonBar, TipsInsideTheRibbonShowBelowItAndQuickAccessTipsAtTheirButtons
     {
         const char* name;
         std::function<CVzBarButton*()> button;
-        bool bBelowRibbon;
+        bool bScreenTip, bBelowRibbon;
     } rows[] = {
-        {"a button in a group", [&] { return Bar().GetGroup(0)->GetChild(0); }, true},
-        {"a tab", [&] { return Bar().GetTabButton(1); }, true},
-        {"a quick access button", [&] { return QuickAccess(0); }, false},
+        {"a button in a group", [&] { return Bar().GetGroup(0)->GetChild(0); }, true, true},
+        {"a tab", [&] { return Bar().GetTabButton(1); }, true, true},
+        {"a button in a group with a plain tip", [&] { return Bar().GetGroup(0)->GetChild(1); }, false, false},
+        {"a quick access button", [&] { return QuickAccess(0); }, true, false},
     };
+    for (const auto& r : rows)
+        if (r.bScreenTip) {
+            auto* pScreenTip = new CVzCustomizeCmdScreenTip;
+            pScreenTip->m_sCaptionMain = L"Screen tip";
+            r.button()->GetCmdNode()->SetScreenTip(true, pScreenTip, false);
+        }
     const auto shownTip = [&]() -> CVzPopupMenuTipWnd* {
         for (POSITION pos = CVzPopupMenuTipWnd::stat_GetTipList().GetHeadPosition(); pos;) {
             CVzPopupMenuTipWnd* pTip = CVzPopupMenuTipWnd::stat_GetTipList().GetNext(pos);

@@ -10,6 +10,7 @@
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/core/commands/VzCmdProfile.h"
+#include "toolkit/menus/notify/VzRibbonFileButtonData.h"
 #include "toolkit/menus/site/VzPopupMenuLiveList.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
@@ -131,6 +132,19 @@ public:
     {
         m_delivering.push_back(IsDeliveringTabCommand());
         return CVzRibbonPage::OnButtonCommand(pButton);
+    }
+    // The file menu items the page was asked to fill in: the item, whether its icon came empty and its
+    // text blank.
+    struct FileMenuQuery
+    {
+        UINT nItem;
+        bool bFreshIcon, bBlankText;
+    };
+    std::vector<FileMenuQuery> m_fileMenuQueries;
+    bool QueryFileMenuItem(UINT nItem, CVzCmdIcon& icon, CString& strText) override
+    {
+        m_fileMenuQueries.push_back({nItem, icon.IsEmpty(), strText.IsEmpty()});
+        return CVzRibbonPage::QueryFileMenuItem(nItem, icon, strText);
     }
     // Extra left margin the page gives its groups and its other buttons.
     int m_nExtraGroupMargin = 0, m_nExtraButtonMargin = 0;
@@ -869,6 +883,37 @@ TEST_F(RibbonPage, TheFileMenusExitClosesTheTopLevelWindowAndOptionsIsTheRibbons
     EXPECT_FALSE(m_page.ShowOptionsDialog()) << "a page has no options dialog of its own";
     EXPECT_TRUE(::IsWindow(hParent));
     m_page.OnFileMenuCommand(ID_VZ_RIBBON_FILE_EXIT);
+    WindowTest::PumpUntilIdle();
+    EXPECT_FALSE(::IsWindow(hParent)) << "SC_CLOSE closed the page's top-level parent";
+}
+
+// The file menu's bottom buttons reach any page, not only the ribbon bar: the menu's query asks the
+// page for the button's item with a fresh icon and a blank text and has the theme measure it; a click
+// on Exit closes the top-level window once the menu has returned.
+TEST_F(RibbonPage, TheFileMenusBottomButtonsAskThePageForTheirItemsAndRunThem)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));
+    const struct
+    {
+        DWORD dwCode;
+        UINT nItem;
+    } rows[] = {{CVzPopupMenuWnd::TPMX_FILE_BUTTON_1, ID_VZ_RIBBON_FILE_OPTIONS},
+                {CVzPopupMenuWnd::TPMX_FILE_BUTTON_2, ID_VZ_RIBBON_FILE_EXIT}};
+    for (const auto& r : rows) {
+        m_page.m_fileMenuQueries.clear();
+        CVzRibbonFileButtonQueryData query(nullptr, r.dwCode, nullptr);
+        EXPECT_EQ(m_page.SendMessage(CVzPopupMenuWnd::g_nMsgRibbonFileMenuButtonQuery, WPARAM(&query)), 0);
+        ASSERT_EQ(m_page.m_fileMenuQueries.size(), 1u) << r.nItem;
+        EXPECT_EQ(m_page.m_fileMenuQueries[0].nItem, r.nItem);
+        EXPECT_TRUE(m_page.m_fileMenuQueries[0].bFreshIcon) << r.nItem;
+        EXPECT_TRUE(m_page.m_fileMenuQueries[0].bBlankText) << r.nItem;
+        EXPECT_TRUE(query.m_nFlags & CVzRibbonFileButtonQueryData::kAnswered) << r.nItem << ": the theme measured it";
+    }
+    const HWND hParent = m_host.GetParentHwnd();
+    CVzRibbonFileButtonInvocationData exit(CVzPopupMenuWnd::TPMX_FILE_BUTTON_2, m_page.m_hWnd, nullptr);
+    EXPECT_EQ(m_page.SendMessage(CVzPopupMenuWnd::g_nMsgRibbonFileMenuButtonInvocation, WPARAM(&exit)), 0);
+    EXPECT_TRUE(exit.m_nFlags & CVzRibbonFileButtonInvocationData::kHandled);
+    EXPECT_TRUE(::IsWindow(hParent)) << "Exit waits until the menu has returned";
     WindowTest::PumpUntilIdle();
     EXPECT_FALSE(::IsWindow(hParent)) << "SC_CLOSE closed the page's top-level parent";
 }

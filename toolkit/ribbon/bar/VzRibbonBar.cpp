@@ -32,8 +32,6 @@ ON_WM_MBUTTONDBLCLK()
 ON_WM_MOUSEMOVE()
 ON_WM_MOUSEWHEEL()
 ON_WM_NCHITTEST()
-ON_REGISTERED_MESSAGE(CVzPopupMenuWnd::g_nMsgRibbonFileMenuButtonQuery, OnFileMenuButtonQuery)
-ON_REGISTERED_MESSAGE(CVzPopupMenuWnd::g_nMsgRibbonFileMenuButtonInvocation, OnFileMenuButtonInvocation)
 ON_UPDATE_COMMAND_UI(ID_VZ_RIBBON_QATB_ADD, OnUpdateAddToQuickAccess)
 ON_UPDATE_COMMAND_UI_RANGE(ID_VZ_RIBBON_QATB_REMOVE, ID_VZ_RIBBON_MINIMIZE, OnUpdateBarCommand)
 END_MESSAGE_MAP()
@@ -555,10 +553,6 @@ void CVzRibbonBar::OnFileMenuCommand(UINT nItem)
 BOOL CVzRibbonBar::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     switch (LOWORD(wParam)) {
-    case ID_VZ_RIBBON_FILE_OPTIONS:
-    case ID_VZ_RIBBON_FILE_EXIT:
-        OnFileMenuCommand(LOWORD(wParam));
-        return TRUE;
     case ID_VZ_RIBBON_QATB_ADD:
         OnAddToQuickAccess();
         return TRUE;
@@ -657,16 +651,19 @@ void CVzRibbonBar::OnRButtonDblClk(UINT nFlags, CPoint point)
 void CVzRibbonBar::OnMButtonDown(UINT nFlags, CPoint point)
 {
     ForwardCaptionMouseMessage(WM_MBUTTONDOWN, nFlags, point);
+    CVzRibbonPage::OnMButtonDown(nFlags, point);
 }
 
 void CVzRibbonBar::OnMButtonUp(UINT nFlags, CPoint point)
 {
     ForwardCaptionMouseMessage(WM_MBUTTONUP, nFlags, point);
+    CVzRibbonPage::OnMButtonUp(nFlags, point);
 }
 
 void CVzRibbonBar::OnMButtonDblClk(UINT nFlags, CPoint point)
 {
     ForwardCaptionMouseMessage(WM_MBUTTONDBLCLK, nFlags, point);
+    CVzRibbonPage::OnMButtonDblClk(nFlags, point);
 }
 
 BOOL CVzRibbonBar::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)

@@ -129,13 +129,6 @@ public:
     bool ShowOptionsDialog(UINT nInitialPageId = 0) override;
     // Appends the classes of the dialog's pages: the quick access toolbar page.
     void RegisterOptionsPages(CVzRibbonOptionsDialog* pDialog) override;
-    // The file menu's bottom buttons (VzRibbonBarFileMenu.cpp): Options for the menu's first button,
-    // Exit for its second; 0 for any other code.
-    static UINT stat_FileMenuItemOfButton(DWORD dwCode);
-    // Measures or paints a bottom button through the theme (the record's DC null: measure).
-    afx_msg LRESULT OnFileMenuButtonQuery(WPARAM wParam, LPARAM lParam);
-    // Runs a bottom button's item once the menu is gone.
-    afx_msg LRESULT OnFileMenuButtonInvocation(WPARAM wParam, LPARAM lParam);
 
     // ---- Key tips (VzRibbonBarKeyTips.cpp) ----
     virtual void AssignQuickAccessKeyTips();

@@ -11,7 +11,6 @@
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
 #include "toolkit/ribbon/page/VzRibbonPopupMenuWnd.h"
-#include "toolkit/ribbon/res/RibbonResources.h"
 
 IMPLEMENT_DYNCREATE(CVzRibbonPage, CVzMenuControlBar)
 
@@ -19,10 +18,14 @@ BEGIN_MESSAGE_MAP(CVzRibbonPage, CVzMenuControlBar)
 ON_WM_WINDOWPOSCHANGED()
 ON_WM_RBUTTONDOWN()
 ON_WM_RBUTTONUP()
+ON_WM_RBUTTONDBLCLK()
+ON_WM_MBUTTONDOWN()
 ON_WM_NCCALCSIZE()
 ON_WM_MOUSEACTIVATE()
 ON_WM_MOUSEMOVE()
 ON_REGISTERED_MESSAGE(CVzPopupMenuWnd::g_nMsgNotifyMenuClosed, OnMenuClosedNotify)
+ON_REGISTERED_MESSAGE(CVzPopupMenuWnd::g_nMsgRibbonFileMenuButtonQuery, OnFileMenuButtonQuery)
+ON_REGISTERED_MESSAGE(CVzPopupMenuWnd::g_nMsgRibbonFileMenuButtonInvocation, OnFileMenuButtonInvocation)
 END_MESSAGE_MAP()
 
 namespace {
@@ -62,6 +65,14 @@ CVzCustomizeCmdTreeNode* ParentNodeOf(const CVzBarButton* pButton)
     return pNode ? pNode->GetParent() : nullptr;
 }
 
+// The screen tip the button's node carries; null when it has none or an empty one.
+const CVzCustomizeCmdScreenTip* ScreenTipOf(const CVzBarButton* pButton)
+{
+    const CVzCustomizeCmdTreeNode* pNode = pButton ? pButton->GetCmdNode() : nullptr;
+    const CVzCustomizeCmdScreenTip* pScreenTip = pNode ? pNode->GetScreenTip(true) : nullptr;
+    return pScreenTip && !pScreenTip->IsEmpty() ? pScreenTip : nullptr;
+}
+
 } // namespace
 
 CVzRibbonPage::CVzRibbonPage()
@@ -80,21 +91,6 @@ bool CVzRibbonPage::IsArrowKeyTarget(const CVzBarButton* pButton, UINT) const
         return true;
     const CVzBarButton* pParent = pButton->GetParentButton();
     return pParent && pParent->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonToolGroup));
-}
-
-void CVzRibbonPage::OnFileMenuCommand(UINT nItem)
-{
-    if (nItem == ID_VZ_RIBBON_FILE_OPTIONS)
-        ShowOptionsDialog();
-    else if (nItem == ID_VZ_RIBBON_FILE_EXIT)
-        OnFileMenuExit();
-}
-
-void CVzRibbonPage::OnFileMenuExit()
-{
-    CWnd* pParent = m_hWnd ? GetParent() : nullptr;
-    if (pParent && !(pParent->GetStyle() & WS_CHILD))
-        pParent->SendMessage(WM_SYSCOMMAND, SC_CLOSE);
 }
 
 bool CVzRibbonPage::IsHostedInPopup() const
@@ -579,7 +575,9 @@ void CVzRibbonPage::ShowTipAtRect(CVzPopupMenuTipWnd* pTipWnd, const RECT& rcScr
     const CVzBarButton* pHot = GetButton(GetHotButton());
     if (pTipWnd == &m_tipWnd)
         TakeScreenTipContent(pHot);
-    const bool bBelowPage = pHot && !pHot->GetRect().IsRectEmpty() && !pHot->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonFile)) &&
+    // A plain tip stays at its button: only a screen tip moves clear of the ribbon.
+    const bool bBelowPage = ScreenTipOf(pHot) && !pHot->GetRect().IsRectEmpty() &&
+                            !pHot->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonFile)) &&
                             pHot != static_cast<const CVzBarButton*>(m_pQuickAccessExpand) &&
                             FindQuickAccessButton(pHot, false) < 0 && FindRightButton(pHot) < 0;
     if (bBelowPage && m_hWnd) {
@@ -599,10 +597,7 @@ void CVzRibbonPage::ShowTipAtRect(CVzPopupMenuTipWnd* pTipWnd, const RECT& rcScr
 bool CVzRibbonPage::ShowHotButtonTip(CPoint point)
 {
     CVzBarButton* pHot = GetButton(GetHotButton());
-    const CVzCustomizeCmdTreeNode* pNode = pHot ? pHot->GetCmdNode() : nullptr;
-    const CVzCustomizeCmdScreenTip* pScreenTip = pNode ? pNode->GetScreenTip(true) : nullptr;
-    if (!pScreenTip || pScreenTip->IsEmpty() || !GetBarTipWindow() || CVzPopupMenuWnd::stat_IsTopMenuOpen() ||
-        IsCustomizeMode())
+    if (!ScreenTipOf(pHot) || !GetBarTipWindow() || CVzPopupMenuWnd::stat_IsTopMenuOpen() || IsCustomizeMode())
         return CVzMenuControlBar::ShowHotButtonTip(point);
     CRect rcButton = pHot->GetRect();
     ClientToScreen(&rcButton);
@@ -614,9 +609,8 @@ void CVzRibbonPage::TakeScreenTipContent(const CVzBarButton* pButton)
 {
     CVzCustomizeCmdScreenTip& content = m_tipWnd.m_content;
     content.Empty();
-    const CVzCustomizeCmdTreeNode* pNode = pButton ? pButton->GetCmdNode() : nullptr;
-    const CVzCustomizeCmdScreenTip* pScreenTip = pNode ? pNode->GetScreenTip(true) : nullptr;
-    if (!pScreenTip || pScreenTip->IsEmpty())
+    const CVzCustomizeCmdScreenTip* pScreenTip = ScreenTipOf(pButton);
+    if (!pScreenTip)
         return;
     content.AssignFrom(*pScreenTip);
     const CVzCmdItem* pItem = pButton->GetCmdID() > 0 ? pButton->GetCmdItem() : nullptr;
@@ -635,6 +629,12 @@ LRESULT CVzRibbonPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         // A tab's command may end the window; a page kept after it is no longer delivering one.
         m_bDeliveringTabCommand = false;
         OnPopupPageEnd();
+    }
+    // The keyboard tables follow the page's own site at once; a pop-up page has none.
+    if (message == CVzCustomizeSite::g_nMsgSyncAccelTable) {
+        if (!IsPopupPage())
+            m_customizeSite.SyncAccelTables(false);
+        return 0;
     }
     // A theme change posted while a theme was being installed: the queued copies are one change.
     if (message == g_PaintManagerHolder.m_nMsgPaintManagerChanged && m_hWnd) {

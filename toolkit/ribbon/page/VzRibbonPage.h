@@ -144,6 +144,9 @@ public:
     virtual void RegisterOptionsPages(CVzRibbonOptionsDialog*) {}
     // Sends the frame SC_CLOSE, unless the page sits in a child window.
     virtual void OnFileMenuExit();
+    // The file menu's bottom buttons (VzRibbonPageFileMenu.cpp): Options for the menu's first button,
+    // Exit for its second; 0 for any other code.
+    static UINT stat_FileMenuItemOfButton(DWORD dwCode);
 
     // Whether a group whose caption is wider than its buttons widens to the caption.
     virtual bool FitGroupToCaption(const CVzRibbonButtonGroup* pGroup) const;
@@ -302,9 +305,9 @@ public:
     // ---- Tips ----
     // The page's own screen tip window, when the bar shows tips at all.
     CVzPopupMenuTipWnd* GetBarTipWindow() const override;
-    // The tip of a tab, a group or a button in a group shows below the page, clear of the ribbon; those
-    // of the file button and the quick access and right buttons stay at their buttons. A button whose
-    // node has a screen tip shows it, with the command's shortcut in parentheses.
+    // A button whose node has a screen tip shows it, with the command's shortcut in parentheses; that of
+    // a tab, a group or a button in a group shows below the page, clear of the ribbon, those of the file
+    // button and the quick access and right buttons at their buttons. Plain tips stay at their buttons.
     void ShowTipAtRect(CVzPopupMenuTipWnd* pTipWnd, const RECT& rcScreen, LPCTSTR lpszText) override;
 
     // The button's screen tip, with its shortcut, into the page's tip window; empty when it has none.
@@ -340,6 +343,12 @@ protected:
     // closes the pop-ups up its chain; the page of the dropped-down tab page (or of the group open in
     // it) and the page of the open group pop-up hear it too.
     afx_msg LRESULT OnMenuClosedNotify(WPARAM wParam, LPARAM lParam);
+    // Measures or paints a file menu's bottom button through the theme (the record's DC null: measure).
+    afx_msg LRESULT OnFileMenuButtonQuery(WPARAM wParam, LPARAM lParam);
+    // Runs a bottom button's item once the menu is gone.
+    afx_msg LRESULT OnFileMenuButtonInvocation(WPARAM wParam, LPARAM lParam);
+    // The file menu's items, posted by its bottom buttons.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // A pop-up page's window ends: it leaves its keyboard mode, the page that opened it repaints, and a
     // dropped-down tab page releases the bars' pressed buttons.
     void OnPopupPageEnd();
@@ -349,6 +358,10 @@ protected:
     // from it ended this page), deleted by the message loop once that code has returned.
     static void ReleaseKeptPopup(std::unique_ptr<CVzRibbonPopupMenuWnd>& pKept);
     afx_msg void OnRButtonUp(UINT, CPoint) {}
+    afx_msg void OnRButtonDblClk(UINT, CPoint) {}
+    // The control bar's window procedure has activated the owner frame, as for every press (a pop-up
+    // page's none); the rest is the default handling.
+    afx_msg void OnMButtonDown(UINT nFlags, CPoint point) { CVzMenuControlBar::OnMButtonDown(nFlags, point); }
     afx_msg void OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*) {}
     DECLARE_MESSAGE_MAP()
 

@@ -1,12 +1,13 @@
-// CVzRibbonBar section: the file menu's bottom buttons, Options and Exit, which the menu asks the bar
-// to measure and paint and whose clicks it reports.
-#include "toolkit/ribbon/bar/VzRibbonBar.h"
+// CVzRibbonPage section: the file menu's bottom buttons, Options and Exit, which the menu asks the page
+// to measure and paint and whose clicks it reports, and what their items do.
+#include "toolkit/ribbon/page/VzRibbonPage.h"
 
 #include "toolkit/menus/notify/VzRibbonFileButtonData.h"
+#include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/ribbon/res/RibbonResources.h"
 
-UINT CVzRibbonBar::stat_FileMenuItemOfButton(DWORD dwCode)
+UINT CVzRibbonPage::stat_FileMenuItemOfButton(DWORD dwCode)
 {
     switch (dwCode) {
     case CVzPopupMenuWnd::TPMX_FILE_BUTTON_1:
@@ -18,7 +19,7 @@ UINT CVzRibbonBar::stat_FileMenuItemOfButton(DWORD dwCode)
     }
 }
 
-LRESULT CVzRibbonBar::OnFileMenuButtonQuery(WPARAM wParam, LPARAM)
+LRESULT CVzRibbonPage::OnFileMenuButtonQuery(WPARAM wParam, LPARAM)
 {
     auto* pQuery = reinterpret_cast<CVzRibbonFileButtonQueryData*>(wParam);
     const UINT nItem = pQuery ? stat_FileMenuItemOfButton(pQuery->m_dwCode) : 0;
@@ -30,7 +31,7 @@ LRESULT CVzRibbonBar::OnFileMenuButtonQuery(WPARAM wParam, LPARAM)
     return 0;
 }
 
-LRESULT CVzRibbonBar::OnFileMenuButtonInvocation(WPARAM wParam, LPARAM)
+LRESULT CVzRibbonPage::OnFileMenuButtonInvocation(WPARAM wParam, LPARAM)
 {
     auto* pInvocation = reinterpret_cast<CVzRibbonFileButtonInvocationData*>(wParam);
     const UINT nItem = pInvocation ? stat_FileMenuItemOfButton(pInvocation->m_dwCode) : 0;
@@ -40,4 +41,31 @@ LRESULT CVzRibbonBar::OnFileMenuButtonInvocation(WPARAM wParam, LPARAM)
     // Posted: the menu reports the click from inside its input hook, where no dialog may run.
     PostMessage(WM_COMMAND, nItem);
     return 0;
+}
+
+void CVzRibbonPage::OnFileMenuCommand(UINT nItem)
+{
+    if (nItem == ID_VZ_RIBBON_FILE_OPTIONS)
+        ShowOptionsDialog();
+    else if (nItem == ID_VZ_RIBBON_FILE_EXIT)
+        OnFileMenuExit();
+}
+
+void CVzRibbonPage::OnFileMenuExit()
+{
+    CWnd* pParent = m_hWnd ? GetParent() : nullptr;
+    if (pParent && !(pParent->GetStyle() & WS_CHILD))
+        pParent->SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+}
+
+BOOL CVzRibbonPage::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    switch (LOWORD(wParam)) {
+    case ID_VZ_RIBBON_FILE_OPTIONS:
+    case ID_VZ_RIBBON_FILE_EXIT:
+        OnFileMenuCommand(LOWORD(wParam));
+        return TRUE;
+    default:
+        return CVzMenuControlBar::OnCommand(wParam, lParam);
+    }
 }
