@@ -3,7 +3,6 @@
 // items is the tab-area skin. High contrast keeps the XP look.
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
 #include "toolkit/ribbon/buttons/VzRibbonButton.h"
-#include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/paint/ops/tabs/VzTabItemContext.h"
 
 #include <algorithm>

@@ -4,7 +4,6 @@
 #include "toolkit/ribbon/bar/VzRibbonBar.h"
 #include "toolkit/ribbon/buttons/VzRibbonButton.h"
 #include "toolkit/paint/VzMemoryDC.h"
-#include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
 #include "toolkit/paint/ops/tabs/VzTabItemContext.h"
 

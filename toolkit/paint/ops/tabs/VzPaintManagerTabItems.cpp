@@ -5,7 +5,6 @@
 #include "toolkit/core/images/VzBitmap.h"
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/paint/themes/VzPaintManagerXP.h"
-#include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/paint/ops/tabs/VzTabItemContext.h"
 #include "toolkit/bars/tabs/VzTabWnd.h"
 #include "toolkit/bars/docking/VzDynAutoHideArea.h"
