@@ -1,6 +1,6 @@
 // Gallery section of the ribbon bar's frame: the caption's quick access skins (active and inactive),
 // tab items on the tab row, the file button in its states, the quick access row below the ribbon, the
-// dialog launcher and the quick access expand button in their states, its menu open last.
+// dialog launcher and the quick access expand button in their states, the expand button's open menu too.
 #include "tools/gallery/GallerySections.h"
 
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
@@ -20,6 +20,20 @@ constexpr FrameButtonState kFrameButtonStates[] = {{L"rest", false, false, false
                                                    {L"hover", true, false, false},
                                                    {L"pushed", true, true, false},
                                                    {L"disabled", false, false, true}};
+
+// The expand button's: pressed with the pointer on it or off it, and its menu open (the bar keeps it
+// pressed and tracks it while the pointer is on the menu).
+struct ExpandState
+{
+    LPCWSTR name;
+    bool bHover, bPushed, bOpen;
+};
+
+constexpr ExpandState kExpandStates[] = {{L"rest", false, false, false},
+                                         {L"hover", true, false, false},
+                                         {L"pushed", true, true, false},
+                                         {L"pushed off", false, true, false},
+                                         {L"open", false, true, true}};
 
 void SetState(CVzBarButton& button, const FrameButtonState& state)
 {
@@ -122,21 +136,13 @@ void GalleryRibbonFrame(CGallerySheet& sheet, CVzPaintManager& theme)
         launcher.SetVisible(true);
         theme.PaintRibbonDialogLauncher(sheet.Dc(), &launcher);
     }
-    for (const FrameButtonState& state : kFrameButtonStates) {
-        if (state.bDisabled)
-            continue;
+    for (const ExpandState& state : kExpandStates) {
         const RECT cell = sheet.Cell(CString(L"expand ") + state.name, expandSize);
         sheet.Dc().FillSolidRect(&cell, theme.ColorByIndex(COLOR_3DFACE));
-        SetState(expand, state);
+        SetState(expand, {state.name, state.bHover, state.bPushed, false});
         expand.SetRect(cell);
+        CVzToolControlBar::g_pTrackingMenuButton = state.bOpen ? &expand : nullptr;
         theme.PaintRibbonQuickAccessExpandButton(sheet.Dc(), &expand);
+        CVzToolControlBar::g_pTrackingMenuButton = nullptr;
     }
-    // Its menu open: the bar keeps it pressed and tracks it; the pointer is on the menu.
-    const RECT cell = sheet.Cell(L"expand open", expandSize);
-    sheet.Dc().FillSolidRect(&cell, theme.ColorByIndex(COLOR_3DFACE));
-    SetState(expand, {L"open", false, true, false});
-    expand.SetRect(cell);
-    CVzToolControlBar::g_pTrackingMenuButton = &expand;
-    theme.PaintRibbonQuickAccessExpandButton(sheet.Dc(), &expand);
-    CVzToolControlBar::g_pTrackingMenuButton = nullptr;
 }

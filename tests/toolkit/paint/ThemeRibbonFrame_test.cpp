@@ -245,9 +245,10 @@ TEST(ThemeRibbonFrame, LauncherVisibilityAndSize)
 }
 
 // The classic looks take the expand button's hover from the button alone: while its menu is open the bar
-// keeps it pressed, which shows as the pushed look. The skinned looks show the open menu with the frame
-// they show when hovered.
-TEST(ThemeRibbonFrame, QuickAccessExpandButtonShowsItsOpenMenuAsItsThemeSays)
+// keeps it pressed, which shows as the pushed look. The skinned looks show the open menu, and a press
+// under the pointer, with the frame they show when hovered; their pushed frame is a press the pointer
+// has left.
+TEST(ThemeRibbonFrame, QuickAccessExpandButtonShowsItsOpenMenuAndItsPressAsItsThemeSays)
 {
     CVzRibbonPage page;
     CVzRibbonButtonQuickAccessContentExpand expand(&page);
@@ -277,19 +278,21 @@ TEST(ThemeRibbonFrame, QuickAccessExpandButtonShowsItsOpenMenuAsItsThemeSays)
     {
         const char* name;
         MakeTheme make;
-        State looksLike, looksUnlike;
+        State state, looksLike, looksUnlike;
     } rows[] = {
-        {"classic", Maker<CVzPaintManager>(), kPushed, kHoverPushed},
-        {"XP", Maker<CVzPaintManagerXP>(), kPushed, kHoverPushed},
-        {"2007 Luna blue", Maker<CVzPaintManagerOffice2007_R2_LunaBlue>(), kHover, kPushed},
+        {"classic, open", Maker<CVzPaintManager>(), kOpen, kPushed, kHoverPushed},
+        {"XP, open", Maker<CVzPaintManagerXP>(), kOpen, kPushed, kHoverPushed},
+        {"2007 Luna blue, open", Maker<CVzPaintManagerOffice2007_R2_LunaBlue>(), kOpen, kHover, kPushed},
+        {"2007 Luna blue, pressed under the pointer", Maker<CVzPaintManagerOffice2007_R2_LunaBlue>(), kHoverPushed,
+         kHover, kPushed},
     };
     for (const auto& row : rows) {
         const auto theme = row.make();
         if (theme->IsHighContrast())
             GTEST_SKIP() << "the skinned themes answer as the classic ones in high contrast";
-        const auto open = paint(*theme, kOpen);
-        EXPECT_EQ(open, paint(*theme, row.looksLike)) << row.name;
-        EXPECT_NE(open, paint(*theme, row.looksUnlike)) << row.name;
+        const auto painted = paint(*theme, row.state);
+        EXPECT_EQ(painted, paint(*theme, row.looksLike)) << row.name;
+        EXPECT_NE(painted, paint(*theme, row.looksUnlike)) << row.name;
     }
 }
 

@@ -118,11 +118,12 @@ bool CVzPaintManagerOffice2007_Impl::PaintRibbonQuickAccessExpandButton(CDC& dc,
     if (!pButton)
         return true;
     const bool bEnabled = !pButton->IsDisabled();
-    // A pushed button is hovered too: the pushed frame wins unless its menu is open.
-    const int nIndex = CVzToolControlBar::g_pTrackingMenuButton == pButton ? kExpandTableHot
-                       : bEnabled && pButton->IsPressed()                 ? kExpandTablePushed
-                       : bEnabled && pButton->IsHover()                   ? kExpandTableHot
-                                                                          : kExpandTableRest;
+    // Pressed under the pointer is the moment its menu opens: it shows as open already. The pushed frame
+    // is for a press the pointer has left.
+    const int nIndex =
+        CVzToolControlBar::g_pTrackingMenuButton == pButton || (bEnabled && pButton->IsHover()) ? kExpandTableHot
+        : bEnabled && pButton->IsPressed()                                                     ? kExpandTablePushed
+                                                                                                : kExpandTableRest;
     CRect rc = pButton->GetRect();
     SIZE extra = {};
     GetRibbonQuickAccessExpandExtra(extra, dc, pButton, lParam);
