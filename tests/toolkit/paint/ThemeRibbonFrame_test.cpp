@@ -229,6 +229,7 @@ TEST(ThemeRibbonFrame, LauncherVisibilityAndSize)
         {"Office 2003", Maker<CVzPaintManagerOffice2003>(), false, CSize(17, 15)},
         {"2007 first release", Maker<CVzPaintManagerOffice2007_R1>(), false, CSize(17, 15)},
         {"2007 Luna blue", Maker<CVzPaintManagerOffice2007_R2_LunaBlue>(), true, CSize(15, 14)},
+        {"2010 blue", Maker<CVzPaintManagerOffice2010_R2_Blue>(), true, CSize(15, 14)},
     };
     for (const auto& row : rows) {
         const auto theme = row.make();
@@ -285,6 +286,9 @@ TEST(ThemeRibbonFrame, QuickAccessExpandButtonShowsItsOpenMenuAndItsPressAsItsTh
         {"2007 Luna blue, open", Maker<CVzPaintManagerOffice2007_R2_LunaBlue>(), kOpen, kHover, kPushed},
         {"2007 Luna blue, pressed under the pointer", Maker<CVzPaintManagerOffice2007_R2_LunaBlue>(), kHoverPushed,
          kHover, kPushed},
+        {"2010 blue, open", Maker<CVzPaintManagerOffice2010_R2_Blue>(), kOpen, kHover, kPushed},
+        {"2010 blue, pressed under the pointer", Maker<CVzPaintManagerOffice2010_R2_Blue>(), kHoverPushed, kHover,
+         kPushed},
     };
     for (const auto& row : rows) {
         const auto theme = row.make();

@@ -80,7 +80,8 @@ BUTTON_TINTS = [0, 1, 2, 3, 5, 6]
 # document (the band behind a window's top: drawn unscaled at the top-left, so it fades into the white
 # below it and, for windows wider than the band, into the white beside it), line,
 # glyph:<shape>, arrow:<direction>, check, radio, dots, thumb, track; panel-states:<letters> (one
-# letter a frame: h hot, p pressed, s selected, i indeterminate) for strips that hold no rest frame;
+# letter a frame: n at rest, h hot, p pressed, s selected, i indeterminate) for strips in the order of their
+# state table;
 # page-body, group and group-hot (with a caption strip), etched-h and etched-v (separators).
 SKINS = {
     # Window frame, caption buttons and caption glyph strips (five cells of 17 x 16).
@@ -403,6 +404,14 @@ def add_variants():
         ALPHA_IDS.add(resource_id)
     SKINS[29978] = (72, 264, 4, "panel", "blue2010", None)
     ALPHA_IDS.add(29978)
+    # The quick access expand button (hovered or open, pushed, unused, at rest; 22 high each) and the dialog
+    # launcher (at rest or disabled, hovered, pushed; 14 high each) of the first theme and the three sets;
+    # the black set's are light, under the dark arrow drawn on them.
+    for expand, launcher, palette in ((29968, 29969, "silver2010"), (28151, 28163, "blue2010"),
+                                      (28152, 28164, "silver2010"), (28153, 28165, "black2010-ribbon")):
+        SKINS[expand] = (13, 88, 4, "panel-states:hpsn", palette, None)
+        SKINS[launcher] = (15, 42, 3, "panel", palette, None)
+        ALPHA_IDS.update((expand, launcher))
     # The ribbon's small button of the Office 2010 sets: hovered, pushed, (unused), drop-down open; 22
     # high each. At rest the button draws no frame.
     SKINS[29975] = (20, 88, 4, "panel-states:hpss", "blue2010", None)
@@ -652,7 +661,7 @@ def draw_frame(draw, box, kind, pal, state, key):
         if glyph == "more":
             draw.line([(cx - 2, cy - 3), (cx + 2, cy - 3)], fill=colour)
     elif kind.startswith("panel-states:"):
-        draw_panel(draw, box, pal, {"h": 1, "p": 2, "s": 3, "i": 4}[kind.split(":")[1][state]], key)
+        draw_panel(draw, box, pal, {"n": 0, "h": 1, "p": 2, "s": 3, "i": 4}[kind.split(":")[1][state]], key)
     elif kind in ("group", "group-hot"):
         draw_group(draw, box, pal, kind == "group-hot", key)
     elif kind == "page-body":
