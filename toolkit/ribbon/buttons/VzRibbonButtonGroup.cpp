@@ -318,6 +318,19 @@ CRect CVzRibbonButtonGroup::GetContentRect() const
     return pPage ? pPage->CalcGroupContentRect(this) : CRect(0, 0, 0, 0);
 }
 
+CRect CVzRibbonButtonGroup::CalcCaptionRect() const
+{
+    const CVzRibbonPage* pPage = GetPage();
+    return pPage ? pPage->CalcGroupCaptionRect(this) : CRect(0, 0, 0, 0);
+}
+
+void CVzRibbonButtonGroup::GetAlignment(bool& bCentre, bool& bDistribute) const
+{
+    bCentre = bDistribute = false;
+    if (const CVzRibbonPage* pPage = GetPage())
+        pPage->GetGroupAlignment(this, bCentre, bDistribute);
+}
+
 void CVzRibbonButtonGroup::OnAfterLayout(CDC& dc)
 {
     const CVzRibbonPage* pPage = GetPage();
@@ -326,7 +339,7 @@ void CVzRibbonButtonGroup::OnAfterLayout(CDC& dc)
         return;
     }
     bool bCentre = false, bDistribute = false;
-    pPage->GetGroupAlignment(this, bCentre, bDistribute);
+    GetAlignment(bCentre, bDistribute);
     const CRect rcContent = GetContentRect();
     std::vector<CVzBarButton*> column;
     auto finishColumn = [&]() {
@@ -378,7 +391,7 @@ void CVzRibbonButtonGroup::LayoutCaption(CDC& dc)
     if (!pPage || !pPM || IsCollapsed() || !HasCaption() ||
         (IsPopupGroup() && !pPM->ShowRibbonGroupCaptionInPopup(pPage)))
         return;
-    CRect rcCaption = pPage->CalcGroupCaptionRect(this);
+    CRect rcCaption = CalcCaptionRect();
     for (CVzBarButton* pChild : Children()) {
         // A launcher the theme does not show keeps its room: its own visibility asks the theme.
         if (!IsLauncher(pChild) || (pChild->GetStyle() & kStyleHidden))
@@ -631,7 +644,7 @@ void CVzRibbonButtonToolGroup::OnAfterLayout(CDC& dc)
         return;
     }
     bool bCentreRows = false, bDistribute = false, bCentreInRow = false;
-    pPage->GetToolGroupAlignment(this, bCentreRows, bDistribute, bCentreInRow);
+    GetRowAlignment(bCentreRows, bDistribute, bCentreInRow);
     const CRect rcContent = GetContentRect();
     std::vector<CVzBarButton*> shown;
     for (CVzBarButton* pChild : Children())
@@ -714,4 +727,11 @@ void CVzRibbonButtonToolGroup::OnAfterLayout(CDC& dc)
     }
     finishRow();
     LayoutCaption(dc);
+}
+
+void CVzRibbonButtonToolGroup::GetRowAlignment(bool& bCentreRows, bool& bDistribute, bool& bCentreInRow) const
+{
+    bCentreRows = bDistribute = bCentreInRow = false;
+    if (const CVzRibbonPage* pPage = GetPage())
+        pPage->GetToolGroupAlignment(this, bCentreRows, bDistribute, bCentreInRow);
 }

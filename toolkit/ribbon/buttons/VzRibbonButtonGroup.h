@@ -49,6 +49,8 @@ public:
     virtual bool HasCaption() const;
     // On a pop-up page that shows one group (not a whole tab).
     bool IsPopupGroup() const;
+    // The caption's strip of the group, as its page places captions.
+    virtual CRect CalcCaptionRect() const;
     // The outer spacing before (or after) the group; 0 inside another group.
     virtual int GetOuterSpacing(bool bBefore) const;
     virtual CSize MeasureCollapsed(CDC& dc);
@@ -56,6 +58,8 @@ public:
     // size includes the outer spacing.
     virtual CSize CalcLayout(CDC& dc, CPoint ptPos, bool bApply);
     virtual CRect GetContentRect() const;
+    // How the page aligns the content: centred columns, children spread down each column.
+    virtual void GetAlignment(bool& bCentre, bool& bDistribute) const;
     // Places the dialog launchers into the caption, right to left, and keeps the rest for the text.
     virtual void LayoutCaption(CDC& dc);
     virtual void SetDropDownShown(bool bShown);
@@ -98,4 +102,6 @@ public:
     using CVzRibbonButtonGroup::CVzRibbonButtonGroup;
     CSize CalcLayout(CDC& dc, CPoint ptPos, bool bApply) override;
     void OnAfterLayout(CDC& dc) override;
+    // How the page aligns the rows: centred, spread down the content, buttons centred within a row.
+    virtual void GetRowAlignment(bool& bCentreRows, bool& bDistribute, bool& bCentreInRow) const;
 };
