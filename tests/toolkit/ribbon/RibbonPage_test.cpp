@@ -18,6 +18,7 @@
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
+#include "toolkit/pickers/toolfields/VzBarTextFieldButton.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
@@ -487,6 +488,137 @@ TEST_F(RibbonPage, AToolGroupCentresItsRowsWithinItsContent)
                                                                            << ".." << content.bottom;
     EXPECT_NEAR((first.left - fm.left) - content.left, content.right - (second.right + sm.right), 1)
         << first.left << ".." << second.right << " in " << content.left << ".." << content.right;
+}
+
+// A launcher that counts its after-layout steps, and the node that makes it.
+class CCountingLauncher : public CVzRibbonButtonDialogLauncher
+{
+    DECLARE_DYNCREATE(CCountingLauncher)
+public:
+    void OnAfterLayout(CDC& dc) override
+    {
+        ++m_nAfterLayouts;
+        CVzRibbonButtonDialogLauncher::OnAfterLayout(dc);
+    }
+    int m_nAfterLayouts = 0;
+};
+IMPLEMENT_DYNCREATE(CCountingLauncher, CVzRibbonButtonDialogLauncher)
+
+class CCountingLauncherNode : public CVzRibbonNodeDialogLauncher
+{
+public:
+    using CVzRibbonNodeDialogLauncher::CVzRibbonNodeDialogLauncher;
+    CRuntimeClass* GetButtonRuntimeClass() override
+    {
+        CVzRibbonNodeDialogLauncher::GetButtonRuntimeClass();
+        return RUNTIME_CLASS(CCountingLauncher);
+    }
+};
+
+// A theme that shows dialog launchers or not, as the test says.
+class CLauncherTheme : public CVzPaintManagerOffice2007_R2_LunaBlue
+{
+public:
+    bool m_bShowLaunchers = true;
+    bool IsRibbonDialogLauncherVisible(CVzBarButton*, LPARAM) override { return m_bShowLaunchers; }
+};
+
+// Launchers stand at the right of their group's caption, the second left of the first, and each runs
+// its after-layout step there; the caption text ends over the last one. A launcher the theme does not
+// show keeps that place and room, only it is not visible.
+TEST_F(RibbonPage, CaptionLaunchersRunTheirAfterLayoutStepAndKeepTheirRoomWhenTheThemeHidesThem)
+{
+    Node root;
+    const PageClearer clearer{m_page};
+    auto* pTabs = new CVzRibbonNodeTabPageCollection(&root);
+    auto* pGroup = new CVzRibbonNodeGroup(100, new CVzRibbonNodeTabPage(10, pTabs, L"Home"), 0, L"Clipboard");
+    new Node(101, 101, pGroup, 0, L"Paste");
+    new Node(102, 102, pGroup, 0, L"Cut");
+    new CCountingLauncherNode(105, pGroup);
+    new CCountingLauncherNode(106, pGroup);
+    pTabs->SetSelectedTabPage(0);
+    for (const bool bShown : {true, false}) {
+        SCOPED_TRACE(bShown ? "shown" : "hidden by the theme");
+        auto* pTheme = new CLauncherTheme;
+        pTheme->m_bShowLaunchers = bShown;
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+        ASSERT_TRUE(m_page.SetButtonsFromNode(&root));
+        LayOut(600);
+        CVzRibbonButtonGroup* pButtons = m_page.GetGroup(0);
+        ASSERT_TRUE(pButtons && pButtons->GetChildCount() == 4);
+        auto* pFirst = DYNAMIC_DOWNCAST(CCountingLauncher, pButtons->GetChild(2));
+        auto* pSecond = DYNAMIC_DOWNCAST(CCountingLauncher, pButtons->GetChild(3));
+        ASSERT_TRUE(pFirst && pSecond);
+        const CRect caption = m_page.CalcGroupCaptionRect(pButtons);
+        const CRect first = pFirst->GetRect(), second = pSecond->GetRect();
+        ASSERT_FALSE(first.IsRectEmpty());
+        EXPECT_EQ(first.right, caption.right - 4);
+        EXPECT_EQ(second.right, first.left + 8 - 4);
+        EXPECT_NEAR(first.top - caption.top, caption.bottom - first.bottom, 1) << "not centred in the caption";
+        EXPECT_EQ(pButtons->GetCaptionTextRect(), CRect(caption.left, caption.top, second.left + 8, caption.bottom));
+        EXPECT_GT(pFirst->m_nAfterLayouts, 0);
+        EXPECT_GT(pSecond->m_nAfterLayouts, 0);
+        EXPECT_EQ(pFirst->IsVisible(), bShown);
+        EXPECT_EQ(pSecond->IsVisible(), bShown);
+    }
+}
+
+// A tool-group node whose button is a text field.
+class CTextFieldNode : public CVzRibbonNode
+{
+public:
+    using CVzRibbonNode::CVzRibbonNode;
+    CRuntimeClass* GetButtonRuntimeClass() override { return RUNTIME_CLASS(CVzBarTextFieldButton); }
+};
+
+// A theme whose spread tool-group rows start lower and stand further apart, as the test says.
+class CRowOffsetTheme : public CVzPaintManagerOffice2007_R2_LunaBlue
+{
+public:
+    int m_nStart = 0, m_nGap = 0;
+    int GetRibbonToolGroupTopOffset(const CVzRibbonButtonGroup*, LPARAM) const override { return m_nStart; }
+    int GetRibbonToolGroupRowGap(const CVzRibbonButtonGroup*, LPARAM) const override { return m_nGap; }
+};
+
+// The rows a tool group spreads out move by the theme's start offset, and each further row by its row
+// gap too, unless the group holds text fields alone.
+TEST_F(RibbonPage, SpreadToolGroupRowsTakeTheThemesOffsetsUnlessTheyHoldTextFieldsAlone)
+{
+    for (const bool bFields : {false, true}) {
+        SCOPED_TRACE(bFields ? "text fields" : "tool buttons");
+        Node root;
+        const PageClearer clearer{m_page};
+        auto* pTabs = new CVzRibbonNodeTabPageCollection(&root);
+        auto* pGroup = new CVzRibbonNodeToolGroup(100, new CVzRibbonNodeTabPage(10, pTabs, L"Home"), 0, L"Rows");
+        pGroup->ModifyStyle(CVzRibbonNode::kStyleDistribute);
+        for (UINT id = 101; id < 103; ++id) {
+            if (bFields)
+                new CTextFieldNode(id, id, pGroup, 0, L"Field");
+            else
+                new CVzRibbonNodeToolButton(id, pGroup, 0, L"B");
+        }
+        pTabs->SetSelectedTabPage(0);
+        auto* pTheme = new CRowOffsetTheme;
+        ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+        ASSERT_TRUE(m_page.SetButtonsFromNode(&root));
+        CVzRibbonButtonGroup* pToolGroup = m_page.GetGroup(0);
+        ASSERT_TRUE(pToolGroup && pToolGroup->GetChildCount() == 2);
+        ASSERT_EQ(pToolGroup->GetChild(0)->IsKindOf(RUNTIME_CLASS(CVzBarTextFieldButton)), bFields);
+        // One button a row: the first ends its row (given after building, which resets a tool button's rules).
+        CDWordArray rules;
+        rules.Add(Node::MakeRule(10, 0, true));
+        pToolGroup->GetChild(0)->GetRibbonNode()->SetRuleList(rules);
+        m_page.InvalidateLayout(true);
+        LayOut(600);
+        const int nFirst = pToolGroup->GetChild(0)->GetRect().top, nSecond = pToolGroup->GetChild(1)->GetRect().top;
+        ASSERT_GT(nSecond, nFirst) << "the rows did not wrap";
+        pTheme->m_nStart = 5;
+        pTheme->m_nGap = 7;
+        m_page.InvalidateLayout(true);
+        LayOut(600);
+        EXPECT_EQ(pToolGroup->GetChild(0)->GetRect().top - nFirst, bFields ? 0 : 5);
+        EXPECT_EQ(pToolGroup->GetChild(1)->GetRect().top - nSecond, bFields ? 0 : 5 + 7);
+    }
 }
 
 // A theme that fades every button, so that only the button itself can keep still.
