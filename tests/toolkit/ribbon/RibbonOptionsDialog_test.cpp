@@ -323,6 +323,18 @@ TEST_F(RibbonOptions, AGroupAddedToTheQuickAccessToolbarDropsItsCommandsDown)
     ASSERT_TRUE(pGroup->IsKindOf(RUNTIME_CLASS(CVzRibbonButtonGroup)));
     CRect rc = pGroup->GetRect();
     Bar().ClientToScreen(&rc);
+    // The group has no icon: its button shows the text it was measured around.
+    WindowTest::PumpUntilIdle();
+    WindowTest::WaitForQuietDisplay();
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureScreenRect(rc, capture));
+    int nTextPixels = 0;
+    for (int y = 0; y < capture.nHeight; ++y)
+        for (int x = 0; x < capture.nWidth; ++x) {
+            const COLORREF clr = capture.Pixel(x, y);
+            nTextPixels += GetRValue(clr) + GetGValue(clr) + GetBValue(clr) < 300;
+        }
+    EXPECT_GT(nTextPixels, 20) << "the group's button shows nothing";
     WindowTest::SendMouse(rc.CenterPoint());
     WindowTest::SendMouse(rc.CenterPoint(), MOUSEEVENTF_LEFTDOWN);
     WindowTest::SendMouse(rc.CenterPoint(), MOUSEEVENTF_LEFTUP);

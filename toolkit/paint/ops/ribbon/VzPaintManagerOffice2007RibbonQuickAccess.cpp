@@ -1,7 +1,8 @@
 // The skinned looks' group buttons in the quick-access bar: a group placed there shows as one small
 // button, framed by the quick-access group skin of its state (the collapsed group's where the set has
-// none) with the group's small icon in its middle.
+// none) with the group's small icon in its middle, or its text where it has no icon.
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/paint/ops/ribbon/VzRibbonPaintText.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/nodes/VzRibbonNode.h"
@@ -53,13 +54,27 @@ bool CVzPaintManagerOffice2007_Impl::PaintRibbonQuickAccessGroup(CDC& dc, const 
     const SIZE size = pSkin->GetSize();
     pSkin->AlphaBlendNineParts(dc.m_hDC, rect, RECT{0, 0, size.cx, size.cy}, kQuickAccessGroupPadding,
                                CVzBitmap::NinePartsStretch, true, false);
-    if (CVzCmdIcon* pIcon = SmallIconOf(*pGroup, GetRibbonButtonIconSize(pGroup, 0))) {
+    const CRect rc(rect);
+    CVzCmdIcon* pIcon = SmallIconOf(*pGroup, GetRibbonButtonIconSize(pGroup, 0));
+    if (!pIcon)
+        pIcon = pGroup->GetIcon();
+    if (pIcon && !pIcon->IsEmpty()) {
         const CSize icon = pIcon->GetSize();
-        const CRect rc(rect);
         pIcon->PaintRect(this, dc.m_hDC,
                          CRect(CPoint(rc.left + (rc.Width() - icon.cx) / 2, rc.top + (rc.Height() - icon.cy) / 2),
                                icon),
                          0, 255);
+        return true;
     }
+    // Without an icon the button was measured around its text: the text shows in its place.
+    CFont* pOldFont = dc.SelectObject(&fontExtra1);
+    const COLORREF clrOld = dc.SetTextColor(m_clrRibbonButtonText);
+    const int nOldMode = dc.SetBkMode(TRANSPARENT);
+    CRect rcText = rc;
+    dc.DrawText(VzRibbonPaintText::Clean(pGroup->GetText()), &rcText,
+                DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+    dc.SetBkMode(nOldMode);
+    dc.SetTextColor(clrOld);
+    dc.SelectObject(pOldFont);
     return true;
 }
