@@ -2966,8 +2966,15 @@ TEST_F(RibbonBar, TheBarsNonClientMouseMessagesGoToTheFrame)
                                         WM_NCRBUTTONUP};
     for (UINT nMessage : messages)
         Bar().SendMessage(nMessage, HTNOWHERE, MAKELPARAM(-5000, -5000));
-    ::SetWindowLongPtrW(m_pFrame->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CSpy::oldProc));
     EXPECT_EQ(CSpy::received, messages);
+    // A right release that ends the bar's own tracking stays with the bar.
+    CSpy::received.clear();
+    Bar().m_nTrackingModes |= CVzControlBar::kTrackInRowResize;
+    Bar().SendMessage(WM_NCRBUTTONUP, HTNOWHERE, MAKELPARAM(-5000, -5000));
+    ::SetWindowLongPtrW(m_pFrame->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CSpy::oldProc));
+    EXPECT_FALSE(Bar().IsInRowResizing()) << "the bar's tracking went on";
+    EXPECT_TRUE(CSpy::received.empty()) << "the release ending the bar's tracking reached the frame";
+    CloseMenus();
 }
 
 // The strip a caption and a border high, a caption and a border down the bar: the caption row with

@@ -231,8 +231,11 @@ protected:
     void PreSubclassWindow() override;
     void PostNcDestroy() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    // The frame's mouse messages that reach the bar's non-client area are the frame's.
+    // The frame's mouse messages that reach the bar's non-client area are the frame's, but for a right
+    // release that ends the bar's own tracking.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A button release ends the bar's resizing or dragging; true when one was running.
+    bool EndTrackingOnRelease();
 
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);

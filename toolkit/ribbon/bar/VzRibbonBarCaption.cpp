@@ -566,6 +566,9 @@ LRESULT CVzRibbonBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NCLBUTTONDBLCLK:
     case WM_NCRBUTTONDOWN:
     case WM_NCRBUTTONUP:
+        // A right release that ends the bar's own tracking is the bar's.
+        if (message == WM_NCRBUTTONUP && EndTrackingOnRelease())
+            break;
         if (const HWND hWndFrame = m_pNcFrame ? m_pNcFrame->GetFrameHwnd() : nullptr; hWndFrame && ::IsWindow(hWndFrame))
             return ::SendMessageW(hWndFrame, message, wParam, lParam);
         break;
@@ -579,6 +582,24 @@ LRESULT CVzRibbonBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     return CVzRibbonPage::WindowProc(message, wParam, lParam);
+}
+
+bool CVzRibbonBar::EndTrackingOnRelease()
+{
+    // The bar's resizing and dragging end at a release wherever it falls, as at the left button's.
+    if (IsRowResizing()) {
+        OnRowResizingStop(false);
+        return true;
+    }
+    if (IsInRowResizing()) {
+        OnInRowResizingStop(false);
+        return true;
+    }
+    if (m_nTrackingModes & kTrackDragging) {
+        EndDrag(false);
+        return true;
+    }
+    return false;
 }
 
 LRESULT CVzRibbonBar::OnNcHitTest(CPoint point)
