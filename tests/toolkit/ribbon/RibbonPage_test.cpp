@@ -21,6 +21,7 @@
 #include "toolkit/pickers/toolfields/VzBarTextFieldButton.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
+#include "toolkit/ribbon/gallery/VzRibbonGalleryWnd.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
 #include "toolkit/ribbon/page/VzRibbonPage.h"
 #include "toolkit/ribbon/page/VzRibbonPopupMenuWnd.h"
@@ -971,6 +972,23 @@ TEST_F(RibbonPage, ClosingMenusClosesTheGroupPopUpAndOnlyAPopUpPageCountsAsHoste
     EXPECT_TRUE(pShown->IsDropDownBlocked());
     pShown->ModifyStyle(0, CVzBarButton::kStyleDisabled);
     CVzToolControlBar::stat_BroadcastClosePopups();
+    Settle();
+    pPopup = FindGroupPopup();
+    EXPECT_FALSE(pPopup && pPopup->IsWindowVisible() && !pPopup->IsFading());
+}
+
+// A gallery item chosen on a page closes the menus and the ribbons' own pop-ups with them: the open
+// drop-down of a collapsed group goes too.
+TEST_F(RibbonPage, AChosenGalleryItemClosesTheCollapsedGroupsDropDown)
+{
+    CVzRibbonButtonGroup* pCollapsed = BuildNarrowWithACollapsedGroup();
+    ASSERT_TRUE(pCollapsed);
+    pCollapsed->OnTrackPopup(CPoint(0, 0), false, true);
+    Settle();
+    CVzRibbonPopupMenuWnd* pPopup = FindGroupPopup();
+    ASSERT_TRUE(pPopup && pPopup->IsWindowVisible());
+    CVzRibbonGalleryWnd gallery;
+    m_page.OnGalleryItemClick(gallery, nullptr, nullptr, nullptr);
     Settle();
     pPopup = FindGroupPopup();
     EXPECT_FALSE(pPopup && pPopup->IsWindowVisible() && !pPopup->IsFading());

@@ -40,6 +40,8 @@ void CVzRibbonPage::OnGalleryItemClick(CVzRibbonGalleryWnd& wnd, CVzRibbonGaller
     }
     CVzToolControlBar::stat_ReleasePressedButtons();
     CVzPopupMenuWnd::stat_CloseOpenMenus();
+    // The ribbons' own pop-ups are no menus of the menu site: they close on their own call.
+    CVzToolControlBar::stat_BroadcastClosePopups();
 }
 
 void CVzRibbonPage::OnGalleryItemInsert(CVzRibbonGalleryWnd& wnd, CVzRibbonGalleryPopupMenuWnd* pPopup,
