@@ -358,7 +358,14 @@ TEST_F(RibbonGallery, HoverIsTrackedWhileAnotherWindowIsActive)
     const bool bActivated = WindowTest::Activate(hWndOther);
     WindowTest::SendMouse(ScreenPoint(m_page, CPoint(5, 5)));
     WindowTest::SendMouse(ScreenPoint(wnd, rcItem.CenterPoint()));
-    const bool bHovered = (pFirst->GetFlags() & Item::kHovered) != 0;
+    // The display hands the move on in its own time: wait for the hover, a few seconds at most.
+    bool bHovered = false;
+    for (const DWORD dwStart = ::GetTickCount(); !bHovered && ::GetTickCount() - dwStart < 5000;) {
+        WindowTest::PumpUntilIdle();
+        bHovered = (pFirst->GetFlags() & Item::kHovered) != 0;
+        if (!bHovered)
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
     WindowTest::SendMouse(ScreenPoint(m_page, CPoint(5, 5)));
     wnd.SendMessage(WM_TIMER, 101);
     ::DestroyWindow(hWndOther);
