@@ -1,6 +1,7 @@
 // Gallery section of push buttons: dialog buttons, flat toolbar buttons, drop-down and split buttons,
-// vertical toolbar buttons, menu-bar buttons and split buttons of a window (the skinned looks draw
-// window buttons from their skins), each in every state the record has.
+// vertical toolbar buttons, menu-bar buttons, split buttons of a window (the skinned looks draw
+// window buttons from their skins) and a bar button on a ribbon page (the ribbon's look), each in every
+// state the record has.
 #include "tools/gallery/GallerySections.h"
 
 #include "toolkit/bars/commandbars/VzBarButton.h"
@@ -8,6 +9,7 @@
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
 #include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/ribbon/page/VzRibbonPage.h"
 
 namespace {
 
@@ -41,6 +43,7 @@ enum Style
     kDocumentClose,
     kWindowSplit,
     kWindowVerticalSplit,
+    kRibbonPage,
 };
 struct Variant
 {
@@ -59,6 +62,7 @@ constexpr Variant kVariants[] = {
     {L"document close", kDocumentClose},
     {L"split in a window", kWindowSplit},
     {L"vertical split in a window", kWindowVerticalSplit},
+    {L"bar button on a ribbon page", kRibbonPage},
 };
 
 } // namespace
@@ -69,7 +73,8 @@ void GalleryPushButtons(CGallerySheet& sheet, CVzPaintManager& theme)
     MakeGallerySampleIcon(icon, theme.ScaleForDpi(16, 2));
     CVzToolControlBar toolbar;
     CVzMenuControlBar menuBar;
-    CVzBarButton toolbarButton(&toolbar), menuBarButton(&menuBar);
+    CVzRibbonPage ribbonPage;
+    CVzBarButton toolbarButton(&toolbar), menuBarButton(&menuBar), ribbonPageButton(&ribbonPage);
     CVzBarMdiRightButton closeButton(&menuBar);
     // A window object without a window: the button of a dialog.
     CWnd dialogButton;
@@ -88,11 +93,12 @@ void GalleryPushButtons(CGallerySheet& sheet, CVzPaintManager& theme)
             const RECT cell = sheet.Cell(state.name, size);
             const bool withIcon = variant.style == kDialogIcon || variant.style == kFlat ||
                                   variant.style == kDropDown || variant.style == kSplit ||
-                                  variant.style == kSplitArrowPushed || vertical;
+                                  variant.style == kSplitArrowPushed || variant.style == kRibbonPage || vertical;
             const bool flat = !inWindow;
             const bool dropDown = variant.style == kDropDown || split || vertical;
             CObject* pSource = variant.style == kMenuBar         ? static_cast<CObject*>(&menuBarButton)
                                : variant.style == kDocumentClose ? &closeButton
+                               : variant.style == kRibbonPage    ? &ribbonPageButton
                                : inWindow                        ? static_cast<CObject*>(&dialogButton)
                                                                  : &toolbarButton;
             LPCWSTR text = variant.style == kDocumentClose ? L""

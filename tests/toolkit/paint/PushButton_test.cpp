@@ -8,8 +8,12 @@
 #include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
 #include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
+#include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
+#include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/ribbon/buttons/VzRibbonButton.h"
+#include "toolkit/ribbon/page/VzRibbonPage.h"
 
 #include <gtest/gtest.h>
 
@@ -460,6 +464,33 @@ TEST(PushButtonTest, AMenusButtonInsetsItsTextFromTheEdges)
     constexpr int kLeftMiddle = 0 | 8, kRightMiddle = 2 | 8;
     EXPECT_EQ(textColumns(&menu, kLeftMiddle).first, textColumns(nullptr, kLeftMiddle).first + 3);
     EXPECT_EQ(textColumns(&menu, kRightMiddle).second, textColumns(nullptr, kRightMiddle).second - 3);
+}
+
+// A bar button standing on a ribbon page takes the ribbon's button look whichever theme paints it.
+TEST(PushButtonTest, EveryThemeHandsAButtonOnARibbonPageToTheRibbonPainting)
+{
+    std::vector<std::unique_ptr<CVzPaintManager>> themes = AllThemes();
+    themes.push_back(theme_test::MakeInstalled<CVzPaintManagerStudio2005>());
+    themes.push_back(theme_test::MakeInstalled<CVzPaintManagerStudio2010>());
+    themes.push_back(theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>());
+    themes.push_back(theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_Obsidian>());
+    themes.push_back(theme_test::MakeInstalled<CVzPaintManagerOffice2010_R2_Black>());
+    CVzRibbonPage page;
+    CVzBarButton button(&page);
+    for (auto& theme : themes) {
+        for (bool hover : {false, true}) {
+            Data data = Button({0, 0, 60, 24}, L"Ab");
+            data.m_pSource = &button;
+            data.m_bFlat = 1;
+            data.m_bHover = hover;
+            Surface pushButton(60, 24), ribbon(60, 24);
+            Data ribbonData = data;
+            theme->PaintPushButton(pushButton.Dc(), data);
+            theme->PaintRibbonButton(ribbon.Dc(), ribbonData);
+            EXPECT_TRUE(Snapshot(pushButton) == Snapshot(ribbon))
+                << theme->GetRuntimeClass()->m_lpszClassName << (hover ? " hovered" : " at rest");
+        }
+    }
 }
 
 // A large ribbon button's text goes below its icon, where the ribbon's metrics put it, whatever area the

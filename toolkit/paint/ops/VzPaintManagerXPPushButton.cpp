@@ -178,6 +178,8 @@ void CVzPaintManagerXP::PaintPushButtonXp(CDC& dc, PAINTPUSHBUTTONDATA& data, Pu
 
 void CVzPaintManagerStudio2008::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data)
 {
+    if (VzRibbonHandOff::PaintAsRibbonButton(*this, dc, data))
+        return;
     if (IsHighContrast())
         CVzPaintManager::PaintPushButton(dc, data);
     else
