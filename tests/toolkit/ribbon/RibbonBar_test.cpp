@@ -325,6 +325,15 @@ protected:
         }
         return true;
     }
+    // The frame's close button in screen coordinates.
+    CRect CloseButtonOnScreen()
+    {
+        CRect rcClose, rcWindow;
+        Bar().GetNcFrameImpl()->GetCaptionButtonRect(rcClose, SC_CLOSE);
+        m_pFrame->GetWindowRect(&rcWindow);
+        rcClose.OffsetRect(rcWindow.TopLeft());
+        return rcClose;
+    }
     // The drop-down of a collapsed group: a menu of its own, outside the menu site's tracking.
     static CVzRibbonPopupMenuWnd* FindGroupPopup()
     {
@@ -2729,11 +2738,10 @@ TEST_F(RibbonBar, AHitTestOffTheLitCaptionButtonTurnsItOff)
     ASSERT_TRUE(Bar().IsCaptionIntegrated());
     ASSERT_FALSE(Bar().IsCaptionComposited());
     const HWND hWndFrame = m_pFrame->m_hWnd;
-    CRect rcClose, rcWindow;
-    Bar().GetNcFrameImpl()->GetCaptionButtonRect(rcClose, SC_CLOSE);
-    m_pFrame->GetWindowRect(&rcWindow);
-    rcClose.OffsetRect(rcWindow.TopLeft());
+    const CRect rcClose = CloseButtonOnScreen();
     ASSERT_FALSE(rcClose.IsRectEmpty());
+    CRect rcWindow;
+    m_pFrame->GetWindowRect(&rcWindow);
     CPoint ptInside = Bar().GetTabButton(1)->GetRect().CenterPoint();
     Bar().ClientToScreen(&ptInside);
     ASSERT_EQ(m_pFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptInside.x, ptInside.y)), HTCLIENT);
@@ -3029,11 +3037,11 @@ TEST_F(RibbonBar, AMoveOrReleaseOverTheBarLightsTheFramesCaptionButtonAtItsPoint
     ASSERT_TRUE(Bar().IsCaptionIntegrated());
     ASSERT_FALSE(Bar().IsCaptionComposited());
     const HWND hWndFrame = m_pFrame->m_hWnd;
-    CRect rcClose, rcWindow;
-    Bar().GetNcFrameImpl()->GetCaptionButtonRect(rcClose, SC_CLOSE);
-    m_pFrame->GetWindowRect(&rcWindow);
+    const CRect rcClose = CloseButtonOnScreen();
     ASSERT_FALSE(rcClose.IsRectEmpty());
-    CPoint pt = rcClose.CenterPoint() + rcWindow.TopLeft();
+    CRect rcWindow;
+    m_pFrame->GetWindowRect(&rcWindow);
+    CPoint pt = rcClose.CenterPoint();
     Bar().ScreenToClient(&pt);
     CPoint ptAway(rcWindow.CenterPoint().x, rcWindow.bottom - 10);
     // The pointer moves each time, so that the frame sees it leave.
@@ -3048,6 +3056,36 @@ TEST_F(RibbonBar, AMoveOrReleaseOverTheBarLightsTheFramesCaptionButtonAtItsPoint
         EXPECT_EQ(::GetCapture(), hWndFrame) << "message " << nMessage << " lit no caption button";
     }
     moveAway();
+    EXPECT_TRUE(WaitUntil([&] { return ::GetCapture() != hWndFrame; }));
+}
+
+// A theme change lights the caption button under the pointer only where the pointer is over the frame:
+// under a window that covers the button, the button stays dark and the mouse stays with that window.
+TEST_F(RibbonBar, AThemeChangeLightsNoCaptionButtonUnderAWindowCoveringIt)
+{
+    Open();
+    ASSERT_TRUE(Bar().IsCaptionIntegrated());
+    ASSERT_FALSE(Bar().IsCaptionComposited());
+    const HWND hWndFrame = m_pFrame->m_hWnd;
+    const CRect rcClose = CloseButtonOnScreen();
+    ASSERT_FALSE(rcClose.IsRectEmpty());
+    CRect rcCover = rcClose;
+    rcCover.InflateRect(8, 8);
+    CWnd cover;
+    ASSERT_TRUE(cover.CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, AfxRegisterWndClass(0), L"Cover",
+                               WS_POPUP, rcCover, nullptr, 0));
+    cover.ShowWindow(SW_SHOWNOACTIVATE);
+    WindowTest::SendMouse(rcClose.CenterPoint());
+    ASSERT_TRUE(WaitUntil([&] { return ::WindowFromPoint(rcClose.CenterPoint()) == cover.m_hWnd; }))
+        << "the window did not come over the close button";
+    ASSERT_NE(::GetCapture(), hWndFrame);
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_Obsidian));
+    WindowTest::PumpUntilIdle();
+    EXPECT_NE(::GetCapture(), hWndFrame) << "the covered close button lit and took the mouse";
+    cover.DestroyWindow();
+    CRect rcWindow;
+    m_pFrame->GetWindowRect(&rcWindow);
+    WindowTest::SendMouse(CPoint(rcWindow.CenterPoint().x, rcWindow.bottom - 10));
     EXPECT_TRUE(WaitUntil([&] { return ::GetCapture() != hWndFrame; }));
 }
 

@@ -117,7 +117,7 @@ public:
     void UpdateHoverTracking(POINT ptScreen);
     // After a theme change the caption buttons' looks start again from the pointer: the hover and press
     // taken under the old theme go, with the mouse and the tip, and the button now under the pointer
-    // lights.
+    // lights when nothing covers the frame there.
     void RefreshAnimationState();
 
     // SetWindowPlacement on the frame; false for null.

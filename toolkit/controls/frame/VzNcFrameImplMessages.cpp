@@ -177,8 +177,14 @@ void CVzNcFrameImpl::RefreshAnimationState()
         ForgetCaptionButtons(false);
         RepaintFrame();
     }
+    // Only a pointer over the frame lights a button: one over a window that covers the frame, or over a
+    // hidden frame, would have the frame take the mouse from under it.
     POINT ptCursor = {};
-    if (::GetCursorPos(&ptCursor))
+    const HWND hWnd = GetFrameHwnd();
+    if (!::GetCursorPos(&ptCursor))
+        return;
+    const HWND hWndAtCursor = ::WindowFromPoint(ptCursor);
+    if (hWndAtCursor == hWnd || ::IsChild(hWnd, hWndAtCursor))
         UpdateHoverTracking(ptCursor);
 }
 

@@ -495,13 +495,14 @@ void CVzRibbonBar::OnPaintManagerChanged(CVzPaintManager* pTheme)
         pParent->SetWindowPos(nullptr, 0, 0, 0, 0,
                               SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    if (m_pNcFrame && ::IsWindow(m_pNcFrame->GetFrameHwnd())) {
+    if (m_pNcFrame && ::IsWindow(m_pNcFrame->GetFrameHwnd()))
         m_pNcFrame->ApplyDwmRenderingPolicy();
-        m_pNcFrame->RefreshAnimationState();
-    }
     if (!IsCaptionComposited())
         ResetFrameComposition();
     cover.Remove();
+    // Once the cover is gone: the caption buttons light only for a pointer over the frame itself.
+    if (m_hWnd && m_pNcFrame && ::IsWindow(m_pNcFrame->GetFrameHwnd()))
+        m_pNcFrame->RefreshAnimationState();
 }
 
 // ---- Mouse in the caption ----
