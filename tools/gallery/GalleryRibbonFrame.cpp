@@ -14,6 +14,7 @@ struct FrameButtonState
 {
     LPCWSTR name;
     bool bHover, bPushed, bDisabled;
+    bool bOpen = false; // its menu open
 };
 
 constexpr FrameButtonState kFrameButtonStates[] = {{L"rest", false, false, false},
@@ -23,17 +24,11 @@ constexpr FrameButtonState kFrameButtonStates[] = {{L"rest", false, false, false
 
 // The expand button's: pressed with the pointer on it or off it, and its menu open (the bar keeps it
 // pressed and tracks it while the pointer is on the menu).
-struct ExpandState
-{
-    LPCWSTR name;
-    bool bHover, bPushed, bOpen;
-};
-
-constexpr ExpandState kExpandStates[] = {{L"rest", false, false, false},
-                                         {L"hover", true, false, false},
-                                         {L"pushed", true, true, false},
-                                         {L"pushed off", false, true, false},
-                                         {L"open", false, true, true}};
+constexpr FrameButtonState kExpandStates[] = {{L"rest", false, false, false},
+                                              {L"hover", true, false, false},
+                                              {L"pushed", true, true, false},
+                                              {L"pushed off", false, true, false},
+                                              {L"open", false, true, false, true}};
 
 void SetState(CVzBarButton& button, const FrameButtonState& state)
 {
@@ -136,10 +131,10 @@ void GalleryRibbonFrame(CGallerySheet& sheet, CVzPaintManager& theme)
         launcher.SetVisible(true);
         theme.PaintRibbonDialogLauncher(sheet.Dc(), &launcher);
     }
-    for (const ExpandState& state : kExpandStates) {
+    for (const FrameButtonState& state : kExpandStates) {
         const RECT cell = sheet.Cell(CString(L"expand ") + state.name, expandSize);
         sheet.Dc().FillSolidRect(&cell, theme.ColorByIndex(COLOR_3DFACE));
-        SetState(expand, {state.name, state.bHover, state.bPushed, false});
+        SetState(expand, state);
         expand.SetRect(cell);
         CVzToolControlBar::g_pTrackingMenuButton = state.bOpen ? &expand : nullptr;
         theme.PaintRibbonQuickAccessExpandButton(sheet.Dc(), &expand);

@@ -258,6 +258,14 @@ protected:
         for (int i = 0; i < 3; ++i)
             WindowTest::PumpUntilIdle();
     }
+    // Drops the collapsed group's pop-up down; the pop-up, null when none shows.
+    static CVzRibbonPopupMenuWnd* DropDown(CVzRibbonButtonGroup& group)
+    {
+        group.OnTrackPopup(CPoint(0, 0), false, true);
+        Settle();
+        CVzRibbonPopupMenuWnd* pPopup = FindGroupPopup();
+        return pPopup && pPopup->IsWindowVisible() ? pPopup : nullptr;
+    }
     void WritePicture(const std::string& name)
     {
         m_page.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -959,10 +967,8 @@ TEST_F(RibbonPage, ClosingMenusClosesTheGroupPopUpAndOnlyAPopUpPageCountsAsHoste
     pCollapsed->ModifyStyle(CVzBarButton::kStyleDisabled);
     EXPECT_FALSE(pCollapsed->IsDropDownBlocked()) << "a collapsed group opens while disabled";
     pCollapsed->ModifyStyle(0, CVzBarButton::kStyleDisabled);
-    pCollapsed->OnTrackPopup(CPoint(0, 0), false, true);
-    Settle();
-    CVzRibbonPopupMenuWnd* pPopup = FindGroupPopup();
-    ASSERT_TRUE(pPopup && pPopup->IsWindowVisible());
+    CVzRibbonPopupMenuWnd* pPopup = DropDown(*pCollapsed);
+    ASSERT_TRUE(pPopup);
     CVzRibbonPage& popupPage = pPopup->GetPage();
     EXPECT_TRUE(popupPage.IsHostedInPopup()) << "its buttons keep their hover while menus open";
     // An expanded group in the pop-up has no drop-down to open, disabled or not.
@@ -983,10 +989,8 @@ TEST_F(RibbonPage, AChosenGalleryItemClosesTheCollapsedGroupsDropDown)
 {
     CVzRibbonButtonGroup* pCollapsed = BuildNarrowWithACollapsedGroup();
     ASSERT_TRUE(pCollapsed);
-    pCollapsed->OnTrackPopup(CPoint(0, 0), false, true);
-    Settle();
-    CVzRibbonPopupMenuWnd* pPopup = FindGroupPopup();
-    ASSERT_TRUE(pPopup && pPopup->IsWindowVisible());
+    CVzRibbonPopupMenuWnd* pPopup = DropDown(*pCollapsed);
+    ASSERT_TRUE(pPopup);
     CVzRibbonGalleryWnd gallery;
     m_page.OnGalleryItemClick(gallery, nullptr, nullptr, nullptr);
     Settle();
@@ -1014,9 +1018,7 @@ TEST_F(RibbonPage, TheThemeGivesTheGroupPopUpItsBorders)
     auto* pTheme = new CWideBorderTheme;
     ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
     Settle();
-    pCollapsed->OnTrackPopup(CPoint(0, 0), false, true);
-    Settle();
-    CVzRibbonPopupMenuWnd* pPopup = FindGroupPopup();
+    CVzRibbonPopupMenuWnd* pPopup = DropDown(*pCollapsed);
     ASSERT_TRUE(pPopup);
     RECT rcBorders, rcMenuBorders;
     pPopup->ApplyBorderMetrics(rcBorders);
@@ -1200,10 +1202,8 @@ TEST_F(RibbonPage, AGroupPopUpsEndCancelsThePagesMouseModeAndRepaintsThePage)
 {
     CVzRibbonButtonGroup* pCollapsed = BuildNarrowWithACollapsedGroup();
     ASSERT_TRUE(pCollapsed);
-    pCollapsed->OnTrackPopup(CPoint(0, 0), false, true);
-    Settle();
-    CVzRibbonPopupMenuWnd* pPopup = FindGroupPopup();
-    ASSERT_TRUE(pPopup && pPopup->IsWindowVisible());
+    CVzRibbonPopupMenuWnd* pPopup = DropDown(*pCollapsed);
+    ASSERT_TRUE(pPopup);
     ASSERT_TRUE(pCollapsed->IsDropDownShown());
     m_page.ValidateRect(nullptr);
     CCancelModeSpy::nReceived = 0;
