@@ -164,11 +164,12 @@ void RibbonFrameTest::TearDown()
     g_PaintManagerHolder.SetGlobalTheme(nullptr);
 }
 
-void RibbonFrameTest::Open()
+void RibbonFrameTest::Open(DWORD dwExStyle)
 {
     m_tree = std::make_unique<RibbonTree>();
     m_pFrame = new CRibbonFrame;
-    ASSERT_TRUE(m_pFrame->Create(nullptr, L"Ribbon frame", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CRect(40, 40, 700, 300)));
+    ASSERT_TRUE(m_pFrame->Create(nullptr, L"Ribbon frame", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CRect(40, 40, 700, 300),
+                                 nullptr, nullptr, dwExStyle));
     ASSERT_TRUE(g_CmdManager->OpenCommandProfile(kProfile, m_pFrame->m_hWnd));
     const LPCTSTR texts[] = {L"Paste", L"Cut", L"Copy", L"Table", L"New", L"Save", L"Undo", L"Redo"};
     for (size_t i = 0; i < std::size(kCommands); ++i)

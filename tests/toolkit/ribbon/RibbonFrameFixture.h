@@ -59,7 +59,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
     // The frame with the bar built from a new tree, shown and laid out.
-    void Open();
+    void Open(DWORD dwExStyle = 0);
     void Close();
     CVzRibbonBar& Bar() { return m_pFrame->m_bar; }
     // The page's button of the command (groups' children included).

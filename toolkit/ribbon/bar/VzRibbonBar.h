@@ -287,6 +287,8 @@ protected:
     void ClearTabStates(const CVzBarButton* pExcept);
     // Paints the frame's caption strip into the bar's top rows.
     void PaintFrameCaption(CDC& dc);
+    // Without the glass: the frame's own picture of its top border and caption, then the theme's skins.
+    void PaintThemedFrameCaption(CDC& dc, HWND hWndFrame);
     // The navigation's areas and steps.
     enum class NavArea { None, File, QuickAccess, QuickAccessExpand, Tab, Right, Groups };
     bool IsNavigableButton(const CVzBarButton* pButton) const;

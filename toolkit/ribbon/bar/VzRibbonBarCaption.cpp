@@ -9,6 +9,7 @@
 
 #include "framework/include/afxpriv.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
@@ -374,26 +375,39 @@ void CVzRibbonBar::PaintFrameCaption(CDC& dc)
                                          CalcCompositedCaptionTextRect(), strCaption, this);
         return;
     }
+    PaintThemedFrameCaption(dc, hWndFrame);
+}
+
+void CVzRibbonBar::PaintThemedFrameCaption(CDC& dc, HWND hWndFrame)
+{
+    int nBorder = 0;
+    const int nCaption = GetCaptionHeight(&nBorder);
     RECT rcWindow = {};
     ::GetWindowRect(hWndFrame, &rcWindow);
+    // The frame's left border width, from its client's left; a mirrored frame swaps the two edges back.
+    RECT rcWindowInClient = rcWindow;
+    ::MapWindowPoints(nullptr, hWndFrame, reinterpret_cast<POINT*>(&rcWindowInClient), 2);
+    const int nBorderWidth = std::max(0, -int(std::min(rcWindowInClient.left, rcWindowInClient.right)));
     CPoint ptOrigin(0, 0);
     ClientToScreen(&ptOrigin);
-    const int nWidth = rcWindow.right - rcWindow.left, nHeight = rcWindow.bottom - rcWindow.top;
-    CDC memory;
-    CBitmap bitmap;
-    if (nWidth <= 0 || nHeight <= 0 || !memory.CreateCompatibleDC(&dc) ||
-        !bitmap.CreateCompatibleBitmap(&dc, nWidth, nHeight))
-        return;
-    CBitmap* pOld = memory.SelectObject(&bitmap);
-    m_pNcFrame->PaintNcArea(memory, true);
     CRect rcClient;
     GetClientRect(&rcClient);
-    // Every row above the tab row: the frame's own where the bar stands behind them.
-    dc.BitBlt(0, 0, rcClient.Width(), GetCaptionRowTop() + nCaption, &memory, ptOrigin.x - rcWindow.left,
-              ptOrigin.y - rcWindow.top, SRCCOPY);
-    memory.SelectObject(pOld);
+    // The caption row with the frame's side borders beside it, the frame's top border and caption where
+    // the bar shows them: one buffer, so that the frame's picture and the skins over it show together.
+    const CRect rcRow(rcClient.left - nBorderWidth, rcClient.top + nCaption, rcClient.right + nBorderWidth,
+                      rcClient.top + 2 * nCaption + nBorder);
+    // The buffer takes the bar's layout, left to right also in a right-to-left frame (a control bar
+    // drops the mirrored layout): the frame lays its right-to-left caption out itself, and mirrored
+    // once more its title would read backwards and its buttons show where it takes no clicks for them.
+    CVzMemoryDC buffer(&dc, &rcRow);
+    // The frame's corner in the bar: a border left of the bar and a caption above the bar's caption row
+    // when restored; maximised, the frame's top border lies off the screen above it.
+    const CPoint ptOldOrigin = buffer.OffsetViewportOrg(-nBorderWidth, int(rcWindow.top - ptOrigin.y));
+    m_pNcFrame->PaintNcArea(buffer, true);
+    buffer.SetViewportOrg(ptOldOrigin);
     // The theme's skins behind the quick access toolbar reach kQuickAccessSkinReach past the width given:
     // they end with the toolbar, where the caption text starts. The width is in the frame's coordinates.
+    // The frame drew the text; the theme only adds its skins.
     CVzPaintManager* pPM = Theme();
     if (!pPM)
         return;
@@ -402,13 +416,8 @@ void CVzRibbonBar::PaintFrameCaption(CDC& dc)
                                     ? 0
                                     : int(m_rcCaptionQuickAccess.right + ptOrigin.x - rcWindow.left) -
                                           kQuickAccessSkinReach;
-    CString strCaption;
-    if (CWnd* pFrame = m_pNcFrame->GetFrameWnd())
-        pFrame->GetWindowText(strCaption);
-    CRect rcCaptionText = m_rcCaptionText;
-    rcCaptionText.OffsetRect(rcWindow.left - ptOrigin.x, rcWindow.top - ptOrigin.y);
-    pPM->PaintRibbonFrameCaption(dc, m_pNcFrame->IsFrameActive(), nQuickAccessEnd, IsCaptionComposited(),
-                                 rcCaptionText, strCaption, this);
+    pPM->PaintRibbonFrameCaption(buffer, m_pNcFrame->IsFrameActive(), nQuickAccessEnd, false, CRect(0, 0, 0, 0),
+                                 CString(), this);
 }
 
 void CVzRibbonBar::PaintBarBackground(CDC& dc)
