@@ -6,6 +6,7 @@
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"
 #include "tests/support/ScopedValue.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/support/WindowTestHarness.h"
 #include "tests/toolkit/controls/msgbox/MsgBoxDriver.h"
 #include "tests/toolkit/paint/PaintTestSurface.h"
@@ -313,18 +314,7 @@ protected:
             return true;
         });
     }
-    // Waits up to five seconds, with messages handled, until the condition holds; false when it never did.
-    static bool WaitUntil(const std::function<bool()>& condition)
-    {
-        const DWORD dwStart = ::GetTickCount();
-        while (!condition()) {
-            if (::GetTickCount() - dwStart > 5000)
-                return false;
-            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-            WindowTest::PumpUntilIdle();
-        }
-        return true;
-    }
+    static bool WaitUntil(const std::function<bool()>& condition) { return WindowTest::WaitUntil(condition); }
     // The frame's close button in screen coordinates.
     CRect CloseButtonOnScreen()
     {

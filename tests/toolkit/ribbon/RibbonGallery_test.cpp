@@ -5,6 +5,7 @@
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"
 #include "tests/support/HeldTimers.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/support/WindowTestHarness.h"
 #include "tests/toolkit/ribbon/RibbonPageHost.h"
 #include "toolkit/bars/commandbars/VzCustomizeCmdKeyTip.h"
@@ -358,14 +359,8 @@ TEST_F(RibbonGallery, HoverIsTrackedWhileAnotherWindowIsActive)
     const bool bActivated = WindowTest::Activate(hWndOther);
     WindowTest::SendMouse(ScreenPoint(m_page, CPoint(5, 5)));
     WindowTest::SendMouse(ScreenPoint(wnd, rcItem.CenterPoint()));
-    // The display hands the move on in its own time: wait for the hover, a few seconds at most.
-    bool bHovered = false;
-    for (const DWORD dwStart = ::GetTickCount(); !bHovered && ::GetTickCount() - dwStart < 5000;) {
-        WindowTest::PumpUntilIdle();
-        bHovered = (pFirst->GetFlags() & Item::kHovered) != 0;
-        if (!bHovered)
-            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    }
+    // The display hands the move on in its own time.
+    const bool bHovered = WindowTest::WaitUntil([&] { return (pFirst->GetFlags() & Item::kHovered) != 0; });
     WindowTest::SendMouse(ScreenPoint(m_page, CPoint(5, 5)));
     wnd.SendMessage(WM_TIMER, 101);
     ::DestroyWindow(hWndOther);
