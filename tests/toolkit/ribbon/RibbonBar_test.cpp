@@ -1584,6 +1584,35 @@ TEST_F(RibbonBar, AMouseDropDownAfterAKeyboardOneLeavesNoKeyboardModeInTheKeptPo
     }
 }
 
+// A dropped-down page hooks no window, neither its pop-up nor the frame, while the ribbon keeps its hook
+// on the frame: the pop-up hands the page its keys, and the arrows still move the page's highlight.
+TEST_F(RibbonBar, ADroppedDownPageHooksNoWindowAndStillTakesItsKeys)
+{
+    for (const bool bTabPage : {true, false}) {
+        SCOPED_TRACE(bTabPage ? "tab page" : "collapsed group");
+        const DropDownOpener opener = OpenWithDropDownOpener(bTabPage);
+        ASSERT_NE(opener.pButton, nullptr) << "no group collapsed down to the narrowest frame";
+        Click(opener.pButton);
+        CVzRibbonPopupMenuWnd* pPopup = opener.dropped();
+        ASSERT_NE(pPopup, nullptr) << "the click did not drop the page down";
+        CVzRibbonPage& page = pPopup->GetPage();
+        CVzHookSink::HookedWindows_t hooked;
+        page.GetHookedWindows(hooked);
+        EXPECT_TRUE(hooked.IsEmpty()) << hooked.GetCount() << " window(s) hooked by the dropped-down page";
+        EXPECT_EQ(page.GetHookedParentHandle(), nullptr);
+        EXPECT_TRUE(Bar().IsHookedToWindow(m_pFrame->m_hWnd)) << "the ribbon let go of the frame";
+        WindowTest::SendKeys({{VK_DOWN, true}, {VK_DOWN, false}});
+        WindowTest::PumpUntilIdle();
+        ASSERT_EQ(opener.dropped(), pPopup) << "the arrow closed the pop-up";
+        EXPECT_TRUE(page.IsKeyboardMode());
+        EXPECT_NE(page.GetKeyboardSelection(), -1) << "the arrow did not reach the page";
+        CloseMenus();
+        Bar().LeaveKeyboardMode(true);
+        ribbon_test::CloseFrame(m_pFrame, kProfile);
+        m_pFrame = nullptr;
+    }
+}
+
 // The kept pop-up of a minimised ribbon's tab page or of a collapsed group closes on a cancel mode,
 // as every menu does, leaves no button pressed and drops down again afterwards.
 TEST_F(RibbonBar, ACancelModeClosesTheDroppedDownTabPageAndACollapsedGroupsPopUp)

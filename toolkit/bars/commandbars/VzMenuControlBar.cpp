@@ -84,12 +84,14 @@ int CVzMenuControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     CFrameWnd* pFrame = GetDockingFrame();
     if (!pFrame) {
         m_nBarOptions |= kOptFixedMode;
-        if (!m_hWndHooked) {
+        if (!m_hWndHooked && IsHostHookWanted()) {
             m_hWndHooked = ::GetParent(m_hWnd);
             HookWindow(m_hWndHooked);
         }
         return 0;
     }
+    if (!IsHostHookWanted())
+        return 0;
     if (!(pFrame->GetStyle() & WS_CHILD)) {
         if (HMENU hMenu = ::GetMenu(pFrame->m_hWnd)) {
             m_menuFrame.Attach(hMenu);
@@ -129,7 +131,7 @@ void CVzMenuControlBar::PreSubclassWindow()
 {
     CVzToolControlBar::PreSubclassWindow();
     m_nOptionsB &= ~kStateAltNumpad;
-    if (IsInFixedMode() && !m_hWndHooked) {
+    if (IsInFixedMode() && !m_hWndHooked && IsHostHookWanted()) {
         m_hWndHooked = ::GetParent(m_hWnd);
         HookWindow(m_hWndHooked);
     }

@@ -82,6 +82,9 @@ public:
         return (m_nOptionsB & kOptKeepTrackingOnFrameMessages) != 0;
     }
     virtual bool IsMdiDocButtonsAllowed() const { return true; }
+    // Whether the bar hooks the windows it lives in (its frame, or in fixed mode its parent) and takes
+    // the frame's menu; a bar whose host hands it its keys itself stays out of their way.
+    virtual bool IsHostHookWanted() const { return true; }
     // F1 with ID_HELP while the context-help option is on, else null.
     virtual const ACCEL* GetContextHelpAccel() const;
 

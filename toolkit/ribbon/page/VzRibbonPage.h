@@ -176,6 +176,9 @@ public:
     CVzCustomizeSite& GetCustomizeSite() { return m_customizeSite; }
     // A pop-up page's buttons reach the page's own site, which hands their hooks to the owning ribbon's.
     CVzCustomizeSite* GetBarCustomizeSite() const override;
+    // A pop-up page hooks neither its pop-up nor the frame: the pop-up hands it its keys and closes on
+    // input elsewhere, and the ribbon that owns it watches the frame.
+    bool IsHostHookWanted() const override { return !IsPopupPage(); }
     // Of the frame's messages the page leaves a menu's next and previous requests alone (it has no
     // menus to walk) and answers the customize-site query with its own site unless a bar is dragged.
     bool OnHookWndMsg(LRESULT& lResult, HWND hWndHooked, UINT nMessage, WPARAM& wParam,
