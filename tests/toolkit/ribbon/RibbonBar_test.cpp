@@ -3088,6 +3088,13 @@ TEST_F(RibbonBar, AThemeChangeLightsNoCaptionButtonUnderAWindowCoveringIt)
     const HWND hWndFrame = m_pFrame->m_hWnd;
     const CRect rcClose = CloseButtonOnScreen();
     ASSERT_FALSE(rcClose.IsRectEmpty());
+    CRect rcWindow;
+    m_pFrame->GetWindowRect(&rcWindow);
+    const CPoint ptAway(rcWindow.CenterPoint().x, rcWindow.bottom - 10);
+    // The pointer may rest where an earlier test left it, over the new frame's close button: it leaves
+    // before the window comes, so that only the theme change could light the button.
+    WindowTest::SendMouse(ptAway);
+    ASSERT_TRUE(WaitUntil([&] { return ::GetCapture() != hWndFrame; })) << "the close button stayed lit";
     CRect rcCover = rcClose;
     rcCover.InflateRect(8, 8);
     CWnd cover;
@@ -3102,9 +3109,7 @@ TEST_F(RibbonBar, AThemeChangeLightsNoCaptionButtonUnderAWindowCoveringIt)
     WindowTest::PumpUntilIdle();
     EXPECT_NE(::GetCapture(), hWndFrame) << "the covered close button lit and took the mouse";
     cover.DestroyWindow();
-    CRect rcWindow;
-    m_pFrame->GetWindowRect(&rcWindow);
-    WindowTest::SendMouse(CPoint(rcWindow.CenterPoint().x, rcWindow.bottom - 10));
+    WindowTest::SendMouse(ptAway);
     EXPECT_TRUE(WaitUntil([&] { return ::GetCapture() != hWndFrame; }));
 }
 
