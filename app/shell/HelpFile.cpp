@@ -60,9 +60,14 @@ std::vector<HWND> WindowsOfProcess(DWORD processId)
 bool CHelpViewer::Show(const CString& path, DWORD context)
 {
     if (IsRunning() && context == m_context) {
-        if (const HWND window = FindViewerWindow())
+        if (const HWND window = FindViewerWindow()) {
             ::SetForegroundWindow(window);
-        return true;
+            return true;
+        }
+        // A viewer still starting shows its window soon. One past its start without a window had it
+        // closed and is on its way out: a new one shows the topic, else the request showed nothing.
+        if (::WaitForInputIdle(m_process, 0) == WAIT_TIMEOUT)
+            return true;
     }
     Close();
     return Start(path, context);
