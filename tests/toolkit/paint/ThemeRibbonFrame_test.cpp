@@ -231,10 +231,10 @@ TEST(ThemeRibbonFrame, LauncherVisibilityAndSize)
         {"2007 Luna blue", Maker<CVzPaintManagerOffice2007_R2_LunaBlue>(), true, CSize(15, 14)},
         {"2010 blue", Maker<CVzPaintManagerOffice2010_R2_Blue>(), true, CSize(15, 14)},
     };
+    if (theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>()->IsHighContrast())
+        GTEST_SKIP() << "the skinned themes answer as the classic ones in high contrast";
     for (const auto& row : rows) {
         const auto theme = row.make();
-        if (theme->IsHighContrast())
-            GTEST_SKIP() << "the skinned themes answer as the classic ones in high contrast";
         EXPECT_TRUE(theme->IsRibbonDialogLauncherVisible(&onPage)) << row.name;
         EXPECT_TRUE(theme->IsRibbonDialogLauncherVisible(&onTabPopup)) << row.name;
         EXPECT_EQ(theme->IsRibbonDialogLauncherVisible(&onGroupPopup), row.bOnGroupPopup) << row.name;
@@ -290,10 +290,10 @@ TEST(ThemeRibbonFrame, QuickAccessExpandButtonShowsItsOpenMenuAndItsPressAsItsTh
         {"2010 blue, pressed under the pointer", Maker<CVzPaintManagerOffice2010_R2_Blue>(), kHoverPushed, kHover,
          kPushed},
     };
+    if (theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>()->IsHighContrast())
+        GTEST_SKIP() << "the skinned themes answer as the classic ones in high contrast";
     for (const auto& row : rows) {
         const auto theme = row.make();
-        if (theme->IsHighContrast())
-            GTEST_SKIP() << "the skinned themes answer as the classic ones in high contrast";
         const auto painted = paint(*theme, row.state);
         EXPECT_EQ(painted, paint(*theme, row.looksLike)) << row.name;
         EXPECT_NE(painted, paint(*theme, row.looksUnlike)) << row.name;

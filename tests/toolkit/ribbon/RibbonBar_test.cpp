@@ -2246,12 +2246,8 @@ TEST_F(RibbonBar, AScreenTipShowsItsContentWithTheCommandsShortcut)
         auto* pShown = static_cast<CVzPopupScreenTipWnd*>(Bar().GetBarTipWindow());
         ASSERT_NE(pShown, nullptr) << c.name << ": the bar has no tip window";
         ASSERT_TRUE(pShown->IsKindOf(RUNTIME_CLASS(CVzPopupScreenTipWnd))) << c.name;
-        for (const DWORD dwStart = ::GetTickCount();
-             !pShown->IsWindowVisible() && ::GetTickCount() - dwStart < 5000;) {
-            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-            WindowTest::PumpUntilIdle();
-        }
-        ASSERT_TRUE(pShown->GetSafeHwnd() && pShown->IsWindowVisible()) << c.name << ": no tip within five seconds";
+        ASSERT_TRUE(WaitUntil([&] { return pShown->GetSafeHwnd() && pShown->IsWindowVisible(); }))
+            << c.name << ": no tip within five seconds";
         const CString& strShown = c.bCaptionCarries ? pShown->m_content.m_sCaptionMain : pShown->m_content.m_sTextMain;
         EXPECT_EQ(strShown, CString(c.lpszShown)) << c.name;
         CRect rcTip;
@@ -2326,11 +2322,8 @@ TEST_F(RibbonBar, ScreenTipsInsideTheRibbonShowBelowItPlainAndQuickAccessTipsAtT
         WindowTest::SendMouse(pt - CSize(2, 0));
         WindowTest::SendMouse(pt);
         CVzPopupMenuTipWnd* pTip = nullptr;
-        for (const DWORD dwStart = ::GetTickCount(); !(pTip = shownTip()) && ::GetTickCount() - dwStart < 5000;) {
-            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-            WindowTest::PumpUntilIdle();
-        }
-        ASSERT_NE(pTip, nullptr) << r.name << ": no tip within five seconds";
+        ASSERT_TRUE(WaitUntil([&] { return (pTip = shownTip()) != nullptr; }))
+            << r.name << ": no tip within five seconds";
         CRect rcTip;
         pTip->GetWindowRect(&rcTip);
         EXPECT_EQ(rcTip.top >= rcBar.bottom - 1, r.bBelowRibbon)
