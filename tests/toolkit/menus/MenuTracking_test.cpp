@@ -1194,3 +1194,17 @@ TEST_F(MenuTrackingTest, ARebuildClosesAnOpenSubMenuWithoutAFade)
     pMenu->SendMessage(WM_CANCELMODE);
     ExpectClosedWithout("cancel mode");
 }
+
+// The menu site, made before any menu, still finds its menus on the lists when the program ends and
+// deletes those left fading.
+TEST(MenuSiteTest, MenusLeftFadingGoWithTheProgramsEnd)
+{
+    EXPECT_EXIT(
+        {
+            CVzPopupMenuWnd::GetSite();
+            for (int n = 0; n < 64; ++n)
+                CVzPopupMenuWnd::GetSite().AddFadingMenu(new CVzPopupMenuWnd);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+}

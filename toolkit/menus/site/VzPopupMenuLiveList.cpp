@@ -9,16 +9,18 @@
 
 namespace {
 
+// The lists are never destroyed: the menu site, a static too, may be made before them and deletes the
+// menus still fading when the program ends, which takes them off the lists.
 std::vector<CVzPopupMenuWnd*>& Menus()
 {
-    static std::vector<CVzPopupMenuWnd*> menus;
-    return menus;
+    static auto* const menus = new std::vector<CVzPopupMenuWnd*>;
+    return *menus;
 }
 
 std::map<const CVzPopupMenuWnd*, int>& Holds()
 {
-    static std::map<const CVzPopupMenuWnd*, int> holds;
-    return holds;
+    static auto* const holds = new std::map<const CVzPopupMenuWnd*, int>;
+    return *holds;
 }
 
 } // namespace
