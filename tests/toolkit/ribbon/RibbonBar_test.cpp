@@ -3084,8 +3084,9 @@ TEST_F(RibbonBar, AThemeChangeLightsNoCaptionButtonUnderAWindowCoveringIt)
     CRect rcWindow;
     m_pFrame->GetWindowRect(&rcWindow);
     const CPoint ptAway(rcWindow.CenterPoint().x, rcWindow.bottom - 10);
-    // The pointer may rest where an earlier test left it, over the new frame's close button: it leaves
-    // before the window comes, so that only the theme change could light the button.
+    // The pointer comes onto the frame away from its buttons first: straight from outside the frame, its
+    // arrival at the close button could reach the frame past the cover and light the button, which only
+    // the theme change may do here.
     WindowTest::SendMouse(ptAway);
     ASSERT_TRUE(WaitUntil([&] { return ::GetCapture() != hWndFrame; })) << "the close button stayed lit";
     CRect rcCover = rcClose;
