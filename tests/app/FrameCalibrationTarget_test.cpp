@@ -20,8 +20,7 @@ protected:
         MainFrameTest::SetUp();
         s_link.m_connectionInfo = 2;
         Post(CMainFrame::kMeterStateMessage, 1, CMainFrame::kMeterStateCheck);
-        m_pFrame->SetForegroundWindow();
-        WindowTest::WaitForQuietDisplay();
+        ASSERT_TRUE(WindowTest::Activate(m_hFrame)) << "the main frame did not become the foreground window";
     }
     void TearDown() override
     {

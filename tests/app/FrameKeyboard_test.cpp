@@ -74,8 +74,7 @@ protected:
         s_link.m_connectionInfo = 2;
         Post(CMainFrame::kMeterStateMessage, 1, CMainFrame::kMeterStateCheck);
         Post(WM_COMMAND, ID_PAGE_CO2);
-        m_pFrame->SetForegroundWindow();
-        WindowTest::WaitForQuietDisplay();
+        ASSERT_TRUE(WindowTest::Activate(m_hFrame)) << "the main frame did not become the foreground window";
         Post(WM_COMMAND, ID_FOCUS_METER_INFO);
         ASSERT_TRUE(InPane(m_pFrame->GetMeterInfo()));
     }

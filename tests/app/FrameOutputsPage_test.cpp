@@ -125,8 +125,7 @@ TEST_F(FrameOutputsPageTest, ChannelRowStaysWhenTheListLosesTheFocus)
 {
     s_link.m_connectionInfo = 2;
     Post(CMainFrame::kMeterStateMessage, 1, CMainFrame::kMeterStateCheck);
-    m_pFrame->SetForegroundWindow();
-    WindowTest::WaitForQuietDisplay();
+    ASSERT_TRUE(WindowTest::Activate(m_hFrame)) << "the main frame did not become the foreground window";
     ClickTab(CFuncChildView::kTabOutputs);
     CWnd* pPage = m_pFrame->GetFuncView().GetPageWnd(CFuncChildView::kTabOutputs);
     ASSERT_NE(pPage, nullptr);

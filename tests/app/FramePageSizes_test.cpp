@@ -113,8 +113,7 @@ TEST_F(FramePageSizesTest, NarrowPaneScrollsTheOutputsPageToItsRevertButton)
     EXPECT_EQ(view.GetScrollX(), 0);
     ASSERT_FALSE(inView(hRevert));
     // A new high level typed enables Set and Revert; Tab then goes on to them.
-    m_pFrame->SetForegroundWindow();
-    WindowTest::WaitForQuietDisplay();
+    ASSERT_TRUE(WindowTest::Activate(m_hFrame)) << "the main frame did not become the foreground window";
     ::SetFocus(::GetDlgItem(hPage, IDC_OUT_HIGH));
     WindowTest::SendChord({'5'});
     for (int step = 0; step < 4 && ::GetFocus() != hRevert; ++step)

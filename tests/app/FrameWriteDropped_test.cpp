@@ -75,8 +75,7 @@ protected:
         ASSERT_EQ(ComSetComPort(1), 0);
         ASSERT_EQ(ComSetBaudRate(19200), 0);
         s_link.m_connectionInfo = 2;
-        m_pFrame->SetForegroundWindow();
-        WindowTest::WaitForQuietDisplay();
+        ASSERT_TRUE(WindowTest::Activate(m_hFrame)) << "the main frame did not become the foreground window";
     }
     void TearDown() override
     {

@@ -62,8 +62,7 @@ TEST_F(MainFrameTest, EveryPixelOfASplitterBarTakesTheDrag)
     ::GetCursorPos(&cursorBefore);
     // Room on both sides of each bar.
     m_pFrame->SetWindowPos(nullptr, 0, 0, 1200, 900, SWP_NOZORDER);
-    m_pFrame->SetForegroundWindow();
-    WindowTest::WaitForQuietDisplay();
+    ASSERT_TRUE(WindowTest::Activate(m_hFrame)) << "the main frame did not become the foreground window";
     WindowTest::PumpUntilIdle();
 
     CY7SplitterWnd& outer = m_pFrame->GetOuterSplitter();

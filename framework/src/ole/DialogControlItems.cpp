@@ -20,7 +20,10 @@ struct PendingItems
     CDialog* pDialog;
     std::vector<AFX_DIALOGCONTROLITEM> items;
 };
-thread_local std::vector<PendingItems> t_pending;
+// Made by the outermost scope and deleted when it ends: a thread_local object with a destructor would
+// run it after the compiler's emulated thread-local storage freed the thread's variables, and free what
+// it then read from freed memory.
+thread_local std::vector<PendingItems>* t_pPending = nullptr;
 
 // The class id an item's class names as "{...}"; false for an ordinal or any other name.
 bool ItemClassId(const WORD* pClass, CLSID& clsid)
@@ -140,25 +143,33 @@ BOOL AfxSplitDialogControlItems(const DLGTEMPLATE* pTemplate, std::vector<AFX_DI
 CDialogControlItemsScope::CDialogControlItemsScope(CDialog* pDialog, std::vector<AFX_DIALOGCONTROLITEM> items)
     : m_bPushed(!items.empty())
 {
-    if (m_bPushed)
-        t_pending.push_back({pDialog, std::move(items)});
+    if (!m_bPushed)
+        return;
+    if (t_pPending == nullptr)
+        t_pPending = new std::vector<PendingItems>;
+    t_pPending->push_back({pDialog, std::move(items)});
 }
 
 CDialogControlItemsScope::~CDialogControlItemsScope()
 {
-    if (m_bPushed)
-        t_pending.pop_back();
+    if (!m_bPushed)
+        return;
+    t_pPending->pop_back();
+    if (t_pPending->empty()) {
+        delete t_pPending;
+        t_pPending = nullptr;
+    }
 }
 
 // ---- making them ----
 
 BOOL AfxCreateDialogControlItems(CDialog* pDialog)
 {
-    if (t_pending.empty() || t_pending.back().pDialog != pDialog)
+    if (t_pPending == nullptr || t_pPending->back().pDialog != pDialog)
         return TRUE;
     // Taken once: a second WM_INITDIALOG makes nothing more.
-    const std::vector<AFX_DIALOGCONTROLITEM> items = std::move(t_pending.back().items);
-    t_pending.back().items.clear();
+    const std::vector<AFX_DIALOGCONTROLITEM> items = std::move(t_pPending->back().items);
+    t_pPending->back().items.clear();
     if (items.empty())
         return TRUE;
     if (!pDialog->InitControlContainer())

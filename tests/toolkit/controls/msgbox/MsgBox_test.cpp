@@ -233,6 +233,27 @@ TEST(MsgBox, BoxOnAWorkerThreadBelongsToThatThread)
     EXPECT_TRUE(bMainEnabled) << "the main window stays enabled";
 }
 
+// Worker threads that showed a box end cleanly, one after another: the box's dialog leaves nothing of
+// its making for the thread's end.
+TEST(MsgBox, WorkersThatShowedABoxEndOneAfterAnother)
+{
+    for (int nRound = 0; nRound < 3; ++nRound) {
+        int nResult = 0;
+        const HANDLE hDone = ::CreateEvent(NULL, TRUE, FALSE, NULL);
+        ASSERT_NE(hDone, HANDLE(NULL));
+        std::thread worker([&] {
+            CMsgBoxDriver driver({[](CVzMsgBox& box) { PostClick(box, IDOK); }});
+            nResult = ShowVzMsgBox(NULL, _T("Logging stopped."), NULL, MB_OK | kQuiet);
+            ::SetEvent(hDone);
+        });
+        while (::MsgWaitForMultipleObjects(1, &hDone, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
+            WindowTest::PumpUntilIdle();
+        worker.join();
+        ::CloseHandle(hDone);
+        EXPECT_EQ(nResult, IDOK) << "round " << nRound;
+    }
+}
+
 // ---- copy and help ----
 
 TEST(MsgBox, EnterOnCopyCopiesAndKeepsTheBoxOpen)
