@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <thread>
 #include <string>
 #include <vector>
@@ -38,6 +39,23 @@ CRect ChildRect(const CVzMsgBox& box, HWND hWndChild)
 void ClearRememberedAnswers()
 {
     AfxGetApp()->WriteProfileString(CVzMsgBox::kProfileSection, NULL, NULL);
+}
+
+// Runs the work on a worker thread to its end; this thread keeps its messages moving while it waits.
+bool RunOnWorker(const std::function<void()>& work)
+{
+    const HANDLE hDone = ::CreateEvent(NULL, TRUE, FALSE, NULL);
+    if (hDone == NULL)
+        return false;
+    std::thread worker([&] {
+        work();
+        ::SetEvent(hDone);
+    });
+    while (::MsgWaitForMultipleObjects(1, &hDone, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
+        WindowTest::PumpUntilIdle();
+    worker.join();
+    ::CloseHandle(hDone);
+    return true;
 }
 
 // ---- button sets ----
@@ -203,9 +221,7 @@ TEST(MsgBox, BoxOnAWorkerThreadBelongsToThatThread)
     HWND hWndOwner = NULL;
     int nResult = 0;
     bool bMainEnabled = false;
-    const HANDLE hDone = ::CreateEvent(NULL, TRUE, FALSE, NULL);
-    ASSERT_NE(hDone, HANDLE(NULL));
-    std::thread worker([&] {
+    const bool bRan = RunOnWorker([&] {
         dwWorker = ::GetCurrentThreadId();
         CMsgBoxDriver driver({[&](CVzMsgBox& box) {
             dwBoxThread = ::GetWindowThreadProcessId(box.m_hWnd, NULL);
@@ -214,16 +230,11 @@ TEST(MsgBox, BoxOnAWorkerThreadBelongsToThatThread)
             PostClick(box, IDOK);
         }});
         nResult = ShowVzMsgBox(NULL, _T("Logging stopped."), NULL, MB_OK | kQuiet);
-        ::SetEvent(hDone);
     });
-    // The main thread keeps its messages moving while it waits.
-    while (::MsgWaitForMultipleObjects(1, &hDone, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
-        WindowTest::PumpUntilIdle();
-    worker.join();
-    ::CloseHandle(hDone);
     pApp->m_pMainWnd = pOldMain;
     mainWnd.DestroyWindow();
 
+    ASSERT_TRUE(bRan);
     EXPECT_EQ(nResult, IDOK);
     EXPECT_EQ(dwBoxThread, dwWorker);
     EXPECT_NE(hWndOwner, hWndMain);
@@ -239,17 +250,10 @@ TEST(MsgBox, WorkersThatShowedABoxEndOneAfterAnother)
 {
     for (int nRound = 0; nRound < 3; ++nRound) {
         int nResult = 0;
-        const HANDLE hDone = ::CreateEvent(NULL, TRUE, FALSE, NULL);
-        ASSERT_NE(hDone, HANDLE(NULL));
-        std::thread worker([&] {
+        ASSERT_TRUE(RunOnWorker([&] {
             CMsgBoxDriver driver({[](CVzMsgBox& box) { PostClick(box, IDOK); }});
             nResult = ShowVzMsgBox(NULL, _T("Logging stopped."), NULL, MB_OK | kQuiet);
-            ::SetEvent(hDone);
-        });
-        while (::MsgWaitForMultipleObjects(1, &hDone, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
-            WindowTest::PumpUntilIdle();
-        worker.join();
-        ::CloseHandle(hDone);
+        }));
         EXPECT_EQ(nResult, IDOK) << "round " << nRound;
     }
 }
