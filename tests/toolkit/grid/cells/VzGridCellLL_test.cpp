@@ -5,6 +5,7 @@
 
 #include "toolkit/grid/cells/geo/VzGridCellLL.h"
 #include "toolkit/grid/cells/text/VzGridCellString.h"
+#include "tests/support/ImportPatch.h"
 #include "tests/toolkit/grid/data/ArchiveBytes.h"
 
 #include <cmath>
@@ -259,6 +260,38 @@ TEST(VzGridCellLL, OrderEmptyMarkTextAndArchive)
     EXPECT_DOUBLE_EQ(-kDegree, loaded.GetLongitude());
     EXPECT_DOUBLE_EQ(-kDegree, loaded.GetLatitude());
     EXPECT_FALSE(loaded.IsEmpty());
+}
+
+BSTR WINAPI NoSystemString(const OLECHAR*, UINT)
+{
+    return nullptr;
+}
+
+// A text that cannot be made a system string raises the memory exception and leaves the caller's
+// variant empty: its old string is freed, and no pointer to it (nor any other) is left behind.
+TEST(VzGridCellLL, AVariantWhoseStringCannotBeMadeIsLeftEmpty)
+{
+    CVzGridCellLL cell;
+    cell.SetText(_T("E:013:25:00.000   N:52:31:00.000"), false);
+    VARIANT value;
+    ::VariantInit(&value);
+    value.vt = VT_BSTR;
+    value.bstrVal = ::SysAllocString(L"old");
+    bool bRaised = false;
+    {
+        WindowTest::CImportPatch failing(L"oleaut32.dll", "SysAllocStringLen", &NoSystemString);
+        ASSERT_TRUE(failing.IsActive()) << "the program makes its system strings elsewhere";
+        try {
+            cell.GetVariant(value);
+        } catch (CMemoryException* e) {
+            bRaised = true;
+            e->Delete();
+        }
+    }
+    EXPECT_TRUE(bRaised);
+    EXPECT_EQ(VT_EMPTY, value.vt) << "a variant left holding the freed string would be freed again";
+    if (value.vt == VT_EMPTY)
+        ::VariantClear(&value);
 }
 
 } // namespace

@@ -90,8 +90,9 @@ void CVzGridCellLL::GetVariant(VARIANT& value) const
     ::VariantClear(&value);
     CString strText;
     GetText(strText);
-    value.vt = VT_BSTR;
+    // The string first: a failed allocation raises and must leave the cleared variant empty.
     value.bstrVal = strText.AllocSysString();
+    value.vt = VT_BSTR;
 }
 
 bool CVzGridCellLL::SetLongitude(double dValue, bool bUpdate)
