@@ -3,6 +3,8 @@
 #include "framework/include/AfxArchive.h"
 #include "toolkit/grid/cells/model/VzGridCell.h"
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 
 namespace {
@@ -56,6 +58,21 @@ void NormalizedRect(CRect& rc)
     if (rc.top > rc.bottom)
         std::swap(rc.top, rc.bottom);
 }
+
+// A range moved by an offset, in numbers wide enough for any range and offset.
+struct MovedRange
+{
+    LONGLONG nLeft, nTop, nRight, nBottom;
+
+    MovedRange(CRect rc, CSize offset)
+    {
+        NormalizedRect(rc);
+        nLeft = LONGLONG(rc.left) + offset.cx;
+        nRight = LONGLONG(rc.right) + offset.cx;
+        nTop = LONGLONG(rc.top) + offset.cy;
+        nBottom = LONGLONG(rc.bottom) + offset.cy;
+    }
+};
 
 } // namespace
 
@@ -135,6 +152,39 @@ void VzWriteDragBlock(CArchive& ar, CPoint ptOrigin, const GridRangeSet& ranges,
     ar << INT32(ptOrigin.x) << INT32(ptOrigin.y);
     VzWriteRect(ar, ranges.GetBoundingRect());
     VzWriteCellBlock(ar, ranges, collected);
+}
+
+bool VzBlockOffset(CPoint ptTo, CPoint ptFrom, CSize& offset)
+{
+    const LONGLONG nColumns = LONGLONG(ptTo.x) - ptFrom.x, nRows = LONGLONG(ptTo.y) - ptFrom.y;
+    if (nColumns < INT_MIN || nColumns > INT_MAX || nRows < INT_MIN || nRows > INT_MAX)
+        return false;
+    offset = CSize(int(nColumns), int(nRows));
+    return true;
+}
+
+GridRangeSet VzMovedRangesInGrid(const GridRangeSet& ranges, CSize offset, int nColumns, int nRows)
+{
+    GridRangeSet inGrid;
+    for (int i = 0; i < ranges.GetRangeCount(); ++i) {
+        const MovedRange moved(ranges.GetRangeAt(i), offset);
+        const LONGLONG nLeft = std::max<LONGLONG>(moved.nLeft, 0), nTop = std::max<LONGLONG>(moved.nTop, 0);
+        const LONGLONG nRight = std::min<LONGLONG>(moved.nRight, LONGLONG(nColumns) - 1);
+        const LONGLONG nBottom = std::min<LONGLONG>(moved.nBottom, LONGLONG(nRows) - 1);
+        if (nLeft <= nRight && nTop <= nBottom)
+            inGrid.Add(CRect(int(nLeft), int(nTop), int(nRight), int(nBottom)));
+    }
+    return inGrid;
+}
+
+bool VzMovedRangesFitGrid(const GridRangeSet& ranges, CSize offset, int nColumns, int nRows)
+{
+    for (int i = 0; i < ranges.GetRangeCount(); ++i) {
+        const MovedRange moved(ranges.GetRangeAt(i), offset);
+        if (moved.nLeft < 0 || moved.nTop < 0 || moved.nRight >= nColumns || moved.nBottom >= nRows)
+            return false;
+    }
+    return true;
 }
 
 bool VzReadClipboardBlock(const std::vector<BYTE>& bytes, CRect& rcBounds, GridRangeSet& ranges,

@@ -54,6 +54,15 @@ void VzFreeLoadedCells(std::vector<VzLoadedCell>& loaded);
 void VzWriteClipboardBlock(CArchive& ar, const GridRangeSet& ranges, const VzCollectedCells& collected);
 void VzWriteDragBlock(CArchive& ar, CPoint ptOrigin, const GridRangeSet& ranges,
                       const VzCollectedCells& collected);
+// The distance a block moves from ptFrom to ptTo; false when it is farther than any two grid
+// positions lie apart (bounds no grid wrote), so that no position moved by it can overflow.
+bool VzBlockOffset(CPoint ptTo, CPoint ptFrom, CSize& offset);
+// The ranges moved by the offset and clipped to the inner cells of a grid of nColumns x nRows; the
+// ranges that fall wholly outside are left out.
+GridRangeSet VzMovedRangesInGrid(const GridRangeSet& ranges, CSize offset, int nColumns, int nRows);
+// Whether every range moved by the offset lies within those inner cells.
+bool VzMovedRangesFitGrid(const GridRangeSet& ranges, CSize offset, int nColumns, int nRows);
+
 // Read a whole block; false, with nothing loaded and no exception, when the bytes are no such block.
 bool VzReadClipboardBlock(const std::vector<BYTE>& bytes, CRect& rcBounds, GridRangeSet& ranges,
                           std::vector<VzLoadedCell>& loaded);

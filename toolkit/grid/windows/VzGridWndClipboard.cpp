@@ -353,9 +353,14 @@ bool CVzGridWnd::PastePrivate(HANDLE hData, CPoint ptOrigin, DWORD dwCode, GridR
     CRect rcBounds;
     if (!VzReadClipboardBlock(copy, rcBounds, ranges, loaded))
         return false;
-    const CSize offset(ptOrigin.x - rcBounds.left, ptOrigin.y - rcBounds.top);
-    pasted = ranges;
-    pasted.Offset(offset.cx, offset.cy);
+    CSize offset;
+    if (!VzBlockOffset(ptOrigin, rcBounds.TopLeft(), offset)) {
+        VzFreeLoadedCells(loaded);
+        return false;
+    }
+    // Another program's block may name ranges far past the grid; the pasted area becomes the
+    // selection, which deleting, copying and sorting walk cell by cell: only what lies in the grid.
+    pasted = VzMovedRangesInGrid(ranges, offset, GetColumnCount(), GetRowCount());
     PlaceLoadedCells(loaded, offset, dwCode, pasted);
     return true;
 }
@@ -369,8 +374,14 @@ void CVzGridWnd::PlaceLoadedCells(std::vector<VzLoadedCell>& loaded, CSize offse
     info.dwOperation = dwOperation;
     info.pRanges = &placed;
     info.offset = offset;
+    const int nColumns = GetColumnCount(), nRows = GetRowCount();
     for (const VzLoadedCell& cell : loaded) {
-        const int nColumn = cell.nColumn + offset.cx, nRow = cell.nRow + offset.cy;
+        // A cell of the block that lands outside the grid is left out (and freed with the rest).
+        const LONGLONG nTargetColumn = LONGLONG(cell.nColumn) + offset.cx;
+        const LONGLONG nTargetRow = LONGLONG(cell.nRow) + offset.cy;
+        if (nTargetColumn < 0 || nTargetColumn >= nColumns || nTargetRow < 0 || nTargetRow >= nRows)
+            continue;
+        const int nColumn = int(nTargetColumn), nRow = int(nTargetRow);
         SplitJoinAt(nColumn, nRow);
         int nSpanColumns = 1, nSpanRows = 1;
         cell.pCell->GetJoin(nSpanColumns, nSpanRows);

@@ -166,6 +166,7 @@ TEST_F(GridClipboard, HostilePrivateDataChangesNothing)
         {"a cell count past the block", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 100000}},
         {"a cell without its class", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0}},
         {"a negative cell count", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -5}},
+        {"bounds no grid place is that far from", {0, 0, 0, INT_MIN, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}},
     };
     Select(CRect(1, 1, 1, 1), CPoint(1, 1));
     for (const Case& c : cases) {
@@ -173,6 +174,39 @@ TEST_F(GridClipboard, HostilePrivateDataChangesNothing)
         EXPECT_FALSE(grid.DoEditOperation(CVzGridBaseWnd::kEditPaste, nullptr, true)) << c.pszName;
         EXPECT_EQ(Text(1, 1), L"r1c1") << c.pszName;
     }
+}
+
+// A block from another program may name ranges far past the grid: the pasted area, which becomes the
+// selection, is only what lies in the grid, so deleting or copying it walks the grid's cells alone.
+TEST_F(GridClipboard, APastedAreaIsClippedToTheGrid)
+{
+    CTestProviderGrid& grid = MakeClipboardGrid();
+    constexpr INT32 kFar = 2000000000;
+    struct Case
+    {
+        const char* pszName;
+        INT32 nLeft, nRight, nTop, nBottom;
+        CRect rcSelected;
+    };
+    const Case cases[] = {
+        {"rows to two thousand million", 0, 0, 1, kFar, CRect(1, 1, 1, kRows - 1)},
+        {"columns and rows far both ways", -kFar, kFar, -kFar, kFar, CRect(1, 1, kColumns - 1, kRows - 1)},
+    };
+    for (const Case& c : cases) {
+        // The bounds are the range's own; the block holds no cells.
+        const std::vector<INT32> words = {0, 0, 0, c.nLeft, c.nRight, c.nTop, c.nBottom, 0,
+                                          0, 0, 1, c.nLeft, c.nRight, c.nTop, c.nBottom, 0};
+        SetClipboard(grid.GridClipboardFormat(), words.data(), words.size() * sizeof(INT32));
+        Select(CRect(1, 1, 1, 1), CPoint(1, 1));
+        ASSERT_TRUE(grid.DoEditOperation(CVzGridBaseWnd::kEditPaste, nullptr, true)) << c.pszName;
+        ASSERT_EQ(grid.GetSelectionRangeCount(), 1) << c.pszName;
+        ASSERT_EQ(grid.GetSelectionRange(true, 0), c.rcSelected) << c.pszName;
+        EXPECT_EQ(grid.GetFocusCell(), CPoint(1, 1)) << c.pszName;
+    }
+    // Delete walks the selection's cells.
+    ASSERT_TRUE(grid.DoEditOperation(CVzGridBaseWnd::kEditClear, nullptr, true));
+    EXPECT_EQ(Text(3, 7), L"");
+    EXPECT_EQ(Text(0, 7), L"r7c0");
 }
 
 } // namespace
