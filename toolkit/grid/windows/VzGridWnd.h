@@ -650,6 +650,10 @@ protected:
     // data that is not a grid's drag data.
     bool ReadDragData(COleDataObject& data, CPoint& ptOrigin, GridRangeSet& ranges,
                       std::vector<VzLoadedCell>* pLoaded);
+    // The distance by which a block dragged from ptOrigin moves when dropped on ptDrop; false when the
+    // drop cannot be made: a move whose block would not land whole within the inner cells.
+    bool DropOffset(const GridRangeSet& ranges, CPoint ptOrigin, CPoint ptDrop, DWORD dwEffect,
+                    CSize& offset) const;
     void ResetDragState();
     // Marks an inner cell as the source of a drag the window runs itself: it is outlined as a block
     // lying in its own place until ResetDragState.

@@ -156,6 +156,16 @@ bool CVzGridWnd::ReadDragData(COleDataObject& data, CPoint& ptOrigin, GridRangeS
     return VzReadDragBlock(bytes, ptOrigin, ranges, pLoaded);
 }
 
+bool CVzGridWnd::DropOffset(const GridRangeSet& ranges, CPoint ptOrigin, CPoint ptDrop, DWORD dwEffect,
+                            CSize& offset) const
+{
+    if (!VzBlockOffset(ptDrop, ptOrigin, offset))
+        return false;
+    // A move empties the source: cells that would land past the last column or row would be lost.
+    return dwEffect != DROPEFFECT_MOVE ||
+           VzMovedRangesFitGrid(ranges, offset, GetColumnCount(), GetRowCount());
+}
+
 DWORD CVzGridWnd::OnDropTargetDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState,
                                         CPoint point)
 {
@@ -177,11 +187,15 @@ DWORD CVzGridWnd::OnDropTargetDragOver(CWnd*, COleDataObject* pDataObject, DWORD
         GridRangeSet ranges;
         CPoint ptOrigin;
         // The cells are read only at the drop; tracking needs the origin and the ranges.
-        if (ReadDragData(*pDataObject, ptOrigin, ranges, nullptr)) {
+        const CPoint ptHit(hit.m_nCellColumn, hit.m_nCellRow);
+        const DWORD dwWanted = (dwKeyState & MK_CONTROL) ? DROPEFFECT_COPY : DROPEFFECT_MOVE;
+        CSize offset;
+        if (ReadDragData(*pDataObject, ptOrigin, ranges, nullptr) &&
+            DropOffset(ranges, ptOrigin, ptHit, dwWanted, offset)) {
             m_dropRanges = ranges;
             m_ptPayloadOrigin = ptOrigin;
-            m_ptDrop = CPoint(hit.m_nCellColumn, hit.m_nCellRow);
-            dwEffect = (dwKeyState & MK_CONTROL) ? DROPEFFECT_COPY : DROPEFFECT_MOVE;
+            m_ptDrop = ptHit;
+            dwEffect = dwWanted;
         }
     }
     if (dwEffect == DROPEFFECT_NONE)
@@ -200,11 +214,13 @@ bool CVzGridWnd::OnDropTargetDrop(CWnd*, COleDataObject* pDataObject, DWORD dwEf
     const bool bRead = (m_dwGridStyle3 & kAcceptDrops) && pDataObject &&
                        (dwEffect == DROPEFFECT_COPY || dwEffect == DROPEFFECT_MOVE) && ptDrop.x >= 0 &&
                        ReadDragData(*pDataObject, ptOrigin, ranges, &loaded);
-    if (!bRead) {
+    CSize offset;
+    if (!bRead || !DropOffset(ranges, ptOrigin, ptDrop, dwEffect, offset)) {
+        // Nothing is cleared and the drop reports no move: the source keeps its cells.
+        VzFreeLoadedCells(loaded);
         ResetDragState();
         return false;
     }
-    const CSize offset(ptDrop.x - ptOrigin.x, ptDrop.y - ptOrigin.y);
     if (m_dwDragFlags & kDragRunning) {
         if (offset == CSize(0, 0)) {
             m_dwDragFlags |= kDragDroppedOnItself;
@@ -219,7 +235,9 @@ bool CVzGridWnd::OnDropTargetDrop(CWnd*, COleDataObject* pDataObject, DWORD dwEf
     if (m_dwDragFlags & kDragDroppedOnItself) {
         VzFreeLoadedCells(loaded);
     } else {
-        ranges.Offset(offset.cx, offset.cy);
+        // A copy may name ranges past the grid (another program's, far past): only what lies in it
+        // is selected.
+        ranges = VzMovedRangesInGrid(ranges, offset, GetColumnCount(), GetRowCount());
         PlaceLoadedCells(loaded, offset, kVzClipboardDragPaste, ranges);
         // The focus follows without selecting: selecting it would replace the dropped block.
         SetSelectionRangeSet(ranges, false);

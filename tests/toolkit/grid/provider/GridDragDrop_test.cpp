@@ -33,17 +33,24 @@ protected:
     void TearDown() override
     {
         StopSteps();
+        DestroyOther();
+        ProviderGridFixture::TearDown();
+    }
+    void DestroyOther()
+    {
         if (m_pOther && m_pOther->m_hWnd)
             m_pOther->DestroyWindow();
         m_pOther.reset();
         if (m_hOtherParent)
             ::DestroyWindow(m_hOtherParent);
-        ProviderGridFixture::TearDown();
+        m_hOtherParent = nullptr;
     }
 
-    // The fixture's grid drags out; a second grid beside it takes drops (or not).
+    // The fixture's grid drags out; a second grid beside it takes drops (or not). Made again, both
+    // grids start afresh.
     void MakeGrids(bool bOtherAccepts)
     {
+        DestroyOther();
         CTestProviderGrid& grid = MakeGrid();
         grid.ModifyGridStyle(0, CVzGridWnd::kEditOnPress | CVzGridWnd::kEditOnPressFocusedOnly, false);
         grid.ModifyGridStyle3(CVzGridWnd::kCellsDragOut | CVzGridWnd::kAcceptDrops, 0, false);
@@ -191,7 +198,8 @@ TEST_F(GridDragDrop, ACellMovesInsideItsGrid)
     EXPECT_EQ(Text(3, 5), L"r1c1");
     EXPECT_EQ(Text(1, 1), L"") << "the old place is cleared once";
     EXPECT_EQ(Grid().m_nDragBegins, 1) << "the grid's drop source asked the grid to begin";
-    EXPECT_EQ(Grid().m_rcDropRangesAtBegin, CRect(1, 1, 1, 1)) << "a grid that takes drops starts with its own";
+    EXPECT_EQ(Grid().m_rcDropRangesAtBegin, CRect(1, 1, 1, 1))
+        << "a grid that takes drops starts with its own";
     // The dropped cell is offered the drop at its new place.
     ASSERT_EQ(CScriptedCell::g_hooks.size(), 1u);
     const CScriptedCell::Hook& hook = CScriptedCell::g_hooks[0];
@@ -201,19 +209,61 @@ TEST_F(GridDragDrop, ACellMovesInsideItsGrid)
     EXPECT_EQ(hook.rcRanges, CRect(3, 5, 3, 5));
 }
 
+// A moved block that would not land whole, in the same grid or in another, is not moved: the cells
+// past the last column or row would be lost, so both grids keep what they had and the drop reports no
+// move (the source clears nothing).
+TEST_F(GridDragDrop, AMoveThatWouldLeaveCellsPastTheEdgeIsRefused)
+{
+    struct Case
+    {
+        const char* pszName;
+        bool bIntoOther;
+        CRect rcBlock;
+        CPoint ptTarget;
+    };
+    const Case cases[] = {
+        {"past the last column of its own grid", false, CRect(2, 1, 3, 1), CPoint(kColumns - 1, 5)},
+        {"past the last row of another grid", true, CRect(1, 5, 1, 6), CPoint(2, kRows - 1)},
+    };
+    for (const Case& c : cases) {
+        MakeGrids(true);
+        Grid().SetFocusCell(nullptr, c.rcBlock.TopLeft(), false, false, true, true);
+        ASSERT_TRUE(Grid().AddToSelection(c.rcBlock, true, false, true)) << c.pszName;
+        WindowTest::PumpUntilIdle();
+        CVzGridWnd& target = c.bIntoOther ? static_cast<CVzGridWnd&>(*m_pOther) : Grid();
+        const POINT ptTarget = ScreenCenter(target, c.ptTarget.x, c.ptTarget.y);
+        Drag(ScreenCenter(Grid(), c.rcBlock.left, c.rcBlock.top),
+             {[&] { SendMouse(ptTarget, 0); }, [&] { SendMouse(ptTarget, 0); },
+              [&] { SendMouse(ptTarget, MOUSEEVENTF_LEFTUP); }});
+        for (int r = c.rcBlock.top; r <= c.rcBlock.bottom; ++r)
+            for (int col = c.rcBlock.left; col <= c.rcBlock.right; ++col)
+                EXPECT_EQ(Text(col, r), L"r" + std::to_wstring(r) + L"c" + std::to_wstring(col))
+                    << c.pszName << ": the source keeps its cells";
+        if (c.bIntoOther)
+            EXPECT_EQ(OtherText(c.ptTarget.x, c.ptTarget.y), L"") << c.pszName;
+        else
+            EXPECT_EQ(Text(c.ptTarget.x, c.ptTarget.y), L"r5c3") << c.pszName << ": nothing lands";
+        EXPECT_EQ(Grid().GetDragFlags(), 0u) << c.pszName;
+    }
+}
+
 } // namespace
 
 namespace {
 
-// Drag data made by hand: the three leading words, origin, bounds and an empty block.
-HGLOBAL DragData(INT32 nSecondWord)
+// Drag data made by hand: the three leading words, origin, bounds, and a block of the ranges given
+// without cells.
+HGLOBAL DragData(INT32 nSecondWord, CPoint ptOrigin = CPoint(1, 1), const std::vector<CRect>& ranges = {})
 {
     CSharedFile file(GMEM_MOVEABLE | GMEM_DDESHARE);
     {
         CArchive ar(&file, CArchive::store);
-        ar << INT32(0) << nSecondWord << INT32(0) << INT32(1) << INT32(1);
+        ar << INT32(0) << nSecondWord << INT32(0) << INT32(ptOrigin.x) << INT32(ptOrigin.y);
         ar << INT32(1) << INT32(1) << INT32(1) << INT32(1);
-        ar << INT32(0) << INT32(0);
+        ar << INT32(ranges.size());
+        for (const CRect& rc : ranges)
+            ar << INT32(rc.left) << INT32(rc.right) << INT32(rc.top) << INT32(rc.bottom);
+        ar << INT32(0);
         ar.Close();
     }
     return file.Detach();
@@ -233,6 +283,42 @@ TEST_F(GridDragDrop, DataWithANonZeroSecondWordIsRefused)
         EXPECT_EQ(nSecond == 0 ? DWORD(DROPEFFECT_MOVE) : DWORD(DROPEFFECT_NONE), dwEffect) << nSecond;
         EXPECT_EQ(m_pOther->GetDropPosition(), nSecond == 0 ? CPoint(1, 1) : CPoint(-1, -1));
         m_pOther->OnDropTargetDragLeave(m_pOther.get());
+    }
+}
+
+// The drop itself checks what tracking checked: a move that would not land whole is refused even when
+// the drop comes without a tracking step that saw it as one; a copy lands what fits, and only that part
+// is selected, however far the data's ranges reach.
+TEST_F(GridDragDrop, TheDropRefusesAMoveThatWouldNotLandWholeAndClipsACopy)
+{
+    MakeGrids(true);
+    CPoint ptClient = ScreenCenter(*m_pOther, kColumns - 1, 2);
+    m_pOther->ScreenToClient(&ptClient);
+    const std::vector<CRect> ranges = {CRect(1, 1, 2, 1), CRect(0, 5, 2000000000, 6)};
+    const int nRangesBefore = m_pOther->GetSelectionRangeCount();
+    for (const DWORD dwEffect : {DWORD(DROPEFFECT_MOVE), DWORD(DROPEFFECT_COPY)}) {
+        COleDataSource source;
+        source.CacheGlobalData(CLIPFORMAT(m_pOther->GridClipboardFormat()),
+                               DragData(0, CPoint(1, 1), ranges));
+        COleDataObject data;
+        data.Attach(source.GetIDataObject(), FALSE);
+        // Tracked as a copy, so the drop has a place.
+        ASSERT_EQ(DWORD(DROPEFFECT_COPY),
+                  m_pOther->OnDropTargetDragOver(m_pOther.get(), &data, MK_CONTROL, ptClient));
+        EXPECT_EQ(DWORD(DROPEFFECT_NONE), m_pOther->OnDropTargetDragOver(m_pOther.get(), &data, 0, ptClient))
+            << "tracking shows no move";
+        ASSERT_EQ(DWORD(DROPEFFECT_COPY),
+                  m_pOther->OnDropTargetDragOver(m_pOther.get(), &data, MK_CONTROL, ptClient));
+        const bool bDropped = m_pOther->OnDropTargetDrop(m_pOther.get(), &data, dwEffect, ptClient);
+        if (dwEffect == DROPEFFECT_MOVE) {
+            EXPECT_FALSE(bDropped) << "a move that would lose cells reports none";
+            EXPECT_EQ(m_pOther->GetSelectionRangeCount(), nRangesBefore);
+            continue;
+        }
+        ASSERT_TRUE(bDropped);
+        ASSERT_EQ(m_pOther->GetSelectionRangeCount(), 2);
+        EXPECT_EQ(m_pOther->GetSelectionRange(true, 0), CRect(kColumns - 1, 2, kColumns - 1, 2));
+        EXPECT_EQ(m_pOther->GetSelectionRange(true, 1), CRect(kColumns - 2, 6, kColumns - 1, kRows - 1));
     }
 }
 
