@@ -135,9 +135,13 @@ template <class TEdit> void CVzGridInplaceEditOf<TEdit>::EndEdit(bool bApply, UI
 {
     if (!this->BeginEnding())
         return;
+    const HWND hWnd = m_hWnd;
     // A text the cell refuses at the end is not applied.
     if (bApply && !ValidateEditorText(true))
         bApply = false;
+    // The check may have destroyed the editor, and with it this object.
+    if (!::IsWindow(hWnd))
+        return;
     CompleteEdit(bApply, nKey);
 }
 
@@ -157,11 +161,15 @@ template <class TEdit> bool CVzGridInplaceEditOf<TEdit>::QueryCellValidation(LPC
 
 template <class TEdit> bool CVzGridInplaceEditOf<TEdit>::ValidateEditorText(bool bEnding)
 {
+    const HWND hWnd = m_hWnd;
     CString strNew;
     this->GetWindowText(strNew);
     if (!QueryCellValidation(m_strInitial, m_strAccepted, strNew, bEnding))
         return false;
-    m_strAccepted = strNew;
+    // The cell's or the grid's check may have ended the edit (taking the focus ends it), and with it
+    // this object.
+    if (::IsWindow(hWnd))
+        m_strAccepted = strNew;
     return true;
 }
 
@@ -172,13 +180,18 @@ template <class TEdit> LRESULT CVzGridInplaceEditOf<TEdit>::ChangeTextGuarded(UI
     if (m_nOptions & kOptChanging)
         return Base::WindowProc(message, wParam, lParam);
     m_nOptions |= kOptChanging;
+    const HWND hWnd = m_hWnd;
     CString strBefore;
     this->GetWindowText(strBefore);
     DWORD dwStart = 0, dwEnd = 0;
     this->SendMessage(EM_GETSEL, WPARAM(&dwStart), LPARAM(&dwEnd));
     const LRESULT lResult = Base::WindowProc(message, wParam, lParam);
     // Every key and change is checked, one that leaves the text as it was too.
-    if (!ValidateEditorText(false)) {
+    const bool bAccepted = ValidateEditorText(false);
+    // A check that took the focus or ended the edit has deleted this editor: nothing is left to undo.
+    if (!::IsWindow(hWnd))
+        return lResult;
+    if (!bAccepted) {
         // The refused change is undone without flicker.
         this->SetRedraw(FALSE);
         Base::WindowProc(EM_SETSEL, 0, -1);
