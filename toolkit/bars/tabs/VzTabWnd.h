@@ -251,6 +251,7 @@ public:
     TAB_ITEM_INFO* InsertItemWithHIcon(LPCTSTR lpszText, HICON hIcon, bool bCopyIcon, DWORD dwStyle = 0,
                                        int nIndex = -1, LPARAM lParam = 0, bool bRedraw = true);
     int DeleteItems(int nIndex, int nCount = 1, bool bRedraw = true);
+    // The item ends up selected at the target index; a target equal to the count moves it to the end.
     bool MoveItem(int nIndexFrom, int nIndexTo, bool bRedraw = true);
     int GetItemCount() const { return int(m_arrItems.GetSize()); }
     int GetVisibleItemCount() const;

@@ -236,8 +236,13 @@ void CVzTabWnd::RemoveAllItems()
 bool CVzTabWnd::MoveItem(int nIndexFrom, int nIndexTo, bool bRedraw)
 {
     const int nCount = GetItemCount();
-    if (nCount == 0 || nIndexFrom < 0 || nIndexFrom >= nCount || nIndexTo < 0 || nIndexTo > nCount ||
-        nIndexFrom == nIndexTo || !CanMoveItem(nIndexFrom, nIndexTo))
+    if (nCount == 0 || nIndexFrom < 0 || nIndexFrom >= nCount || nIndexTo < 0 || nIndexTo > nCount)
+        return false;
+    // A move to the count is a move to the end: the target is the index the item then has, and one
+    // past the end would be selected with the moved item keeping its selected mark.
+    if (nIndexTo == nCount)
+        nIndexTo = nCount - 1;
+    if (nIndexFrom == nIndexTo || !CanMoveItem(nIndexFrom, nIndexTo))
         return false;
     PerformItemMove(nIndexFrom, nIndexTo);
     UpdateTabWnd(bRedraw);

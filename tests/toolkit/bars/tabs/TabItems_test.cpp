@@ -106,6 +106,29 @@ TEST(TabItems, MovesKeepTheMovedItemSelectedWithItsData)
     EXPECT_FALSE(tabs.MoveItem(-1, 0, false));
 }
 
+// A move to the item count is a move to the end: the item lands last and is the only one selected.
+TEST(TabItems, AMoveToTheCountPutsTheItemLast)
+{
+    for (const int nSelected : {1, 2}) {
+        CVzTabWnd tabs;
+        Fill(tabs, {{_T("A"), 0}, {_T("B"), 0}, {_T("C"), 0}, {_T("D"), 0}});
+        tabs.SelectItem(nSelected, false, false);
+        ASSERT_TRUE(tabs.MoveItem(1, tabs.GetItemCount(), false)) << nSelected;
+        EXPECT_EQ(Texts(tabs), L"A C D B ") << nSelected;
+        EXPECT_EQ(tabs.GetSelectedIndex(), 3) << nSelected;
+        EXPECT_EQ(tabs.FindItemByStyle(CVzTabWnd::kItemSelected), 3) << nSelected;
+        EXPECT_EQ(tabs.FindItemByStyle(CVzTabWnd::kItemSelected, 0, 3), -1) << nSelected;
+        // The next selection leaves one item marked.
+        tabs.SelectItem(0, false, false);
+        EXPECT_EQ(tabs.FindItemByStyle(CVzTabWnd::kItemSelected), 0) << nSelected;
+        EXPECT_EQ(tabs.FindItemByStyle(CVzTabWnd::kItemSelected, 0, 0), -1) << nSelected;
+    }
+    CVzTabWnd tabs;
+    Fill(tabs, {{_T("A"), 0}, {_T("B"), 0}});
+    EXPECT_FALSE(tabs.MoveItem(1, 2, false)) << "the last item is at the end already";
+    EXPECT_EQ(Texts(tabs), L"A B ");
+}
+
 TEST(TabItems, OnlyOneItemOfAGroupIsActive)
 {
     CVzTabWnd tabs;

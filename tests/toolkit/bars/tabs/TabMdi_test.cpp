@@ -136,6 +136,28 @@ TEST_F(TabMdiTest, TabsFollowTheChildren)
     EXPECT_FALSE(tabs.GetItemAt(0)->IsVisible());
 }
 
+// A move to the item count puts the document's tab last, selected, with its document active.
+TEST_F(TabMdiTest, AMoveToTheCountPutsTheTabLast)
+{
+    CVzTabMdiWnd& tabs = *m_mdi.m_pTabs;
+    CMDIChildWnd* pFirst = m_mdi.AddChild(_T("Readings"));
+    CMDIChildWnd* pSecond = m_mdi.AddChild(_T("Log"));
+    ASSERT_TRUE(pFirst && pSecond);
+    ASSERT_EQ(tabs.FindItemByHwnd(pFirst->m_hWnd, -1, true, true), 0);
+    bool bMoved = false;
+    try {
+        bMoved = tabs.MoveItem(0, tabs.GetItemCount(), false);
+    } catch (CException* pException) {
+        pException->Delete();
+        ADD_FAILURE() << "the move threw";
+    }
+    EXPECT_TRUE(bMoved);
+    m_mdi.Settle();
+    EXPECT_EQ(tabs.FindItemByHwnd(pFirst->m_hWnd, -1, true, true), 1);
+    EXPECT_EQ(tabs.GetSelectedIndex(), 1);
+    EXPECT_EQ(m_mdi.m_pFrame->MDIGetActive(), pFirst);
+}
+
 TEST_F(TabMdiTest, TabsShowTheDocumentTitle)
 {
     CMDIChildWnd* pChild = m_mdi.AddChild(_T("Report"));
