@@ -223,17 +223,18 @@ bool CVzToolControlBar::InsertButton(int nPos, UINT nCmdId, bool bRecalc)
     if (nPos > GetButtonCount())
         return false;
     CVzBarButton* pButton = nullptr;
+    bool bInserted = false;
     try {
         pButton = OnCreateBarButton(nCmdId);
+        bInserted = InsertButtonObject(nPos, pButton, bRecalc);
     } catch (CException* pException) {
         pException->Delete();
-        return false;
     }
-    if (!InsertButtonObject(nPos, pButton, bRecalc)) {
+    // Refused, or the array could not grow: the button never joined the bar and goes. One that did
+    // join before a later failure is the bar's.
+    if (!bInserted && pButton && FindButtonIndex(pButton) < 0)
         delete pButton;
-        return false;
-    }
-    return true;
+    return bInserted;
 }
 
 bool CVzToolControlBar::RemoveButton(int nIndex, bool bRecalc)

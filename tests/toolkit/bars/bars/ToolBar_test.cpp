@@ -122,6 +122,55 @@ TEST_F(ToolBarFrameTest, ButtonArrayKeepsTheContentExpandButtonLast)
     EXPECT_EQ(m_pBar->GetContentExpandButton(), nullptr);
 }
 
+// Buttons that count the live ones, on a bar whose button array can be kept from growing.
+int g_nLiveButtons = 0;
+
+class CCountedButton : public CVzBarButton
+{
+public:
+    CCountedButton(CVzToolControlBar* pBar, UINT nCmdId) : CVzBarButton(pBar, nCmdId) { ++g_nLiveButtons; }
+    ~CCountedButton() override { --g_nLiveButtons; }
+};
+
+class CCountingBar : public CVzToolControlBar
+{
+public:
+    CVzBarButton* OnCreateBarButton(UINT nCmdId) override { return new CCountedButton(this, nCmdId); }
+    // The array's next growth by this step: one larger than memory can hold fails with the framework's
+    // memory exception, as when memory is exhausted.
+    void SetArrayGrowth(INT_PTR nGrowBy)
+    {
+        m_arrButtons.SetSize(m_arrButtons.GetSize(), nGrowBy);
+        m_arrButtons.FreeExtra();
+    }
+};
+
+TEST(ToolBarButtons, AnInsertWhoseArrayCannotGrowAnswersFalseAndLeavesNoButton)
+{
+    CCountingBar bar;
+    const UINT ids[] = {ID_BARS_NEW, ID_BARS_OPEN};
+    ASSERT_TRUE(bar.SetButtons(ids, int(std::size(ids))));
+    const int nButtons = bar.GetButtonCount();
+    const int nLive = g_nLiveButtons;
+    ASSERT_EQ(nLive, 2);
+    bar.SetArrayGrowth(INTPTR_MAX / 2);
+    bool bInserted = true;
+    try {
+        bInserted = bar.InsertButton(-1, ID_BARS_SAVE, false);
+    } catch (CException* pException) {
+        pException->Delete();
+        ADD_FAILURE() << "the memory exception escaped";
+    }
+    EXPECT_FALSE(bInserted);
+    EXPECT_EQ(g_nLiveButtons, nLive) << "the new button is still alive, owned by nothing";
+    EXPECT_EQ(bar.GetButtonCount(), nButtons);
+    // Once the array can grow again the bar takes buttons as before.
+    bar.SetArrayGrowth(0);
+    ASSERT_TRUE(bar.InsertButton(-1, ID_BARS_SAVE, false));
+    EXPECT_EQ(bar.GetButton(2)->GetCmdID(), UINT(ID_BARS_SAVE));
+    EXPECT_TRUE(bar.IsContentExpandButtonAt(3));
+}
+
 TEST_F(ToolBarFrameTest, CommandUpdateSetsButtonStyles)
 {
     struct Case
