@@ -173,6 +173,8 @@ public:
     virtual CVzCustomizeSite* GetBarCustomizeSite() const { return m_pCustomizeSite; }
     // Stores the site; true only for a customizable bar outside panel mode.
     virtual bool SetBarCustomizeSite(CVzCustomizeSite* pSite);
+    // Every tool bar holding the site lets it go: the site is going, and a bar it refused still holds it.
+    static void stat_ForgetCustomizeSite(const CVzCustomizeSite* pSite);
     bool IsCustomizable() const { return (m_nCustomizeFlags & kCustomizable) != 0; }
     // Only a customizable bar answers a site's offer.
     bool OnCustomizeSiteNotify(CVzCustomizeSite* pSite) override

@@ -22,6 +22,15 @@ bool CVzToolControlBar::SetBarCustomizeSite(CVzCustomizeSite* pSite)
     return IsCustomizable() && !(m_nBarFlags & kBarPanelMode);
 }
 
+void CVzToolControlBar::stat_ForgetCustomizeSite(const CVzCustomizeSite* pSite)
+{
+    for (INT_PTR i = 0; i < stat_GetBarCount(); ++i) {
+        auto* pBar = DYNAMIC_DOWNCAST(CVzToolControlBar, stat_GetBarAt(i));
+        if (pBar && pBar->m_pCustomizeSite == pSite)
+            pBar->m_pCustomizeSite = nullptr;
+    }
+}
+
 bool CVzToolControlBar::IsCustomizeMode() const
 {
     return IsCustomizable() && m_pCustomizeSite && m_pCustomizeSite->IsInstalled() &&

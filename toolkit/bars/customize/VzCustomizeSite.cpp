@@ -640,6 +640,8 @@ void CVzCustomizeSite::Detach()
         m_pMenuBar->SetAccelTable(nullptr);
         m_pMenuBar->SetBarCustomizeSite(nullptr);
     }
+    // A bar the site refused (a panel, a bar kept out of customization) kept it too, unregistered.
+    CVzToolControlBar::stat_ForgetCustomizeSite(this);
     m_pMenuBar = nullptr;
     m_arrUserBars.RemoveAll();
     m_arrCustomizeBars.RemoveAll();

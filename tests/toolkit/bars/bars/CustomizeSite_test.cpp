@@ -15,6 +15,7 @@
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
 #include "toolkit/bars/commandbars/VzCustomizeCmdKeyTip.h"
 #include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
+#include "toolkit/bars/commandbars/VzPanelControlBar.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/bars/customize/CustomizeAccelTable.h"
 #include "toolkit/bars/customize/VzCustomizeSite.h"
@@ -731,6 +732,40 @@ TEST_F(CustomizeSiteTest, KeyTipsComeFromTheCommandNodes)
               m_pBar->CommandToIndex(ID_BARS_CONNECT));
     EXPECT_EQ(m_pFrame->m_commands, std::vector<UINT>{ID_BARS_CONNECT});
     m_pBar->HideKeyTips();
+}
+
+// A bar that shows the site it holds.
+template <class BAR> class CSiteHoldingBar : public BAR
+{
+public:
+    CVzCustomizeSite* HeldSite() const { return this->m_pCustomizeSite; }
+    void ForgetSite() { this->m_pCustomizeSite = nullptr; }
+};
+
+using CustomizeSiteLifetimeTest = BarsFrameTest;
+
+// A site refuses a panel bar and a tool bar kept out of customization; neither holds the site once it
+// is deleted, so neither reaches it when it is destroyed afterwards.
+TEST_F(CustomizeSiteLifetimeTest, BarsTheSiteRefusedHoldNoSiteOnceItIsGone)
+{
+    auto* pPanel = new CSiteHoldingBar<CVzPanelControlBar>;
+    auto* pKeptOut = new CSiteHoldingBar<CVzToolControlBar>;
+    pKeptOut->m_nCustomizeFlags &= ~CVzToolControlBar::kCustomizable;
+    ASSERT_TRUE(pPanel->CreateBar(_T("Panel"), m_pFrame, kBarId, kAppToolBarStyle));
+    ASSERT_TRUE(pKeptOut->CreateBar(_T("Kept out"), m_pFrame, kBarId + 1, kAppToolBarStyle));
+    auto pSite = std::make_unique<CVzCustomizeSite>();
+    ASSERT_TRUE(pSite->InstallCustomizeSite(m_pFrame, kSiteFlags));
+    EXPECT_FALSE(pSite->IsBarRegistered(pPanel));
+    EXPECT_FALSE(pSite->IsBarRegistered(pKeptOut));
+    EXPECT_EQ(pKeptOut->GetBarCustomizeSite(), pSite.get()) << "a tool bar keeps the site it is offered";
+    pSite.reset();
+    EXPECT_EQ(pPanel->HeldSite(), nullptr) << "the panel bar";
+    EXPECT_EQ(pKeptOut->HeldSite(), nullptr) << "the tool bar kept out of customization";
+    // After a failure above, the bars still must not call the deleted site as they go.
+    pPanel->ForgetSite();
+    pKeptOut->ForgetSite();
+    pPanel->DestroyWindow();
+    pKeptOut->DestroyWindow();
 }
 
 } // namespace
