@@ -37,6 +37,26 @@ constexpr DWORD kItemStateUserToolbar = 0x80;
 // The frame's top dock bar.
 constexpr UINT kTopDockBarId = 0xE81B;
 
+// Takes the bar out of its dock bar. A floating frame goes with its last bar, and its windows with it:
+// the bar window (and with it the bar) would go along, so a floating bar first leaves the floating
+// frame's windows, hidden, for the caller to keep or destroy.
+void TakeOutOfDockBar(CControlBar& bar, CFrameWnd& frame)
+{
+    CDockBar* pDockBar = bar.m_pDockBar;
+    if (!pDockBar)
+        return;
+    const bool bFloating = pDockBar->m_bFloating != FALSE;
+    if (bFloating && bar.m_hWnd) {
+        bar.SetWindowPos(nullptr, 0, 0, 0, 0,
+                         SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        bar.SetParent(&frame);
+    }
+    pDockBar->RemoveControlBar(&bar);
+    // The floating dock bar may have gone with its frame.
+    if (bFloating)
+        bar.m_pDockBar = nullptr;
+}
+
 } // namespace
 
 // ---- Registration ----
@@ -360,8 +380,7 @@ bool CVzCustomizeSite::DeleteUserToolbar(CVzToolControlBar* pBar, bool bKeepWind
     delete pInfo;
     m_mapBars.RemoveKey(pBar);
     pBar->SetBarCustomizeSite(nullptr);
-    if (pBar->m_pDockBar)
-        pBar->m_pDockBar->RemoveControlBar(pBar);
+    TakeOutOfDockBar(*pBar, *pFrame);
     POSITION pos = pFrame->m_listControlBars.Find(pBar);
     if (pos)
         pFrame->m_listControlBars.RemoveAt(pos);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/include/afxdlgs.h"
 #include "tests/TestPaths.h"
@@ -257,6 +258,129 @@ TEST_F(CustomizeDialogTest, ToolbarsPageCreatesRenamesDeletesAndResetsBars)
     m_pFirst->RemoveButton(0, true);
     EXPECT_EQ(AnswerBoxes(IDYES, [pPage] { pPage->OnResetBar(); }).size(), 1u);
     EXPECT_EQ(BarIds(*m_pFirst), before);
+}
+
+// A deleted user bar's memory stays as a window object whose DestroyWindow notes the call: a use of the
+// bar after its deletion (reading its window handle, destroying it again) is seen instead of running
+// into freed memory.
+bool g_bDeletedBarUsed = false;
+
+class CTombstoneWnd : public CWnd
+{
+public:
+    CTombstoneWnd() { m_hWnd = reinterpret_cast<HWND>(1); }
+    BOOL DestroyWindow() override
+    {
+        g_bDeletedBarUsed = true;
+        return FALSE;
+    }
+};
+std::vector<CTombstoneWnd*> g_tombstones;
+
+class CWatchedUserBar : public CVzToolControlBar
+{
+public:
+    static void* operator new(size_t nSize) { return ::operator new(nSize); }
+    static void operator delete(void* p) { g_tombstones.push_back(::new (p) CTombstoneWnd); }
+};
+static_assert(sizeof(CTombstoneWnd) <= sizeof(CWatchedUserBar));
+
+class CustomizeUserBarDeleteTest : public CustomizeDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        CustomizeDialogTest::SetUp();
+        g_bDeletedBarUsed = false;
+    }
+    void TearDown() override
+    {
+        CustomizeDialogTest::TearDown();
+        for (CTombstoneWnd* pTombstone : g_tombstones) {
+            pTombstone->m_hWnd = nullptr;
+            pTombstone->~CTombstoneWnd();
+            ::operator delete(pTombstone);
+        }
+        g_tombstones.clear();
+    }
+    // A user bar floating alone in its floating frame, and that frame.
+    CWatchedUserBar* CreateFloatingUserBar(HWND* phWndFloating)
+    {
+        auto* pBar = static_cast<CWatchedUserBar*>(
+            m_pSite->CreateUserToolbar(_T("Floating"), 0, false, new CWatchedUserBar));
+        if (!pBar)
+            return nullptr;
+        // The tombstone stands in for the bar only where the window object starts the bar.
+        EXPECT_EQ(static_cast<void*>(static_cast<CWnd*>(pBar)), static_cast<void*>(pBar));
+        pBar->FloatControlBar(400, 200, CBRS_ALIGN_TOP);
+        WindowTest::PumpUntilIdle();
+        EXPECT_TRUE(pBar->IsFloating());
+        CFrameWnd* pFloating = pBar->GetParentFrame();
+        EXPECT_NE(pFloating, m_pFrame);
+        *phWndFloating = pFloating ? pFloating->m_hWnd : nullptr;
+        return pBar;
+    }
+};
+
+TEST_F(CustomizeUserBarDeleteTest, DeletingAFloatingUserBarOnTheToolbarsPageEndsWithTheBar)
+{
+    CVzCustomizeForm* pForm = OpenForm();
+    ASSERT_NE(pForm, nullptr);
+    auto* pPage = ShowPage<CVzCustomizePageToolbars>(*pForm, 0);
+    ASSERT_NE(pPage, nullptr);
+    HWND hWndFloating = nullptr;
+    CWatchedUserBar* pBar = CreateFloatingUserBar(&hWndFloating);
+    ASSERT_NE(pBar, nullptr);
+    CVzCustomizeToolbarsListBox& list = pPage->GetBarList();
+    ASSERT_EQ(list.GetCount(), 3);
+    // The user picks the bar in the list and presses Delete.
+    ::SetWindowPos(pForm->m_hWnd, nullptr, 660, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ASSERT_TRUE(WindowTest::Activate(pForm->m_hWnd));
+    CRect rcItem;
+    ASSERT_NE(list.GetItemRect(list.FindBar(pBar), rcItem), LB_ERR);
+    list.ClientToScreen(rcItem);
+    // Right of the item's check box.
+    const CPoint ptItem(rcItem.left + rcItem.Width() / 2, rcItem.CenterPoint().y);
+    WindowTest::SendMouse(ptItem, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::SendMouse(ptItem, MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+    ASSERT_EQ(pPage->GetSelectedBar(), pBar);
+    CRect rcDelete;
+    pPage->GetDlgItem(IDC_VZ_CUSTOMIZE_BAR_DELETE)->GetWindowRect(rcDelete);
+    const CPoint ptDelete = rcDelete.CenterPoint();
+    EXPECT_EQ(AnswerBoxes(IDYES,
+                          [ptDelete] {
+                              WindowTest::SendMouse(ptDelete, MOUSEEVENTF_LEFTDOWN);
+                              WindowTest::SendMouse(ptDelete, MOUSEEVENTF_LEFTUP);
+                              WindowTest::PumpUntilIdle();
+                          })
+                  .size(),
+              1u);
+    WindowTest::PumpUntilIdle();
+    ASSERT_EQ(g_tombstones.size(), 1u) << "the bar is deleted once";
+    EXPECT_FALSE(g_bDeletedBarUsed) << "the bar was used after its floating frame deleted it";
+    EXPECT_FALSE(::IsWindow(hWndFloating)) << "its floating frame went with it";
+    EXPECT_EQ(list.GetCount(), 2);
+}
+
+TEST_F(CustomizeUserBarDeleteTest, AFloatingUserBarDeletedWithItsWindowKeptLeavesOnlyItsFloatingFrame)
+{
+    HWND hWndFloating = nullptr;
+    CWatchedUserBar* pBar = CreateFloatingUserBar(&hWndFloating);
+    ASSERT_NE(pBar, nullptr);
+    const HWND hWndBar = pBar->m_hWnd;
+    ASSERT_TRUE(m_pSite->DeleteUserToolbar(pBar, true));
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(g_tombstones.empty()) << "the kept bar was deleted with its floating frame";
+    EXPECT_TRUE(::IsWindow(hWndBar));
+    EXPECT_FALSE(::IsWindowVisible(hWndBar));
+    EXPECT_EQ(pBar->m_pDockBar, nullptr);
+    EXPECT_FALSE(::IsWindow(hWndFloating));
+    EXPECT_FALSE(m_pSite->IsBarRegistered(pBar));
+    EXPECT_EQ(m_pFrame->m_listControlBars.Find(pBar), nullptr);
+    pBar->DestroyWindow();
+    EXPECT_EQ(g_tombstones.size(), 1u);
+    EXPECT_FALSE(g_bDeletedBarUsed);
 }
 
 TEST_F(CustomizeDialogTest, ABarShownOrHiddenMeanwhileIsCheckedOnTheToolbarsPage)
