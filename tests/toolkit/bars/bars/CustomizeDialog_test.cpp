@@ -1,7 +1,8 @@
 // The customize dialog against a frame with a customize site: the pages the site flags select, the
-// tool-bars page creating (a blank name refused), renaming, deleting and resetting bars, the commands
-// and keyboard pages, the options page's enabled states, a picture of every page, the page layouts
-// checked for overlaps and clipped texts at 96 and 144 DPI, and the dialog's window classes.
+// tool-bars page creating (a blank name refused), renaming, deleting (a floating user bar too, with its
+// window destroyed or kept) and resetting bars, the commands and keyboard pages, the options page's
+// enabled states, a picture of every page, the page layouts checked for overlaps and clipped texts at
+// 96 and 144 DPI, and the dialog's window classes.
 #include "tests/toolkit/bars/bars/CustomizeModeFixture.h"
 
 #include <functional>

@@ -3,7 +3,8 @@
 // the tool bar's command tree built from its resource, a command tree built from a menu resource,
 // keyboard assignments handed to the frame with the shortcut texts that tips show, the customize state
 // written and read back (and truncated or foreign archives refused with the bars unchanged), the
-// button context menu's commands, and key tips from the command nodes with a picture.
+// button context menu's commands, key tips from the command nodes with a picture, and bars the site
+// refused holding no site once it is deleted.
 #include "tests/toolkit/bars/bars/BarsTestResources.h"
 #include "tests/toolkit/bars/bars/BarsTestSupport.h"
 
