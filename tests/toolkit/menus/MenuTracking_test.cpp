@@ -515,6 +515,56 @@ bool IsAbove(HWND hWndA, HWND hWndB)
 
 } // namespace
 
+namespace {
+
+// Notes the objects the theme is asked whether a menu dropped from them is drawn joined to them.
+class COpenerNotingTheme : public CVzPaintManagerOffice2010_R2_Blue
+{
+public:
+    bool IsMenuCombinedWithButton(CObject* pOpener) override
+    {
+        m_openers.push_back(pOpener);
+        return CVzPaintManagerOffice2010_R2_Blue::IsMenuCombinedWithButton(pOpener);
+    }
+    std::vector<CObject*> m_openers;
+};
+
+} // namespace
+
+TEST_F(MenuTrackingTest, ASubMenuThatOpensBesideItsButtonAsksTheThemeAboutTheMenuItDropsFrom)
+{
+    // A tool bar's chevron menu in the button layout: the buttons with a drop-down hold sub-menus that
+    // open joined to their button when the theme says so.
+    auto* pTheme = new COpenerNotingTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    struct CDefaultThemeAfter
+    {
+        ~CDefaultThemeAfter() { g_PaintManagerHolder.SetGlobalTheme(nullptr); }
+    } defaultThemeAfter;
+    ASSERT_FALSE(pTheme->IsHighContrast());
+    CVzPopupMenuWnd* pMenu = OpenMenu(CVzPopupMenuWnd::TPMX_BUTTON_LAYOUT);
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_GT(kExport, 0) << "not the first item, whose index would pass for no object";
+    pMenu->ItemGetInfo(kExport).m_nFlagsA |= CVzPopupMenuWnd::MENUITEMDATA::kA_CombinedSubMenu;
+    pTheme->m_openers.clear();
+
+    // The pointer rests on the button until the open delay ends.
+    SendMouse(ItemCentre(pMenu, kExport));
+    ASSERT_EQ(pMenu->GetTrackedItem(), kExport);
+    pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerSubMenuOpen);
+    CVzPopupMenuWnd* pSub = pMenu->ItemGetSubMenu(kExport);
+    ASSERT_NE(pSub, nullptr);
+    ASSERT_NE(pSub->GetSafeHwnd(), nullptr) << "the sub-menu opens";
+    EXPECT_EQ(pTheme->m_openers, std::vector<CObject*>{pMenu})
+        << "the theme hears of the menu it drops from, not of the item index";
+    EXPECT_TRUE(pSub->GetPlacementFlags() & CVzPopupBaseWnd::kPlacementCombined)
+        << "the theme joins a menu dropped from a menu";
+    WindowTest::PumpUntilIdle();
+    MenuTest::WriteMenuPicture(pMenu, pSub, "menu-button-layout-joined-sub-menu.png");
+    SendKey(VK_MENU);
+    ExpectClosedWithout("Alt");
+}
+
 TEST_F(MenuTrackingTest, AClickIntoACustomizedMenuBringsItsOpenChainUpWithEachSubMenuAboveItsParent)
 {
     CVzPopupMenuWnd menu;

@@ -249,8 +249,12 @@ bool CVzPopupMenuWnd::TrackPopupMenuInternal(DWORD dwTrackFlags, int x, int y, c
         bool bCombined = (dwTrackFlags & TPMX_COMBINE_DEFAULT) != 0;
         if (!bCombined && (dwTrackFlags & TPMX_COMBINE_ASK)) {
             CVzPaintManager* pPM = GetPaintManager();
-            // The cookie of a combined menu is the object it drops from.
-            bCombined = pPM && pPM->IsMenuCombinedWithButton(bCookieValid ? reinterpret_cast<CObject*>(lCookie) : nullptr);
+            // The theme hears of the object the menu drops from: a root menu's cookie, and for a sub-menu
+            // its parent menu (the sub-menu's cookie is its item's index there, no object).
+            CObject* pOpener = m_pParentMenu ? static_cast<CObject*>(m_pParentMenu)
+                               : bCookieValid ? reinterpret_cast<CObject*>(lCookie)
+                                              : nullptr;
+            bCombined = pPM && pPM->IsMenuCombinedWithButton(pOpener);
         }
         SetExcludeArea(*prcExclude, bCombined);
     } else {
