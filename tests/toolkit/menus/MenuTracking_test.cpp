@@ -942,6 +942,67 @@ TEST_F(MenuTrackingTest, ATallMenuScrollsWhileThePointerRestsOnAScrollAreaAndSto
     ExpectClosedWithout("Escape");
 }
 
+TEST_F(MenuTrackingTest, ItemsOfAScrolledMenuAreHitAndPaintedWhereTheyNowStand)
+{
+    auto* pMenu = new CCountedMenu;
+    pMenu->CreateRootMenu(m_owner.GetSafeHwnd());
+    constexpr int kItems = 120, kFirstId = 1000;
+    for (int i = 0; i < kItems; ++i) {
+        CString strText;
+        strText.Format(L"Item %d", i);
+        ASSERT_TRUE(pMenu->ItemInsertSpecial(kFirstId + i, -1, strText));
+    }
+    ASSERT_TRUE(pMenu->TrackPopupMenuEx(0, kMenuAt.x, kMenuAt.y));
+    ASSERT_TRUE(pMenu->GetMenuState() & CVzPopupMenuWnd::kStateScrolling) << "taller than the work area";
+    WindowTest::PumpUntilIdle();
+    // The item lies inside the window, and the pointer on its middle is on it, not on a scroll area.
+    const auto ExpectReachable = [pMenu](int nIndex, const char* what) {
+        RECT rcClient, rcItem;
+        pMenu->GetClientRect(&rcClient);
+        ASSERT_TRUE(pMenu->GetItemRect(nIndex, rcItem, false)) << what;
+        EXPECT_GE(rcItem.top, rcClient.top) << what;
+        EXPECT_LE(rcItem.bottom, rcClient.bottom) << what;
+        const POINT ptCentre = {(rcItem.left + rcItem.right) / 2, (rcItem.top + rcItem.bottom) / 2};
+        EXPECT_EQ(pMenu->HitTestItem(ptCentre), nIndex) << what;
+    };
+
+    // The keyboard walks from the first item back to the last: the menu scrolls to show it.
+    SendKey(VK_DOWN);
+    SendKey(VK_UP);
+    ASSERT_EQ(pMenu->GetTrackedItem(), kItems - 1);
+    EXPECT_EQ(pMenu->GetScrollOffset(), pMenu->GetMinScrollOffset());
+    ExpectReachable(kItems - 1, "the last item, chosen by key");
+    SendKey(VK_DOWN);
+    ASSERT_EQ(pMenu->GetTrackedItem(), 0);
+    EXPECT_EQ(pMenu->GetScrollOffset(), 0);
+    ExpectReachable(0, "the first item, chosen by key");
+
+    // The pointer on the scroll-down area scrolls to the end; the last item then takes a click.
+    RECT rcDown;
+    ASSERT_TRUE(pMenu->GetItemRect(CVzPopupMenuWnd::kAreaScrollDown, rcDown, true));
+    pMenu->ClientToScreen(&rcDown);
+    SendMouse({(rcDown.left + rcDown.right) / 2, (rcDown.top + rcDown.bottom) / 2});
+    const int nMin = pMenu->GetMinScrollOffset();
+    for (int nSteps = 0; pMenu->GetScrollOffset() > nMin && nSteps < 1000; ++nSteps)
+        pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerScroll);
+    ASSERT_EQ(pMenu->GetScrollOffset(), nMin);
+    ExpectReachable(kItems - 1, "the last item after scrolling");
+    ExpectReachable(kItems - 2, "the item above it");
+    WindowTest::PumpUntilIdle();
+    WindowTest::WaitForQuietDisplay();
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureWindow(pMenu->GetSafeHwnd(), capture));
+    const std::filesystem::path path =
+        zem8test::BinaryPath("tests/toolkit/menus/menu-scrolled-to-the-end.png");
+    std::filesystem::create_directories(path.parent_path());
+    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+    Click(ItemCentre(pMenu, kItems - 1));
+    WindowTest::PumpUntilIdle();
+    ASSERT_EQ(m_owner.m_commands.size(), 1u) << "the click reaches the item below the first screen";
+    EXPECT_EQ(m_owner.m_commands[0].nId, UINT(kFirstId + kItems - 1));
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+}
+
 TEST_F(MenuTrackingTest, SystemCommandsTakeTheirStateAndTextFromTheWindowTheyActOn)
 {
     // A maximized window with minimize and maximize boxes; hidden, so that nothing else changes.

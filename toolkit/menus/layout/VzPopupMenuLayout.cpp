@@ -212,6 +212,12 @@ int CVzPopupMenuWnd::GetMinScrollOffset()
 
 // ---- Item rectangles ----
 
+void CVzPopupMenuWnd::ClearItemRects()
+{
+    for (int i = 0; i < ItemGetCount(); ++i)
+        m_arrItems[i].m_rcBand = m_arrItems[i].m_rcInner = RECT{};
+}
+
 bool CVzPopupMenuWnd::GetItemRect(int nIndex, RECT& rect, bool bInner)
 {
     rect = RECT{};

@@ -353,6 +353,8 @@ public:
     // The theme's border metrics with the caption height added on top and the gripper area at the bottom.
     virtual void ApplyBorderMetrics(RECT& rcMargins);
     void CalcItemGeometry();
+    // Empties every item's cached rectangles: the next GetItemRect places the item anew (after a scroll).
+    void ClearItemRects();
     // Hides the shown menu whose placement starts again on another side: its shadows and animation
     // images go, and the windows below paint the place it left at once.
     void HideForNewPlace();

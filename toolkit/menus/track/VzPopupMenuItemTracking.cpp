@@ -208,6 +208,7 @@ void CVzPopupMenuWnd::TrackItem(int nIndex, bool bOpenSubMenu, bool bRepaint, bo
         nOffset = std::clamp(nOffset, GetMinScrollOffset(), 0);
         if (nOffset != m_nScrollOffset) {
             m_nScrollOffset = nOffset;
+            ClearItemRects();
             CalcItemGeometry();
         }
     }
@@ -404,6 +405,7 @@ void CVzPopupMenuWnd::OnScrollTimer()
         if (m_nCurrentIndex == kAreaScrollUp || m_nCurrentIndex == kAreaScrollDown)
             m_nCurrentIndex = -1;
     }
+    ClearItemRects();
     CalcItemGeometry();
     Invalidate(FALSE);
 }
