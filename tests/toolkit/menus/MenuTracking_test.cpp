@@ -314,6 +314,44 @@ TEST_F(MenuTrackingTest, ModalTrackingAnswersTheIdWithoutPosting)
     EXPECT_TRUE(m_owner.m_commands.empty()) << "no WM_COMMAND with TPMX_NO_DELIVERY";
 }
 
+namespace {
+
+constexpr int kQuitCode = 73;
+bool g_bMenuOpenAtQuit = false;
+
+// Asks the program to end while the modal menu waits for its choice.
+void CALLBACK QuitWhileTheMenuIsOpen(HWND, UINT, UINT_PTR nIdEvent, DWORD)
+{
+    ::KillTimer(nullptr, nIdEvent);
+    g_bMenuOpenAtQuit = CVzPopupMenuWnd::stat_IsTopMenuOpen();
+    ::PostQuitMessage(kQuitCode);
+}
+
+} // namespace
+
+TEST_F(MenuTrackingTest, AQuitRequestWhileAModalMenuWaitsEndsTheMenuAndReachesTheOuterLoop)
+{
+    CVzPopupMenuWnd* pMenu = new CCountedMenu;
+    ASSERT_TRUE(MenuTest::LoadTestMenuUnbound(*pMenu, m_owner.GetSafeHwnd()));
+    g_bMenuOpenAtQuit = false;
+    ASSERT_NE(::SetTimer(nullptr, 0, 0, QuitWhileTheMenuIsOpen), 0u);
+    // A menu that missed the request would wait for ever; this ends it so that the test fails instead.
+    const UINT_PTR nLate = ::SetTimer(nullptr, 0, 10000, CloseMenusLate);
+    UINT nResult = 12345;
+    const DWORD dwFlags = CVzPopupMenuWnd::TPMX_MODAL;
+    EXPECT_TRUE(pMenu->TrackPopupMenuEx(dwFlags, kMenuAt.x, kMenuAt.y, nullptr, 0, nullptr, &nResult));
+    ::KillTimer(nullptr, nLate);
+    EXPECT_TRUE(g_bMenuOpenAtQuit) << "the request came while the menu was open";
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << "the request ends the menu";
+    EXPECT_EQ(nResult, 0u) << "no command was chosen";
+    MSG msg = {};
+    ASSERT_TRUE(::PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
+        << "the request is left for the program's own loop";
+    EXPECT_EQ(msg.wParam, WPARAM(kQuitCode));
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(m_owner.m_commands.empty());
+}
+
 TEST_F(MenuTrackingTest, AClickOutsideClosesTheMenusAndReachesTheWindowBelow)
 {
     ASSERT_NE(OpenMenu(), nullptr);

@@ -152,6 +152,8 @@ bool CVzPopupMenuWnd::TrackPopupMenuEx(DWORD dwTrackFlags, int x, int y, const R
         bool bQuit = false;
         while (::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
             if (!AfxPumpMessage()) {
+                // The quit request belongs to the program's own loop, with its exit code.
+                AfxPostQuitMessage(int(AfxGetThreadState()->m_msgCur.wParam));
                 bQuit = true;
                 break;
             }
