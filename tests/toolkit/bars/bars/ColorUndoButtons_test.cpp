@@ -8,9 +8,11 @@
 #include <filesystem>
 
 #include "tests/TestPaths.h"
+#include "tests/support/PngWriter.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/WindowTestHarness.h"
 #include "tests/toolkit/bars/bars/BarsTestSupport.h"
+#include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
 #include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
 #include "toolkit/bars/commandbars/buttons/VzBarColorButton.h"
 #include "toolkit/bars/customize/VzCustomizeSite.h"
@@ -20,6 +22,7 @@
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/color/VzPopupColorMenuWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 #include "toolkit/pickers/VzPopupUndoRedoMenuWnd.h"
 
 namespace {
@@ -338,6 +341,63 @@ TEST_F(ColorUndoTest, ContentExpandMenuHoldsTheColourPopUp)
         delete pPopup;
         m_pBar->m_pDockSite = nullptr;
     }
+}
+
+// With an Office 2010 look, a tool bar narrowed until its colour buttons are in the chevron's menu: resting
+// on the second colour button there (not the menu's first item) opens its colours beside it.
+TEST_F(ColorUndoTest, ADropDownButtonInTheChevronsMenuOpensItsPopUpBesideItWithTheOffice2010Look)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2010_R2_Blue));
+    struct CDefaultThemeAfter
+    {
+        ~CDefaultThemeAfter() { g_PaintManagerHolder.SetGlobalTheme(nullptr); }
+    } defaultThemeAfter;
+    auto* pFill = new CVzBarColorButton(m_pBar, kColorCmd, 0, RGB(0, 0, 0), kRed, kNotifyValue);
+    ASSERT_TRUE(m_pBar->InsertButtonObject(1, pFill, false));
+    ShowHost();
+    m_pBar->MoveWindow(0, 0, kBarHeight, kBarHeight);
+    m_pBar->RecalcButtonLayout();
+    CVzBarContentExpandButton* pChevron = m_pBar->GetContentExpandButton();
+    ASSERT_NE(pChevron, nullptr);
+    ASSERT_GE(pChevron->m_arrHidden.GetSize(), 2);
+    ASSERT_EQ(pChevron->m_arrHidden[1], pFill);
+    ClickAt(ToScreen(pChevron->GetRect().CenterPoint()));
+    WindowTest::PumpUntilIdle();
+    CVzPopupMenuWnd* pMenu = CVzControlBar::stat_GetShownBarMenu();
+    ASSERT_NE(pMenu, nullptr) << "the chevron's menu opens";
+    ASSERT_TRUE(pMenu->GetTrackFlags() & CVzPopupMenuWnd::TPMX_BUTTON_LAYOUT);
+    constexpr int kFill = 1;
+    ASSERT_NE(dynamic_cast<CVzPopupColorMenuWnd*>(pMenu->ItemGetSubMenu(kFill)), nullptr);
+    ASSERT_TRUE(pMenu->ItemGetInfo(kFill).m_nFlagsA & CVzPopupMenuWnd::MENUITEMDATA::kA_CombinedSubMenu);
+
+    RECT rcItem;
+    ASSERT_TRUE(pMenu->GetItemRect(kFill, rcItem, true));
+    pMenu->ClientToScreen(&rcItem);
+    WindowTest::SendMouse(CRect(rcItem).CenterPoint());
+    WindowTest::PumpUntilIdle();
+    pMenu->SendMessage(WM_TIMER, CVzPopupMenuWnd::kTimerSubMenuOpen);
+    WindowTest::PumpUntilIdle();
+    CVzPopupMenuWnd* pColors = pMenu->ItemGetSubMenu(kFill);
+    ASSERT_NE(pColors->GetSafeHwnd(), nullptr) << "the colours open";
+    EXPECT_TRUE(pColors->GetPlacementFlags() & CVzPopupBaseWnd::kPlacementCombined)
+        << "joined to their button";
+    // The screen, where the joined windows' shapes show.
+    WindowTest::PumpUntilIdle();
+    CRect rcShot, rcMenu, rcColors;
+    m_pBar->GetWindowRect(rcShot);
+    pMenu->GetWindowRect(rcMenu);
+    pColors->GetWindowRect(rcColors);
+    rcShot.UnionRect(rcShot, rcMenu);
+    rcShot.UnionRect(rcShot, rcColors);
+    rcShot.InflateRect(0, 0, 8, 8);
+    WindowTest::WaitForQuietDisplay();
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureScreenRect(rcShot, capture));
+    const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/bars/chevron-colours-joined.png");
+    std::filesystem::create_directories(path.parent_path());
+    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    WindowTest::PumpUntilIdle();
 }
 
 TEST_F(ColorUndoTest, UndoListSizeFollowsItsTexts)
