@@ -1,7 +1,8 @@
 // Scripted runs of the file dialog over a temporary folder: typed names resolved against the folder
 // and the file type, several names, typed folders, the overwrite question, the type change swapping the
 // typed extension, collapse, the folder and layout kept in the profile; and, driven by real keys and
-// clicks, a full path saved from My Computer, Enter on the starting name, the place it opens at.
+// clicks, nothing saved from My Computer, Enter on the starting name and on a name typed just now, a
+// name from the root of a drive, the place it opens at.
 #include "tests/toolkit/shell/ShellDialogScript.h"
 #include "tests/toolkit/shell/ShellTestSupport.h"
 #include "toolkit/shell/dialogs/VzShellDialogFile.h"
@@ -17,6 +18,23 @@
 namespace {
 
 using ShellTest::CScriptedDialog;
+
+// The process's current directory, set for a test and given back after it.
+class CCurrentDirectory
+{
+public:
+    explicit CCurrentDirectory(LPCTSTR lpszPath)
+    {
+        ::GetCurrentDirectoryW(MAX_PATH, m_szSaved);
+        EXPECT_TRUE(::SetCurrentDirectoryW(lpszPath)) << CStringA(lpszPath).GetString();
+    }
+    CCurrentDirectory(const CCurrentDirectory&) = delete;
+    CCurrentDirectory& operator=(const CCurrentDirectory&) = delete;
+    ~CCurrentDirectory() { ::SetCurrentDirectoryW(m_szSaved); }
+
+private:
+    WCHAR m_szSaved[MAX_PATH] = {};
+};
 constexpr LPCTSTR kFilter = _T("Text files (*.txt)|*.txt|Tables (*.csv)|*.csv;*.tsv|All files|*.*||");
 
 class ShellDialogFileTest : public testing::Test
@@ -424,35 +442,102 @@ TEST_F(ShellDialogFileTest, APathTypedIntoTheLocationFieldMovesTheListAndTheTree
     EXPECT_TRUE(dialog.m_bLeftOpen);
 }
 
-// Saving from a place without a file-system path (the dialog's last resort, My Computer): Save stays
-// disabled whatever is typed, a full path too; Enter checks the names anew and saves at a full path.
-TEST_F(ShellDialogFileTest, SaveInMyComputerKeepsSaveDisabledButEnterTakesAFullPath)
+// Saving from a place without a file-system path (the dialog's last resort, My Computer): a name has no
+// folder to go into, so Save stays disabled whatever is typed, a full path too, and Enter, the key of
+// that button, does no more. A bare name is not put into the process's current folder, where a file of
+// that name would be overwritten after a question that does not say where it is.
+TEST_F(ShellDialogFileTest, SaveInMyComputerTakesNoNameByButtonOrEnter)
 {
     CScriptedDialog dialog(CVzShellDialogFile::Save);
     Prepare(dialog);
     dialog.m_strInitialFolder.Empty();
     dialog.m_bPathMustExist = true;
     dialog.m_bRememberFolder = false;
-    const CString strTarget = folder.PathOf(_T("report.txt"));
+    const CCurrentDirectory current(folder.GetPath());
+    ShellTest::CVzMsgBoxAnswerer closer(IDYES);
     dialog.m_script = [&](CScriptedDialog& d) {
         ASSERT_TRUE(d.m_wndList.GetCurrentFolder().GetFileSystemPath().IsEmpty()) << "starts in My Computer";
         d.ClickOn(d.m_wndName);
         ASSERT_EQ(::GetFocus(), d.m_wndName.m_hWnd);
-        d.TypeKeys(L"report");
-        d.SettleTyping();
-        EXPECT_FALSE(d.OkEnabled()) << "a bare name needs the folder";
-        d.m_wndName.SetSel(0, -1);
-        d.TypeKeys(strTarget);
-        ASSERT_EQ(d.Typed(), strTarget);
-        d.SettleTyping();
-        EXPECT_FALSE(d.OkEnabled()) << "a folder without a path disables Save";
+        for (const CString& strTyped : {CString(_T("a.txt")), folder.PathOf(_T("report.txt"))}) {
+            SCOPED_TRACE(CStringA(strTyped).GetString());
+            d.m_wndName.SetSel(0, -1);
+            d.TypeKeys(strTyped);
+            ASSERT_EQ(d.Typed(), strTyped);
+            d.SettleTyping();
+            EXPECT_FALSE(d.OkEnabled()) << "a folder without a path disables Save";
+            WindowTest::SendChord({VK_RETURN});
+            ASSERT_TRUE(d.ContinueModal()) << "Enter saved where Save could not";
+        }
         ASSERT_TRUE(ShellTest::WriteWindowPng(d.m_hWnd, "file-dialog-save-full-path", true));
+    };
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(dialog.m_bLeftOpen);
+    EXPECT_TRUE(closer.Texts().empty()) << "asked to overwrite a file";
+}
+
+// Enter checks the names as they stand: a file name typed just now opens, though the check of the name
+// before it had disabled Open and the name timer has not run since.
+TEST_F(ShellDialogFileTest, EnterTakesTheNameTypedJustNow)
+{
+    CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
+    Prepare(dialog);
+    // Existing files only (with the path check as well, a new name in an existing folder would pass).
+    dialog.m_bFileMustExist = true;
+    dialog.m_script = [&](CScriptedDialog& d) {
+        d.ClickOn(d.m_wndName);
+        ASSERT_EQ(::GetFocus(), d.m_wndName.m_hWnd);
+        d.TypeKeys(L"missing");
+        d.SettleTyping();
+        ASSERT_FALSE(d.OkEnabled());
+        d.m_wndName.SetSel(0, -1);
+        d.TypeKeys(L"b.txt");
         WindowTest::SendChord({VK_RETURN});
     };
     ASSERT_EQ(dialog.DoModal(), IDOK);
     ASSERT_EQ(dialog.m_arrResultPaths.GetSize(), 1);
-    EXPECT_EQ(dialog.m_arrResultPaths[0].CompareNoCase(strTarget), 0)
-        << CStringA(dialog.m_arrResultPaths[0]).GetString();
+    EXPECT_EQ(dialog.m_arrResultPaths[0].CompareNoCase(folder.PathOf(_T("b.txt"))), 0);
+}
+
+// A name from the root of a drive ("\dir\file") is on the list's drive: it names the file there, wherever
+// the process stands, and selects its row.
+TEST_F(ShellDialogFileTest, ARootRelativeNameIsTheFileOnTheListsDrive)
+{
+    const CString strFull = folder.PathOf(_T("b.txt"));
+    ASSERT_TRUE(strFull.GetLength() > 2 && strFull[1] == _T(':')) << CStringA(strFull).GetString();
+    // Another drive of the prefix, when there is one.
+    CString strOtherDrive;
+    const DWORD dwDrives = ::GetLogicalDrives();
+    for (TCHAR ch = _T('Z'); ch >= _T('C') && strOtherDrive.IsEmpty(); --ch) {
+        if ((dwDrives & (1u << (ch - _T('A')))) && _totupper(strFull[0]) != ch)
+            strOtherDrive.Format(_T("%c:\\"), ch);
+    }
+    const struct {
+        const char* name;
+        CString strCurrent;
+    } rows[] = {{"the process in the list's folder", folder.GetPath()},
+                {"the process on another drive", strOtherDrive}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.strCurrent.IsEmpty())
+            continue;
+        const CCurrentDirectory current(row.strCurrent);
+        CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
+        PrepareToOpenAnExistingFile(dialog, strFull.Mid(2));
+        CString strSelected;
+        dialog.m_script = [&](CScriptedDialog& d) {
+            EXPECT_TRUE(d.OkEnabled()) << "the starting name is an existing file";
+            const int nRow = d.m_wndList.GetNextItem(-1, LVNI_SELECTED);
+            if (nRow >= 0)
+                strSelected = d.m_wndList.GetItemText(nRow, 0);
+            d.PressOk();
+        };
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        ASSERT_EQ(dialog.m_arrResultPaths.GetSize(), 1);
+        EXPECT_EQ(dialog.m_arrResultPaths[0].CompareNoCase(strFull), 0)
+            << CStringA(dialog.m_arrResultPaths[0]).GetString();
+        EXPECT_EQ(strSelected, CString(_T("b.txt")));
+    }
 }
 
 // Enter on the name the dialog starts with opens that file, whatever state the checks left OK in.

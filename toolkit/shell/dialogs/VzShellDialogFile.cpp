@@ -620,14 +620,17 @@ LRESULT CVzShellDialogFile::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
     return CVzNCW<CVzResizableDialog>::WindowProc(message, wParam, lParam);
 }
 
-// Enter in the name edit runs OK itself: the dialog's key handling would skip an OK button that the
-// last check disabled, while OK checks the names anew.
+// Enter in the name edit that names no folder is OK's key: the dialog's key handling presses OK only
+// while it is enabled, so Enter saves nowhere OK could not (a save in a place without a path, My
+// Computer, would land in the process's current folder). The names are checked first rather than when
+// the name timer fires, so a name typed just now counts.
 BOOL CVzShellDialogFile::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN && pMsg->hwnd == m_wndName.m_hWnd) {
-        if (!OnEnterInNameEdit())
-            OnOK();
-        return TRUE;
+        if (OnEnterInNameEdit())
+            return TRUE;
+        KillTimer(kNameTimerId);
+        UpdateOkFromNames(false);
     }
     return CVzNCW<CVzResizableDialog>::PreTranslateMessage(pMsg);
 }

@@ -28,6 +28,40 @@ bool IsAbsolutePath(const CString& strName)
            (strName.GetLength() >= 2 && _istalpha(strName[0]) && strName[1] == _T(':'));
 }
 
+// A typed name as a full path, the list's folder standing for the current directory: a relative name
+// lies in that folder, a name from the root ("\dir\file") on the folder's drive or share, and a drive
+// with a relative path ("d:file") in that drive's current folder (the list's folder on its own drive).
+// The name as given when it cannot be made full.
+CString FullPathInFolder(const CString& strName, const CString& strFolder)
+{
+    const auto IsSlash = [](TCHAR ch) { return ch == _T('\\') || ch == _T('/'); };
+    const bool bDrive = strName.GetLength() >= 2 && _istalpha(strName[0]) && strName[1] == _T(':');
+    const bool bFolderDrive = strFolder.GetLength() >= 2 && _istalpha(strFolder[0]) && strFolder[1] == _T(':');
+    CString strPath;
+    if (bDrive && (strName.GetLength() == 2 || !IsSlash(strName[2]))) {
+        if (bFolderDrive && _totupper(strFolder[0]) == _totupper(strName[0]))
+            strPath = strFolder + _T("\\") + strName.Mid(2);
+        else
+            strPath = strName;
+    } else if (bDrive || (strName.GetLength() >= 2 && IsSlash(strName[0]) && IsSlash(strName[1]))) {
+        strPath = strName;
+    } else if (!strName.IsEmpty() && IsSlash(strName[0])) {
+        // The folder's root: its drive, or the server and share of a network folder.
+        int nRootLength = bFolderDrive ? 2 : 0;
+        if (!bFolderDrive && strFolder.Left(2) == _T("\\\\")) {
+            const int nShare = strFolder.Find(_T('\\'), 2);
+            const int nEnd = nShare < 0 ? -1 : strFolder.Find(_T('\\'), nShare + 1);
+            nRootLength = nEnd < 0 ? strFolder.GetLength() : nEnd;
+        }
+        strPath = strFolder.Left(nRootLength) + strName;
+    } else {
+        strPath = strFolder + _T("\\") + strName;
+    }
+    WCHAR szFull[MAX_PATH] = {};
+    const DWORD nLength = ::GetFullPathNameW(strPath, MAX_PATH, szFull, nullptr);
+    return nLength > 0 && nLength < MAX_PATH ? CString(szFull) : strPath;
+}
+
 // A drive alone ("c:") is never taken as a folder relative to the list's.
 bool IsDriveAlone(const CString& strText)
 {
@@ -173,19 +207,19 @@ bool CVzShellDialogFile::ResolveTypedNames(bool bSelectRows)
             continue;
         }
         const CString strPath = IsAbsolutePath(strName) ? strName : strFolder + _T("\\") + strName;
-        bool bFound = AddExistingResult(strPath);
+        const CString strFullPath = FullPathInFolder(strName, strFolder);
+        bool bFound = AddExistingResult(strFullPath);
         for (POSITION pos = patterns.GetHeadPosition(); pos != nullptr && !bFound;) {
             const CString strExtension = ShellPatternExtension(patterns.GetNext(pos));
             if (!strExtension.IsEmpty())
-                bFound = AddExistingResult(strPath + strExtension);
+                bFound = AddExistingResult(strFullPath + strExtension);
         }
         if (bFound) {
-            if (bSelectRows) {
-                const int nFound = m_wndList.FindItemByPidl(
-                    *m_arrSelectedPidls.GetAt(m_arrSelectedPidls.GetCount() - 1), false, -1);
-                if (nFound >= 0)
-                    m_wndList.SetItemState(nFound, LVIS_SELECTED, LVIS_SELECTED);
-            }
+            // A file whose item-id list did not parse has no row to select.
+            const CVzPIDL* pFound = m_arrSelectedPidls.GetAt(m_arrSelectedPidls.GetCount() - 1);
+            const int nFound = bSelectRows && pFound != nullptr ? m_wndList.FindItemByPidl(*pFound, false, -1) : -1;
+            if (nFound >= 0)
+                m_wndList.SetItemState(nFound, LVIS_SELECTED, LVIS_SELECTED);
             continue;
         }
         bAllResolved = false;
