@@ -136,6 +136,8 @@ LPCTSTR CVzPropertyValueMixedCompound::ParseValueText(LPCTSTR pszText, bool bVal
     return ParseMembers(true, pszText, bValidateOnly, ppFailedPart, pszSeparator, pszTrimSet);
 }
 
+// Every compound member checks the text before any takes it: a part that refuses its token, in whichever
+// member, is the failed part and no member changes (else the members' parts before it would take theirs).
 LPCTSTR CVzPropertyValueMixedCompound::ParseMembers(bool bValues, LPCTSTR pszText, bool bValidateOnly,
                                                     CVzPropertyValue** ppFailedPart, LPCTSTR pszSeparator,
                                                     LPCTSTR pszTrimSet)
@@ -143,20 +145,28 @@ LPCTSTR CVzPropertyValueMixedCompound::ParseMembers(bool bValues, LPCTSTR pszTex
     if (ppFailedPart)
         *ppFailedPart = nullptr;
     LPCTSTR pszAnswer = pszText;
-    for (INT_PTR i = 0; i < m_arrMembers.GetSize(); ++i) {
-        if (!m_arrMembers[i]->IsKindOf(RUNTIME_CLASS(CVzPropertyValueCompound)))
-            continue;
-        auto* pCompound = static_cast<CVzPropertyValueCompound*>(m_arrMembers[i]);
-        CVzPropertyValue* pFailed = nullptr;
-        LPCTSTR pszRest =
-            bValues ? pCompound->ParseValueText(pszText, bValidateOnly, &pFailed, pszSeparator, pszTrimSet)
-                    : pCompound->ParseDefaultText(pszText, bValidateOnly, &pFailed, pszSeparator, pszTrimSet);
-        if (i == 0) {
-            pszAnswer = pszRest;
-            if (ppFailedPart)
-                *ppFailedPart = pFailed;
+    const auto parse = [&](bool bValidate, CVzPropertyValue*& pFirstFailed) {
+        pFirstFailed = nullptr;
+        for (INT_PTR i = 0; i < m_arrMembers.GetSize(); ++i) {
+            if (!m_arrMembers[i]->IsKindOf(RUNTIME_CLASS(CVzPropertyValueCompound)))
+                continue;
+            auto* pCompound = static_cast<CVzPropertyValueCompound*>(m_arrMembers[i]);
+            CVzPropertyValue* pFailed = nullptr;
+            LPCTSTR pszRest =
+                bValues ? pCompound->ParseValueText(pszText, bValidate, &pFailed, pszSeparator, pszTrimSet)
+                        : pCompound->ParseDefaultText(pszText, bValidate, &pFailed, pszSeparator, pszTrimSet);
+            if (i == 0)
+                pszAnswer = pszRest;
+            if (!pFirstFailed)
+                pFirstFailed = pFailed;
         }
-    }
+    };
+    CVzPropertyValue* pFailed = nullptr;
+    parse(true, pFailed);
+    if (!bValidateOnly && !pFailed)
+        parse(false, pFailed);
+    if (ppFailedPart)
+        *ppFailedPart = pFailed;
     return pszAnswer;
 }
 

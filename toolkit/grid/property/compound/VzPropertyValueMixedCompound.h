@@ -28,7 +28,8 @@ public:
     virtual CVzPropertyValueMixed* FindPartByName(LPCTSTR pszName, int& nPosition, CRuntimeClass* pClass);
     virtual bool InsertPart(CVzPropertyValueMixed* pPart, int nIndex);
     virtual bool RemoveParts(int nFirst, int nCount);
-    // Each compound member parses the text; the answer is the first member's.
+    // Each compound member parses the text; the answer is the first member's. The failed part is the
+    // first part that refuses its token in any member, and then no member takes the text.
     virtual LPCTSTR ParseDefaultText(LPCTSTR pszText, bool bValidateOnly, CVzPropertyValue** ppFailedPart,
                                      LPCTSTR pszSeparator, LPCTSTR pszTrimSet);
     virtual LPCTSTR ParseValueText(LPCTSTR pszText, bool bValidateOnly, CVzPropertyValue** ppFailedPart,

@@ -189,4 +189,42 @@ TEST(PropertyMixed, MixedCompoundsCombinePartsByName)
     combined.reset();
 }
 
+// Stores whose same-named parts take different texts: the check names the part that refuses, in
+// whichever store it is, and an apply that one store refuses changes no store.
+TEST(PropertyMixed, AMixedCompoundTextIsCheckedInEveryStoreBeforeAnyChanges)
+{
+    LocaleScope locale(LocaleScope::kGerman);
+    CVzPropertyStore first(_T("First"));
+    CVzPropertyStore second(_T("Second"));
+    auto* pFirstRange =
+        NewCompound(_T("Range"), {NewNumberValue(_T("Low"), _T("0")), NewTextValue(_T("High"), _T("top"))});
+    auto* pSecondRange =
+        NewCompound(_T("Range"), {NewNumberValue(_T("Low"), _T("0")), NewNumberValue(_T("High"), _T("200"))});
+    first.InsertItem(NewCategory(_T("Output"), {pFirstRange}), -1);
+    second.InsertItem(NewCategory(_T("Output"), {pSecondRange}), -1);
+    auto combined = std::make_unique<CVzPropertyStore>(_T("Both"));
+    combined->CombineWith(&first);
+    combined->CombineWith(&second);
+    combined->PruneCombined(2);
+    auto* pMixed = static_cast<CVzPropertyValueMixedCompound*>(combined->GetChildAt(0)->GetChildAt(0));
+    ASSERT_TRUE(pMixed->IsKindOf(RUNTIME_CLASS(CVzPropertyValueMixedCompound)));
+
+    for (const bool bValidateOnly : {true, false}) {
+        SCOPED_TRACE(bValidateOnly ? "check" : "apply");
+        CVzPropertyValue* pFailed = nullptr;
+        pMixed->ParseValueText(_T("5;x"), bValidateOnly, &pFailed, nullptr, nullptr);
+        EXPECT_EQ(pSecondRange->GetChildAt(1), pFailed);
+        EXPECT_EQ(CString(_T("0")), CellText(pFirstRange->GetChildAt(0)->GetValueCell()));
+        EXPECT_EQ(CString(_T("top")), CellText(pFirstRange->GetChildAt(1)->GetValueCell()));
+        EXPECT_EQ(CString(_T("0")), CellText(pSecondRange->GetChildAt(0)->GetValueCell()));
+    }
+    // A text both take reaches both, and the answer is the first store's rest.
+    CVzPropertyValue* pFailed = nullptr;
+    EXPECT_STREQ(_T(""), pMixed->ParseValueText(_T("5;7"), false, &pFailed, nullptr, nullptr));
+    EXPECT_EQ(nullptr, pFailed);
+    EXPECT_EQ(CString(_T("7")), CellText(pFirstRange->GetChildAt(1)->GetValueCell()));
+    EXPECT_EQ(CString(_T("5")), CellText(pSecondRange->GetChildAt(0)->GetValueCell()));
+    combined.reset();
+}
+
 } // namespace
