@@ -507,7 +507,9 @@ void CVzPropertyGridCtrl::RefreshEnclosingRows(CVzPropertyGridWnd* pGridWnd, CVz
             continue;
         const CString strText = pAncestor->GetValueText();
         pRowCell->SetText(strText, false);
-        if (CVzGridCell* pOwnCell = pAncestor->GetValueCell())
+        // A mixed compound's value cell is a member's: that member's text is composed of its own parts
+        // (their reset brought it up to date), never the common text, which is empty while they differ.
+        if (CVzGridCell* pOwnCell = bMixed ? nullptr : pAncestor->GetValueCell())
             pOwnCell->SetText(strText, false);
         pRowCell->ModifyStyleEx(CVzPropertyItem::kCellEdited, 0);
         if (bMixed)
