@@ -40,6 +40,15 @@ bool CVzReportGridWnd::ItemRemove(CVzReportGridItem* pItem, bool bFocusNextRow, 
     CVzTreeGridCellNode* pRefocus = nullptr;
     if (bFocusNextRow)
         pRefocus = pFocused == pItem ? CVzTreeGridCellNode::stat_NextNode(pItem, false, true, false, false) : pFocused;
+    // The removal takes the item's subtree and the group rows it empties on the way up: a remembered node
+    // among them goes with them, and the last row takes the focus instead.
+    if (pRefocus) {
+        CVzTreeGridCellNode* pTaken = pItem;
+        while (pTaken->GetParent()->GetParent() && pTaken->GetParent()->GetChildCount() == 1)
+            pTaken = pTaken->GetParent();
+        if (pTaken->IsAncestorOf(pRefocus))
+            pRefocus = nullptr;
+    }
     const int nFocusColumn = GetFocusCell().x;
     CVzTreeGridCellNode* pParent = pItem->GetParent();
     RemoveNode(pItem, false, false);

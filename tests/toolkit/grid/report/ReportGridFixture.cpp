@@ -11,7 +11,7 @@ void ReportGridFixture::TearDown()
 
 CVzReportGridWnd& ReportGridFixture::MakeGrid(HWND hParent, const RECT& rect)
 {
-    m_pGrid = std::make_unique<CVzReportGridWnd>();
+    m_pGrid = NewGrid();
     if (hParent) {
         EXPECT_TRUE(m_pGrid->Create(CWnd::FromHandle(hParent), rect, 300, 0,
                                     WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN));

@@ -23,6 +23,8 @@ class ReportGridFixture : public testing::Test
 protected:
     void TearDown() override;
 
+    // The grid object MakeGrid makes: a test may watch it through a class of its own.
+    virtual std::unique_ptr<CVzReportGridWnd> NewGrid() { return std::make_unique<CVzReportGridWnd>(); }
     // Without a parent the grid has no window.
     CVzReportGridWnd& MakeGrid(HWND hParent = nullptr, const RECT& rect = RECT{0, 0, 420, 300});
     CVzReportGridItem* AddRecord(const ReportRecord& record);

@@ -318,3 +318,91 @@ TEST_F(ReportRowsTest, InsertingItemsSelectsTheFocusedRowAgain)
     EXPECT_FALSE(Grid().IsCellSelected(0, 2));
     EXPECT_FALSE(Grid().IsCellSelected(0, 3));
 }
+
+namespace {
+
+// Counts the nodes it is asked to focus that are no longer in its tree (freed with their rows); those
+// are looked for among the tree's nodes, never read.
+class CFocusCheckedGrid : public CVzReportGridWnd
+{
+public:
+    bool SetFocusedNode(CVzTreeGridCellNode* pNode, int nColumn, bool bRedraw) override
+    {
+        if (pNode && !InTree(pNode)) {
+            ++m_nGoneNodes;
+            return false;
+        }
+        return CVzReportGridWnd::SetFocusedNode(pNode, nColumn, bRedraw);
+    }
+    int m_nGoneNodes = 0;
+
+private:
+    bool InTree(const CVzTreeGridCellNode* pNode)
+    {
+        for (const CVzTreeGridCellNode* pWalk = GetRootNode(); pWalk;
+             pWalk = CVzTreeGridCellNode::stat_NextInWalk(pWalk, false, false, true)) {
+            if (pWalk == pNode)
+                return true;
+        }
+        return false;
+    }
+};
+
+class ReportRemoveFocusedTest : public ReportRowsTest
+{
+protected:
+    std::unique_ptr<CVzReportGridWnd> NewGrid() override { return std::make_unique<CFocusCheckedGrid>(); }
+    CFocusCheckedGrid& Checked() { return static_cast<CFocusCheckedGrid&>(Grid()); }
+    int RowOf(const std::wstring& text)
+    {
+        for (int i = 0; i < Grid().GetRowCount(); ++i) {
+            if (RowText(i) == text)
+                return i;
+        }
+        return -1;
+    }
+    std::wstring RowText(int nRow)
+    {
+        CVzTreeGridCellNode* pNode = Grid().GetNodeAtRow(nRow);
+        if (!pNode || pNode->GetChildCount() == 0)
+            return NameOf(pNode);
+        CString caption;
+        Grid().GetGroupRowCaption(pNode, caption, pNode->GetDepth() - 1);
+        return L"[" + std::wstring(caption) + L"]";
+    }
+};
+
+// A focused row that the removal takes with it, the emptied group of the removed record or a record
+// inside the removed group, is not focused again: the focus falls back to the last row.
+TEST_F(ReportRemoveFocusedTest, AFocusedRowTheRemovalTakesGivesTheFocusToTheLastRow)
+{
+    const struct
+    {
+        const char* name;
+        const wchar_t* focused;
+        const wchar_t* removed;
+        const wchar_t* rowsAfter;
+    } rows[] = {
+        {"the group of its only record", L"[Country : Denmark]", L"Frida",
+         L"[Country : Norway]|Bjorn|Dag|[Country : Sweden]|Anna|Carl|Eva"},
+        {"a record of the removed group", L"Anna", L"[Country : Sweden]",
+         L"[Country : Denmark]|Frida|[Country : Norway]|Bjorn|Dag"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Grid().ItemRemoveAll(false);
+        AddRecords(kPeople);
+        ASSERT_TRUE(Grid().SetSortOrder(Order({L"+Country", L"+Name"}, 1), false, true));
+        Checked().m_nGoneNodes = 0;
+        const int nFocused = RowOf(row.focused);
+        const int nRemoved = RowOf(row.removed);
+        ASSERT_TRUE(nFocused >= 0 && nRemoved >= 0);
+        Grid().SetFocusCell(nullptr, CPoint(1, nFocused), false, false, true, false);
+        ASSERT_TRUE(Grid().ItemRemove(Grid().NodeToItem(Grid().GetNodeAtRow(nRemoved)), true, true));
+        EXPECT_EQ(Checked().m_nGoneNodes, 0) << "a removed row was focused";
+        EXPECT_EQ(Rows(), row.rowsAfter);
+        EXPECT_EQ(Grid().GetFocusCell(), CPoint(1, Grid().GetRowCount() - 1));
+    }
+}
+
+} // namespace
