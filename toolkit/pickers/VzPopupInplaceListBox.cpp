@@ -540,7 +540,8 @@ LRESULT CVzPopupInplaceListBox::WindowProc(UINT message, WPARAM wParam, LPARAM l
 void CVzPopupInplaceListBox::PostNcDestroy()
 {
     CListBox::PostNcDestroy();
-    delete this;
+    if (m_bAutoDelete)
+        delete this;
 }
 
 // ---- Painting ----

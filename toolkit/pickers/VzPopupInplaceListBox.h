@@ -106,6 +106,9 @@ public:
     LPARAM m_lNotifyParam = 0;
     // The window the registered messages go to (the pop-up's command target); none sends nothing.
     HWND m_hWndCommandTarget = nullptr;
+    // The object deletes itself once its window is gone. A creator that deletes the object when its
+    // window cannot be made clears this until the window exists.
+    bool m_bAutoDelete = true;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -71,10 +71,13 @@ HWND CVzPopupListBoxMenuWnd::CreateControl(const RECT& rect)
     pList->m_pItemHookCookie = m_pItemHookCookie;
     pList->m_lNotifyParam = m_lNotifyParam;
     pList->m_hWndCommandTarget = GetCmdTarget();
+    // A window that cannot be made ends with its post-destroy step too: the object is deleted here, once.
+    pList->m_bAutoDelete = false;
     if (!pList->Create(m_dwListStyle, rect, this, CVzPopupInplaceListBox::kControlId)) {
         delete pList;
         return nullptr;
     }
+    pList->m_bAutoDelete = true;
     if (IsRightToLeft()) {
         pList->ModifyStyleEx(0, WS_EX_LAYOUTRTL);
         pList->SetWindowPos(nullptr, 0, 0, 0, 0,

@@ -35,10 +35,13 @@ HWND CVzPopupUndoRedoMenuWnd::CreateControl(const RECT& rect)
     pList->m_pItemHookCookie = m_pItemHookCookie;
     pList->m_lNotifyParam = m_lNotifyParam;
     pList->m_hWndCommandTarget = GetCmdTarget();
+    // A window that cannot be made ends with its post-destroy step too: the object is deleted here, once.
+    pList->m_bAutoDelete = false;
     if (!pList->Create(m_dwListStyle, rect, this, CVzPopupInplaceListBox::kControlId)) {
         delete pList;
         return nullptr;
     }
+    pList->m_bAutoDelete = true;
     m_nActionCount = std::max(pList->GetSelCount(), 0);
     if (IsRightToLeft()) {
         pList->ModifyStyleEx(0, WS_EX_LAYOUTRTL);
