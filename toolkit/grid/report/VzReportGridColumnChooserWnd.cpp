@@ -321,9 +321,12 @@ void CVzReportGridColumnChooserWnd::RunDrag(CVzReportGridColumn* pColumn, const 
     }
     if (::GetCapture() == hWnd)
         ::ReleaseCapture();
-    if (::IsWindow(hWnd))
-        ResetDragState();
     s_bDragActive = false;
+    // A message pumped above may have ended the window, and with it this object (its marker and drag
+    // image went with it): nothing of it is touched any more.
+    if (!::IsWindow(hWnd))
+        return;
+    ResetDragState();
     if (m_pMarker && m_pMarker->GetSafeHwnd())
         m_pMarker->Dismiss();
     if (m_pDragImage && m_pDragImage->GetSafeHwnd())
@@ -331,8 +334,6 @@ void CVzReportGridColumnChooserWnd::RunDrag(CVzReportGridColumn* pColumn, const 
     m_pMarker.reset();
     m_pDragImage.reset();
     m_pDraggedColumn = nullptr;
-    if (!::IsWindow(hWnd))
-        return;
     UpdateHover();
     ApplyDrop(pColumn, target, nTarget);
     if (!::IsWindow(hWnd))

@@ -475,6 +475,10 @@ bool CVzReportGridGroupAreaWnd::RunButtonDrag(CVzReportGridColumn* pColumn, int 
         ::ReleaseCapture();
     s_bDragActive = false;
     ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+    // A message pumped above may have ended the window, and with it this object (its marker and drag
+    // image went with it): nothing of it is touched any more.
+    if (!::IsWindow(hWnd))
+        return true;
     if (m_pMarker && m_pMarker->GetSafeHwnd())
         m_pMarker->Dismiss();
     if (m_pDragImage && m_pDragImage->GetSafeHwnd())
@@ -482,8 +486,6 @@ bool CVzReportGridGroupAreaWnd::RunButtonDrag(CVzReportGridColumn* pColumn, int 
     m_pMarker.reset();
     m_pDragImage.reset();
     m_pDraggedColumn = nullptr;
-    if (!::IsWindow(hWnd))
-        return true;
     if (bDrop)
         ApplyDrop(pColumn, nIndex, target, nTargetIndex);
     Invalidate(FALSE);
