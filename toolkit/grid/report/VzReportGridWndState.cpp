@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -25,6 +26,15 @@ struct ColumnRecord
     double dWeight = kMissingWeight;
     CVzReportGridColumn* pColumn = nullptr;
 };
+
+// Memory running out while a stream is read fails the operation as any other error does: passed on as
+// the framework's memory exception, which its callers and window procedure expect, or answered false.
+bool MemoryRanOut(bool bThrow)
+{
+    if (bThrow)
+        AfxThrowMemoryException();
+    return false;
+}
 
 DWORD ReadWord(CArchive& ar)
 {
@@ -232,6 +242,8 @@ bool CVzReportGridWnd::ReportStateSerialize(CArchive& ar, bool bWithAlignment, b
             throw;
         e->Delete();
         return false;
+    } catch (const std::bad_alloc&) {
+        return MemoryRanOut(bThrow);
     }
 }
 
@@ -273,5 +285,7 @@ bool CVzReportGridWnd::ColumnsSerialize(CArchive& ar, bool bRedraw, bool bThrow)
             throw;
         e->Delete();
         return false;
+    } catch (const std::bad_alloc&) {
+        return MemoryRanOut(bThrow);
     }
 }

@@ -1,9 +1,10 @@
 // The report state stream: its exact bytes, a round trip into another grid, and streams that are cut
 // short, foreign or no longer fitting, which leave the grid exactly as it was. Also the column filter
-// stream's all-or-nothing rule.
+// stream's all-or-nothing rule, and memory running out while either loads.
 #include "tests/toolkit/grid/report/ReportGridFixture.h"
 
 #include "framework/include/AfxArchive.h"
+#include "tests/support/HeapWatch.h"
 
 #include <cstring>
 
@@ -256,6 +257,64 @@ TEST_F(ReportStateTest, ColumnFiltersLoadOnlyIntoTheSameColumns)
     Column(L"City")->SetCondition(CVzGridCellHeaderFilter::kContains, L"");
     EXPECT_FALSE(load(Grid()));
     EXPECT_TRUE(Column(L"City")->GetCondition(CVzGridCellHeaderFilter::kContains).IsEmpty());
+}
+
+// Memory running out while a state or a filter stream loads is a failed load, as inside a window message
+// it must be: false, or with the throw flag the framework's memory exception. The grid stays as it was.
+TEST_F(ReportStateTest, MemoryRunningOutWhileLoadingIsAFailedLoad)
+{
+    MakeGrid();
+    Arrange();
+    Column(L"City")->SetCondition(CVzGridCellHeaderFilter::kContains, L"lo");
+    CMemFile state, filters;
+    {
+        CArchive ar(&state, CArchive::store);
+        ASSERT_TRUE(Grid().ReportStateSerialize(ar, true, true, false, nullptr));
+    }
+    {
+        CArchive ar(&filters, CArchive::store);
+        ASSERT_TRUE(Grid().ColumnsSerialize(ar, false, false));
+    }
+    MakeGrid();
+    const std::wstring before = Snapshot();
+    const struct
+    {
+        const char* name;
+        CMemFile& file;
+        bool (*load)(CVzReportGridWnd& grid, CArchive& ar, bool bThrow);
+    } rows[] = {
+        {"report state", state,
+         [](CVzReportGridWnd& grid, CArchive& ar, bool bThrow) {
+             return grid.ReportStateSerialize(ar, true, true, bThrow, nullptr);
+         }},
+        {"column filters", filters,
+         [](CVzReportGridWnd& grid, CArchive& ar, bool bThrow) { return grid.ColumnsSerialize(ar, false, bThrow); }},
+    };
+    for (const auto& row : rows) {
+        for (const bool bThrow : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (bThrow ? ", throwing" : ""));
+            row.file.SeekToBegin();
+            CArchive ar(&row.file, CArchive::load);
+            bool bLoaded = false, bMemoryException = false, bBadAlloc = false;
+            {
+                HeapWatch::CFailingAllocation failure(0);
+                try {
+                    bLoaded = row.load(Grid(), ar, bThrow);
+                } catch (CException* e) {
+                    bMemoryException = e->IsKindOf(RUNTIME_CLASS(CMemoryException));
+                    e->Delete();
+                } catch (const std::bad_alloc&) {
+                    bBadAlloc = true;
+                }
+                ASSERT_TRUE(failure.Happened());
+            }
+            EXPECT_FALSE(bBadAlloc) << "std::bad_alloc left the load";
+            EXPECT_FALSE(bLoaded);
+            EXPECT_EQ(bMemoryException, bThrow);
+            EXPECT_EQ(Snapshot(), before);
+            EXPECT_TRUE(Column(L"City")->GetCondition(CVzGridCellHeaderFilter::kContains).IsEmpty());
+        }
+    }
 }
 
 TEST_F(ReportStateTest, TwoColumnsOfOneKeyKeepFiltersOfTheirOwn)
