@@ -209,24 +209,39 @@ void CVzEditSystemNumberCurrencyBase::GetCurrencyValue(CURRENCY& value)
         value.int64 = 0;
 }
 
-void CVzEditSystemNumberCurrencyBase::SetCurrencyValue(CURRENCY value)
+bool CVzEditSystemNumberCurrencyBase::FitsWholeDigits(CString strText) const
 {
-    if (GetSafeHwnd() != NULL)
-        SetWindowText(FormatInvariant(InvariantOfAmount(value.int64), true));
+    int nStart = 0, nEnd = 0;
+    StripToDigits(strText, nStart, nEnd, false);
+    const int nDecimalAt = m_strDecimal.IsEmpty() ? -1 : strText.Find(m_strDecimal);
+    CString strWhole = nDecimalAt >= 0 ? strText.Left(nDecimalAt) : strText;
+    strWhole.TrimLeft(_T('0'));
+    return strWhole.GetLength() <= m_nMaxWhole;
 }
 
-void CVzEditSystemNumberCurrencyBase::SetValue(double dValue, bool bTrimZeros)
+bool CVzEditSystemNumberCurrencyBase::SetValueText(const CString& strText)
 {
-    if (GetSafeHwnd() != NULL)
-        SetWindowText(FormatValue(dValue, bTrimZeros));
+    if (GetSafeHwnd() == NULL || !FitsWholeDigits(strText))
+        return false;
+    SetWindowText(strText);
+    return true;
 }
 
-void CVzEditSystemNumberCurrencyBase::SetIntValue(int nValue)
+bool CVzEditSystemNumberCurrencyBase::SetCurrencyValue(CURRENCY value)
+{
+    return SetValueText(FormatInvariant(InvariantOfAmount(value.int64), true));
+}
+
+bool CVzEditSystemNumberCurrencyBase::SetValue(double dValue, bool bTrimZeros)
+{
+    return SetValueText(FormatValue(dValue, bTrimZeros));
+}
+
+bool CVzEditSystemNumberCurrencyBase::SetIntValue(int nValue)
 {
     CString strNumber;
     strNumber.Format(_T("%d"), nValue);
-    if (GetSafeHwnd() != NULL)
-        SetWindowText(FormatInvariant(strNumber, false));
+    return SetValueText(FormatInvariant(strNumber, false));
 }
 
 // ---- range correction ----

@@ -41,11 +41,14 @@ public:
     };
 
     // ---- values ----
-    virtual void SetCurrencyValue(CURRENCY value);
+    // The setters answer false, and leave the text as it was, when there is no window or the value has
+    // more whole digits than the field allows: laid out, its surplus digits would move into the
+    // fraction and show another value.
+    virtual bool SetCurrencyValue(CURRENCY value);
     virtual void GetCurrencyValue(CURRENCY& value);
-    virtual void SetValue(double dValue, bool bTrimZeros = true);
+    virtual bool SetValue(double dValue, bool bTrimZeros = true);
     virtual double GetValue();
-    virtual void SetIntValue(int nValue);
+    virtual bool SetIntValue(int nValue);
     virtual int GetIntValue();
     virtual void SetMaxWholeDigits(int nCount);
     virtual int GetMaxWholeDigits() const { return m_nMaxWhole; }
@@ -124,6 +127,10 @@ protected:
     // The text of an invariant number ("-" optional, "." decimal point) with this edit's separator and
     // sign form; grouping is left to the valid text.
     CString FormatInvariant(CString strNumber, bool bTrimZeros) const;
+    // Whether the text's whole part, leading zeros aside, fits the maximum whole digits.
+    bool FitsWholeDigits(CString strText) const;
+    // Shows a value's text when the field can hold it.
+    bool SetValueText(const CString& strText);
     // The affixes the text shows for its sign (none for an empty text).
     void TextAffixes(const CString& strText, CString& strPrefix, CString& strSuffix) const;
     // Strips and lays out the text with the sign, then shows it with the mapped selection.

@@ -114,6 +114,21 @@ void CVzEditSystemNumberCurrencyBase::FormatDigits(CString& strText, int& nStart
         return;
     const int nSeparatorLength = m_strDecimal.GetLength();
     int nDecimalAt = m_strDecimal.IsEmpty() ? -1 : strText.Find(m_strDecimal);
+    // Leading zeros past the limit carry no value: they go first, so that "0.5" in a field without
+    // whole digits stays a half instead of moving its zero into the fraction.
+    int nZeros = 0;
+    const int nWholeAt = nDecimalAt >= 0 ? nDecimalAt : strText.GetLength();
+    while (nZeros < nWholeAt - m_nMaxWhole && strText[nZeros] == _T('0'))
+        ++nZeros;
+    if (nZeros > 0) {
+        strText.Delete(0, nZeros);
+        nStart = std::max(nStart - nZeros, 0);
+        nEnd = std::max(nEnd - nZeros, 0);
+        if (nDecimalAt >= 0)
+            nDecimalAt -= nZeros;
+        if (strText.IsEmpty())
+            return;
+    }
     // Whole digits past the limit move into the fraction: the separator goes back after the limit.
     if (nDecimalAt > m_nMaxWhole) {
         strText.Delete(nDecimalAt, nSeparatorLength);
@@ -141,6 +156,9 @@ void CVzEditSystemNumberCurrencyBase::FormatDigits(CString& strText, int& nStart
         if (nAtInput <= nEnd)
             nEndOut += strPart.GetLength();
     };
+    // An empty whole part: the separator stands in front of the fraction.
+    if (nDecimalAt < 0 && nWhole == 0 && nKept > 0)
+        inserted(0, m_strDecimal);
     for (int i = 0; i < nKept; ++i) {
         strOut += strText[i];
         if (i < nWhole && after[i] && i != nKept - 1)

@@ -61,6 +61,14 @@ TEST(NumberLayoutTest, GroupsAndLimitsTheDigits)
         {_T("3;0"), 3, 2, _T("12345.6"), _T("123.45")},
         {_T("3;0"), 3, 2, _T("12345"), _T("123.45")},
         {_T("3;0"), 9, 2, _T(""), _T("")},
+        // Leading zeros are no surplus whole digits: they go before any digit moves.
+        {_T("3;0"), 3, 2, _T("0012.5"), _T("012.5")},
+        {_T("3;0"), 3, 2, _T("0001234"), _T("123.4")},
+        {_T("3;0"), 1, 2, _T("00.5"), _T("0.5")},
+        // No whole digits at all: the separator stands in front of the fraction.
+        {_T("3;0"), 0, 2, _T("0.5"), _T(".5")},
+        {_T("3;0"), 0, 2, _T("5"), _T(".5")},
+        {_T("3;0"), 0, 2, _T("0"), _T("")},
     };
     for (const LayoutRow& row : rows) {
         CLayoutEdit<CVzEditSystemNumber> edit(row.nWhole, row.nFraction, row.lpszGrouping);
@@ -68,6 +76,24 @@ TEST(NumberLayoutTest, GroupsAndLimitsTheDigits)
             << "grouping " << CStringA(row.lpszGrouping).GetString() << ", digits "
             << CStringA(row.lpszDigits).GetString();
     }
+}
+
+TEST(NumberLayoutTest, DroppedLeadingZerosAndTheSeparatorInFrontKeepTheCaretOnItsDigit)
+{
+    CLayoutEdit<CVzEditSystemNumber> edit(0, 2, _T("3;0"));
+    CString strText = _T("05");
+    int nStart = 2, nEnd = 2;
+    edit.FormatDigits(strText, nStart, nEnd, false);
+    EXPECT_EQ(strText, CString(_T(".5")));
+    EXPECT_EQ(nStart, 2);
+    EXPECT_EQ(nEnd, 2);
+    strText = _T("0.5");
+    nStart = 2;
+    nEnd = 3;
+    edit.FormatDigits(strText, nStart, nEnd, false);
+    EXPECT_EQ(strText, CString(_T(".5")));
+    EXPECT_EQ(nStart, 1);
+    EXPECT_EQ(nEnd, 2);
 }
 
 TEST(NumberLayoutTest, StripKeepsDigitsAndTheFirstSeparatorAndMovesTheSelection)
@@ -140,6 +166,42 @@ TEST(NumberLayoutTest, ValueTextIsCutNotRounded)
     EXPECT_EQ(edit.Layout(strText), CString(_T("1.23")));
     EXPECT_EQ(edit.FormatValue(2.0, true), CString(_T("2")));
     EXPECT_EQ(edit.FormatValue(2.5, false), CString(_T("2.500000")));
+}
+
+// A value is shown as it is or not at all: a whole part longer than the field allows would become
+// another value (1e10 in nine whole digits would read 100,000,000.00).
+TEST(NumberValueTest, ValuesTheFieldCannotHoldAreRefusedAndTheTextKept)
+{
+    EditTest::CScopedLocale english(0x0409);
+    EditTest::CHost host;
+    CVzEditSystemNumber fraction(0, 2), nine(9, 2);
+    CVzEditSystemCurrency money(0, 2);
+    ASSERT_TRUE(host.Add(fraction, 0));
+    ASSERT_TRUE(host.Add(nine, 1));
+    ASSERT_TRUE(host.Add(money, 2));
+    money.SetMaxFractionDigits(2);
+
+    EXPECT_TRUE(fraction.SetValue(0.5));
+    EXPECT_EQ(EditTest::TextOf(fraction), CString(_T(".5")));
+    EXPECT_DOUBLE_EQ(fraction.GetValue(), 0.5);
+    EXPECT_FALSE(fraction.SetValue(5));
+    EXPECT_FALSE(fraction.SetIntValue(5));
+    EXPECT_EQ(EditTest::TextOf(fraction), CString(_T(".5"))) << "a refused value leaves the text";
+    EXPECT_TRUE(fraction.SetIntValue(0));
+    EXPECT_DOUBLE_EQ(fraction.GetValue(), 0.0);
+
+    CURRENCY amount = {};
+    amount.int64 = 2500;
+    EXPECT_TRUE(money.SetCurrencyValue(amount));
+    EXPECT_DOUBLE_EQ(money.GetValue(), 0.25);
+    amount.int64 = 10000;
+    EXPECT_FALSE(money.SetCurrencyValue(amount));
+    EXPECT_DOUBLE_EQ(money.GetValue(), 0.25);
+
+    EXPECT_TRUE(nine.SetValue(999999999.5));
+    EXPECT_EQ(EditTest::TextOf(nine), CString(_T("999,999,999.5")));
+    EXPECT_FALSE(nine.SetValue(1e10));
+    EXPECT_DOUBLE_EQ(nine.GetValue(), 999999999.5);
 }
 
 // ---- real locales ----
