@@ -209,19 +209,22 @@ void CVzEditSystemNumberCurrencyBase::GetCurrencyValue(CURRENCY& value)
         value.int64 = 0;
 }
 
-bool CVzEditSystemNumberCurrencyBase::FitsWholeDigits(CString strText) const
+void CVzEditSystemNumberCurrencyBase::CountTextDigits(CString strText, int& nWhole, int& nFraction) const
 {
     int nStart = 0, nEnd = 0;
     StripToDigits(strText, nStart, nEnd, false);
     const int nDecimalAt = m_strDecimal.IsEmpty() ? -1 : strText.Find(m_strDecimal);
     CString strWhole = nDecimalAt >= 0 ? strText.Left(nDecimalAt) : strText;
     strWhole.TrimLeft(_T('0'));
-    return strWhole.GetLength() <= m_nMaxWhole;
+    nWhole = strWhole.GetLength();
+    nFraction = nDecimalAt >= 0 ? strText.GetLength() - nDecimalAt - m_strDecimal.GetLength() : 0;
 }
 
 bool CVzEditSystemNumberCurrencyBase::SetValueText(const CString& strText)
 {
-    if (GetSafeHwnd() == NULL || !FitsWholeDigits(strText))
+    int nWhole = 0, nFraction = 0;
+    CountTextDigits(strText, nWhole, nFraction);
+    if (GetSafeHwnd() == NULL || nWhole > m_nMaxWhole)
         return false;
     SetWindowText(strText);
     return true;

@@ -91,6 +91,8 @@ public:
     virtual bool IsBracketFormat() const = 0;
 
     static void stat_InsertZeros(CString& strText, int nPosition, int nCount);
+    // The whole digits (leading zeros aside) and the fraction digits a text of this edit's form holds.
+    void CountTextDigits(CString strText, int& nWhole, int& nFraction) const;
 
     // ---- locale settings as read ----
     const CString& GetDecimalSeparator() const { return m_strDecimal; }
@@ -127,9 +129,7 @@ protected:
     // The text of an invariant number ("-" optional, "." decimal point) with this edit's separator and
     // sign form; grouping is left to the valid text.
     CString FormatInvariant(CString strNumber, bool bTrimZeros) const;
-    // Whether the text's whole part, leading zeros aside, fits the maximum whole digits.
-    bool FitsWholeDigits(CString strText) const;
-    // Shows a value's text when the field can hold it.
+    // Shows a value's text when its whole part, leading zeros aside, fits the maximum whole digits.
     bool SetValueText(const CString& strText);
     // The affixes the text shows for its sign (none for an empty text).
     void TextAffixes(const CString& strText, CString& strPrefix, CString& strSuffix) const;

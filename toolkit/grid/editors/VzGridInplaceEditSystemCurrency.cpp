@@ -15,4 +15,10 @@ void CVzGridInplaceEditSystemCurrency::FillEditor()
     m_pCell->GetShownText(m_strAccepted);
     m_strInitial = m_strAccepted;
     VzHandCellNumberToEdit(*this, m_pCell);
+    GetWindowText(m_strFilled);
+}
+
+void CVzGridInplaceEditSystemCurrency::CompleteEdit(bool bApply, UINT nKey)
+{
+    CVzGridInplaceEditOf<CVzEditSystemCurrency>::CompleteEdit(bApply && m_strAccepted != m_strFilled, nKey);
 }

@@ -2,6 +2,8 @@
 
 #include "toolkit/grid/cells/numbers/VzGridCellSystemNumber.h"
 
+#include <algorithm>
+
 #include <richedit.h>
 
 namespace {
@@ -20,10 +22,15 @@ void VzHandCellNumberToEdit(CVzEditSystemNumberCurrencyBase& edit, const CVzGrid
     const auto* pNumber = dynamic_cast<const CVzGridCellSystemNumberCurrencyBase*>(pCell);
     if (!pNumber)
         return;
+    const double dValue = pNumber->GetValue();
+    // A value with more digits than the cell's counts gets the counts it needs: cut to the cell's,
+    // an edit of any one digit would store another value.
+    int nValueWhole = 0, nValueFraction = 0;
+    edit.CountTextDigits(edit.FormatValue(dValue, true), nValueWhole, nValueFraction);
     // The whole digits first: setting them also sets the edit's negative flag, which the cell's own
     // flag then decides.
-    edit.SetMaxWholeDigits(pNumber->GetWholeDigits());
-    edit.SetMaxFractionDigits(pNumber->GetFractionDigits());
+    edit.SetMaxWholeDigits(std::max(pNumber->GetWholeDigits(), nValueWhole));
+    edit.SetMaxFractionDigits(std::max(pNumber->GetFractionDigits(), nValueFraction));
     edit.AllowNegative(pNumber->IsNegativeAllowed());
     if (pNumber->GetStyleEx() & kVzCellStyleExRichNumberEditor) {
         edit.SetWholePartColor(pNumber->GetWholePartColor());
@@ -36,7 +43,7 @@ void VzHandCellNumberToEdit(CVzEditSystemNumberCurrencyBase& edit, const CVzGrid
     double dMinimum = 0.0, dMaximum = 0.0;
     pNumber->GetRange(&dMinimum, &dMaximum);
     edit.SetRange(dMinimum, dMaximum);
-    edit.SetValue(pNumber->GetValue());
+    edit.SetValue(dValue);
 }
 
 LPCTSTR VzNumberEditorWindowClass(const CVzGridCell* pCell)
@@ -60,4 +67,10 @@ void CVzGridInplaceEditSystemNumber::FillEditor()
     m_pCell->GetShownText(m_strAccepted);
     m_strInitial = m_strAccepted;
     VzHandCellNumberToEdit(*this, m_pCell);
+    GetWindowText(m_strFilled);
+}
+
+void CVzGridInplaceEditSystemNumber::CompleteEdit(bool bApply, UINT nKey)
+{
+    CVzGridInplaceEditOf<CVzEditSystemNumber>::CompleteEdit(bApply && m_strAccepted != m_strFilled, nKey);
 }

@@ -68,6 +68,88 @@ TEST_F(GridInputEditors, TheNumberEditStartsFromTheValueAndEnterStoresTheTypedNu
     EXPECT_DOUBLE_EQ(cell.GetValue(), 42.0);
 }
 
+// A number editor opened and left without typing, by Enter or by the focus going elsewhere, stores
+// nothing and reports no change: the cell keeps even a value its digit counts cannot show (1e10 in
+// nine whole digits, 2.999 in two fraction digits).
+TEST_F(GridInputEditors, ANumberEditorLeftUnchangedKeepsTheExactValue)
+{
+    MakeGrid();
+    struct Row
+    {
+        const char* name;
+        bool bCurrency;
+        double dValue;
+        bool bByEnter;
+    };
+    const Row rows[] = {
+        {"ten digits, Enter", false, 1e10, true},
+        {"ten digits, focus elsewhere", false, 1e10, false},
+        {"three fraction digits, Enter", false, 2.999, true},
+        {"three fraction digits, focus elsewhere", false, 2.999, false},
+        {"currency, ten digits", true, 1e10, true},
+        {"currency, three fraction digits", true, 2.999, false},
+    };
+    for (const Row& row : rows) {
+        CScripted<CVzGridCellSystemNumber> number;
+        CScripted<CVzGridCellSystemCurrency> currency;
+        CVzGridCellSystemNumberCurrencyBase& source =
+            row.bCurrency ? static_cast<CVzGridCellSystemNumberCurrencyBase&>(currency) : number;
+        source.SetValue(row.dValue);
+        ASSERT_TRUE(Grid().RangeAssignCells(1, 1, &source, 1, 1, 0, 0, false));
+        auto& cell = *dynamic_cast<CVzGridCellSystemNumberCurrencyBase*>(Grid().GetCell(1, 1));
+        const int nChangesBefore = Grid().m_nValueChanges;
+        Script([&] {
+            if (row.bByEnter)
+                PostKey(VK_RETURN);
+            else
+                Grid().SetFocus();
+        });
+        DoubleClick(CellCenter(1, 1));
+        EXPECT_FALSE(::IsWindow(Editor())) << row.name;
+        EXPECT_EQ(cell.GetValue(), row.dValue) << row.name;
+        EXPECT_EQ(Grid().m_nValueChanges, nChangesBefore) << row.name << ": nothing changed";
+    }
+}
+
+// The editor shows the cell's value whole, so an edit of one digit keeps the others: a cell value the
+// cell's digit counts cannot show is not cut to them behind the user's back.
+TEST_F(GridInputEditors, ANumberEditorShowsAndKeepsTheDigitsTheCellsCountsCannotShow)
+{
+    MakeGrid();
+    struct Row
+    {
+        const char* name;
+        double dValue;
+        UINT nKey;
+        LPCTSTR pszTyped;
+        const wchar_t* pszShown;
+        double dStored;
+    };
+    const Row rows[] = {
+        {"a whole digit typed before 2.999", 2.999, VK_HOME, _T("1"), L"2.999", 12.999},
+        {"the last digit of 1e10 taken", 1e10, VK_END, nullptr, L"10,000,000,000", 1e9},
+    };
+    for (const Row& row : rows) {
+        CScripted<CVzGridCellSystemNumber> source;
+        source.SetValue(row.dValue);
+        ASSERT_TRUE(Grid().RangeAssignCells(1, 1, &source, 1, 1, 0, 0, false));
+        auto& cell = *dynamic_cast<CVzGridCellSystemNumber*>(Grid().GetCell(1, 1));
+        std::wstring strShown;
+        Script([&] {
+            strShown = WindowText(Editor());
+            PostKey(row.nKey);
+            if (row.pszTyped)
+                PostChars(row.pszTyped);
+            else
+                PostKey(VK_BACK);
+            PostKey(VK_RETURN);
+        });
+        DoubleClick(CellCenter(1, 1));
+        EXPECT_EQ(strShown, row.pszShown) << row.name;
+        EXPECT_DOUBLE_EQ(cell.GetValue(), row.dStored) << row.name;
+    }
+}
+
 TEST_F(GridInputEditors, EscapeKeepsTheValueAndCurrencyCellsGetTheCurrencyEdit)
 {
     MakeGrid();
