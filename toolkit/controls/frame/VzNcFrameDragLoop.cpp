@@ -104,25 +104,28 @@ private:
 bool CVzNcFrameImpl::RunDragLoop(UINT nHitTest, POINT ptStart)
 {
     const HWND hWnd = GetFrameHwnd();
+    // Every message the loop sends or pumps may close the window, which deletes a main frame with it.
+    CDeletionWatch watch(*this);
+    const auto gone = [&] { return watch.IsDeleted() || !::IsWindow(hWnd); };
     const bool bSizing = nHitTest != HTCAPTION;
     const BYTE nRunningBit = bSizing ? kOptionSizingRunning : kOptionMovingRunning;
     m_nOptions |= nRunningBit;
     ::SendMessageW(hWnd, WM_ENTERSIZEMOVE, 0, 0);
-    ::SetCapture(hWnd);
-    RECT rcStart = {};
-    ::GetWindowRect(hWnd, &rcStart);
-    MINMAXINFO limits = m_savedMinMaxInfo;
-    if (bSizing)
-        GetMinMaxInfo(limits);
-    bool bDragStarted = bSizing;
-    bool bEnd = false;
     bool bApplied = false;
-    {
+    if (!gone()) {
+        ::SetCapture(hWnd);
+        RECT rcStart = {};
+        ::GetWindowRect(hWnd, &rcStart);
+        MINMAXINFO limits = m_savedMinMaxInfo;
+        if (bSizing)
+            GetMinMaxInfo(limits);
+        bool bDragStarted = bSizing;
+        bool bEnd = false;
         CDragPriority priority;
-        while (!bEnd && ::IsWindow(hWnd)) {
+        while (!bEnd && !gone()) {
             MSG msg = {};
             while (!bEnd && ::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
-                if (!::IsWindow(hWnd) || EndsDrag(msg, hWnd)) {
+                if (gone() || EndsDrag(msg, hWnd)) {
                     bEnd = true;
                     break;
                 }
@@ -131,7 +134,8 @@ bool CVzNcFrameImpl::RunDragLoop(UINT nHitTest, POINT ptStart)
                     if (msg.message != WM_MOUSEMOVE || msg.hwnd != hWnd)
                         continue;
                     POINT pt = {};
-                    if (!::GetCursorPos(&pt)) {
+                    // Taking the message out runs what other threads send: it may have closed the window.
+                    if (gone() || !::GetCursorPos(&pt)) {
                         bEnd = true;
                         break;
                     }
@@ -161,7 +165,7 @@ bool CVzNcFrameImpl::RunDragLoop(UINT nHitTest, POINT ptStart)
                     bEnd = true;
                 }
             }
-            if (bEnd || !::IsWindow(hWnd))
+            if (bEnd || gone())
                 break;
             for (LONG nIdle = 0; AfxGetThread()->OnIdle(nIdle); ++nIdle) {
             }
@@ -169,6 +173,8 @@ bool CVzNcFrameImpl::RunDragLoop(UINT nHitTest, POINT ptStart)
                 ::WaitMessage();
         }
     }
+    if (watch.IsDeleted())
+        return bApplied;
     m_nOptions &= ~nRunningBit;
     if (::IsWindow(hWnd)) {
         if (::GetCapture() == hWnd)
@@ -186,6 +192,8 @@ bool CVzNcFrameImpl::ApplyDragRect(const RECT& rcWindowScreen, bool bSizing, UIN
     if (::EqualRect(&rcCurrent, &rcWindowScreen))
         return false;
     RECT rc = rcWindowScreen;
+    // The window's own handlers run inside: one may close it and delete the frame.
+    CDeletionWatch watch(*this);
     if (bSizing) {
         LayoutChildrenForSize(rc);
         ::SendMessageW(hWnd, WM_SIZING, nSizingEdge, reinterpret_cast<LPARAM>(&rc));
@@ -199,6 +207,8 @@ bool CVzNcFrameImpl::ApplyDragRect(const RECT& rcWindowScreen, bool bSizing, UIN
     if (hParent != nullptr && (::GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD) != 0)
         ::MapWindowPoints(nullptr, hParent, reinterpret_cast<POINT*>(&rc), 2);
     ::MoveWindow(hWnd, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, TRUE);
+    if (watch.IsDeleted() || !::IsWindow(hWnd))
+        return true;
     RepaintFrame();
     CVzPaintManager::stat_PassPaintMessagesAll();
     // Leaves the other threads and processes a share of the processor the loop's priority takes.

@@ -87,8 +87,8 @@ CVzNcFrameImpl::CVzNcFrameImpl() : m_bridge(*this)
 
 CVzNcFrameImpl::~CVzNcFrameImpl()
 {
-    if (m_pbDeletedWhileSending != nullptr)
-        *m_pbDeletedWhileSending = true;
+    if (m_pbDeleted != nullptr)
+        *m_pbDeleted = true;
     HideCaptionButtonTip(true);
     m_bridge.UnregisterBridge();
 }

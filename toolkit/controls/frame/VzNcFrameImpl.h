@@ -153,6 +153,24 @@ private:
     // main frame with its window.
     bool SendOwnSysCommand(UINT nSysCommand);
 
+    // Learns, for its lifetime, whether the frame object was deleted: a message the frame sends or pumps
+    // may close a main frame, which deletes it with its window. Watches nest, and every one further out
+    // learns it too.
+    class CDeletionWatch
+    {
+    public:
+        explicit CDeletionWatch(CVzNcFrameImpl& frame);
+        ~CDeletionWatch();
+        CDeletionWatch(const CDeletionWatch&) = delete;
+        CDeletionWatch& operator=(const CDeletionWatch&) = delete;
+        bool IsDeleted() const { return m_bDeleted; }
+
+    private:
+        CVzNcFrameImpl& m_frame;
+        bool m_bDeleted = false;
+        bool* m_pbOuter;
+    };
+
     // Caption buttons: the command under a point in window coordinates (close, maximise, minimise,
     // help), 0 when none.
     UINT CaptionButtonAt(POINT ptWindow);
@@ -209,7 +227,8 @@ private:
     void AfterMdiChildSysCommand();
 
     // The own move and size loops (VzNcFrameDragLoop.cpp).
-    // Answers whether the window was moved or sized.
+    // Answers whether the window was moved or sized. A message pumped inside may delete the frame: the
+    // caller learns it through a watch of its own.
     bool RunDragLoop(UINT nHitTest, POINT ptStart);
     bool ApplyDragRect(const RECT& rcWindowScreen, bool bSizing, UINT nSizingEdge);
     // A cursor point in screen coordinates kept inside the parent's window rectangle (child windows).
@@ -248,8 +267,8 @@ private:
     RECT m_rcHelp = {}, m_rcClose = {}, m_rcMaximize = {}, m_rcMinimize = {};
     UINT m_nHoveredButton = 0;
     UINT m_nPressedButton = 0;
-    // The flag of the innermost SendOwnSysCommand still waiting; the destructor sets it.
-    bool* m_pbDeletedWhileSending = nullptr;
+    // The flag of the innermost deletion watch; the destructor sets it.
+    bool* m_pbDeleted = nullptr;
     CString m_strTips[5];
     CVzPopupMenuTipWnd m_wndTip;
 

@@ -138,17 +138,25 @@ bool CVzNcFrameImpl::OnCaptionButtonRelease()
 
 bool CVzNcFrameImpl::SendOwnSysCommand(UINT nSysCommand)
 {
-    bool bDeleted = false;
-    bool* const pbOuter = std::exchange(m_pbDeletedWhileSending, &bDeleted);
+    CDeletionWatch watch(*this);
     ::SendMessageW(GetFrameHwnd(), WM_SYSCOMMAND, nSysCommand, 0);
-    if (bDeleted) {
-        // A send further out learns it too: its frame is the same deleted object.
-        if (pbOuter != nullptr)
-            *pbOuter = true;
-        return false;
+    return !watch.IsDeleted();
+}
+
+CVzNcFrameImpl::CDeletionWatch::CDeletionWatch(CVzNcFrameImpl& frame)
+    : m_frame(frame), m_pbOuter(std::exchange(frame.m_pbDeleted, &m_bDeleted))
+{
+}
+
+CVzNcFrameImpl::CDeletionWatch::~CDeletionWatch()
+{
+    if (!m_bDeleted) {
+        m_frame.m_pbDeleted = m_pbOuter;
+        return;
     }
-    m_pbDeletedWhileSending = pbOuter;
-    return true;
+    // A watch further out learns it too: its frame is the same deleted object.
+    if (m_pbOuter != nullptr)
+        *m_pbOuter = true;
 }
 
 bool CVzNcFrameImpl::DropHoveredCaptionButton(POINT ptScreen, RECT& rcButtonScreen)
@@ -514,7 +522,9 @@ bool CVzNcFrameImpl::OnNcLButtonDown(LRESULT& lResult, WPARAM wParam, LPARAM lPa
     if (nHit == HTCAPTION && (m_nOptions & kOptionOwnMoving) != 0 && bUsable) {
         // A caption button is a handle too. Once the window followed the mouse, the release ends the
         // move and is no click: the button moved along under the cursor and would carry out its command.
-        if (RunDragLoop(nHit, ptStart) && m_nPressedButton != 0)
+        CDeletionWatch watch(*this);
+        const bool bMoved = RunDragLoop(nHit, ptStart);
+        if (!watch.IsDeleted() && bMoved && m_nPressedButton != 0)
             ForgetCaptionButtons(false);
     } else if (m_nPressedButton != 0) {
         lResult = 0;

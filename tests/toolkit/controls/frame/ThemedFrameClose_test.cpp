@@ -17,8 +17,9 @@
 namespace {
 
 // A main frame that deletes itself after its window, as every main frame does, into storage that is
-// zeroed when it is freed: a call into the deleted object then goes through a null table and ends the
-// test program at once instead of by chance.
+// filled with a poison byte when it is freed: a call into the deleted object then goes through a table
+// at no address and ends the test program at once instead of by chance, and a write shows in the
+// storage.
 class CPoisonedFrame : public CVzNCW<CFrameWnd>
 {
 public:
@@ -43,6 +44,17 @@ protected:
 
 alignas(std::max_align_t) unsigned char g_frameStorage[sizeof(CPoisonedFrame)];
 bool g_bStorageInUse = false;
+constexpr unsigned char kPoison = 0xFF;
+
+// Whether the freed frame's storage still holds nothing but the poison.
+bool StorageUntouched()
+{
+    for (const unsigned char byte : g_frameStorage) {
+        if (byte != kPoison)
+            return false;
+    }
+    return true;
+}
 bool CPoisonedFrame::s_bDeleted = false;
 
 void* CPoisonedFrame::operator new(size_t nSize)
@@ -55,7 +67,7 @@ void* CPoisonedFrame::operator new(size_t nSize)
 
 void CPoisonedFrame::operator delete(void* p, size_t nSize)
 {
-    std::memset(p, 0, nSize);
+    std::memset(p, kPoison, nSize);
     g_bStorageInUse = false;
     s_bDeleted = true;
 }
@@ -153,6 +165,7 @@ TEST_F(ThemedFrameCloseTest, CloseButtonClosesAndDeletesTheFrameNormalAndMaximis
         ClickCloseButton();
         EXPECT_FALSE(::IsWindow(m_hWnd)) << "the close button closed the window";
         EXPECT_TRUE(CPoisonedFrame::s_bDeleted) << "the frame object went with its window";
+        EXPECT_TRUE(StorageUntouched()) << "nothing wrote to the deleted frame";
         EXPECT_EQ(::GetCapture(), nullptr);
     }
 }
@@ -168,6 +181,55 @@ TEST_F(ThemedFrameCloseTest, DoubleClickOnTheCaptionIconClosesAndDeletesTheFrame
     ::SendMessageW(m_hWnd, WM_NCLBUTTONDBLCLK, HTSYSMENU, MAKELPARAM(pt.x, pt.y));
     EXPECT_FALSE(::IsWindow(m_hWnd));
     EXPECT_TRUE(CPoisonedFrame::s_bDeleted);
+    EXPECT_TRUE(StorageUntouched());
+}
+
+// Once the frame's own loop runs, moves the pointer and posts the move and a close to the frame, as
+// another program may close a window that is being dragged.
+class CCloseWhileDragging : public CWnd
+{
+public:
+    static constexpr UINT kMsgMoveAndClose = WM_APP + 1;
+    POINT m_ptTo = {};
+    HWND m_hWndTarget = nullptr;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == kMsgMoveAndClose) {
+            ::SetCursorPos(m_ptTo.x, m_ptTo.y);
+            ::PostMessageW(m_hWndTarget, WM_MOUSEMOVE, 0, 0);
+            ::PostMessageW(m_hWndTarget, WM_CLOSE, 0, 0);
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(ThemedFrameCloseTest, AFrameClosedInsideItsMovingOrSizingLoopIsNotTouchedAfterwards)
+{
+    CCloseWhileDragging closer;
+    ASSERT_TRUE(closer.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    for (const UINT nHit : {UINT(HTCAPTION), UINT(HTRIGHT)}) {
+        SCOPED_TRACE(nHit == HTCAPTION ? "moving by the caption" : "sizing by the right edge");
+        OpenFrame();
+        ASSERT_FALSE(HasFatalFailure());
+        RECT rcWindow = {}, rcPart = {};
+        ::GetWindowRect(m_hWnd, &rcWindow);
+        m_pFrame->GetFramePartRect(rcPart, nHit);
+        const POINT pt = {rcWindow.left + (rcPart.left + rcPart.right) / 2,
+                          rcWindow.top + (rcPart.top + rcPart.bottom) / 2};
+        closer.m_hWndTarget = m_hWnd;
+        closer.m_ptTo = {pt.x + 40, pt.y + 30};
+        ASSERT_TRUE(::SetCursorPos(pt.x, pt.y));
+        closer.PostMessage(CCloseWhileDragging::kMsgMoveAndClose);
+        ::SendMessageW(m_hWnd, WM_NCLBUTTONDOWN, nHit, MAKELPARAM(pt.x, pt.y));
+        EXPECT_FALSE(::IsWindow(m_hWnd)) << "the close inside the loop closed the window";
+        EXPECT_TRUE(CPoisonedFrame::s_bDeleted);
+        EXPECT_TRUE(StorageUntouched()) << "nothing wrote to the deleted frame";
+        EXPECT_EQ(::GetCapture(), nullptr);
+    }
+    closer.DestroyWindow();
 }
 
 TEST_F(ThemedFrameCloseTest, RefusedCloseLeavesTheFrameOpenWithItsButtonReleased)
