@@ -112,9 +112,13 @@ HWND CVzTreeCtrl::CreateInplaceEditor(HTREEITEM hItem, const RECT& rcValue)
         if (nIndex < 0 && bEditable) {
             pCombo->SetWindowText(pInfo->m_strValue);
         } else {
-            if (nIndex < 0)
+            // Every entry starts with an empty value, which therefore selects none.
+            if (nIndex < 0 && !pInfo->m_strValue.IsEmpty())
                 nIndex = pCombo->FindString(-1, pInfo->m_strValue);
-            pCombo->SetCurSel(nIndex < 0 ? 0 : nIndex);
+            // A value that is none of the entries leaves the list without a choice, which commits
+            // nothing: entry 0 would replace the value when the editor is merely left.
+            if (nIndex >= 0)
+                pCombo->SetCurSel(nIndex);
         }
     } else if (bEditable) {
         pCombo->SetWindowText(pInfo->m_strValue);

@@ -32,6 +32,9 @@ void CVzTreeCtrl::CInplaceComboBox::ApplyOnce()
     if (m_nFlags & kApplied)
         return;
     m_nFlags |= kApplied;
+    // A list with nothing chosen has no value to report: its empty text would erase the item's.
+    if ((GetStyle() & 0x3) == CBS_DROPDOWNLIST && GetCurSel() == CB_ERR)
+        return;
     CString strText;
     GetWindowText(strText);
     if (auto* pTree = dynamic_cast<CVzTreeCtrl*>(GetParent()))

@@ -229,18 +229,28 @@ TEST_F(TreeEditorsTest, ComboValueEditorsChooseTheirStartingEntry)
         std::vector<LPCWSTR> entries;
         int selection;
         LPCWSTR shown;
+        LPCWSTR stored; // after leaving by a click elsewhere
     } cases[] = {
-        {"exact entry", Tree::editorDropDownList, L"9600", {L"4800", L"9600", L"96000"}, 1, L"9600"},
+        {"exact entry", Tree::editorDropDownList, L"9600", {L"4800", L"9600", L"96000"}, 1, L"9600", L"9600"},
         {"first entry starting with the value",
          Tree::editorDropDownList,
          L"96",
          {L"4800", L"96000", L"9600"},
          1,
+         L"96000",
          L"96000"},
-        {"no match: entry 0", Tree::editorDropDownList, L"x", {L"4800", L"9600"}, 0, L"4800"},
-        {"no entries: empty", Tree::editorDropDownList, L"x", {}, -1, L""},
-        {"editable: a free value stays", Tree::editorDropDown, L"12345", {L"4800", L"9600"}, -1, L"12345"},
-        {"editable without entries", Tree::editorDropDown, L"7", {}, -1, L"7"},
+        // A list with nothing chosen commits nothing: the value is neither erased nor replaced.
+        {"no match: nothing chosen", Tree::editorDropDownList, L"x", {L"4800", L"9600"}, -1, L"", L"x"},
+        {"no value: nothing chosen", Tree::editorDropDownList, L"", {L"4800", L"9600"}, -1, L"", L""},
+        {"no entries: nothing chosen", Tree::editorDropDownList, L"x", {}, -1, L"", L"x"},
+        {"editable: a free value stays",
+         Tree::editorDropDown,
+         L"12345",
+         {L"4800", L"9600"},
+         -1,
+         L"12345",
+         L"12345"},
+        {"editable without entries", Tree::editorDropDown, L"7", {}, -1, L"7", L"7"},
     };
     for (const Case& row : cases) {
         const HTREEITEM item = AddValue(L"Baud", row.kind, row.value, row.entries);
@@ -255,11 +265,11 @@ TEST_F(TreeEditorsTest, ComboValueEditorsChooseTheirStartingEntry)
         tree.GetItemPartRect(item, value, Tree::partValue);
         tree.ScreenToClient(&window);
         EXPECT_EQ(window.top, value.top) << row.name;
-        // Leaving by a click elsewhere commits what the editor shows.
+        // Leaving by a click elsewhere commits what the editor shows, when it shows a choice.
         Click(a, Tree::partLabel);
         WindowTest::PumpUntilIdle();
         EXPECT_FALSE(::IsWindow(editor)) << row.name;
-        EXPECT_EQ(Info(item).m_strValue, row.shown) << row.name;
+        EXPECT_EQ(std::wstring(Info(item).m_strValue), row.stored) << row.name;
         tree.DeleteItem(item);
     }
 }
@@ -279,6 +289,23 @@ TEST_F(TreeEditorsTest, ComboValueEditorCommitsOnEnterOnly)
     Chord({VK_RETURN});
     EXPECT_FALSE(::IsWindow(editor));
     EXPECT_EQ(Info(item).m_strValue, L"Even");
+}
+
+TEST_F(TreeEditorsTest, ADropDownListWithNothingChosenKeepsTheValueOnEnterAndOnCancel)
+{
+    const HTREEITEM item = AddValue(L"Baud", Tree::editorDropDownList, L"x", {L"4800", L"9600"});
+    for (const bool bEnter : {true, false}) {
+        OpenValue(item);
+        const HWND editor = tree.GetEditorWindow();
+        ASSERT_TRUE(::IsWindow(editor));
+        if (bEnter)
+            Chord({VK_RETURN});
+        else
+            tree.SendMessage(WM_CANCELMODE);
+        WindowTest::PumpUntilIdle();
+        EXPECT_FALSE(::IsWindow(editor));
+        EXPECT_EQ(std::wstring(Info(item).m_strValue), L"x") << (bEnter ? "Enter" : "cancel mode");
+    }
 }
 
 TEST_F(TreeEditorsTest, AnEditorWhoseWindowCannotBeMadeOpensNothing)
