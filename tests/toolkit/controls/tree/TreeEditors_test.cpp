@@ -295,11 +295,23 @@ TEST_F(TreeEditorsTest, ADropDownListWithNothingChosenKeepsTheValueOnEnterAndOnC
 {
     const HTREEITEM item = AddValue(L"Baud", Tree::editorDropDownList, L"x", {L"4800", L"9600"});
     for (const bool bEnter : {true, false}) {
-        OpenValue(item);
+        if (bEnter) {
+            // Opened by a real press on the value part (a second one would make a double click).
+            POINT pt = PartCentre(item, Tree::partValue);
+            tree.ClientToScreen(&pt);
+            WindowTest::SendMouse(pt);
+            WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTDOWN);
+            WindowTest::SendMouse(pt, MOUSEEVENTF_LEFTUP);
+        } else {
+            OpenValue(item);
+        }
         const HWND editor = tree.GetEditorWindow();
         ASSERT_TRUE(::IsWindow(editor));
-        if (bEnter)
+        EXPECT_EQ(::SendMessageW(editor, CB_GETCURSEL, 0, 0), CB_ERR);
+        if (bEnter) {
+            EXPECT_NE(TreeTest::WritePicture(parent.m_hWnd, L"tree_list_editor_nothing_chosen"), L"");
             Chord({VK_RETURN});
+        }
         else
             tree.SendMessage(WM_CANCELMODE);
         WindowTest::PumpUntilIdle();

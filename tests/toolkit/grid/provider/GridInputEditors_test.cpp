@@ -137,6 +137,8 @@ TEST_F(GridInputEditors, ANumberEditorShowsAndKeepsTheDigitsTheCellsCountsCannot
         std::wstring strShown;
         Script([&] {
             strShown = WindowText(Editor());
+            if (row.dValue > 1e9)
+                WritePicture("number_editor_whole_value");
             PostKey(row.nKey);
             if (row.pszTyped)
                 PostChars(row.pszTyped);
