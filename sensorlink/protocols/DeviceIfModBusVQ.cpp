@@ -74,10 +74,13 @@ void CDeviceIfModBusVQ::SetMap(std::unique_ptr<CDeviceMmAny> map)
 void CDeviceIfModBusVQ::TakeCachesFromMap()
 {
     m_meterId = m_map->GetVariableRange(L"MeterId");
-    // One control byte, whatever length the database gives the variable.
+    // One control byte, whatever length the database gives the variable; none when it has no
+    // address (a string constant), and then no wake-up can succeed.
     const CRange calcControl = m_map->GetVariableRange(L"CalcControl");
-    const BYTE first = kCalcControlFirst;
-    m_calcControl = CRange(calcControl.GetBlocks().begin()->first, 1, &first);
+    if (!calcControl.IsEmpty()) {
+        const BYTE first = kCalcControlFirst;
+        m_calcControl = CRange(calcControl.GetBlocks().begin()->first, 1, &first);
+    }
     if (auto* lowPowerMap = dynamic_cast<CDeviceMmVQ*>(m_map.get())) {
         m_retained = lowPowerMap->GetRetainedRange();
         m_measured = lowPowerMap->GetMeasuredRange();
@@ -229,6 +232,9 @@ int32_t CDeviceIfModBusVQ::FailCycle()
 
 bool CDeviceIfModBusVQ::WriteWakeData()
 {
+    // Without a control byte the sensor is never told to measure.
+    if (m_calcControl.IsEmpty())
+        return false;
     // Before the first wake-up read nothing retained is known: the control byte goes alone.
     if (!m_retained.HasData())
         return CDeviceIfModBus::Write(m_calcControl);

@@ -5,9 +5,11 @@
 
 #include "tools/metersim/ModbusMeter.h"
 #include "tools/metersim/SimSerialBus.h"
+#include "sensorlink/database/DeviceMmDb.h"
 #include "sensorlink/protocols/DeviceIfModBusVQ.h"
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -17,6 +19,21 @@ constexpr int kPort = 5;
 constexpr int kAddress = 1;
 constexpr uint32_t kCalcControl = 0x001E;
 constexpr uint32_t kRetained = 0x0060;
+constexpr const char* kCalcControlData =
+    R"(<data name="CalcControl" ram="" addr="0x001e" len="1" writable=""/>)";
+
+// The low-power meter's map from the sample database with its "CalcControl" element replaced.
+std::unique_ptr<CDeviceMmAny> MapWithCalcControl(const std::string& element)
+{
+    std::vector<uint8_t> bytes = dbtest::ReadSampleDb();
+    std::string text(bytes.begin(), bytes.end());
+    const size_t at = text.find(kCalcControlData);
+    EXPECT_NE(at, std::string::npos);
+    text.replace(at, std::char_traits<char>::length(kCalcControlData), element);
+    CDeviceDb database;
+    EXPECT_FALSE(database.ReadDeviceDbBytes(dbtest::Bytes(text)));
+    return std::make_unique<CDeviceMmDb>(database, 0x0c, 0x000c01, L"Quorvane", L"QV-LP4", false);
+}
 
 class DeviceIfModBusVQTest : public bustest::BusTest
 {
@@ -163,6 +180,26 @@ TEST_F(DeviceIfModBusVQTest, ASensorThatNeverRaisesCtsFailsTheCycle)
     RunUntilReady(*device);
     EXPECT_EQ(device->GetState(), CDeviceIfAny::kStatusFailed);
     EXPECT_EQ(Errors(), std::vector<int>{LinkErrorCode::kHardwareDriver});
+}
+
+// A "CalcControl" without an address gives no control byte to write: the wake-up fails instead of
+// writing the byte somewhere else.
+TEST_F(DeviceIfModBusVQTest, ACalcControlWithoutAnAddressFailsTheWakeUp)
+{
+    for (const char* element : {R"(<const name="CalcControl" str="none"/>)",
+                                R"(<data name="CalcControl" ram="" addr="-1" len="1" writable=""/>)"}) {
+        SCOPED_TRACE(element);
+        m_report.Clear();
+        auto device = Connect();
+        device->SetMap(MapWithCalcControl(element));
+        ASSERT_TRUE(device->IsLowPower());
+        const size_t logged = m_meter->GetWriteLog().size();
+        EXPECT_FALSE(RunUntilReady(*device));
+        EXPECT_EQ(device->GetState(), CDeviceIfAny::kStatusFailed);
+        EXPECT_EQ(Errors(), std::vector<int>{LinkErrorCode::kHardwareDriver});
+        EXPECT_EQ(m_meter->GetWriteLog().size(), logged)
+            << "written at " << m_meter->GetWriteLog().back().address;
+    }
 }
 
 } // namespace
