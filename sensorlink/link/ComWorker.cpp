@@ -422,7 +422,9 @@ uint32_t CComWorker::StepConnected()
     }
     const int32_t state = m_device->GetState();
     m_link.m_deviceStatus = state;
-    if (state == CDeviceIfAny::kStatusReady && m_writesOutstanding) {
+    // A low-power sensor's object holds writes for its next wake-up: they stay remembered until then.
+    if (state == CDeviceIfAny::kStatusReady && m_writesOutstanding &&
+        m_device->GetUnfinishedWrites().empty()) {
         m_writesOutstanding = false;
         CSingleLock lock(&m_link.m_linkLock, TRUE);
         m_link.m_map->ForgetWritesMade();

@@ -65,9 +65,9 @@ public:
     void QueueRead(const CRange& range);
     // A write job; the id names the map's write it belongs to (GetUnfinishedWrites).
     void QueueWrite(const CRange& range, uint32_t writeId = 0);
-    // The ids of the write jobs the meter has not yet acknowledged in full, queued or under way:
-    // what a failed object never wrote.
-    std::vector<uint32_t> GetUnfinishedWrites() const;
+    // The ids of the writes the meter has not yet taken in full, queued, under way or held by the
+    // object for later: what a failed object never wrote.
+    virtual std::vector<uint32_t> GetUnfinishedWrites() const;
     bool HasReadResults() const { return !m_readResults.empty(); }
     // The oldest completed read, removed.
     CRange TakeReadResult();

@@ -5,6 +5,8 @@
 #include "sensorlink/protocols/LinkClock.h"
 #include "sensorlink/protocols/LinkReport.h"
 
+#include <algorithm>
+
 namespace {
 
 // The smaller wait, compared unsigned so that "nothing to do" (-1) yields to any real wait.
@@ -56,6 +58,7 @@ void CDeviceIfModBusVQ::SetMap(std::unique_ptr<CDeviceMmAny> map)
          {&m_retained, &m_measured, &m_pollRest, &m_writable, &m_calcControl, &m_meterId, &m_pendingWrites})
         range->Clear();
     m_readList.clear();
+    m_heldWrites.clear();
     if (!m_lowPower)
         return;
     m_lowPower = m_map->HasVariable(L"MeterId") && m_map->HasVariable(L"CalcControl");
@@ -96,6 +99,16 @@ void CDeviceIfModBusVQ::TakeCachesFromMap()
 bool CDeviceIfModBusVQ::SetPeriod(uint32_t periodMs)
 {
     return periodMs >= kMinimumPeriodMs && CDeviceIfModBusVQBase::SetPeriod(periodMs);
+}
+
+std::vector<uint32_t> CDeviceIfModBusVQ::GetUnfinishedWrites() const
+{
+    std::vector<uint32_t> unfinished = CDeviceIfModBus::GetUnfinishedWrites();
+    for (const CHeldWrite& held : m_heldWrites) {
+        if (std::find(unfinished.begin(), unfinished.end(), held.writeId) == unfinished.end())
+            unfinished.push_back(held.writeId);
+    }
+    return unfinished;
 }
 
 bool CDeviceIfModBusVQ::IsIdle() const
@@ -236,12 +249,18 @@ bool CDeviceIfModBusVQ::WriteWakeData()
     if (m_calcControl.IsEmpty())
         return false;
     // Before the first wake-up read nothing retained is known: the control byte goes alone.
-    if (!m_retained.HasData())
-        return CDeviceIfModBus::Write(m_calcControl);
     CRange data = m_calcControl;
-    data.Add(m_retained);
-    data.Add(m_pendingWrites);
-    return WriteRange(data);
+    bool written = false;
+    if (!m_retained.HasData()) {
+        written = CDeviceIfModBus::Write(data);
+    } else {
+        data.Add(m_retained);
+        data.Add(m_pendingWrites);
+        written = WriteRange(data);
+    }
+    if (written)
+        std::erase_if(m_heldWrites, [&data](const CHeldWrite& held) { return data.Contains(held.blocks); });
+    return written;
 }
 
 bool CDeviceIfModBusVQ::ReadWakeData()
@@ -331,8 +350,12 @@ bool CDeviceIfModBusVQ::Write(const CRange& range)
         copied += m_retained.CopyDataFrom(range);
     if (m_calcControl.Intersects(range))
         copied += m_calcControl.CopyDataFrom(range);
-    // Held for the next wake-up, which writes it to the sensor.
-    if (length != 0 && copied >= length)
+    // Held for the next wake-up, which writes it to the sensor; until then it is unfinished.
+    if (length != 0 && copied >= length) {
+        CRange blocks = range;
+        blocks.ClearData();
+        m_heldWrites.push_back({m_currentWriteId, std::move(blocks)});
         return true;
+    }
     return DirectTransfer([&] { return CDeviceIfModBus::Write(range); });
 }

@@ -36,6 +36,8 @@ public:
     bool IsIdle() const override;
     int32_t Cyclic() override;
     bool SetPeriod(uint32_t periodMs) override;
+    // Also the writes held for the next wake-up: they have not reached the sensor yet.
+    std::vector<uint32_t> GetUnfinishedWrites() const override;
 
     // Pulses RTS and checks that the sensor answers on CTS as a sleeping low-power sensor does.
     bool ProbeWakeUp();
@@ -82,5 +84,12 @@ private:
     CRange m_meterId;
     CRange m_pendingWrites;
     uint32_t m_writeDone = 0;
+    // A write answered from the caches, until a wake-up write that covers its blocks succeeds.
+    struct CHeldWrite
+    {
+        uint32_t writeId;
+        CRange blocks;
+    };
+    std::vector<CHeldWrite> m_heldWrites;
     std::vector<CRange*> m_readList;
 };

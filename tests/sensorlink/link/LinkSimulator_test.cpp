@@ -40,8 +40,8 @@ class LinkSimulatorTest : public testing::Test
 protected:
     static void SetUpTestSuite() { LoadSampleDb(); }
 
-    LinkSimulatorTest()
-        : m_clockScope(m_clock), m_meter(*FindMeterModel(L"QV210"), Memory(), 254), m_bus(m_meter, m_clock),
+    explicit LinkSimulatorTest(const wchar_t* model = L"QV210")
+        : m_clockScope(m_clock), m_meter(*FindMeterModel(model), Memory(model), 254), m_bus(m_meter, m_clock),
           m_ports(m_bus), m_previousReport(InstallLinkReport(&m_link.GetStatusReport()))
     {
         m_sink = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
@@ -57,7 +57,10 @@ protected:
         DestroyWindow(m_sink);
     }
 
-    static CMeterMemory Memory() { return CMeterMemory(TheDeviceDb(), *FindMeterModel(L"QV210")); }
+    static CMeterMemory Memory(const wchar_t* model)
+    {
+        return CMeterMemory(TheDeviceDb(), *FindMeterModel(model));
+    }
 
     // Runs passes until the event arrives (acknowledging every event); false after the passes.
     bool RunUntilEvent(WPARAM wanted, int passes = 20000)
@@ -154,6 +157,43 @@ TEST_F(LinkSimulatorTest, AWriteTheMeterNeverTookIsDroppedWithTheConnectionALate
             RunUntilEvent(kEventLost, 1);
         ASSERT_EQ(m_link.ComGetConnectionInfo(nullptr), 0);
         m_link.ComTakeDroppedWrites();
+    }
+}
+
+// A low-power sensor takes a write at its next wake-up: when it is pulled before, the write is dropped
+// with the connection as any other the meter never took; once written it is not.
+class LowPowerLinkTest : public LinkSimulatorTest
+{
+protected:
+    LowPowerLinkTest() : LinkSimulatorTest(L"QV-LP4") {}
+};
+
+TEST_F(LowPowerLinkTest, AWriteHeldForAWakeUpThatFailsIsDropped)
+{
+    for (const bool pulled : {true, false}) {
+        SCOPED_TRACE(pulled ? "pulled" : "stays");
+        m_link.ComConnect(2, 0, 0, 0);
+        ASSERT_TRUE(RunUntilEvent(kEventConnected)) << "error " << m_link.ComGetPendingError();
+        ASSERT_TRUE(RunUntilEvent(kEventNewValues));
+        const double before = Value(L"CO2_Override");
+        const size_t writesBefore = m_meter.GetWriteLog().size();
+
+        ASSERT_TRUE(m_link.ComWriteValue(L"CO2_Override", 400, 0, 0));
+        for (int pass = 0; pass < 10; ++pass)
+            m_link.GetWorker().RunPass();
+        m_bus.SetModemLines(!pulled);
+        ASSERT_TRUE(RunUntilEvent(pulled ? kEventLost : kEventNewValues));
+        EXPECT_EQ(m_meter.GetWriteLog().size() > writesBefore, !pulled);
+        if (!pulled) {
+            m_link.ComDisconnect();
+            for (int pass = 0; pass < 20000 && m_link.ComGetConnectionInfo(nullptr) != 0; ++pass)
+                RunUntilEvent(kEventLost, 1);
+            ASSERT_EQ(m_link.ComGetConnectionInfo(nullptr), 0);
+        }
+        EXPECT_EQ(m_link.ComTakeDroppedWrites(),
+                  pulled ? std::vector<CString>{L"CO2_Override"} : std::vector<CString>());
+        EXPECT_EQ(Value(L"CO2_Override"), pulled ? before : 400);
+        m_bus.SetModemLines(true);
     }
 }
 

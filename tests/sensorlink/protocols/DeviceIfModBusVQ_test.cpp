@@ -182,6 +182,41 @@ TEST_F(DeviceIfModBusVQTest, ASensorThatNeverRaisesCtsFailsTheCycle)
     EXPECT_EQ(Errors(), std::vector<int>{LinkErrorCode::kHardwareDriver});
 }
 
+// A write answered from the caches has not reached the sensor until a wake-up wrote it: a sensor
+// that is pulled before then leaves it among the writes the failed object never made.
+TEST_F(DeviceIfModBusVQTest, AHeldWriteIsUnfinishedUntilAWakeUpWritesIt)
+{
+    enum class Sensor
+    {
+        Stays,
+        NeverRaisesCts,
+        Unheard,
+    };
+    for (const Sensor sensor : {Sensor::Stays, Sensor::NeverRaisesCts, Sensor::Unheard}) {
+        SCOPED_TRACE(static_cast<int>(sensor));
+        m_report.Clear();
+        auto device = Connect();
+        ASSERT_TRUE(RunUntilReady(*device));
+        const BYTE command = 0x01;
+        const BYTE retained[] = {0x12, 0x34};
+        device->QueueWrite(CRange(0x0052, 1, &command), 7);
+        device->QueueWrite(CRange(kRetained, 2, retained), 8);
+        RunUntilIdle(*device);
+        ASSERT_EQ(device->GetState(), CDeviceIfAny::kStatusReady);
+        EXPECT_EQ(device->GetUnfinishedWrites(), (std::vector<uint32_t>{7, 8}));
+
+        if (sensor == Sensor::NeverRaisesCts)
+            m_bus->SetModemLines(false);
+        if (sensor == Sensor::Unheard)
+            m_meter->Faults().Inject(MeterFault::Unheard, 100000);
+        EXPECT_EQ(RunUntilReady(*device), sensor == Sensor::Stays);
+        EXPECT_EQ(device->GetUnfinishedWrites(),
+                  (sensor == Sensor::Stays ? std::vector<uint32_t>{} : std::vector<uint32_t>{7, 8}));
+        m_bus->SetModemLines(true);
+        m_meter->Faults().Clear();
+    }
+}
+
 // A "CalcControl" without an address gives no control byte to write: the wake-up fails instead of
 // writing the byte somewhere else.
 TEST_F(DeviceIfModBusVQTest, ACalcControlWithoutAnAddressFailsTheWakeUp)
