@@ -49,10 +49,9 @@ bool CVzCmdManager::OpenCommandProfile(LPCTSTR lpszProfileName, HWND hWnd, CVzCm
         // The name the profile is found under is the name it reports for its windows.
         pProfile->m_sName = lpszName;
         m_mapProfiles.SetAt(lpszName, pProfile);
-    } else if (pProfile && pProfile != pExisting) {
-        // The caller handed the object over; a name that is taken already leaves nobody to free it.
-        delete pProfile;
     }
+    // A given object under a name that is taken is ignored: it stays its caller's, who may hold it
+    // in a member or on the stack.
     return hWnd ? ProfileWndAdd(lpszName, hWnd) : true;
 }
 

@@ -35,7 +35,8 @@ public:
     virtual void OnThemeChanged(CVzPaintManager* pPM, WPARAM wParam, LPARAM lParam);
 
     // Profiles and windows. A profile handed to OpenCommandProfile belongs to the manager from then
-    // on: it is stored under the name, or deleted when the name has a profile already.
+    // on when it is stored under the name; when the name has a profile already it is ignored and
+    // stays the caller's.
     bool OpenCommandProfile(LPCTSTR lpszProfileName, HWND hWnd = nullptr, CVzCmdProfile* pProfile = nullptr);
     bool ProfileWndAdd(LPCTSTR lpszProfileName, HWND hWnd);
     bool ProfileWndRemove(HWND hWnd, bool bDeleteUnused = false, bool* pbDeleted = nullptr);

@@ -13,6 +13,17 @@
 
 namespace {
 
+// A profile that tells when it is destroyed.
+class DestroyRecordingProfile : public CVzCmdProfile
+{
+public:
+    explicit DestroyRecordingProfile(bool& bDestroyed) : CVzCmdProfile(L"late"), m_bDestroyed(bDestroyed) {}
+    ~DestroyRecordingProfile() override { m_bDestroyed = true; }
+
+private:
+    bool& m_bDestroyed;
+};
+
 // A top-level window with a child and a grandchild, and a second, unrelated window.
 class CmdManagerTest : public ::testing::Test
 {
@@ -72,14 +83,21 @@ TEST_F(CmdManagerTest, WindowsFindTheProfileOfTheirNearestBoundAncestor)
     EXPECT_TRUE(m_manager.OpenCommandProfile(nullptr));
 }
 
-TEST_F(CmdManagerTest, AnOpenedProfileObjectIsStoredUnderItsName)
+TEST_F(CmdManagerTest, AGivenProfileIsStoredUnderAFreeNameAndLeftToItsCallerUnderATakenOne)
 {
     CVzCmdProfile* pGiven = new CVzCmdProfile(L"ignored name");
     ASSERT_TRUE(m_manager.OpenCommandProfile(L"given", nullptr, pGiven));
     EXPECT_EQ(m_manager.ProfileGetPtr(L"given"), pGiven);
     EXPECT_STREQ(pGiven->m_sName, L"given");
-    // The name is taken: the manager keeps its profile and disposes of the one handed in.
-    ASSERT_TRUE(m_manager.OpenCommandProfile(L"given", m_hWndOther, new CVzCmdProfile(L"late")));
+    // The name is taken: the manager keeps its profile and leaves the one handed in to its caller.
+    bool bLateDestroyed = false;
+    {
+        DestroyRecordingProfile late(bLateDestroyed);
+        ASSERT_TRUE(m_manager.OpenCommandProfile(L"given", m_hWndOther, &late));
+        EXPECT_FALSE(bLateDestroyed);
+        EXPECT_STREQ(late.m_sName, L"late");
+    }
+    EXPECT_TRUE(bLateDestroyed);
     EXPECT_EQ(m_manager.ProfileGetPtr(L"given"), pGiven);
     EXPECT_STREQ(m_manager.ProfileNameFromWnd(m_hWndOther), L"given");
     EXPECT_EQ(m_manager.GetProfileCount(), 2);
