@@ -181,6 +181,94 @@ TEST(StatTabItemTest, CentredTextThatDoesNotFitStartsAtTheLeft)
     EXPECT_LE(paint(L"abcdefghijklmnopqrstuvwxyz", true, true).right, 58);
 }
 
+// The visual-styles entry points the glass text goes through, replaced while it lives: a style that
+// opens for any window and whose composited text answers the given result, marking its box when it
+// says it drew.
+class GlassTextStyle
+{
+public:
+    static constexpr COLORREF kStyledText = RGB(0, 160, 160);
+
+    explicit GlassTextStyle(HRESULT hrDraw)
+        : m_pfnOpen(Ux().m_pfnOpenThemeData), m_pfnClose(Ux().m_pfnCloseThemeData),
+          m_pfnDrawEx(Ux().m_pfnDrawThemeTextEx)
+    {
+        s_hrDraw = hrDraw;
+        Ux().CloseCurrentTheme(false);
+        Ux().m_pfnOpenThemeData = Open;
+        Ux().m_pfnCloseThemeData = Close;
+        Ux().m_pfnDrawThemeTextEx = DrawEx;
+    }
+    GlassTextStyle(const GlassTextStyle&) = delete;
+    GlassTextStyle& operator=(const GlassTextStyle&) = delete;
+    ~GlassTextStyle()
+    {
+        Ux().CloseCurrentTheme(false);
+        Ux().m_pfnOpenThemeData = m_pfnOpen;
+        Ux().m_pfnCloseThemeData = m_pfnClose;
+        Ux().m_pfnDrawThemeTextEx = m_pfnDrawEx;
+    }
+
+private:
+    static CVzUxTheme& Ux() { return g_PaintManagerHolder.m_uxTheme; }
+    static HTHEME WINAPI Open(HWND, LPCWSTR) { return reinterpret_cast<HTHEME>(1); }
+    static HRESULT WINAPI Close(HTHEME) { return S_OK; }
+    static HRESULT WINAPI DrawEx(HTHEME, HDC hDC, int, int, LPCWSTR, int, DWORD, LPRECT pRect, const DTTOPTS*)
+    {
+        if (s_hrDraw == S_OK) {
+            ::SetBkColor(hDC, kStyledText);
+            ::ExtTextOutW(hDC, 0, 0, ETO_OPAQUE, pRect, nullptr, 0, nullptr);
+        }
+        return s_hrDraw;
+    }
+
+    static inline HRESULT s_hrDraw = S_OK;
+    decltype(CVzUxTheme::m_pfnOpenThemeData) m_pfnOpen;
+    decltype(CVzUxTheme::m_pfnCloseThemeData) m_pfnClose;
+    decltype(CVzUxTheme::m_pfnDrawThemeTextEx) m_pfnDrawEx;
+};
+
+// On glass the label is drawn by the visual style; whenever the style did not draw it, because no
+// style data is open (the binding then answers S_FALSE) or the drawing failed, the plain text stands in.
+TEST(StatTabItemTest, OnGlassThePlainTextStandsInWheneverTheStyleDidNotDrawTheLabel)
+{
+    const struct
+    {
+        const char* name;
+        bool bOpen;
+        HRESULT hrDraw;
+        bool bStyled;
+    } rows[] = {
+        {"no style data", false, S_OK, false},
+        {"styled text failed", true, E_FAIL, false},
+        {"styled text drawn", true, S_OK, true},
+    };
+    for (const auto& row : rows) {
+        GlassTextStyle style(row.hrDraw);
+        if (row.bOpen) {
+            ASSERT_NE(g_PaintManagerHolder.m_uxTheme.OpenThemeForWindow(::GetDesktopWindow(), L"WINDOW"),
+                      nullptr);
+        }
+        Surface surface(80, 24);
+        Item item;
+        item.rcItem = {0, 0, 70, 20};
+        item.clrText = kText;
+        item.sText = L"Home";
+        item.bOnGlass = true;
+        item.pFont = CFont::FromHandle(HFONT(::GetStockObject(DEFAULT_GUI_FONT)));
+        PaintItem(surface.Dc(), item);
+        int styled = 0, plain = 0;
+        for (int y = 0; y < surface.Height(); ++y) {
+            for (int x = 0; x < surface.Width(); ++x) {
+                styled += surface.Pixel(x, y) == GlassTextStyle::kStyledText;
+                plain += surface.Pixel(x, y) == kText;
+            }
+        }
+        EXPECT_EQ(styled > 0, row.bStyled) << row.name;
+        EXPECT_EQ(plain > 0, !row.bStyled) << row.name;
+    }
+}
+
 TEST(StatTabItemTest, IconIsCentredWithoutTextAndAtTheStartOfAnInactiveGroupedItem)
 {
     // The icon goes through the current theme; the base theme places it without the XP look's lift.

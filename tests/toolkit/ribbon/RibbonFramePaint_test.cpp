@@ -318,6 +318,105 @@ TEST_F(RibbonFramePaint, TheTabRowAndItsTabsTakeTheGlassLookWhereTheBarDrawsACom
     }
 }
 
+// The visual-styles entry points of the glass text, replaced while it lives: the "WINDOW" style data
+// either cannot be opened, or opens and says it drew the text without drawing anything.
+class GlassTextStyleScope
+{
+public:
+    explicit GlassTextStyleScope(bool bOpens)
+        : m_pfnOpen(Ux().m_pfnOpenThemeData), m_pfnClose(Ux().m_pfnCloseThemeData),
+          m_pfnDrawEx(Ux().m_pfnDrawThemeTextEx)
+    {
+        Ux().CloseCurrentTheme(false);
+        Ux().m_pfnOpenThemeData = bOpens ? Open : CannotOpen;
+        Ux().m_pfnCloseThemeData = Close;
+        Ux().m_pfnDrawThemeTextEx = DrawNothing;
+    }
+    GlassTextStyleScope(const GlassTextStyleScope&) = delete;
+    GlassTextStyleScope& operator=(const GlassTextStyleScope&) = delete;
+    ~GlassTextStyleScope()
+    {
+        Ux().CloseCurrentTheme(false);
+        Ux().m_pfnOpenThemeData = m_pfnOpen;
+        Ux().m_pfnCloseThemeData = m_pfnClose;
+        Ux().m_pfnDrawThemeTextEx = m_pfnDrawEx;
+    }
+
+private:
+    static CVzUxTheme& Ux() { return g_PaintManagerHolder.m_uxTheme; }
+    static HTHEME WINAPI Open(HWND, LPCWSTR) { return reinterpret_cast<HTHEME>(1); }
+    static HTHEME WINAPI CannotOpen(HWND, LPCWSTR) { return nullptr; }
+    static HRESULT WINAPI Close(HTHEME) { return S_OK; }
+    static HRESULT WINAPI DrawNothing(HTHEME, HDC, int, int, LPCWSTR, int, DWORD, LPRECT, const DTTOPTS*)
+    {
+        return S_OK;
+    }
+
+    decltype(CVzUxTheme::m_pfnOpenThemeData) m_pfnOpen;
+    decltype(CVzUxTheme::m_pfnCloseThemeData) m_pfnClose;
+    decltype(CVzUxTheme::m_pfnDrawThemeTextEx) m_pfnDrawEx;
+};
+
+// On the glass a tab's label is the visual style's composited text; where the "WINDOW" style data
+// cannot be opened the plain text stands in, so that the tab is not left without its label.
+TEST_F(RibbonFramePaint, OnTheGlassATabKeepsItsLabelWhenTheWindowStyleCannotBeOpened)
+{
+    const struct
+    {
+        const char* name;
+        MakeTheme make;
+    } rows[] = {
+        {"2007_luna_blue", Maker<CVzPaintManagerOffice2007_R2_LunaBlue>()},
+        {"2010_blue", Maker<CVzPaintManagerOffice2010_R2_Blue>()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        OpenIn(row.make());
+        if (!Skinned())
+            GTEST_SKIP() << "the classic look in high contrast";
+        CRect rcClient;
+        Bar().GetClientRect(&rcClient);
+        ASSERT_GE(Bar().GetTabButtonCount(), 2);
+        CRect rcTabs;
+        for (int i = 0; i < Bar().GetTabButtonCount(); ++i)
+            rcTabs.UnionRect(rcTabs, Bar().GetTabButton(i)->GetRect());
+        ASSERT_FALSE(rcTabs.IsRectEmpty());
+        SharingScope glass(Bar(), Sharing::OnGlass);
+        // Every tab, the first one chosen, painted alone.
+        const auto paint = [&](bool bStyleOpens) {
+            GlassTextStyleScope style(bStyleOpens);
+            auto surface = std::make_unique<PaintTest::Surface>(rcClient.Width(), rcTabs.bottom + 4);
+            for (int i = 0; i < Bar().GetTabButtonCount(); ++i)
+                Bar().GetTabButton(i)->Paint(surface->Dc());
+            return surface;
+        };
+        const auto withoutStyle = paint(false), unlabelled = paint(true);
+        for (int i = 0; i < Bar().GetTabButtonCount(); ++i) {
+            const CRect rcTab = Bar().GetTabButton(i)->GetRect();
+            int nLabelPixels = 0;
+            for (int y = rcTab.top; y < rcTab.bottom; ++y) {
+                for (int x = rcTab.left; x < rcTab.right; ++x)
+                    nLabelPixels += withoutStyle->Pixel(x, y) != unlabelled->Pixel(x, y);
+            }
+            EXPECT_GT(nLabelPixels, 0) << "tab " << i << " has no label";
+        }
+
+        WindowTest::CCapture picture;
+        picture.nWidth = rcTabs.Width() + 8;
+        picture.nHeight = rcTabs.Height() + 8;
+        for (int y = 0; y < picture.nHeight; ++y) {
+            for (int x = 0; x < picture.nWidth; ++x) {
+                const COLORREF clr = withoutStyle->Pixel(rcTabs.left - 4 + x, rcTabs.top - 4 + y);
+                picture.pixels.push_back(DWORD(GetRValue(clr)) << 16 | DWORD(GetGValue(clr)) << 8 | GetBValue(clr));
+            }
+        }
+        const std::filesystem::path path =
+            zem8test::BinaryPath(std::string("tests/toolkit/ribbon/glass_tabs_without_style_") + row.name + ".png");
+        EXPECT_TRUE(WindowTest::WritePng(picture, path.wstring()));
+        Close();
+    }
+}
+
 class RibbonFramePaintInTheme : public RibbonFramePaint, public testing::WithParamInterface<FrameTheme>
 {
 };

@@ -153,9 +153,10 @@ void PaintHorizontalText(CDC& dc, const TabItem& item, RECT rcText)
         options.dwSize = sizeof(options);
         options.dwFlags = DTT_TEXTCOLOR | DTT_GLOWSIZE | DTT_COMPOSITED;
         options.crText = item.clrText;
-        // Where composited text cannot be drawn the plain text below stands in.
-        if (SUCCEEDED(g_PaintManagerHolder.m_uxTheme.DrawThemeTextExString(dc.m_hDC, 0, 0, item.sText, -1,
-                                                                           kGlassTextFormat, &rcText, &options)))
+        // Where composited text was not drawn the plain text below stands in: also where the binding
+        // did nothing (S_FALSE, no style data open or no entry point), which is no failure code.
+        if (g_PaintManagerHolder.m_uxTheme.DrawThemeTextExString(dc.m_hDC, 0, 0, item.sText, -1, kGlassTextFormat,
+                                                                 &rcText, &options) == S_OK)
             return;
     }
     UINT format = DT_SINGLELINE | DT_VCENTER;
