@@ -1,7 +1,7 @@
 // The ribbon options dialog with its quick access toolbar page, on a ribbon bar: opening on the
 // requested page, the page's actions on its working list (a table of steps with the lists and button
 // states after each), a failed copy leaving the lists as they were, OK, Cancel and Reset driven by real
-// clicks, the placement check box, pictures of the dialog,
+// clicks, toolbar entries the list cannot show, the placement check box, pictures of the dialog,
 // and the templates' layouts at 96 and 144 DPI.
 // The toolbox's node members share names with the message crackers the message box driver brings.
 #include "toolkit/ribbon/options/VzRibbonOptionsDialog.h"
@@ -21,6 +21,7 @@
 #include "toolkit/ribbon/buttons/VzRibbonButtonGroup.h"
 #include "toolkit/ribbon/page/VzRibbonPopupMenuWnd.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,21 @@ public:
 };
 IMPLEMENT_SERIAL(CUncopyableNode, CVzRibbonNode, 1)
 bool CUncopyableNode::g_bFailCopies = false;
+
+// A command the lists show while it is one of the ribbon's, but not once it is a user-added copy.
+class CUnlistedCopyNode : public CVzRibbonNode
+{
+    DECLARE_SERIAL(CUnlistedCopyNode)
+public:
+    using CVzRibbonNode::CVzRibbonNode;
+    bool QueryDisplayTextAndIcon(LPCTSTR lpszProfileName, CVzCustomizeSite* pSite, const CVzCmdItem* pCmdItem,
+                                 CString& strText, CVzCmdIcon* pIcon, int nWidth, int nHeight) override
+    {
+        return !stat_IsUserQuickAccess(this) &&
+               CVzRibbonNode::QueryDisplayTextAndIcon(lpszProfileName, pSite, pCmdItem, strText, pIcon, nWidth, nHeight);
+    }
+};
+IMPLEMENT_SERIAL(CUnlistedCopyNode, CVzRibbonNode, 1)
 
 namespace ribbon_test {
 namespace {
@@ -367,6 +383,81 @@ TEST_F(RibbonOptions, AMoveWhoseCopyFailsLeavesBothListsAsTheyWere)
     page.OnMoveUp();
     EXPECT_EQ(ListIds(page.m_wndToolbar), (std::vector<int>{900, 901, 103, 902}));
     EXPECT_EQ(NodeIds(*page.GetWorkingList()), (std::vector<int>{900, 901, 103, 902}));
+}
+
+// A group without a command id, put on the quick access toolbar by the ribbon's "Add to Quick Access
+// Toolbar", is a toolbar entry the page's list cannot show: Remove and the moves act on the command
+// selected in the list, and OK keeps that entry on the toolbar.
+TEST_F(RibbonOptions, AToolbarEntryTheListCannotShowLeavesRemoveAndMoveOnTheSelectedCommand)
+{
+    Open();
+    auto* pHome = m_tree->root.FindNodeByIdDeep(10);
+    ASSERT_NE(pHome, nullptr);
+    auto* pMisc = new CVzRibbonNodeGroup(0, pHome, 0, L"Misc");
+    new CVzRibbonNode(201, 201, pMisc, 0, L"Table");
+    Bar().SetButtonsFromNode(nullptr);
+    Bar().SetButtonsFromNode(&m_tree->root);
+    CVzBarButton* pMiscButton = nullptr;
+    for (int i = 0; i < Bar().GetButtonCount(); ++i)
+        if (Bar().GetButton(i)->GetCmdNode() == pMisc)
+            pMiscButton = Bar().GetButton(i);
+    ASSERT_NE(pMiscButton, nullptr);
+    for (CVzBarButton* pButton : {pMiscButton, ButtonOf(102)}) {
+        Bar().SetContextButtonIndex(Bar().FindButtonIndex(pButton));
+        Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_QATB_ADD);
+        WindowTest::PumpUntilIdle();
+    }
+    ASSERT_EQ(QuickAccessState(Bar()), (std::vector<int>{900, 901, 902, 0, 102}));
+
+    ASSERT_TRUE(OpenDialog());
+    CVzRibbonOptionsPageCustomizeQATB& page = QatbPage();
+    EXPECT_EQ(ListIds(page.m_wndToolbar), (std::vector<int>{900, 901, 902, 102}));
+    // Cut chosen with the mouse, moved up, down again and removed by clicks on the page's buttons.
+    CRect rcItem;
+    ASSERT_NE(page.m_wndToolbar.GetItemRect(3, rcItem), LB_ERR);
+    page.m_wndToolbar.ClientToScreen(rcItem);
+    WindowTest::SendMouse(rcItem.CenterPoint());
+    WindowTest::SendMouse(rcItem.CenterPoint(), MOUSEEVENTF_LEFTDOWN);
+    WindowTest::SendMouse(rcItem.CenterPoint(), MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+    ASSERT_EQ(page.m_wndToolbar.GetCurSel(), 3);
+    RealClick(page.m_wndUp);
+    EXPECT_EQ(ListIds(page.m_wndToolbar), (std::vector<int>{900, 901, 102, 902}));
+    EXPECT_EQ(NodeIds(*page.GetWorkingList()), (std::vector<int>{900, 901, 102, 902, 0}));
+    EXPECT_EQ(page.m_wndToolbar.GetCurSel(), 2);
+    WritePicture(*m_pDialog, "customize_page_moved_past_an_unlisted_entry");
+    // Down again: right after the command below it.
+    RealClick(page.m_wndDown);
+    EXPECT_EQ(ListIds(page.m_wndToolbar), (std::vector<int>{900, 901, 902, 102}));
+    EXPECT_EQ(NodeIds(*page.GetWorkingList()), (std::vector<int>{900, 901, 902, 102, 0}));
+    EXPECT_EQ(page.m_wndToolbar.GetCurSel(), 3);
+    RealClick(page.m_wndRemove);
+    EXPECT_EQ(ListIds(page.m_wndToolbar), (std::vector<int>{900, 901, 902}));
+    EXPECT_EQ(NodeIds(*page.GetWorkingList()), (std::vector<int>{900, 901, 902, 0}));
+    RealClick(m_pDialog->m_wndOk);
+    EXPECT_EQ(QuickAccessState(Bar()), (std::vector<int>{-900, -901, -902, 900, 901, 902, 0}));
+}
+
+// A command whose toolbar entry the list refuses is not added to the working list either.
+TEST_F(RibbonOptions, ACommandTheToolbarListRefusesIsNotAdded)
+{
+    Open();
+    new CUnlistedCopyNode(103, 103, m_tree->root.FindNodeByIdDeep(100), 0, L"Copy");
+    Bar().SetButtonsFromNode(nullptr);
+    Bar().SetButtonsFromNode(&m_tree->root);
+    ASSERT_TRUE(OpenDialog());
+    CVzRibbonOptionsPageCustomizeQATB& page = QatbPage();
+    const std::vector<int> commands = ListIds(page.m_wndCommands);
+    const auto it = std::find(commands.rbegin(), commands.rend(), 103);
+    ASSERT_NE(it, commands.rend());
+    page.m_wndCommands.SetCurSel(int(commands.rend() - it) - 1);
+    page.OnListSelectionChanged();
+    page.m_wndToolbar.SetCurSel(0);
+    RealClick(page.m_wndAdd);
+    EXPECT_EQ(ListIds(page.m_wndToolbar), (std::vector<int>{900, 901, 902}));
+    EXPECT_EQ(NodeIds(*page.GetWorkingList()), (std::vector<int>{900, 901, 902}));
+    RealClick(m_pDialog->m_wndOk);
+    EXPECT_EQ(QuickAccessState(Bar()), (std::vector<int>{900, 901, 902}));
 }
 
 TEST_F(RibbonOptions, OkPutsTheWorkingListOnTheToolbarAndCancelChangesNothing)

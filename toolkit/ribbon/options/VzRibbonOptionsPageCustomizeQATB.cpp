@@ -243,6 +243,17 @@ void CVzRibbonOptionsPageCustomizeQATB::FillToolbarList()
         m_wndToolbar.SetCurSel(0);
 }
 
+INT_PTR CVzRibbonOptionsPageCustomizeQATB::WorkingIndexOf(int nItem) const
+{
+    // The list holds the working children themselves: an item finds its child by identity, also past
+    // children the list left out.
+    const CVzCustomizeCmdTreeNode* pNode = m_wndToolbar.GetNode(nItem);
+    for (INT_PTR i = 0; pNode && i < m_pWorkingList->GetNodeCount(); ++i)
+        if (m_pWorkingList->GetNodeAt(i) == pNode)
+            return i;
+    return -1;
+}
+
 void CVzRibbonOptionsPageCustomizeQATB::OnCommandSourceChanged()
 {
     m_wndCommands.ResetList();
@@ -317,6 +328,8 @@ void CVzRibbonOptionsPageCustomizeQATB::OnAdd()
         return;
     const int b = m_wndToolbar.GetCurSel();
     const int nPos = b >= 0 ? b + 1 : m_wndToolbar.GetCount();
+    const INT_PTR nSelectedChild = b >= 0 ? WorkingIndexOf(b) : -1;
+    const INT_PTR nChildPos = nSelectedChild >= 0 ? nSelectedChild + 1 : m_pWorkingList->GetNodeCount();
     CVzCustomizeCmdTreeNode* pSource = m_wndCommands.GetNode(d);
     if (pSource) {
         if (GetRibbonBar()->IsQuickAccessUnique() && IsInWorkingList(pSource->GetCmdID(false)))
@@ -334,8 +347,12 @@ void CVzRibbonOptionsPageCustomizeQATB::OnAdd()
         rules.Add(CVzRibbonBar::kQuickAccessRule);
         pNode->SetRuleList(rules);
         pNode->ModifyStyle(CVzRibbonNode::kStyleUserQuickAccess);
-        m_pWorkingList->InsertNode(pNode, nPos);
-        m_wndToolbar.AddNode(pNode, nPos);
+        m_pWorkingList->InsertNode(pNode, nChildPos);
+        // A node the toolbar list refuses does not go on the toolbar either.
+        if (m_wndToolbar.AddNode(pNode, nPos) < 0) {
+            m_pWorkingList->RemoveNodes(nChildPos, 1);
+            return;
+        }
     }
     m_wndToolbar.SetCurSel(nPos);
     UpdateButtons();
@@ -348,8 +365,10 @@ void CVzRibbonOptionsPageCustomizeQATB::OnRemove()
     const int c = m_wndToolbar.GetCount(), i = m_wndToolbar.GetCurSel();
     if (c <= 0 || i < 0 || i >= c)
         return;
+    const INT_PTR nChild = WorkingIndexOf(i);
     m_wndToolbar.DeleteNode(i);
-    m_pWorkingList->RemoveNodes(i, 1);
+    if (nChild >= 0)
+        m_pWorkingList->RemoveNodes(nChild, 1);
     if (m_wndToolbar.GetCount() > 0)
         m_wndToolbar.SetCurSel(std::min(i, m_wndToolbar.GetCount() - 1));
     UpdateButtons();
@@ -357,16 +376,29 @@ void CVzRibbonOptionsPageCustomizeQATB::OnRemove()
 
 bool CVzRibbonOptionsPageCustomizeQATB::MoveItem(int nFrom, int nTo)
 {
+    const INT_PTR nChildFrom = WorkingIndexOf(nFrom), nChildTo = WorkingIndexOf(nTo);
+    if (nChildFrom < 0 || nChildTo < 0)
+        return false;
     // The copy first: without it nothing changes.
-    CVzCustomizeCmdTreeNode* pCopy = m_pWorkingList->GetNodeAt(nFrom)->CloneBySerialize();
+    CVzCustomizeCmdTreeNode* pCopy = m_pWorkingList->GetNodeAt(nChildFrom)->CloneBySerialize();
     if (!pCopy)
         return false;
+    // The moved child goes to the far side of the one it passes.
+    if (nTo < nFrom) {
+        m_pWorkingList->InsertNode(pCopy, nChildTo);
+        m_pWorkingList->RemoveNodes(nChildFrom + 1, 1);
+    } else {
+        m_pWorkingList->InsertNode(pCopy, nChildTo + 1);
+        m_pWorkingList->RemoveNodes(nChildFrom, 1);
+    }
+    // The item's text moves with it; the two items take their nodes anew.
+    CVzCustomizeCmdTreeNode* pPassed = m_wndToolbar.GetNode(nTo);
     CString strText;
     m_wndToolbar.GetText(nFrom, strText);
-    m_wndToolbar.DeleteNode(nFrom);
-    m_pWorkingList->RemoveNodes(nFrom, 1);
-    m_pWorkingList->InsertNode(pCopy, nTo);
-    m_wndToolbar.AddNode(pCopy, nTo);
+    m_wndToolbar.DeleteString(UINT(nFrom));
+    m_wndToolbar.InsertString(nTo, strText);
+    m_wndToolbar.SetNode(nTo, pCopy);
+    m_wndToolbar.SetNode(nFrom, pPassed);
     m_wndToolbar.SetCurSel(nTo);
     m_wndToolbar.Invalidate();
     UpdateButtons();

@@ -59,9 +59,13 @@ protected:
     bool CanAct() const;
     // Whether a child of the working list has the command id.
     bool IsInWorkingList(UINT nCmdId) const;
-    // Fills the toolbar list from the working list.
+    // Fills the toolbar list from the working list. A child the list refuses (no command id, or no
+    // command in the profile) stays in the working list unlisted, so that OK keeps it on the toolbar.
     void FillToolbarList();
-    // Moves working child i to j (adjacent) through a copy; false, with nothing changed, without one.
+    // The working child the toolbar list's item shows; -1 when none.
+    INT_PTR WorkingIndexOf(int nItem) const;
+    // Moves toolbar item i to j (adjacent), its working child next to j's, through a copy; false, with
+    // nothing changed, without one.
     bool MoveItem(int nFrom, int nTo);
 
     std::unique_ptr<CVzRibbonNodeQuickAccessButtonsCollection> m_pWorkingList;
