@@ -363,4 +363,46 @@ TEST_F(DockDraggingTest, ADockedBarsSeparatorIsNowhereWhileABarIsDragged)
     EXPECT_EQ(m_pBar->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pProbe->m_ptProbe.x, pProbe->m_ptProbe.y)), HTRIGHT);
 }
 
+// A bar that reads the frame's status prompt at each step of its own drag.
+class CPromptReadingPanel : public CDockPanel
+{
+public:
+    void TrackDragPosition(CPoint ptScreen, bool bCtrl) override
+    {
+        if (m_pStatus)
+            m_promptsDuringDrag.push_back(m_pStatus->GetPaneText(0));
+        CDockPanel::TrackDragPosition(ptScreen, bCtrl);
+    }
+
+    CStatusBar* m_pStatus = nullptr;
+    std::vector<CString> m_promptsDuringDrag;
+};
+
+// While a bar is dragged the frame's status bar says how to keep it from docking; the idle prompt comes
+// back when it is dropped.
+TEST_F(DockDraggingTest, TheStatusBarAsksForCtrlWhileABarIsDragged)
+{
+    auto* pStatus = new CStatusBar;
+    pStatus->m_bAutoDelete = TRUE;
+    ASSERT_TRUE(pStatus->Create(m_pFrame, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, CVzControlBar::kStatusBarId));
+    const UINT indicators[] = {0};
+    ASSERT_TRUE(pStatus->SetIndicators(indicators, 1));
+    auto* pBar = new CPromptReadingPanel;
+    ASSERT_TRUE(pBar->CreateBar(_T("Prompted"), m_pFrame, 302, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER));
+    pBar->m_sizeDockedV = CSize(120, 200);
+    ASSERT_TRUE(pBar->DockControlBarInCircle(kRight, 1, nullptr, true));
+    ShowAndLayOut();
+    pBar->m_pStatus = pStatus;
+
+    CRect rcBar;
+    pBar->GetWindowRect(rcBar);
+    const CRect rcGrip = pBar->GetGripRect();
+    Drag(rcBar.TopLeft() + CPoint(rcGrip.left + 12, rcGrip.CenterPoint().y), ClientOnScreen().CenterPoint());
+    ASSERT_FALSE(pBar->m_promptsDuringDrag.empty());
+    for (const CString& strPrompt : pBar->m_promptsDuringDrag)
+        EXPECT_EQ(strPrompt, CString(_T("Press the Ctrl key to prevent docking")));
+    EXPECT_EQ(pStatus->GetPaneText(0), CString(_T("Ready")));
+    pBar->m_pStatus = nullptr;
+}
+
 } // namespace
