@@ -66,13 +66,17 @@ void UpdateAutoHideStrips(CFrameWnd* pFrame)
             pArea->UpdateTabWnd(true);
 }
 
-// The layouts a drop into the frame's sides changes: the docking frame's, the former floating frame's.
-void RecalcAfterSideDrop(CVzControlBar& bar, CFrameWnd* pFrame, CFrameWnd* pOldFrame, bool bHadDockBar)
+// The layouts a drop into the frame's sides changes: the docking frame's, the former frame's. The
+// former frame is known by its handle only: a floating frame goes, object and all, with its last bar.
+void RecalcAfterSideDrop(CVzControlBar& bar, CFrameWnd* pFrame, HWND hWndOldFrame, bool bHadDockBar)
 {
     if (!bHadDockBar)
         return;
     pFrame->RecalcLayout();
-    if (pOldFrame && pOldFrame != pFrame && ::IsWindow(pOldFrame->m_hWnd)) {
+    CFrameWnd* pOldFrame = ::IsWindow(hWndOldFrame)
+                               ? DYNAMIC_DOWNCAST(CFrameWnd, CWnd::FromHandlePermanent(hWndOldFrame))
+                               : nullptr;
+    if (pOldFrame && pOldFrame != pFrame) {
         if (pOldFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)))
             pOldFrame->RecalcLayout();
         else
@@ -129,7 +133,8 @@ bool CVzControlBar::PerformDrop(InternalDraggingState_t& state, bool bFinal)
     }
     if (nKind >= State::kNewRowTop && nKind <= State::kOutermostRight) {
         const bool bHadDockBar = m_pDockBar != nullptr;
-        CFrameWnd* pOldFrame = GetParentFrame();
+        const CFrameWnd* pOldFrame = GetParentFrame();
+        const HWND hWndOldFrame = pOldFrame ? pOldFrame->m_hWnd : nullptr;
         const bool bNewRow = nKind <= State::kNewRowRight;
         const UINT nSide = SideOfKind(nKind, bNewRow ? State::kNewRowTop : State::kOutermostTop);
         if (!m_pDockContext)
@@ -151,7 +156,7 @@ bool CVzControlBar::PerformDrop(InternalDraggingState_t& state, bool bFinal)
         pDockBar->DockControlBarAtEdge(this, bNewRow);
         // The circle the bar left may be empty now; the numbers stay dense.
         pDockBar->OptimizeCircles();
-        RecalcAfterSideDrop(*this, pFrame, pOldFrame, bHadDockBar);
+        RecalcAfterSideDrop(*this, pFrame, hWndOldFrame, bHadDockBar);
         return true;
     }
     if (nKind == State::kOwnPlace) {

@@ -4,6 +4,8 @@
 // floating group's one-pixel ring and a floating container painted as its frame's client area.
 #include "tests/toolkit/bars/docking/DockContainersFixture.h"
 
+#include "tests/support/HeldTimers.h"
+
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 
