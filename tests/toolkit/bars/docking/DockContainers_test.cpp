@@ -727,6 +727,8 @@ TEST_F(DockContainersTest, TheSlidersCaptionButtonsHoverAndShowTheirTipsUnderThe
     CRect rcSlider;
     m_pSlider->GetWindowRect(rcSlider);
     const CPoint ptButton = rcSlider.TopLeft() + pClose->GetRect().CenterPoint();
+    // From elsewhere first: a test before may have left the pointer on this very button.
+    WindowTest::SendMouse(rcSlider.CenterPoint());
     WindowTest::SendMouse(ptButton);
     EXPECT_TRUE(pClose->GetState() & CVzBarNcAreaButton::kStateHover);
     CVzPopupMenuTipWnd* pTipWnd = m_pA->GetBarTipWindow();
