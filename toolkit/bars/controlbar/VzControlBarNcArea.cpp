@@ -738,8 +738,14 @@ void CVzControlBar::OnCancelMode()
         OnRowResizingStop(true);
     if (IsInRowResizing())
         OnInRowResizingStop(true);
-    if (m_nTrackingModes & kTrackDragging)
+    if (m_nTrackingModes & kTrackDragging) {
+        // With dock markers the end is a drop, which may delete the bar (a container dissolved into a
+        // tab group) with its window.
+        const HWND hWnd = m_hWnd;
         EndDrag(true);
+        if (!::IsWindow(hWnd))
+            return;
+    }
     CancelToolTips(FALSE);
     if (m_nNcButtonStates & kNcOverButton) {
         m_nNcButtonStates &= ~kNcOverButton;

@@ -54,6 +54,27 @@ void LeaveDockBar(CControlBar* pBar)
     else
         pOld->RemoveControlBar(pBar, -1, 0);
 }
+
+// Whether the handle still names the bar's window: a bar can go, object and all, with a floating frame
+// or a container around it.
+bool BarStillThere(const CControlBar* pBar, HWND hWnd)
+{
+    return ::IsWindow(hWnd) && CWnd::FromHandlePermanent(hWnd) == pBar;
+}
+
+// A container whose bars have moved into a tab group goes: out of the frame's bar list and its dock
+// bar, and its window is destroyed. A floating frame it leaves empty takes it along.
+void RemoveEmptiedContainer(CControlBar* pContainer)
+{
+    const HWND hWnd = pContainer->m_hWnd;
+    if (pContainer->m_pDockSite)
+        pContainer->m_pDockSite->RemoveControlBar(pContainer);
+    LeaveDockBar(pContainer);
+    if (!BarStillThere(pContainer, hWnd))
+        return;
+    pContainer->m_pDockBar = nullptr;
+    pContainer->DestroyWindow();
+}
 } // namespace
 
 CVzControlBar* CVzControlBar::GetParentTabbedBar() const
@@ -265,6 +286,8 @@ bool CVzControlBar::DockControlBarIntoTabbedContainer(CVzControlBar* pBar, int n
         CVzDockDynBar* pInner = pTabbed->GetInnerDockBar();
         CDockBar* pDockBar = m_pDockBar;
         const HWND hWndBarsOldDockBar = pBar->m_pDockBar ? pBar->m_pDockBar->m_hWnd : nullptr;
+        const HWND hWndBar = pBar->m_hWnd;
+        const bool bBarIsContainer = pBar->IsKindOf(RUNTIME_CLASS(CVzDynControlBar));
         CRect rcOld;
         GetWindowRect(rcOld);
         pDockBar->ScreenToClient(rcOld);
@@ -287,10 +310,14 @@ bool CVzControlBar::DockControlBarIntoTabbedContainer(CVzControlBar* pBar, int n
         pTabbed->GetTabWindow()->AddBarItem(this, -1, false, false);
         pTabbed->InsertBarAt(pBar, -1, false, false);
         pTabbed->SelectVisibleTab(0, true, false);
+        // A container given has dissolved into tabs.
+        if (bBarIsContainer && BarStillThere(pBar, hWndBar))
+            RemoveEmptiedContainer(pBar);
         if (auto* pOld = DYNAMIC_DOWNCAST(CVzDockBar, CWnd::FromHandlePermanent(hWndBarsOldDockBar)))
             pOld->OptimizeWithFloatingFrameHeld();
         CVzDockBar::stat_RemovePlaceHolderInFrame(m_pDockSite, this);
-        CVzDockBar::stat_RemovePlaceHolderInFrame(m_pDockSite, pBar);
+        if (BarStillThere(pBar, hWndBar))
+            CVzDockBar::stat_RemovePlaceHolderInFrame(m_pDockSite, pBar);
         CVzDockBar::stat_OptimizeCircles(m_pDockSite);
         pTabbed->FitChildWindow(-1, -1, true);
         if (bRecalc && pFrame)
@@ -302,7 +329,8 @@ bool CVzControlBar::DockControlBarIntoTabbedContainer(CVzControlBar* pBar, int n
     }
     CFrameWnd* pOldFrame = pBar->GetParentFrame();
     const HWND hWndOldFrame = pOldFrame ? pOldFrame->m_hWnd : nullptr;
-    const bool bBarWasTabbed = pBar->IsKindOf(RUNTIME_CLASS(CVzDynTabControlBar));
+    const HWND hWndBar = pBar->m_hWnd;
+    const bool bBarIsContainer = pBar->IsKindOf(RUNTIME_CLASS(CVzDynControlBar));
     m_nTrackingModes |= kTrackInternalSizing;
     pBar->m_nTrackingModes |= kTrackInternalSizing;
     if (pOldFrame)
@@ -311,18 +339,13 @@ bool CVzControlBar::DockControlBarIntoTabbedContainer(CVzControlBar* pBar, int n
     CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow();
     pTabbed->SelectVisibleTab(nIndex < 0 ? pTabWnd->GetItemCount() - 1 : nIndex, true, true);
     pTabbed->FitChildWindow(-1, -1, true);
-    if (::IsWindow(pBar->m_hWnd)) {
+    if (BarStillThere(pBar, hWndBar)) {
         pBar->m_nTrackingModes &= ~kTrackInternalSizing;
-        if (bBarWasTabbed) {
-            // Its bars have moved: the emptied container goes.
-            if (pBar->m_pDockSite)
-                pBar->m_pDockSite->RemoveControlBar(pBar);
-            LeaveDockBar(pBar);
-            pBar->m_pDockBar = nullptr;
-            pBar->DestroyWindow();
-        } else {
+        // A container given has dissolved into tabs: the emptied container goes.
+        if (bBarIsContainer)
+            RemoveEmptiedContainer(pBar);
+        else
             pBar->FitChildWindow();
-        }
     }
     m_nTrackingModes &= ~kTrackInternalSizing;
     if (bRecalc) {

@@ -299,7 +299,8 @@ void CVzControlBar::PumpOneMessage()
 void CVzControlBar::RunDragTrackingLoop()
 {
     const HWND hWnd = m_hWnd;
-    while ((m_nTrackingModes & kTrackDragging) && ::IsWindow(hWnd)) {
+    // The window first: a drop can delete the bar with it (a container dissolved into a tab group).
+    while (::IsWindow(hWnd) && (m_nTrackingModes & kTrackDragging)) {
         MSG msg = {};
         if (!::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
             VzModalLoop::WaitForMessage();

@@ -90,13 +90,24 @@ void CVzDynTabControlBar::InsertBar(CVzControlBar* pBar, int& nIndex)
     if (pHolding)
         pHolding->m_bLocked = true;
     if (auto* pNested = DYNAMIC_DOWNCAST(CVzDynControlBar, pBar)) {
-        // A nested container dissolves: each of its bars becomes a tab of its own.
+        // A nested container dissolves: each of its bars becomes a tab of its own. Each bar's own dock
+        // bar stays locked while the bar moves out: left with one bar or none, the container would
+        // collapse and be deleted under the loop and its callers. The emptied container is the
+        // caller's to remove.
         CArray<CVzControlBar*, CVzControlBar*> arrBars;
         pNested->CollectInnerBars(arrBars);
         if (CVzDockDynBar* pNestedInner = pNested->GetInnerDockBar())
             pNestedInner->RemoveAllPlaceHolders(true);
-        for (INT_PTR i = 0; i < arrBars.GetSize(); ++i)
+        for (INT_PTR i = 0; i < arrBars.GetSize(); ++i) {
+            auto* pOwn = DYNAMIC_DOWNCAST(CVzDockBar, arrBars[i]->m_pDockBar);
+            const HWND hWndOwn = pOwn ? pOwn->m_hWnd : nullptr;
+            const bool bOwnWasLocked = pOwn && pOwn->m_bLocked;
+            if (pOwn)
+                pOwn->m_bLocked = true;
             InsertBar(arrBars[i], nIndex);
+            if (pOwn && ::IsWindow(hWndOwn) && CWnd::FromHandlePermanent(hWndOwn) == pOwn)
+                pOwn->m_bLocked = bOwnWasLocked;
+        }
     } else {
         // A shown bar moves hidden: it would flash over the strip at its old size otherwise.
         const bool bHiddenForMove = pBar->IsVisible() && pBar->IsTabShownOnUpdate();

@@ -158,6 +158,8 @@ bool CVzDynTabWnd::OnSelectionChange(int nOldIndex, int nNewIndex, bool bBefore)
     if (!pContainer || !pBar || GetVisibleItemCount() == 0 || !::IsWindow(pBar->m_hWnd))
         return true;
     CVzDockDynTabBar* pDockBar = pContainer->GetTabDockBar();
+    // A lock held around the change (a container dissolving into another's tabs) stays.
+    const bool bWasLocked = pDockBar && pDockBar->m_bLocked;
     if (pDockBar)
         pDockBar->m_bLocked = true;
     pBar->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, kToTopFlags);
@@ -165,7 +167,7 @@ bool CVzDynTabWnd::OnSelectionChange(int nOldIndex, int nNewIndex, bool bBefore)
         ::IsChild(pContainer->m_hWnd, ::GetFocus()))
         pBar->SetFocus();
     if (pDockBar)
-        pDockBar->m_bLocked = false;
+        pDockBar->m_bLocked = bWasLocked;
     pContainer->RefreshNcArea();
     if (pDockBar)
         pDockBar->LayoutTabbedBars(true);

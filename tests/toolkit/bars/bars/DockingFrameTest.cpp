@@ -1,6 +1,7 @@
 #include "tests/toolkit/bars/bars/DockingFrameTest.h"
 
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 
 void DockingFrameTest::SetUp()
 {
@@ -64,6 +65,19 @@ CPoint DockingFrameTest::ScreenCentre(CVzControlBar* pBar, const CRect& rcInWind
     CRect rcWindow;
     pBar->GetWindowRect(rcWindow);
     return rcWindow.TopLeft() + rcInWindow.CenterPoint();
+}
+
+CPoint DockingFrameTest::FloatingCaptionPoint(CVzControlBar* pBar)
+{
+    auto* pFrame = DYNAMIC_DOWNCAST(CVzMiniDockFrameWnd, pBar->GetParentFrame());
+    EXPECT_NE(pFrame, nullptr);
+    if (!pFrame)
+        return CPoint();
+    CRect rc;
+    pFrame->GetWindowRect(rc);
+    int cxBorder = 0, cyBorder = 0, cyCaption = 0;
+    pFrame->GetNcMetrics(cxBorder, cyBorder, cyCaption);
+    return CPoint(rc.left + 3 * cxBorder + 10, rc.top + cyBorder + cyCaption / 2);
 }
 
 void DockingFrameTest::Drag(CPoint ptFrom, CPoint ptTo)

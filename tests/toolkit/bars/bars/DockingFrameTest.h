@@ -25,6 +25,8 @@ protected:
     void ShowAndLayOut();
     // The centre of a non-client rectangle of the bar, on the screen.
     static CPoint ScreenCentre(CVzControlBar* pBar, const CRect& rcInWindow);
+    // A point on the caption of the bar's floating frame, clear of its buttons, on the screen.
+    static CPoint FloatingCaptionPoint(CVzControlBar* pBar);
     // The close button a bar's caption (or its floating frame's) shows, null when it shows none.
     static CVzBarNcAreaButton* VisibleCloseButton(CVzControlBar& bar);
     // A real click on the bar's close button, placed in a window whose top-left corner is given.

@@ -3,6 +3,7 @@
 // its tabbed container; each gesture is real mouse input under the display and its result is the dock
 // bar's tree of containers.
 #include "tests/toolkit/bars/docking/DockContainersFixture.h"
+#include "tests/toolkit/bars/docking/GuardedHeap.h"
 
 #include "toolkit/bars/docking/VzDraggingStates.h"
 #include "toolkit/bars/docking/VzDynDockHighlightWnd.h"
@@ -221,6 +222,46 @@ TEST_F(ContainerDropsTest, TheCompassOverABarDocksBesideItAndItsCentreTabsIt)
     EXPECT_TRUE(m_pB->IsVisible());
     EXPECT_TRUE(pTabbed->IsTabWindowVisible());
     Picture("compass-tabbed");
+}
+
+// With dock markers a cancel is a drop: a floating tab group dragged onto a bar's centre marker and
+// cancelled there dissolves into that bar's tab group and goes, though the cancel came to the group itself
+// (a window that pops up sends it). Run on the guarded heap: nothing may touch the deleted group.
+TEST_F(ContainerDropsTest, ACancelOverACentreMarkerDropsTheDraggedTabGroupThere)
+{
+    CGuardedHeap guard;
+    ASSERT_TRUE(guard.IsActive());
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerStudio2005));
+    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
+    ASSERT_TRUE(m_pA->DockControlBarIntoTabbedContainer(pC, -1, nullptr, true));
+    Settle();
+    auto* pGroup = DYNAMIC_DOWNCAST(CVzDynTabControlBar, m_pA->GetParentTabbedBar());
+    ASSERT_NE(pGroup, nullptr);
+    ASSERT_TRUE(CGuardedHeap::IsGuarded(pGroup));
+    const CRect rcClient = WindowOf(m_pFrame);
+    pGroup->FloatControlBar(rcClient.right + 60, rcClient.top + 120, CBRS_ALIGN_TOP);
+    Settle();
+    ASSERT_TRUE(pGroup->IsFloating());
+    const HWND hWndGroup = pGroup->m_hWnd;
+    const CRect rcB = WindowOf(m_pB);
+    const CPoint ptTo = rcB.CenterPoint();
+    DragInSteps(FloatingCaptionPoint(pGroup),
+                {[ptTo] { WindowTest::QueueMouse(ptTo + CPoint(3, 3)); }, [ptTo] { WindowTest::QueueMouse(ptTo); },
+                 Until([rcB, ptTo, nTick = 0]() mutable {
+                     if (IsHighlightShown(rcB))
+                         return true;
+                     WindowTest::QueueMouse(ptTo + CPoint(++nTick & 1, 0));
+                     return false;
+                 }),
+                 [hWndGroup] { ::SendMessage(hWndGroup, WM_CANCELMODE, 0, 0); },
+                 [ptTo] { WindowTest::QueueMouse(ptTo, MOUSEEVENTF_LEFTUP); }});
+    Settle();
+    EXPECT_FALSE(::IsWindow(hWndGroup));
+    auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, m_pB->GetParentTabbedBar());
+    ASSERT_NE(pTabbed, nullptr);
+    EXPECT_EQ(pTabbed->GetTabWindow()->GetItemCount(), 3);
+    for (CVzControlBar* pBar : {static_cast<CVzControlBar*>(m_pA), static_cast<CVzControlBar*>(pC)})
+        EXPECT_EQ(pBar->GetParentTabbedBar(), pTabbed);
 }
 
 TEST_F(ContainerDropsTest, ABarDraggedOverATabStripShowsItsPreviewTabWhereItWouldGo)

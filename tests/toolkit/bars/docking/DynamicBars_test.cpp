@@ -105,19 +105,6 @@ protected:
                 return pBar->m_arrNcButtons[i];
         return nullptr;
     }
-    // A point on the caption of the bar's floating frame, clear of its buttons.
-    static CPoint FloatingCaptionPoint(CVzControlBar* pBar)
-    {
-        auto* pFrame = DYNAMIC_DOWNCAST(CVzMiniDockFrameWnd, pBar->GetParentFrame());
-        EXPECT_NE(pFrame, nullptr);
-        if (!pFrame)
-            return CPoint();
-        CRect rc;
-        pFrame->GetWindowRect(rc);
-        int cxBorder = 0, cyBorder = 0, cyCaption = 0;
-        pFrame->GetNcMetrics(cxBorder, cyBorder, cyCaption);
-        return CPoint(rc.left + 3 * cxBorder + 10, rc.top + cyBorder + cyCaption / 2);
-    }
     static void Click(CPoint pt)
     {
         WindowTest::SendMouse(pt);

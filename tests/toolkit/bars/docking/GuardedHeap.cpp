@@ -31,16 +31,21 @@ bool InRange(const void* p)
     return g_pRange && pc >= g_pRange && pc < g_pRange + kRangeSize;
 }
 
-// A fault on the guarded pages is a use of a deleted block (or a run past a block's end): named before
-// the program ends on it.
-LONG CALLBACK NameGuardedFault(EXCEPTION_POINTERS* pInfo)
+// The exit code of a program ended by a use of a deleted block.
+constexpr UINT kExitDeletedBlockUsed = 0xDEAD;
+
+// A fault on the guarded pages is a use of a deleted block (or a run past a block's end): it is named and
+// ends the program at once, before any handler further up (a timer's dispatch swallows faults) can hide
+// it and let the test go on.
+LONG CALLBACK EndAtGuardedFault(EXCEPTION_POINTERS* pInfo)
 {
     const EXCEPTION_RECORD* pRecord = pInfo->ExceptionRecord;
     if (pRecord->ExceptionCode == EXCEPTION_ACCESS_VIOLATION && pRecord->NumberParameters >= 2 &&
         InRange(reinterpret_cast<const void*>(pRecord->ExceptionInformation[1]))) {
-        std::fprintf(stderr, "guarded heap: access to a deleted block at %p\n",
-                     reinterpret_cast<void*>(pRecord->ExceptionInformation[1]));
+        std::fprintf(stderr, "guarded heap: access to a deleted block at %p by code at %p\n",
+                     reinterpret_cast<void*>(pRecord->ExceptionInformation[1]), pRecord->ExceptionAddress);
         std::fflush(stderr);
+        ::TerminateProcess(::GetCurrentProcess(), kExitDeletedBlockUsed);
     }
     return EXCEPTION_CONTINUE_SEARCH;
 }
@@ -89,7 +94,7 @@ CGuardedHeap::CGuardedHeap()
         g_pRange = static_cast<char*>(::VirtualAlloc(nullptr, kRangeSize, MEM_RESERVE, PAGE_NOACCESS));
         if (!g_pRange)
             return;
-        ::AddVectoredExceptionHandler(1, &NameGuardedFault);
+        ::AddVectoredExceptionHandler(1, &EndAtGuardedFault);
     }
     m_bActive = true;
     ++g_nGuards;

@@ -1,7 +1,7 @@
 // A debug heap for the docking tests, whose operations delete frames and containers on the way: while a
 // CGuardedHeap lives, every block the program allocates gets pages of its own, and deleting such a block
-// (then or later) takes its pages away, so that reading or writing the deleted object faults at once and
-// is named on the error output, instead of reading whatever the ordinary heap left there. Blocks
+// (then or later) takes its pages away, so that reading or writing the deleted object ends the program at
+// once, named on the error output, instead of reading whatever the ordinary heap left there. Blocks
 // allocated outside any CGuardedHeap stay on the ordinary heap.
 #pragma once
 
