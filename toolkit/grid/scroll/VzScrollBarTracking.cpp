@@ -317,25 +317,26 @@ void CVzScrollBar::StepPress(PressState& press)
             RedrawNow();
         }
         HideTip();
-        return;
-    }
-    const bool bBackwards = press.nPart == Bar::PartFirstButton || press.nPart == Bar::PartPageBefore;
-    const int nPos = bBackwards ? std::max(press.nMin, m_nTrackPos - press.nStep)
-                                : std::min(press.nLastPos, m_nTrackPos + press.nStep);
-    if (nPos != m_nTrackPos || (m_dwNotifyFlags & kNotifyAlways)) {
-        if (m_dwBarOptions & kOptionNotifySteps) {
-            static constexpr int kCodes[] = {0, SB_LINEUP, SB_LINEDOWN, 0, SB_PAGEUP, SB_PAGEDOWN};
-            NotifyParent(kCodes[press.nPart]);
-            press.bStepped = true;
+    } else {
+        const bool bBackwards = press.nPart == Bar::PartFirstButton || press.nPart == Bar::PartPageBefore;
+        const int nPos = bBackwards ? std::max(press.nMin, m_nTrackPos - press.nStep)
+                                    : std::min(press.nLastPos, m_nTrackPos + press.nStep);
+        if (nPos != m_nTrackPos || (m_dwNotifyFlags & kNotifyAlways)) {
+            if (m_dwBarOptions & kOptionNotifySteps) {
+                static constexpr int kCodes[] = {0, SB_LINEUP, SB_LINEDOWN, 0, SB_PAGEUP, SB_PAGEDOWN};
+                NotifyParent(kCodes[press.nPart]);
+                press.bStepped = true;
+            }
+            if (!::IsWindow(press.hWnd))
+                return;
+            if (press.bVirtualAxis)
+                m_nTrackPos = GetScrollPosition(false);
+            else
+                SetScrollPosition(nPos, true, true, true);
+            UpdateTip(press.nPart, true);
         }
-        if (!::IsWindow(press.hWnd))
-            return;
-        if (press.bVirtualAxis)
-            m_nTrackPos = GetScrollPosition(false);
-        else
-            SetScrollPosition(nPos, true, true, true);
-        UpdateTip(press.nPart, true);
     }
+    // Without a step too: a cursor back over the pressed part clears the outside bit, so the next tick steps.
     ReadRange(press);
     UpdateOutside(press);
 }

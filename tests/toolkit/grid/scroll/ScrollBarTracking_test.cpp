@@ -74,6 +74,19 @@ protected:
         m_bar.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
         m_bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
     }
+    // Queues ticks and cursor moves in the given order ({-1, -1} stands for a tick), then presses at the point.
+    void PressThrough(POINT point, const std::vector<POINT>& steps)
+    {
+        Drain();
+        for (const POINT step : steps) {
+            if (step.x < 0)
+                m_bar.PostMessage(WM_TIMER, CVzScrollBar::kTimerRepeat);
+            else
+                m_bar.PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(step.x, step.y));
+        }
+        m_bar.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+        m_bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    }
     int CountOf(int nCode) const
     {
         int n = 0;
@@ -107,6 +120,34 @@ TEST_F(ScrollBarTracking, HeldArrowStepsOncePerTickAndEndsTheScroll)
     Press({8, 8}, 5);
     EXPECT_EQ(0, m_bar.GetScrollPos());
     EXPECT_EQ(3, CountOf(SB_LINEUP));
+}
+
+TEST_F(ScrollBarTracking, HeldArrowStepsAgainOnceTheCursorComesBack)
+{
+    const RECT second = m_bar.MakePaintData().m_rcSecondButton;
+    const POINT on = {8, (second.top + second.bottom) / 2};
+    const POINT off = {8, 60};
+    const POINT tick = {-1, -1};
+    // One step; away from the button the ticks make none; back on it the first tick sees the cursor
+    // there and each later one steps again.
+    PressThrough(on, {tick, off, tick, tick, on, tick, tick, tick});
+    EXPECT_EQ(3, CountOf(SB_LINEDOWN));
+    EXPECT_EQ(3, m_bar.GetScrollPos());
+    EXPECT_EQ(0, m_bar.m_dwTrackState & CVzScrollBar::kTrackOutside);
+}
+
+TEST_F(ScrollBarTracking, PagingGoesOnWhenTheCursorMovesPastTheThumb)
+{
+    const POINT tick = {-1, -1};
+    // Paging towards y 60 stops at the thumb; moved further down the track it pages on to the cursor there.
+    std::vector<POINT> steps(8, tick);
+    steps.push_back({8, 150});
+    steps.insert(steps.end(), 20, tick);
+    PressThrough({8, 60}, steps);
+    const RECT thumb = m_bar.MakePaintData().m_rcThumb;
+    EXPECT_LE(thumb.top, 150);
+    EXPECT_GE(thumb.bottom, 150);
+    EXPECT_EQ(CountOf(SB_PAGEDOWN) * 10, m_bar.GetScrollPos());
 }
 
 TEST_F(ScrollBarTracking, PagingStopsWhereTheThumbMeetsTheCursor)
