@@ -234,24 +234,36 @@ void CVzGridBaseWnd::PaintEmptyAreaLines(CDC& dc)
         return;
     CRect rcInner;
     GetClientLayoutRect(rcInner);
-    int nFirst, nLast, xAt, yAt;
-    GetVisibleColumnRange(nFirst, nLast, xAt);
-    int x = xAt;
-    for (int i = nFirst; i <= nLast; ++i) {
-        int nBefore, nAfter;
-        x += GetColumnExtent(i, nBefore, nAfter);
-    }
-    GetVisibleRowRange(nFirst, nLast, yAt);
-    int y = yAt;
-    for (int i = nFirst; i <= nLast; ++i) {
-        int nBefore, nAfter;
-        y += GetRowExtent(i, nBefore, nAfter);
-    }
     const COLORREF clrLine = GetItemColor(COLOR_3DFACE);
-    for (int xLine = x; bVert && nWidth > 0 && xLine < rcInner.right; xLine += nWidth)
-        dc.FillSolidRect(xLine - 1, rcInner.top, 1, rcInner.Height(), clrLine);
-    for (int yLine = y; bHorz && nHeight > 0 && yLine < rcInner.bottom; yLine += nHeight)
-        dc.FillSolidRect(rcInner.left, yLine - 1, rcInner.Width(), 1, clrLine);
+    // A line on the last pixel of every column and row of the inner area, across all of it, so the dividers
+    // go on below the last row and right of the last column; then on through the empty part.
+    int nFirst, nLast, xAt, yAt;
+    if (bVert) {
+        GetVisibleColumnRange(nFirst, nLast, xAt);
+        int x = xAt;
+        for (int i = nFirst; i <= nLast && x < rcInner.right; ++i) {
+            int nBefore, nAfter;
+            const int nExtent = GetColumnExtent(i, nBefore, nAfter);
+            x += nExtent;
+            if (nExtent > 0 && x > rcInner.left)
+                dc.FillSolidRect(x - 1, rcInner.top, 1, rcInner.Height(), clrLine);
+        }
+        for (int xLine = x + nWidth; nWidth > 0 && xLine - 1 < rcInner.right; xLine += nWidth)
+            dc.FillSolidRect(xLine - 1, rcInner.top, 1, rcInner.Height(), clrLine);
+    }
+    if (bHorz) {
+        GetVisibleRowRange(nFirst, nLast, yAt);
+        int y = yAt;
+        for (int i = nFirst; i <= nLast && y < rcInner.bottom; ++i) {
+            int nBefore, nAfter;
+            const int nExtent = GetRowExtent(i, nBefore, nAfter);
+            y += nExtent;
+            if (nExtent > 0 && y > rcInner.top)
+                dc.FillSolidRect(rcInner.left, y - 1, rcInner.Width(), 1, clrLine);
+        }
+        for (int yLine = y + nHeight; nHeight > 0 && yLine - 1 < rcInner.bottom; yLine += nHeight)
+            dc.FillSolidRect(rcInner.left, yLine - 1, rcInner.Width(), 1, clrLine);
+    }
 }
 
 // ---- Cells ----
@@ -290,11 +302,7 @@ void CVzGridBaseWnd::PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, 
     const bool bSelectedLine = (dwPaintFlags & (kPaintSelectedColumn | kPaintSelectedRow)) != 0;
     const bool bHovered = (dwPaintFlags & (kPaintHoverColumn | kPaintHoverRow)) != 0;
     if (nColumnType != 0 || nRowType != 0) {
-        // Outer cells: a line highlight, else the raised frame.
-        if (bPressed) {
-            DrawHeaderPart(dc, rcCell, kHeaderItemPart, kHeaderPressed);
-            return;
-        }
+        // Outer cells, pressed ones too: the theme's look, else a line highlight and the raised frame.
         const bool bOuterByOuter = nColumnType != 0 && nRowType != 0;
         const DWORD dwFlatCorners = kExOuterSeparators | kExOuterSeparatorsFlat;
         if (IsOuterCorner(dwArea) && (m_dwScrollItemExStyle & dwFlatCorners) == dwFlatCorners &&
@@ -304,7 +312,7 @@ void CVzGridBaseWnd::PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, 
             PaintThroughThemeHook(dc, rcCell, nColumn, nRow, nColumnType, nRowType, dwArea, dwPaintFlags))
             return;
         const bool bHot = (dwPaintFlags & (kPaintHoverColumn | kPaintHoverRow)) == (kPaintHoverColumn | kPaintHoverRow);
-        if (DrawHeaderPart(dc, rcCell, kHeaderItemPart, bHot ? kHeaderHot : kHeaderNormal))
+        if (DrawHeaderPart(dc, rcCell, kHeaderItemPart, bPressed ? kHeaderPressed : bHot ? kHeaderHot : kHeaderNormal))
             return;
         if (clrCell != COLORREF(-1))
             dc.FillSolidRect(rcCell, clrCell);

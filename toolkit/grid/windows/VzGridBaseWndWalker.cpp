@@ -133,14 +133,17 @@ bool CVzGridBaseWnd::VisitArea(CDC* pDC, GridHitInfo* pHit, DWORD dwArea, bool b
         if (!rcCell.PtInRect(pt))
             return false;
         DWORD dwFlags = dwArea;
-        if (pt.x < rcCell.left + m_rcEdgeMargins.left)
-            dwFlags |= GridHitInfo::kEdgeLeft;
-        if (pt.x >= rcCell.right - m_rcEdgeMargins.right)
-            dwFlags |= GridHitInfo::kEdgeRight;
-        if (pt.y < rcCell.top + m_rcEdgeMargins.top)
-            dwFlags |= GridHitInfo::kEdgeTop;
-        if (pt.y >= rcCell.bottom - m_rcEdgeMargins.bottom)
-            dwFlags |= GridHitInfo::kEdgeBottom;
+        // A point in a cell's extra space (a report row's preview, say) lies on none of its edges.
+        if (rcInner.PtInRect(pt)) {
+            if (pt.x < rcInner.left + m_rcEdgeMargins.left)
+                dwFlags |= GridHitInfo::kEdgeLeft;
+            if (pt.x >= rcInner.right - m_rcEdgeMargins.right)
+                dwFlags |= GridHitInfo::kEdgeRight;
+            if (pt.y < rcInner.top + m_rcEdgeMargins.top)
+                dwFlags |= GridHitInfo::kEdgeTop;
+            if (pt.y >= rcInner.bottom - m_rcEdgeMargins.bottom)
+                dwFlags |= GridHitInfo::kEdgeBottom;
+        }
         if (bWidenedColumn)
             dwFlags = (dwFlags & ~GridHitInfo::kEdgeLeft) | GridHitInfo::kEdgeRight | GridHitInfo::kWalkerWidenedColumn;
         if (bWidenedRow)

@@ -173,6 +173,7 @@ TEST_F(GridSort, APressedHeaderPressesItsColumnWhileItIsHeld)
         ASSERT_TRUE(WindowTest::CaptureWindow(grid.m_hWnd, capture, TRUE));
         const std::filesystem::path path =
             zem8test::BinaryPath("tests/toolkit/grid/provider/pressed_header.png");
+        std::filesystem::create_directories(path.parent_path());
         EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
         CRect rcPressed, rcOther;
         ASSERT_TRUE(grid.GetCellRects(2, 4, 0, 0, &rcPressed));

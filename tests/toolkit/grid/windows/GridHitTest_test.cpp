@@ -75,6 +75,19 @@ TEST_F(GridHitTestTest, LeftEdgeBelongsToThePreviousColumn)
     EXPECT_EQ(GridHitInfo::kEdgeBottom, hit.m_dwWhereFlags & 0xF0);
 }
 
+TEST_F(GridHitTestTest, PointInACellsExtraSpaceLiesOnNoEdge)
+{
+    CTestGridWnd& grid = MakeSmallGrid();
+    // Column 1 (80..144) keeps 6 pixels before and 8 after its content.
+    grid.m_columnSpaces[1] = CSize(6, 8);
+    const int y = grid.GetDefaultRowHeight() + 10;
+    for (const int x : {81, 142}) {
+        const GridHitInfo hit = Hit(CPoint(x, y));
+        EXPECT_EQ(1, hit.m_nCellColumn) << x;
+        EXPECT_EQ(0u, hit.m_dwWhereFlags & 0xF0) << x;
+    }
+}
+
 TEST_F(GridHitTestTest, ZeroWidthColumnCanBeGrabbedAtItsDivider)
 {
     CTestGridWnd& grid = MakeSmallGrid();

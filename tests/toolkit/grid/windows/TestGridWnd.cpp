@@ -50,6 +50,9 @@ bool CTestGridWnd::OnBaseGridFocusChanging(CPoint, CPoint, bool&, bool&, bool&, 
 void CTestGridWnd::PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
                              const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags)
 {
+    const auto extra = m_headerPaintFlags.find(nColumn);
+    if (nRowType < 0 && nColumnType == 0 && extra != m_headerPaintFlags.end())
+        dwPaintFlags |= extra->second;
     CVzGridBaseWnd::PaintCell(dc, nColumn, nRow, nColumnType, nRowType, rcCell, rcInner, dwArea, dwPaintFlags);
     CString text;
     if (nColumnType == 0 && nRowType == 0)

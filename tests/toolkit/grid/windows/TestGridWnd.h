@@ -35,6 +35,12 @@ public:
     bool IsRowOutOfRange(int nRow, DWORD) const override { return m_nRowsWithData >= 0 && nRow >= m_nRowsWithData; }
     void PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
                    const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags) override;
+    bool OnBaseGridQueryEmptyAreaLines(bool& bVert, bool& bHorz, int& nWidth, int& nHeight) const override
+    {
+        CVzGridBaseWnd::OnBaseGridQueryEmptyAreaLines(bVert, bHorz, nWidth, nHeight);
+        bVert = bHorz = m_bEmptyAreaLines;
+        return m_bEmptyAreaLines;
+    }
 
     // Records the unlimited-direction marks each layout pass runs with.
     void CalcClientLayout(CRect& rcLayout, bool bWithBars, const RECT* pBase) override
@@ -58,6 +64,9 @@ public:
     std::map<int, CSize> m_columnSpaces;
     std::map<int, int> m_rowHeights;
     std::map<std::pair<int, int>, CSize> m_joins;
+    // Paint flags added to the header cells of a column, as a derived window marks a pressed header.
+    std::map<int, DWORD> m_headerPaintFlags;
+    bool m_bEmptyAreaLines = false;
     int m_nColumnsWithData = -1;
     int m_nRowsWithData = -1;
     bool m_bRefuseFocus = false;
