@@ -463,7 +463,8 @@ protected:
     bool StartResizing(GridHitInfo& hit);
     void SelectByClick(const GridHitInfo& hit, UINT nFlags, CPoint point);
     void SelectOuterLine(const GridHitInfo& hit, bool bRows, bool bReplace, bool bShiftAlone);
-    void SelectInnerLine(const GridHitInfo& hit, bool bRows, bool bReplace, bool bShiftAlone, bool bCtrlAlone);
+    void SelectInnerLine(const GridHitInfo& hit, bool bRows, bool bReplace, bool bNoModifiers, bool bShiftAlone,
+                         bool bCtrlAlone);
     void SelectInnerCell(const GridHitInfo& hit, bool bReplace, bool bShiftAlone, bool bCtrlAlone);
     void TrackSelection(CPoint point);
     void BeginTracking(int nMode, CPoint point);

@@ -157,18 +157,15 @@ int CVzGridBaseWnd::ClampedUnlimitedIndex(bool bColumns, int nIndex)
         --nIndex;
     if (IsLineOutOfRange(bColumns, nIndex))
         return -1;
-    // A line at or past the view's far edge comes back to the last one that is shown whole.
+    // The line cut by the view's far edge gives way to the one before it, which is shown whole.
     CRect rcLayout;
     GetClientLayoutRect(rcLayout);
     GridHitInfo hit(bColumns ? CPoint(rcLayout.right - 1, rcLayout.top) : CPoint(rcLayout.left, rcLayout.bottom - 1));
     HitTest(hit, false, false, false);
     const int nEdge = bColumns ? hit.m_nCellColumn : hit.m_nCellRow;
-    if (nEdge >= 0 && nIndex >= nEdge) {
-        nIndex = nEdge;
-        const int nEnd = bColumns ? hit.m_rcCellOuter.right : hit.m_rcCellOuter.bottom;
-        if (nIndex > 0 && nEnd > (bColumns ? rcLayout.right : rcLayout.bottom))
-            --nIndex;
-    }
+    const int nEnd = bColumns ? hit.m_rcCellOuter.right : hit.m_rcCellOuter.bottom;
+    if (nIndex > 0 && nIndex == nEdge && nEnd > (bColumns ? rcLayout.right : rcLayout.bottom))
+        --nIndex;
     return nIndex;
 }
 
@@ -321,23 +318,24 @@ bool CVzGridBaseWnd::UpdateHover(const CPoint* pPoint)
     HitTest(hit, false, true, false);
     if (!hit.IsSameCell(m_hitHover, false, false, false) || m_hitTip.m_nCellColumn < 0)
         ShowTipOrExpand(hit);
-    if (!(m_dwScrollItemExStyle & (kExHoverInner | kExHoverOuter)))
-        return true;
-    const bool bInner = (hit.m_dwWhereFlags & GridHitInfo::kInner) && hit.GetColumnType() == 0 &&
-                        hit.GetRowType() == 0;
-    const bool bHasCell = hit.m_nCellColumn >= 0 && hit.m_nCellRow >= 0;
-    const bool bWanted = bHasCell && ((bInner && (m_dwScrollItemExStyle & kExHoverInner)) ||
-                                      (!bInner && (m_dwScrollItemExStyle & kExHoverOuter)));
     const GridHitInfo hitOld = m_hitHover;
-    if (bWanted && GridHitInfo::stat_IsSameCell(hit, hitOld, false, false, false)) {
-        OnBaseGridHoverChanged(hit, hitOld, false);
-        return true;
+    if (m_dwScrollItemExStyle & (kExHoverInner | kExHoverOuter)) {
+        if (GridHitInfo::stat_IsSameCell(hit, hitOld, false, false, false)) {
+            OnBaseGridHoverChanged(hit, hitOld, false);
+        } else {
+            if (hitOld.m_nCellColumn >= 0 || hitOld.m_nCellRow >= 0)
+                OnBaseGridHoverChanged(GridHitInfo(), hitOld, true);
+            const bool bInner = (hit.m_dwWhereFlags & GridHitInfo::kInner) && hit.GetColumnType() == 0 &&
+                                hit.GetRowType() == 0;
+            const bool bHasCell = hit.m_nCellColumn >= 0 && hit.m_nCellRow >= 0;
+            if (bHasCell && ((bInner && (m_dwScrollItemExStyle & kExHoverInner)) ||
+                             (!bInner && (m_dwScrollItemExStyle & kExHoverOuter))))
+                OnBaseGridHoverChanged(hit, hitOld, false);
+        }
     }
-    if (hitOld.m_nCellColumn >= 0 || hitOld.m_nCellRow >= 0)
-        OnBaseGridHoverChanged(GridHitInfo(), hitOld, true);
-    m_hitHover = bWanted ? hit : GridHitInfo();
-    if (bWanted)
-        OnBaseGridHoverChanged(m_hitHover, hitOld, false);
+    m_hitHover = hit;
+    // The cursor follows the hover: after a wheel or key scroll or a focus change too, not only on WM_SETCURSOR.
+    HoverFromPoint(pt);
     return true;
 }
 
@@ -371,8 +369,11 @@ void CVzGridBaseWnd::CancelHover(bool bRelease)
     HideTips();
     if (m_hitHover.m_nCellColumn >= 0 || m_hitHover.m_nCellRow >= 0) {
         const GridHitInfo hitOld = m_hitHover;
-        m_hitHover.Reset();
+        OnBaseGridHoverChanged(hitOld, hitOld, true);
         InvalidateHoverHighlight(hitOld);
+        m_hitHover.Reset();
+        if (m_hWnd)
+            OnBaseGridSetCursor(m_hitHover);
     }
     if (bRelease && m_hWnd && ::GetCapture() == m_hWnd && m_nTrackingMode == kTrackNone)
         ::ReleaseCapture();
@@ -659,9 +660,9 @@ void CVzGridBaseWnd::SelectByClick(const GridHitInfo& hit, UINT nFlags, CPoint p
     if (!(hit.m_dwWhereFlags & GridHitInfo::kInner) || hit.m_nCellColumn < 0 || hit.m_nCellRow < 0)
         return;
     if (dwKind == kSelectColumns)
-        SelectInnerLine(hit, false, bReplace, mods.bShiftAlone, mods.bCtrlAlone);
+        SelectInnerLine(hit, false, bReplace, mods.bNone, mods.bShiftAlone, mods.bCtrlAlone);
     else if (dwKind == kSelectRows)
-        SelectInnerLine(hit, true, bReplace, mods.bShiftAlone, mods.bCtrlAlone);
+        SelectInnerLine(hit, true, bReplace, mods.bNone, mods.bShiftAlone, mods.bCtrlAlone);
     else
         SelectInnerCell(hit, bReplace, mods.bShiftAlone, mods.bCtrlAlone);
 }
@@ -716,13 +717,14 @@ void CVzGridBaseWnd::SelectOuterLine(const GridHitInfo& hit, bool bRows, bool bR
         BeginTracking(bRows ? kTrackOuterRows : kTrackOuterColumns, hit.m_ptWhere);
 }
 
-void CVzGridBaseWnd::SelectInnerLine(const GridHitInfo& hit, bool bRows, bool bReplace, bool bShiftAlone,
-                                     bool bCtrlAlone)
+void CVzGridBaseWnd::SelectInnerLine(const GridHitInfo& hit, bool bRows, bool bReplace, bool bNoModifiers,
+                                     bool bShiftAlone, bool bCtrlAlone)
 {
     const int nLine = bRows ? hit.m_nCellRow : hit.m_nCellColumn;
     const DWORD dwSpanBit = bRows ? kStyleMultiRowRange : kStyleMultiColumnRange;
     if (OnBaseGridIsDragEnabled() && (m_dwScrollItemStyle & dwSpanBit)) {
-        if (!bShiftAlone && !bCtrlAlone)
+        // A plain press waits for the release, which tells a click from a drag of the selection.
+        if (bNoModifiers)
             return;
         if (bCtrlAlone && !bReplace && IsCellSelected(bRows ? -1 : nLine, bRows ? nLine : -1))
             return;
@@ -789,11 +791,12 @@ void CVzGridBaseWnd::OnMouseMove(UINT nFlags, CPoint point)
 {
     switch (m_nTrackingMode) {
     case kTrackNone:
-        if (!UpdateHover(&point))
+        // The hover sets the cursor; while the grid holds the capture the system sends no WM_SETCURSOR either.
+        if (!UpdateHover(&point)) {
             CVzScrollItemWnd::OnMouseMove(nFlags, point);
-        // While the hover holds the capture the system sends no WM_SETCURSOR: the cursor follows here.
-        if (m_hWnd && ::GetCapture() == m_hWnd)
-            HoverFromPoint(point);
+            if (m_hWnd && ::GetCapture() == m_hWnd)
+                HoverFromPoint(point);
+        }
         return;
     case kTrackResizeColumn:
     case kTrackResizeRow:

@@ -69,7 +69,8 @@ bool CVzGridBaseWnd::IsGridOrItsPopup(HWND hWnd) const
 {
     if (!hWnd)
         return false;
-    if (hWnd == m_hWnd || (m_pContentExpandWnd && hWnd == m_pContentExpandWnd->GetSafeHwnd()))
+    if (hWnd == m_hWnd || hWnd == m_wndToolTip.GetSafeHwnd() ||
+        (m_pContentExpandWnd && hWnd == m_pContentExpandWnd->GetSafeHwnd()))
         return true;
     const CVzPopupMenuTipWnd* pTip = GetTipWindow();
     return pTip && hWnd == pTip->GetSafeHwnd();

@@ -3,6 +3,10 @@
 // populated grid with headers, frozen bands and a selection.
 #include "tests/toolkit/grid/windows/GridFixture.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "tests/support/HeldTimers.h"
 #include "tests/support/WindowTestHarness.h"
 #include "tests/toolkit/grid/support/MenuBesideWindow.h"
@@ -64,6 +68,27 @@ TEST_F(GridInputTest, OuterClicksSelectWholeLinesAnchoredAtTheirSide)
     EXPECT_EQ(CRect(4, 39, 4, 0), grid.GetSelectionRange(false, 0));
     EXPECT_TRUE(grid.IsCellSelected(4, 20));
     EXPECT_FALSE(grid.IsCellSelected(5, 20));
+}
+
+// With a selection that may be dragged, only a plain press leaves the row to the release: Ctrl+Shift selects
+// it at once.
+TEST_F(GridInputTest, CtrlShiftPressOnARowSelectsItWhereThePlainPressWaits)
+{
+    CTestGridWnd& grid = MakeGrid(kItems | Grid::kSelectRows | Grid::kStyleMultiRowRange, 6, 20);
+    grid.m_bDragEnabled = true;
+    ASSERT_TRUE(grid.AddToSelection(CRect(0, 1, 5, 1), true, false, true));
+    const CPoint pt = CellCenter(2, 4);
+    BYTE state[256];
+    ::GetKeyboardState(state);
+    state[VK_SHIFT] = state[VK_CONTROL] = 0x80;
+    ::SetKeyboardState(state);
+    grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL | MK_SHIFT, MAKELPARAM(pt.x, pt.y));
+    state[VK_SHIFT] = state[VK_CONTROL] = 0;
+    ::SetKeyboardState(state);
+    grid.SendMessage(WM_CANCELMODE);
+    ASSERT_EQ(1, grid.GetSelectionRangeCount());
+    EXPECT_EQ(CRect(0, 4, 5, 4), grid.GetSelectionRange(true, 0));
+    EXPECT_EQ(4, grid.GetFocusCell().y);
 }
 
 TEST_F(GridInputTest, DragExtendsTheRange)
@@ -210,6 +235,11 @@ TEST_F(GridInputTest, AFocusPastTheDataOfAnUnlimitedAxisStepsBackWhenTheGridIsSi
     Resize(rcRow.bottom - nRowHeight / 2);
     EXPECT_EQ(CPoint(2, 9), grid.GetFocusCell());
     EXPECT_TRUE(grid.IsCellSelected(2, 9));
+    // A focus beyond the row at the edge is kept.
+    Resize(rcGrid.Height());
+    grid.SetFocusCell(nullptr, CPoint(2, 12), false, false, true, true);
+    Resize(rcRow.bottom - nRowHeight / 2);
+    EXPECT_EQ(CPoint(2, 12), grid.GetFocusCell());
     grid.m_nRowsWithData = 4;
     Resize(rcGrid.Height());
     EXPECT_EQ(CPoint(2, 3), grid.GetFocusCell());
@@ -495,6 +525,51 @@ TEST_F(GridInputTest, PictureOfAHoverMovedAcrossRows)
     }
     EXPECT_EQ(5, grid.GetHoverHit().m_nCellRow);
     grid.SendMessage(WM_CANCELMODE);
+}
+
+// The hover keeps whatever it hits and sets the cursor for it, also when asked without a mouse move (after a
+// scroll, say); its end leaves the arrow and tells the hovered cell, hiding the tips.
+TEST_F(GridInputTest, HoverSetsTheCursorAndItsEndLeavesTheArrow)
+{
+    CTestGridWnd& grid = MakeCellsGrid(Grid::kStyleResizeInnerColumns);
+    grid.ModifyExStyle(Grid::kExHoverInner, 0, false);
+    ASSERT_TRUE(WindowTest::Activate(m_hParent));
+    const HCURSOR hArrow = ::LoadCursor(nullptr, IDC_ARROW);
+    CRect rcCell;
+    ASSERT_TRUE(grid.GetCellRects(2, 3, 0, 0, &rcCell));
+    const CPoint ptEdge(rcCell.right - 1, rcCell.CenterPoint().y);
+    ::SetCursor(hArrow);
+    ASSERT_TRUE(grid.UpdateHover(&ptEdge));
+    EXPECT_NE(hArrow, ::GetCursor()) << "the column resize cursor";
+    EXPECT_EQ(CPoint(2, 3), CPoint(grid.GetHoverHit().m_nCellColumn, grid.GetHoverHit().m_nCellRow));
+
+    // A header cell is the hover hit too, though only inner cells highlight.
+    const CPoint ptHeader = CellCenter(2, 0, 0, -1);
+    ASSERT_TRUE(grid.UpdateHover(&ptHeader));
+    EXPECT_EQ(2, grid.GetHoverHit().m_nCellColumn);
+    EXPECT_EQ(-1, grid.GetHoverHit().GetRowType());
+    EXPECT_EQ(::GetCursor(), hArrow);
+
+    ASSERT_TRUE(grid.UpdateHover(&ptEdge));
+    grid.m_hidingHoverChanges.clear();
+    grid.CancelHover(true);
+    EXPECT_EQ(::GetCursor(), hArrow);
+    EXPECT_EQ(-1, grid.GetHoverHit().m_nCellColumn);
+    const std::vector<std::pair<CPoint, CPoint>> expected = {{CPoint(2, 3), CPoint(2, 3)}};
+    EXPECT_EQ(expected, grid.m_hidingHoverChanges);
+}
+
+// With a tool tip control of its own (tip shape 0), the pointer over that control keeps the hover.
+TEST_F(GridInputTest, TheGridsOwnToolTipKeepsTheHover)
+{
+    m_pGrid = std::make_unique<CTestGridWnd>();
+    m_pGrid->SetTipShape(0);
+    ASSERT_TRUE(m_pGrid->Create(CWnd::FromHandle(m_hParent), CRect(0, 0, kClientWidth, kClientHeight), kGridId,
+                                kItems, WS_CHILD | WS_VISIBLE));
+    const HWND hTip = m_pGrid->ToolTipControl();
+    ASSERT_NE(hTip, nullptr);
+    EXPECT_TRUE(m_pGrid->IsGridOrItsPopup(hTip));
+    EXPECT_FALSE(m_pGrid->IsGridOrItsPopup(m_hParent));
 }
 
 // While another window is the active one the grid shows no hover: a move over it ends the hover.

@@ -23,6 +23,15 @@ public:
     bool OnBaseGridFocusChanging(CPoint ptOld, CPoint ptNew, bool& bEnsureColumn, bool& bEnsureRow, bool& bSelect,
                                  bool& bRedraw) override;
     void OnBaseGridSelectionChanged() override { ++m_nSelectionChanges; }
+    bool OnBaseGridIsDragEnabled() const override { return m_bDragEnabled; }
+    // Records (new cell, old cell) of every hover change that hides the tips.
+    void OnBaseGridHoverChanged(const GridHitInfo& hitNew, const GridHitInfo& hitOld, bool bHideTips) override
+    {
+        if (bHideTips)
+            m_hidingHoverChanges.push_back({CPoint(hitNew.m_nCellColumn, hitNew.m_nCellRow),
+                                            CPoint(hitOld.m_nCellColumn, hitOld.m_nCellRow)});
+        CVzGridBaseWnd::OnBaseGridHoverChanged(hitNew, hitOld, bHideTips);
+    }
     bool OnViewStateChanging(const CVzScrollItemViewState&, const CVzScrollItemViewState&) override
     {
         return !m_bRefuseViewChange;
@@ -50,6 +59,7 @@ public:
     }
 
     using CVzGridBaseWnd::FullyVisibleRows;
+    HWND ToolTipControl() const { return m_wndToolTip.GetSafeHwnd(); }
     using CVzGridBaseWnd::kStateLayoutUnlimitedColumns;
     using CVzGridBaseWnd::kStateLayoutUnlimitedRows;
     // The cursor over inner cells, which the grid owns from here on.
@@ -67,6 +77,8 @@ public:
     // Paint flags added to the header cells of a column, as a derived window marks a pressed header.
     std::map<int, DWORD> m_headerPaintFlags;
     bool m_bEmptyAreaLines = false;
+    bool m_bDragEnabled = false;
+    std::vector<std::pair<CPoint, CPoint>> m_hidingHoverChanges;
     int m_nColumnsWithData = -1;
     int m_nRowsWithData = -1;
     bool m_bRefuseFocus = false;
