@@ -182,7 +182,8 @@ BOOL CVzGridBaseWnd::PreTranslateMessage(MSG* pMsg)
     // The own tool tip control sees the mouse through its relay, except under an open menu.
     if (m_wndToolTip.GetSafeHwnd() && !GetTipWindow() && !CVzPopupMenuWnd::stat_IsTopMenuOpen())
         m_wndToolTip.RelayEvent(pMsg);
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB && pMsg->hwnd == m_hWnd) {
+    // The framework hands the grid the keys of its child windows too: Tab in an in-place editor moves on.
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB) {
         const DWORD dwMask = GetEditOperationsMask();
         const bool bColumnPair = (dwMask & (kEditNextColumn | kEditPrevColumn)) == (kEditNextColumn | kEditPrevColumn);
         const bool bRowPair = (dwMask & (kEditNextRow | kEditPrevRow)) == (kEditNextRow | kEditPrevRow);
@@ -471,7 +472,7 @@ void CVzGridBaseWnd::OnKeyMove(UINT nChar, UINT nRepeat)
             }
         }
     }
-    if (bUnlimited && bPageKey && mods == kModsNone) {
+    if (bUnlimited && bPageKey && mods != kModsCtrl && mods != kModsCtrlShift) {
         // A page target past the data steps back to its last line; with none the focus goes.
         nIndex = LastLineOnUnlimitedAxis(bMoveColumns, nIndex);
         if (nIndex < 0) {
@@ -495,8 +496,9 @@ void CVzGridBaseWnd::OnKeyMove(UINT nChar, UINT nRepeat)
     // Selection: Shift extends the last range where it may span, no modifier replaces it.
     const DWORD dwSpanBit = bMoveColumns ? kStyleMultiColumnRange : kStyleMultiRowRange;
     const bool bExtendMods = mods == kModsShift || (bPageKey && mods == kModsCtrlShift);
-    const bool bReplaceMods = mods == kModsNone || (bPageKey && mods == kModsCtrl) ||
-                              (mods == kModsCtrlShift && !(m_dwScrollItemStyle & dwSpanBit));
+    const bool bReplaceMods = mods == kModsNone ||
+                              (bPageKey && (mods == kModsCtrl ||
+                                            (mods == kModsCtrlShift && !(m_dwScrollItemStyle & dwSpanBit))));
     CRect rcRange;
     bool bExtend = false;
     if (bExtendMods && (m_dwScrollItemStyle & dwSpanBit) && !IsSelectionEmpty()) {

@@ -271,6 +271,32 @@ TEST_F(GridInplaceEdit, RightAtTheEndOfTheTextMovesTheEditorToTheNextCell)
     EXPECT_EQ(Text(2, 2), _T("r2c2"));
 }
 
+// With the Tab moves enabled, Tab in the editor applies its text and edits the next column's cell.
+TEST_F(GridInplaceEdit, TabInTheEditorEditsTheNextColumn)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    grid.SetEditOperationsMask(CVzGridBaseWnd::kEditNextColumn | CVzGridBaseWnd::kEditPrevColumn);
+    Script([&] {
+        PostChars(_T("abc"));
+        PostKey(VK_TAB);
+    });
+    Script([&] {
+        EXPECT_EQ(grid.GetEditedCellPosition(), CPoint(2, 2));
+        EXPECT_EQ(grid.GetFocusCell(), CPoint(2, 2));
+        EXPECT_EQ(EditorText(), _T("r2c2"));
+        PostKey(VK_TAB, false, true);
+    });
+    Script([&] {
+        EXPECT_EQ(grid.GetEditedCellPosition(), CPoint(1, 2));
+        PostKey(VK_ESCAPE);
+    });
+    DoubleClick(CellCenter(1, 2));
+    EXPECT_EQ(grid.GetActiveEditorWindow(), nullptr);
+    EXPECT_EQ(grid.GetFocusCell(), CPoint(1, 2));
+    EXPECT_EQ(Text(1, 2), _T("abc"));
+    EXPECT_EQ(Text(2, 2), _T("r2c2"));
+}
+
 TEST_F(GridInplaceEdit, TheLoopDeletesALineBreakWholeAndCutsNothingReadOnly)
 {
     CTestProviderGrid& grid = MakeGrid();

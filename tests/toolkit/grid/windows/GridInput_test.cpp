@@ -128,6 +128,26 @@ TEST_F(GridInputTest, KeysMoveAndExtend)
     EXPECT_LE(rc.bottom, rcInner.bottom);
 }
 
+// Ctrl+Shift without the span bit replaces the selection for the page keys alone; with the arrows, Home and
+// End it changes neither focus nor selection.
+TEST_F(GridInputTest, CtrlShiftMovesOnlyByPage)
+{
+    CTestGridWnd& grid = MakeCellsGrid();
+    const struct
+    {
+        UINT nKey;
+        CPoint ptExpected;
+    } cases[] = {{VK_DOWN, CPoint(2, 2)}, {VK_RIGHT, CPoint(2, 2)}, {VK_END, CPoint(2, 2)},
+                 {VK_HOME, CPoint(2, 2)}, {VK_NEXT, CPoint(2, 39)}, {VK_PRIOR, CPoint(2, 0)}};
+    for (const auto& c : cases) {
+        grid.SetFocusCell(nullptr, CPoint(2, 2), true, true, true, true);
+        PressKey(c.nKey, true, true);
+        EXPECT_EQ(c.ptExpected, grid.GetFocusCell()) << c.nKey;
+        ASSERT_EQ(1, grid.GetSelectionRangeCount()) << c.nKey;
+        EXPECT_EQ(CRect(c.ptExpected, c.ptExpected), grid.GetSelectionRange(true, 0)) << c.nKey;
+    }
+}
+
 TEST_F(GridInputTest, PageDownWalksFullyVisibleRows)
 {
     CTestGridWnd& grid = MakeCellsGrid();
@@ -189,6 +209,15 @@ TEST_F(GridInputTest, ArrowsOnAnUnlimitedAxisScrollAtTheViewsEnds)
     EXPECT_EQ(CPoint(1, 5), grid.GetFocusCell());
     Key(VK_NEXT);
     EXPECT_EQ(CPoint(1, 5), grid.GetFocusCell());
+    // Where no line holds data any more, Shift+PageDown too leaves no focus, as PageDown does.
+    grid.ModifyStyle(Grid::kStyleMultiRowRange, 0, false);
+    grid.SetFocusCell(nullptr, CPoint(1, 3), true, true, true, true);
+    grid.m_nRowsWithData = 0;
+    WindowTest::SendKeys({{VK_SHIFT, true}, {VK_NEXT, true}, {VK_NEXT, false}, {VK_SHIFT, false}});
+    EXPECT_EQ(CPoint(-1, -1), grid.GetFocusCell());
+    grid.m_nRowsWithData = 6;
+    grid.SetFocusCell(nullptr, CPoint(1, 5), true, true, true, true);
+    grid.ModifyStyle(0, Grid::kStyleMultiRowRange, false);
     Key(VK_HOME);
     EXPECT_EQ(CPoint(0, 5), grid.GetFocusCell());
     Key(VK_END);
