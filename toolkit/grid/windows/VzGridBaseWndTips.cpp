@@ -80,10 +80,10 @@ void CVzGridBaseWnd::HideTips()
 {
     if (CVzPopupMenuTipWnd* pTip = GetTipWindow(); pTip && pTip->GetSafeHwnd() && pTip->IsWindowVisible())
         pTip->Hide();
-    if (m_wndToolTip.GetSafeHwnd()) {
+    if (m_wndToolTip.GetSafeHwnd())
         m_wndToolTip.DelTool(this, kToolTipToolId);
-        CWnd::CancelToolTips(FALSE);
-    }
+    // The framework's tip of the thread may show for the grid's window whichever tip window the grid uses.
+    CWnd::CancelToolTips(FALSE);
     if (m_pContentExpandWnd && m_pContentExpandWnd->GetSafeHwnd())
         m_pContentExpandWnd->Dismiss();
     if (m_hWnd)

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/include/AfxThreadState.h"
 #include "tests/support/HeldTimers.h"
 #include "tests/support/WindowTestHarness.h"
 #include "tests/toolkit/grid/support/MenuBesideWindow.h"
@@ -586,6 +587,30 @@ TEST_F(GridInputTest, HoverSetsTheCursorAndItsEndLeavesTheArrow)
     EXPECT_EQ(-1, grid.GetHoverHit().m_nCellColumn);
     const std::vector<std::pair<CPoint, CPoint>> expected = {{CPoint(2, 3), CPoint(2, 3)}};
     EXPECT_EQ(expected, grid.m_hidingHoverChanges);
+}
+
+// A hover cancel takes the framework's tip of the thread away, also with the shared tip window.
+TEST_F(GridInputTest, CancellingTheHoverCancelsTheFrameworksTips)
+{
+    struct CNotingTip : CToolTipCtrl
+    {
+        int m_nDeactivations = 0;
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            if (message == TTM_ACTIVATE && !wParam)
+                ++m_nDeactivations;
+            return CToolTipCtrl::WindowProc(message, wParam, lParam);
+        }
+    } tip;
+    CTestGridWnd& grid = MakeCellsGrid();
+    ASSERT_NE(grid.GetTipWindow(), nullptr) << "the default tip shape uses the shared tip window";
+    ASSERT_TRUE(tip.Create(nullptr, TTS_ALWAYSTIP));
+    _AFX_THREAD_STATE* pState = AfxGetThreadState();
+    CToolTipCtrl* pThreadTip = std::exchange(pState->m_pToolTip, &tip);
+    grid.CancelHover(true);
+    pState->m_pToolTip = pThreadTip;
+    EXPECT_EQ(1, tip.m_nDeactivations);
+    tip.DestroyWindow();
 }
 
 // With a tool tip control of its own (tip shape 0), the pointer over that control keeps the hover.
