@@ -248,6 +248,9 @@ bool CVzGridWnd::HandleEditorShortcut(const MSG& msg, HWND hWndEditor)
     ::PeekMessage(&removed, msg.hwnd, m, m, PM_REMOVE);
     if (m != WM_KEYDOWN && m != WM_SYSKEYDOWN)
         return true;
+    // Control+X reaches the editor as a key first, as a cell's editor may expect of a cut.
+    if (bCtrl && !bAlt && nKey == 'X')
+        ::DispatchMessage(&removed);
     switch (action) {
     case kUndo:
         ::SendMessage(hWndEditor, WM_UNDO, 0, 0);

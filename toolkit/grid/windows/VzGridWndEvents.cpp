@@ -82,9 +82,9 @@ bool CVzGridWnd::PressMayEdit(const GridHitInfo& hit, int nEvent, UINT nFlags) c
     case kSelectCells:
         return bInner && hit.m_nCellColumn == ptFocus.x && hit.m_nCellRow == ptFocus.y;
     case kSelectRows:
-        return hit.GetColumnType() == 0 && hit.m_nCellRow == ptFocus.y;
+        return bInner && hit.m_nCellRow == ptFocus.y;
     case kSelectColumns:
-        return hit.GetRowType() == 0 && hit.m_nCellColumn == ptFocus.x;
+        return bInner && hit.m_nCellColumn == ptFocus.x;
     default:
         return true;
     }

@@ -21,7 +21,13 @@ bool CVzGridWnd::OnBaseGridStartExpandTimer(const GridHitInfo& hit, UINT nDelay)
     if (nDelay != 0)
         return CVzGridBaseWnd::OnBaseGridStartExpandTimer(hit, nDelay);
     CVzGridCell* pCell = GetCellAtHit(hit);
-    return pCell && pCell->OnQueryExpandContent(*this, hit, ContentExpandWnd(), m_nExpandShadowSize);
+    if (pCell && pCell->OnQueryExpandContent(*this, hit, ContentExpandWnd(), m_nExpandShadowSize))
+        return true;
+    // A cell that shows nothing expanded leaves no window of an earlier one, and no record of it.
+    if (m_pContentExpandWnd && m_pContentExpandWnd->GetSafeHwnd())
+        m_pContentExpandWnd->Dismiss();
+    m_hitTip.Reset();
+    return false;
 }
 
 bool CVzGridWnd::OnBaseGridPaintExpand(CDC& dc, const CRect& rcItem)

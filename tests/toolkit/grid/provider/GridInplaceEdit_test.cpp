@@ -339,6 +339,49 @@ TEST_F(GridInplaceEdit, TheLoopDeletesALineBreakWholeAndCutsNothingReadOnly)
     EXPECT_EQ(strClipboard, _T("r6c0")) << "Control+X on a read-only cell copies";
 }
 
+// Control+X goes to the editor as a key before the editor cuts; Control+C is only offered to the cell.
+TEST_F(GridInplaceEdit, ControlXReachesTheEditorAsAKeyBeforeItCuts)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    Script([&] {
+        ::SendMessage(Editor(), EM_SETSEL, 0, 2);
+        grid.m_editorKeyDowns.clear();
+        PostKey('C', true);
+        PostKey('X', true);
+    });
+    Script([&] {
+        const std::vector<UINT> expected = {'C', 'X', 'X'};
+        EXPECT_EQ(grid.m_editorKeyDowns, expected);
+        EXPECT_EQ(EditorText(), _T("c1"));
+        PostKey(VK_ESCAPE);
+    });
+    DoubleClick(CellCenter(1, 2));
+}
+
+// With editing on a press of the focused line only, the press must hit an inner cell of that row or column:
+// an outer cell whose index matches the focused line edits nothing.
+TEST_F(GridInplaceEdit, APressOnTheFocusedLineEditsOnlyItsInnerCells)
+{
+    const struct
+    {
+        DWORD dwKind;
+        CPoint ptFocus;
+    } kinds[] = {{CVzGridBaseWnd::kSelectRows, CPoint(2, 0)}, {CVzGridBaseWnd::kSelectColumns, CPoint(0, 2)}};
+    for (const auto& kind : kinds) {
+        CTestProviderGrid& grid = MakeGrid(kind.dwKind);
+        grid.ModifyGridStyle(CVzGridWnd::kEditOnPressFocusedOnly, 0, false);
+        grid.SetFocusCell(nullptr, kind.ptFocus, false, false, true, true);
+        const auto Hit = [&](CPoint pt) {
+            GridHitInfo hit(pt);
+            grid.HitTest(hit, false, true, false);
+            return hit;
+        };
+        EXPECT_TRUE(grid.PressMayEdit(Hit(CellCenter(0, 0)), 3, 0)) << kind.dwKind;
+        EXPECT_FALSE(grid.PressMayEdit(Hit(CellCenter(0, 0, 0, -1)), 3, 0)) << kind.dwKind << " header";
+        EXPECT_FALSE(grid.PressMayEdit(Hit(CellCenter(0, 0, -1, 0)), 3, 0)) << kind.dwKind << " left outer";
+    }
+}
+
 TEST_F(GridInplaceEdit, ACellWithoutEditorOpensItsDropDownInstead)
 {
     CTestProviderGrid& grid = MakeGrid();

@@ -160,6 +160,7 @@ TEST_F(GridTips, NoExpansionWhileAKeyIsHeldOrForACellThatFits)
     HoverOver(2, 2);
     ElapseTimer(CVzGridBaseWnd::kTimerExpandDelay);
     EXPECT_FALSE(IsExpanded()) << "r2c2 fits its cell";
+    EXPECT_LT(grid.GetToolTipHit().m_nCellColumn, 0) << "a cell that fits keeps no record of an expansion";
 
     CVzGridCellPassword password;
     password.SetText(kLongText, false);

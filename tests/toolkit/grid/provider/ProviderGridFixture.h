@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/include/AfxOleDateTime.h"
 #include "tests/toolkit/grid/provider/ScriptedCell.h"
@@ -33,6 +34,18 @@ public:
         return CVzGridWnd::OnListCancelHook(pCell, info, list);
     }
     int m_nListKeys = 0, m_nListMice = 0, m_nListCancels = 0;
+
+    using CVzGridWnd::PressMayEdit;
+
+    // The keys of the key-down messages the edited cell was offered.
+    bool OnEditorWindowProcHook(CVzGridCell* pCell, const GridCellPlace& place, LRESULT& lResult, UINT message,
+                                WPARAM wParam, LPARAM lParam, HWND hWndEditor) override
+    {
+        if (message == WM_KEYDOWN)
+            m_editorKeyDowns.push_back(UINT(wParam));
+        return CVzGridWnd::OnEditorWindowProcHook(pCell, place, lResult, message, wParam, lParam, hWndEditor);
+    }
+    std::vector<UINT> m_editorKeyDowns;
 
     bool OnEditNotifyHook(CVzGridCell* pCell, const GridCellPlace& place, HWND hWndEditor, LPCTSTR pszInitial,
                           LPCTSTR pszPrevious, CString& strNew, bool bEnding) override
