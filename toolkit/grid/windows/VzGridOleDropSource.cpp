@@ -1,11 +1,12 @@
 // CVzGridOleDropSource: hands the drag's questions to the grid and draws the drag cursors.
 #include "toolkit/grid/windows/VzGridOleDropSource.h"
 
+#include "toolkit/core/resources/VzRawCursor.h"
 #include "toolkit/grid/windows/VzGridWnd.h"
 
 namespace {
 
-// A toolkit cursor from the program's resources, else the system one. Cursors loaded by LoadCursor are
+// A toolkit cursor resource of the program, else the system one. Cursors loaded by LoadCursor are
 // shared: nothing to destroy.
 HCURSOR LoadToolkitCursor(UINT nId, LPCTSTR lpszFallback)
 {
@@ -17,10 +18,21 @@ HCURSOR LoadToolkitCursor(UINT nId, LPCTSTR lpszFallback)
 } // namespace
 
 CVzGridOleDropSource::CVzGridOleDropSource(CVzGridWnd& grid)
-    : m_grid(grid), m_hCursorNoDrop(LoadToolkitCursor(kCursorNoDrop, IDC_NO)),
+    : m_grid(grid), m_hOwnedNoDrop(LoadRawCursorResource(kCursorNoDrop)),
+      m_hCursorNoDrop(m_hOwnedNoDrop ? m_hOwnedNoDrop : ::LoadCursor(nullptr, IDC_NO)),
       m_hCursorMove(::LoadCursor(nullptr, IDC_SIZEALL)),
       m_hCursorCopy(LoadToolkitCursor(kCursorCopy, IDC_ARROW))
 {
+}
+
+CVzGridOleDropSource::~CVzGridOleDropSource()
+{
+    if (m_hOwnedNoDrop) {
+        // A drag may end with it still shown: the arrow takes its place before it goes.
+        if (::GetCursor() == m_hOwnedNoDrop)
+            ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+        ::DestroyCursor(m_hOwnedNoDrop);
+    }
 }
 
 BOOL CVzGridOleDropSource::OnBeginDrag(CWnd* pWnd)

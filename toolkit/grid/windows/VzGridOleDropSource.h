@@ -15,6 +15,9 @@ public:
     static constexpr BYTE kFlagCancelledByEscape = 0x1;
 
     explicit CVzGridOleDropSource(CVzGridWnd& grid);
+    ~CVzGridOleDropSource() override;
+    CVzGridOleDropSource(const CVzGridOleDropSource&) = delete;
+    CVzGridOleDropSource& operator=(const CVzGridOleDropSource&) = delete;
 
     BOOL OnBeginDrag(CWnd* pWnd) override;
     SCODE QueryContinueDrag(BOOL bEscapePressed, DWORD dwKeyState) override;
@@ -32,6 +35,8 @@ public:
 
 private:
     CVzGridWnd& m_grid;
+    // The no-drop cursor is the toolkit's raw remove cursor, made for this source; null when it could not be.
+    HCURSOR m_hOwnedNoDrop;
     HCURSOR m_hCursorNoDrop;
     HCURSOR m_hCursorMove;
     HCURSOR m_hCursorCopy;

@@ -4,6 +4,7 @@
 #include "tests/toolkit/grid/provider/ProviderGridFixture.h"
 
 #include "framework/include/afxole.h"
+#include "toolkit/core/resources/VzRawCursor.h"
 #include "toolkit/grid/windows/VzGridOleDropTarget.h"
 
 namespace {
@@ -24,10 +25,7 @@ TEST_F(GridOleDrop, TheSourceShowsItsCursorsAndRemembersEscape)
         SCODE expected;
         HCURSOR hCursor; // null: the cursor is left to the system
     };
-    const HCURSOR hNoDrop =
-        ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(CVzGridOleDropSource::kCursorNoDrop));
     const Row rows[] = {
-        {"none", DROPEFFECT_NONE, S_OK, hNoDrop ? hNoDrop : ::LoadCursor(nullptr, IDC_NO)},
         {"move", DROPEFFECT_MOVE, S_OK, ::LoadCursor(nullptr, IDC_SIZEALL)},
         {"link", DROPEFFECT_LINK, DRAGDROP_S_USEDEFAULTCURSORS, nullptr},
     };
@@ -39,6 +37,25 @@ TEST_F(GridOleDrop, TheSourceShowsItsCursorsAndRemembersEscape)
             EXPECT_EQ(::GetCursor(), row.hCursor) << row.name;
         }
     }
+
+    // No drop shows the toolkit's remove cursor, known by its hot spot.
+    ::SetCursor(nullptr);
+    EXPECT_EQ(source.GiveFeedback(DROPEFFECT_NONE), S_OK);
+    const HCURSOR hNoDrop = ::GetCursor();
+    ASSERT_NE(hNoDrop, nullptr);
+    EXPECT_NE(hNoDrop, ::LoadCursor(nullptr, IDC_NO));
+    const HCURSOR hRemove = LoadRawCursorResource(CVzGridOleDropSource::kCursorNoDrop);
+    ASSERT_NE(hRemove, nullptr);
+    ICONINFO shown = {}, remove = {};
+    ASSERT_TRUE(::GetIconInfo(hNoDrop, &shown));
+    ASSERT_TRUE(::GetIconInfo(hRemove, &remove));
+    EXPECT_EQ(CPoint(shown.xHotspot, shown.yHotspot), CPoint(remove.xHotspot, remove.yHotspot));
+    for (const ICONINFO& info : {shown, remove}) {
+        ::DeleteObject(info.hbmMask);
+        if (info.hbmColor)
+            ::DeleteObject(info.hbmColor);
+    }
+    ::DestroyCursor(hRemove);
 
     EXPECT_EQ(source.QueryContinueDrag(FALSE, 0), DRAGDROP_S_CANCEL) << "no button held, no drag started";
     EXPECT_FALSE(source.WasCancelledByEscape());
