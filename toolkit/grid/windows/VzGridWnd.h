@@ -596,7 +596,6 @@ protected:
                          const CRect& rcCell, DWORD dwArea, bool bFocused);
     // Keeps the focus and the one-line selection ranges on a line the provider moved.
     void FollowMovedLine(bool bColumns, const std::function<int(int)>& newIndexOf);
-    void SplitRangesIntoLines(bool bColumns);
     void RecordJoinInProvider(int nColumns, int nRows, int nColumn, int nRow, int nColumnType, int nRowType,
                               CSize oldSpan);
     // Whether the plain press on a hit may start editing as the focus and the selection kind say.

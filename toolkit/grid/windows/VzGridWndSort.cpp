@@ -273,7 +273,7 @@ void CVzGridWnd::FollowMovedLine(bool bColumns, const std::function<int(int)>& n
     };
     int& nFocus = bColumns ? m_nFocusColumn : m_nFocusRow;
     nFocus = int(Follow(nFocus));
-    // Ranges within one line move with it; SplitRangesIntoLines made the others such ranges first.
+    // Ranges within one line move with it; the others were split into such ranges first.
     for (int i = 0; i < m_arrSelection.GetSize(); ++i) {
         CRect rc = m_arrSelection[i];
         LONG& nFirst = bColumns ? rc.left : rc.top;
@@ -285,35 +285,11 @@ void CVzGridWnd::FollowMovedLine(bool bColumns, const std::function<int(int)>& n
     }
 }
 
-// A range over several lines is split into one range per line, so that each line's part follows its
-// data. A range over every line of the axis covers the same lines in any order and stays whole: a
-// selected column would otherwise become a range per row for a sort of the rows.
-void CVzGridWnd::SplitRangesIntoLines(bool bColumns)
-{
-    const int nCount = bColumns ? GetColumnCount() : GetRowCount();
-    for (INT_PTR i = m_arrSelection.GetSize() - 1; i >= 0; --i) {
-        CRect rc = m_arrSelection[i];
-        NormalizeRangeRect(rc);
-        const int nFirst = bColumns ? rc.left : rc.top;
-        const int nLast = bColumns ? rc.right : rc.bottom;
-        if (nFirst == nLast || (nFirst <= 0 && nLast >= nCount - 1))
-            continue;
-        for (int nLine = nFirst; nLine <= nLast; ++nLine) {
-            CRect rcLine = rc;
-            (bColumns ? rcLine.left : rcLine.top) = nLine;
-            (bColumns ? rcLine.right : rcLine.bottom) = nLine;
-            if (nLine == nFirst)
-                m_arrSelection[i] = rcLine;
-            else
-                m_arrSelection.InsertAt(i + (nLine - nFirst), rcLine);
-        }
-    }
-}
-
 void CVzGridWnd::OnSeriesSwap(bool bColumns, ULONG nFirst, ULONG nSecond, ULONG nSwapCounter)
 {
+    // Each line's part of a range follows its data.
     if (nSwapCounter == 0)
-        SplitRangesIntoLines(bColumns);
+        SplitSelection(bColumns, !bColumns);
     FollowMovedLine(bColumns, [nFirst, nSecond](int nIndex) {
         return nIndex == int(nFirst) ? int(nSecond) : nIndex == int(nSecond) ? int(nFirst) : nIndex;
     });
@@ -321,7 +297,7 @@ void CVzGridWnd::OnSeriesSwap(bool bColumns, ULONG nFirst, ULONG nSecond, ULONG 
 
 void CVzGridWnd::OnSeriesMove(bool bColumns, ULONG nFrom, ULONG nTo)
 {
-    SplitRangesIntoLines(bColumns);
+    SplitSelection(bColumns, !bColumns);
     FollowMovedLine(bColumns, [nFrom, nTo](int nIndex) {
         return CVzGridDataSortOrder::MovedIndex(nIndex, int(nFrom), int(nTo));
     });

@@ -154,6 +154,16 @@ TEST_F(GridSort, SelectedCellsKeepTheirDataThroughASortAndAMove)
     ASSERT_TRUE(grid.GetDataProvider()->SeriesMove(false, nOuter + 0, nOuter + 6, &grid));
     ASSERT_EQ(Column(0), L"bcdefagh");
     EXPECT_EQ(SelectedTexts(), L"bcd");
+
+    // A selected whole column is split into its rows by the first swap of a sort, as every range is: the
+    // last range, which Shift extends, is then one row.
+    ASSERT_TRUE(grid.AddToSelection(CRect(1, 0, 1, kRows - 1), true, false, true));
+    ClickHeader(0);
+    EXPECT_EQ(grid.GetSelectionRangeCount(), kRows);
+    const CRect rcLast = grid.GetSelectionRange(true, grid.GetSelectionRangeCount() - 1);
+    EXPECT_EQ(rcLast.top, rcLast.bottom);
+    for (int r = 0; r < kRows; ++r)
+        EXPECT_TRUE(grid.IsCellSelected(1, r)) << r;
 }
 
 } // namespace
