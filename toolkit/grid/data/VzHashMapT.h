@@ -1,8 +1,9 @@
 // CVzHashMapT: the grid's hash map from 64-bit cell positions or pointers to cells, positions or
 // sizes. The sparse provider keeps its cells in it, the join manager its joined blocks and the range
 // walkers the cells they collect. Nodes come from blocks and go back to a free list; the bucket
-// table starts at 17 buckets and grows with the node count so that lookups stay short. Iteration
-// visits the buckets in order and each chain from its head, so the order follows the hash.
+// table has 17 buckets and keeps them however many nodes it holds (a grid that needs fast access to
+// many cells takes the dense provider). Iteration, and so the archive, visits the buckets in order
+// and each chain from its head.
 #pragma once
 
 #include "framework/include/afx.h"
@@ -15,9 +16,8 @@
 #include <new>
 #include <type_traits>
 
-// The bucket count of a new table, and the average chain length that makes the table grow.
-constexpr UINT kHashMapInitialBuckets = 17;
-constexpr UINT kHashMapMaxLoad = 2;
+// The bucket count of every table.
+constexpr UINT kHashMapBuckets = 17;
 // Nodes allocated at a time.
 constexpr INT_PTR kHashMapNodeBlock = 10;
 
@@ -35,16 +35,14 @@ inline DWORD VzKeyHigh(__int64 nKey)
     return (DWORD)((ULONGLONG)nKey >> 32);
 }
 
-// Spreads both halves over the whole word: neighbouring cells of one row or one column must not
-// share a bucket.
-inline UINT VzHashKey(__int64 nKey)
+// The bucket of a key: a 64-bit key by the sum of its halves' sixteenths, a pointer by its sixteenth.
+inline UINT VzHashBucket(__int64 nKey, UINT nBuckets)
 {
-    ULONGLONG hash = (ULONGLONG)nKey * 0x9E3779B97F4A7C15ULL;
-    return (UINT)(hash >> 32) ^ (UINT)hash;
+    return (VzKeyLow(nKey) / 16 + VzKeyHigh(nKey) / 16) % nBuckets;
 }
-template <class T> UINT VzHashKey(T* pKey)
+template <class T> UINT VzHashBucket(T* pKey, UINT nBuckets)
 {
-    return VzHashKey((__int64)(uintptr_t)pKey >> 4);
+    return (UINT)(((uintptr_t)pKey / 16) % nBuckets);
 }
 
 // A zeroed array for the map's own use; running out of memory raises the framework's memory
@@ -136,7 +134,7 @@ private:
     struct Node
     {
         Node* pNext;
-        UINT nHash;
+        UINT nBucket;
         KEY key;
         VALUE value;
     };
@@ -179,12 +177,11 @@ private:
         else
             return NewAssocK8V8();
     }
-    void Rehash(UINT nBuckets);
     const Node* FirstFrom(UINT nBucket) const;
 
     Node** m_ppHashTable = nullptr;
     Node* m_pFreeList = nullptr;
-    UINT m_nHashTableSize = kHashMapInitialBuckets;
+    UINT m_nHashTableSize = kHashMapBuckets;
     INT_PTR m_nCount = 0;
     Block* m_pBlocks = nullptr;
     INT_PTR m_nBlockSize;
@@ -196,9 +193,8 @@ CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::Find(ARG_KEY key) const
 {
     if (!m_ppHashTable)
         return nullptr;
-    const UINT nHash = VzHashKey(key);
-    for (Node* pNode = m_ppHashTable[nHash % m_nHashTableSize]; pNode; pNode = pNode->pNext) {
-        if (pNode->nHash == nHash && pNode->key == key)
+    for (Node* pNode = m_ppHashTable[VzHashBucket(key, m_nHashTableSize)]; pNode; pNode = pNode->pNext) {
+        if (pNode->key == key)
             return pNode;
     }
     return nullptr;
@@ -236,37 +232,15 @@ template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
 typename CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::Node*
 CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::AddNode(ARG_KEY key)
 {
-    if (!m_ppHashTable) {
-        m_nHashTableSize = kHashMapInitialBuckets;
+    if (!m_ppHashTable)
         m_ppHashTable = VzHashMapAllocate<Node*>(m_nHashTableSize);
-    } else if ((ULONGLONG)m_nCount >= (ULONGLONG)m_nHashTableSize * kHashMapMaxLoad) {
-        Rehash(m_nHashTableSize * 2 + 1);
-    }
     Node* pNode = NewAssocOfForm();
-    pNode->nHash = VzHashKey(key);
+    pNode->nBucket = VzHashBucket(key, m_nHashTableSize);
     pNode->key = key;
-    Node*& pBucket = m_ppHashTable[pNode->nHash % m_nHashTableSize];
+    Node*& pBucket = m_ppHashTable[pNode->nBucket];
     pNode->pNext = pBucket;
     pBucket = pNode;
     return pNode;
-}
-
-template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
-void CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::Rehash(UINT nBuckets)
-{
-    Node** ppTable = VzHashMapAllocate<Node*>(nBuckets);
-    for (UINT i = 0; i < m_nHashTableSize; i++) {
-        for (Node* pNode = m_ppHashTable[i]; pNode;) {
-            Node* pNext = pNode->pNext;
-            Node*& pBucket = ppTable[pNode->nHash % nBuckets];
-            pNode->pNext = pBucket;
-            pBucket = pNode;
-            pNode = pNext;
-        }
-    }
-    delete[] m_ppHashTable;
-    m_ppHashTable = ppTable;
-    m_nHashTableSize = nBuckets;
 }
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
@@ -274,10 +248,10 @@ bool CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::RemoveKey(ARG_KEY key)
 {
     if (!m_ppHashTable)
         return false;
-    const UINT nHash = VzHashKey(key);
-    for (Node** ppLink = &m_ppHashTable[nHash % m_nHashTableSize]; *ppLink; ppLink = &(*ppLink)->pNext) {
+    for (Node** ppLink = &m_ppHashTable[VzHashBucket(key, m_nHashTableSize)]; *ppLink;
+         ppLink = &(*ppLink)->pNext) {
         Node* pNode = *ppLink;
-        if (pNode->nHash != nHash || !(pNode->key == key))
+        if (!(pNode->key == key))
             continue;
         *ppLink = pNode->pNext;
         pNode->pNext = m_pFreeList;
@@ -294,7 +268,6 @@ void CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::RemoveAll()
 {
     delete[] m_ppHashTable;
     m_ppHashTable = nullptr;
-    m_nHashTableSize = kHashMapInitialBuckets;
     while (m_pBlocks) {
         Block* pNext = m_pBlocks->pNext;
         delete[] reinterpret_cast<BYTE*>(m_pBlocks);
@@ -325,7 +298,7 @@ bool CVzHashMapT<KEY, ARG_KEY, VALUE, ARG_VALUE>::GetNextAssoc(POSITION& pos, KE
     }
     key = pNode->key;
     value = pNode->value;
-    const Node* pNext = pNode->pNext ? pNode->pNext : FirstFrom(pNode->nHash % m_nHashTableSize + 1);
+    const Node* pNext = pNode->pNext ? pNode->pNext : FirstFrom(pNode->nBucket + 1);
     pos = reinterpret_cast<POSITION>(const_cast<Node*>(pNext));
     return true;
 }

@@ -1,5 +1,5 @@
-// Hash maps: behaviour against std::map over random operations, growth, the table's life cycle,
-// iteration and the archive form.
+// Hash maps: behaviour against std::map over random operations, the table's fixed size and life
+// cycle, the buckets and the iteration order, and the archive form.
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/grid/data/ArchiveBytes.h"
@@ -7,6 +7,8 @@
 
 #include <map>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -52,7 +54,7 @@ TEST(VzHashMapT, MatchesReferenceMapUnderRandomOperations)
     EXPECT_EQ(reference, Contents(map));
 }
 
-TEST(VzHashMapT, TableGrowsWithTheCountAndGoesWithTheLastNode)
+TEST(VzHashMapT, TableKeepsItsBucketsAndGoesWithTheLastNode)
 {
     PositionMap map;
     EXPECT_EQ(0u, map.GetHashTableSize());
@@ -62,18 +64,36 @@ TEST(VzHashMapT, TableGrowsWithTheCountAndGoesWithTheLastNode)
     EXPECT_EQ(nullptr, pos);
 
     map.LookupOrAdd(1, 1) = 5;
-    EXPECT_EQ(kHashMapInitialBuckets, map.GetHashTableSize());
+    EXPECT_EQ(17u, map.GetHashTableSize());
     EXPECT_EQ(0, map.LookupOrAdd(2, 1)) << "a new value starts cleared";
-    // One row of a wide sheet: these must not pile up in one chain, and the table must grow.
     for (DWORD nColumn = 0; nColumn < 5000; nColumn++)
         map.LookupOrAdd(nColumn, 1) = nColumn;
-    EXPECT_GE(map.GetHashTableSize() * kHashMapMaxLoad, (UINT)map.GetCount());
+    EXPECT_EQ(17u, map.GetHashTableSize()) << "never grown";
     for (DWORD nColumn = 0; nColumn < 5000; nColumn++)
         EXPECT_TRUE(map.RemoveKey64(nColumn, 1));
     EXPECT_EQ(0, map.GetCount());
     EXPECT_EQ(0u, map.GetHashTableSize());
     map.LookupOrAdd(3, 3) = 1;
-    EXPECT_EQ(kHashMapInitialBuckets, map.GetHashTableSize());
+    EXPECT_EQ(17u, map.GetHashTableSize());
+}
+
+// A key's bucket is (low / 16 + high / 16) modulo 17; iteration and the archive go bucket by bucket, each
+// chain from its newest node.
+TEST(VzHashMapT, IterationGoesBucketByBucketInChainOrder)
+{
+    PositionMap map;
+    // Buckets: (0, 0) 0, (16, 0) 1, (0, 16) 1, (1, 0) 0, (272, 0) 0 (17 sixteenths), (32, 16) 3.
+    const std::pair<DWORD, DWORD> keys[] = {{0, 0}, {16, 0}, {0, 16}, {1, 0}, {272, 0}, {32, 16}};
+    for (const auto& key : keys)
+        map.LookupOrAdd(key.first, key.second) = key.first + 1000 * key.second;
+    std::vector<__int64> order;
+    POSITION pos = BEFORE_START_POSITION;
+    __int64 nKey, nValue;
+    while (map.GetNextAssocK8V8(pos, nKey, nValue))
+        order.push_back(nKey);
+    const std::vector<__int64> expected = {VzMakeKey64(272, 0), VzMakeKey64(1, 0),  VzMakeKey64(0, 0),
+                                           VzMakeKey64(0, 16),  VzMakeKey64(16, 0), VzMakeKey64(32, 16)};
+    EXPECT_EQ(expected, order);
 }
 
 TEST(VzHashMapT, PointerKeys)
