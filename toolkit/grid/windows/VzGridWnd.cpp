@@ -89,6 +89,19 @@ DWORD CVzGridWnd::ModifyGridStyle2(DWORD dwAdd, DWORD dwRemove, bool bRedraw)
     return ModifyWord(*this, m_dwGridStyle2, dwAdd, dwRemove, bRedraw);
 }
 
+bool CVzGridWnd::GetEmptyAreaOption(int nOption) const
+{
+    return nOption >= 0 && nOption < kEmptyAreaOptions && (m_dwGridStyle2 & (1u << (kEmptyAreaShift + nOption)));
+}
+
+void CVzGridWnd::SetEmptyAreaOption(int nOption, bool bSet, bool bRedraw)
+{
+    if (nOption < 0 || nOption >= kEmptyAreaOptions)
+        return;
+    const DWORD dwBit = 1u << (kEmptyAreaShift + nOption);
+    ModifyGridStyle2(bSet ? dwBit : 0, bSet ? 0 : dwBit, bRedraw);
+}
+
 DWORD CVzGridWnd::ModifyGridStyle3(DWORD dwAdd, DWORD dwRemove, bool bRedraw)
 {
     const DWORD dwOld = ModifyWord(*this, m_dwGridStyle3, dwAdd, dwRemove, bRedraw);
@@ -343,6 +356,32 @@ int CVzGridWnd::SetOuterRowCountBottom(int nCount, bool bRedraw)
 }
 
 // ---- Virtual axes ----
+
+namespace {
+
+// The items a scroll situation shows: columns across, rows down, ends excluded.
+CRect ShownRange(const CVzScrollItemViewState& state)
+{
+    return CRect(state.m_nPosH, state.m_nPosV, state.m_nPosH + state.m_nPageH, state.m_nPosV + state.m_nPageV);
+}
+
+} // namespace
+
+bool CVzGridWnd::OnViewStateChanging(const CVzScrollItemViewState& stateNew, const CVzScrollItemViewState& stateOld)
+{
+    CVzScrollItemViewState next = stateNew, last = stateOld;
+    // An axis without items has no range to tell.
+    if (GetHorzScrollMode() == kModeNone || GetHorzScrollMode() == kModePixels) {
+        next.ClearHorz();
+        last.ClearHorz();
+    }
+    if (GetVertScrollMode() == kModeNone || GetVertScrollMode() == kModePixels) {
+        next.ClearVert();
+        last.ClearVert();
+    }
+    CVzGridDataProvider* pProvider = GetDataProvider();
+    return !pProvider || pProvider->OnShownRangeChanged(ShownRange(last), ShownRange(next));
+}
 
 bool CVzGridWnd::HasItemRangeBegin(bool bHorz) const
 {

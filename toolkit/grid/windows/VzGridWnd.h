@@ -88,6 +88,11 @@ public:
     virtual DWORD ModifyGridStyle(DWORD dwAdd, DWORD dwRemove, bool bRedraw);
     DWORD GetGridStyle2() const { return m_dwGridStyle2; }
     virtual DWORD ModifyGridStyle2(DWORD dwAdd, DWORD dwRemove, bool bRedraw);
+    // The six empty-area options of grid style 2 (bits 24 to 29), by their place 0 to 5: 0 vertical lines,
+    // 1 horizontal lines past the last column and row; the others are handed on as they are.
+    static constexpr int kEmptyAreaOptions = 6;
+    bool GetEmptyAreaOption(int nOption) const;
+    void SetEmptyAreaOption(int nOption, bool bSet, bool bRedraw);
     DWORD GetGridStyle3() const { return m_dwGridStyle3; }
     virtual DWORD ModifyGridStyle3(DWORD dwAdd, DWORD dwRemove, bool bRedraw);
 
@@ -157,6 +162,8 @@ public:
     bool HasItemRangeEnd(bool bHorz) const override;
     bool IsColumnOutOfRange(int nColumn, DWORD dwFlags) const override;
     bool IsRowOutOfRange(int nRow, DWORD dwFlags) const override;
+    // The provider decides on a new scroll situation of its virtual axes; the other axes' parts are cleared.
+    bool OnViewStateChanging(const CVzScrollItemViewState& stateNew, const CVzScrollItemViewState& stateOld) override;
     // A new theme makes the provider's icons build their generated state images again.
     void OnPaintManagerChanged(CVzPaintManager* pTheme) override;
     // A window attached registers the drop target its style asks for; a window gone revokes it, and

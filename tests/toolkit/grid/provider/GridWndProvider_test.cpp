@@ -4,13 +4,94 @@
 
 #include "toolkit/grid/cells/text/VzGridCellHeader.h"
 #include "toolkit/core/commands/VzCmdIcon.h"
+#include "toolkit/grid/data/VzMDP.h"
 #include "toolkit/paint/VzPaintManager.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
 class GridWndProvider : public ProviderGridFixture
 {
 };
+
+// A provider that records the shown ranges it is told of and may refuse them.
+class CRangeProvider : public CVzMDP
+{
+public:
+    bool OnShownRangeChanged(const CRect& rcOld, const CRect& rcNew) override
+    {
+        m_changes.push_back({rcOld, rcNew});
+        return !m_bRefuse;
+    }
+    std::vector<std::pair<CRect, CRect>> m_changes;
+    bool m_bRefuse = false;
+};
+
+class CRangeProviderGrid : public CTestProviderGrid
+{
+public:
+    CVzGridDataProvider* GetDataProvider() override
+    {
+        if (!m_pDataProvider)
+            m_pDataProvider = new CRangeProvider;
+        return m_pDataProvider;
+    }
+    CRangeProvider& Provider() { return *static_cast<CRangeProvider*>(GetDataProvider()); }
+};
+
+class GridWndShownRange : public ProviderGridFixture
+{
+protected:
+    std::unique_ptr<CTestProviderGrid> NewGrid() override { return std::make_unique<CRangeProviderGrid>(); }
+};
+
+// A scroll of an item axis tells the provider the items shown before and after; it may refuse the scroll.
+// A pixel axis has no items: its part of both ranges is empty.
+TEST_F(GridWndShownRange, TheProviderDecidesOnTheItemsShown)
+{
+    auto& grid = static_cast<CRangeProviderGrid&>(MakeGrid(CVzGridBaseWnd::kSelectCells | 0x1 | 0x8));
+    ASSERT_EQ(CVzScrollItemWnd::kModePixels, grid.GetHorzScrollMode());
+    ASSERT_EQ(CVzScrollItemWnd::kModeItems, grid.GetVertScrollMode());
+    ASSERT_TRUE(grid.InsertRows(kRows, 40, true));
+    CRangeProvider& provider = grid.Provider();
+    provider.m_changes.clear();
+    ASSERT_TRUE(grid.ScrollByDelta(0, 2, true));
+    ASSERT_FALSE(provider.m_changes.empty());
+    const auto& change = provider.m_changes.back();
+    EXPECT_EQ(2, change.second.top - change.first.top);
+    EXPECT_GT(change.second.bottom, change.second.top) << "rows in view";
+    EXPECT_EQ(0, change.second.left);
+    EXPECT_EQ(0, change.second.right) << "no columns told of a pixel axis";
+    const int nTop = grid.GetScrollBarPos(SB_VERT, false);
+
+    provider.m_bRefuse = true;
+    EXPECT_FALSE(grid.ScrollByDelta(0, 1, true));
+    EXPECT_EQ(nTop, grid.GetScrollBarPos(SB_VERT, false));
+    provider.m_bRefuse = false;
+}
+
+// The six empty-area options are grid style 2's bits 24 to 29; the first two ask for the lines.
+TEST_F(GridWndProvider, EmptyAreaOptionsAreBitsOfTheSecondStyle)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    for (int nOption = 0; nOption < CVzGridWnd::kEmptyAreaOptions; ++nOption) {
+        grid.SetEmptyAreaOption(nOption, true, false);
+        EXPECT_EQ(1u << (24 + nOption), grid.GetGridStyle2() & 0x3F000000) << nOption;
+        EXPECT_TRUE(grid.GetEmptyAreaOption(nOption)) << nOption;
+        grid.SetEmptyAreaOption(nOption, false, false);
+        EXPECT_FALSE(grid.GetEmptyAreaOption(nOption)) << nOption;
+    }
+    EXPECT_FALSE(grid.GetEmptyAreaOption(6));
+    grid.SetEmptyAreaOption(0, true, false);
+    grid.SetEmptyAreaOption(1, true, false);
+    bool bVert = false, bHorz = false;
+    int nWidth = 0, nHeight = 0;
+    grid.OnBaseGridQueryEmptyAreaLines(bVert, bHorz, nWidth, nHeight);
+    EXPECT_TRUE(bVert && bHorz);
+}
 
 TEST_F(GridWndProvider, CellsOfEachAreaLiveBehindTheOuterLines)
 {
