@@ -188,8 +188,9 @@ public:
     virtual void OnSortOrderChanged(bool bColumns, const CVzGridDataSortOrder& order, bool bSet);
     // The header cell being pressed while its press is tracked; names no cell otherwise.
     const GridHitInfo& GetHoverHitInfo() const { return m_hitPressedHeader; }
-    // Tracks a press on a header cell; released on it, the data is sorted by the order.
-    virtual bool TrackHeaderCellClick(CVzGridCell* pCell, const GridHitInfo& hit, UINT nKeyFlags,
+    // Tracks a press of the mouse button (1 left, 2 right, 4 middle) on a header cell until that button
+    // is released; released on it, the data is sorted by the order.
+    virtual bool TrackHeaderCellClick(CVzGridCell* pCell, const GridHitInfo& hit, int nButton, UINT nKeyFlags,
                                       const CVzGridDataSortOrder& order, bool bAdd, bool bColumns);
 
     // ---- header filters (VzGridWndFilter.cpp) ----
@@ -236,8 +237,9 @@ public:
     static CSize GetDragStartDistance() { return CSize(kDragStartDistance, kDragStartDistance); }
     // Whether the header cell at the hit may be dragged: grid style 2 and the cell's extended style.
     bool IsHeaderDragAllowed(const CVzGridCell& cell, const GridHitInfo& hit) const;
-    // Drags the header cell from the press point until the button is released.
-    virtual void DoHeaderCellDrag(CVzGridCell* pCell, const GridHitInfo& hit, UINT nKeyFlags, CPoint ptStart);
+    // Drags the header cell from the press point until the mouse button (1, 2 or 4) is released.
+    virtual void DoHeaderCellDrag(CVzGridCell* pCell, const GridHitInfo& hit, int nButton, UINT nKeyFlags,
+                                  CPoint ptStart);
     // The header cell under the point in the dragged header's line; names no cell elsewhere.
     virtual void HitTestHeaderDrop(const GridHitInfo& hitDragged, GridHitInfo& hitDrop, int x, int y);
     virtual void OnHeaderDragMove(const GridHitInfo& hitDragged, const GridHitInfo& hitDrop);
@@ -593,9 +595,13 @@ protected:
     int MeasureLineContent(bool bColumns, int nIndex, int nType, bool bOuter, bool bInner, bool bInViewOnly);
     bool IsFitting(bool bColumns) const;
     bool AreaCounts(int nColumnType, int nRowType, int& nColumns, int& nRows) const;
-    // Paints one cell (background by the grid or the cell, then the cell) in the rectangles given.
+    // Paints one cell (background by the grid or the cell, then the cell) in the rectangles given, with
+    // the pressed look of a tracked header press.
     void PaintCellOf(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
                      const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags);
+    // The same in exactly the paint state given.
+    void PaintCellInState(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
+                          const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags);
     // The pressed-column and pressed-row paint flags a cell gets while a header press is tracked.
     DWORD PressedHeaderFlags(int nColumn, int nRow, int nColumnType, int nRowType) const;
     // Paints a cell of a joined block: the anchor over the whole block, through a buffer over the cell.
@@ -644,8 +650,8 @@ protected:
 
     // The header drag's loop, and where the marker goes for a drop hit.
     enum class HeaderDragEnd { kDropped, kCancelled };
-    HeaderDragEnd RunHeaderDragLoop(CVzGridCell* pCell, const GridHitInfo& hit, CPoint ptStart, bool& bValidDrop,
-                                    bool& bRemoveOnDrop, int& nOutsideTarget);
+    HeaderDragEnd RunHeaderDragLoop(CVzGridCell* pCell, const GridHitInfo& hit, int nButton, CPoint ptStart,
+                                    bool& bValidDrop, bool& bRemoveOnDrop, int& nOutsideTarget);
     void TrackHeaderDrop(CVzGridCell* pCell, const GridHitInfo& hit, CPoint point, bool& bValidDrop,
                          bool& bRemoveOnDrop, int& nOutsideTarget);
     // Outlines the cell's outer edges of the block a drop would land while cells are dragged over.
@@ -671,7 +677,9 @@ protected:
     // Ends a header press or drag: which messages take the gesture away.
     // The dragged header's image rectangle, widened to the cell's measured width when that is larger.
     void WidenToMeasuredCell(CVzGridCell& cell, const GridHitInfo& hit, CRect& rcImage);
-    static bool IsGestureEndingMessage(const MSG& msg, HWND hWnd);
+    static bool IsGestureEndingMessage(const MSG& msg, HWND hWnd, int nButton);
+    // The release of the mouse button 1, 2 or 4.
+    static bool IsButtonRelease(UINT message, int nButton);
     // The next message of a gesture's loop, after idle work while none waits; false on WM_QUIT,
     // which is posted again.
     static bool NextGestureMessage(MSG& msg);
@@ -680,8 +688,8 @@ protected:
         kEnded,
         kGridGone
     };
-    PressEnd RunHeaderPressLoop(CVzGridCell* pCell, const GridHitInfo& hit, UINT nKeyFlags, bool bDragAllowed,
-                                bool bPressedLook, bool& bReleasedInside, bool& bDragStarted);
+    PressEnd RunHeaderPressLoop(CVzGridCell* pCell, const GridHitInfo& hit, int nButton, UINT nKeyFlags,
+                                bool bDragAllowed, bool bPressedLook, bool& bReleasedInside, bool& bDragStarted);
 
     afx_msg void OnDestroy();
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);

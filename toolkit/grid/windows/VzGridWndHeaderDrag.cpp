@@ -40,9 +40,10 @@ bool CVzGridWnd::IsHeaderDragAllowed(const CVzGridCell& cell, const GridHitInfo&
 
 // ---- The drag ----
 
-void CVzGridWnd::DoHeaderCellDrag(CVzGridCell* pCell, const GridHitInfo& hit, UINT nKeyFlags, CPoint ptStart)
+void CVzGridWnd::DoHeaderCellDrag(CVzGridCell* pCell, const GridHitInfo& hit, int nButton, UINT nKeyFlags,
+                                  CPoint ptStart)
 {
-    if (g_pDraggedHeaderCell || !pCell || !m_hWnd || pCell->OnHeaderDragBegin(*this, hit, kLeftButton, nKeyFlags))
+    if (g_pDraggedHeaderCell || !pCell || !m_hWnd || pCell->OnHeaderDragBegin(*this, hit, nButton, nKeyFlags))
         return;
     const HWND hWnd = m_hWnd;
     m_hitPressedHeader = hit;
@@ -66,7 +67,7 @@ void CVzGridWnd::DoHeaderCellDrag(CVzGridCell* pCell, const GridHitInfo& hit, UI
     bool bValidDrop = false, bRemoveOnDrop = false;
     int nOutsideTarget = -1;
     const HeaderDragEnd end =
-        RunHeaderDragLoop(pCell, hit, ptStart, bValidDrop, bRemoveOnDrop, nOutsideTarget);
+        RunHeaderDragLoop(pCell, hit, nButton, ptStart, bValidDrop, bRemoveOnDrop, nOutsideTarget);
     // Cleared before anything else: a grid destroyed during the drag must not block every later one.
     g_pDraggedHeaderCell = nullptr;
     if (!::IsWindow(hWnd))
@@ -96,7 +97,7 @@ void CVzGridWnd::DoHeaderCellDrag(CVzGridCell* pCell, const GridHitInfo& hit, UI
     UpdateWindow();
 }
 
-CVzGridWnd::HeaderDragEnd CVzGridWnd::RunHeaderDragLoop(CVzGridCell* pCell, const GridHitInfo& hit,
+CVzGridWnd::HeaderDragEnd CVzGridWnd::RunHeaderDragLoop(CVzGridCell* pCell, const GridHitInfo& hit, int nButton,
                                                         CPoint ptStart, bool& bValidDrop, bool& bRemoveOnDrop,
                                                         int& nOutsideTarget)
 {
@@ -112,7 +113,7 @@ CVzGridWnd::HeaderDragEnd CVzGridWnd::RunHeaderDragLoop(CVzGridCell* pCell, cons
         if (!::IsWindow(hWnd) || g_pDraggedHeaderCell != pCell)
             return HeaderDragEnd::kCancelled;
         const UINT m = msg.message;
-        if (m == WM_LBUTTONUP && msg.hwnd == hWnd) {
+        if (IsButtonRelease(m, nButton) && msg.hwnd == hWnd) {
             // The queue keeps only the last of several moves: a fast gesture's release point may be
             // the first news of where the drop goes.
             const CPoint point(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
@@ -142,7 +143,7 @@ CVzGridWnd::HeaderDragEnd CVzGridWnd::RunHeaderDragLoop(CVzGridCell* pCell, cons
             continue;
         // Keys (Escape among them) and every message that takes the gesture away cancel the drag:
         // switching to another application must never drop, let alone remove, a line.
-        if (IsGestureEndingMessage(msg, hWnd)) {
+        if (IsGestureEndingMessage(msg, hWnd, nButton)) {
             bValidDrop = bRemoveOnDrop = false;
             nOutsideTarget = -1;
             if (!(m >= WM_KEYFIRST && m <= WM_KEYLAST)) {
@@ -310,7 +311,8 @@ void CVzGridWnd::PaintCellForDragImage(CDC& dc, int x, int y, int nColumn, int n
     const int nRowType = GridHitInfo::stat_RowTypeFromFlags(dwArea);
     CRect rc = rcCell;
     rc.OffsetRect(x - rc.left, y - rc.top);
-    PaintCellOf(dc, nColumn, nRow, nColumnType, nRowType, rc, rc, dwArea, kPaintDragImage);
+    // The image shows the header as it is, without the pressed look its drag gives it in the grid.
+    PaintCellInState(dc, nColumn, nRow, nColumnType, nRowType, rc, rc, dwArea, kPaintDragImage);
     if (hOldFont)
         ::SelectObject(dc.GetSafeHdc(), hOldFont);
     dc.SetBkMode(nOldMode);

@@ -117,7 +117,13 @@ void CVzGridWnd::PaintDropOutline(CDC& dc, int nColumn, int nRow, const CRect& r
 void CVzGridWnd::PaintCellOf(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType,
                              const CRect& rcCell, const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags)
 {
-    dwPaintFlags |= PressedHeaderFlags(nColumn, nRow, nColumnType, nRowType);
+    PaintCellInState(dc, nColumn, nRow, nColumnType, nRowType, rcCell, rcInner, dwArea,
+                     dwPaintFlags | PressedHeaderFlags(nColumn, nRow, nColumnType, nRowType));
+}
+
+void CVzGridWnd::PaintCellInState(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType,
+                                  const CRect& rcCell, const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags)
+{
     CVzGridCell* pCell = GetCell(nColumn, nRow, nColumnType, nRowType);
     if (!pCell) {
         CVzGridBaseWnd::PaintCell(dc, nColumn, nRow, nColumnType, nRowType, rcCell, rcInner, dwArea,

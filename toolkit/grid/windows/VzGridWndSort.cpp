@@ -128,7 +128,7 @@ void CVzGridWnd::OnSortOrderChanged(bool bColumns, const CVzGridDataSortOrder& o
 
 CVzGridCell* CVzGridWnd::g_pTrackedHeaderCell = nullptr;
 
-bool CVzGridWnd::TrackHeaderCellClick(CVzGridCell* pCell, const GridHitInfo& hit, UINT nKeyFlags,
+bool CVzGridWnd::TrackHeaderCellClick(CVzGridCell* pCell, const GridHitInfo& hit, int nButton, UINT nKeyFlags,
                                       const CVzGridDataSortOrder& order, bool bAdd, bool bColumns)
 {
     const bool bDragAllowed = pCell && IsHeaderDragAllowed(*pCell, hit);
@@ -138,7 +138,7 @@ bool CVzGridWnd::TrackHeaderCellClick(CVzGridCell* pCell, const GridHitInfo& hit
     if (g_pTrackedHeaderCell)
         return true;
     g_pTrackedHeaderCell = pCell;
-    if (pCell->OnHeaderPressBegin(*this, hit, kLeftButton, nKeyFlags)) {
+    if (pCell->OnHeaderPressBegin(*this, hit, nButton, nKeyFlags)) {
         g_pTrackedHeaderCell = nullptr;
         return true;
     }
@@ -151,16 +151,16 @@ bool CVzGridWnd::TrackHeaderCellClick(CVzGridCell* pCell, const GridHitInfo& hit
     SetCapture();
     const CPoint ptStart = hit.m_ptWhere;
     bool bReleasedInside = false, bDragStarted = false;
-    const PressEnd end = RunHeaderPressLoop(pCell, hit, nKeyFlags, bDragAllowed, bPressedLook, bReleasedInside,
-                                            bDragStarted);
+    const PressEnd end = RunHeaderPressLoop(pCell, hit, nButton, nKeyFlags, bDragAllowed, bPressedLook,
+                                            bReleasedInside, bDragStarted);
     g_pTrackedHeaderCell = nullptr;
     if (end == PressEnd::kGridGone)
         return true;
     if (::GetCapture() == hWnd)
         ::ReleaseCapture();
-    if (!pCell->OnHeaderPressEnd(*this, hit, kLeftButton, nKeyFlags, bReleasedInside, bDragStarted)) {
+    if (!pCell->OnHeaderPressEnd(*this, hit, nButton, nKeyFlags, bReleasedInside, bDragStarted)) {
         if (bDragStarted)
-            DoHeaderCellDrag(pCell, hit, nKeyFlags, ptStart);
+            DoHeaderCellDrag(pCell, hit, nButton, nKeyFlags, ptStart);
         else if (bReleasedInside && !order.IsEmpty())
             SortData(bColumns, order, bAdd, true, true);
     }
@@ -171,9 +171,9 @@ bool CVzGridWnd::TrackHeaderCellClick(CVzGridCell* pCell, const GridHitInfo& hit
     return true;
 }
 
-CVzGridWnd::PressEnd CVzGridWnd::RunHeaderPressLoop(CVzGridCell* pCell, const GridHitInfo& hit, UINT nKeyFlags,
-                                                    bool bDragAllowed, bool bPressedLook, bool& bReleasedInside,
-                                                    bool& bDragStarted)
+CVzGridWnd::PressEnd CVzGridWnd::RunHeaderPressLoop(CVzGridCell* pCell, const GridHitInfo& hit, int nButton,
+                                                    UINT nKeyFlags, bool bDragAllowed, bool bPressedLook,
+                                                    bool& bReleasedInside, bool& bDragStarted)
 {
     const HWND hWnd = m_hWnd;
     const CPoint ptStart = hit.m_ptWhere;
@@ -186,7 +186,7 @@ CVzGridWnd::PressEnd CVzGridWnd::RunHeaderPressLoop(CVzGridCell* pCell, const Gr
         if (!::IsWindow(hWnd) || g_pTrackedHeaderCell != pCell)
             return ::IsWindow(hWnd) ? PressEnd::kEnded : PressEnd::kGridGone;
         const UINT m = msg.message;
-        if (m == WM_LBUTTONUP && msg.hwnd == hWnd) {
+        if (IsButtonRelease(m, nButton) && msg.hwnd == hWnd) {
             bReleasedInside =
                 hit.m_rcCellOuter.PtInRect(CPoint(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam))) != FALSE;
             return PressEnd::kEnded;
@@ -203,7 +203,7 @@ CVzGridWnd::PressEnd CVzGridWnd::RunHeaderPressLoop(CVzGridCell* pCell, const Gr
                         m_hitPressedHeader.Reset();
                     }
                 }
-                pCell->OnHeaderPressChanged(*this, hit, kLeftButton, nKeyFlags, bNowInside);
+                pCell->OnHeaderPressChanged(*this, hit, nButton, nKeyFlags, bNowInside);
                 if (!::IsWindow(hWnd))
                     return PressEnd::kGridGone;
                 Invalidate(FALSE);
@@ -222,7 +222,7 @@ CVzGridWnd::PressEnd CVzGridWnd::RunHeaderPressLoop(CVzGridCell* pCell, const Gr
         // An auto-repeating modifier held for a Shift+click sort must not end the press.
         if (m == WM_KEYDOWN && ((msg.wParam == VK_SHIFT && bShiftHeld) || (msg.wParam == VK_CONTROL && bControlHeld)))
             continue;
-        const bool bEnds = IsGestureEndingMessage(msg, hWnd);
+        const bool bEnds = IsGestureEndingMessage(msg, hWnd, nButton);
         ::TranslateMessage(&msg);
         ::DispatchMessage(&msg);
         if (!::IsWindow(hWnd))
@@ -247,15 +247,23 @@ bool CVzGridWnd::NextGestureMessage(MSG& msg)
     return true;
 }
 
-bool CVzGridWnd::IsGestureEndingMessage(const MSG& msg, HWND hWnd)
+bool CVzGridWnd::IsButtonRelease(UINT message, int nButton)
+{
+    return message == (nButton == 2 ? WM_RBUTTONUP : nButton == 4 ? WM_MBUTTONUP : WM_LBUTTONUP);
+}
+
+bool CVzGridWnd::IsGestureEndingMessage(const MSG& msg, HWND hWnd, int nButton)
 {
     const UINT m = msg.message;
+    // The other buttons' presses end the gesture; the held button's own cannot come before its release.
+    const bool bOtherButtonDown = (m == WM_LBUTTONDOWN && nButton != 1) || (m == WM_RBUTTONDOWN && nButton != 2) ||
+                                  (m == WM_MBUTTONDOWN && nButton != 4);
     return (m == WM_KILLFOCUS && msg.hwnd == hWnd) || m == WM_SYSCOLORCHANGE || m == WM_SETTINGCHANGE ||
            m == WM_ACTIVATEAPP || m == WM_CANCELMODE || m == WM_CONTEXTMENU ||
            (m >= WM_NCMOUSEMOVE && m <= WM_NCMBUTTONDBLCLK) || m == WM_SYSCOMMAND ||
-           (m >= WM_KEYFIRST && m <= WM_KEYLAST) || m == WM_RBUTTONDOWN || m == WM_MBUTTONDOWN ||
-           m == WM_LBUTTONDBLCLK || m == WM_RBUTTONDBLCLK || m == WM_MBUTTONDBLCLK ||
-           (m == WM_COMMAND && HIWORD(msg.wParam) <= 1) || (m == WM_CAPTURECHANGED && HWND(msg.lParam) != hWnd);
+           (m >= WM_KEYFIRST && m <= WM_KEYLAST) || bOtherButtonDown || m == WM_LBUTTONDBLCLK ||
+           m == WM_RBUTTONDBLCLK || m == WM_MBUTTONDBLCLK || (m == WM_COMMAND && HIWORD(msg.wParam) <= 1) ||
+           (m == WM_CAPTURECHANGED && HWND(msg.lParam) != hWnd);
 }
 
 // ---- Lines the provider moves ----

@@ -253,4 +253,48 @@ TEST_F(GridHeaderDrag, PictureDuringADrag)
     EXPECT_EQ(Order(), L"1203");
 }
 
+// The dragged image shows the header as it is: the pressed look its drag gives its column in the grid
+// stays out of the image.
+TEST_F(GridHeaderDrag, TheImageShowsTheHeaderWithoutThePressedLook)
+{
+    CTestProviderGrid& grid = MakeDragGrid(CVzGridWnd::kDragHeaderRows | CVzGridWnd::kPressedLines);
+    // Pressed, the dragged header's text would be red.
+    constexpr int kPressedEntry = 5;
+    grid.GetTopOuterCell(0, 0)->SetTextColor(kPressedEntry, RGB(255, 0, 0));
+    // Whether the header painted as the image paints it shows any red.
+    const auto ImageShowsRed = [&] {
+        CRect rcCell;
+        EXPECT_TRUE(grid.GetCellRects(0, 0, 0, -1, &rcCell));
+        CDC dc;
+        EXPECT_TRUE(dc.CreateCompatibleDC(nullptr));
+        CBitmap bitmap;
+        bitmap.Attach(::CreateBitmap(rcCell.Width(), rcCell.Height(), 1, 32, nullptr));
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        grid.PaintCellForDragImage(dc, 0, 0, 0, 0, CRect(CPoint(0, 0), rcCell.Size()),
+                                   GridHitInfo::stat_AreaFlagsFromTypes(0, -1));
+        bool bRed = false;
+        for (int y = 0; y < rcCell.Height() && !bRed; ++y)
+            for (int x = 0; x < rcCell.Width() && !bRed; ++x)
+                bRed = dc.GetPixel(x, y) == RGB(255, 0, 0);
+        dc.SelectObject(pOld);
+        return bRed;
+    };
+    bool bProbed = false, bRed = true;
+    grid.m_onProbe = [&] {
+        ASSERT_EQ(CVzGridWnd::stat_GetDraggedHeaderCell(), grid.GetTopOuterCell(0, 0));
+        bProbed = true;
+        bRed = ImageShowsRed();
+    };
+    const CPoint ptFrom = CellCenter(0, 0, 0, -1);
+    const CPoint ptTo = HeaderPoint(2, true);
+    grid.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptFrom.x, ptFrom.y));
+    grid.PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptFrom.x + 10, ptFrom.y));
+    grid.PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptTo.x, ptTo.y));
+    grid.PostMessage(CTestProviderGrid::kProbeMessage);
+    grid.PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(bProbed);
+    EXPECT_FALSE(bRed);
+}
+
 } // namespace

@@ -170,6 +170,22 @@ TEST_F(GridSort, SelectedCellsKeepTheirDataThroughASortAndAMove)
 
 namespace {
 
+// A press of the right button on a header is tracked until the right button is released.
+TEST_F(GridSort, ARightButtonPressIsTrackedUntilItsOwnRelease)
+{
+    CTestProviderGrid& grid = MakeSortableGrid();
+    const CPoint pt = CellCenter(0, 0, 0, -1);
+    GridHitInfo hit(pt);
+    grid.HitTest(hit, false, true, false);
+    CVzGridDataSortOrder order;
+    order.Add(0, true);
+    grid.PostMessage(WM_RBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    ASSERT_TRUE(grid.TrackHeaderCellClick(grid.GetTopOuterCell(0, 0), hit, 2, 0, order, false, false));
+    EXPECT_EQ(Column(0), L"abcdefgh") << "released on the header: a click";
+    MSG msg;
+    EXPECT_FALSE(::PeekMessage(&msg, grid.m_hWnd, WM_RBUTTONUP, WM_RBUTTONUP, PM_NOREMOVE)) << "the release was taken";
+}
+
 TEST_F(GridSort, APressedHeaderPressesItsColumnWhileItIsHeld)
 {
     CTestProviderGrid& grid = MakeSortableGrid();

@@ -178,7 +178,7 @@ bool CVzGridCell::OnHeaderClick(CVzGridWnd& grid, const GridHitInfo& hit, UINT n
     CVzGridDataSortOrder order;
     if (bSorts)
         order.Add(bInHeaderRows ? hit.m_nCellColumn : hit.m_nCellRow, true);
-    return grid.TrackHeaderCellClick(this, hit, nKeyFlags, order, bAdd, bInSideColumns);
+    return grid.TrackHeaderCellClick(this, hit, CVzGridWnd::kLeftButton, nKeyFlags, order, bAdd, bInSideColumns);
 }
 
 // ---- Keys ----
