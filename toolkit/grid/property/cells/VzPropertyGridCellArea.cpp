@@ -52,14 +52,13 @@ CVzPropertyGridCellArea::CVzPropertyGridCellArea(CVzGridDataProvider* pDataProvi
 bool CVzPropertyGridCellArea::PaintBackground(CDC& dc, const GridCellPlace& place)
 {
     CVzPropertyGridWnd* pGrid = PropertyGridOf(place);
-    // A category keeps its own fill in the plain view too, unless that view shows it selected.
-    if (pGrid && IsCategoryRow(place) &&
-        !((pGrid->m_nViewFlags & CVzPropertyGridWnd::kViewPlainGrid) &&
-          pGrid->IsCellSelected(place.nColumn, place.nRow))) {
-        dc.FillSolidRect(&place.rcExtra, BrushColor(pGrid->m_brushCategory));
-        return true;
-    }
-    return CVzGridCellStringDM::PaintBackground(dc, place);
+    if (!pGrid || !IsCategoryRow(place))
+        return CVzGridCellStringDM::PaintBackground(dc, place);
+    dc.FillSolidRect(&place.rcExtra, BrushColor(pGrid->m_brushCategory));
+    // The plain grid look gives the row the grid's selection and lines over its fill.
+    if (pGrid->m_nViewFlags & CVzPropertyGridWnd::kViewPlainGrid)
+        return CVzGridCellStringDM::PaintBackground(dc, place);
+    return true;
 }
 
 bool CVzPropertyGridCellArea::Paint(CDC& dc, const GridCellPlace& place)

@@ -46,7 +46,7 @@ CVzPropertyGridWnd::~CVzPropertyGridWnd() = default;
 
 bool CVzPropertyGridWnd::Create(CWnd* pParent, UINT nId, bool bVisible)
 {
-    const DWORD dwWindowStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | (bVisible ? WS_VISIBLE : 0);
+    const DWORD dwWindowStyle = WS_CHILD | WS_CLIPSIBLINGS | (bVisible ? WS_VISIBLE : 0);
     // Rows scroll by whole items; the columns always fit the width and follow a dragged divider at once;
     // the focused row stays marked while another window has the focus.
     const DWORD dwStyle = (DWORD(kModeItems) << 2) | kSelectRows | kStyleHorzLines | kStyleVertLines |

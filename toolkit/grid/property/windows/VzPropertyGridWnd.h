@@ -166,6 +166,8 @@ public:
     void PaintBackground(CDC& dc, bool bFocused) override;
     void PaintCell(CDC& dc, int nColumn, int nRow, int nColumnType, int nRowType, const CRect& rcCell,
                    const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags) override;
+    // Category rows have no grid lines of their own, unless in the plain grid look.
+    bool HasGridLines(bool bHorz) const override;
     void OnBaseGridSetExtent(bool bColumns, int nIndex, int nExtent) override;
     // A dragged column stays within the client width, less a small margin.
     void OnBaseGridAdjustExtent(int& nExtent, int nMin, int nMax, const GridHitInfo& hit,
@@ -222,6 +224,8 @@ protected:
     // Extended style bits that highlight hovered inner and outer cells, and those of them held back.
     static constexpr DWORD kExHoverHighlightCells = 0xC0;
     DWORD m_dwHeldHoverBits = 0;
+    // The inner row whose cell is being painted, -1 otherwise: its grid lines depend on the row.
+    int m_nPaintedRow = -1;
 
 private:
     void PaintBorder(CDC& dc);

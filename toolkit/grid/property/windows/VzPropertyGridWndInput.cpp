@@ -225,7 +225,7 @@ bool CVzPropertyGridWnd::HandleMouseClick(int nButton, int nEvent, UINT nFlags, 
         return true;
     }
     if (nButton == 1 && nEvent == 2 && pHitNode && hit.m_nCellColumn == kNameColumn &&
-        IsValue(FindItemOfNode(pHitNode)) && !(hit.m_dwWhereFlags & (kHitIndentArea | kHitExpandButton))) {
+        IsValue(FindItemOfNode(pHitNode))) {
         // Once more after a pause of a third of the double-click time: the system may still deliver
         // what the second click brings.
         DropPendingClickMessages();

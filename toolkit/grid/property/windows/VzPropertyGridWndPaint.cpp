@@ -142,12 +142,23 @@ void CVzPropertyGridWnd::PaintCell(CDC& dc, int nColumn, int nRow, int nColumnTy
                                    const CRect& rcCell, const CRect& rcInner, DWORD dwArea,
                                    DWORD dwPaintFlags)
 {
+    const int nPaintedBefore = m_nPaintedRow;
+    m_nPaintedRow = nColumnType == 0 && nRowType == 0 ? nRow : -1;
     CVzTreeGridWnd::PaintCell(dc, nColumn, nRow, nColumnType, nRowType, rcCell, rcInner, dwArea,
                               dwPaintFlags);
+    m_nPaintedRow = nPaintedBefore;
     if (nColumnType != 0 || nRowType != 0 || nColumn != kNameColumn || (m_nViewFlags & kViewPlainGrid) ||
         !(dwPaintFlags & kPaintFocused) || GetNodeAtRow(nRow) != GetFocusedNode() || !IsCategoryRow(nRow))
         return;
     PaintCategoryFocus(dc, nRow, rcInner);
+}
+
+bool CVzPropertyGridWnd::HasGridLines(bool bHorz) const
+{
+    if (m_nPaintedRow >= 0 && !(m_nViewFlags & kViewPlainGrid) &&
+        const_cast<CVzPropertyGridWnd*>(this)->IsCategoryRow(m_nPaintedRow))
+        return false;
+    return CVzTreeGridWnd::HasGridLines(bHorz);
 }
 
 void CVzPropertyGridWnd::PaintCategoryFocus(CDC& dc, int nRow, const CRect& rcText)

@@ -305,31 +305,47 @@ TEST_F(PropertyGridFixture, CombinedStoresShowCommonValuesAndEditEveryMember)
 
 namespace {
 
+// Anywhere in a value's name cell: on its text, and in the indent the sorted view keeps left of it.
 TEST_F(PropertyGridFixture, DoubleClickOnAValueNameEditsTheValue)
 {
-    CVzPropertyGridWnd& grid = Categorized();
-    const int nRow = grid.GetNodeRowIndex(grid.FindNodeOfItem(m_demo.pPeriod));
-    CRect rcName;
-    ASSERT_TRUE(grid.GetCellRects(CVzPropertyGridWnd::kNameColumn, nRow, 0, 0, &rcName));
-    const CPoint pt = rcName.CenterPoint();
-    bool bEditing = false;
-    CPoint ptEdited(-1, -1);
-    grid.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
-    grid.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
-    grid.PostMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
-    grid.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
-    m_ctrl.m_probes.push_back([&]() {
-        HWND hEditor = grid.GetActiveEditorWindow();
-        bEditing = hEditor != nullptr;
-        ptEdited = grid.GetFocusCell();
-        if (hEditor)
-            ::PostMessage(hEditor, WM_KEYDOWN, VK_ESCAPE, 1);
-    });
-    m_ctrl.PostMessage(CDemoPropertyGridCtrl::kProbeMessage);
-    WindowTest::PumpUntilIdle();
-    EXPECT_TRUE(bEditing);
-    EXPECT_EQ(CPoint(CVzPropertyGridWnd::kValueColumn, nRow), ptEdited);
-    EXPECT_FALSE(m_demo.pPeriod->IsModified());
+    const struct {
+        const char* name;
+        UINT nViewId;
+        bool bInIndent;
+    } rows[] = {{"on the name", CVzPropertyGridCtrl::kCategorizedId, false},
+                {"in the sorted view's indent", CVzPropertyGridCtrl::kSortedId, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ShowView(row.nViewId);
+        CVzPropertyGridWnd& grid = Active();
+        const int nRow = grid.GetNodeRowIndex(grid.FindNodeOfItem(m_demo.pPeriod));
+        CRect rcName;
+        ASSERT_TRUE(grid.GetCellRects(CVzPropertyGridWnd::kNameColumn, nRow, 0, 0, &rcName));
+        const CPoint pt = row.bInIndent ? CPoint(rcName.left + 4, rcName.CenterPoint().y) : rcName.CenterPoint();
+        if (row.bInIndent) {
+            GridHitInfo hit(pt);
+            grid.HitTest(hit, false, false, false);
+            ASSERT_TRUE(hit.m_dwWhereFlags & CVzTreeGridWnd::kHitIndentArea);
+        }
+        bool bEditing = false;
+        CPoint ptEdited(-1, -1);
+        grid.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+        grid.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+        grid.PostMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+        grid.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+        m_ctrl.m_probes.push_back([&]() {
+            HWND hEditor = grid.GetActiveEditorWindow();
+            bEditing = hEditor != nullptr;
+            ptEdited = grid.GetFocusCell();
+            if (hEditor)
+                ::PostMessage(hEditor, WM_KEYDOWN, VK_ESCAPE, 1);
+        });
+        m_ctrl.PostMessage(CDemoPropertyGridCtrl::kProbeMessage);
+        WindowTest::PumpUntilIdle();
+        EXPECT_TRUE(bEditing);
+        EXPECT_EQ(CPoint(CVzPropertyGridWnd::kValueColumn, nRow), ptEdited);
+        EXPECT_FALSE(m_demo.pPeriod->IsModified());
+    }
 }
 
 } // namespace
@@ -433,14 +449,16 @@ TEST_F(PropertyGridFixture, DoubleClickOnACompoundNameTogglesIt)
     EXPECT_TRUE(grid.IsNodeExpanded(grid.FindNodeOfItem(m_demo.pRange)));
 }
 
-// A category row is filled with the category brush in the plain view too, while it is not selected.
-TEST_F(PropertyGridFixture, CategoryRowsTakeTheCategoryBrushInEveryView)
+// A category row is filled with the category brush in the plain view too, while it is not selected; it
+// has grid lines of its own only in the plain view.
+TEST_F(PropertyGridFixture, CategoryRowsTakeTheCategoryBrushAndGridLinesOnlyInThePlainView)
 {
     constexpr COLORREF kCategory = RGB(10, 200, 30);
     CVzPropertyGridWnd& grid = Categorized();
     grid.m_brushCategory.CreateSolidBrush(kCategory);
     Focus(grid, m_demo.pPeriod);
     const int nRow = grid.GetNodeRowIndex(grid.GetRootNode()->GetChildAt(0));
+    const int nValueRow = grid.GetNodeRowIndex(grid.FindNodeOfItem(m_demo.pSerial));
     ASSERT_NE(nRow, grid.GetFocusCell().y);
     for (const bool bPlain : {false, true}) {
         SCOPED_TRACE(bPlain ? "plain view" : "categorized look");
@@ -448,8 +466,9 @@ TEST_F(PropertyGridFixture, CategoryRowsTakeTheCategoryBrushInEveryView)
             grid.m_nViewFlags |= CVzPropertyGridWnd::kViewPlainGrid;
         else
             grid.m_nViewFlags &= ~CVzPropertyGridWnd::kViewPlainGrid;
-        CRect rcName;
+        CRect rcName, rcValueName;
         ASSERT_TRUE(grid.GetCellRects(CVzPropertyGridWnd::kNameColumn, nRow, 0, 0, &rcName));
+        ASSERT_TRUE(grid.GetCellRects(CVzPropertyGridWnd::kNameColumn, nValueRow, 0, 0, &rcValueName));
         CRect rcClient;
         grid.GetClientRect(&rcClient);
         CClientDC dcScreen(&grid);
@@ -459,11 +478,19 @@ TEST_F(PropertyGridFixture, CategoryRowsTakeTheCategoryBrushInEveryView)
         bitmap.CreateCompatibleBitmap(&dcScreen, rcClient.Width(), rcClient.Height());
         CBitmap* pOld = dc.SelectObject(&bitmap);
         grid.SendMessage(WM_PRINTCLIENT, WPARAM(dc.GetSafeHdc()), PRF_CLIENT | PRF_ERASEBKGND);
-        // Right of the name's text, inside the row.
+        // Right of the name's text, inside the row and on its right edge; a value row's line between its
+        // name and its value to compare.
         const COLORREF clrFill = dc.GetPixel(rcName.right - 4, rcName.CenterPoint().y);
+        const COLORREF clrEdge = dc.GetPixel(rcName.right - 1, rcName.CenterPoint().y);
+        const COLORREF clrLine = dc.GetPixel(rcValueName.right - 1, rcValueName.CenterPoint().y);
         dc.SelectObject(pOld);
         EXPECT_EQ(kCategory, clrFill);
+        EXPECT_NE(kCategory, clrLine);
+        EXPECT_EQ(bPlain ? clrLine : kCategory, clrEdge);
+        if (bPlain)
+            WritePicture("plain_grid_view");
     }
+    grid.m_nViewFlags &= ~CVzPropertyGridWnd::kViewPlainGrid;
 }
 
 // Printed with its border, the client content stands inside the border, where the screen shows it.

@@ -84,6 +84,10 @@ TEST_F(PropertyGridFixture, SortedViewListsEveryValueByName)
 TEST_F(PropertyGridFixture, GridsScrollByItemsAndShowCellButtonsOnTheFocusedRowOnly)
 {
     for (CVzPropertyGridWnd* pGrid : {&Categorized(), &Sorted()}) {
+        // A clipped child, shown or not: the control, not its views, is the dialog's tab stop.
+        const DWORD dwAsked = WS_POPUP | WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP;
+        EXPECT_EQ(pGrid->IsWindowVisible() ? 0x54000000u : 0x44000000u, pGrid->GetStyle() & dwAsked)
+            << std::hex << pGrid->GetStyle();
         const DWORD dwStyle = pGrid->GetScrollItemStyle();
         EXPECT_EQ(0x4E202008u, dwStyle & 0x4E202008u) << std::hex << dwStyle;
         EXPECT_EQ(0u, dwStyle & 0x600u) << std::hex << dwStyle;
