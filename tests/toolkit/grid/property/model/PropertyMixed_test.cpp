@@ -190,41 +190,45 @@ TEST(PropertyMixed, MixedCompoundsCombinePartsByName)
 }
 
 // Stores whose same-named parts take different texts: the check names the part that refuses, in
-// whichever store it is, and an apply that one store refuses changes no store.
-TEST(PropertyMixed, AMixedCompoundTextIsCheckedInEveryStoreBeforeAnyChanges)
+// whichever store it is, also when a store after it takes the text, and an apply that one store
+// refuses changes no store.
+TEST(PropertyMixed, ATextAnyStoreRefusesIsReportedAndChangesNoStore)
 {
     LocaleScope locale(LocaleScope::kGerman);
-    CVzPropertyStore first(_T("First"));
-    CVzPropertyStore second(_T("Second"));
-    auto* pFirstRange =
-        NewCompound(_T("Range"), {NewNumberValue(_T("Low"), _T("0")), NewTextValue(_T("High"), _T("top"))});
-    auto* pSecondRange =
-        NewCompound(_T("Range"), {NewNumberValue(_T("Low"), _T("0")), NewNumberValue(_T("High"), _T("200"))});
-    first.InsertItem(NewCategory(_T("Output"), {pFirstRange}), -1);
-    second.InsertItem(NewCategory(_T("Output"), {pSecondRange}), -1);
-    auto combined = std::make_unique<CVzPropertyStore>(_T("Both"));
-    combined->CombineWith(&first);
-    combined->CombineWith(&second);
-    combined->PruneCombined(2);
-    auto* pMixed = static_cast<CVzPropertyValueMixedCompound*>(combined->GetChildAt(0)->GetChildAt(0));
-    ASSERT_TRUE(pMixed->IsKindOf(RUNTIME_CLASS(CVzPropertyValueMixedCompound)));
+    for (const bool bRefusingFirst : {false, true}) {
+        SCOPED_TRACE(bRefusingFirst ? "the refusing store first" : "the refusing store last");
+        CVzPropertyStore texts(_T("Texts"));
+        CVzPropertyStore numbers(_T("Numbers"));
+        auto* pTextRange =
+            NewCompound(_T("Range"), {NewNumberValue(_T("Low"), _T("0")), NewTextValue(_T("High"), _T("top"))});
+        auto* pNumberRange =
+            NewCompound(_T("Range"), {NewNumberValue(_T("Low"), _T("0")), NewNumberValue(_T("High"), _T("200"))});
+        texts.InsertItem(NewCategory(_T("Output"), {pTextRange}), -1);
+        numbers.InsertItem(NewCategory(_T("Output"), {pNumberRange}), -1);
+        auto combined = std::make_unique<CVzPropertyStore>(_T("Both"));
+        combined->CombineWith(bRefusingFirst ? &numbers : &texts);
+        combined->CombineWith(bRefusingFirst ? &texts : &numbers);
+        combined->PruneCombined(2);
+        auto* pMixed = static_cast<CVzPropertyValueMixedCompound*>(combined->GetChildAt(0)->GetChildAt(0));
+        ASSERT_TRUE(pMixed->IsKindOf(RUNTIME_CLASS(CVzPropertyValueMixedCompound)));
 
-    for (const bool bValidateOnly : {true, false}) {
-        SCOPED_TRACE(bValidateOnly ? "check" : "apply");
+        for (const bool bValidateOnly : {true, false}) {
+            SCOPED_TRACE(bValidateOnly ? "check" : "apply");
+            CVzPropertyValue* pFailed = nullptr;
+            pMixed->ParseValueText(_T("5;x"), bValidateOnly, &pFailed, nullptr, nullptr);
+            EXPECT_EQ(pNumberRange->GetChildAt(1), pFailed);
+            EXPECT_EQ(CString(_T("0")), CellText(pTextRange->GetChildAt(0)->GetValueCell()));
+            EXPECT_EQ(CString(_T("top")), CellText(pTextRange->GetChildAt(1)->GetValueCell()));
+            EXPECT_EQ(CString(_T("0")), CellText(pNumberRange->GetChildAt(0)->GetValueCell()));
+        }
+        // A text both take reaches both, and the answer is the first store's rest.
         CVzPropertyValue* pFailed = nullptr;
-        pMixed->ParseValueText(_T("5;x"), bValidateOnly, &pFailed, nullptr, nullptr);
-        EXPECT_EQ(pSecondRange->GetChildAt(1), pFailed);
-        EXPECT_EQ(CString(_T("0")), CellText(pFirstRange->GetChildAt(0)->GetValueCell()));
-        EXPECT_EQ(CString(_T("top")), CellText(pFirstRange->GetChildAt(1)->GetValueCell()));
-        EXPECT_EQ(CString(_T("0")), CellText(pSecondRange->GetChildAt(0)->GetValueCell()));
+        EXPECT_STREQ(_T(""), pMixed->ParseValueText(_T("5;7"), false, &pFailed, nullptr, nullptr));
+        EXPECT_EQ(nullptr, pFailed);
+        EXPECT_EQ(CString(_T("7")), CellText(pTextRange->GetChildAt(1)->GetValueCell()));
+        EXPECT_EQ(CString(_T("5")), CellText(pNumberRange->GetChildAt(0)->GetValueCell()));
+        combined.reset();
     }
-    // A text both take reaches both, and the answer is the first store's rest.
-    CVzPropertyValue* pFailed = nullptr;
-    EXPECT_STREQ(_T(""), pMixed->ParseValueText(_T("5;7"), false, &pFailed, nullptr, nullptr));
-    EXPECT_EQ(nullptr, pFailed);
-    EXPECT_EQ(CString(_T("7")), CellText(pFirstRange->GetChildAt(1)->GetValueCell()));
-    EXPECT_EQ(CString(_T("5")), CellText(pSecondRange->GetChildAt(0)->GetValueCell()));
-    combined.reset();
 }
 
 } // namespace
