@@ -145,6 +145,8 @@ public:
     void ResetHeaderFilters(bool bTopRows, bool bBottomRows, bool bLeftColumns, bool bRightColumns) override;
     // Every node's text, hidden ones included, so that a value once filtered out stays on offer.
     bool CollectColumnValues(CVzSortedStringArray& values, int nColumn) override;
+    // A tree hides rows through their nodes, never columns by a row's values: false, nothing listed.
+    bool CollectRowValues(CVzSortedStringArray&, int) override { return false; }
 
     // ---- joins (VzTreeGridWndJoin.cpp): a node's cell spans columns and its following siblings ----
     virtual CSize GetNodeCellJoin(CVzTreeGridCellNode* pNode, int nColumn, int nColumnType);

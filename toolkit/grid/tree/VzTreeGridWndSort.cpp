@@ -99,7 +99,7 @@ void CVzTreeGridWnd::CollectColumnValues(CVzTreeGridCellNode* pNode, CVzSortedSt
         CString strText;
         if (CVzGridCell* pCell = GetNodeCell(pNode, nColumn))
             pCell->GetText(strText);
-        values.Insert(strText);
+        values.InsertSortedUnique(strText);
     }
     for (int i = 0; i < pNode->GetChildCount(); ++i)
         CollectColumnValues(pNode->GetChildAt(i), values, nColumn, bLeavesOnly, bIncludeHidden);

@@ -261,7 +261,7 @@ void CVzGridWnd::CollectTexts(bool bColumns, CVzSortedStringArray& values, CVzGr
         CString strText;
         if (pCell)
             pCell->GetText(strText);
-        values.Insert(strText);
+        values.InsertSortedUnique(strText);
     };
     // The filtered axis may hide lines; their values must stay on offer, or a value once unchecked
     // could never be checked again.

@@ -98,8 +98,8 @@ TEST(VzGridCellHeaderFilter, ConditionsAreKeptButUnusedWithoutTheirFlag)
 TEST(VzGridCellHeaderFilter, ValueList)
 {
     Filter filter;
-    filter.GetSelectedValues().Insert(_T("2"));
-    filter.GetSelectedValues().Insert(_T("1"));
+    filter.GetSelectedValues().InsertSortedUnique(_T("2"));
+    filter.GetSelectedValues().InsertSortedUnique(_T("1"));
     EXPECT_FALSE(filter.IsFilterActive()) << "all values pass while show-all is set";
     filter.ModifyFilterFlags(0, Filter::kShowAll);
     EXPECT_TRUE(filter.IsFilterActive());
@@ -123,9 +123,48 @@ TEST(VzGridCellHeaderFilter, ValuesSortByCodeUnits)
     EXPECT_EQ(1, CompareStringsForSort(_T("a"), _T("B")));
     EXPECT_EQ(0, CompareStringsForSort(_T("x"), _T("x")));
     CVzSortedStringArray values;
-    values.Insert(_T("a"));
-    values.Insert(_T("B"));
+    EXPECT_EQ(0, values.GetFlags());
+    EXPECT_EQ(0, values.InsertSortedUnique(_T("a")));
+    EXPECT_EQ(CVzSortedStringArray::kSorted, values.GetFlags()) << "the first text makes the array sorted";
+    EXPECT_EQ(0, values.InsertSortedUnique(_T("B")));
     EXPECT_EQ(CString(_T("B")), values.GetAt(0));
+    EXPECT_EQ(1, values.InsertSortedUnique(_T("a"))) << "a text held already answers where it stands";
+    EXPECT_EQ(2, values.GetCount());
+}
+
+// A descending array keeps the reverse order, for lookups too; a full array grows by an eighth of its
+// size, at least 4 and at most 1024 places, or by the step set.
+TEST(VzGridCellHeaderFilter, SortedValuesRunEitherWayAndGrowInSteps)
+{
+    CVzSortedStringArray values;
+    values.InsertSortedUnique(_T("b"));
+    values.SetDescending(true);
+    EXPECT_EQ(0, values.InsertSortedUnique(_T("c")));
+    EXPECT_EQ(2, values.InsertSortedUnique(_T("a")));
+    EXPECT_EQ(CString(_T("b")), values.GetAt(1));
+    EXPECT_EQ(1, values.Find(_T("b")));
+    EXPECT_TRUE(values.Remove(_T("c")));
+    EXPECT_EQ(-1, values.Find(_T("c")));
+    values.SetDescending(false);
+    EXPECT_EQ(CString(_T("a")), values.GetAt(0));
+
+    CVzSortedStringArray grown;
+    grown.InsertSortedUnique(_T("0000"));
+    EXPECT_EQ(4, grown.GetAllocatedCount());
+    for (int i = 1; grown.GetCount() < 100; ++i) {
+        CString strText;
+        strText.Format(_T("%04d"), i);
+        const int nAllocated = grown.GetAllocatedCount();
+        const bool bFull = grown.GetCount() == nAllocated;
+        grown.InsertSortedUnique(strText);
+        if (bFull) {
+            EXPECT_EQ(nAllocated + std::max(4, nAllocated / 8), grown.GetAllocatedCount()) << i;
+        }
+    }
+    CVzSortedStringArray stepped;
+    stepped.SetGrowBy(50);
+    stepped.InsertSortedUnique(_T("x"));
+    EXPECT_EQ(50, stepped.GetAllocatedCount());
 }
 
 TEST(VzGridCellHeaderFilter, EmptyAndResetKeepTheOfferedValues)
@@ -134,8 +173,8 @@ TEST(VzGridCellHeaderFilter, EmptyAndResetKeepTheOfferedValues)
     Filter filter(&fixture.provider);
     filter.SetText(_T("Price"), false);
     filter.SetCondition(Filter::kContains, _T("b"));
-    filter.GetOfferedValues().Insert(_T("a"));
-    filter.GetSelectedValues().Insert(_T("a"));
+    filter.GetOfferedValues().InsertSortedUnique(_T("a"));
+    filter.GetSelectedValues().InsertSortedUnique(_T("a"));
     filter.ModifyFilterFlags(0, Filter::kShowAll | Filter::kOfferSort);
     ASSERT_TRUE(filter.IsFilterActive());
     filter.Empty();
@@ -157,7 +196,7 @@ TEST(VzGridCellHeaderFilter, CopyingBetweenFilterAndPlainHeaderCells)
     Filter filter(&fixture.provider);
     filter.SetText(_T("Price"), false);
     filter.SetCondition(Filter::kEqualTo, _T("1"));
-    filter.GetOfferedValues().Insert(_T("1"));
+    filter.GetOfferedValues().InsertSortedUnique(_T("1"));
     filter.ModifyFilterFlags(0, Filter::kCollectValues);
     filter.SetFieldWidth(140);
 
@@ -185,12 +224,12 @@ TEST(VzGridCellHeaderFilter, CopyingBetweenFilterAndPlainHeaderCells)
 TEST(VzGridCellHeaderFilter, CompareOrdersByConditionsThenValues)
 {
     Filter left, right;
-    left.GetSelectedValues().Insert(_T("b"));
-    left.GetSelectedValues().Insert(_T("a"));
-    right.GetSelectedValues().Insert(_T("a"));
-    right.GetSelectedValues().Insert(_T("b"));
+    left.GetSelectedValues().InsertSortedUnique(_T("b"));
+    left.GetSelectedValues().InsertSortedUnique(_T("a"));
+    right.GetSelectedValues().InsertSortedUnique(_T("a"));
+    right.GetSelectedValues().InsertSortedUnique(_T("b"));
     EXPECT_EQ(0, left.Compare(right, 0, 0)) << "selected values are kept sorted";
-    right.GetSelectedValues().Insert(_T("c"));
+    right.GetSelectedValues().InsertSortedUnique(_T("c"));
     EXPECT_EQ(-1, left.Compare(right, 0, 0)) << "fewer selected values";
     left.SetCondition(Filter::kNotEqualTo, _T("z"));
     EXPECT_EQ(1, left.Compare(right, 0, 0)) << "the conditions decide first";
@@ -210,9 +249,9 @@ TEST(VzGridCellHeaderFilter, FilterStateArchiveBytes)
     Filter filter;
     filter.SetCondition(Filter::kBeginsWith, _T("ab"));
     filter.ModifyFilterFlags(0, Filter::kShowAll | Filter::kCollectValues);
-    filter.GetSelectedValues().Insert(_T("2"));
-    filter.GetSelectedValues().Insert(_T("10"));
-    filter.GetOfferedValues().Insert(_T("x"));
+    filter.GetSelectedValues().InsertSortedUnique(_T("2"));
+    filter.GetSelectedValues().InsertSortedUnique(_T("10"));
+    filter.GetOfferedValues().InsertSortedUnique(_T("x"));
     const std::vector<BYTE> bytes = StoredBytes([&](CArchive& ar) { filter.SerializeFilterState(ar); });
     CellBytes expected;
     expected.Dwords({0, 0, 0x0E});

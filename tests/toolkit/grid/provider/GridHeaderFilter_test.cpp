@@ -356,7 +356,7 @@ TEST_F(GridHeaderFilter, OfferedValuesAreReloadedAndHiddenHeadersLeaveThePrint)
 {
     CTestProviderGrid& grid = MakeFilterGrid();
     FilterOf(1).ModifyFilterFlags(0, Filter::kCollectValues);
-    FilterOf(1).GetOfferedValues().Insert(_T("stale"));
+    FilterOf(1).GetOfferedValues().InsertSortedUnique(_T("stale"));
     EXPECT_TRUE(grid.ReloadOuterRowFilterValues(1, true, 0));
     const CVzSortedStringArray& offered = FilterOf(1).GetOfferedValues();
     ASSERT_EQ(offered.GetCount(), 3);
@@ -364,7 +364,7 @@ TEST_F(GridHeaderFilter, OfferedValuesAreReloadedAndHiddenHeadersLeaveThePrint)
     EXPECT_EQ(offered.GetAt(2), CString(_T("red")));
     // Collecting adds to the list it is given; only the reload empties it first.
     CVzSortedStringArray collected;
-    collected.Insert(_T("amber"));
+    collected.InsertSortedUnique(_T("amber"));
     CVzGridWnd::CollectColumnTexts(collected, grid, 1);
     ASSERT_EQ(collected.GetCount(), 4);
     EXPECT_EQ(collected.GetAt(0), CString(_T("amber")));
@@ -389,7 +389,7 @@ TEST(GridHeaderFilterValues, AGridWithoutDataAddsNothing)
     CVzGridWnd grid;
     for (const bool bColumn : {true, false}) {
         CVzSortedStringArray values;
-        values.Insert(_T("kept"));
+        values.InsertSortedUnique(_T("kept"));
         EXPECT_TRUE(bColumn ? grid.CollectColumnValues(values, 0) : grid.CollectRowValues(values, 0)) << bColumn;
         EXPECT_EQ(values.GetCount(), 1) << bColumn;
     }

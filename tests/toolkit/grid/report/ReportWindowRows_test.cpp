@@ -14,7 +14,7 @@ void FilterValues(CVzReportGridColumn* pColumn, std::initializer_list<const wcha
     pColumn->ModifyFilterFlags(0, CVzGridCellHeaderFilter::kShowAll);
     pColumn->GetSelectedValues().RemoveAll();
     for (const wchar_t* text : texts)
-        pColumn->GetSelectedValues().Insert(text);
+        pColumn->GetSelectedValues().InsertSortedUnique(text);
 }
 
 class ReportRowsTest : public ReportWindowTest

@@ -77,8 +77,8 @@ TEST_F(TreeGridSortFilter, FiltersHideNodesAndResetShowsThemAll)
     }
     // A value list: only groups and values pass.
     Filter(2)->ModifyFilterFlags(0, Filter::kShowAll);
-    Filter(2)->GetSelectedValues().Insert(_T("group"));
-    Filter(2)->GetSelectedValues().Insert(_T("value"));
+    Filter(2)->GetSelectedValues().InsertSortedUnique(_T("group"));
+    Filter(2)->GetSelectedValues().InsertSortedUnique(_T("value"));
     Tree().ApplyRowFilters(0, true, true);
     EXPECT_EQ(Rows(), L"Sensors|CO2|Temperature|Outputs");
     // Two filters: both must pass.
@@ -107,6 +107,10 @@ TEST_F(TreeGridSortFilter, ValueListsHoldEveryTextOnceHiddenNodesIncluded)
     CVzSortedStringArray leaves;
     Tree().CollectColumnValues(nullptr, leaves, 2, true, false);
     EXPECT_EQ(leaves.GetCount(), 1) << "only the shown leaf Logger";
+    // Rows are hidden through their nodes: a row's own values are never listed.
+    CVzSortedStringArray rowValues;
+    EXPECT_FALSE(Tree().CollectRowValues(rowValues, 0));
+    EXPECT_TRUE(rowValues.IsEmpty());
 }
 
 TEST_F(TreeGridSortFilter, JoinsSpanFollowingSiblings)

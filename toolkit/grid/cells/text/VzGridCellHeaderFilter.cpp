@@ -68,7 +68,7 @@ void SerializeValues(CArchive& ar, CVzSortedStringArray& values)
     for (DWORD i = 0; i < nCount; ++i) {
         CString strValue;
         ar >> strValue;
-        values.Insert(strValue);
+        values.InsertSortedUnique(strValue);
     }
 }
 

@@ -354,7 +354,7 @@ void CVzGridCellHeaderFilter::SetListItemCheck(int nItem, bool bChecked, CVzPopu
     CString strValue;
     list.GetText(nItem, strValue);
     if (bChecked)
-        m_selected.Insert(strValue);
+        m_selected.InsertSortedUnique(strValue);
     else
         m_selected.Remove(strValue);
     const bool bAll = list.GetCount() == m_selected.GetCount() + 1;

@@ -8,11 +8,24 @@ int CompareStringsForSort(LPCTSTR pszLeft, LPCTSTR pszRight)
     return nOrder < 0 ? -1 : nOrder > 0 ? 1 : 0;
 }
 
+void CVzSortedStringArray::SetDescending(bool bDescending)
+{
+    if (bDescending == IsDescending())
+        return;
+    m_nFlags ^= kDescending;
+    std::reverse(m_items.begin(), m_items.end());
+}
+
+bool CVzSortedStringArray::Precedes(LPCTSTR pszFirst, LPCTSTR pszSecond) const
+{
+    const int nOrder = CompareStringsForSort(pszFirst, pszSecond);
+    return IsDescending() ? nOrder > 0 : nOrder < 0;
+}
+
 size_t CVzSortedStringArray::LowerBound(LPCTSTR pszText) const
 {
-    const auto it =
-        std::lower_bound(m_items.begin(), m_items.end(), pszText,
-                         [](const CString& item, LPCTSTR psz) { return CompareStringsForSort(item, psz) < 0; });
+    const auto it = std::lower_bound(m_items.begin(), m_items.end(), pszText,
+                                     [this](const CString& item, LPCTSTR psz) { return Precedes(item, psz); });
     return size_t(it - m_items.begin());
 }
 
@@ -22,13 +35,20 @@ int CVzSortedStringArray::Find(LPCTSTR pszText) const
     return nAt < m_items.size() && CompareStringsForSort(m_items[nAt], pszText) == 0 ? int(nAt) : -1;
 }
 
-bool CVzSortedStringArray::Insert(LPCTSTR pszText)
+int CVzSortedStringArray::InsertSortedUnique(LPCTSTR pszText)
 {
+    if (m_items.empty())
+        m_nFlags |= kSorted;
     const size_t nAt = LowerBound(pszText);
     if (nAt < m_items.size() && CompareStringsForSort(m_items[nAt], pszText) == 0)
-        return false;
+        return int(nAt);
+    if (m_items.size() == m_items.capacity()) {
+        const size_t nGrowBy =
+            m_nGrowBy > 0 ? size_t(m_nGrowBy) : std::clamp<size_t>(m_items.size() / 8, 4, 1024);
+        m_items.reserve(m_items.size() + nGrowBy);
+    }
     m_items.insert(m_items.begin() + ptrdiff_t(nAt), CString(pszText ? pszText : _T("")));
-    return true;
+    return int(nAt);
 }
 
 bool CVzSortedStringArray::Remove(LPCTSTR pszText)
