@@ -102,8 +102,12 @@ bool CVzPPVW_MetafileCache::StorePage(int nPage, HANDLE hMetafile, LPCTSTR lpszF
         // The file holds the page; the handle is not needed until a reader loads it.
         DeleteMetafileHandle(hMetafile);
         const bool bNamed = lpszFileName != NULL && *lpszFileName != 0;
-        if (bNamed && nPage < GetPageCount() && m_arrPageFiles[size_t(nPage)].IsEmpty()) {
-            m_arrPageFiles[size_t(nPage)] = lpszFileName;
+        if (bNamed && nPage < GetPageCount()) {
+            // A page stored again takes the new file; the one it replaces is named nowhere else.
+            CString& strFile = m_arrPageFiles[size_t(nPage)];
+            if (!strFile.IsEmpty() && strFile.CompareNoCase(lpszFileName) != 0)
+                ::DeleteFile(strFile);
+            strFile = lpszFileName;
             return true;
         }
         // No table names a refused file, so nothing would ever delete it.

@@ -154,6 +154,29 @@ TEST(MetafileCache, PageFilesAreDeletedWhenClearedOrRefused)
     cache.EndRecording(false);
 }
 
+// A page stored again in the same job takes the new file; the file it replaces is deleted.
+TEST(MetafileCache, StoringAPageAgainTakesTheNewFile)
+{
+    CVzPPVW_MetafileCache cache;
+    ASSERT_TRUE(cache.BeginRecording(1));
+    const CString strFirst = cache.MakePageFileName(0);
+    ASSERT_TRUE(cache.StorePage(0, MakePage(true, strFirst), strFirst));
+    const CString strSecond = cache.MakePageFileName(0);
+    HDC hDC = ::CreateEnhMetaFile(nullptr, strSecond, nullptr, nullptr);
+    ::Rectangle(hDC, 0, 0, 40, 30);
+    EXPECT_TRUE(cache.StorePage(0, ::CloseEnhMetaFile(hDC), strSecond));
+    cache.EndRecording(true);
+    EXPECT_FALSE(FileExists(strFirst));
+    const auto hPage = static_cast<HENHMETAFILE>(cache.GetPageMetafile(0));
+    ASSERT_NE(nullptr, hPage);
+    ENHMETAHEADER header = {};
+    ASSERT_NE(0u, ::GetEnhMetaFileHeader(hPage, sizeof(header), &header));
+    EXPECT_EQ(39, header.rclBounds.right) << "the second page's picture";
+    EXPECT_TRUE(cache.ReleasePage(0));
+    cache.Clear();
+    EXPECT_FALSE(FileExists(strSecond));
+}
+
 TEST(MetafileCache, CancelledRecordingLeavesNoPagesAndNoFiles)
 {
     CVzPPVW_MetafileCache cache;
