@@ -5,6 +5,7 @@
 // name from the root of a drive, the place it opens at.
 #include "tests/toolkit/shell/ShellDialogScript.h"
 #include "tests/toolkit/shell/ShellTestSupport.h"
+#include "toolkit/shell/dialogs/VzShellDialogCreateFolder.h"
 #include "toolkit/shell/dialogs/VzShellDialogFile.h"
 #include "tests/support/WindowTestHarness.h"
 
@@ -636,4 +637,101 @@ TEST_F(ShellDialogFileTest, UpStaysBelowTheRootAndTheNameClearsOnEveryMove)
     ASSERT_EQ(dialog.m_arrResultPaths.GetSize(), 1);
     EXPECT_EQ(dialog.m_arrResultPaths[0].CompareNoCase(folder.PathOf(_T("sub\\inner\\new.txt"))), 0)
         << CStringA(dialog.m_arrResultPaths[0]).GetString();
+}
+
+namespace {
+
+// Answers the create-folder dialog the file dialog opens with a name, as a user types it and presses OK.
+class CNewFolderNameAnswerer
+{
+public:
+    explicit CNewFolderNameAnswerer(LPCTSTR lpszName) : m_strName(lpszName)
+    {
+        s_pAnswerer = this;
+        m_hHook = ::SetWindowsHookExW(WH_CALLWNDPROCRET, CallWndRetProc, nullptr, ::GetCurrentThreadId());
+    }
+    CNewFolderNameAnswerer(const CNewFolderNameAnswerer&) = delete;
+    CNewFolderNameAnswerer& operator=(const CNewFolderNameAnswerer&) = delete;
+    ~CNewFolderNameAnswerer()
+    {
+        if (m_hHook != NULL)
+            ::UnhookWindowsHookEx(m_hHook);
+        s_pAnswerer = nullptr;
+    }
+
+private:
+    static LRESULT CALLBACK CallWndRetProc(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const auto* pMsg = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+        HWND hName = nCode == HC_ACTION && s_pAnswerer != nullptr && pMsg->message == WM_INITDIALOG
+                         ? ::GetDlgItem(pMsg->hwnd, CVzShellDialogCreateFolder::kIdName)
+                         : NULL;
+        if (hName != NULL) {
+            ::SetWindowTextW(hName, s_pAnswerer->m_strName);
+            ::PostMessageW(pMsg->hwnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        }
+        return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+
+    static inline CNewFolderNameAnswerer* s_pAnswerer = nullptr;
+    CString m_strName;
+    HHOOK m_hHook = NULL;
+};
+
+} // namespace
+
+// Create New Folder makes the named folder under the tree's caret and moves the caret to it; a folder
+// that cannot be made (its name is taken) changes nothing and is reported by no message.
+TEST_F(ShellDialogFileTest, CreateNewFolderMakesTheFolderOrQuietlyNothing)
+{
+    const struct {
+        const char* name;
+        LPCTSTR lpszFolder;
+        bool bMade;
+    } rows[] = {{"a new name", _T("fresh"), true}, {"a name taken", _T("sub"), false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CScriptedDialog dialog(CVzShellDialogFile::Save);
+        Prepare(dialog);
+        dialog.m_bRememberFolder = false;
+        ShellTest::CVzMsgBoxAnswerer closer(IDOK);
+        CString strCaret;
+        dialog.m_script = [&](CScriptedDialog& d) {
+            const CNewFolderNameAnswerer answerer(row.lpszFolder);
+            const CString strBefore = d.m_wndTree.GetItemText(d.m_wndTree.GetSelectedItem());
+            d.Click(CVzShellDialogFile::kIdNewFolder);
+            strCaret = d.m_wndTree.GetItemText(d.m_wndTree.GetSelectedItem());
+            WindowTest::PumpUntilIdle();
+            if (!row.bMade) {
+                EXPECT_EQ(strCaret, strBefore) << CStringA(strCaret).GetString();
+            }
+        };
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_TRUE(dialog.m_bLeftOpen);
+        EXPECT_TRUE(closer.Texts().empty()) << "a message about the folder";
+        if (row.bMade) {
+            EXPECT_EQ(::GetFileAttributesW(folder.PathOf(row.lpszFolder)) & FILE_ATTRIBUTE_DIRECTORY,
+                      DWORD(FILE_ATTRIBUTE_DIRECTORY));
+            EXPECT_EQ(strCaret, CString(row.lpszFolder)) << CStringA(strCaret).GetString();
+        }
+    }
+}
+
+// A start given as a file, as a list and as a path, is no folder the tree can show: the caret goes to the
+// tree's first item rather than to My Computer.
+TEST_F(ShellDialogFileTest, AStartThatIsNoFolderLeavesTheCaretOnTheFirstItem)
+{
+    CScriptedDialog dialog(CVzShellDialogFile::OpenSingle);
+    Prepare(dialog);
+    dialog.m_bRememberFolder = false;
+    dialog.m_strInitialFolder = folder.PathOf(_T("a.txt"));
+    dialog.m_pidlInitialFolder = CVzPIDL(dialog.m_strInitialFolder, NULL);
+    ASSERT_FALSE(dialog.m_pidlInitialFolder.IsEmpty());
+    bool bOnFirst = false;
+    dialog.m_script = [&](CScriptedDialog& d) {
+        bOnFirst = d.m_wndTree.GetSelectedItem() == d.m_wndTree.GetChildItem(TVI_ROOT);
+        d.Click(IDCANCEL);
+    };
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(bOnFirst);
 }

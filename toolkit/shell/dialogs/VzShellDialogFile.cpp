@@ -314,11 +314,11 @@ void CVzShellDialogFile::ChooseStartFolder(CVzPIDL pidlCandidate, bool bRemember
             m_wndTree.SelectPath(szCurrent)) {
             bTreeDone = true;
         } else if (pidlCandidate.IsEmpty() || !pidlCandidate.IsFolder()) {
-            pidlCandidate.Empty();
+            // A folder path replaces a candidate that is no folder; without one that candidate stays, for
+            // the tree to look for (it ends on its first item when it has no such folder).
             CVzPIDL pidlPath;
-            if (!strInitialPath.IsEmpty() && pidlPath.ParseFromPath(strInitialPath, m_hWnd) && pidlPath.IsFolder() &&
-                CVzPIDL::stat_PidlPathParses(pidlPath))
-                pidlCandidate = pidlPath;
+            if (!strInitialPath.IsEmpty() && pidlPath.ParseFromPath(strInitialPath, m_hWnd) && pidlPath.IsFolder())
+                pidlCandidate = CVzPIDL::stat_PidlPathParses(pidlPath) ? pidlPath : CVzPIDL();
             if (pidlCandidate.IsEmpty())
                 pidlCandidate.GetSpecialFolderLocation(m_hWnd, CSIDL_DRIVES);
         }

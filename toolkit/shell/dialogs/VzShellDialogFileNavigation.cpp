@@ -8,7 +8,6 @@
 
 #include "toolkit/shell/messages/ShellItemExecuteData.h"
 #include "toolkit/shell/dialogs/VzShellDialogCreateFolder.h"
-#include "toolkit/controls/msgbox/VzShowMsgBox.h"
 
 namespace {
 const LPCTSTR kTrimBlanks = _T(" \r\n\t");
@@ -206,15 +205,10 @@ void CVzShellDialogFile::OnCreateNewFolder()
     HTREEITEM hCaret = m_wndTree.GetSelectedItem();
     if (hCaret != NULL)
         m_wndTree.ExpandWithNotify(hCaret, TVE_EXPAND);
+    // A folder that cannot be made changes nothing.
     HTREEITEM hNew = hCaret != NULL ? m_wndTree.CreateFolder(dialog.GetFolderName(), hCaret) : NULL;
-    if (hNew != NULL) {
+    if (hNew != NULL)
         m_wndTree.FocusItem(hNew, true, true, false);
-        return;
-    }
-    // A folder that could not be made is said so rather than passed over in silence.
-    CString strText;
-    strText.Format(_T("The folder \"%s\" could not be created."), dialog.GetFolderName().GetString());
-    ShowVzMsgBox(m_hWnd, strText, nullptr, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CVzShellDialogFile::OnDeleteItems()
