@@ -370,6 +370,30 @@ TEST_F(ShellListTest, ContextMenuOffersRenameOnlyWhenLabelsAreEditableAndRenameE
     EXPECT_EQ(list.GetEditControl(), nullptr);
 }
 
+// The root row stands for the desktop: its menu is the desktop's own. The parent row gets none, as its
+// folder is no item of the folder shown.
+TEST_F(ShellListTest, TheRootRowsMenuIsTheDesktopsAndTheParentRowHasNone)
+{
+    list.m_nOptions |= CVzShellListCtrl::kShowParentRow | CVzShellListCtrl::kShowRootRow;
+    ASSERT_TRUE(list.NavigateTo(CVzPIDL(folder.PathOf(_T("zdir")), NULL), true));
+    ASSERT_EQ(Column(0), ".. \\");
+    for (const int nRow : {0, 1}) {
+        SCOPED_TRACE(CStringA(list.GetItemText(nRow, 0)).GetString());
+        for (int i = 0; i < list.GetItemCount(); ++i)
+            list.SetItemState(i, 0, LVIS_SELECTED);
+        CRect rcItem;
+        ASSERT_TRUE(list.GetItemRect(nRow, &rcItem, LVIR_LABEL));
+        CMenu menu;
+        ASSERT_TRUE(menu.CreatePopupMenu());
+        const bool bShown =
+            list.BuildContextMenu(rcItem.CenterPoint(), menu, CMF_EXPLORE | CMF_CANRENAME | CMF_NODEFAULT, false);
+        EXPECT_EQ(bShown, nRow == 1);
+        if (bShown) {
+            EXPECT_GT(menu.GetMenuItemCount(), 0);
+        }
+    }
+}
+
 TEST_F(ShellListTest, EnterUnderAnOpenToolkitMenuOpensNothing)
 {
     ASSERT_TRUE(list.NavigateTo(pidlFolder, true));
@@ -391,6 +415,33 @@ TEST_F(ShellListTest, EnterUnderAnOpenToolkitMenuOpensNothing)
     ASSERT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
     list.SendMessage(WM_KEYDOWN, VK_RETURN, 0);
     EXPECT_TRUE(list.GetCurrentFolder().IsEqual(CVzPIDL(folder.PathOf(_T("adir")), NULL)));
+}
+
+// A folder row opens only while a row has the focus; after every try, also one that failed, the list
+// marks the row of the folder it came from, else its first row.
+TEST_F(ShellListTest, OpeningAFolderRowNeedsAFocusedRowAndMarksWhereTheListCameFrom)
+{
+    ASSERT_TRUE(list.NavigateTo(pidlFolder, true));
+    const int nAdir = list.FindItemByPidl(CVzPIDL(folder.PathOf(_T("adir")), NULL), false, -1);
+    ASSERT_GE(nAdir, 0);
+    for (int i = 0; i < list.GetItemCount(); ++i)
+        list.SetItemState(i, 0, LVIS_FOCUSED | LVIS_SELECTED);
+    list.SetItemState(nAdir, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_TRUE(list.ExecuteItem(nAdir, WM_KEYDOWN));
+    EXPECT_TRUE(list.GetCurrentFolder().IsEqual(pidlFolder)) << "opened without a focused row";
+
+    list.m_nOptions |= CVzShellListCtrl::kShowParentRow;
+    ASSERT_TRUE(list.NavigateTo(pidlFolder, true));
+    const int nZdir = list.FindItemByPidl(CVzPIDL(folder.PathOf(_T("zdir")), NULL), false, -1);
+    ASSERT_GE(nZdir, 0);
+    list.SetItemState(nZdir, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
+    ASSERT_TRUE(::RemoveDirectoryW(folder.PathOf(_T("zdir"))));
+    EXPECT_TRUE(list.ExecuteItem(nZdir, WM_KEYDOWN));
+    // The move into the folder gone meanwhile failed; its parent row, the folder the list came from, is
+    // marked all the same.
+    EXPECT_EQ(Column(0), "..");
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_FOCUSED), 0);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 0);
 }
 
 TEST_F(ShellListTest, RowsAreFoundByTheirNames)

@@ -773,9 +773,12 @@ bool CVzShellListCtrl::ExecuteItem(int nItem, UINT nSource)
 
 void CVzShellListCtrl::OpenFolderItem(const CVzPIDL& pidl)
 {
+    if (GetItemRecord(GetFocusedItem()) == nullptr)
+        return;
     m_pidlPrevious = m_pidlCurrent;
-    if (NavigateTo(pidl, true))
-        FocusPreviousFolderItem();
+    NavigateTo(pidl, true);
+    // Also where the move failed: the list then marks its first row, or the row of the folder it came from.
+    FocusPreviousFolderItem();
 }
 
 void CVzShellListCtrl::FocusPreviousFolderItem()
@@ -1154,6 +1157,10 @@ bool CVzShellListCtrl::BuildContextMenu(CPoint ptClient, CMenu& menu, UINT nFlag
         const CVzShellItemData* pData = (nHitFlags & LVHT_ONITEM) ? GetItemRecord(nHit) : nullptr;
         if (pData != nullptr && pData->m_nKind == CVzShellItemData::kOrdinary) {
             bPrepared = PrepareContextMenuForItem(nHit, m_scm);
+        } else if (pData != nullptr && pData->m_nKind == CVzShellItemData::kRoot) {
+            // The root row is the desktop, whose menu the desktop folder gives.
+            pFolder = CVzShellBase::stat_AcquireDesktopFolder();
+            bPrepared = pFolder != nullptr && m_scm.CreateForItem(pFolder, pData->m_pidl);
         } else if (pData == nullptr && !m_pidlCurrent.IsEmpty()) {
             pFolder = m_pidlCurrent.GetParentFolder();
             bPrepared = pFolder != nullptr && m_scm.CreateForItem(pFolder, m_pidlCurrent);
