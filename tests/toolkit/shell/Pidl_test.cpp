@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <shlobj.h>
+
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -341,6 +343,27 @@ TEST(PidlTest, SharedObjectsLiveWhileReferenced)
     EXPECT_FALSE(unreferenced.ShellIsValid());
     unreferenced.ShellRelease();
     EXPECT_EQ(CVzShellBase::g_nShellRefCount, 1);
+}
+
+// The overlays are the images the shell names for them; an overlay it names none for stays empty.
+TEST(PidlTest, OverlayIconsAreTheOnesTheShellNames)
+{
+    CVzShellLock lock;
+    ASSERT_TRUE(lock.ShellIsValid());
+    EXPECT_TRUE(CVzShellBase::LoadOverlayIcons());
+    const struct {
+        unsigned nKind;
+        const CVzCmdIcon& small;
+        const CVzCmdIcon& large;
+    } overlays[] = {{IDO_SHGIOI_SHARE, CVzShellBase::g_iconShareSmall, CVzShellBase::g_iconShareLarge},
+                    {IDO_SHGIOI_LINK, CVzShellBase::g_iconLinkSmall, CVzShellBase::g_iconLinkLarge},
+                    {IDO_SHGIOI_SLOWFILE, CVzShellBase::g_iconSlowFileSmall, CVzShellBase::g_iconSlowFileLarge}};
+    for (const auto& overlay : overlays) {
+        SCOPED_TRACE(overlay.nKind);
+        const bool bNamed = ::SHGetIconOverlayIndexW(nullptr, int(overlay.nKind)) > 0;
+        EXPECT_EQ(overlay.small.IsEmpty(), !bNamed);
+        EXPECT_EQ(overlay.large.IsEmpty(), !bNamed);
+    }
 }
 
 TEST(PidlTest, OwningArray)

@@ -270,7 +270,7 @@ TEST_F(ShellListTest, DeletionSkipsSpecialRowsAndVolumeRoots)
     EXPECT_EQ(list.CollectDeletablePaths(rows, paths).GetSize(), 0);
 }
 
-TEST_F(ShellListTest, RowsShowTheSystemsIconsHiddenItemsFadedAndLinksWithTheArrow)
+TEST_F(ShellListTest, RowsShowTheSystemsIconsHiddenItemsFadedAndLinksWithTheirOverlay)
 {
     ASSERT_TRUE(folder.MakeFolder(_T("hdir")) && ::SetFileAttributesW(folder.PathOf(_T("hdir")), FILE_ATTRIBUTE_HIDDEN));
     ASSERT_TRUE(folder.MakeShortcut(_T("to-b.lnk"), _T("b.txt")));

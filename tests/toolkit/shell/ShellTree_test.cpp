@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <shlobj.h>
+
 #include <string>
 
 namespace {
@@ -459,8 +461,8 @@ TEST_F(ShellTreeTest, IconsAreTheSystemsFadedForHiddenAndReadOnlyItems)
     const HTREEITEM hLink = Child(root, _T("to-file"));
     ASSERT_NE(hLink, nullptr) << Children(root);
     EXPECT_TRUE(tree.GetItemRecord(hLink)->m_dwAttributes & SFGAO_LINK);
-    // The shell's arrow is painted over it.
-    EXPECT_FALSE(CVzShellBase::g_iconLinkSmall.IsEmpty());
+    // The shell's arrow is painted over it when the shell names one.
+    EXPECT_EQ(CVzShellBase::g_iconLinkSmall.IsEmpty(), ::SHGetIconOverlayIndexW(nullptr, IDO_SHGIOI_LINK) <= 0);
     EXPECT_EQ(tree.GetIconCount(), ::ImageList_GetImageCount(CVzShellBase::g_ilSysSmall.GetSafeHandle()));
     // With both alphas opaque nothing is faded.
     tree.m_nAlphaHidden = tree.m_nAlphaReadOnly = 0xFF;

@@ -13,8 +13,6 @@ constexpr UINT kSmallIconFlags = SHGFI_SYSICONINDEX | SHGFI_PIDL | SHGFI_SMALLIC
 constexpr UINT kLargeIconFlags = SHGFI_SYSICONINDEX | SHGFI_PIDL;
 // The overlay kinds of SHGetIconOverlayIndexW.
 constexpr int kOverlayShare = 0x0FFFFFFF, kOverlayLink = 0x0FFFFFFE, kOverlaySlowFile = 0x0FFFFFFD;
-// shell32's icon resource of the shortcut arrow it lays over links.
-constexpr int kShellShortcutArrowIcon = 30;
 
 bool AttachSystemImageList(CVzImageList& list, UINT nFlags)
 {
@@ -141,6 +139,8 @@ bool CVzShellBase::LoadOverlayIcons()
     using OverlayIndexProc = int(WINAPI*)(LPCWSTR, int);
     const auto pfnOverlayIndex =
         reinterpret_cast<OverlayIndexProc>(::GetProcAddress(hShell, "SHGetIconOverlayIndexW"));
+    if (pfnOverlayIndex == nullptr)
+        return false;
     const bool bVista =
         (g_PaintManagerHolder.m_nOsFlagsB & CVzPaintManager::CVzPaintManagerAutoPtr::kOsVistaOrLater) != 0;
     const struct {
@@ -150,8 +150,9 @@ bool CVzShellBase::LoadOverlayIcons()
     } kinds[] = {{kOverlayShare, &g_iconShareSmall, &g_iconShareLarge},
                  {kOverlayLink, &g_iconLinkSmall, &g_iconLinkLarge},
                  {kOverlaySlowFile, &g_iconSlowFileSmall, &g_iconSlowFileLarge}};
+    // An overlay the shell names no image for stays empty.
     for (const auto& kind : kinds) {
-        if (pfnOverlayIndex == nullptr || (!kind.pSmall->IsEmpty() && !kind.pLarge->IsEmpty()))
+        if (!kind.pSmall->IsEmpty() && !kind.pLarge->IsEmpty())
             continue;
         int nIndex = pfnOverlayIndex(nullptr, kind.nKind);
         if (nIndex <= 0)
@@ -159,20 +160,6 @@ bool CVzShellBase::LoadOverlayIcons()
         nIndex += bVista ? 1 : -1;
         FillOverlayIcon(*kind.pSmall, g_ilSysSmall, nIndex);
         FillOverlayIcon(*kind.pLarge, g_ilSysLarge, nIndex);
-    }
-    // A shell that names no overlay images still has its shortcut arrow among its own icons.
-    const struct {
-        CVzCmdIcon* pIcon;
-        int nMetricX, nMetricY;
-    } links[] = {{&g_iconLinkSmall, SM_CXSMICON, SM_CYSMICON}, {&g_iconLinkLarge, SM_CXICON, SM_CYICON}};
-    for (const auto& link : links) {
-        if (!link.pIcon->IsEmpty())
-            continue;
-        auto hIcon = static_cast<HICON>(::LoadImageW(hShell, MAKEINTRESOURCEW(kShellShortcutArrowIcon), IMAGE_ICON,
-                                                     ::GetSystemMetrics(link.nMetricX),
-                                                     ::GetSystemMetrics(link.nMetricY), 0));
-        if (hIcon != NULL)
-            link.pIcon->AssignFromHIcon(hIcon, false);
     }
     return true;
 }
