@@ -2,7 +2,7 @@
 // item-id list among same-named folders), new folders (with refused names), a folder made on disk
 // showing up in an expanded item, renaming in place, the refresh key, the shell's context menu (and its greyed entry under Ctrl), which items may
 // be deleted, the caret of a deleted item, and the icons: the system's, faded for hidden and read-only
-// items, links with the arrow.
+// items, links with the shell's arrow where it names one.
 #include "toolkit/shell/base/ShellDeletion.h"
 #include "toolkit/shell/tree/ShellFolderName.h"
 #include "tests/toolkit/shell/ShellTestSupport.h"
