@@ -293,6 +293,34 @@ TEST_F(ShellTreeTest, RefreshKeyReadsTheExpandedItemsAgain)
     EXPECT_EQ(Children(adir), "deep fresh");
 }
 
+// From an item, the refresh reads that item and the siblings after it again (and what is open below
+// them), not the siblings before it.
+TEST_F(ShellTreeTest, RefreshFromAnItemReadsItAndTheSiblingsAfterIt)
+{
+    tree.m_dwOptions &= ~CVzShellTreeCtrl::kWatching;
+    const struct {
+        const char* name;
+        LPCTSTR lpszStart;
+        const char* adir;
+        const char* zdir;
+    } rows[] = {{"from adir", _T("adir"), "deep fresh", "old late"}, {"from zdir", _T("zdir"), "deep", "old late"}};
+    ASSERT_TRUE(folder.MakeFolder(_T("zdir\\old")));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        tree.SetRootFolder(CVzPIDL(folder.GetPath(), NULL));
+        root = tree.GetChildItem(TVI_ROOT);
+        const HTREEITEM adir = Child(root, _T("adir")), zdir = Child(root, _T("zdir"));
+        ASSERT_TRUE(tree.ExpandWithNotify(adir, TVE_EXPAND));
+        ASSERT_TRUE(tree.ExpandWithNotify(zdir, TVE_EXPAND));
+        ASSERT_TRUE(folder.MakeFolder(_T("adir\\fresh")) && folder.MakeFolder(_T("zdir\\late")));
+        tree.RefreshExpandedItems(Child(root, row.lpszStart));
+        EXPECT_EQ(Children(adir), row.adir);
+        EXPECT_EQ(Children(zdir), row.zdir);
+        ASSERT_TRUE(::RemoveDirectoryW(folder.PathOf(_T("adir\\fresh"))) &&
+                    ::RemoveDirectoryW(folder.PathOf(_T("zdir\\late"))));
+    }
+}
+
 TEST(ShellDeletionTest, OnlyOrdinaryItemsWithAPathMayBeDeleted)
 {
     ShellTest::CTempFolder folder;

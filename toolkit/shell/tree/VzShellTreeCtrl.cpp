@@ -398,11 +398,13 @@ bool CVzShellTreeCtrl::ExpandWithNotify(HTREEITEM hItem, UINT nCode)
 
 void CVzShellTreeCtrl::RefreshExpandedItems(HTREEITEM hItem)
 {
-    for (HTREEITEM hChild = GetChildItem(hItem); hChild != NULL; hChild = GetNextSiblingItem(hChild)) {
-        if (!IsItemExpanded(hChild))
-            continue;
-        FillItemChildren(hChild, false);
-        RefreshExpandedItems(hChild);
+    if (hItem == TVI_ROOT)
+        hItem = GetChildItem(TVI_ROOT);
+    for (; hItem != NULL; hItem = GetNextSiblingItem(hItem)) {
+        if (IsItemExpanded(hItem))
+            FillItemChildren(hItem, false);
+        if (HTREEITEM hChild = GetChildItem(hItem))
+            RefreshExpandedItems(hChild);
     }
 }
 

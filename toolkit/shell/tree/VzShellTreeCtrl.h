@@ -56,7 +56,8 @@ public:
     bool FillItemChildren(HTREEITEM hItem, bool bRefill) override;
     // Around the lazy expansion: watching stops with a collapse and starts with an expansion.
     bool ExpandWithNotify(HTREEITEM hItem, UINT nCode) override;
-    // F5: re-reads the children of every expanded item from hItem on (TVI_ROOT: the whole tree).
+    // F5: re-reads the children of the expanded items among hItem, the siblings after it and everything
+    // below them (TVI_ROOT: the first root-level item, so the whole tree).
     void RefreshExpandedItems(HTREEITEM hItem);
     bool GetFlag0() const { return (m_dwOptions & kListFiles) != 0; }
     // Lists files too (or no longer); with bRebuild the tree is filled anew. Nothing for the same value.
