@@ -150,6 +150,20 @@ TEST_F(ShellTreeTest, SelectingADeepLocationExpandsThePath)
     ASSERT_TRUE(ShellTest::WriteWindowPng(tree.m_hWnd, "shell-tree"));
 }
 
+// A location too wide for the tree is made visible as the tree makes an item visible, which scrolls
+// sideways to its name; selecting it leaves the tree there.
+TEST_F(ShellTreeTest, SelectingAWideLocationKeepsTheSidewaysPositionThatShowsIt)
+{
+    const CString strWide = _T("adir\\deep\\deeper\\a-folder-whose-name-is-far-wider-than-the-tree-it-stands-in");
+    ASSERT_TRUE(folder.MakeFolder(strWide));
+    const HTREEITEM hWide = tree.SelectPath(folder.PathOf(strWide));
+    ASSERT_NE(hWide, nullptr);
+    const int nAfterSelect = tree.GetScrollPos(SB_HORZ);
+    tree.EnsureVisible(hWide);
+    EXPECT_GT(tree.GetScrollPos(SB_HORZ), 0);
+    EXPECT_EQ(nAfterSelect, tree.GetScrollPos(SB_HORZ));
+}
+
 TEST_F(ShellTreeTest, LocationsAreFoundByTheirItemIdListsNotTheirNames)
 {
     // The same name under two parents, below a root folder that is not the desktop.
@@ -207,11 +221,12 @@ TEST_F(ShellTreeTest, NewFoldersWithRefusedNames)
         SCOPED_TRACE(CStringA(row.name).GetString());
         EXPECT_EQ(IsValidNewFolderName(row.name), row.bValid);
     }
-    HTREEITEM hNew = tree.CreateFolder(_T(" New folder "), Child(root, _T("zdir")));
+    // The name is taken as given, a leading blank too.
+    HTREEITEM hNew = tree.CreateFolder(_T(" New folder"), Child(root, _T("zdir")));
     ASSERT_NE(hNew, nullptr);
-    EXPECT_EQ(tree.GetItemText(hNew), CString(_T("New folder")));
+    EXPECT_EQ(tree.GetItemText(hNew), CString(_T(" New folder")));
     EXPECT_EQ(tree.GetSelectedItem(), hNew);
-    EXPECT_NE(::GetFileAttributesW(folder.PathOf(_T("zdir\\New folder"))), INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(::GetFileAttributesW(folder.PathOf(_T("zdir\\ New folder"))), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(tree.CreateFolder(_T("..\\up"), root), nullptr);
 }
 
@@ -401,7 +416,9 @@ TEST_F(ShellTreeTest, ContextMenuIsTheShellsWithRenameOnlyWhenLabelsAreEditable)
     EXPECT_FALSE(tree.BuildItemsContextMenu({deep, zdir}, scm));
 }
 
-TEST_F(ShellTreeTest, WithCtrlHeldAnItemWithoutShellCommandsGetsTheGreyedEntry)
+// The greyed entry under Ctrl stands for a shell that could not be asked; a shell that offers nothing
+// for an item gives no menu, Ctrl or not.
+TEST_F(ShellTreeTest, AnItemTheShellOffersNothingForGetsNoMenuEvenWithCtrlHeld)
 {
     HTREEITEM adir = Child(root, _T("adir"));
     ASSERT_NE(adir, nullptr);
@@ -414,7 +431,7 @@ TEST_F(ShellTreeTest, WithCtrlHeldAnItemWithoutShellCommandsGetsTheGreyedEntry)
         bool bCtrlDown, bShown, bGreyedEntry;
     } rows[] = {
         {"nothing offered", kNothingOffered, false, false, false},
-        {"nothing offered, Ctrl", kNothingOffered, true, true, true},
+        {"nothing offered, Ctrl", kNothingOffered, true, false, false},
         {"shell commands, Ctrl", kOffered, true, true, false},
     };
     for (const auto& row : rows) {

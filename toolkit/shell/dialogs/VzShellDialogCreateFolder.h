@@ -15,7 +15,7 @@ public:
 
     explicit CVzShellDialogCreateFolder(CWnd* pParent = nullptr);
 
-    // The name OK accepted, trimmed; empty otherwise.
+    // The name OK accepted, as typed; empty otherwise.
     CString GetFolderName() const { return m_strName; }
 
     CVzButton m_wndOk;

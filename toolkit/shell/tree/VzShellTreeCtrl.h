@@ -116,8 +116,8 @@ public:
     // was watched (its watch, with the children-state notice, may be started again).
     bool ReleaseItemWatches(HTREEITEM hItem);
     // The shell's context menu of the item into an empty menu, the shell's rename left out without
-    // TVS_EDITLABELS; false when the shell offers none. With Ctrl held, an item the shell has no commands
-    // for still gets a menu: the greyed "---" entry, so that the click visibly did something.
+    // TVS_EDITLABELS; false when the shell offers none. With Ctrl held, an item the shell could not be
+    // asked about still gets a menu: the greyed "---" entry, so that the click visibly did something.
     bool BuildItemContextMenu(HTREEITEM hItem, CMenu& menu, UINT nFlags, bool bCtrlDown = false);
     // The context-menu object prepared for the items, which must share one parent item; false for none.
     virtual bool BuildItemsContextMenu(const std::list<HTREEITEM>& items, CVzSCM& scm);

@@ -61,8 +61,6 @@ HTREEITEM CVzShellTreeCtrl::SelectPidl(LPCITEMIDLIST pidl, bool bFocus, bool bSe
     if (hItem != NULL && bFocus) {
         FocusItem(hItem, bSelect, bClear, false);
         EnsureVisible(hItem);
-        // Deep items scroll the tree sideways; the names are read from their start.
-        SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), 0);
     }
     if (--m_nExpandDepth == 0) {
         SetRedraw(TRUE);
@@ -104,12 +102,10 @@ HTREEITEM CVzShellTreeCtrl::CreateFolder(LPCTSTR lpszName, HTREEITEM hParent)
     const CString strParent = parent.GetFileSystemPath();
     if (strParent.IsEmpty())
         return NULL;
-    CString strName(lpszName);
-    strName.Trim();
     CString strPath = strParent;
     if (strPath.Right(1) != _T("\\"))
         strPath += _T("\\");
-    strPath += strName;
+    strPath += lpszName;
     if (!::CreateDirectoryW(strPath, nullptr))
         return NULL;
     ExpandWithNotify(hParent, TVE_EXPAND);
@@ -199,8 +195,11 @@ bool CVzShellTreeCtrl::DeleteSelectedItems()
     }
     if (::GetFocus() != hWnd)
         ::SetFocus(hWnd);
-    if (hNext != NULL && ItemExists(hNext))
-        FocusItem(hNext, true, true, false);
+    // What stayed selected (what was never to be deleted) stays so beside the new caret.
+    if (hNext != NULL && ItemExists(hNext)) {
+        MarkItemSelected(hNext, true);
+        FocusItem(hNext, true, false, false);
+    }
     // With watching on, the parents' watches remove the items when their notices come.
     if (!IsWatchingEnabled()) {
         for (HTREEITEM hItem : items) {
@@ -367,13 +366,13 @@ bool CVzShellTreeCtrl::BuildItemContextMenu(HTREEITEM hItem, CMenu& menu, UINT n
     m_scm.SetOwner(this);
     if (!BuildItemsContextMenu(items, m_scm))
         return false;
-    const bool bQueried = m_scm.QueryContextMenu(menu, 0, CVzSCM::kFirstCommand, CVzSCM::kLastCommand, nFlags);
-    if (bQueried && !(GetStyle() & TVS_EDITLABELS))
+    // A shell that could not be asked leaves, under Ctrl, a greyed entry that says so.
+    if (!m_scm.QueryContextMenu(menu, 0, CVzSCM::kFirstCommand, CVzSCM::kLastCommand, nFlags))
+        return bCtrlDown && menu.AppendMenu(MF_STRING | MF_GRAYED, kNoCommandsItem, _T("---"));
+    if (!(GetStyle() & TVS_EDITLABELS))
         menu.DeleteMenu(kRenameCommand, MF_BYCOMMAND);
-    // An empty menu would not show at all: nothing is offered then.
-    if (bQueried && menu.GetMenuItemCount() > 0)
-        return true;
-    return bCtrlDown && menu.AppendMenu(MF_STRING | MF_GRAYED, kNoCommandsItem, _T("---"));
+    // An empty menu would not show at all.
+    return menu.GetMenuItemCount() > 0;
 }
 
 void CVzShellTreeCtrl::OnItemContextMenu(HTREEITEM hItem, int x, int y, UINT nHit)

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+#include <shlobj.h>
+
 namespace {
 
 constexpr UINT kMsgRunScript = WM_APP + 43;
@@ -118,6 +120,48 @@ TEST(RecycleBinTest, TreeDeleteKeySendsEverySelectedFolderAndMovesTheCaretToAnUn
     EXPECT_EQ(::GetFileAttributesW(folder.PathOf(_T("adir"))), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(::GetFileAttributesW(folder.PathOf(_T("bdir"))), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), CString(_T("cdir")));
+    tree.DestroyWindow();
+    host.DestroyWindow();
+}
+
+// The caret moves to an unselected item, which is selected besides whatever stayed selected: My
+// Computer, selected with a folder on the desktop, is never deleted and stays selected.
+TEST(RecycleBinTest, TreeDeleteKeyLeavesWhatItKeptSelected)
+{
+    WCHAR szDesktop[MAX_PATH] = {};
+    ASSERT_TRUE(SUCCEEDED(::SHGetFolderPathW(NULL, CSIDL_DESKTOPDIRECTORY, NULL, 0, szDesktop)));
+    const CString strFolder = CString(szDesktop) + _T("\\zem8-delete-me");
+    ASSERT_TRUE(::CreateDirectoryW(strFolder, nullptr) || ::GetLastError() == ERROR_ALREADY_EXISTS);
+    ShellTest::CHostWindow host;
+    ASSERT_TRUE(host.CreateShown(400, 300));
+    CVzShellTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_SHOWSELALWAYS, CRect(0, 0, 400, 300), &host,
+                            301));
+    tree.m_dwOptions &= ~CVzShellTreeCtrl::kWatching;
+    tree.SetRootFolder(nullptr);
+    const HTREEITEM hDesktop = tree.GetChildItem(TVI_ROOT);
+    tree.ExpandWithNotify(hDesktop, TVE_EXPAND);
+    CVzPIDL computer;
+    ASSERT_TRUE(computer.GetSpecialFolderLocation(NULL, CSIDL_DRIVES));
+    const HTREEITEM hComputer = tree.FindChildItemByPidl(hDesktop, computer);
+    HTREEITEM hFolder = tree.GetChildItem(hDesktop);
+    while (hFolder != NULL && tree.GetItemText(hFolder) != _T("zem8-delete-me"))
+        hFolder = tree.GetNextSiblingItem(hFolder);
+    ASSERT_NE(hComputer, nullptr);
+    ASSERT_NE(hFolder, nullptr);
+    tree.FocusItem(hFolder, true, true, false);
+    tree.MarkItemSelected(hComputer, true);
+    {
+        WindowTest::CMessageBoxCloser closer(IDYES);
+        tree.SendMessage(WM_KEYDOWN, VK_DELETE, 0);
+    }
+    EXPECT_EQ(::GetFileAttributesW(strFolder), INVALID_FILE_ATTRIBUTES);
+    const HTREEITEM hCaret = tree.GetSelectedItem();
+    EXPECT_NE(hCaret, nullptr);
+    EXPECT_NE(hCaret, hComputer);
+    EXPECT_TRUE(tree.IsItemSelected(hCaret));
+    EXPECT_TRUE(tree.IsItemSelected(hComputer));
+    ::RemoveDirectoryW(strFolder);
     tree.DestroyWindow();
     host.DestroyWindow();
 }
