@@ -28,7 +28,8 @@ public:
     virtual bool OnDatePickerSelection(const CVzDatePickerWnd::SELECTION_NOTIFICATION* pNotification);
 
     CVzPopupMenuWnd* CreateDropDownMenu() override;
-    // The calendar sizes itself: no list estimate, margins or list handling.
+    // The calendar sizes itself: no list estimate, margins or list handling, whatever the customize
+    // site would answer for a list.
     CSize CalcDropDownSize() override { return CSize(0, 0); }
     CSize GetListItemMargins() const override { return CSize(0, 0); }
     bool OnInitListContent(CVzPopupInplaceListBox&) override { return false; }
@@ -36,6 +37,7 @@ public:
     bool OnListSelChange(CVzPopupInplaceListBox&) override { return false; }
     bool OnListSelEndOK(CVzPopupInplaceListBox&) override { return false; }
     bool OnListSelEndCancel(CVzPopupInplaceListBox&) override { return false; }
+    bool OnListClosed(CVzPopupInplaceListBox&) override { return false; }
     bool OnListDrawItem(CVzPopupInplaceListBox&, LPDRAWITEMSTRUCT) override { return false; }
     bool OnListMeasureItem(CVzPopupInplaceListBox&, LPMEASUREITEMSTRUCT) override { return false; }
 };

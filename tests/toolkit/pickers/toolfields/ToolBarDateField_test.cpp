@@ -8,6 +8,8 @@
 #include "tests/toolkit/pickers/calendar/CalendarTestSupport.h"
 #include "tests/toolkit/pickers/PickerTestOwner.h"
 #include "tests/toolkit/grid/provider/PopupSteps.h"
+#include "toolkit/bars/customize/VzCustomizeSite.h"
+#include "toolkit/pickers/VzPopupInplaceListBox.h"
 #include "toolkit/pickers/toolfields/VzBarDateFieldButton.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 #include "toolkit/paint/themes/VzPaintManagerXP.h"
@@ -85,6 +87,31 @@ TEST_F(DateFieldTest, TypedTextRoundTripsAndAPickedDayGoesToTheOwner)
     EXPECT_EQ(m_pFrame->CountOf(CVzPopupInplaceDatePicker::g_nMsgPopupDatePickerInitContent), 0);
     ASSERT_EQ(m_pFrame->m_pickedDays.size(), 1u);
     EXPECT_EQ(CalendarTest::Text(m_pFrame->m_pickedDays[0]), "2025-03-20");
+}
+
+// A customize site that takes every list event of a field.
+class CListTakingSite : public CVzCustomizeSite
+{
+public:
+    bool OnPopupListBoxSelChange(CVzBarButton*, CVzCustomizeCmdTreeNode*, CListBox&) override { return true; }
+    bool OnPopupListBoxSelEndCancel(CVzBarButton*, CVzCustomizeCmdTreeNode*, CListBox&) override { return true; }
+    bool OnPopupListBoxClose(CVzBarButton*, CVzCustomizeCmdTreeNode*, CListBox&) override { return true; }
+};
+
+// The calendar field has no list: every list event answers nothing, even where the bar's site would take it
+// for a text field.
+TEST_F(DateFieldTest, ListEventsAnswerNothingWhateverTheSiteSays)
+{
+    CListTakingSite site;
+    m_pBar->SetBarCustomizeSite(&site);
+    auto* pText = new CVzBarTextFieldButton(true, kComboWidth, m_pBar, kTextFieldCmd);
+    ASSERT_TRUE(m_pBar->InsertButtonObject(2, pText, false));
+    CVzPopupInplaceListBox list;
+    EXPECT_TRUE(pText->OnListClosed(list)) << "the site is reached for a text field";
+    EXPECT_FALSE(m_pDate->OnListClosed(list));
+    EXPECT_FALSE(m_pDate->OnListSelChange(list));
+    EXPECT_FALSE(m_pDate->OnListSelEndCancel(list));
+    m_pBar->SetBarCustomizeSite(nullptr);
 }
 
 TEST_F(DateFieldTest, PicturesOfTheFieldsInTwoThemes)
