@@ -72,20 +72,21 @@ CVzCustomizeSite* CVzBarTextFieldButton::GetFieldSite() const
 
 CString CVzBarTextFieldButton::GetFieldText() const
 {
-    CString strText = m_sFieldText;
+    // The site's text becomes the field's own, so a later change hands on what the field shows.
     if (CVzCustomizeSite* pSite = GetFieldSite()) {
         CVzCustomizeCmdTreeNode* pNode = GetCmdNode();
-        pSite->QueryFieldText(const_cast<CVzBarTextFieldButton*>(this), pNode, strText);
+        pSite->QueryFieldText(const_cast<CVzBarTextFieldButton*>(this), pNode, m_sFieldText);
         if (pNode)
-            pNode->m_sExtraText = strText;
+            pNode->m_sExtraText = m_sFieldText;
     }
-    return strText;
+    return m_sFieldText;
 }
 
 bool CVzBarTextFieldButton::SetFieldText(LPCTSTR lpszText, bool bVerify)
 {
     const CString strNew = lpszText ? lpszText : _T("");
-    if (bVerify && !OnVerifyText(nullptr, m_sFieldText, strNew))
+    const CString strOld = GetFieldText();
+    if (bVerify && !OnVerifyText(nullptr, strOld, strNew))
         return false;
     if (CVzCustomizeSite* pSite = GetFieldSite()) {
         CVzCustomizeCmdTreeNode* pNode = GetCmdNode();

@@ -172,7 +172,7 @@ protected:
     // The menu bar shows the button it tracks from the keyboard as hot.
     bool IsMenuBarSelection() const;
 
-    CString m_sFieldText;
+    mutable CString m_sFieldText;
     CString m_sEditBuffer;
     int m_nFieldWidth;
     BYTE m_nFieldOptions;

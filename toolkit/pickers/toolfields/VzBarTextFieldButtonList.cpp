@@ -214,15 +214,17 @@ bool CVzBarTextFieldButton::OnQueryListSize(SIZE& size, CVzPopupInplaceListBox& 
     int nAvailableHeight = std::max<int>(rcArea.Height(), 0);
     if (m_nDropDownHeight > 0)
         nAvailableHeight = std::min(nAvailableHeight, m_nDropDownHeight);
+    // Every entry counts for the width; the heights only while they still fit.
     int nWidest = 0, nSum = 0;
+    bool bHeightFull = false;
     for (int i = 0; i < list.GetCount(); ++i) {
         MEASUREITEMSTRUCT measure = {ODT_LISTBOX, UINT(list.GetDlgCtrlID()),     UINT(i), 0,
                                      0,           ULONG_PTR(list.GetItemData(i))};
         list.MeasureItem(&measure);
         nWidest = std::max<int>(nWidest, int(measure.itemWidth));
-        if (nSum + int(measure.itemHeight) > nAvailableHeight)
-            break;
-        nSum += int(measure.itemHeight);
+        bHeightFull = bHeightFull || nSum + int(measure.itemHeight) > nAvailableHeight;
+        if (!bHeightFull)
+            nSum += int(measure.itemHeight);
     }
     size.cx =
         std::min<int>(std::max(nWidest, kMinListExtent) + ::GetSystemMetrics(SM_CXVSCROLL), rcArea.Width());

@@ -14,6 +14,7 @@
 #include "toolkit/pickers/toolfields/VzBarTextFieldButton.h"
 #include "toolkit/pickers/toolfields/VzBarTextFieldInPlaceEditWnd.h"
 #include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
+#include "toolkit/bars/customize/VzCustomizeSite.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
@@ -341,6 +342,63 @@ TEST_F(TextFieldTest, ALongListIsCutAtTheDropDownHeight)
     EXPECT_GT(rcList.Height(), CVzBarTextFieldButton::kDefaultDropDownHeight / 2);
     // Width -2: as wide as the field.
     EXPECT_EQ(rcList.Width(), m_pCombo->GetRect().Width());
+}
+
+// As wide as the widest entry: an entry below the cut is measured as well.
+TEST_F(TextFieldTest, AListAsWideAsItsEntriesMeasuresThoseBelowTheCut)
+{
+    m_pCombo->m_arrListStrings.RemoveAll();
+    for (int i = 1; i <= 40; ++i)
+        m_pCombo->m_arrListStrings.Add(_T("1"));
+    const CString strWide(_T('W'), 60);
+    m_pCombo->m_arrListStrings.Add(strWide);
+    m_pCombo->m_nDropDownWidth = CVzBarTextFieldButton::kDropDownWidthOfEntries;
+    CRect rcList;
+    ClickWithSteps(ArrowPoint(m_pCombo), {[&] {
+                       if (CVzPopupInplaceListBox* pList = OpenList())
+                           pList->GetWindowRect(rcList);
+                       TypeKeys({VK_ESCAPE});
+                   }});
+    ASSERT_FALSE(rcList.IsRectEmpty());
+    EXPECT_LE(rcList.Height(), CVzBarTextFieldButton::kDefaultDropDownHeight);
+    // Sixty capitals are hundreds of pixels wide in any font, a digit a few.
+    EXPECT_GT(rcList.Width(), 300);
+}
+
+// A site that keeps the field's text itself: a change is verified against, and handed on with, the text
+// the site gives, not one the field held before.
+class CTextKeepingSite : public CVzCustomizeSite
+{
+public:
+    CString m_strKept = _T("COM7");
+    CString m_strVerifiedOld, m_strChangedFrom;
+    void QueryFieldText(CVzBarButton*, CVzCustomizeCmdTreeNode*, CString& strText) override
+    {
+        strText = m_strKept;
+    }
+    bool FieldVerifyText(CVzBarButton*, CVzCustomizeCmdTreeNode*, LPCTSTR lpszOld, LPCTSTR) override
+    {
+        m_strVerifiedOld = lpszOld;
+        return true;
+    }
+    void SetCommandText(CVzBarButton*, CVzCustomizeCmdTreeNode*, CString& strFieldText, LPCTSTR lpszNew) override
+    {
+        m_strChangedFrom = strFieldText;
+        strFieldText = m_strKept = lpszNew;
+    }
+};
+
+TEST_F(TextFieldTest, WithASiteAChangeStartsFromTheSitesText)
+{
+    CTextKeepingSite site;
+    m_pBar->SetBarCustomizeSite(&site);
+    EXPECT_EQ(m_pText->GetFieldText(), CString(_T("COM7")));
+    site.m_strKept = _T("COM8");
+    EXPECT_TRUE(m_pText->SetFieldText(_T("COM9"), true));
+    EXPECT_EQ(site.m_strVerifiedOld, CString(_T("COM8")));
+    EXPECT_EQ(site.m_strChangedFrom, CString(_T("COM8")));
+    EXPECT_EQ(m_pText->GetFieldText(), CString(_T("COM9")));
+    m_pBar->SetBarCustomizeSite(nullptr);
 }
 
 TEST_F(TextFieldTest, InTheOverflowMenuAComboBringsItsListAndAPlainFieldItsCommand)
