@@ -14,11 +14,6 @@ IMPLEMENT_DYNCREATE(CVzPopupUndoRedoListBox, CVzPopupInplaceListBox)
 
 namespace {
 
-bool IsKeyDown(int nVirtKey)
-{
-    return ::GetKeyState(nVirtKey) < 0;
-}
-
 // Auto-scroll step periods by tens of pixels outside the list: the farther, the faster.
 constexpr UINT kScrollPeriods[] = {500, 300, 200, 100, 50};
 constexpr int kScrollDistanceStep = 10;
@@ -197,8 +192,7 @@ LRESULT CVzPopupUndoRedoListBox::ScrollWithRun(UINT message, WPARAM wParam, LPAR
 
 LRESULT CVzPopupUndoRedoListBox::HandleRunKey(UINT nVirtKey, UINT nRepeat, UINT nFlags)
 {
-    if (IsKeyDown(VK_MENU) || IsKeyDown(VK_CONTROL) || IsKeyDown(VK_SHIFT))
-        return HandleKey(nVirtKey, nRepeat, nFlags);
+    // The run keys move the run whatever modifier is down; the rest are the plain list's.
     const int nCount = GetCount(), s = GetSelCount(), t = GetTopIndex(), v = GetBottomItem();
     switch (nVirtKey) {
     case VK_PRIOR:

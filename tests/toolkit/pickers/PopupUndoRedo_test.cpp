@@ -160,6 +160,33 @@ TEST_F(PopupUndoRedo, KeysMoveTheRunAndNeverEmptyIt)
     EXPECT_EQ(m_recorder.events, std::vector<int>{CVzPopupInplaceListBox::kDestroyedWhileTracked});
 }
 
+// Shift or Control held with a run key moves the run as the key alone does.
+TEST_F(PopupUndoRedo, RunKeysMoveTheRunWithShiftOrControlDown)
+{
+    CVzPopupUndoRedoMenuWnd* pMenu = Open();
+    CVzPopupUndoRedoListBox* pList = List(pMenu);
+    ASSERT_NE(pList, nullptr);
+    const struct
+    {
+        WORD nModifier, nKey;
+        int nSelected;
+    } steps[] = {{VK_SHIFT, VK_DOWN, 2}, {VK_CONTROL, VK_END, kActionCount}, {VK_SHIFT, VK_HOME, 1}};
+    for (const auto& step : steps) {
+        INPUT inputs[4] = {};
+        const WORD keys[4] = {step.nModifier, step.nKey, step.nKey, step.nModifier};
+        for (int i = 0; i < 4; ++i) {
+            inputs[i].type = INPUT_KEYBOARD;
+            inputs[i].ki.wVk = keys[i];
+            inputs[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
+        }
+        ::SendInput(4, inputs, sizeof(INPUT));
+        WindowTest::PumpUntilIdle();
+        ASSERT_TRUE(IsOpen()) << "modifier " << step.nModifier << ", key " << step.nKey;
+        EXPECT_EQ(pList->GetSelCount(), step.nSelected) << "modifier " << step.nModifier << ", key " << step.nKey;
+    }
+    Keys({VK_ESCAPE});
+}
+
 TEST_F(PopupUndoRedo, APressHeldOutsideScrollsTheRunAndItsTimersStepByDistance)
 {
     const struct
