@@ -43,6 +43,21 @@ CSize MeasureTextLine(CDC& dc, const CString& strText, const CRect& rcCalc, UINT
     return size;
 }
 
+// The paint manager's state number of a check mark: 0 clear, 1 checked, 2 indeterminate (radio marks
+// have none), plus 3 pressed, 6 hovered or 9 disabled, the later ones winning.
+int CheckBoxState(DWORD dwStyle, bool bValueHidden, bool bPressed, bool bHover, bool bEnabled)
+{
+    const DWORD dwKind = dwStyle & kVzCellStyleCheckKindMask;
+    const bool bRadio = dwKind == kVzCellStyleRadio;
+    const bool bIndeterminate = dwKind == kVzCellStyleCheckKindMask || bValueHidden;
+    const int nCheck = bIndeterminate ? (bRadio ? 0 : 2) : ((dwStyle & kVzCellStyleChecked) ? 1 : 0);
+    if (!bEnabled)
+        return nCheck + 9;
+    if (bHover)
+        return nCheck + 6;
+    return bPressed ? nCheck + 3 : nCheck;
+}
+
 bool IsSet(COLORREF color)
 {
     return color != COLORREF(-1) && color != CLR_INVALID;
@@ -669,7 +684,8 @@ CSize CVzGridCell::MeasureCheck(CDC& dc, const GridCellPlace& place, bool bHover
         return CSize(kCheckSize, kCheckSize);
     CVzPaintManager::PAINTCHECKRADIOBUTTONDATA data;
     data.m_pSource = place.pGrid;
-    data.m_nBoxState = IsValueHidden() ? 2 : 0;
+    // A theme may size its boxes by state: asked with the state the mark is painted in.
+    data.m_nBoxState = CheckBoxState(GetStyle(), IsValueHidden(), false, bHover, bEnabled);
     data.m_bHover = bHover;
     data.m_bEnabled = bEnabled;
     SIZE size = {kCheckSize, kCheckSize};
@@ -691,15 +707,8 @@ void CVzGridCell::PaintCheck(CDC& dc, const GridCellPlace& place, const CRect& r
         return;
     const CRect rcMark = PlaceByStyle(rcCheck, MeasureCheck(dc, place, bHover, bEnabled), dwStyle);
     const bool bRadio = dwKind == kVzCellStyleRadio;
-    const bool bIndeterminate = (!bRadio && dwKind == kVzCellStyleCheckKindMask) || IsValueHidden();
-    const int nCheck = bIndeterminate ? (bRadio ? 0 : 2) : ((dwStyle & kVzCellStyleChecked) ? 1 : 0);
-    int nState = nCheck;
-    if (!bEnabled)
-        nState += 9;
-    else if (bHover)
-        nState += 6;
-    else if (bPressed)
-        nState += 3;
+    const int nState = CheckBoxState(dwStyle, IsValueHidden(), bPressed, bHover, bEnabled);
+    const int nCheck = nState % 3;
     CVzPaintManager* pTheme = Theme();
     if (!(place.dwPaintFlags & kSpecialPass) && pTheme && place.pGrid) {
         CVzPaintManager::PAINTCHECKRADIOBUTTONDATA data;
@@ -755,7 +764,9 @@ void CVzGridCell::PaintButton(CDC& dc, const GridCellPlace& place, const CRect& 
     const COLORREF oldBk = dc.GetBkColor(), oldText = dc.GetTextColor();
     const int nOldMode = dc.GetBkMode();
     dc.FillSolidRect(rcButton, clrFace);
-    dc.Draw3dRect(rcButton, bPressed ? clrShadow : clrLight, bPressed ? clrLight : clrShadow);
+    CRect rcFrame = rcButton;
+    rcFrame.DeflateRect(2, 2);
+    dc.Draw3dRect(rcFrame, bPressed ? clrShadow : clrLight, bPressed ? clrLight : clrShadow);
     CRect rcGlyph = rcButton;
     if (bPressed)
         rcGlyph.OffsetRect(0, 1);
@@ -796,7 +807,8 @@ void CVzGridCell::PaintSortArrow(CDC& dc, const GridCellPlace& place, const CRec
     const bool bAscending = !(dwStyle & kVzCellStyleSortDescending);
     const COLORREF colors[3] = {GridColor(place, COLOR_BTNSHADOW), GridColor(place, COLOR_3DHILIGHT),
                                 GridColor(place, COLOR_3DDKSHADOW)};
-    if (place.pGrid && (place.pGrid->GetScrollItemExStyle() & CVzGridWnd::kExThemeFirst)) {
+    if (!(f & kSpecialPass) && place.pGrid &&
+        (place.pGrid->GetScrollItemExStyle() & CVzGridWnd::kExThemeFirst)) {
         CVzPaintManager* pTheme = Theme();
         if (pTheme &&
             pTheme->PaintGridSortArrow(dc, rcArrow, place.nColumnType != 0, bAscending, colors, place.pGrid))
