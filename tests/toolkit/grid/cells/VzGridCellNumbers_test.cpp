@@ -223,6 +223,11 @@ TEST(VzGridCellNumbers, Fractions)
         {5, 1.9, L"1  2/2"},
         {5, -0.9, L"-2/2"},
         {7, 2.99, L"2  8/8"},
+        // A signed numerator rounds half up towards the larger value: -1/4 in halves is 0.
+        {5, -0.25, L"0"},
+        {6, -0.125, L"0"},
+        {5, -0.3, L"-1/2"},
+        {5, 0.25, L"1/2"},
         {42, 0.5, L"1/2"},
     };
     for (const Row& row : rows) {

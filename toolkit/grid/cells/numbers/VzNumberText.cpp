@@ -12,11 +12,6 @@ constexpr int kLocaleTextMax = 80;
 // Significant digits a double carries through its plain text.
 constexpr int kDoubleDigits = 15;
 
-void Negate(LONGLONG& nValue)
-{
-    nValue = -nValue;
-}
-
 // The plain text of a value that is no reference.
 bool PlainValueText(const VARIANT& value, CString& strPlain)
 {
@@ -234,16 +229,15 @@ double stat_RoundHalfUp(double x)
 
 VzFraction VzFixDenominator(const VzFraction& fraction, LONGLONG nDenominator)
 {
-    const bool bNegative = fraction.nWhole < 0 || fraction.nNumerator < 0;
     VzFraction fixed;
-    fixed.nWhole = fraction.nWhole < 0 ? -fraction.nWhole : fraction.nWhole;
+    fixed.nWhole = fraction.nWhole;
     fixed.nDenominator = nDenominator;
-    const double dScaled = (double)nDenominator * (double)std::llabs(fraction.nNumerator) /
+    // The numerator keeps its sign (it carries the value's when the whole part is 0), so a half rounds
+    // up towards the larger value: -1/4 in halves is 0.
+    const double dScaled = (double)nDenominator * (double)fraction.nNumerator /
                            (double)(fraction.nDenominator ? fraction.nDenominator : 1);
     fixed.nNumerator = (LONGLONG)stat_RoundHalfUp(dScaled);
     // No carry: 0.9 in halves shows as 2/2, which tells the reader the value was rounded up to a whole.
-    if (bNegative && (fixed.nWhole || fixed.nNumerator))
-        Negate(fixed.nWhole ? fixed.nWhole : fixed.nNumerator);
     return fixed;
 }
 
