@@ -427,10 +427,13 @@ TEST(VzGridCellNumbers, StepLimits)
         {VT_I2, 32767, false, true},
         {VT_I2, -32768, true, false},
         {VT_I4, 0, true, true},
-        // A signed 64-bit value at 0 or below steps down like every other signed type.
-        {VT_I8, 0, true, true},
-        {VT_I8, -7, true, true},
-        {VT_I8, LLONG_MIN, true, false},
+        // A 64-bit integer steps down only while it is above 0.
+        {VT_I8, 0, true, false},
+        {VT_I8, -7, true, false},
+        {VT_I8, 1, true, true},
+        {VT_I8, LLONG_MAX, false, true},
+        {VT_CY, 0, true, true},
+        {VT_CY, LLONG_MIN, true, false},
         {VT_UI1, 0, true, false},
         {VT_UI1, 255, false, true},
         {VT_UI4, 0xFFFFFFFF, false, true},
@@ -460,17 +463,18 @@ TEST(VzGridCellNumbers, StepLimits)
     decimal.decVal.Hi32 = 1;
     CVzGridCellVariant large(decimal);
     EXPECT_TRUE(large.CanIncrease(nullptr));
-    // Limits on the whole signed magnitude: a small decimal steps down, the most negative one not.
+    EXPECT_TRUE(large.CanDecrease(nullptr));
+    // The limits read the high 32 bits only, whatever the sign: a high word of 0 cannot step down.
     decimal.decVal.Hi32 = 0;
     decimal.decVal.Lo64 = 5;
     CVzGridCellVariant small(decimal);
-    EXPECT_TRUE(small.CanDecrease(nullptr)) << "a high word of 0 is no lower bound";
+    EXPECT_FALSE(small.CanDecrease(nullptr));
+    EXPECT_TRUE(small.CanIncrease(nullptr));
     decimal.decVal.Hi32 = 0xFFFFFFFF;
-    decimal.decVal.Lo64 = ~0ull;
     decimal.decVal.sign = DECIMAL_NEG;
     CVzGridCellVariant mostNegative(decimal);
-    EXPECT_FALSE(mostNegative.CanDecrease(nullptr));
-    EXPECT_TRUE(mostNegative.CanIncrease(nullptr));
+    EXPECT_FALSE(mostNegative.CanIncrease(nullptr));
+    EXPECT_TRUE(mostNegative.CanDecrease(nullptr));
 }
 
 TEST(VzGridCellNumbers, ArchiveBytesAndRoundTrips)

@@ -6,6 +6,9 @@
 #include "tests/toolkit/grid/cells/VariantValues.h"
 #include "toolkit/grid/cells/model/GridCellPlace.h"
 #include "toolkit/grid/cells/text/VzGridCellString.h"
+#include "toolkit/grid/cells/text/VzGridCellStringDM.h"
+#include "toolkit/grid/data/VzAlloc.h"
+#include "toolkit/grid/data/VzGridDataProviderMemory.h"
 #include "toolkit/grid/cells/numbers/VzGridCellVariant.h"
 #include "tests/toolkit/grid/data/ArchiveBytes.h"
 #include "tests/support/PeakMemory.h"
@@ -521,6 +524,23 @@ TEST(VzGridCellVariant, TypedStoresReplaceTheTypeAndLeaveTheEmptyState)
     EXPECT_EQ(-1, seven.CompareVariant(VariantOf(VT_I4, 8)));
     EXPECT_EQ(1, seven.CompareVariant(DoubleVariant(6.5)));
     EXPECT_EQ(0, seven.CompareVariant(VariantOf(VT_NULL, 0))) << "incomparable";
+}
+
+TEST(VzGridCellVariant, AnEmptyTextKeptByAnotherCellIsAnEmptyString)
+{
+    CVzAlloc* pTexts = new CVzAlloc(1, false, nullptr, false, 1);
+    {
+        CVzGridDataProviderMemory provider(pTexts, nullptr, nullptr, 16);
+        CVzGridCellStringDM source(&provider);
+        source.SetText(_T(""), false);
+        ASSERT_NE(nullptr, source.GetTextBuffer());
+        CVzGridCellVariant copy(VariantOf(VT_I4, 1));
+        copy.Assign(source);
+        ASSERT_EQ(VT_BSTR, copy.GetValue().vt);
+        EXPECT_STREQ(L"", copy.GetValue().bstrVal);
+        EXPECT_FALSE(copy.IsEmpty());
+    }
+    pTexts->Release();
 }
 
 } // namespace

@@ -269,14 +269,15 @@ void CVzGridCellVariant::Assign(const CVzGridCell& other)
         return;
     }
     ClearValue();
-    LPCTSTR pszBuffer = other.GetTextBuffer();
-    CString strText;
-    if (pszBuffer)
-        strText = pszBuffer;
-    else
+    // A text the other cell keeps itself is taken even when empty; a text it only answers, when not.
+    if (LPCTSTR pszBuffer = other.GetTextBuffer()) {
+        AssignString(pszBuffer);
+    } else {
+        CString strText;
         other.GetText(strText);
-    if (!strText.IsEmpty())
-        AssignString(strText);
+        if (!strText.IsEmpty())
+            AssignString(strText);
+    }
     if (other.IsEmpty())
         ModifyStyleEx(kVzCellStyleExEmpty, 0);
 }
@@ -428,11 +429,14 @@ bool CVzGridCellVariant::CanStep(const VARIANT* pValue, bool bUp) const
         const double d = *(const double*)pField;
         return bUp ? d < DBL_MAX : d > -DBL_MAX;
     }
-    case VT_CY:
-    case VT_I8: {
-        // Symmetric limits: a zero or negative 64-bit value steps down like any other.
+    case VT_CY: {
         const LONGLONG n = *(const LONGLONG*)pField;
         return bUp ? n != LLONG_MAX : n != LLONG_MIN;
+    }
+    case VT_I8: {
+        // A 64-bit integer steps down only while it is above 0.
+        const LONGLONG n = *(const LONGLONG*)pField;
+        return bUp ? n != LLONG_MAX : n > 0;
     }
     case VT_BOOL:
         return true;
@@ -450,11 +454,9 @@ bool CVzGridCellVariant::CanStep(const VARIANT* pValue, bool bUp) const
     case VT_UI8:
         return bUp ? *(const ULONGLONG*)pField != ULLONG_MAX : *(const ULONGLONG*)pField != 0;
     case VT_DECIMAL: {
-        // Symmetric limits on the whole 96-bit magnitude, not only its high word.
+        // The limits read only the high 32 bits of the 96-bit magnitude.
         const DECIMAL& dec = bByRef ? *(const DECIMAL*)pField : pRead->decVal;
-        const bool bNegative = (dec.sign & DECIMAL_NEG) != 0;
-        const bool bMaxMagnitude = dec.Hi32 == 0xFFFFFFFF && dec.Lo64 == ULLONG_MAX;
-        return (bUp == bNegative) || !bMaxMagnitude;
+        return bUp ? dec.Hi32 < 0xFFFFFFFF : dec.Hi32 != 0;
     }
     default:
         return false;
