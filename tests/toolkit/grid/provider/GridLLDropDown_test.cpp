@@ -10,6 +10,8 @@
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "tests/support/WindowTestHarness.h"
 
+#include <cstdlib>
+
 namespace {
 
 using namespace PopupSteps;
@@ -45,6 +47,8 @@ protected:
                             m_bOpened = pMenu != nullptr;
                             if (!pMenu)
                                 return;
+                            pMenu->GetWindowRect(m_rcMap);
+                            m_nShadow = pMenu->GetShadowSize();
                             ptScreen = ptMap;
                             pMenu->GetMap().ClientToScreen(&ptScreen);
                             SendMouse(ptScreen, 0);
@@ -61,6 +65,8 @@ protected:
     }
 
     bool m_bOpened = false;
+    CRect m_rcMap;
+    int m_nShadow = 0;
 };
 
 TEST_F(GridLLDropDown, ThePressedPositionIsTheCellsWhileTheMapIsOpen)
@@ -84,7 +90,36 @@ TEST_F(GridLLDropDown, ThePressedPositionIsTheCellsWhileTheMapIsOpen)
     EXPECT_EQ(CVzGridCell::stat_GetDropDownCell(), nullptr);
     EXPECT_DOUBLE_EQ(cell.GetLongitude(), 120 * kDegree);
     EXPECT_DOUBLE_EQ(cell.GetLatitude(), 60 * kDegree);
-    EXPECT_EQ(grid.m_nValueChanges, 2) << "the longitude, then the latitude";
+    EXPECT_EQ(grid.m_nValueChanges, 1) << "the grid hears of the new position once, when the map closes";
+    // The map hangs below the cell from its lower right corner moved by the shadow: to the left of it,
+    // or to the right where the screen has no room on the left.
+    CRect rcCell;
+    ASSERT_TRUE(grid.GetCellRects(2, 1, 0, 0, &rcCell));
+    grid.ClientToScreen(rcCell);
+    const int xCorner = rcCell.right + m_nShadow;
+    EXPECT_GE(m_rcMap.top, rcCell.bottom);
+    EXPECT_TRUE(std::abs(m_rcMap.right - xCorner) <= m_nShadow || std::abs(m_rcMap.left - xCorner) <= m_nShadow)
+        << "map " << m_rcMap.left << ".." << m_rcMap.right << ", corner " << xCorner;
+}
+
+TEST_F(GridLLDropDown, AMapClosedWithoutAPickTellsTheGridNothing)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    MakeCell(1, 3);
+    grid.SetFocusCell(nullptr, CPoint(1, 3), false, false, true, true);
+    ASSERT_NO_FATAL_FAILURE(FocusGrid());
+    g_steps.assign({[&] {
+        m_bOpened = OpenMap() != nullptr;
+        SendKeys({VK_ESCAPE});
+    }});
+    StartSteps();
+    ASSERT_NE(g_nTimer, 0u);
+    SendKeys({VK_F4});
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(m_bOpened);
+    EXPECT_EQ(OpenMap(), nullptr);
+    EXPECT_EQ(CVzGridCell::stat_GetDropDownCell(), nullptr);
+    EXPECT_EQ(grid.m_nValueChanges, 0);
 }
 
 TEST_F(GridLLDropDown, APositionTheCellsRangeRefusesChangesNeither)

@@ -39,9 +39,10 @@ public:
                              int nPrevColumn, int nPrevRow) override;
     // F4 in the editor ends it and opens the map.
     bool OnEditorMessage(const GridCellPlace& place, MSG& msg, HWND hWndEditor) override;
-    // Opens the world map under the cell; tracked until it closes. False when it could not open.
+    // Focuses the cell and opens the world map below its lower right corner, tracked until it closes;
+    // then the grid hears of a changed position. Answers OnDropDownClosed, true when no map opened.
     bool TrackDropDown(const GridCellPlace& place) override;
-    // A position the cell's open map reports becomes the cell's value at once.
+    // A position the cell's open map takes becomes the cell's value at once.
     bool OnValueChanged(double dOldLongitude, double dNewLongitude, double dOldLatitude, double dNewLatitude,
                         CVzLLBaseControlProperties* pSource) override;
 
