@@ -110,10 +110,10 @@ bool CVzHyperlinkOpener::OpenByHtmlAssociation(LPCWSTR lpszText, int nOperation,
 
 bool CVzHyperlinkOpener::OpenByShellExecute(LPCWSTR lpszText, int nOperation, bool bShowErrors)
 {
-    const LPCWSTR lpszVerb = stat_GetVerb(nOperation);
-    if (lpszText == nullptr || lpszVerb == nullptr)
+    if (lpszText == nullptr)
         return false;
-    const UINT_PTR nCode = ShellExecuteText(lpszVerb, lpszText);
+    // An operation without a verb of its own runs the shell's default verb.
+    const UINT_PTR nCode = ShellExecuteText(stat_GetVerb(nOperation), lpszText);
     if (nCode > kShellExecuteSuccessAbove)
         return true;
     if (bShowErrors)

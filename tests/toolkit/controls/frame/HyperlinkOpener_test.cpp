@@ -105,6 +105,13 @@ TEST(HyperlinkOpener, FirstSuccessEndsAndShortcutsTakeTheDefaultVerb)
     CRecordingOpener undefined;
     EXPECT_FALSE(undefined.OpenHyperlink(L"http://example.org", 3, true));
     EXPECT_TRUE(undefined.m_calls.empty()) << "an undefined operation opens nothing";
+
+    // The shell way itself, as the grid's link cell uses it, runs the default verb for such a number.
+    CRecordingOpener shell;
+    shell.m_nShellResult = 42;
+    EXPECT_TRUE(shell.OpenByShellExecute(L"notes.txt", 3, false));
+    EXPECT_EQ(shell.m_calls, Calls({L"shell"}));
+    EXPECT_EQ(shell.m_strLastVerb, L"(default)");
 }
 
 TEST(HyperlinkOpener, AddressArrivesAsExactlyOneArgument)

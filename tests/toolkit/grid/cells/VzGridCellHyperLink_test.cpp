@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "toolkit/grid/cells/model/GridCellPlace.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 #include "toolkit/grid/cells/text/VzGridCellHyperLink.h"
 #include "toolkit/grid/cells/text/VzLinkOpening.h"
 #include "tests/toolkit/grid/data/ArchiveBytes.h"
@@ -190,10 +191,15 @@ TEST(VzGridCellHyperLink, UnderlinedOnlyWhileHovered)
     };
     const Row rows[] = {{0x3, true, true}, {0x1, true, false}, {0x2, true, false}, {0x0, true, false},
                         {0x3, false, false}};
+    // A grid without a window, so without WM_SETFONT: its cells are painted in the theme's font.
+    CVzGridWnd grid;
+    LOGFONT gridFont = {};
+    ASSERT_EQ(int(sizeof(gridFont)), ::GetObject(grid.GetItemFont(), sizeof(gridFont), &gridFont));
     for (const Row& row : rows) {
         CVzGridCellHyperLink cell;
         cell.SetUnderlineOnHover(row.bUnderlineOnHover);
         GridCellPlace place;
+        place.pGrid = &grid;
         place.dwPaintFlags = row.dwPaintFlags;
         bool bDelete = false;
         const HFONT hFont = cell.QueryFont(place, bDelete);
@@ -202,9 +208,20 @@ TEST(VzGridCellHyperLink, UnderlinedOnlyWhileHovered)
             ::GetObject(hFont, sizeof(logFont), &logFont);
         EXPECT_EQ(row.bUnderlined, logFont.lfUnderline != 0) << "paint flags " << row.dwPaintFlags;
         EXPECT_EQ(row.bUnderlined, bDelete) << "paint flags " << row.dwPaintFlags;
+        if (row.bUnderlined) {
+            EXPECT_STREQ(gridFont.lfFaceName, logFont.lfFaceName) << "the face the cell is painted in";
+            EXPECT_EQ(gridFont.lfHeight, logFont.lfHeight);
+        }
         if (hFont && bDelete)
             ::DeleteObject(hFont);
     }
+    // Without a grid there is no font to underline.
+    CVzGridCellHyperLink cell;
+    GridCellPlace place;
+    place.dwPaintFlags = 0x3;
+    bool bDelete = false;
+    EXPECT_EQ(nullptr, cell.QueryFont(place, bDelete));
+    EXPECT_FALSE(bDelete);
 }
 
 TEST(VzGridCellHyperLink, AMissingCursorKeepsTheOldOne)

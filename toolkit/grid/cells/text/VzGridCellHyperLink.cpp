@@ -154,11 +154,10 @@ HFONT CVzGridCellHyperLink::QueryFont(const GridCellPlace& place, bool& bDelete)
     const DWORD dwHover = CVzGridBaseWnd::kPaintHoverColumn | CVzGridBaseWnd::kPaintHoverRow;
     if (!m_bUnderlineOnHover || (place.dwPaintFlags & dwHover) != dwHover)
         return hFont;
-    HFONT hBase = hFont;
-    if (!hBase && place.pGrid && place.pGrid->GetSafeHwnd())
-        hBase = (HFONT)place.pGrid->SendMessage(WM_GETFONT);
+    // Without a font of its own the cell is painted in the grid's font: that one is underlined.
+    const HFONT hBase = hFont ? hFont : place.pGrid ? place.pGrid->GetItemFont() : nullptr;
     if (!hBase)
-        hBase = (HFONT)::GetStockObject(DEFAULT_GUI_FONT);
+        return hFont;
     LOGFONT logFont;
     if (::GetObject(hBase, sizeof(logFont), &logFont) != sizeof(logFont))
         return hFont;
