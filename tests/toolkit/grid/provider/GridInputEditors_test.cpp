@@ -168,6 +168,24 @@ TEST_F(GridInputEditors, EscapeKeepsTheValueAndCurrencyCellsGetTheCurrencyEdit)
     EXPECT_DOUBLE_EQ(cell.GetValue(), 7.0);
 }
 
+TEST_F(GridInputEditors, TheBareSystemNumberCellEditsInTheEditOfItsKind)
+{
+    MakeGrid();
+    auto& cell = Place<CVzGridCellSystemNumberCurrencyBase>(2, 3, 7.0);
+    ASSERT_EQ(cell.GetKind(), 0);
+    bool bNumberEdit = false, bCurrencyEdit = true;
+    Script([&] {
+        CWnd* pEditor = CWnd::FromHandlePermanent(Editor());
+        bNumberEdit = dynamic_cast<CVzGridInplaceEditSystemNumber*>(pEditor) != nullptr;
+        bCurrencyEdit = dynamic_cast<CVzGridInplaceEditSystemCurrency*>(pEditor) != nullptr;
+        PostChars(_T("8"));
+        PostKey(VK_RETURN);
+    });
+    DoubleClick(CellCenter(2, 3));
+    EXPECT_TRUE(bNumberEdit);
+    EXPECT_FALSE(bCurrencyEdit);
+}
+
 } // namespace
 
 namespace {

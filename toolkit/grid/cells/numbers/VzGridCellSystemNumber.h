@@ -46,6 +46,10 @@ public:
     void GetVariant(VARIANT& value) const override;
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
     HRESULT ParseText(LPCTSTR pszText) const override;
+    // The locale edit of the cell's kind (number or currency), given the cell's range, sign rule, value
+    // and digit counts.
+    HWND CreateInplaceEdit(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor,
+                           int nPrevColumn, int nPrevRow) override;
 
     // 0 number, 1 currency.
     virtual int GetKind() const { return 0; }
@@ -103,9 +107,6 @@ class CVzGridCellSystemNumber : public CVzGridCellSystemNumberCurrencyBase
 public:
     using CVzGridCellSystemNumberCurrencyBase::CVzGridCellSystemNumberCurrencyBase;
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
-    // The locale number edit, given the cell's range, sign rule, value and digit counts.
-    HWND CreateInplaceEdit(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor, int nPrevColumn,
-                           int nPrevRow) override;
 };
 
 class CVzGridCellSystemCurrency : public CVzGridCellSystemNumberCurrencyBase
@@ -115,7 +116,4 @@ public:
     using CVzGridCellSystemNumberCurrencyBase::CVzGridCellSystemNumberCurrencyBase;
     CVzGridCell* Clone(IMalloc* pMalloc) const override { return stat_CloneAs(*this, pMalloc); }
     int GetKind() const override { return 1; }
-    // The locale currency edit, given the cell's settings as the number cell gives them.
-    HWND CreateInplaceEdit(const GridCellPlace& place, HWND hWndParent, const CRect& rcEditor, int nPrevColumn,
-                           int nPrevRow) override;
 };

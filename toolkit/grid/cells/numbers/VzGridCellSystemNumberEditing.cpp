@@ -5,16 +5,13 @@
 #include "toolkit/grid/editors/VzGridInplaceEditSystemCurrency.h"
 #include "toolkit/grid/editors/VzGridInplaceEditSystemNumber.h"
 
-HWND CVzGridCellSystemNumber::CreateInplaceEdit(const GridCellPlace& place, HWND hWndParent,
-                                                const CRect& rcEditor, int nPrevColumn, int nPrevRow)
+HWND CVzGridCellSystemNumberCurrencyBase::CreateInplaceEdit(const GridCellPlace& place, HWND hWndParent,
+                                                            const CRect& rcEditor, int nPrevColumn,
+                                                            int nPrevRow)
 {
+    if (GetKind() == 1)
+        return VzNewCellEditor<CVzGridInplaceEditSystemCurrency>(this, place, hWndParent, rcEditor,
+                                                                 nPrevColumn, nPrevRow);
     return VzNewCellEditor<CVzGridInplaceEditSystemNumber>(this, place, hWndParent, rcEditor, nPrevColumn,
                                                            nPrevRow);
-}
-
-HWND CVzGridCellSystemCurrency::CreateInplaceEdit(const GridCellPlace& place, HWND hWndParent,
-                                                  const CRect& rcEditor, int nPrevColumn, int nPrevRow)
-{
-    return VzNewCellEditor<CVzGridInplaceEditSystemCurrency>(this, place, hWndParent, rcEditor, nPrevColumn,
-                                                             nPrevRow);
 }
