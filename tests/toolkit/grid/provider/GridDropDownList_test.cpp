@@ -5,6 +5,7 @@
 #include "toolkit/grid/cells/model/GridCellEventInfo.h"
 #include "toolkit/grid/cells/model/VzGridCellPopupForwarders.h"
 #include "tests/toolkit/paint/PaintTestSurface.h"
+#include "toolkit/grid/cells/text/VzGridCellHeader.h"
 #include "toolkit/grid/cells/text/VzGridCellHeaderFilter.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzPaintManager.h"
@@ -183,6 +184,27 @@ TEST_F(GridDropDownList, AFilterValueShowsItsOwnColoursAndIsDrawnOffScreen)
             for (int y = 2; y < 18 && !bOwnText; ++y)
                 bOwnText = surface.Pixel(x, y) == kOwnText;
         EXPECT_EQ(bOwnText, row.bOwnColours) << row.nState;
+    }
+    list.DestroyWindow();
+}
+
+TEST_F(GridDropDownList, AFilterValueIsTheEntryWithItsCheckBoxAndFourPixels)
+{
+    MakeGrid();
+    CVzGridCellHeader header;
+    CVzGridCellHeaderFilter filter;
+    std::unique_ptr<GridCellEventInfo> pInfo(MakeInfo(1, 2));
+    CVzPopupInplaceListBox& list = MakeList(*pInfo, {_T("(Show All)"), _T("a longer value")});
+    const CSize check = filter.MeasureCheckInDC(&Grid(), nullptr);
+    for (UINT nItem : {0u, 1u}) {
+        MEASUREITEMSTRUCT entry = {ODT_LISTBOX, 0, nItem};
+        pInfo->pCell = &header;
+        header.MeasureListItem(list, *pInfo, &entry);
+        MEASUREITEMSTRUCT value = {ODT_LISTBOX, 0, nItem};
+        pInfo->pCell = &filter;
+        filter.MeasureListItem(list, *pInfo, &value);
+        EXPECT_EQ(value.itemWidth, entry.itemWidth + UINT(check.cx) + 4u) << "item " << nItem;
+        EXPECT_EQ(value.itemHeight, std::max(entry.itemHeight, UINT(check.cy))) << "item " << nItem;
     }
     list.DestroyWindow();
 }

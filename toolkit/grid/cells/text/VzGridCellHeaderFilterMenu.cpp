@@ -393,10 +393,9 @@ void CVzGridCellHeaderFilter::MeasureListItem(CVzPopupInplaceListBox& list, Grid
     if (!(list.GetStyle() & LBS_HASSTRINGS) || int(pMeasure->itemID) >= list.GetCount())
         return;
     CVzGridCellHeader::MeasureListItem(list, info, pMeasure);
-    // The check box and the gaps and margins around the text, as PaintListItem places them.
+    // The entry's measure holds the text with its margins; the check box and its gap come before it.
     const CSize check = MeasureCheckInDC(info.pGrid, nullptr);
-    const CSize margins = GetListItemMargins(info, int(pMeasure->itemID));
-    pMeasure->itemWidth += UINT(kCheckInset + check.cx + kCheckGap + 2 * std::max(0L, LONG(margins.cx)));
+    pMeasure->itemWidth += UINT(check.cx + kCheckGap);
     pMeasure->itemHeight = std::max<UINT>(pMeasure->itemHeight, UINT(check.cy));
 }
 
