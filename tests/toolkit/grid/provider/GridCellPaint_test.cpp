@@ -230,6 +230,17 @@ TEST_F(GridCellPaint, ChecksToggleByClickAndSpaceUnlessReadOnly)
     PostChars(_T(" "));
     WindowTest::PumpUntilIdle();
     EXPECT_FALSE(grid.GetCell(1, 0)->GetStyle() & kVzCellStyleChecked);
+
+    // Space toggles the focused check box where it is: a selection of several cells stays.
+    const CRect rcBlock(0, 0, 2, 3);
+    grid.AddToSelection(rcBlock, true, false, true);
+    ASSERT_EQ(grid.GetSelectionRange(), rcBlock);
+    PostChars(_T(" "));
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(grid.GetCell(1, 0)->GetStyle() & kVzCellStyleChecked);
+    EXPECT_EQ(grid.GetSelectionRangeCount(), 1);
+    EXPECT_EQ(grid.GetSelectionRange(), rcBlock);
+    EXPECT_EQ(grid.GetFocusCell(), CPoint(1, 0));
 }
 
 TEST_F(GridCellPaint, PictureOfAPopulatedGrid)

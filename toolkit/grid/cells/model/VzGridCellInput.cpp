@@ -241,10 +241,10 @@ bool CVzGridCell::OnKey(CVzGridWnd& grid, int nKeyEvent, UINT nChar, UINT nRepea
     }
     if (nKeyEvent == kVzKeyChar && (dwStyle & kVzCellStyleCheckKindMask) &&
         (nChar == VK_SPACE || (nChar == VK_RETURN && (dwStyle & kVzCellStyleNoEditor)))) {
+        // The focused cell toggles where it is: the selection stays as it was.
         GridCellPlace place;
         if (!FocusedPlace(grid, place))
             return false;
-        FocusCellForAction(place);
         SetCheck(NextCheckState(), place);
         grid.OnCellValueChanged(this, place.nColumn, place.nRow, place.nColumnType, place.nRowType, false);
         return true;
