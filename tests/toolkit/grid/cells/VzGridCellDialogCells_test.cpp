@@ -8,6 +8,8 @@
 #include "toolkit/grid/cells/text/VzGridCellFileImage.h"
 #include "toolkit/grid/cells/text/VzGridCellFolder.h"
 #include "tests/toolkit/grid/data/ArchiveBytes.h"
+#include "tests/toolkit/paint/PaintTestSurface.h"
+#include "toolkit/grid/cells/model/GridCellPlace.h"
 
 #include <vector>
 
@@ -117,6 +119,33 @@ TEST(VzGridCellButton, NeverEditsAndIconFileCellsKeepTheirIconArea)
     CVzGridCellFileImage copy;
     copy.Assign(image);
     EXPECT_STREQ(CVzGridCellFileImage::kIconFilter, copy.GetFilterOrNull());
+}
+
+TEST(VzGridCellButton, TheFaceIsPaintedUnderTheCheckMarkWhichStartsThreePixelsIn)
+{
+    GridCellPlace place;
+    place.rcCell = CRect(0, 0, 90, 24);
+    place.rcVisible = place.rcCell;
+    const auto Paint = [&](DWORD dwCheck, PaintTest::Surface& surface) {
+        CVzGridCellButton button;
+        button.SetText(_T("Go"), false);
+        button.ModifyStyle(dwCheck, 0);
+        button.Paint(surface.Dc(), place);
+        GridCellLayout layout;
+        button.ComputeLayout(surface.Dc(), place, layout);
+        return layout;
+    };
+    PaintTest::Surface plain(90, 24), checked(90, 24);
+    Paint(0, plain);
+    const GridCellLayout layout = Paint(kVzCellStyleCheckBox | kVzCellStyleChecked, checked);
+    ASSERT_FALSE(layout.rcCheck.IsRectEmpty());
+    EXPECT_EQ(layout.rcCheck.left, place.rcCell.left + 3);
+    EXPECT_EQ(layout.rcEllipsis, place.rcCell) << "the face is the whole cell";
+    int nDiffering = 0;
+    for (int y = layout.rcCheck.top; y < layout.rcCheck.bottom; ++y)
+        for (int x = layout.rcCheck.left; x < layout.rcCheck.right; ++x)
+            nDiffering += checked.Pixel(x, y) != plain.Pixel(x, y);
+    EXPECT_GT(nDiffering, 20) << "the check mark shows on the face";
 }
 
 } // namespace

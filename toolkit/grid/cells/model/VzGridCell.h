@@ -536,6 +536,13 @@ protected:
                         CVzCmdIcon* pIcon = nullptr, DWORD dwLook = 0);
     void MeasureListEntry(CVzPopupInplaceListBox& list, GridCellEventInfo& info, LPMEASUREITEMSTRUCT pMeasure,
                           const GridListSwatch* pSwatch);
+    // Places the icon-and-check block nInset pixels into rc by the style's block bits, filling the icon
+    // and check parts; the rectangle left for the text shrinks past the block.
+    void PlaceIconCheckBlock(const GridCellPlace& place, const GridCellPartSizes& sizes, int nInset,
+                             CRect& rc, GridCellLayout& layout) const;
+    // Paint the icon and the check mark in their parts, clipped to the cell where they would reach out.
+    void PaintIconPart(CDC& dc, const GridCellPlace& place, const CRect& rcIcon);
+    void PaintCheckPart(CDC& dc, const GridCellPlace& place, const CRect& rcCheck);
     // Names the cell whose drop-down is open (null: none) for kinds that open their own pop-ups.
     static void stat_SetDropDownCell(CVzGridCell* pCell) { g_pDropDownCell = pCell; }
     // The Clone of a class T: constructs a T in a block of the allocator (or on the heap) and assigns this

@@ -380,6 +380,50 @@ CString CVzGridCell::GetNumberingText(const GridCellPlace& place) const
 
 // ---- Layout ----
 
+void CVzGridCell::PlaceIconCheckBlock(const GridCellPlace& place, const GridCellPartSizes& sizes, int nInset,
+                                      CRect& rc, GridCellLayout& layout) const
+{
+    const DWORD dwStyle = GetStyle();
+    const bool bIcon = sizes.szIcon.cx > 0 && sizes.szIcon.cy > 0;
+    const bool bCheck = sizes.szCheck.cx > 0 && sizes.szCheck.cy > 0;
+    if (!bIcon && !bCheck)
+        return;
+    const int nHeight = std::max(bIcon ? sizes.szIcon.cy : 0, bCheck ? sizes.szCheck.cy : 0);
+    int nWidth = (bIcon ? sizes.szIcon.cx : 0) + (bCheck ? sizes.szCheck.cx + (bIcon ? 2 : 3) : 0);
+    CRect rcBlock(rc.left + nInset, rc.top, rc.left + nInset + nWidth, rc.top + nHeight);
+    rcBlock.right = std::min(rcBlock.right, rc.right - 2);
+    nWidth = rcBlock.Width();
+    const DWORD dwVert = dwStyle & kVzCellStyleIconVertMask;
+    if (dwVert == kVzCellStyleIconBottom)
+        rcBlock.OffsetRect(0, rc.bottom - rcBlock.bottom);
+    else if (dwVert != kVzCellStyleIconTop)
+        rcBlock.OffsetRect(0, (rc.Height() - nHeight) / 2);
+    const DWORD dwHorz = dwStyle & kVzCellStyleIconHorzMask;
+    bool bCentred = false;
+    if (dwHorz == kVzCellStyleIconCenter) {
+        CString strText;
+        if (LPCTSTR pszOwn = GetTextBuffer())
+            strText = pszOwn;
+        else
+            GetText(strText);
+        bCentred = strText.IsEmpty();
+    }
+    if (dwHorz == kVzCellStyleIconRight) {
+        rcBlock.OffsetRect(rc.right - 2 - rcBlock.right, 0);
+        rc.right = rcBlock.left;
+    } else if (bCentred) {
+        rcBlock.OffsetRect((rc.Width() - nWidth) / 2 - (rcBlock.left - rc.left), 0);
+    } else {
+        rc.left = rcBlock.right;
+    }
+    if (bIcon)
+        layout.rcIcon = CRect(rcBlock.left, rcBlock.top,
+                              std::min(rcBlock.right, rcBlock.left + sizes.szIcon.cx), rcBlock.bottom);
+    if (bCheck)
+        layout.rcCheck =
+            CRect(bIcon ? layout.rcIcon.right + 2 : rcBlock.left, rcBlock.top, rcBlock.right, rcBlock.bottom);
+}
+
 void CVzGridCell::CalcLayout(CDC& dc, const GridCellPlace& place, const GridCellPartSizes& sizes,
                              GridCellLayout& layout)
 {
@@ -440,44 +484,7 @@ void CVzGridCell::CalcLayout(CDC& dc, const GridCellPlace& place, const GridCell
 
     // Icon and check mark block.
     const bool bIcon = sizes.szIcon.cx > 0 && sizes.szIcon.cy > 0;
-    const bool bCheck = sizes.szCheck.cx > 0 && sizes.szCheck.cy > 0;
-    if (bIcon || bCheck) {
-        const int nHeight = std::max(bIcon ? sizes.szIcon.cy : 0, bCheck ? sizes.szCheck.cy : 0);
-        int nWidth = (bIcon ? sizes.szIcon.cx : 0) + (bCheck ? sizes.szCheck.cx + (bIcon ? 2 : 3) : 0);
-        const int nLeft = bIcon ? GetIconMargins(place).left : 2;
-        CRect rcBlock(rc.left + nLeft, rc.top, rc.left + nLeft + nWidth, rc.top + nHeight);
-        rcBlock.right = std::min(rcBlock.right, rc.right - 2);
-        nWidth = rcBlock.Width();
-        const DWORD dwVert = dwStyle & kVzCellStyleIconVertMask;
-        if (dwVert == kVzCellStyleIconBottom)
-            rcBlock.OffsetRect(0, rc.bottom - rcBlock.bottom);
-        else if (dwVert != kVzCellStyleIconTop)
-            rcBlock.OffsetRect(0, (rc.Height() - nHeight) / 2);
-        const DWORD dwHorz = dwStyle & kVzCellStyleIconHorzMask;
-        bool bCentred = false;
-        if (dwHorz == kVzCellStyleIconCenter) {
-            CString strText;
-            if (LPCTSTR pszOwn = GetTextBuffer())
-                strText = pszOwn;
-            else
-                GetText(strText);
-            bCentred = strText.IsEmpty();
-        }
-        if (dwHorz == kVzCellStyleIconRight) {
-            rcBlock.OffsetRect(rc.right - 2 - rcBlock.right, 0);
-            rc.right = rcBlock.left;
-        } else if (bCentred) {
-            rcBlock.OffsetRect((rc.Width() - nWidth) / 2 - (rcBlock.left - rc.left), 0);
-        } else {
-            rc.left = rcBlock.right;
-        }
-        if (bIcon)
-            layout.rcIcon = CRect(rcBlock.left, rcBlock.top,
-                                  std::min(rcBlock.right, rcBlock.left + sizes.szIcon.cx), rcBlock.bottom);
-        if (bCheck)
-            layout.rcCheck = CRect(bIcon ? layout.rcIcon.right + 2 : rcBlock.left, rcBlock.top, rcBlock.right,
-                                   rcBlock.bottom);
-    }
+    PlaceIconCheckBlock(place, sizes, bIcon ? GetIconMargins(place).left : 2, rc, layout);
 
     // Sort arrow.
     if (sizes.szSortArrow.cx > 0 && sizes.szSortArrow.cy > 0) {
@@ -580,34 +587,8 @@ bool CVzGridCell::Paint(CDC& dc, const GridCellPlace& place)
                                                     : 2;
         PaintTriangle(dc, layout.rcFocusArrow, nSide, 8, color);
     }
-    if (!layout.rcIcon.IsRectEmpty()) {
-        const CSize szIcon = GetIconSize();
-        const CRect rcNatural(layout.rcIcon.TopLeft(), szIcon);
-        CRect rcInside;
-        if (!(f & kSpecialPass) && rcInside.IntersectRect(rcNatural, place.rcCell) && rcInside != rcNatural) {
-            const int nSaved = dc.SaveDC();
-            dc.IntersectClipRect(layout.rcIcon);
-            PaintIcon(dc, place, layout.rcIcon);
-            dc.RestoreDC(nSaved);
-        } else {
-            PaintIcon(dc, place, layout.rcIcon);
-        }
-    }
-    if (!layout.rcCheck.IsRectEmpty()) {
-        const bool bHover = (f & kHoverColumn) && (f & kHoverRow);
-        const bool bEnabled = !(GetStyle() & kVzCellStyleReadOnly);
-        const CSize szCheck = MeasureCheck(dc, place, bHover, bEnabled);
-        const CRect rcMark(layout.rcCheck.TopLeft(), szCheck);
-        CRect rcInside;
-        if (!(f & kSpecialPass) && rcInside.IntersectRect(rcMark, place.rcCell) && rcInside != rcMark) {
-            const int nSaved = dc.SaveDC();
-            dc.IntersectClipRect(place.rcCell);
-            PaintCheck(dc, place, layout.rcCheck, false, bHover, bEnabled);
-            dc.RestoreDC(nSaved);
-        } else {
-            PaintCheck(dc, place, layout.rcCheck, false, bHover, bEnabled);
-        }
-    }
+    PaintIconPart(dc, place, layout.rcIcon);
+    PaintCheckPart(dc, place, layout.rcCheck);
     static const int kButtonOrder[] = {kVzCellButtonEllipsis, kVzCellButtonDropDown, kVzCellButtonUp,
                                        kVzCellButtonDown};
     for (const int nKind : kButtonOrder) {
@@ -624,6 +605,42 @@ bool CVzGridCell::Paint(CDC& dc, const GridCellPlace& place)
         PaintSortArrow(dc, place, layout.rcSortArrow);
     PaintText(dc, place, layout.rcText);
     return PaintContent(dc, place, layout.rcContent);
+}
+
+void CVzGridCell::PaintIconPart(CDC& dc, const GridCellPlace& place, const CRect& rcIcon)
+{
+    if (rcIcon.IsRectEmpty())
+        return;
+    const CRect rcNatural(rcIcon.TopLeft(), GetIconSize());
+    CRect rcInside;
+    if (!(place.dwPaintFlags & kSpecialPass) && rcInside.IntersectRect(rcNatural, place.rcCell) &&
+        rcInside != rcNatural) {
+        const int nSaved = dc.SaveDC();
+        dc.IntersectClipRect(rcIcon);
+        PaintIcon(dc, place, rcIcon);
+        dc.RestoreDC(nSaved);
+    } else {
+        PaintIcon(dc, place, rcIcon);
+    }
+}
+
+void CVzGridCell::PaintCheckPart(CDC& dc, const GridCellPlace& place, const CRect& rcCheck)
+{
+    if (rcCheck.IsRectEmpty())
+        return;
+    const DWORD f = place.dwPaintFlags;
+    const bool bHover = (f & kHoverColumn) && (f & kHoverRow);
+    const bool bEnabled = !(GetStyle() & kVzCellStyleReadOnly);
+    const CRect rcMark(rcCheck.TopLeft(), MeasureCheck(dc, place, bHover, bEnabled));
+    CRect rcInside;
+    if (!(f & kSpecialPass) && rcInside.IntersectRect(rcMark, place.rcCell) && rcInside != rcMark) {
+        const int nSaved = dc.SaveDC();
+        dc.IntersectClipRect(place.rcCell);
+        PaintCheck(dc, place, rcCheck, false, bHover, bEnabled);
+        dc.RestoreDC(nSaved);
+    } else {
+        PaintCheck(dc, place, rcCheck, false, bHover, bEnabled);
+    }
 }
 
 void CVzGridCell::PaintText(CDC& dc, const GridCellPlace& place, const CRect& rcText)

@@ -13,6 +13,8 @@ namespace {
 constexpr DWORD kButtonCellStyle = kVzCellStyleNoEditor | kVzCellStyleEllipsis;
 // The classic look's print and drag passes, which the button face never takes.
 constexpr DWORD kClassicPasses = 0x1C00;
+// The icon-and-check block starts this far into the face (a plain cell's starts 2 pixels in).
+constexpr int kBlockInset = 3;
 
 } // namespace
 
@@ -34,23 +36,51 @@ void CVzGridCellButton::PaintButton(CDC& dc, const GridCellPlace& place, const C
                                    bEnabled);
 }
 
-void CVzGridCellButton::CalcLayout(CDC& dc, const GridCellPlace& place, const GridCellPartSizes& sizes,
+void CVzGridCellButton::CalcLayout(CDC&, const GridCellPlace& place, const GridCellPartSizes& sizes,
                                    GridCellLayout& layout)
 {
-    // The base places icon and check mark; the cell's own buttons, arrows and hit parts take no room.
-    GridCellPartSizes parts = sizes;
-    parts.nUpDownWidth = parts.nDropDownWidth = parts.nEllipsisWidth = 0;
-    parts.szSortArrow = parts.szFocusArrow = CSize(0, 0);
-    CVzGridCellString::CalcLayout(dc, place, parts, layout);
+    // The whole cell is the button; its own buttons, the arrows and the hit parts take no room.
+    layout = GridCellLayout();
     CRect rc = place.rcCell;
     if (place.pGrid && place.pGrid->HasGridLines(false))
         --rc.right;
     if (place.pGrid && place.pGrid->HasGridLines(true))
         --rc.bottom;
+    if (rc.IsRectEmpty())
+        return;
     layout.rcEllipsis = rc;
-    layout.rcSortArrow.SetRectEmpty();
-    layout.rcFocusArrow.SetRectEmpty();
-    layout.nFocusGlyph = -1;
+    if (rc.Width() <= 2)
+        return;
+    PlaceIconCheckBlock(place, sizes, kBlockInset, rc, layout);
+    if (rc.Width() <= 4 || rc.Height() <= 2)
+        return;
+    const CRect rcMargins = GetTextMargins(place);
+    layout.rcText = CRect(rc.left + rcMargins.left, rc.top + rcMargins.top, rc.right - rcMargins.right,
+                          rc.bottom - rcMargins.bottom);
+}
+
+bool CVzGridCellButton::Paint(CDC& dc, const GridCellPlace& place)
+{
+    if (place.rcCell.IsRectEmpty() || !dc.RectVisible(place.rcCell))
+        return false;
+    if (place.pGrid && place.pGrid->PaintHook(dc, this, place))
+        return true;
+    if (IsDisabled())
+        return false;
+    GridCellLayout layout;
+    ComputeLayout(dc, place, layout);
+    // The face first: the icon, the check mark and the text are drawn on it.
+    GridCellButtonInfo info;
+    QueryButtonInfo(kVzCellButtonEllipsis, place, info);
+    const DWORD dwHover = CVzGridBaseWnd::kPaintHoverColumn | CVzGridBaseWnd::kPaintHoverRow;
+    PaintButton(dc, place, layout.rcEllipsis, kVzCellButtonEllipsis,
+                (GetStyle() & kVzCellStyleEllipsisPressed) != 0, (place.dwPaintFlags & dwHover) == dwHover,
+                false, info.bEnabled);
+    PaintIconPart(dc, place, layout.rcIcon);
+    PaintCheckPart(dc, place, layout.rcCheck);
+    if (!IsValueHidden() && !IsEmpty())
+        PaintText(dc, place, layout.rcText);
+    return true;
 }
 
 COLORREF CVzGridCellButton::GetTextColorForState(const GridCellPlace& place) const
