@@ -23,7 +23,11 @@ TEST(VzGridCellSlider, DefaultsCopyingAndArchive)
 
     slider.SetSteps(2, 10);
     slider.SetRange(-50, 50);
-    slider.SetPosition(-7);
+    // Each store answers the position it replaced; a value of another type counts as 0.
+    slider.AssignDouble(2.5);
+    EXPECT_EQ(0, slider.SetPosition(3));
+    EXPECT_EQ(3, slider.SetPosition(-7));
+    EXPECT_EQ(-7, slider.GetPosition());
     CVzGridCellSlider copy;
     copy.Assign(slider);
     EXPECT_EQ(-7, copy.GetPosition());

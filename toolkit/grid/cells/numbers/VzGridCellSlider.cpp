@@ -17,9 +17,11 @@ int CVzGridCellSlider::GetPosition() const
     return value.vt == VT_I4 ? int(value.lVal) : 0;
 }
 
-void CVzGridCellSlider::SetPosition(int nPosition)
+int CVzGridCellSlider::SetPosition(int nPosition)
 {
+    const int nOld = GetPosition();
     AssignLong(nPosition, VT_I4);
+    return nOld;
 }
 
 void CVzGridCellSlider::Serialize(CArchive& ar)

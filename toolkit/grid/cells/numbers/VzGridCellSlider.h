@@ -26,7 +26,8 @@ public:
 
     // The value as a VT_I4; 0 for a value of another type.
     int GetPosition() const;
-    void SetPosition(int nPosition);
+    // Stored as a VT_I4; answers the value replaced when it was a VT_I4, else 0.
+    int SetPosition(int nPosition);
     int GetLineSize() const { return m_nLineSize; }
     int GetPageSize() const { return m_nPageSize; }
     int GetMinimum() const { return m_nMinimum; }
