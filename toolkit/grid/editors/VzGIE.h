@@ -35,12 +35,10 @@ public:
     // The colour that fills the margin; -1 for the grid's window colour.
     virtual COLORREF GetEditorBackgroundColor() const = 0;
 
-    // An editor that has begun to end translates nothing, not even through its control.
+    // The cell is offered the message until the editor begins to end; the control always decides.
     BOOL PreTranslateMessage(MSG* pMsg) override
     {
-        if (m_nState & kStateEnding)
-            return FALSE;
-        if (m_pCell && m_pCell->OnEditorMessage(m_place, *pMsg, this->m_hWnd))
+        if (!(m_nState & kStateEnding) && m_pCell && m_pCell->OnEditorMessage(m_place, *pMsg, this->m_hWnd))
             return TRUE;
         return T::PreTranslateMessage(pMsg);
     }
