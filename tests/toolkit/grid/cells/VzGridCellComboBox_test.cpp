@@ -2,6 +2,7 @@
 // item's colours in the cell, copying and archive.
 #include <gtest/gtest.h>
 
+#include "framework/include/AfxOleException.h"
 #include "tests/toolkit/grid/cells/CellBytes.h"
 #include "toolkit/grid/cells/choices/VzGridCellComboBox.h"
 #include "toolkit/grid/cells/model/GridCellPlace.h"
@@ -39,7 +40,13 @@ TEST(VzGridCellComboBox, FindItems)
         EXPECT_EQ(row.nFound, cell.FindItemText(row.pszText, row.nStart, row.bExact))
             << row.pszText << " " << row.nStart;
     }
-    EXPECT_THROW(cell.FindItemText(nullptr, -1, false), CInvalidArgException*);
+    try {
+        cell.FindItemText(nullptr, -1, false);
+        ADD_FAILURE() << "a null text is no text to find";
+    } catch (COleException* pError) {
+        EXPECT_EQ(E_FAIL, pError->m_sc);
+        pError->Delete();
+    }
     EXPECT_EQ(1, cell.AddItem(_T("first?"), 0, 1));
     EXPECT_EQ(4, cell.AddItem(_T("last"), 0, 99));
     EXPECT_EQ(5, cell.AddItemAtEnd(_T("after last"), 3));

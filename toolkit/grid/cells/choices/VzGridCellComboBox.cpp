@@ -2,6 +2,7 @@
 #include "toolkit/grid/cells/choices/VzGridCellComboBox.h"
 
 #include "framework/include/AfxArchive.h"
+#include "framework/include/AfxOleException.h"
 #include "toolkit/grid/data/VzArchiveIStream.h"
 #include "toolkit/grid/cells/text/VzCheckState.h"
 
@@ -125,7 +126,7 @@ void CVzGridCellComboBox::SetAllItemsCheck(int nCheck)
 int CVzGridCellComboBox::FindItemText(LPCTSTR pszText, int nStart, bool bExact) const
 {
     if (!pszText)
-        AfxThrowInvalidArgException();
+        AfxThrowOleException(E_FAIL);
     if (nStart != -1 && !IsValidItemIndex(nStart))
         return -1;
     const int nCount = GetCount();
