@@ -75,6 +75,44 @@ TEST_F(GridComboBox, TextTypedInAnUnrestrictedEditorSelectsTheItemItNames)
     }
 }
 
+// A grid that takes every button press itself, so no list opens.
+class CPressTakingGrid : public CTestProviderGrid
+{
+public:
+    bool OnButtonPressedHook(CVzGridCell* pCell, const GridCellPlace& place, int nKind) override
+    {
+        CTestProviderGrid::OnButtonPressedHook(pCell, place, nKind);
+        return true;
+    }
+};
+
+class GridComboBoxPresses : public GridComboBox
+{
+protected:
+    std::unique_ptr<CTestProviderGrid> NewGrid() override { return std::make_unique<CPressTakingGrid>(); }
+};
+
+TEST_F(GridComboBoxPresses, F4InTheEditorOfAnUnrestrictedCellEndsItAndPressesTheDropDownButton)
+{
+    CTestProviderGrid& grid = MakeGrid();
+    CScripted<CVzGridCellComboBox> combo;
+    for (LPCTSTR pszItem : {_T("alpha"), _T("beta")})
+        combo.AddItem(pszItem, 0);
+    combo.SetCurSel(0, true);
+    combo.ModifyStyle(kVzCellStyleDropDown, 0);
+    ASSERT_FALSE(combo.IsRestrictedToItems());
+    ASSERT_TRUE(grid.RangeAssignCells(1, 2, &combo, 1, 1, 0, 0, false));
+    bool bEditing = false;
+    Script([&] {
+        bEditing = grid.GetActiveEditorWindow() != nullptr;
+        PostKey(VK_F4);
+    });
+    DoubleClick(CellCenter(1, 2));
+    EXPECT_TRUE(bEditing);
+    EXPECT_EQ(grid.GetActiveEditorWindow(), nullptr) << "F4 ended the edit";
+    EXPECT_EQ(grid.m_nButtonPresses, 1) << "and pressed the drop-down button";
+}
+
 TEST_F(GridComboBox, ARestrictedEditorStepsWithTheArrowsAndWrapsAround)
 {
     CTestProviderGrid& grid = MakeGrid();

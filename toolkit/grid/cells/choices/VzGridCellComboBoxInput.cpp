@@ -92,7 +92,22 @@ void CVzGridCellComboBox::ShowSelectionIn(HWND hWndEditor) const
 
 bool CVzGridCellComboBox::OnEditorMessage(const GridCellPlace& place, MSG& msg, HWND hWndEditor)
 {
-    if ((GetStyle() & kVzCellStyleReadOnly) || !IsRestrictedToItems())
+    if (GetStyle() & kVzCellStyleReadOnly)
+        return CVzGridCellString::OnEditorMessage(place, msg, hWndEditor);
+    // F4 opens the list from the editor of any cell; the rest is for cells restricted to their items.
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_F4) {
+        GridCellButtonInfo info;
+        if ((GetStyle() & kVzCellStyleDropDown) && QueryButtonInfo(kVzCellButtonDropDown, place, info) &&
+            info.bEnabled) {
+            // The place is the editor's own, and ending the edit deletes the editor: the press works
+            // on a copy.
+            const GridCellPlace placeAtPress = place;
+            EndEditor(hWndEditor, VK_F4);
+            OnButtonPressed(placeAtPress, kVzCellButtonDropDown, CRect());
+            return true;
+        }
+    }
+    if (!IsRestrictedToItems())
         return CVzGridCellString::OnEditorMessage(place, msg, hWndEditor);
     switch (msg.message) {
     case WM_LBUTTONDBLCLK:
@@ -136,18 +151,6 @@ bool CVzGridCellComboBox::OnEditorMessage(const GridCellPlace& place, MSG& msg, 
             return true;
         case VK_DELETE:
             return true;
-        case VK_F4: {
-            GridCellButtonInfo info;
-            if (!(GetStyle() & kVzCellStyleDropDown) ||
-                !QueryButtonInfo(kVzCellButtonDropDown, place, info) || !info.bEnabled)
-                break;
-            // The place is the editor's own, and ending the edit deletes the editor: the press works
-            // on a copy.
-            const GridCellPlace placeAtPress = place;
-            EndEditor(hWndEditor, VK_F4);
-            OnButtonPressed(placeAtPress, kVzCellButtonDropDown, CRect());
-            return true;
-        }
         default:
             break;
         }
