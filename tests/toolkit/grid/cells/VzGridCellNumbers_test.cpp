@@ -154,6 +154,15 @@ TEST(VzGridCellNumbers, CurrencyEditorText)
 
 // Booleans and errors have plain numbers, a value by reference is read through it; texts show as
 // they are and hidden values not at all.
+VARIANT FloatVariant(float fValue)
+{
+    VARIANT value;
+    VariantInit(&value);
+    value.vt = VT_R4;
+    value.fltVal = fValue;
+    return value;
+}
+
 TEST(VzGridCellNumbers, PlainNumbersOfBooleansErrorsAndReferences)
 {
     LocaleScope scope(LocaleScope::kEnglishUs);
@@ -175,6 +184,11 @@ TEST(VzGridCellNumbers, PlainNumbersOfBooleansErrorsAndReferences)
         {"error", VariantOf(VT_ERROR, LONG(0x80004005)), true, L"-2147467259"},
         {"by reference", reference, true, L"-7"},
         {"empty", VariantOf(VT_EMPTY, 0), false, L""},
+        // A float shows the digits it was given, not those its widening to a double adds.
+        {"float tenth", FloatVariant(0.1f), true, L"0.1"},
+        {"float below six decimals", FloatVariant(1.5e-7f), true, L"0.00000015"},
+        {"negative float", FloatVariant(-2.25f), true, L"-2.25"},
+        {"whole float", FloatVariant(16777216.0f), true, L"16777216"},
     };
     CVzGridCellNumber number;
     for (const Row& row : rows) {

@@ -99,6 +99,9 @@ TEST(VzGridCellSystemNumber, TextFromLocaleData)
         {_T("-5"), true, 12, true, _T("3;0"), 9, _T("EUR -5")},
         {_T("-5"), true, 15, true, _T("3;0"), 9, _T("(5 EUR)")},
         {_T("-5"), true, 9, false, _T("3;0"), 9, _T("-EUR 5")},
+        // Only a leading '-' makes the value negative: an exponent's sign stays where it is.
+        {_T("1E-05"), false, 1, true, _T("0"), 9, _T("1E-05")},
+        {_T("-1E-05"), false, 1, true, _T("0"), 9, _T("-1E-05")},
     };
     for (const Row& row : rows) {
         VzSystemNumberFormat format = UsNumber();

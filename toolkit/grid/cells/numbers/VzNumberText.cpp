@@ -2,6 +2,7 @@
 
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
+#include <charconv>
 #include <cmath>
 #include <cwchar>
 
@@ -11,6 +12,8 @@ namespace {
 constexpr int kLocaleTextMax = 80;
 // Significant digits a double carries through its plain text.
 constexpr int kDoubleDigits = 15;
+// The longest fixed text of a float: 39 whole digits, or 45 zeros before the smallest one's digits.
+constexpr int kFloatTextMax = 100;
 
 // The plain text of a value that is no reference.
 bool PlainValueText(const VARIANT& value, CString& strPlain)
@@ -45,10 +48,24 @@ bool PlainValueText(const VARIANT& value, CString& strPlain)
         VariantClear(&text);
         return true;
     }
-    case VT_R4:
+    case VT_R4: {
+        if (!std::isfinite(value.fltVal))
+            return false;
+        // The shortest fixed text that reads back as the same float: widened to a double and printed,
+        // 0.1 would show the widening's noise, and six decimals would lose a value below 5e-7.
+        char szText[kFloatTextMax];
+        const std::to_chars_result result =
+            std::to_chars(szText, szText + kFloatTextMax, value.fltVal, std::chars_format::fixed);
+        if (result.ec != std::errc())
+            return false;
+        strPlain = CString(szText, int(result.ptr - szText));
+        if (strPlain == _T("-0"))
+            strPlain = _T("0");
+        return true;
+    }
     case VT_R8:
     case VT_DATE: {
-        const double dValue = vt == VT_R4 ? (double)value.fltVal : value.dblVal;
+        const double dValue = value.dblVal;
         if (!std::isfinite(dValue))
             return false;
         // Fixed notation with the digits the double holds, trailing zeros dropped.

@@ -71,10 +71,10 @@ CString VzSystemNumberTextOf(const CString& strConverted, const VzSystemNumberFo
         strThousand = strDecimal == _T(".") ? _T(",") : _T(".");
 
     CString strWork = strConverted;
-    const int nSign = strWork.Find(_T('-'));
-    const bool bNegative = nSign >= 0;
+    // A negative value's text starts with its sign; a '-' further on belongs to an exponent (1E-05).
+    const bool bNegative = strWork.Left(1) == _T("-");
     if (bNegative)
-        strWork.Delete(nSign);
+        strWork.Delete(0);
     if (strDecimal != _T(".") && !strDecimal.IsEmpty()) {
         const int nPoint = strWork.Find(_T('.'));
         if (nPoint >= 0)
