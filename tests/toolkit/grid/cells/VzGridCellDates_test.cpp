@@ -132,6 +132,42 @@ TEST(VzGridCellDates, DateTimeValues)
     }
 }
 
+// A date-time cell that counts its change notifications and may refuse every change.
+class CWatchedDateTime : public CVzGridCellDateTime
+{
+public:
+    bool OnValueChanging(DATE, VzDateStatus, DATE, VzDateStatus) override { return !m_bRefuse; }
+    bool OnValueChanged(DATE oldDate, VzDateStatus oldStatus, DATE newDate, VzDateStatus newStatus) override
+    {
+        ++m_nChanges;
+        return CVzGridCellDateTime::OnValueChanged(oldDate, oldStatus, newDate, newStatus);
+    }
+    bool m_bRefuse = false;
+    int m_nChanges = 0;
+};
+
+TEST(VzGridCellDates, DateTimeFieldsAnswerTheStoredStatus)
+{
+    CWatchedDateTime cell;
+    cell.ModifyStyleEx(kVzCellStyleExEmpty, 0);
+    // Fields that make no date are stored as invalid, but announced to nobody: the cell stays empty.
+    EXPECT_EQ(1, cell.SetDateTimeFields(2023, 2, 30, 0, 0, 0));
+    EXPECT_EQ(kVzDateInvalid, cell.GetStatus());
+    EXPECT_EQ(0, cell.m_nChanges);
+    EXPECT_TRUE(cell.IsEmpty());
+    EXPECT_EQ(0, cell.SetDateTimeFields(2023, 2, 28, 9, 30, 0));
+    EXPECT_EQ(kVzDateValid, cell.GetStatus());
+    EXPECT_DOUBLE_EQ(MakeDate(2023, 2, 28, 9, 30, 0), cell.GetDate());
+    EXPECT_EQ(1, cell.m_nChanges);
+    EXPECT_FALSE(cell.IsEmpty());
+    // A refused change answers 0 and keeps the value.
+    cell.m_bRefuse = true;
+    EXPECT_EQ(0, cell.SetDateTimeFields(2023, 2, 31, 0, 0, 0));
+    EXPECT_EQ(kVzDateValid, cell.GetStatus());
+    EXPECT_DOUBLE_EQ(MakeDate(2023, 2, 28, 9, 30, 0), cell.GetDate());
+    EXPECT_EQ(1, cell.m_nChanges);
+}
+
 TEST(VzGridCellDates, DateTimeOrder)
 {
     CVzGridCellDateTime none;

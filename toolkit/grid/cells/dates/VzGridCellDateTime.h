@@ -64,8 +64,10 @@ public:
 
     // Stores the value when OnValueChanging agrees; OnValueChanged's answer.
     bool SetValue(DATE date, VzDateStatus status = kVzDateValid);
-    // The value from its parts, invalid when they make no date; stored as SetValue allows.
-    bool SetDateTimeFields(int nYear, int nMonth, int nDay, int nHour, int nMinute, int nSecond);
+    // The value from its parts, invalid when they make no date, stored when OnValueChanging agrees;
+    // only a date that was made is announced (OnValueChanged). Answers the stored status (0 valid,
+    // 1 invalid), 0 when refused.
+    int SetDateTimeFields(int nYear, int nMonth, int nDay, int nHour, int nMinute, int nSecond);
     DATE GetDate() const { return m_date; }
     VzDateStatus GetStatus() const { return m_status; }
     // One day up or down from a valid value.

@@ -16,12 +16,22 @@ constexpr int kPickerColumns = 1, kPickerRows = 1;
 
 } // namespace
 
-bool CVzGridCellDateTime::SetDateTimeFields(int nYear, int nMonth, int nDay, int nHour, int nMinute,
+int CVzGridCellDateTime::SetDateTimeFields(int nYear, int nMonth, int nDay, int nHour, int nMinute,
                                            int nSecond)
 {
     const COleDateTime date(nYear, nMonth, nDay, nHour, nMinute, nSecond);
     const bool bValid = date.GetStatus() == COleDateTime::valid;
-    return SetValue(bValid ? DATE(date) : 0, bValid ? kVzDateValid : kVzDateInvalid);
+    const DATE newDate = bValid ? DATE(date) : 0;
+    const VzDateStatus newStatus = bValid ? kVzDateValid : kVzDateInvalid;
+    const DATE oldDate = m_date;
+    const VzDateStatus oldStatus = m_status;
+    if (!OnValueChanging(oldDate, oldStatus, newDate, newStatus))
+        return kVzDateValid;
+    m_date = newDate;
+    m_status = newStatus;
+    if (bValid)
+        OnValueChanged(oldDate, oldStatus, newDate, newStatus);
+    return m_status;
 }
 
 bool CVzGridCellDateTime::OnDatePickerInit(CVzDatePickerWnd& picker)
