@@ -167,12 +167,16 @@ void CVzGridBaseWnd::OnExpandDelayElapsed()
 {
     StopGridTimer(kTimerExpandDelay);
     StopGridTimer(kTimerExpandWatch);
-    // Only for a pointer at rest over the same cell of an active window, with no key or button down.
-    const bool bMayExpand = (m_dwScrollItemExStyle & kExTipsAndExpand) && m_nTrackingMode == kTrackNone &&
-                            !AnyKeyOrButtonDown() && !OnBaseGridIsHoverSuspended() &&
-                            !CVzPopupMenuWnd::stat_IsTopMenuOpen() && IsTopLevelActive();
+    // Only for a pointer at rest over the same cell, with no key or button down, in a window related to
+    // the active one (an active dialog the grid's window owns, or the window of such a dialog).
+    const bool bMayExpand =
+        (m_dwScrollItemExStyle & kExTipsAndExpand) && m_nTrackingMode == kTrackNone &&
+        !AnyKeyOrButtonDown() && !OnBaseGridIsHoverSuspended() && !CVzPopupMenuWnd::stat_IsTopMenuOpen() &&
+        CVzPopupMenuWnd::stat_WindowsShareAncestor(m_hWnd, ::GetActiveWindow(), true, true, true);
     if (!bMayExpand) {
-        CancelHover(true);
+        // A drag or resize in progress keeps its hover.
+        if (m_nTrackingMode == kTrackNone)
+            CancelHover(true);
         return;
     }
     CPoint pt;

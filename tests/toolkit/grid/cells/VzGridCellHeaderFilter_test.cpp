@@ -132,6 +132,31 @@ TEST(VzGridCellHeaderFilter, ValuesSortByCodeUnits)
     EXPECT_EQ(2, values.GetCount());
 }
 
+// Turning the order round goes through the array's element swap, which a derived array may watch.
+TEST(VzGridCellHeaderFilter, TurningTheOrderRoundSwapsThePairs)
+{
+    struct CCountingArray : CVzSortedStringArray
+    {
+        void SwapElements(int nFirst, int nSecond) override
+        {
+            swaps.emplace_back(nFirst, nSecond);
+            CVzSortedStringArray::SwapElements(nFirst, nSecond);
+        }
+        std::vector<std::pair<int, int>> swaps;
+    } values;
+    for (LPCTSTR pszText : {_T("a"), _T("b"), _T("c"), _T("d"), _T("e")})
+        values.InsertSortedUnique(pszText);
+    values.SetDescending(true);
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{0, 4}, {1, 3}}), values.swaps);
+    CString strOrder;
+    for (int i = 0; i < values.GetCount(); ++i)
+        strOrder += values.GetAt(i);
+    EXPECT_EQ(CString(_T("edcba")), strOrder);
+    values.SwapElements(0, 1);
+    EXPECT_EQ(CString(_T("d")), values.GetAt(0));
+    EXPECT_EQ(CString(_T("e")), values.GetAt(1));
+}
+
 // A descending array keeps the reverse order, for lookups too; a full array grows by an eighth of its
 // size, at least 4 and at most 1024 places, or by the step set.
 TEST(VzGridCellHeaderFilter, SortedValuesRunEitherWayAndGrowInSteps)

@@ -13,7 +13,13 @@ void CVzSortedStringArray::SetDescending(bool bDescending)
     if (bDescending == IsDescending())
         return;
     m_nFlags ^= kDescending;
-    std::reverse(m_items.begin(), m_items.end());
+    for (int nFirst = 0, nLast = GetCount() - 1; nFirst < nLast; ++nFirst, --nLast)
+        SwapElements(nFirst, nLast);
+}
+
+void CVzSortedStringArray::SwapElements(int nFirst, int nSecond)
+{
+    std::swap(m_items[size_t(nFirst)], m_items[size_t(nSecond)]);
 }
 
 bool CVzSortedStringArray::Precedes(LPCTSTR pszFirst, LPCTSTR pszSecond) const

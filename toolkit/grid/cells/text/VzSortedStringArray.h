@@ -16,6 +16,11 @@ public:
     // Flag bits: the texts are in order (set by the first insertion), and the order is descending.
     static constexpr BYTE kSorted = 0x01, kDescending = 0x02;
 
+    CVzSortedStringArray() = default;
+    CVzSortedStringArray(const CVzSortedStringArray&) = default;
+    CVzSortedStringArray& operator=(const CVzSortedStringArray&) = default;
+    virtual ~CVzSortedStringArray() = default;
+
     int GetCount() const { return int(m_items.size()); }
     bool IsEmpty() const { return m_items.empty(); }
     const CString& GetAt(int nIndex) const { return m_items[size_t(nIndex)]; }
@@ -23,8 +28,10 @@ public:
 
     BYTE GetFlags() const { return m_nFlags; }
     bool IsDescending() const { return (m_nFlags & kDescending) != 0; }
-    // Turns the order round; the texts held follow it.
+    // Turns the order round; the texts held follow it, swapped pair by pair.
     void SetDescending(bool bDescending);
+    // Exchanges the texts at the two places.
+    virtual void SwapElements(int nFirst, int nSecond);
     // The number of places added whenever the array is full; 0 (the default) grows by an eighth of the
     // size, at least 4 and at most 1024.
     void SetGrowBy(int nGrowBy) { m_nGrowBy = nGrowBy > 0 ? nGrowBy : 0; }
