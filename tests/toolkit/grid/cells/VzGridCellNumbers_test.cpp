@@ -7,6 +7,8 @@
 #include "tests/toolkit/grid/cells/VariantValues.h"
 #include "toolkit/grid/cells/numbers/VzGridCellCurrency.h"
 #include "toolkit/grid/cells/numbers/VzGridCellFraction.h"
+#include "toolkit/grid/cells/numbers/VzGridCellNumber.h"
+#include "toolkit/grid/cells/model/GridCellPlace.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 #include "toolkit/grid/cells/numbers/VzGridCellObjectSize.h"
 #include "toolkit/grid/cells/numbers/VzGridCellPercentage.h"
@@ -489,6 +491,36 @@ TEST(VzGridCellNumbers, StepLimits)
     CVzGridCellVariant mostNegative(decimal);
     EXPECT_FALSE(mostNegative.CanIncrease(nullptr));
     EXPECT_TRUE(mostNegative.CanDecrease(nullptr));
+}
+
+TEST(VzGridCellNumbers, AStepFromTheEditorStopsAtAChangedTextThatIsNoNumber)
+{
+    // A plain edit window stands for the in-place editor: the step reads and writes only its text.
+    const HWND hWndEditor =
+        ::CreateWindowEx(0, _T("EDIT"), _T(""), WS_POPUP, 0, 0, 80, 20, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, hWndEditor);
+    struct Row
+    {
+        const wchar_t* pszTyped;
+        LONG nStored;
+        const wchar_t* pszEditorAfter;
+    };
+    const Row rows[] = {
+        {L"", 5, L""}, {L"abc", 5, L"abc"}, {L"-", 5, L"-"}, {L"5", 6, L"6"}, {L"7", 8, L"8"},
+    };
+    for (const Row& row : rows) {
+        CVzGridCellNumber cell;
+        cell.ModifyStyle(kVzCellStyleUpDown, 0);
+        cell.AssignVariant(LongVariant(5));
+        ::SetWindowText(hWndEditor, row.pszTyped);
+        cell.StepFromEditor(GridCellPlace(), hWndEditor, true, true);
+        EXPECT_EQ(VT_I4, cell.GetValue().vt) << "typed " << row.pszTyped;
+        EXPECT_EQ(row.nStored, cell.GetValue().lVal) << "typed " << row.pszTyped;
+        WCHAR szAfter[32] = {};
+        ::GetWindowText(hWndEditor, szAfter, 32);
+        EXPECT_STREQ(row.pszEditorAfter, szAfter) << "typed " << row.pszTyped;
+    }
+    ::DestroyWindow(hWndEditor);
 }
 
 TEST(VzGridCellNumbers, ArchiveBytesAndRoundTrips)

@@ -526,6 +526,34 @@ TEST(VzGridCellVariant, TypedStoresReplaceTheTypeAndLeaveTheEmptyState)
     EXPECT_EQ(0, seven.CompareVariant(VariantOf(VT_NULL, 0))) << "incomparable";
 }
 
+TEST(VzGridCellVariant, AFailedCopyLeavesTheErrorOnlyWhenRecorded)
+{
+    // A type no VARIANT may have: the copy fails.
+    const VARIANT invalid = VariantOf(VARTYPE(15), 1);
+    CVzGridCellVariant recorded(VariantOf(VT_I4, 3));
+    EXPECT_FALSE(recorded.AssignVariant(invalid, true));
+    EXPECT_EQ(VT_ERROR, recorded.GetValue().vt);
+    EXPECT_TRUE(FAILED(recorded.GetValue().scode));
+    CVzGridCellVariant quiet(VariantOf(VT_I4, 3));
+    EXPECT_FALSE(quiet.AssignVariant(invalid, false));
+    EXPECT_EQ(VT_EMPTY, quiet.GetValue().vt);
+}
+
+TEST(VzGridCellVariant, ANullTextIsANullStringThatOrdersBeforeAnEmptyOne)
+{
+    CVzGridCellVariant none, empty;
+    ASSERT_TRUE(none.AssignString(nullptr));
+    ASSERT_TRUE(empty.AssignString(L""));
+    ASSERT_EQ(VT_BSTR, none.GetValue().vt);
+    EXPECT_EQ(nullptr, none.GetValue().bstrVal);
+    EXPECT_FALSE(none.IsEmpty());
+    EXPECT_EQ(-1, none.Compare(empty, 0, 0));
+    EXPECT_EQ(1, empty.Compare(none, 0, 0));
+    CString strText = L"x";
+    none.GetText(strText);
+    EXPECT_TRUE(strText.IsEmpty());
+}
+
 TEST(VzGridCellVariant, AnEmptyTextKeptByAnotherCellIsAnEmptyString)
 {
     CVzAlloc* pTexts = new CVzAlloc(1, false, nullptr, false, 1);

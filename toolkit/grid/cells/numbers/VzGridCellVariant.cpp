@@ -87,13 +87,16 @@ void CVzGridCellVariant::RecordError(HRESULT hr)
     m_value.scode = hr;
 }
 
-bool CVzGridCellVariant::AssignVariant(const VARIANT& value)
+bool CVzGridCellVariant::AssignVariant(const VARIANT& value, bool bRecord)
 {
     if (&value == &m_value)
         return true;
     const HRESULT hr = CopyAny(m_value, value);
     if (FAILED(hr)) {
-        RecordError(hr);
+        if (bRecord)
+            RecordError(hr);
+        else
+            ClearAny(m_value);
         return false;
     }
     ModifyStyleEx(0, kVzCellStyleExEmpty);
@@ -102,8 +105,9 @@ bool CVzGridCellVariant::AssignVariant(const VARIANT& value)
 
 bool CVzGridCellVariant::AssignString(LPCTSTR pszText)
 {
-    BSTR bstrText = SysAllocString(pszText ? pszText : L"");
-    if (!bstrText) {
+    // A null text is a null string, which orders before an empty one.
+    BSTR bstrText = pszText ? SysAllocString(pszText) : nullptr;
+    if (pszText && !bstrText) {
         RecordError(E_OUTOFMEMORY);
         return false;
     }

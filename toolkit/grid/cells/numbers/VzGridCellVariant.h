@@ -69,8 +69,10 @@ public:
     void StepFromEditor(const GridCellPlace& place, HWND hWndEditor, bool bUp, bool bSelectAll);
 
     const VARIANT& GetValue() const { return m_value; }
-    // Stores a copy of the value and leaves the empty state; false when the copy failed.
-    bool AssignVariant(const VARIANT& value);
+    // Stores a copy of the value and leaves the empty state; false when the copy failed, which leaves
+    // VT_ERROR with the failure when recording, else VT_EMPTY.
+    bool AssignVariant(const VARIANT& value, bool bRecord = true);
+    // A copy of the text as VT_BSTR (a null text as a null string); VT_ERROR when out of memory.
     bool AssignString(LPCTSTR pszText);
     // Typed stores: a type other than the current one (VT_BYREF taken off) replaces it after a recorded
     // release, and the value goes into the value field; the caller passes a type the value fits.

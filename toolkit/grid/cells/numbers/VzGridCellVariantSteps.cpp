@@ -62,7 +62,14 @@ void CVzGridCellVariant::StepFromEditor(const GridCellPlace& place, HWND hWndEdi
     }
     CString strCell;
     GetShownText(strCell);
-    if (strEditor != strCell && SUCCEEDED(ParseText(strEditor))) {
+    if (strEditor != strCell) {
+        // A changed text that is no value of the cell's type stops the step: stepping the old value
+        // would write it over what the user typed. ParseText converts every text but a lone sign, which
+        // it lets pass as the start of a number.
+        const bool bSignOnly =
+            (strEditor == _T("+") || strEditor == _T("-")) && m_value.vt != VT_BSTR && m_value.vt != VT_EMPTY;
+        if (strEditor.IsEmpty() || bSignOnly || ParseText(strEditor) != S_OK)
+            return;
         SetText(strEditor, false);
         bChanged = true;
     }
