@@ -70,6 +70,8 @@ IMPLEMENT_DYNCREATE(CVzButton, CButton)
 
 CWnd* g_pButtonPaintedIntoParent = nullptr;
 
+bool CVzButton::g_bMnemonicWithAlt = false;
+
 // ---- Construction and attaching ----
 
 CVzButton::CVzButton() : CVzAnimationSingleton(true, 0, kDefaultStepCount, kDefaultStepTime)
@@ -342,7 +344,8 @@ bool CVzButton::AppendMenuToPopup(CVzPopupMenuWnd* pPopup)
 {
     if (!HasMenu() || pPopup == nullptr)
         return false;
-    CVzPopupMenuWnd* pSubMenu = CreateMenuFromAttached(pPopup->GetCmdTarget());
+    // Bound: the bar's menu updates and delivers these commands through its own command target.
+    CVzPopupMenuWnd* pSubMenu = CreateMenuFromAttached(pPopup->GetCmdTarget(), false);
     if (pSubMenu == nullptr)
         return false;
     CString strText;
@@ -359,7 +362,7 @@ bool CVzButton::AppendMenuToPopup(CVzPopupMenuWnd* pPopup)
     return true;
 }
 
-CVzPopupMenuWnd* CVzButton::CreateMenuFromAttached(HWND hWndCmdTarget)
+CVzPopupMenuWnd* CVzButton::CreateMenuFromAttached(HWND hWndCmdTarget, bool bUnbound)
 {
     if (const LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(m_hWnd))
         g_CmdManager->UpdateFromMenuHandle(lpszProfile, m_menu.GetSafeHmenu(), false, true, true);
@@ -369,7 +372,7 @@ CVzPopupMenuWnd* CVzButton::CreateMenuFromAttached(HWND hWndCmdTarget)
         return nullptr;
     CMenu menu;
     menu.Attach(m_menu.GetSafeHmenu());
-    const bool bBuilt = pMenu->UpdateFromMenu(hWndCmdTarget, &menu, true, true, m_bMenuUnbound);
+    const bool bBuilt = pMenu->UpdateFromMenu(hWndCmdTarget, &menu, true, true, bUnbound);
     menu.Detach();
     if (!bBuilt) {
         delete pMenu;
@@ -386,12 +389,16 @@ bool CVzButton::TrackDropDownMenu(bool bKeyboard)
         return false;
     const LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(m_hWnd);
     DWORD dwFlags = m_nMenuTrackFlags;
+    // The first docked bar up the chain sets the side; the command target is the frame above all bars
+    // (a floating bar's mini frame stands for its parent frame), where the commands are handled.
     CWnd* pTarget = GetParent();
-    for (CWnd* pWnd = pTarget; pWnd && pWnd->IsKindOf(RUNTIME_CLASS(CControlBar)); pWnd = pWnd->GetParent()) {
-        pTarget = pWnd->GetParent();
-        auto* pBar = static_cast<CControlBar*>(pWnd);
-        if (!pBar->m_pDockBar)
+    bool bAligned = false;
+    while (pTarget && pTarget->IsKindOf(RUNTIME_CLASS(CControlBar))) {
+        auto* pBar = static_cast<CControlBar*>(pTarget);
+        pTarget = pTarget->GetParent();
+        if (bAligned || !pBar->m_pDockBar)
             continue;
+        bAligned = true;
         DWORD dwAlign = CVzPopupMenuWnd::kAlignBelow;
         switch (pBar->m_pDockBar->GetDlgCtrlID()) {
         case AFX_IDW_DOCKBAR_LEFT:
@@ -407,12 +414,11 @@ bool CVzButton::TrackDropDownMenu(bool bKeyboard)
             break;
         }
         dwFlags = (dwFlags & ~CVzPopupMenuWnd::TPMX_ALIGN_MASK) | dwAlign;
-        break;
     }
     if (pTarget && pTarget->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)) && pTarget->GetParentFrame())
         pTarget = pTarget->GetParentFrame();
     const HWND hWndTarget = pTarget ? pTarget->GetSafeHwnd() : GetParent()->GetSafeHwnd();
-    CVzPopupMenuWnd* pMenu = CreateMenuFromAttached(hWndTarget);
+    CVzPopupMenuWnd* pMenu = CreateMenuFromAttached(hWndTarget, m_bMenuUnbound);
     if (!pMenu)
         return false;
     pMenu->SetLeftAreaWidth(m_nMenuLeftAreaWidth);
@@ -853,6 +859,7 @@ bool CVzButton::OnPerformMnemonic(bool bCheckAncestors)
         StopAnimation(this);
         FinishAnimationSteps(kAnimToHover);
         Invalidate();
+        g_bMnemonicWithAlt = ::GetKeyState(VK_MENU) < 0;
     }
     return true;
 }

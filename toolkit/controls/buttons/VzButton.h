@@ -33,6 +33,8 @@ public:
     // Width of a split button's drop-down strip: the 5-pixel arrow glyph and 6 pixels round it.
     static constexpr int kDropDownPartWidth = 11;
     static constexpr int kTipMaxWidth = 250;
+    // Whether Alt was down when a button last performed its mnemonic (user-interface thread only).
+    static bool g_bMnemonicWithAlt;
 
     CVzButton();
     ~CVzButton() override;
@@ -154,10 +156,10 @@ protected:
     // Splits the client rectangle into the main part and a split button's drop-down strip.
     void CalcPartRects(RECT& rcMain, RECT& rcDropDown) const;
     int GetCursorPart() const;
-    // The push button's look, shared with check types that look pushed.
     // A toolkit menu built from the first pop-up of the attached menu, its commands registered in the
     // window's profile first; null when it cannot be built.
-    CVzPopupMenuWnd* CreateMenuFromAttached(HWND hWndCmdTarget);
+    CVzPopupMenuWnd* CreateMenuFromAttached(HWND hWndCmdTarget, bool bUnbound);
+    // The push button's look, shared with check types that look pushed.
     void PaintPushLook(CDC& dc, bool bInMenu, bool bMirror, bool bCheckLook);
     // The background of check boxes, radio and icon buttons: never the hover fill of push buttons.
     void PaintStaticBackground(CDC& dc, const RECT& rect);

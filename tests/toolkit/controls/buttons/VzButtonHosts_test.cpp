@@ -1,8 +1,9 @@
 // A push button among the windows that host it: the toolkit menu's questions go on to its parent, a
 // tool bar hands its menu tracking on to it (by message, and by the pointer moving onto it while a
-// bar's menu is open) and gives it the tip of the bar button it covers, and a press in an inactive
-// document window activates that window first; a skinned button printed with its parent leaves the
-// background behind its face to the parent's painting.
+// bar's menu is open) and gives it the tip of the bar button it covers, a press in an inactive document
+// window activates that window first, and a button on a docked or floating bar drops its menu beside the
+// dock side for the frame; a skinned button printed with its parent leaves the background behind its
+// face to the parent's painting.
 #include "tests/support/ScopedValue.h"
 #include "tests/support/WindowTestHarness.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
@@ -10,6 +11,7 @@
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -231,6 +234,66 @@ TEST(ButtonHostsTest, PressInAnInactiveDocumentActivatesItFirst)
     EXPECT_EQ(pFrame->MDIGetActive(), pFirst) << "the press did not activate the button's document";
     button.SendMessage(WM_CANCELMODE);
     button.DestroyWindow();
+    ::DestroyWindow(hFrame);
+    WindowTest::PumpUntilIdle();
+}
+
+// A plain control bar of a fixed size, docked into a frame's sides or floated in a mini frame.
+class CHostBar : public CControlBar
+{
+public:
+    void OnUpdateCmdUI(CFrameWnd*, BOOL) override {}
+    CSize CalcFixedLayout(BOOL, BOOL bHorz) override { return bHorz ? CSize(120, 40) : CSize(100, 120); }
+    BOOL CreateIn(CFrameWnd* pFrame)
+    {
+        m_dwStyle = CBRS_TOP;
+        if (!CWnd::Create(nullptr, L"Host bar", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1, 1), pFrame, 0xE901))
+            return FALSE;
+        EnableDocking(CBRS_ALIGN_ANY);
+        return TRUE;
+    }
+};
+
+// The drop-down of a button on a bar opens beside the bar's dock side, and its commands go to the frame
+// that holds the bars, whether the bar is docked or floats: the frame, not a dock bar, handles them.
+TEST(ButtonHostsTest, ABarsButtonDropsItsMenuBesideTheDockSideForTheFrame)
+{
+    auto* pFrame = new CFrameWnd;
+    ASSERT_TRUE(pFrame->Create(nullptr, L"Bars", WS_OVERLAPPEDWINDOW, CRect(0, 0, 480, 320)));
+    const HWND hFrame = pFrame->m_hWnd;
+    ASSERT_TRUE(pFrame->EnableDocking(CBRS_ALIGN_ANY));
+    CHostBar bar;
+    ASSERT_TRUE(bar.CreateIn(pFrame));
+    CVzButton button;
+    ASSERT_TRUE(button.Create(L"Drop", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(4, 4, 84, 30), &bar, kIdButton));
+    AttachMenu(button);
+    pFrame->ShowWindow(SW_SHOW);
+    ASSERT_TRUE(WindowTest::Activate(hFrame)) << "the frame did not become the foreground window";
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> place;
+        DWORD align;
+    } rows[] = {
+        {"docked left", [&] { pFrame->DockControlBar(&bar, AFX_IDW_DOCKBAR_LEFT); }, CVzPopupMenuWnd::kAlignRight},
+        {"docked bottom", [&] { pFrame->DockControlBar(&bar, AFX_IDW_DOCKBAR_BOTTOM); },
+         CVzPopupMenuWnd::kAlignAbove},
+        {"floating", [&] { pFrame->FloatControlBar(&bar, CPoint(200, 200)); }, CVzPopupMenuWnd::kAlignBelow},
+    };
+    for (const auto& row : rows) {
+        row.place();
+        pFrame->RecalcLayout();
+        WindowTest::PumpUntilIdle();
+        ASSERT_TRUE(button.TrackDropDownMenu(false)) << row.name;
+        CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::GetSite().GetTopMenu();
+        ASSERT_NE(pMenu, nullptr) << row.name;
+        EXPECT_EQ(pMenu->GetCmdTarget(), hFrame) << row.name;
+        EXPECT_EQ(pMenu->GetTrackFlags() & CVzPopupMenuWnd::TPMX_ALIGN_MASK, row.align) << row.name;
+        CloseMenus();
+    }
+    button.DestroyWindow();
+    button.m_menu.DestroyMenu();
     ::DestroyWindow(hFrame);
     WindowTest::PumpUntilIdle();
 }

@@ -5,6 +5,7 @@
 #include "toolkit/controls/buttons/VzButton.h"
 #include "toolkit/controls/buttons/VzCheckBox.h"
 #include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "tests/support/WindowTestHarness.h"
 
@@ -346,6 +347,39 @@ TEST_F(PushButtonTest, AMnemonicHeldWhileTheButtonAppearsIsIgnoredOnce)
     EXPECT_EQ(m_dialog.ClickCount(103), 1);
 }
 
+// The Alt key as the thread sees it, put back afterwards.
+class CScopedAltKey
+{
+public:
+    explicit CScopedAltKey(bool bDown)
+    {
+        ::GetKeyboardState(m_saved);
+        BYTE keys[256];
+        memcpy(keys, m_saved, sizeof(keys));
+        keys[VK_MENU] = bDown ? 0x80 : 0;
+        ::SetKeyboardState(keys);
+    }
+    ~CScopedAltKey() { ::SetKeyboardState(m_saved); }
+    CScopedAltKey(const CScopedAltKey&) = delete;
+    CScopedAltKey& operator=(const CScopedAltKey&) = delete;
+
+private:
+    BYTE m_saved[256] = {};
+};
+
+TEST_F(PushButtonTest, AMnemonicRecordsWhetherAltWasDown)
+{
+    for (const bool bAlt : {true, false, true}) {
+        CScopedAltKey alt(bAlt);
+        CVzButton::g_bMnemonicWithAlt = !bAlt;
+        m_dialog.m_log.clear();
+        m_dialog.Post(kIdApply, WM_SYSKEYUP, 'K');
+        EXPECT_EQ(m_dialog.ClickCount(kIdApply), 1) << "Alt " << bAlt;
+        EXPECT_EQ(CVzButton::g_bMnemonicWithAlt, bAlt);
+    }
+    CVzButton::g_bMnemonicWithAlt = false;
+}
+
 } // namespace
 
 namespace {
@@ -365,7 +399,9 @@ TEST_F(PushButtonTest, ABarPutsTheButtonsMenuIntoItsOwnAsASubMenu)
     ASSERT_TRUE(::AppendMenuW(hItems, MF_STRING, 202, L"Second"));
     ASSERT_TRUE(::AppendMenuW(bar.m_hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hItems), L"Items"));
     m_apply.m_menu.Attach(bar.Detach());
-    m_apply.m_bMenuUnbound = true; // the test dialog has no command profile
+    // Unbound for its own drop-down; the bar's menu takes the commands bound all the same.
+    m_apply.m_bMenuUnbound = true;
+    ASSERT_TRUE(g_CmdManager->ProfileWndAdd(CVzCmdManager::kDefaultProfileName, m_dialog.m_hWnd));
     EXPECT_EQ(m_apply.SendMessage(CVzControlBar::g_nMsgPutToPopupMenu, reinterpret_cast<WPARAM>(pPopup)), 1);
     ASSERT_EQ(pPopup->ItemGetCount(), 1);
     EXPECT_EQ(pPopup->ItemGetText(0), CString(L"&Keep")) << "the button's own text without a command item";
@@ -374,8 +410,13 @@ TEST_F(PushButtonTest, ABarPutsTheButtonsMenuIntoItsOwnAsASubMenu)
     ASSERT_EQ(pSubMenu->ItemGetCount(), 2);
     EXPECT_EQ(pSubMenu->ItemGetCmdID(0), 201u);
     EXPECT_EQ(pSubMenu->ItemGetCmdID(1), 202u);
+    EXPECT_FALSE(pSubMenu->ItemGetInfo(0).IsUnbound());
+    EXPECT_FALSE(pSubMenu->ItemGetInfo(1).IsUnbound());
     m_apply.m_menu.DestroyMenu();
     delete pPopup;
+    for (const UINT nId : {201u, 202u})
+        g_CmdManager->CmdRemove(CVzCmdManager::kDefaultProfileName, nId);
+    g_CmdManager->ProfileWndRemove(m_dialog.m_hWnd);
 }
 
 } // namespace
