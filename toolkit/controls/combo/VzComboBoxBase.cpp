@@ -270,7 +270,8 @@ void CVzComboBoxBase::UpdateRecordsAfter(UINT message, WPARAM wParam, LPARAM lPa
             NotifyParent(CBN_SELCHANGE);
         return;
     case CB_SETCURSEL:
-        if ((m_nOptions & kOptNotifyProgrammatic) != 0 && GetCurSel() != nOldSel) {
+        // Clearing the selection answers CB_ERR: no choice was made, so nothing is told.
+        if ((m_nOptions & kOptNotifyProgrammatic) != 0 && lResult != CB_ERR && GetCurSel() != nOldSel) {
             NotifyParent(CBN_SELENDOK);
             NotifyParent(CBN_SELCHANGE);
         }

@@ -49,13 +49,15 @@ TEST_F(ComboRecordsTest, ProgrammaticChangesNotifyOnlyWhenAsked)
         {"select, quiet", false, [](CVzComboBox& c) { c.SetCurSel(1); }, {}},
         {"select, notifying", true, [](CVzComboBox& c) { c.SetCurSel(1); }, {CBN_SELENDOK, CBN_SELCHANGE}},
         {"same selection", true, [](CVzComboBox& c) { c.SetCurSel(0); }, {}},
+        {"selection cleared", true, [](CVzComboBox& c) { c.SetCurSel(-1); }, {}},
+        {"no such item", true, [](CVzComboBox& c) { c.SetCurSel(7); }, {}},
         {"reset with nothing selected",
          true,
          [](CVzComboBox& c) {
              c.SetCurSel(-1);
              c.ResetContent();
          },
-         {CBN_SELENDOK, CBN_SELCHANGE, CBN_SELCHANGE}},
+         {CBN_SELCHANGE}},
         {"reset, quiet", false, [](CVzComboBox& c) { c.ResetContent(); }, {}},
     };
     for (const auto& row : rows) {
