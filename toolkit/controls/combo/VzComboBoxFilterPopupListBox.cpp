@@ -319,11 +319,15 @@ void CVzComboBoxFilterPopupListBox::PaintNonClient()
                                  : ::GetSysColor(COLOR_WINDOW);
     CWindowDC dc(this);
     const DWORD dwStyle = GetStyle();
+    const int cxBar = ::GetSystemMetrics(SM_CXVSCROLL), cyBar = ::GetSystemMetrics(SM_CYHSCROLL);
+    // Between two scroll bars the square that neither covers takes the band's colour.
+    if ((dwStyle & (WS_VSCROLL | WS_HSCROLL)) == (WS_VSCROLL | WS_HSCROLL))
+        dc.FillSolidRect(rcClient.right, rcClient.bottom, cxBar, cyBar, clrBack);
     CRect rcExclude = rcClient;
     if ((dwStyle & WS_VSCROLL) != 0)
-        rcExclude.right += ::GetSystemMetrics(SM_CXVSCROLL);
+        rcExclude.right += cxBar;
     if ((dwStyle & WS_HSCROLL) != 0)
-        rcExclude.bottom += ::GetSystemMetrics(SM_CYHSCROLL);
+        rcExclude.bottom += cyBar;
     dc.ExcludeClipRect(&rcExclude);
     rcWindow.DeflateRect(1, 1);
     dc.FillSolidRect(&rcWindow, clrBack);

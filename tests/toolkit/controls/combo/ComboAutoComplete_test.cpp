@@ -245,6 +245,45 @@ TEST_F(ComboAutoCompleteTest, PictureOfThePopupWithItsGrip)
     EXPECT_TRUE(WindowTest::WritePng(capture, std::wstring(path.begin(), path.end()))) << path;
 }
 
+// With both scroll bars shown, the square between them is painted in the band's colour too. The list
+// stands alone here: the combo's own pop-up has no horizontal bar, and its toolkit bars would cover
+// the corner.
+TEST_F(ComboAutoCompleteTest, TheCornerBetweenBothScrollBarsTakesTheBandsColour)
+{
+    CVzComboBox& combo = Make(CBS_DROPDOWN);
+    CVzComboBoxFilterPopupListBox list(&combo);
+    ASSERT_TRUE(list.CreateEx(WS_EX_TOPMOST, _T("LISTBOX"), _T(""),
+                              WS_POPUP | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT |
+                                  LBS_HASSTRINGS,
+                              CRect(40, 40, 200, 160), nullptr, 0));
+    for (int i = 0; i < 30; ++i)
+        list.AddString(_T("Zone"));
+    list.SetHorizontalExtent(2000);
+    list.ShowWindow(SW_SHOWNOACTIVATE);
+    ASSERT_EQ(list.GetStyle() & (WS_HSCROLL | WS_VSCROLL), DWORD(WS_HSCROLL | WS_VSCROLL));
+    list.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    WindowTest::WaitForQuietDisplay();
+    CRect rcClient;
+    list.GetClientRect(&rcClient);
+    list.ClientToScreen(&rcClient);
+    const CRect rcCorner(rcClient.BottomRight(),
+                         CSize(::GetSystemMetrics(SM_CXVSCROLL), ::GetSystemMetrics(SM_CYHSCROLL)));
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureScreenRect(rcCorner, capture));
+    const COLORREF clrBand = combo.GetBridgePaintManager()->ColorByIndex(5, &combo);
+    int nOther = 0;
+    for (int y = 0; y < capture.nHeight; ++y)
+        for (int x = 0; x < capture.nWidth; ++x)
+            nOther += capture.Pixel(x, y) != clrBand ? 1 : 0;
+    EXPECT_EQ(nOther, 0);
+    CRect rcList;
+    list.GetWindowRect(&rcList);
+    ASSERT_TRUE(WindowTest::CaptureScreenRect(rcList, capture));
+    const std::string path = zem8test::BinaryPath("tests/toolkit/controls/combo_popup_scroll_corner.png");
+    EXPECT_TRUE(WindowTest::WritePng(capture, std::wstring(path.begin(), path.end()))) << path;
+    list.DestroyWindow();
+}
+
 TEST_F(ComboAutoCompleteTest, PopupMouseChoosesOnReleaseButNeverADisabledEntry)
 {
     CVzComboBox& combo = MakeWithPopup({_T("Zebra"), _T("Zest")});
