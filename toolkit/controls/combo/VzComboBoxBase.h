@@ -102,6 +102,9 @@ public:
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
     virtual HFONT GetComboFont() const;
+    // The font items are painted and measured in: GetComboFont, or the theme's default font when an
+    // override answers none.
+    HFONT GetItemFont();
     virtual COLORREF GetBkColor() const { return m_clrBack; }
     virtual COLORREF GetTextColor() const { return m_clrText; }
 

@@ -31,6 +31,13 @@ void DrawItemFocus(CDC& dc, const RECT& rcItem)
 
 } // namespace
 
+HFONT CVzComboBoxBase::GetItemFont()
+{
+    if (const HFONT hFont = GetComboFont())
+        return hFont;
+    return HFONT(GetBridgePaintManager()->fontNormal.GetSafeHandle());
+}
+
 int CVzComboBoxBase::GetColumnWidth(int nCell) const
 {
     int nWidth = 0;
@@ -72,7 +79,7 @@ void CVzComboBoxBase::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         const int nOldMode = dc.SetBkMode(TRANSPARENT);
         const COLORREF clrOld =
             dc.SetTextColor(ThemeColor(bSelected ? kColorHighlightText : kColorButtonText));
-        CFont* pOldFont = dc.SelectObject(CFont::FromHandle(GetComboFont()));
+        CFont* pOldFont = dc.SelectObject(CFont::FromHandle(GetItemFont()));
         CRect rcText = rcItem;
         rcText.DeflateRect(2, 0);
         dc.DrawText(strText, &rcText, TextFormat(strText));
@@ -98,7 +105,7 @@ void CVzComboBoxBase::PaintItemCells(CDC& dc, const RECT& rcItem, CSize sizeInse
     if (bHighlight)
         dc.FillSolidRect(&rcItem, ThemeColor(kColorHighlight));
     const int nOldMode = dc.SetBkMode(TRANSPARENT);
-    CFont* pOldFont = dc.SelectObject(CFont::FromHandle(GetComboFont()));
+    CFont* pOldFont = dc.SelectObject(CFont::FromHandle(GetItemFont()));
     CRect rcArea = rcItem;
     rcArea.DeflateRect(sizeInset.cx, sizeInset.cy);
     const int nCells = int(pItem->m_arrCells.size());
@@ -138,6 +145,8 @@ void CVzComboBoxBase::PaintItemCells(CDC& dc, const RECT& rcItem, CSize sizeInse
 
 void CVzComboBoxBase::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
 {
+    if (!DrawsItems())
+        return;
     lpMeasureItemStruct->itemWidth = kMinItemExtent;
     lpMeasureItemStruct->itemHeight = kMinItemExtent;
     const int nItem = int(lpMeasureItemStruct->itemID);
@@ -157,7 +166,7 @@ void CVzComboBoxBase::MeasureItemCells(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
         return;
     }
     CClientDC dc(NULL);
-    const HFONT hFont = GetComboFont();
+    const HFONT hFont = GetItemFont();
     if (const LB_ITEM* pItem = GetItemRecord(nItem)) {
         int nWidth = 0, nHeight = 0;
         for (const auto& pCell : pItem->m_arrCells) {

@@ -283,7 +283,7 @@ void CVzComboBoxFilterPopupListBox::PaintEntries()
         return;
     CVzPaintManager* pTheme = pCombo->GetBridgePaintManager();
     dc.FillSolidRect(&rcClient, pTheme->ColorByIndex(kColorWindow, pCombo));
-    CFont* pOldFont = dc.SelectObject(CFont::FromHandle(pCombo->GetComboFont()));
+    CFont* pOldFont = dc.SelectObject(CFont::FromHandle(pCombo->GetItemFont()));
     const int nCount = GetCount(), nCur = GetCurSel();
     for (int i = GetTopIndex(); i >= 0 && i < nCount; ++i) {
         DRAWITEMSTRUCT dis = {};

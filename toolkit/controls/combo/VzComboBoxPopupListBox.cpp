@@ -131,7 +131,7 @@ void CVzComboBoxPopupListBox::PaintOwnerDrawn()
         return;
     CVzPaintManager* pTheme = m_pOwnerCombo->GetBridgePaintManager();
     dc.FillSolidRect(&rcClient, pTheme->ColorByIndex(kColorWindow, m_pOwnerCombo));
-    const HGDIOBJ hOldFont = ::SelectObject(dc.m_hDC, m_pOwnerCombo->GetComboFont());
+    const HGDIOBJ hOldFont = ::SelectObject(dc.m_hDC, m_pOwnerCombo->GetItemFont());
     const int nCount = int(::SendMessage(m_hWndOwnerCombo, CB_GETCOUNT, 0, 0));
     const int nCaret = int(SendMessage(LB_GETCURSEL));
     for (int nItem = std::max(0, int(SendMessage(LB_GETTOPINDEX))); nItem < nCount; ++nItem) {

@@ -103,6 +103,64 @@ TEST_F(ComboDrawingTest, ComboWithoutStringsDrawsAndMeasuresNothing)
     MEASUREITEMSTRUCT mis = {ODT_COMBOBOX, 0, 0, 1, 1, 0};
     combo.MeasureItemCells(&mis);
     EXPECT_EQ(mis.itemWidth, 1u);
+    combo.MeasureItem(&mis);
+    EXPECT_EQ(mis.itemWidth, 1u) << "the system's measure stays";
+    EXPECT_EQ(mis.itemHeight, 1u);
+}
+
+// A combo whose font an override chooses; null leaves the choice to the theme.
+class CFontChoosingCombo : public CVzComboBox
+{
+public:
+    HFONT GetComboFont() const override { return m_hFont; }
+    // Past the records: the item is painted as a plain line of text.
+    void AddWithoutRecord(LPCTSTR lpszText) { DefWindowProc(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lpszText)); }
+    HFONT m_hFont = nullptr;
+};
+
+TEST_F(ComboDrawingTest, WithoutAFontOfItsOwnItemsArePaintedAndMeasuredInTheThemesDefaultFont)
+{
+    CFontChoosingCombo combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | kOwnerDrawn, CRect(8, 8, 208, 120), &Host(),
+                             150));
+    const LPCTSTR lpszText = _T("Measured in the theme's font");
+    combo.AddString(lpszText);
+    combo.AddWithoutRecord(_T("Painted without a record"));
+    ASSERT_EQ(combo.GetItemRecord(1), nullptr);
+    const HFONT hThemeFont = HFONT(g_PaintManagerHolder.GetPaintManager()->fontNormal.GetSafeHandle());
+    ASSERT_NE(hThemeFont, nullptr);
+
+    CClientDC dcScreen(NULL);
+    RECT rcText = {};
+    CVzPaintManager::stat_CalcTextRect(rcText, dcScreen, hThemeFont, lpszText,
+                                       DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    MEASUREITEMSTRUCT mis = {ODT_COMBOBOX, 0, 0, 0, 0, 0};
+    combo.MeasureItem(&mis);
+    // The text, the spacing after the cell and the inset on both sides.
+    EXPECT_EQ(int(mis.itemWidth), rcText.right - rcText.left + 4 + 2 * 2);
+
+    // Painted with no font of its own, each kind of item looks as in the theme's font given outright.
+    for (const int nItem : {0, 1}) {
+        std::vector<COLORREF> pixels[2];
+        for (const HFONT hFont : {HFONT(nullptr), hThemeFont}) {
+            combo.m_hFont = hFont;
+            const CRect rcItem(0, 0, 220, 18);
+            CDC dc;
+            ASSERT_TRUE(dc.CreateCompatibleDC(&dcScreen));
+            CBitmap bitmap;
+            ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dcScreen, rcItem.Width(), rcItem.Height()));
+            CBitmap* pOld = dc.SelectObject(&bitmap);
+            DRAWITEMSTRUCT dis = {ODT_COMBOBOX, 0, UINT(nItem), ODA_DRAWENTIRE, 0, combo.m_hWnd, dc.GetSafeHdc(),
+                                  rcItem, 0};
+            combo.DrawItem(&dis);
+            for (int y = 0; y < rcItem.Height(); ++y)
+                for (int x = 0; x < rcItem.Width(); ++x)
+                    pixels[hFont == nullptr ? 0 : 1].push_back(dc.GetPixel(x, y));
+            dc.SelectObject(pOld);
+        }
+        EXPECT_TRUE(pixels[0] == pixels[1]) << "item " << nItem;
+    }
+    combo.DestroyWindow();
 }
 
 TEST_F(ComboDrawingTest, AnItemOutsideTheCombosItemsMeasuresTheMinimum)
