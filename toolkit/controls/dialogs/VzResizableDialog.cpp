@@ -7,6 +7,7 @@
 #include "framework/include/afxpriv.h"
 
 #include "toolkit/controls/buttons/VzButton.h"
+#include "toolkit/core/hooks/VzMoveSizeLoop.h"
 #include "toolkit/bars/controlbar/VzControlBar.h"
 #include "toolkit/bars/docking/VzDynAutoHideSlider.h"
 #include "toolkit/grid/scroll/VzScrollContainerWnd.h"
@@ -55,13 +56,6 @@ bool IsInside(HWND hWndAncestor, HWND hWnd)
     return hWnd != NULL && ::IsChild(hWndAncestor, hWnd);
 }
 
-// A move or size loop of any of the thread's windows runs: the focus moves it causes are not the user's.
-bool IsInMoveSizeLoop()
-{
-    GUITHREADINFO info = {sizeof(info)};
-    return ::GetGUIThreadInfo(::GetCurrentThreadId(), &info) && (info.flags & GUI_INMOVESIZE) != 0;
-}
-
 } // namespace
 
 bool CVzResizableDialog::g_bTabNavigationDefault = true;
@@ -81,6 +75,7 @@ CVzResizableDialog::CVzResizableDialog(UINT nIDTemplate, CWnd* pParentWnd)
 
 void CVzResizableDialog::PreSubclassWindow()
 {
+    m_bInSizeMove = false;
     CBaseLayers::PreSubclassWindow();
     RegisterSpy(kHookSpyMask, true);
     m_bIdleUpdateEnabled = true;
@@ -89,6 +84,7 @@ void CVzResizableDialog::PreSubclassWindow()
 
 void CVzResizableDialog::PostNcDestroy()
 {
+    m_bInSizeMove = false;
     UnregisterSpy(kAllBits);
     CBaseLayers::PostNcDestroy();
 }
@@ -126,6 +122,13 @@ bool CVzResizableDialog::AnchorControlById(UINT nID, POINT ptLeftTop, POINT ptRi
 
 // ---- the window procedure and idle updates ----
 
+// The dialog's own move or size loop, or any other of the thread's: the focus moves it causes are not
+// the user's.
+bool CVzResizableDialog::IsInMoveSizeLoop() const
+{
+    return m_bInSizeMove || CVzMoveSizeLoop::stat_IsRunning();
+}
+
 bool CVzResizableDialog::IsVisibleAndEnabled() const
 {
     return ::IsWindowVisible(m_hWnd) && ::IsWindowEnabled(m_hWnd);
@@ -159,6 +162,10 @@ void CVzResizableDialog::UpdateChildBarsAtIdle()
 LRESULT CVzResizableDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_ENTERSIZEMOVE:
+    case WM_EXITSIZEMOVE:
+        m_bInSizeMove = message == WM_ENTERSIZEMOVE;
+        break;
     case WM_DESTROY:
         m_bIdleUpdateEnabled = false;
         break;

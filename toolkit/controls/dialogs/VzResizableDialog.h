@@ -62,8 +62,11 @@ private:
     bool OnSetFocusToDialog();
     void UpdateChildBarsAtIdle();
     bool IsVisibleAndEnabled() const;
+    bool IsInMoveSizeLoop() const;
 
     bool m_bIdleUpdateEnabled = false;
     bool m_bIdleUpdateRunning = false;
     HWND m_hWndRememberedFocus = NULL;
+    // Between the dialog's own WM_ENTERSIZEMOVE and WM_EXITSIZEMOVE.
+    bool m_bInSizeMove = false;
 };

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "toolkit/core/hooks/VzMoveSizeLoop.h"
 #include "toolkit/paint/VzPaintManager.h"
 
 namespace {
@@ -110,6 +111,8 @@ bool CVzNcFrameImpl::RunDragLoop(UINT nHitTest, POINT ptStart)
     const bool bSizing = nHitTest != HTCAPTION;
     const BYTE nRunningBit = bSizing ? kOptionSizingRunning : kOptionMovingRunning;
     m_nOptions |= nRunningBit;
+    // The thread's windows see a move or size loop running until the loop has ended.
+    const CVzMoveSizeLoop loop;
     ::SendMessageW(hWnd, WM_ENTERSIZEMOVE, 0, 0);
     bool bApplied = false;
     if (!gone()) {

@@ -217,6 +217,26 @@ TEST_F(TabWalkTest, FocusMovedInAMoveLoopIsNotRemembered)
     EXPECT_EQ(FocusName(), "page second");
 }
 
+// Between its own WM_ENTERSIZEMOVE and WM_EXITSIZEMOVE, whoever runs the loop, the dialog remembers no
+// focus move either.
+TEST_F(TabWalkTest, FocusMovedBetweenTheDialogsOwnEnterAndExitSizeMoveIsNotRemembered)
+{
+    m_pPage->GetDlgItem(IDC_PAGE_SECOND)->SetFocus();
+    DialogPtr<> pOther = CreateShown(IDD_FIXED);
+    ASSERT_TRUE(pOther);
+    m_pOuter->SendMessage(WM_ENTERSIZEMOVE);
+    m_pPage->GetDlgItem(IDC_PAGE_FIRST)->SetFocus();
+    pOther->GetDlgItem(IDOK)->SetFocus();
+    m_pOuter->SendMessage(WM_EXITSIZEMOVE);
+    m_pOuter->SetFocus();
+    EXPECT_EQ(FocusName(), "page second");
+    // After the loop, moves are remembered again.
+    m_pPage->GetDlgItem(IDC_PAGE_FIRST)->SetFocus();
+    pOther->GetDlgItem(IDOK)->SetFocus();
+    m_pOuter->SetFocus();
+    EXPECT_EQ(FocusName(), "page first");
+}
+
 // The walk itself, for a tree that has a disabled control and a hidden page.
 TEST_F(TabWalkTest, FindNextTabStopSkipsDisabledAndHidden)
 {
