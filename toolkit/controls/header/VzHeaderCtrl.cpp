@@ -405,12 +405,14 @@ int CVzHeaderCtrl::HitTestHeader(CPoint point, bool* pbOnButton, bool* pbOnDivid
             nDivider = nResult;
         else if (nOrder > 0 && point.x < rcItem.left + kDividerWidth)
             nDivider = OrderToItemIndex(nOrder - 1);
-        if (nDivider >= 0 && bZeroWidthAware) {
-            // Hidden columns after the divider are the ones a drag there can widen again.
-            for (int nNext = ItemIndexToOrder(nDivider) + 1; IsZeroWidthAt(nNext); ++nNext)
+        if (nDivider >= 0 && !GetExtendedItemData(nDivider).CanResize()) {
+            nResult = nDivider;
+        } else if (nDivider >= 0) {
+            // Hidden columns after the divider are the ones a drag there can widen again; the walk
+            // stops before item 0.
+            for (int nNext = ItemIndexToOrder(nDivider) + 1;
+                 bZeroWidthAware && OrderToItemIndex(nNext) != 0 && IsZeroWidthAt(nNext); ++nNext)
                 nDivider = OrderToItemIndex(nNext);
-        }
-        if (nDivider >= 0 && GetExtendedItemData(nDivider).CanResize()) {
             nResult = nDivider;
             bOnDivider = true;
             bOnButton = false;

@@ -92,10 +92,38 @@ TEST_F(HeaderCtrlTest, HitTestFindsItemsDividersAndHiddenColumnsBehindThem)
         EXPECT_FALSE(onButton) << "x " << row.x;
     }
 
+    // Item 0 hidden behind Gamma and item 1 behind Delta (display order 2 0 3 1): the walk over hidden
+    // items never takes item 0, whose divider is not the one the user sees.
+    HDITEM width = {};
+    width.mask = HDI_WIDTH;
+    width.cxy = 0;
+    ASSERT_TRUE(header.SetItem(0, &width));
+    int order[] = {2, 0, 3, 1};
+    ASSERT_TRUE(header.SetOrderArray(4, order));
+    const struct
+    {
+        int x;
+        int item;
+    } hidden[] = {{78, 2}, {138, 1}};
+    for (const auto& row : hidden) {
+        bool onDivider = false;
+        EXPECT_EQ(header.HitTestHeader(CPoint(row.x, 10), nullptr, &onDivider, true), row.item) << "x " << row.x;
+        EXPECT_TRUE(onDivider) << "x " << row.x;
+    }
+    int restored[] = {0, 1, 2, 3};
+    ASSERT_TRUE(header.SetOrderArray(4, restored));
+    width.cxy = 100;
+    ASSERT_TRUE(header.SetItem(0, &width));
+
     header.GetExtendedItemData(3).m_nExtentMin = header.GetExtendedItemData(3).m_nExtentMax = 60;
     bool onDivider = true;
     EXPECT_EQ(header.HitTestHeader(CPoint(239, 10), nullptr, &onDivider, true), 3);
     EXPECT_FALSE(onDivider) << "a fixed-width item shows no divider";
+    // Delta's left edge is Gamma's divider: a fixed Gamma is the item hit there.
+    header.GetExtendedItemData(2).m_nExtentMin = header.GetExtendedItemData(2).m_nExtentMax = 80;
+    onDivider = true;
+    EXPECT_EQ(header.HitTestHeader(CPoint(181, 10), nullptr, &onDivider, true), 2);
+    EXPECT_FALSE(onDivider);
 
     HDHITTESTINFO info = {};
     info.pt = CPoint(98, 10);
