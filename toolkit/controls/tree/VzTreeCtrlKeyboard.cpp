@@ -88,7 +88,7 @@ LRESULT CVzTreeCtrl::OnKeyDown(UINT nKey, LPARAM lFlags)
         if (!hTarget)
             break;
         if (CanTakeCaret(hTarget))
-            FocusItem(hTarget, CanBeSelected(hTarget), true, false);
+            FocusItem(hTarget, true, true, false);
         CheckRadioItem(hTarget);
         break;
     }

@@ -248,6 +248,24 @@ TEST_F(TreeInputTest, KeysMoveTheCaretAndExtendTheSelection)
     EXPECT_GE(parent.Count(NM_KEYDOWN), 13);
 }
 
+// Left and Right give the caret to a parent or first child that may take it, selected exclusively, as
+// Backspace does: a disabled one too when disabled items take the caret.
+TEST_F(TreeInputTest, LeftAndRightSelectTheDisabledItemTheyGiveTheCaretTo)
+{
+    tree.m_dwTreeStyle |= Tree::kStyleCaretOnDisabled;
+    const HTREEITEM a = Add(L"A"), a1 = Add(L"A1", a);
+    Info(a).SetFlag(Record::kDisabled, true);
+    Info(a1).SetFlag(Record::kDisabled, true);
+    tree.Expand(a, TVE_EXPAND);
+    tree.FocusItem(a1, true, true, false);
+    Chord({VK_LEFT});
+    EXPECT_EQ(tree.GetCaretItem(), a);
+    EXPECT_EQ(Selection(), "A");
+    Chord({VK_RIGHT});
+    EXPECT_EQ(tree.GetCaretItem(), a1);
+    EXPECT_EQ(Selection(), "A1");
+}
+
 TEST_F(TreeInputTest, SpaceChangesChecksAlsoOfDisabledItemsAndArrowsCheckRadios)
 {
     const HTREEITEM box = Add(L"box"), r1 = Add(L"r1"), r2 = Add(L"r2");
