@@ -265,7 +265,8 @@ TEST(ButtonHostsTest, ABarsButtonDropsItsMenuBesideTheDockSideForTheFrame)
     CHostBar bar;
     ASSERT_TRUE(bar.CreateIn(pFrame));
     CVzButton button;
-    ASSERT_TRUE(button.Create(L"Drop", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(4, 4, 84, 30), &bar, kIdButton));
+    ASSERT_TRUE(
+        button.Create(L"Drop", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(4, 4, 84, 30), &bar, kIdButton));
     AttachMenu(button);
     pFrame->ShowWindow(SW_SHOW);
     ASSERT_TRUE(WindowTest::Activate(hFrame)) << "the frame did not become the foreground window";
@@ -276,7 +277,8 @@ TEST(ButtonHostsTest, ABarsButtonDropsItsMenuBesideTheDockSideForTheFrame)
         std::function<void()> place;
         DWORD align;
     } rows[] = {
-        {"docked left", [&] { pFrame->DockControlBar(&bar, AFX_IDW_DOCKBAR_LEFT); }, CVzPopupMenuWnd::kAlignRight},
+        {"docked left", [&] { pFrame->DockControlBar(&bar, AFX_IDW_DOCKBAR_LEFT); },
+         CVzPopupMenuWnd::kAlignRight},
         {"docked bottom", [&] { pFrame->DockControlBar(&bar, AFX_IDW_DOCKBAR_BOTTOM); },
          CVzPopupMenuWnd::kAlignAbove},
         {"floating", [&] { pFrame->FloatControlBar(&bar, CPoint(200, 200)); }, CVzPopupMenuWnd::kAlignBelow},

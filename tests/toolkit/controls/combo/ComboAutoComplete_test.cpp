@@ -252,10 +252,10 @@ TEST_F(ComboAutoCompleteTest, TheCornerBetweenBothScrollBarsTakesTheBandsColour)
 {
     CVzComboBox& combo = Make(CBS_DROPDOWN);
     CVzComboBoxFilterPopupListBox list(&combo);
-    ASSERT_TRUE(list.CreateEx(WS_EX_TOPMOST, _T("LISTBOX"), _T(""),
-                              WS_POPUP | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT |
-                                  LBS_HASSTRINGS,
-                              CRect(40, 40, 200, 160), nullptr, 0));
+    ASSERT_TRUE(
+        list.CreateEx(WS_EX_TOPMOST, _T("LISTBOX"), _T(""),
+                      WS_POPUP | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS,
+                      CRect(40, 40, 200, 160), nullptr, 0));
     for (int i = 0; i < 30; ++i)
         list.AddString(_T("Zone"));
     list.SetHorizontalExtent(2000);

@@ -114,15 +114,18 @@ class CFontChoosingCombo : public CVzComboBox
 public:
     HFONT GetComboFont() const override { return m_hFont; }
     // Past the records: the item is painted as a plain line of text.
-    void AddWithoutRecord(LPCTSTR lpszText) { DefWindowProc(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lpszText)); }
+    void AddWithoutRecord(LPCTSTR lpszText)
+    {
+        DefWindowProc(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lpszText));
+    }
     HFONT m_hFont = nullptr;
 };
 
 TEST_F(ComboDrawingTest, WithoutAFontOfItsOwnItemsArePaintedAndMeasuredInTheThemesDefaultFont)
 {
     CFontChoosingCombo combo;
-    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | kOwnerDrawn, CRect(8, 8, 208, 120), &Host(),
-                             150));
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | kOwnerDrawn, CRect(8, 8, 208, 120),
+                             &Host(), 150));
     const LPCTSTR lpszText = _T("Measured in the theme's font");
     combo.AddString(lpszText);
     combo.AddWithoutRecord(_T("Painted without a record"));
@@ -150,8 +153,8 @@ TEST_F(ComboDrawingTest, WithoutAFontOfItsOwnItemsArePaintedAndMeasuredInTheThem
             CBitmap bitmap;
             ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dcScreen, rcItem.Width(), rcItem.Height()));
             CBitmap* pOld = dc.SelectObject(&bitmap);
-            DRAWITEMSTRUCT dis = {ODT_COMBOBOX, 0, UINT(nItem), ODA_DRAWENTIRE, 0, combo.m_hWnd, dc.GetSafeHdc(),
-                                  rcItem, 0};
+            DRAWITEMSTRUCT dis = {
+                ODT_COMBOBOX, 0, UINT(nItem), ODA_DRAWENTIRE, 0, combo.m_hWnd, dc.GetSafeHdc(), rcItem, 0};
             combo.DrawItem(&dis);
             for (int y = 0; y < rcItem.Height(); ++y)
                 for (int x = 0; x < rcItem.Width(); ++x)

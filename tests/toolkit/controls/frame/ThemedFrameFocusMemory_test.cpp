@@ -44,7 +44,8 @@ TEST(ThemedFrameFocusMemoryTest, FocusMovedInTheFramesOwnMovingLoopIsNotRemember
     POINT ptCursorBefore = {};
     ::GetCursorPos(&ptCursorBefore);
     auto* pFrame = new CVzNCW<CFrameWnd>;
-    ASSERT_TRUE(pFrame->Create(nullptr, L"Moving frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(140, 120, 560, 420)));
+    ASSERT_TRUE(pFrame->Create(nullptr, L"Moving frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               CRect(140, 120, 560, 420)));
     const HWND hFrame = pFrame->m_hWnd;
     WindowTest::CDialogTemplateBuilder builder(DS_CONTROL | WS_CHILD | WS_VISIBLE, 0, 0, 200, 60, L"",
                                                L"MS Shell Dlg");

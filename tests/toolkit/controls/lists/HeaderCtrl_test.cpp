@@ -107,7 +107,8 @@ TEST_F(HeaderCtrlTest, HitTestFindsItemsDividersAndHiddenColumnsBehindThem)
     } hidden[] = {{78, 2}, {138, 1}};
     for (const auto& row : hidden) {
         bool onDivider = false;
-        EXPECT_EQ(header.HitTestHeader(CPoint(row.x, 10), nullptr, &onDivider, true), row.item) << "x " << row.x;
+        EXPECT_EQ(header.HitTestHeader(CPoint(row.x, 10), nullptr, &onDivider, true), row.item)
+            << "x " << row.x;
         EXPECT_TRUE(onDivider) << "x " << row.x;
     }
     int restored[] = {0, 1, 2, 3};
