@@ -385,6 +385,8 @@ TEST_F(ComboAutoCompleteTest, PopupScrollsWithAToolkitBar)
     for (const CString& strItem : items)
         combo.AddString(strItem);
     UsePopup(combo);
+    // Activated before the pop-up shows: a host activated later would come up over it.
+    ASSERT_TRUE(WindowTest::Activate(Host().m_hWnd));
     combo.GetEditCtrl()->SetFocus();
     TypeChars(*combo.GetEditCtrl(), _T("z"));
     ASSERT_TRUE(PopupShown(combo));
