@@ -565,7 +565,10 @@ void CVzHeaderCtrl::OnLButtonDown(CPoint point)
         m_nTrackingFlags |= kTrackingOnDivider;
     Invalidate();
     UpdateWindow();
-    ::SetCapture(m_hWnd);
+    // A hovered header holds the capture already: taking it again would report a capture change to the
+    // header itself, which ends the press at once.
+    if (::GetCapture() != m_hWnd)
+        ::SetCapture(m_hWnd);
     HideItemTip();
     if (bOnDivider)
         SendHeaderNotify(HDN_BEGINTRACK, nItem, 0, nullptr);

@@ -232,6 +232,27 @@ TEST_F(HeaderCtrlTest, DividersAndDragsShowTheToolkitsOwnCursors)
     EXPECT_NE(cursors.m_hCursorDivider, cursors.m_hCursorDividerZeroWidth);
 }
 
+// The pointer resting on a divider has the header hold the capture; pressing there starts resizing.
+TEST_F(HeaderCtrlTest, APressOnTheHoveredDividerResizes)
+{
+    ASSERT_TRUE(WindowTest::Activate(parent.m_hWnd))
+        << "the header's parent did not become the foreground window";
+    POINT ptBefore = {};
+    ::GetCursorPos(&ptBefore);
+    CPoint ptScreen(179, 10);
+    header.ClientToScreen(&ptScreen);
+    ASSERT_TRUE(::SetCursorPos(ptScreen.x, ptScreen.y));
+    SendMouse(header, WM_MOUSEMOVE, 179, 10, 0);
+    ASSERT_EQ(::GetCapture(), header.m_hWnd) << "the hovered header holds the capture";
+    SendMouse(header, WM_LBUTTONDOWN, 179, 10, MK_LBUTTON);
+    EXPECT_TRUE(header.IsResizing());
+    SendMouse(header, WM_MOUSEMOVE, 199, 10, MK_LBUTTON);
+    SendMouse(header, WM_LBUTTONUP, 199, 10);
+    EXPECT_EQ(header.GetItemWidth(2), 100);
+    header.SendMessage(WM_CANCELMODE);
+    ::SetCursorPos(ptBefore.x, ptBefore.y);
+}
+
 TEST_F(HeaderCtrlTest, DraggingTheDividerBeforeAHiddenColumnWidensTheHiddenColumn)
 {
     SendMouse(header, WM_LBUTTONDOWN, 99, 10, MK_LBUTTON);
