@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -149,6 +151,10 @@ CWriteRefusal CDeviceMmAny::PrepareWrite(const CString& name, double x, double y
         refusal.m_minimum = value.m_minimum;
         refusal.m_maximum = value.m_maximum;
         refusal.m_unit = value.m_unit;
+        // Probed inside the limits, where the set expression is meant to run.
+        const double inside = std::min(std::max(argument, value.m_minimum), value.m_maximum);
+        CutToHeldRange(value, arguments, i, inside, CString(), refusal.m_minimum, refusal.m_maximum);
+        ResetVariablesToImage();
         return refusal;
     }
     if (!StoreArguments(arguments)) {
@@ -183,45 +189,24 @@ bool CDeviceMmAny::EvaluateSet(const CMeasData& value)
     return value.EvaluateSet();
 }
 
-// The user knows the field, not the register behind it: the set expression runs again with each
-// argument moved by one and at zero, and an argument that the register follows on a straight line
-// gives the range of that argument the register holds. A register that follows no argument so keeps
-// the refusal in the register's own terms.
+// The user knows the field, not the register behind it: the refusal names the first argument the
+// refused register follows on a straight line, with the range of it that every register so moved
+// holds, within the value's limits. A register that follows no argument so keeps the refusal in the
+// register's own terms.
 void CDeviceMmAny::DescribeInFieldTerms(const CMeasData& value, const double (&arguments)[3],
                                         CWriteRefusal& refusal)
 {
-    // How far the register may stray from the line, relative to its value.
-    constexpr double kLineTolerance = 1e-9;
-    const CVariable* variable = FindVariable(refusal.m_variable);
-    const double* entry = ValueEntry(refusal.m_variable);
-    if (variable == nullptr || entry == nullptr)
-        return;
     const BYTE checked = value.m_setArguments | CMeasData::kArgumentX;
     for (int i = 0; i < 3; ++i) {
-        if ((checked & (1 << i)) == 0)
+        double lowest = -std::numeric_limits<double>::max(), highest = std::numeric_limits<double>::max();
+        if ((checked & (1 << i)) == 0 ||
+            !CutToHeldRange(value, arguments, i, arguments[i], refusal.m_variable, lowest, highest))
             continue;
-        const auto registerAt = [&](double argument, double& result) {
-            double probe[3] = {arguments[0], arguments[1], arguments[2]};
-            probe[i] = argument;
-            ResetVariablesToImage();
-            if (!StoreArguments(probe) || !EvaluateSet(value))
-                return false;
-            result = *entry;
-            return true;
-        };
-        double atArgument = 0.0, atNext = 0.0, atZero = 0.0;
-        if (!registerAt(arguments[i], atArgument) || !registerAt(arguments[i] + 1.0, atNext) ||
-            !registerAt(0.0, atZero))
-            continue;
-        const double slope = atNext - atArgument;
-        if (slope == 0.0 || !std::isfinite(slope) ||
-            std::fabs(atZero + slope * arguments[i] - atArgument) >
-                kLineTolerance * std::max(1.0, std::fabs(atArgument)))
-            continue;
-        double lowest = (variable->StorageMinimum() - atZero) / slope;
-        double highest = (variable->StorageMaximum() - atZero) / slope;
-        if (lowest > highest)
-            std::swap(lowest, highest);
+        CutToHeldRange(value, arguments, i, arguments[i], CString(), lowest, highest);
+        if (std::max(lowest, value.m_minimum) <= std::min(highest, value.m_maximum)) {
+            lowest = std::max(lowest, value.m_minimum);
+            highest = std::min(highest, value.m_maximum);
+        }
         refusal.m_inFieldTerms = true;
         refusal.m_argument = i;
         refusal.m_value = arguments[i];
@@ -230,6 +215,62 @@ void CDeviceMmAny::DescribeInFieldTerms(const CMeasData& value, const double (&a
         refusal.m_unit = value.m_unit;
         return;
     }
+}
+
+// The set expression runs with the argument at the probe, one above it and at zero; a writable
+// register that moves on a straight line with it holds the argument's range between the integers
+// its storage holds, and lowest and highest are cut to that range for each such register (only the
+// named one, when a name is given). False, with the range as it was, when no register follows the
+// argument so or the cut would leave nothing.
+bool CDeviceMmAny::CutToHeldRange(const CMeasData& value, const double (&arguments)[3], int argument,
+                                  double probe, const CString& only, double& lowest, double& highest)
+{
+    // How far a register may stray from the line, relative to its value.
+    constexpr double kLineTolerance = 1e-9;
+    struct Register
+    {
+        const CVariable* variable;
+        const double* entry;
+        double at[3];
+    };
+    std::vector<Register> registers;
+    for (const auto& [name, variable] : m_variables) {
+        if ((!only.IsEmpty() && name != only) || variable.m_writable == 0 || variable.m_bound == 0 ||
+            !variable.IsScalar())
+            continue;
+        if (const double* entry = ValueEntry(name))
+            registers.push_back({&variable, entry, {}});
+    }
+    const double probes[3] = {probe, probe + 1.0, 0.0};
+    for (int p = 0; p < 3; ++p) {
+        double moved[3] = {arguments[0], arguments[1], arguments[2]};
+        moved[argument] = probes[p];
+        ResetVariablesToImage();
+        if (!StoreArguments(moved) || !EvaluateSet(value))
+            return false;
+        for (Register& reg : registers)
+            reg.at[p] = *reg.entry;
+    }
+    double cutLowest = lowest, cutHighest = highest;
+    bool followed = false;
+    for (const Register& reg : registers) {
+        const double atProbe = reg.at[0], slope = reg.at[1] - reg.at[0], atZero = reg.at[2];
+        if (slope == 0.0 || !std::isfinite(slope) ||
+            std::fabs(atZero + slope * probe - atProbe) > kLineTolerance * std::max(1.0, std::fabs(atProbe)))
+            continue;
+        double low = (reg.variable->StorageMinimum() - atZero) / slope;
+        double high = (reg.variable->StorageMaximum() - atZero) / slope;
+        if (low > high)
+            std::swap(low, high);
+        cutLowest = std::max(cutLowest, low);
+        cutHighest = std::min(cutHighest, high);
+        followed = true;
+    }
+    if (!followed || cutLowest > cutHighest)
+        return false;
+    lowest = cutLowest;
+    highest = cutHighest;
+    return true;
 }
 
 CWriteRefusal CDeviceMmAny::CollectChangedVariables(CRange& write, bool& scr) const

@@ -156,6 +156,10 @@ private:
     bool EvaluateSet(const CMeasData& value);
     // Restates a register's refusal as the field's: the argument, and its range that fits.
     void DescribeInFieldTerms(const CMeasData& value, const double (&arguments)[3], CWriteRefusal& refusal);
+    // Cuts lowest and highest to the range of one argument that the registers the set expression
+    // moves with it can hold; false, leaving them, where no register follows the argument.
+    bool CutToHeldRange(const CMeasData& value, const double (&arguments)[3], int argument, double probe,
+                        const CString& only, double& lowest, double& highest);
     // Gives the bound variables' value-list entries and arrays the values of the memory image,
     // undoing what a set expression assigned but did not write.
     void ResetVariablesToImage();

@@ -412,6 +412,52 @@ TEST(DeviceMmAnyWriteCheckTest, EveryArgumentTheSetExpressionUsesIsWithinTheLimi
     }
 }
 
+// A refusal quotes what the meter takes: the value's limits cut to the range of the argument that the
+// registers it is stored in can hold, whether the argument lies outside the limits or only outside the
+// register. A set expression that does not store the argument on a line keeps the limits alone.
+TEST(DeviceMmAnyWriteCheckTest, ARefusalQuotesTheLimitsCutToWhatTheRegistersHold)
+{
+    const struct
+    {
+        const char* what;
+        const char* set;
+        double minimum, maximum, x;
+        CWriteRefusal::Reason reason;
+        double quotedMinimum, quotedMaximum;
+    } rows[] = {
+        {"far beyond wide limits", "v = x * 10", -1e6, 1e6, 99999999999, CWriteRefusal::Reason::kOutOfRange, 0,
+         6553.5},
+        {"beyond the register", "v = x * 10", -1e6, 1e6, 7000, CWriteRefusal::Reason::kTooWide, 0, 6553.5},
+        {"below the register", "v = x * 10", -100, 6000, -50, CWriteRefusal::Reason::kTooWide, 0, 6000},
+        {"beyond limits inside the register", "v = x * 10", 0, 5000, 5500, CWriteRefusal::Reason::kOutOfRange,
+         0, 5000},
+        {"beyond limits past the register", "v = x * 10", -100, 6000, 7000, CWriteRefusal::Reason::kOutOfRange,
+         0, 6000},
+        {"two registers", "v = x * 10; w = x - 100", -1e6, 1e6, 1e9, CWriteRefusal::Reason::kOutOfRange, 100,
+         6553.5},
+        {"no line", "v = if(equal(x, 11), 1, 0)", 0, 10, 11, CWriteRefusal::Reason::kOutOfRange, 0, 10},
+    };
+    for (const auto& row : rows) {
+        MapFixture fixture;
+        fixture.AddVariable(L"v", {kCheckedAddress});
+        fixture.AddVariable(L"w", {kSecondAddress});
+        fixture.AddValue(L"V", "v / 10", row.set);
+        fixture.Finish();
+        CMeasData& value = fixture.map.GetDisplayValueMap()[L"V"];
+        value.m_minimum = row.minimum;
+        value.m_maximum = row.maximum;
+        const CWriteRefusal refusal = fixture.map.CheckValue(L"V", row.x, 0, 0);
+        EXPECT_EQ(refusal.m_reason, row.reason) << row.what;
+        EXPECT_EQ(refusal.m_argument, 0) << row.what;
+        EXPECT_EQ(refusal.m_value, row.x) << row.what;
+        EXPECT_DOUBLE_EQ(refusal.m_minimum, row.quotedMinimum) << row.what;
+        EXPECT_DOUBLE_EQ(refusal.m_maximum, row.quotedMaximum) << row.what;
+        EXPECT_FALSE(fixture.map.SetValue(L"V", row.x, 0, 0)) << row.what;
+        EXPECT_TRUE(fixture.TakeAllWrites().empty()) << row.what;
+        EXPECT_EQ(fixture.Read(L"V"), 0.0) << row.what << ": the probes left the map as the meter holds it";
+    }
+}
+
 // A raw write sets the element's bit pattern: it may be read as signed or unsigned, but no bit may
 // lie beyond the element.
 TEST(DeviceMmAnyWriteCheckTest, RawWritesMustFitTheElement)
