@@ -11,6 +11,8 @@
 
 #include <shlobj.h>
 
+#include <new>
+
 namespace {
 
 constexpr int kLinkErrorInternal = 7;
@@ -148,19 +150,21 @@ bool CDeviceDb::ReadDeviceDbFile(CFile& file)
     std::vector<uint8_t> bytes;
     try {
         const ULONGLONG length = file.SeekToEnd();
-        // A database is accepted by the update only up to 1 MB; anything near 4 GB is not one.
-        if (length >= 0x7FFFFFFF)
+        if (length > kMaxDbFileBytes)
             return true;
         file.SeekToBegin();
         bytes.reserve(static_cast<size_t>(length) + 1);
         bytes.resize(static_cast<size_t>(length));
         if (length != 0 && file.Read(bytes.data(), static_cast<UINT>(length)) != length)
             return true;
+        return ReadDeviceDbBytes(std::move(bytes));
     } catch (CException* error) {
         error->Delete();
         return true;
+    } catch (const std::bad_alloc&) {
+        // Deciphering and parsing take several times the file's size: a 32-bit process may not have it.
+        return true;
     }
-    return ReadDeviceDbBytes(std::move(bytes));
 }
 
 bool CDeviceDb::ReadDeviceDbBytes(std::vector<uint8_t> bytes)

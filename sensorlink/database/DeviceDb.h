@@ -42,6 +42,9 @@ public:
     static constexpr const wchar_t* kAppDataFolder = L"\\Quorvane\\Zem8\\";
     static constexpr const wchar_t* kErrorCaption = L"DB ERROR";
     static constexpr UINT kErrorBoxStyle = MB_ICONEXCLAMATION | MB_OK;
+    // The update takes a database of at most 1 MB; a file far larger is none, and reading it whole
+    // would exhaust a 32-bit process.
+    static constexpr ULONGLONG kMaxDbFileBytes = 64ull * 1024 * 1024;
 
     CDeviceDb();
     CDeviceDb(const CDeviceDb&) = delete;
@@ -51,7 +54,8 @@ public:
     // reads it. Returns the link error codes raised, in order: 7 when the cipher cannot be set up,
     // 11 when no database could be loaded. The folder is the caller's and is not searched.
     std::vector<int> LoadDeviceDb(const CString& folder);
-    // Reads an open file; true on failure. A failed read keeps an earlier loaded document.
+    // Reads an open file; true on failure (a file over kMaxDbFileBytes, or one the memory cannot take).
+    // A failed read keeps an earlier loaded document.
     bool ReadDeviceDbFile(CFile& file);
     // Steps after the file read: decipher or terminate, parse, lower-case, check; true on failure.
     // A text that cannot be deciphered or does not parse is shown in a "DB ERROR" box while error

@@ -72,6 +72,30 @@ TEST(DeviceDb, ReadsAnOpenFile)
     EXPECT_TRUE(loaded.database.IsLoaded());
 }
 
+// A file far larger than any database is refused before it is read: no memory is asked for it, no
+// box shows its contents' parse error, and the database loaded before stays.
+TEST(DeviceDb, AFileFarLargerThanADatabaseIsRefusedUnread)
+{
+    MessageBoxRecorder boxes;
+    LoadedDb loaded;
+    dbtest::LoadText(loaded.database, MakeDb("<maptype name='A'/>", "<map_01/>", "<type_000001/>"));
+    ASSERT_TRUE(loaded.database.IsLoaded());
+    const bool reportingBefore = loaded.database.IsDbErrorReportingOn();
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / L"zem8db-oversized-test.bin";
+    WriteFile(path, {});
+    // Sparse: the length is all that is looked at.
+    std::filesystem::resize_file(path, CDeviceDb::kMaxDbFileBytes + 1);
+    CFile file;
+    ASSERT_TRUE(file.Open(path.c_str(), CFile::modeRead | CFile::typeBinary));
+    EXPECT_TRUE(loaded.database.ReadDeviceDbFile(file));
+    file.Close();
+    std::filesystem::remove(path);
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(loaded.database.IsDbErrorReportingOn(), reportingBefore);
+    EXPECT_TRUE(loaded.database.IsLoaded());
+    EXPECT_NE(loaded.database.GetMaps()->FirstChildElement("map_01"), nullptr);
+}
+
 // Every broken file fails to load. A plain text that does not parse is shown in a "DB ERROR" box
 // with the parser's position, as is an enciphered file that cannot be deciphered while reporting is
 // on (a plain file read before switched it on); everything else is silent.
