@@ -1,12 +1,29 @@
 #include "meter/TypedNumber.h"
 
 #include <cmath>
+#include <cstring>
 #include <cwchar>
 #include <cwctype>
+#include <deque>
+#include <utility>
 
 namespace {
 
 constexpr wchar_t kCommandFailedText[] = L"Command could not be executed.";
+// A refusal follows the typing of its field at once; a few cover a page that reads several fields.
+constexpr size_t kTypedTextsKept = 8;
+
+std::deque<std::pair<double, CString>>& TypedTexts()
+{
+    thread_local std::deque<std::pair<double, CString>> texts;
+    return texts;
+}
+
+bool SameNumber(double one, double other)
+{
+    // Bit for bit: -0 and 0 read back differently.
+    return std::memcmp(&one, &other, sizeof one) == 0;
+}
 
 } // namespace
 
@@ -34,6 +51,7 @@ bool ParseTypedNumber(const CString& text, double& value)
             return false;
     }
     value = parsed;
+    NoteTypedText(value, text);
     return true;
 }
 
@@ -49,4 +67,23 @@ bool ReadTypedNumber(const CString& field, const CString& text, double& value, C
         refusal.Format(L"%s %s needs a number; \"%s\" is none.", kCommandFailedText, field.GetString(),
                        shown.GetString());
     return false;
+}
+
+void NoteTypedText(double value, const CString& text)
+{
+    CString typed = text;
+    typed.Trim();
+    auto& texts = TypedTexts();
+    texts.emplace_front(value, typed);
+    if (texts.size() > kTypedTextsKept)
+        texts.pop_back();
+}
+
+CString TypedTextOf(double value)
+{
+    for (const auto& [number, text] : TypedTexts()) {
+        if (SameNumber(number, value))
+            return text;
+    }
+    return CString();
 }

@@ -11,3 +11,9 @@ bool ParseTypedNumber(const CString& text, double& value);
 // The same, with the refusal that names the field when the text is no number:
 // "Command could not be executed. ABC Target needs a number; "4OO" is none."
 bool ReadTypedNumber(const CString& field, const CString& text, double& value, CString& refusal);
+
+// The text a number was last typed as, so that a refusal echoes what the user typed ("1e20"), not the
+// digits the number reads back as. The parsers above note every number they read; the last few are
+// kept for the thread. Empty when the number was not typed lately.
+void NoteTypedText(double value, const CString& text);
+CString TypedTextOf(double value);

@@ -1,5 +1,6 @@
 #include "meter/WriteRefusalText.h"
 
+#include "meter/TypedNumber.h"
 #include "sensorlink/LinkUtil.h"
 
 #include <algorithm>
@@ -16,10 +17,14 @@ CString NumberText(double number)
     return FormatString(L"%.10g", number);
 }
 
-// The user's number as typed: the shortest digits that read back as it, without an exponent where
-// the digits stay readable ("100000000000", not "1e+011").
+// The user's number as typed ("1e20" stays "1e20"); one that was not typed, as the shortest digits
+// that read back as it, without an exponent where the digits stay readable ("100000000000", not
+// "1e+011").
 CString TypedNumberText(double number)
 {
+    const CString typed = TypedTextOf(number);
+    if (!typed.IsEmpty())
+        return typed;
     constexpr int kMostDigits = 17;
     constexpr double kLargestPlain = 1e21;
     constexpr double kSmallestPlain = 1e-6;

@@ -1,5 +1,7 @@
 #include "app/pages/misc/GroupedNumber.h"
 
+#include "meter/TypedNumber.h"
+
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
@@ -116,7 +118,10 @@ bool CNumberScanner::Read(double& value)
 
 bool ReadGroupedNumber(const CString& text, const NumberSeparators& separators, double& value)
 {
-    return CNumberScanner(text, separators).Read(value);
+    if (!CNumberScanner(text, separators).Read(value))
+        return false;
+    NoteTypedText(value, text);
+    return true;
 }
 
 CString GroupedNumberRefusal(const CString& field, const CString& text, const NumberSeparators& separators)
