@@ -121,13 +121,15 @@ void CDlg_ABCCtrl::UpdateControls(bool bNewValuesOnly)
         ShowPeriod(abc.m_periodWritable);
         ShowTarget(abc.m_targetWritable);
     }
-    // The elapsed time moves while the meter runs; text the user is typing stays in the edit.
+    // The elapsed time moves while the meter runs; text the user is typing stays in the edit. An edit
+    // the user is at keeps the time last shown, and follows the meter again once left.
     if (abc.m_timeWritable) {
         if (abc.m_timeText == m_strLastTime)
             return;
         if (ControlText(*this, IDC_ABC_TIME) == m_strLastTime) {
             const bool bEditing = IsControlEnabled(*this, IDC_ABC_TIME_SET);
-            SetDlgItemText(IDC_ABC_TIME, abc.m_timeText);
+            if (!ShowPolledText(*this, IDC_ABC_TIME, abc.m_timeText))
+                return;
             EnableRow(IDC_ABC_TIME_SET, IDC_ABC_TIME_REVERT, bEditing);
         }
         m_strLastTime = abc.m_timeText;

@@ -114,7 +114,7 @@ void CDlg_CO2Advanced::UpdateControls(bool bNewValuesOnly)
         ShowOverride(calib.m_overrideAvailable);
         ShowOosOverride(calib.m_oosAvailable);
     } else if (!IsControlEnabled(*this, IDC_CALIB_OVERRIDE_SET)) {
-        ShowOverride(calib.m_overrideAvailable);
+        ShowOverride(calib.m_overrideAvailable, true);
     }
     ShowValue();
 }
@@ -142,30 +142,33 @@ void CDlg_CO2Advanced::ShowTarget()
 
 // Text put into the edit announces an update: the buttons are disabled after it.
 void CDlg_CO2Advanced::ShowBlock(bool bFlag, bool bOn, const CString& text, int offId, int onId, int editId,
-                                 int setId, int revertId)
+                                 int setId, int revertId, bool bPolled)
 {
     SetChecked(*this, onId, bFlag && bOn);
     SetChecked(*this, offId, bFlag && !bOn);
-    SetDlgItemText(editId, bFlag ? text : CString());
+    if (bPolled)
+        ShowPolledText(*this, editId, bFlag ? text : CString());
+    else
+        SetDlgItemText(editId, bFlag ? text : CString());
     for (int id : {offId, onId, editId})
         EnableControl(*this, id, bFlag);
     EnableControl(*this, setId, false);
     EnableControl(*this, revertId, false);
 }
 
-void CDlg_CO2Advanced::ShowOverride(bool bFlag)
+void CDlg_CO2Advanced::ShowOverride(bool bFlag, bool bPolled)
 {
     const CValueCalib& calib = Calib();
     ShowBlock(bFlag, calib.m_overrideAvailable && calib.m_overrideOn, calib.GetOverrideText(),
               IDC_CALIB_OVERRIDE_OFF, IDC_CALIB_OVERRIDE_ON, IDC_CALIB_OVERRIDE_VALUE, IDC_CALIB_OVERRIDE_SET,
-              IDC_CALIB_OVERRIDE_REVERT);
+              IDC_CALIB_OVERRIDE_REVERT, bPolled);
 }
 
 void CDlg_CO2Advanced::ShowOosOverride(bool bFlag)
 {
     const CValueCalib& calib = Calib();
     ShowBlock(bFlag, calib.m_oosAvailable && calib.m_oosOn, calib.GetOosOverrideText(), IDC_CALIB_OOS_OFF,
-              IDC_CALIB_OOS_ON, IDC_CALIB_OOS_VALUE, IDC_CALIB_OOS_SET, IDC_CALIB_OOS_REVERT);
+              IDC_CALIB_OOS_ON, IDC_CALIB_OOS_VALUE, IDC_CALIB_OOS_SET, IDC_CALIB_OOS_REVERT, false);
 }
 
 // ---- Commands ----

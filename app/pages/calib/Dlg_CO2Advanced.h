@@ -47,7 +47,8 @@ protected:
     BOOL OnInitDialog() override;
 
     void ShowTarget();
-    void ShowOverride(bool bFlag);
+    // bPolled: new values of a poll, which leave an edit the user is at alone.
+    void ShowOverride(bool bFlag, bool bPolled = false);
     void ShowOosOverride(bool bFlag);
     void UpdateControls(bool bNewValuesOnly);
 
@@ -66,7 +67,7 @@ protected:
 private:
     CValueCalib& Calib() const;
     void ShowBlock(bool bFlag, bool bOn, const CString& text, int offId, int onId, int editId, int setId,
-                   int revertId);
+                   int revertId, bool bPolled);
     void OnChangeBlock(int editId, const CString& current, int offId, int onId, int setId, int revertId);
     void ShowValue();
 

@@ -12,6 +12,21 @@ CString ControlText(const CWnd& dialog, int id)
     return text;
 }
 
+bool ShowPolledText(CWnd& dialog, int id, const CString& text)
+{
+    CWnd* control = dialog.GetDlgItem(id);
+    if (control == nullptr)
+        return false;
+    const HWND focus = ::GetFocus();
+    if (focus != nullptr && (focus == control->m_hWnd || ::IsChild(control->m_hWnd, focus)))
+        return false;
+    if (control->SendMessage(EM_GETMODIFY) != 0)
+        return false;
+    if (ControlText(dialog, id) != text)
+        control->SetWindowText(text);
+    return true;
+}
+
 void EnableControl(CWnd& dialog, int id, bool bEnable)
 {
     CWnd* control = dialog.GetDlgItem(id);

@@ -18,6 +18,11 @@ constexpr wchar_t kErrorCaption[] = L"Error";
 bool ReadFieldNumber(const CWnd& dialog, int id, const CString& field, double& value, CString& refusal);
 // The window text of a dialog's control.
 CString ControlText(const CWnd& dialog, int id);
+// Puts a value the link polled into a dialog's edit, unless the user is at it: an edit with the focus,
+// or one the user has changed since the program last wrote it, keeps its text (a rewrite would move
+// the caret to the start, and what is typed next would go in front of the old text). False when the
+// text was left as it is.
+bool ShowPolledText(CWnd& dialog, int id, const CString& text);
 // A control disabled while it holds the focus hands it to the dialog's next control first.
 void EnableControl(CWnd& dialog, int id, bool bEnable);
 bool IsControlEnabled(const CWnd& dialog, int id);

@@ -151,6 +151,24 @@ void ClickAt(const CRect& rect)
     WindowTest::PumpUntilIdle();
 }
 
+CString WindowText(const CWnd& window)
+{
+    CString text;
+    window.GetWindowText(text);
+    return text;
+}
+
+// The window as the screen shows it, under the build tree.
+void WritePicture(HWND window, const std::string& name)
+{
+    ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    WindowTest::CCapture capture;
+    const std::string path = zem8test::BinaryPath("tests/app/pages/" + name);
+    EXPECT_TRUE(WindowTest::CaptureWindow(window, capture) &&
+                WindowTest::WritePng(capture, std::wstring(path.begin(), path.end())))
+        << path;
+}
+
 class TypedNumbersTest : public metertest::LinkedMeterTest
 {
 public:
@@ -278,6 +296,10 @@ const Field kFields[] = {
      [](CMeterFunctions& f, double v) { return f.m_LogCtrl.SetPeriods(v, 60); }},
 };
 
+const Field kAbcTarget{"ABC Target", L"QV210", OpenAs<CDlg_ABCCtrl, IDD_PAGE_ABC>, IDC_ABC_TARGET,
+                       IDC_ABC_TARGET_SET, kEepromBase | 0x24, 2, false, 1, 300, 600,
+                       [](CMeterFunctions& f, double v) { return f.m_ABCCtrl.SetTarget(v); }};
+
 } // namespace typednumbers
 
 using typednumbers::TypedNumbersTest;
@@ -312,6 +334,60 @@ TEST_F(TypedNumbersTest, EveryFieldWritesTheNumberItsTextReadsAsOrNothing)
         }
         page.window->DestroyWindow();
         Disconnect();
+    }
+}
+
+// A field the user is at keeps its text and caret while the meter is polled: a click puts the caret
+// after the meter's value, polls arrive, and a typed "0" lands after the value. Set then writes the
+// number the field shows, and those bytes reach the meter.
+TEST_F(TypedNumbersTest, PollsLeaveAFieldTheUserIsAtAsItIs)
+{
+    using namespace typednumbers;
+    const Field& field = kFields[3];
+    const struct
+    {
+        double shown;
+        double typed;
+    } rows[] = {{500, 5000}, {50, 500}};
+    ASSERT_TRUE(ConnectTo(field));
+    OpenPage page;
+    field.open(*this, page);
+    ASSERT_TRUE(page.window);
+    CWnd* pEdit = page.window->GetDlgItem(field.edit);
+    ASSERT_NE(pEdit, nullptr);
+    for (const auto& row : rows) {
+        const CString shown = FormatString(L"%g", row.shown);
+        SCOPED_TRACE(TextToAnsi(shown));
+        ASSERT_TRUE(field.write(m_functions, row.shown));
+        RunFor(kLongerThanAPollMs);
+        page.event(CAnyCalib::kEventRefresh);
+        WindowTest::PumpUntilIdle();
+        ASSERT_EQ(WindowText(*pEdit), shown);
+
+        // A click right of the text puts the caret after it.
+        ASSERT_TRUE(WindowTest::Activate(m_host.m_hWnd));
+        CRect rcEdit;
+        pEdit->GetWindowRect(&rcEdit);
+        ClickAt(CRect(rcEdit.right - 6, rcEdit.top, rcEdit.right - 2, rcEdit.bottom));
+        ASSERT_EQ(::GetFocus(), pEdit->m_hWnd);
+        for (int poll = 0; poll < 2; ++poll) {
+            m_events.clear();
+            ASSERT_TRUE(RunUntil([&] { return Saw(CAnyCalib::kEventNewValues); }));
+            page.event(CAnyCalib::kEventNewValues);
+            WindowTest::PumpUntilIdle();
+        }
+        EXPECT_EQ(WindowText(*pEdit), shown) << "a poll rewrote the field";
+        DWORD start = 0, end = 0;
+        pEdit->SendMessage(EM_GETSEL, WPARAM(&start), LPARAM(&end));
+        EXPECT_EQ(int(start), shown.GetLength()) << "the caret moved";
+
+        TypeKeys(L"0");
+        CRect rcSet;
+        page.window->GetDlgItem(field.set)->GetWindowRect(&rcSet);
+        ClickAt(rcSet);
+        RunFor(kLongerThanAPollMs);
+        EXPECT_EQ(m_meter->Memory().ReadAt(field.address, size_t(field.length)), RegisterBytes(field, row.typed));
+        WritePicture(m_host.m_hWnd, "typed_while_polled_" + TextToAnsi(shown) + ".png");
     }
 }
 
@@ -368,6 +444,8 @@ TEST_F(TypedNumbersTest, RefusalsNameTheirFieldInTheBox)
          "Command could not be executed. Static FRAC Value needs a number; the field is empty."},
         {"refusal_huge.png", typednumbers::kFields[1], L"100000000000",
          "Time since last update: 100000000000 is out of range; the meter takes 0 to 720 h. Nothing was written."},
+        {"refusal_exponent.png", typednumbers::kAbcTarget, L"1e20",
+         "ABC Target: 1e20 is out of range; the meter takes 300 to 600 ppm. Nothing was written."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.picture);
@@ -625,6 +703,23 @@ TEST_F(TypedNumbersTest, TheMiscGridWritesTheNumberItsTextReadsAsOrNothing)
     PictureBox([&] { typeAndSet("Altitude", L"250,5"); }, "refusal_misc_grid.png", shown);
     EXPECT_EQ(TextToAnsi(shown), "Altitude: \"250,5\" is not a number as the grid writes them (1,013.2: \",\" only "
                                  "between groups of three digits, \".\" before the decimals). Nothing was written.");
+    // Far beyond the register and the database's wide range alike: the range quoted is what the register
+    // holds, the same as for a number only the register refuses.
+    const struct
+    {
+        const wchar_t* text;
+        const char* message;
+    } ranges[] = {
+        {L"99999999999",
+         "Air pressure: 99999999999 is out of range; the meter takes 0 to 6553.5 hPa. Nothing was written."},
+        {L"7000", "Air pressure: 7000 does not fit the meter's memory, which holds 0 to 6553.5 hPa. Nothing was "
+                  "written."},
+    };
+    for (const auto& range : ranges) {
+        PictureBox([&] { typeAndSet("Air pressure", range.text); },
+                   "refusal_misc_range_" + TextToAnsi(range.text) + ".png", shown);
+        EXPECT_EQ(TextToAnsi(shown), range.message);
+    }
 }
 
 namespace typednumbers {
