@@ -140,20 +140,22 @@ LRESULT CDlg_MeterInfo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 // ---- Meter state and timer ----
 
+// Inside a grid action the rebuild is only remembered: the action's own message box runs a message
+// loop, and a rebuild posted from there would come back to find the action still open, over and over.
+// The outermost action's end posts it once.
 void CDlg_MeterInfo::RebuildGrid()
 {
     if (m_nActionDepth > 0) {
-        if (!m_bRebuildPosted && PostMessage(kDeferredRebuildMessage))
-            m_bRebuildPosted = true;
+        m_bRebuildWanted = true;
         return;
     }
+    m_bRebuildWanted = false;
     m_wndGrid.RebuildFromStore();
     FitNameColumn();
 }
 
 LRESULT CDlg_MeterInfo::OnDeferredRebuild(WPARAM, LPARAM)
 {
-    m_bRebuildPosted = false;
     RebuildGrid();
     return 0;
 }
@@ -242,7 +244,10 @@ LRESULT CDlg_MeterInfo::OnGridAction(WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    --m_nActionDepth;
+    // The grid goes on working on the rows it handed over once this returns: the rebuild follows later.
+    // A post the queue refused stays wanted: the next rebuild outside an action makes it.
+    if (--m_nActionDepth == 0 && m_bRebuildWanted)
+        m_bRebuildWanted = !PostMessage(kDeferredRebuildMessage);
     return 0;
 }
 

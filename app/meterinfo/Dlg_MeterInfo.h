@@ -20,6 +20,7 @@ public:
     static constexpr UINT kTimerPeriodMs = 1000;
     // Posted to itself: a grid rebuild asked for while the grid was applying an edit or pressing a
     // button, done once the grid has returned (the rebuild replaces the rows the grid is working on).
+    // Posted once, as the outermost grid action ends.
     // Clear of the fixed messages 0x800A to 0x800F that the frame, the view and the trees exchange.
     static constexpr UINT kDeferredRebuildMessage = WM_APP + 0x100;
 
@@ -70,7 +71,7 @@ private:
     UINT_PTR m_nTimerId = 0;
     CMeterStore m_store;
     bool m_bLogStateShown = false;
-    // Inside a grid action: rebuilds wait for the deferred message.
+    // Inside a grid action: rebuilds wait for the deferred message, posted as the outermost action ends.
     int m_nActionDepth = 0;
-    bool m_bRebuildPosted = false;
+    bool m_bRebuildWanted = false;
 };

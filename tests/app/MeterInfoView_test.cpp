@@ -11,6 +11,7 @@
 #include "app/meterinfo/MeterInfoTarget.h"
 #include "app/meterinfo/PropCheckList.h"
 #include "app/shell/UserSettings.h"
+#include "sensorlink/ShowMessageBox.h"
 #include "toolkit/grid/property/bars/VzPropertyGridComboBoxBar.h"
 #include "toolkit/grid/property/bars/VzPropertyGridToolBar.h"
 #include "toolkit/grid/property/model/VzPropertyValue.h"
@@ -338,6 +339,38 @@ TEST_F(MeterInfoViewTest, NetworkAddressActionAsksAndWritesOnlyANewAddress)
         }
     }
     EXPECT_EQ(Text(CMeterStore::kMeterAddress), L"42");
+}
+
+// A rebuild asked for while an action's message box is open (the meter lost meanwhile) waits for the
+// action to end: the box's own message loop finds the queue quiet, and the rebuild comes once after.
+TEST_F(MeterInfoViewTest, ARebuildDuringAnActionsBoxWaitsForTheActionToEnd)
+{
+    ConnectAndSynchronise();
+    Store().GetRow(CMeterStore::kMeterAddress)->GetValueCell()->SetText(L"42", false);
+    static HWND s_hFrame = nullptr;
+    static int s_nHandled = 0;
+    s_hFrame = m_hFrame;
+    s_nHandled = 0;
+    const auto question = [](HWND, LPCWSTR, LPCWSTR, UINT) {
+        ::PostMessageW(s_hFrame, CMainFrame::kMeterStateMessage, 2, CMainFrame::kMeterStateCheck);
+        // What the box's loop would handle meanwhile; a queue that never empties stops the count.
+        constexpr int kEnough = 1000;
+        MSG msg;
+        while (s_nHandled < kEnough && ::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            ++s_nHandled;
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+        return IDNO;
+    };
+    const MessageBoxHandler previous = SetMessageBoxHandler(question);
+    s_link.m_connectionInfo = 0;
+    Action(kActionNetworkAddress);
+    SetMessageBoxHandler(previous);
+    EXPECT_GT(s_nHandled, 0);
+    EXPECT_LT(s_nHandled, 1000) << "the queue never went quiet while the box was open";
+    EXPECT_TRUE(m_meterLink.m_writes.empty());
+    WriteScreenPng(m_hFrame, "meter_info_lost_during_question.png");
 }
 
 // The meter-information grid prints its rows as the property grid does: a few pages, not the 65 535
