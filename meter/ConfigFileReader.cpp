@@ -24,6 +24,8 @@ using namespace ConfigFileFormat;
 namespace {
 
 constexpr const wchar_t* kParseError = L"Error parcing file";
+// The XML library's words for a file it cannot open.
+constexpr const wchar_t* kOpenError = L"Error reading file: Failed to open file";
 
 bool IsBlank(char c)
 {
@@ -244,14 +246,12 @@ CString ConfigFileModel::Load(const CString& path)
 {
     Clear();
     try {
-        const std::string ansiPath = TextToAnsi(path);
         TiXmlDocument document;
-        // Opened as the library opens it, so that it is scanned before it is parsed.
-        const FilePointer file(std::fopen(ansiPath.c_str(), "rb"));
-        if (file == nullptr) {
-            document.LoadFile(ansiPath.c_str());
-            return ReadError(document);
-        }
+        // Opened by its Unicode name (the library's own opening goes through the ANSI code page, where
+        // "ā.QJC" becomes "a.QJC"), and scanned before it is parsed.
+        const FilePointer file(_wfopen(path.GetString(), L"rb"));
+        if (file == nullptr)
+            return kOpenError;
         std::string text;
         if (!ReadAndRewind(file.get(), text))
             return FormatString(L"Error reading file: %s", AnsiToText(std::strerror(errno)).GetString());

@@ -1,6 +1,7 @@
 // Writing ".QJC" files: the document of a model and ConfigFileModel::Save.
 #include "meter/ConfigFileFormat.h"
 #include "meter/ConfigFileModel.h"
+#include "meter/ReplacingFileWrite.h"
 
 #include "sensorlink/LinkUtil.h"
 
@@ -128,7 +129,7 @@ CString ConfigFileModel::Save(const CString& path) const
         TiXmlDocument document;
         if (!BuildConfigDocument(*this, document))
             return L"Error creating save file data";
-        if (!document.SaveFile(TextToAnsi(path).c_str()))
+        if (!WriteFileReplacing(path, [&document](FILE* file) { return document.SaveFile(file); }))
             return FormatString(L"Error saving file: %s", AnsiToText(document.ErrorDesc()).GetString());
         return CString();
     } catch (const std::exception&) {

@@ -2,11 +2,14 @@
 // the save failures.
 #include "meter/ConfigFileFormat.h"
 #include "meter/ConfigFileModel.h"
+#include "meter/ReplacingFileWrite.h"
 #include "tests/meter/MeterTestSupport.h"
 #include "sensorlink/XmlNesting.h"
 
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 
@@ -246,4 +249,70 @@ TEST(ConfigFileModel, EmptyModelAndSaveFailures)
     EXPECT_TRUE(loaded.m_blocks.empty() && loaded.m_restrictions.empty());
 
     EXPECT_EQ(TextToAnsi(ConfigFileModel().Save(L"Z:\\no\\such\\folder\\file.QJC")), "Error saving file: ");
+}
+
+namespace {
+
+// The names in the folder of the path, to see that a failed write left nothing behind.
+std::vector<std::wstring> FolderNames(const CString& path)
+{
+    std::vector<std::wstring> names;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path.GetString()).parent_path()))
+        names.push_back(entry.path().filename().wstring());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+ConfigFileModel ModelOfBlock(const wchar_t* name)
+{
+    ConfigFileModel model;
+    model.m_blocks.push_back({name, 1, {}});
+    return model;
+}
+
+} // namespace
+
+// A file is whole or not written: a write that fails on the way, or a target the new file cannot
+// replace, leaves an existing file as it was and no partial file beside it, and is reported.
+TEST(ConfigFileModel, AnExportIsWholeOrLeavesTheFileAsItWas)
+{
+    TempFile file(L"replaced.QJC");
+    const std::string old = "<QJCF nRestrictions=\"0\" nBlocks=\"0\"><END /></QJCF>";
+    metertest::WriteFileBytes(file.Path(), old);
+    const std::vector<std::wstring> names = FolderNames(file.Path());
+
+    EXPECT_FALSE(WriteFileReplacing(file.Path(), [](FILE* stream) {
+        std::fputs("<QJCF nRestr", stream);
+        return false;
+    })) << "a write that failed on the way";
+    EXPECT_EQ(metertest::ReadFileBytes(file.Path()), old);
+    EXPECT_EQ(FolderNames(file.Path()), names);
+
+    ::SetFileAttributesW(file.Path().GetString(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(TextToAnsi(ModelOfBlock(L"B").Save(file.Path())), "Error saving file: ") << "a target kept read-only";
+    ::SetFileAttributesW(file.Path().GetString(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(metertest::ReadFileBytes(file.Path()), old);
+    EXPECT_EQ(FolderNames(file.Path()), names);
+
+    ASSERT_TRUE(ModelOfBlock(L"B").Save(file.Path()).IsEmpty());
+    ConfigFileModel loaded;
+    ASSERT_TRUE(loaded.Load(file.Path()).IsEmpty());
+    ASSERT_EQ(loaded.m_blocks.size(), 1u);
+    EXPECT_EQ(TextToAnsi(loaded.m_blocks[0].m_name), "B");
+    EXPECT_EQ(FolderNames(file.Path()), names);
+}
+
+// File names stay Unicode: "\u0101.QJC" and "a.QJC" are two files, for the export and the import alike.
+TEST(ConfigFileModel, PathsAreNotNarrowedToTheCodePage)
+{
+    TempFile plain(L"a.QJC");
+    TempFile accented(L"\u0101.QJC");
+    ASSERT_TRUE(ModelOfBlock(L"Plain").Save(plain.Path()).IsEmpty());
+    ASSERT_TRUE(ModelOfBlock(L"Accented").Save(accented.Path()).IsEmpty());
+    for (const auto& [file, block] : {std::pair{&plain, "Plain"}, std::pair{&accented, "Accented"}}) {
+        ConfigFileModel loaded;
+        ASSERT_TRUE(loaded.Load(file->Path()).IsEmpty()) << block;
+        ASSERT_EQ(loaded.m_blocks.size(), 1u) << block;
+        EXPECT_EQ(TextToAnsi(loaded.m_blocks[0].m_name), block);
+    }
 }
