@@ -42,8 +42,9 @@ bool WriteFileReplacing(const CString& path, const std::function<bool(FILE*)>& w
     // Text mode, as the XML library writes its own files: lines end in CR LF.
     FILE* file = _wfopen(temp, L"w");
     const bool written = file != nullptr && write(file) && std::ferror(file) == 0;
-    const bool whole = file != nullptr && FlushAndClose(file) && written &&
-                       ::MoveFileExW(temp, path.GetString(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    const bool whole =
+        file != nullptr && FlushAndClose(file) && written &&
+        ::MoveFileExW(temp, path.GetString(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!whole)
         ::DeleteFileW(temp);
     return whole;

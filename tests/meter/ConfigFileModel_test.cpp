@@ -257,7 +257,8 @@ namespace {
 std::vector<std::wstring> FolderNames(const CString& path)
 {
     std::vector<std::wstring> names;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path.GetString()).parent_path()))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(path.GetString()).parent_path()))
         names.push_back(entry.path().filename().wstring());
     std::sort(names.begin(), names.end());
     return names;
@@ -289,7 +290,8 @@ TEST(ConfigFileModel, AnExportIsWholeOrLeavesTheFileAsItWas)
     EXPECT_EQ(FolderNames(file.Path()), names);
 
     ::SetFileAttributesW(file.Path().GetString(), FILE_ATTRIBUTE_READONLY);
-    EXPECT_EQ(TextToAnsi(ModelOfBlock(L"B").Save(file.Path())), "Error saving file: ") << "a target kept read-only";
+    EXPECT_EQ(TextToAnsi(ModelOfBlock(L"B").Save(file.Path())), "Error saving file: ")
+        << "a target kept read-only";
     ::SetFileAttributesW(file.Path().GetString(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(metertest::ReadFileBytes(file.Path()), old);
     EXPECT_EQ(FolderNames(file.Path()), names);

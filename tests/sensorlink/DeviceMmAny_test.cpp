@@ -425,14 +425,14 @@ TEST(DeviceMmAnyWriteCheckTest, ARefusalQuotesTheLimitsCutToWhatTheRegistersHold
         CWriteRefusal::Reason reason;
         double quotedMinimum, quotedMaximum;
     } rows[] = {
-        {"far beyond wide limits", "v = x * 10", -1e6, 1e6, 99999999999, CWriteRefusal::Reason::kOutOfRange, 0,
-         6553.5},
+        {"far beyond wide limits", "v = x * 10", -1e6, 1e6, 99999999999, CWriteRefusal::Reason::kOutOfRange,
+         0, 6553.5},
         {"beyond the register", "v = x * 10", -1e6, 1e6, 7000, CWriteRefusal::Reason::kTooWide, 0, 6553.5},
         {"below the register", "v = x * 10", -100, 6000, -50, CWriteRefusal::Reason::kTooWide, 0, 6000},
         {"beyond limits inside the register", "v = x * 10", 0, 5000, 5500, CWriteRefusal::Reason::kOutOfRange,
          0, 5000},
-        {"beyond limits past the register", "v = x * 10", -100, 6000, 7000, CWriteRefusal::Reason::kOutOfRange,
-         0, 6000},
+        {"beyond limits past the register", "v = x * 10", -100, 6000, 7000,
+         CWriteRefusal::Reason::kOutOfRange, 0, 6000},
         {"two registers", "v = x * 10; w = x - 100", -1e6, 1e6, 1e9, CWriteRefusal::Reason::kOutOfRange, 100,
          6553.5},
         {"no line", "v = if(equal(x, 11), 1, 0)", 0, 10, 11, CWriteRefusal::Reason::kOutOfRange, 0, 10},

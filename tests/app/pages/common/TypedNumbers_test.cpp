@@ -161,7 +161,8 @@ CString WindowText(const CWnd& window)
 // The window as the screen shows it, under the build tree.
 void WritePicture(HWND window, const std::string& name)
 {
-    ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    ::RedrawWindow(window, nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     WindowTest::CCapture capture;
     const std::string path = zem8test::BinaryPath("tests/app/pages/" + name);
     EXPECT_TRUE(WindowTest::CaptureWindow(window, capture) &&
@@ -296,9 +297,10 @@ const Field kFields[] = {
      [](CMeterFunctions& f, double v) { return f.m_LogCtrl.SetPeriods(v, 60); }},
 };
 
-const Field kAbcTarget{"ABC Target", L"QV210", OpenAs<CDlg_ABCCtrl, IDD_PAGE_ABC>, IDC_ABC_TARGET,
-                       IDC_ABC_TARGET_SET, kEepromBase | 0x24, 2, false, 1, 300, 600,
-                       [](CMeterFunctions& f, double v) { return f.m_ABCCtrl.SetTarget(v); }};
+const Field kAbcTarget = {
+    "ABC Target", L"QV210", OpenAs<CDlg_ABCCtrl, IDD_PAGE_ABC>, IDC_ABC_TARGET, IDC_ABC_TARGET_SET,
+    kEepromBase | 0x24, 2, false, 1, 300, 600,
+    [](CMeterFunctions& f, double v) { return f.m_ABCCtrl.SetTarget(v); }};
 
 } // namespace typednumbers
 
@@ -386,7 +388,8 @@ TEST_F(TypedNumbersTest, PollsLeaveAFieldTheUserIsAtAsItIs)
         page.window->GetDlgItem(field.set)->GetWindowRect(&rcSet);
         ClickAt(rcSet);
         RunFor(kLongerThanAPollMs);
-        EXPECT_EQ(m_meter->Memory().ReadAt(field.address, size_t(field.length)), RegisterBytes(field, row.typed));
+        EXPECT_EQ(m_meter->Memory().ReadAt(field.address, size_t(field.length)),
+                  RegisterBytes(field, row.typed));
         WritePicture(m_host.m_hWnd, "typed_while_polled_" + TextToAnsi(shown) + ".png");
     }
 }
@@ -712,8 +715,9 @@ TEST_F(TypedNumbersTest, TheMiscGridWritesTheNumberItsTextReadsAsOrNothing)
     } ranges[] = {
         {L"99999999999",
          "Air pressure: 99999999999 is out of range; the meter takes 0 to 6553.5 hPa. Nothing was written."},
-        {L"7000", "Air pressure: 7000 does not fit the meter's memory, which holds 0 to 6553.5 hPa. Nothing was "
-                  "written."},
+        {L"7000",
+         "Air pressure: 7000 does not fit the meter's memory, which holds 0 to 6553.5 hPa. Nothing was "
+         "written."},
     };
     for (const auto& range : ranges) {
         PictureBox([&] { typeAndSet("Air pressure", range.text); },
