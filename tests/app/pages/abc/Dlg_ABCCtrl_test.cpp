@@ -173,4 +173,20 @@ TEST_F(AbcPageTest, ElapsedTimeFollowsTheMeterExceptWhileTheUserTypes)
     EXPECT_EQ(link.m_writes.back().name, "ABC_Time");
     EXPECT_EQ(Text(page, IDC_ABC_TIME), "0");
     EXPECT_FALSE(Enabled(page, IDC_ABC_TIME_SET));
+
+    // An edit with the focus keeps its text and caret while the meter moves on, and follows it once left.
+    CWnd* pTime = page.GetDlgItem(IDC_ABC_TIME);
+    pTime->SetFocus();
+    pTime->SendMessage(EM_SETSEL, 1, 1);
+    metertest::Feed(link.Map(), kTimeAddress, {0x00, 0x09});
+    Event(CAnyCalib::kEventNewValues);
+    EXPECT_EQ(Text(page, IDC_ABC_TIME), "0") << "the poll rewrote the edit being worked in";
+    DWORD start = 0, end = 0;
+    pTime->SendMessage(EM_GETSEL, WPARAM(&start), LPARAM(&end));
+    EXPECT_EQ(start, 1u) << "the caret moved";
+    page.GetDlgItem(IDC_ABC_ON)->SetFocus();
+    metertest::Feed(link.Map(), kTimeAddress, {0x00, 0x0A});
+    Event(CAnyCalib::kEventNewValues);
+    EXPECT_EQ(Text(page, IDC_ABC_TIME), "10");
+    EXPECT_FALSE(Enabled(page, IDC_ABC_TIME_SET));
 }
