@@ -16,6 +16,13 @@ inline int PortFromEnvironment()
     return value != nullptr ? std::atoi(value) : 0;
 }
 
+// The simulated meter's memory image (ZEM8_METER_MEMORY, metersim --memory); empty when not given.
+inline std::string MeterMemoryFromEnvironment()
+{
+    const char* path = std::getenv("ZEM8_METER_MEMORY");
+    return path != nullptr ? path : "";
+}
+
 inline std::wstring Wide(const std::string& text)
 {
     return std::wstring(text.begin(), text.end());

@@ -3,6 +3,7 @@
 // the frame's keys while a modal dialog is up; Help in a window of its own; where the dialogs open; a
 // menu title once its menu closed. Each test starts the program and ends it.
 #include "tests/app/e2e/AppEndToEndSupport.h"
+#include "app/pages/res/PagesResource.h"
 #include "app/res/AppResource.h"
 #include "framework/include/afxres.h"
 #include "tests/support/PngWriter.h"
@@ -13,12 +14,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
 using AppEndToEnd::kSettingsKey;
+using AppEndToEnd::MeterMemoryFromEnvironment;
 using AppEndToEnd::PortFromEnvironment;
 using AppEndToEnd::Wide;
 
@@ -34,6 +38,10 @@ constexpr DWORD kHelpLimitMs = 120000;
 // them pass while a refused key is watched for.
 constexpr DWORD kLinkWatchMs = 3000;
 constexpr UINT kMenuBarId = 0xE805;
+// The value graph's drawing surface; it is drawn again with every poll's new values.
+constexpr int kGraphSurfaceId = 1004;
+// Where the CO2 override register (two bytes, most significant first) lies in the meter's memory image.
+constexpr size_t kCo2OverrideOffset = 0x60;
 const wchar_t* const kHelpTitle = L"Zem8 Help";
 
 // Waits until the test holds for the window or the deadline passes.
@@ -502,6 +510,108 @@ TEST_F(AppWindowsEndToEnd, MenuTitleShowsPlainOnceItsMenuClosed)
         EXPECT_TRUE(barShows(plain)) << "the title stayed framed";
     }
     WritePicture(barRect, "e2e_menu_bar_after_menus.png");
+}
+
+// The two bytes at the offset of the simulated meter's memory image, as it last wrote it; empty while it
+// cannot be read.
+std::vector<BYTE> MeterMemoryAt(size_t offset)
+{
+    std::vector<BYTE> bytes;
+    FILE* file = _wfopen(Wide(MeterMemoryFromEnvironment()).c_str(), L"rb");
+    if (file == nullptr)
+        return bytes;
+    bytes.resize(2);
+    if (std::fseek(file, long(offset), SEEK_SET) != 0 || std::fread(bytes.data(), 1, 2, file) != 2)
+        bytes.clear();
+    std::fclose(file);
+    return bytes;
+}
+
+void Type(const std::wstring& digits)
+{
+    for (wchar_t digit : digits)
+        WindowTest::SendChord({WORD(digit)});
+}
+
+// Clicks the point: the pointer moves there, presses and lets go.
+void ClickAt(POINT point)
+{
+    WindowTest::QueueMouse(point);
+    WindowTest::QueueMouse(point, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::QueueMouse(point, MOUSEEVENTF_LEFTUP);
+}
+
+// The CO2 page's override as a user works it while the meter is polled: the meter's value is typed and
+// Set; a click puts the caret after it; once polls have come (the graph has drawn new values twice) a
+// "0" is typed and Set clicked. The bytes the simulator then holds are those of the number the field
+// shows: 5000, not 500 from a "0500" that a rewrite of the field would have made.
+TEST_F(AppWindowsEndToEnd, PollsLeaveTheFieldBeingTypedInAlone)
+{
+    if (MeterMemoryFromEnvironment().empty())
+        GTEST_SKIP() << "run through app_pty_e2e.sh, which keeps the meter's memory image";
+    StartProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    Connect();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(m_driver.SendCommand(ID_PAGE_CO2, kWindowLimitMs));
+    HWND edit = nullptr, set = nullptr, graph = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            edit = m_driver.FindVisibleControl(IDC_CALIB_OVERRIDE_VALUE, L"Edit");
+            set = m_driver.FindVisibleControl(IDC_CALIB_OVERRIDE_SET, L"Button");
+            graph = m_driver.FindVisibleControl(kGraphSurfaceId, L"Button");
+            return edit != nullptr && set != nullptr && graph != nullptr && ::IsWindowEnabled(edit);
+        },
+        kConnectLimitMs))
+        << "no override field on the CO2 page";
+    ASSERT_TRUE(BringToFront(m_frame));
+    const RECT field = WindowRect(edit);
+    // Right of the text, inside the border: the caret goes after the text.
+    const POINT end = {field.right - 4, (field.top + field.bottom) / 2};
+    const POINT setButton = {(WindowRect(set).left + WindowRect(set).right) / 2,
+                             (WindowRect(set).top + WindowRect(set).bottom) / 2};
+    const auto meterHolds = [](BYTE high, BYTE low) {
+        return WaitFor(
+            [&] {
+                return MeterMemoryAt(kCo2OverrideOffset) == std::vector<BYTE>{high, low};
+            },
+            kConnectLimitMs);
+    };
+
+    ClickAt(end);
+    ASSERT_TRUE(m_driver.WaitUntilResponsive(kWindowLimitMs));
+    ::SendMessageW(edit, EM_SETSEL, 0, -1);
+    Type(L"500");
+    ClickAt(setButton);
+    ASSERT_TRUE(meterHolds(0x01, 0xF4)) << "the override of 500 did not reach the meter";
+    std::wstring shown;
+    ASSERT_TRUE(
+        WaitFor([&] { return CAppDriver::GetControlText(edit, shown) && shown == L"500"; }, kWindowLimitMs));
+
+    ClickAt(end);
+    ASSERT_TRUE(m_driver.WaitUntilResponsive(kWindowLimitMs));
+    WindowTest::CCapture before;
+    ASSERT_TRUE(WindowTest::CaptureScreenRect(WindowRect(graph), before));
+    for (int poll = 0; poll < 2; ++poll) {
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                WindowTest::CCapture now;
+                if (!WindowTest::CaptureScreenRect(WindowRect(graph), now) || SamePixels(now, before))
+                    return false;
+                before = now;
+                return true;
+            },
+            kConnectLimitMs))
+            << "no poll drew new values";
+    }
+    Type(L"0");
+    ASSERT_TRUE(m_driver.WaitUntilResponsive(kWindowLimitMs));
+    CAppDriver::GetControlText(edit, shown);
+    EXPECT_EQ(shown, std::wstring(L"5000")) << "a poll rewrote the field being typed in";
+    PaintNow(m_frame);
+    WritePicture(WindowRect(m_frame), "e2e_override_typed_while_polled.png");
+    ClickAt(setButton);
+    EXPECT_TRUE(meterHolds(0x13, 0x88)) << "the meter did not get 5000";
 }
 
 } // namespace

@@ -11,8 +11,12 @@ fail() { echo "app_pty_e2e: $1" >&2; exit 1; }
 source "$tools/metersim/pty_pair.sh"
 trap pty_pair_stop EXIT
 pty_pair_start 42 41 || fail "no pty pair"
-pty_meter_start "$build_dir/tools/metersim/metersim.exe" "$build_dir/zem8db.bin" QV210 --address 254 --steady ||
-    fail "the simulator did not start"
-ZEM8_PTY_PORT=42 "$WINELOADER" "$tests"
+# The meter's memory as the program left it, for the tests that check the bytes it wrote.
+image="$build_dir/tests/app/$(basename "$tests" .exe)_meter_memory.bin"
+mkdir -p "$(dirname "$image")"
+rm -f "$image"
+pty_meter_start "$build_dir/tools/metersim/metersim.exe" "$build_dir/zem8db.bin" QV210 --address 254 --steady \
+    --memory "$(pty_windows_path "$image")" || fail "the simulator did not start"
+ZEM8_PTY_PORT=42 ZEM8_METER_MEMORY="$(pty_windows_path "$image")" "$WINELOADER" "$tests"
 status=$?
 [ $status -eq 0 ] || fail "the test program ended with code $status"
