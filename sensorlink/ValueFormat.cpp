@@ -6,8 +6,9 @@
 
 namespace {
 
-// Widths and precisions beyond two digits serve no display value and only inflate the text.
-constexpr int kMaxFieldDigits = 2;
+// Four digits keep a value's text within some ten thousand characters; nine would ask printf for
+// gigabytes, more than the 32-bit program can hold, and ten overflow its count.
+constexpr int kMaxFieldDigits = 4;
 constexpr wchar_t kFallbackFormat[] = L"%f";
 
 bool IsDigit(wchar_t c)
@@ -77,7 +78,10 @@ bool IsIntegerFormat(const CString& format)
 
 ValueFormatKind ClassifyValueFormat(const CString& format)
 {
-    ValueFormatKind kind = ValueFormatKind::Invalid;
+    if (format.IsEmpty())
+        return ValueFormatKind::Invalid;
+    // A text without a conversion is shown as it is; printf reads no argument for it.
+    ValueFormatKind kind = ValueFormatKind::Integer;
     int conversions = 0;
     const wchar_t* cursor = format.GetString();
     while (*cursor != 0) {
@@ -91,7 +95,7 @@ ValueFormatKind ClassifyValueFormat(const CString& format)
         if (kind == ValueFormatKind::Invalid || ++conversions > 1)
             return ValueFormatKind::Invalid;
     }
-    return conversions == 1 ? kind : ValueFormatKind::Invalid;
+    return kind;
 }
 
 CString FormatValueText(const CString& format, double value)

@@ -1,14 +1,15 @@
 // printf formats of display values. They come from the device database, so they are checked
-// before use: a format is used only when it holds exactly one numeric conversion (and any number
-// of "%%"); anything else is replaced by a plain format rather than handed to printf.
+// before use: a format is used only when it holds at most one numeric conversion (and any number
+// of "%%"); anything printf could misread is replaced by a plain format rather than handed to it.
 #pragma once
 
 #include "framework/include/afx.h"
 
 enum class ValueFormatKind
 {
-    Invalid, // not usable: no conversion, several, a non-numeric one, or an unsupported modifier
-    Integer, // d i u o x X: formatted with the value rounded to an integer
+    Invalid, // not usable: empty, several conversions, a non-numeric or unfinished one, an unsupported
+             // modifier, or a width or precision of more than four digits
+    Integer, // d i u o x X, or no conversion at all: formatted with the value rounded to an integer
     Real,    // e E f g G: formatted with the double
 };
 
