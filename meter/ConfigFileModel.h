@@ -69,7 +69,7 @@ public:
     // Writes the model as a ".QJC" file; the empty text on success, else the error text.
     CString Save(const CString& path) const;
     // Replaces the model with a file's content; the empty text on success, else the error text
-    // (and an empty model).
+    // (and the model holds what was read before the check that failed).
     CString Load(const CString& path);
 
     std::vector<ConfigBlock> m_blocks;

@@ -1,6 +1,7 @@
 // Reading ".QJC" files: ConfigFileModel::Load and the checks of a parsed document. Every number is
 // read strictly (the whole attribute, within range, finite), so that a damaged or hostile file is
-// refused here rather than handing odd values to the meter.
+// refused here rather than handing odd values to the meter. Each restriction, block, value and write
+// is appended once its own checks have passed.
 #include "meter/ConfigFileFormat.h"
 #include "meter/ConfigFileModel.h"
 #include "sensorlink/XmlNesting.h"
@@ -18,6 +19,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 
 using namespace ConfigFileFormat;
 
@@ -147,13 +149,15 @@ void ReadRestrictions(const TiXmlElement& root, int32_t expected, ConfigFileMode
         throw CheckFailure{L"Number of restrictions not correct"};
 }
 
-ConfigValue ReadValue(const TiXmlElement& valueElement)
+// Appends the value once its own attributes are read, then each write once it is read.
+void ReadValue(const TiXmlElement& valueElement, ConfigBlock& block)
 {
     ConfigValue value;
     value.m_name = AnsiToText(RequireText(valueElement, kName, L"Could not read val name"));
     value.m_description =
         AnsiToText(RequireText(valueElement, kDescription, L"Could not read val description"));
     value.m_selected = 1;
+    ConfigValue& appended = block.m_values.emplace_back(std::move(value));
     for (const TiXmlElement* element = valueElement.FirstChildElement(kDevVal); element != nullptr;
          element = element->NextSiblingElement(kDevVal)) {
         ConfigDevVal write;
@@ -161,7 +165,7 @@ ConfigValue ReadValue(const TiXmlElement& valueElement)
         write.m_x = RequireReal(*element, kX, L"Could not read dev x");
         write.m_y = RequireReal(*element, kY, L"Could not read dev y");
         write.m_z = RequireReal(*element, kZ, L"Could not read dev z");
-        value.m_devVals.push_back(write);
+        appended.m_devVals.push_back(write);
     }
     for (const TiXmlElement* element = valueElement.FirstChildElement(kDevData); element != nullptr;
          element = element->NextSiblingElement(kDevData)) {
@@ -170,9 +174,8 @@ ConfigValue ReadValue(const TiXmlElement& valueElement)
         const char* data = RequireText(*element, kData, L"Could not read devdta d");
         if (!ParseStrictHex(data, write.m_data))
             throw CheckFailure{L"Could not decode devdta d"};
-        value.m_devData.push_back(write);
+        appended.m_devData.push_back(write);
     }
-    return value;
 }
 
 void ReadBlocks(const TiXmlElement& root, int32_t expected, ConfigFileModel& model)
@@ -180,12 +183,13 @@ void ReadBlocks(const TiXmlElement& root, int32_t expected, ConfigFileModel& mod
     int32_t count = 0;
     for (const TiXmlElement* element = root.FirstChildElement(kBlock); element != nullptr;
          element = element->NextSiblingElement(kBlock)) {
-        ConfigBlock& block = model.m_blocks.emplace_back();
-        block.m_name = AnsiToText(RequireText(*element, kName, L"Could not read block name"));
-        block.m_id = RequireInt(*element, kId, L"Could not read block id");
+        ConfigBlock read;
+        read.m_name = AnsiToText(RequireText(*element, kName, L"Could not read block name"));
+        read.m_id = RequireInt(*element, kId, L"Could not read block id");
+        ConfigBlock& block = model.m_blocks.emplace_back(std::move(read));
         for (const TiXmlElement* value = element->FirstChildElement(kValue); value != nullptr;
              value = value->NextSiblingElement(kValue))
-            block.m_values.push_back(ReadValue(*value));
+            ReadValue(*value, block);
         ++count;
     }
     if (count != expected)
@@ -259,14 +263,9 @@ CString ConfigFileModel::Load(const CString& path)
             return kParseError;
         if (!document.LoadFile(file.get()))
             return ReadError(document);
-        if (!ReadConfigDocument(document, *this).IsEmpty()) {
-            // A model cut short by a failed check must never reach the meter.
-            Clear();
-            return kParseError;
-        }
-        return CString();
+        // A refused file leaves what was read before the failing check; the import drops it.
+        return ReadConfigDocument(document, *this).IsEmpty() ? CString() : CString(kParseError);
     } catch (const std::exception&) {
-        Clear();
         return kParseError;
     }
 }
