@@ -75,7 +75,7 @@ CString FieldText(const LogColumn& column, const LogRecord& record)
 
 int LogCtrl::GetRecordKind(size_t index) const
 {
-    if (index >= m_records.size() || m_records[index].empty())
+    if (!m_logLoaded || index >= m_records.size() || m_records[index].empty())
         return kKindEndMarker;
     return m_records[index][0] & 0xF0;
 }

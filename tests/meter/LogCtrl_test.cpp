@@ -281,6 +281,12 @@ TEST_F(LogCtrlTest, ColumnLayoutTextsAndExport)
               Texts());
     EXPECT_EQ(0xF0, m_ctrl.GetRecordKind(9));
     EXPECT_EQ(CString(), m_ctrl.GetRecordText(9));
+    // Records kept while no log is loaded (after a reconnect) are no log: no texts, kind 0xF0.
+    m_ctrl.m_logLoaded = 0;
+    EXPECT_EQ(0xF0, m_ctrl.GetRecordKind(0));
+    EXPECT_EQ(CString(), m_ctrl.GetRecordText(0));
+    EXPECT_EQ(CString(), m_ctrl.FormatExportRow(1));
+    m_ctrl.m_logLoaded = 1;
 
     TempFile file(L"sensor.log");
     ASSERT_EQ(LogExportResult::Written, m_ctrl.ExportLog(file.Path(), L"", 0, m_ctrl.m_records.size(), false));
