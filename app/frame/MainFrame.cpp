@@ -41,7 +41,6 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_GETMINMAXINFO()
     ON_MESSAGE(CMainFrame::kMeterStateMessage, OnMeterStateMessage)
     ON_MESSAGE(CMainFrame::kCloseSplashMessage, OnCloseSplashMessage)
-    ON_MESSAGE(CMainFrame::kStartLinkMessage, OnStartLinkMessage)
     ON_WM_SHOWWINDOW()
     ON_WM_SYSCOMMAND()
     // The bars' own show/hide commands (the bars menu lists the frame's bars by control id).
@@ -204,8 +203,6 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_nTimerId = NextAppTimerId();
     if (SetTimer(m_nTimerId, kTimerPeriodMs, nullptr) == 0)
         m_nTimerId = 0;
-    // Nothing the frame first shows needs the link running; its start is handled before the first tick.
-    PostMessage(kStartLinkMessage);
 
     m_splash.SetText(L"Initialization complete.");
     m_nSplashCountdown = kSplashTicks;
@@ -266,6 +263,11 @@ BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
     if (separator >= 0)
         m_strProgramPath = m_strProgramPath.Left(separator);
     ProgramFolder = m_strProgramPath;
+    if (GetAppLink().StartThread(m_hWnd))
+        ShowMessageBox(m_hWnd,
+                       L"The installed database requires a newer version of Zem8\nthan the version currently "
+                       L"installed.\nPlease check for updates.",
+                       L"Error", MB_ICONERROR);
     m_pMeterFunctions = &GetMeterFunctions();
     m_dwConnectOptions = UserSettings().allowSpecial;
 
@@ -337,31 +339,6 @@ void CMainFrame::SizeGraphRow()
     const int available = window.Height() - pagesHeight - kFrameChromeHeight;
     if (available >= 0 && minimum >= 0)
         m_wndSplitterInner.SetRowInfo(0, available, minimum);
-}
-
-void CMainFrame::WidenMeterInfoPane()
-{
-    if (!m_bClientCreated || !::IsWindow(m_wndMeterInfo.GetSafeHwnd()))
-        return;
-    int current = 0;
-    int minimum = 0;
-    m_wndSplitterOuter.GetColumnInfo(0, current, minimum);
-    int rightCurrent = 0;
-    int rightMinimum = 0;
-    m_wndSplitterOuter.GetColumnInfo(1, rightCurrent, rightMinimum);
-    // The right-hand pane keeps its minimum and the width of the widest function page.
-    CRect inner;
-    CRect pages;
-    m_wndSplitterInner.GetWindowRect(&inner);
-    m_wndFuncView.GetClientRect(&pages);
-    const int rightKept =
-        std::max(rightMinimum, m_wndFuncView.GetWidestPageWidth() + inner.Width() - pages.Width());
-    const int room = current + rightCurrent - rightKept;
-    const int wanted = std::min(m_wndMeterInfo.GetPreferredWidth(), room);
-    if (wanted <= current)
-        return;
-    m_wndSplitterOuter.SetColumnInfo(0, wanted, minimum);
-    m_wndSplitterOuter.RecalcLayout();
 }
 
 void CMainFrame::OnSize(UINT nType, int cx, int cy)
@@ -438,16 +415,6 @@ LRESULT CMainFrame::OnCloseSplashMessage(WPARAM, LPARAM)
     return 1;
 }
 
-LRESULT CMainFrame::OnStartLinkMessage(WPARAM, LPARAM)
-{
-    if (GetAppLink().StartThread(m_hWnd))
-        ShowMessageBox(m_hWnd,
-                       L"The installed database requires a newer version of Zem8\nthan the version currently "
-                       L"installed.\nPlease check for updates.",
-                       L"Error", MB_ICONERROR);
-    return 0;
-}
-
 void CMainFrame::RequestSplashClose()
 {
     if (m_nSplashCountdown == 0 || !m_bSplashClosable)
@@ -504,10 +471,8 @@ LRESULT CMainFrame::OnMeterStateMessage(WPARAM wParam, LPARAM lParam)
             m_bUpdateResultReported = false;
         }
     }
-    if (code == 1) {
+    if (code == 1)
         RelayoutPanes();
-        WidenMeterInfoPane();
-    }
     if (code == 2)
         ReportUnwrittenFields();
     return 0;

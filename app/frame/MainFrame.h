@@ -30,8 +30,6 @@ public:
     static constexpr UINT kMeterStateMessage = 0x800A;
     static constexpr LPARAM kMeterStateCheck = 0x3217;
     static constexpr UINT kCloseSplashMessage = 0x800C;
-    // Posted as the frame is made: the link starts, reading the device database, once the frame shows.
-    static constexpr UINT kStartLinkMessage = 0x8010;
     static constexpr UINT kTimerPeriodMs = 500;
     static constexpr int kSplashTicks = 8;
     static constexpr SIZE kMinTrackSize = {860, 600};
@@ -65,9 +63,6 @@ public:
 
     // ---- Operations ----
     void RelayoutPanes();
-    // Widens the meter-information pane to what its rows' texts need, as far as the right-hand pane
-    // keeps its minimum; never narrows it.
-    void WidenMeterInfoPane();
     void UpdateStatusPanes();
     bool HasStatusPane(UINT nPaneId) const;
     void NotifyGraph(int nCode);
@@ -114,7 +109,6 @@ protected:
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     afx_msg LRESULT OnMeterStateMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnCloseSplashMessage(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnStartLinkMessage(WPARAM wParam, LPARAM lParam);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);

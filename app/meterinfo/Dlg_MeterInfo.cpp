@@ -115,21 +115,6 @@ void CDlg_MeterInfo::FitNameColumn()
     pGrid->SetNameColumnProportion((nName + 0.5) / nTotal);
 }
 
-int CDlg_MeterInfo::GetPreferredWidth()
-{
-    CVzPropertyGridWnd* pGrid = m_wndGrid.GetSafeHwnd() != nullptr ? m_wndGrid.GetActiveGridWnd() : nullptr;
-    if (pGrid == nullptr || pGrid->GetSafeHwnd() == nullptr)
-        return 0;
-    CRect rcView;
-    GetWindowRect(&rcView);
-    CRect rcLayout;
-    pGrid->GetClientLayoutRect(rcLayout);
-    // Around the two columns: the view's and the grid's borders and the grid's scroll bar.
-    const int nAround = rcView.Width() - rcLayout.Width();
-    return nAround + pGrid->MeasureColumnContent(CVzPropertyGridWnd::kNameColumn, false) +
-           pGrid->MeasureColumnContent(CVzPropertyGridWnd::kValueColumn, false);
-}
-
 LRESULT CDlg_MeterInfo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const LRESULT lResult = CVzResizableDialog::WindowProc(message, wParam, lParam);

@@ -33,9 +33,6 @@ public:
     void SetGraphDisplayMode(int mode) override;
     std::set<CString> LockAllScales(bool lock) override;
 
-    // The width the view needs to show its shown rows' names and values whole.
-    int GetPreferredWidth();
-
     CMeterStore& GetStore() { return m_store; }
     CVzPropertyGridCtrlMeterInfo& GetGrid() { return m_wndGrid; }
     UINT_PTR GetTimerId() const { return m_nTimerId; }

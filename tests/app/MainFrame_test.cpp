@@ -90,6 +90,31 @@ TEST_F(FrameObjectTest, StartUpShowsTheFrameWithTheApplicationsKeysAndMenuOption
     SetAppLink(nullptr);
 }
 
+// The link starts inside the frame's client creation, before the frame shows; an installed database that
+// asks for a newer program is reported there and start-up goes on.
+TEST_F(FrameObjectTest, TheLinkStartsAsTheClientIsMadeAndANewerProgramRequiredIsReported)
+{
+    ResetSettings();
+    s_link = CFakeAppLink();
+    s_link.m_newerProgramRequired = true;
+    SetAppLink(&s_link);
+    CMainFrame* frame = new CMainFrame;
+    ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
+    const HWND hFrame = frame->m_hWnd;
+    EXPECT_FALSE(::IsWindowVisible(hFrame));
+    EXPECT_EQ(s_link.m_starts, 1);
+    EXPECT_EQ(s_link.m_mainWindow, hFrame);
+    ASSERT_EQ(m_boxes.m_shown.size(), 1u);
+    EXPECT_EQ(m_boxes.m_shown[0].text, L"The installed database requires a newer version of Zem8\nthan the version "
+                                       L"currently installed.\nPlease check for updates.");
+    EXPECT_EQ(m_boxes.m_shown[0].caption, L"Error");
+    EXPECT_EQ(m_boxes.m_shown[0].style, static_cast<UINT>(MB_ICONERROR));
+    EXPECT_NE(frame->GetOuterSplitter().GetPane(0, 0), nullptr) << "start-up went on";
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(s_link.m_starts, 1);
+    DestroyFrame(frame, hFrame);
+}
+
 TEST_F(FreshFrameTest, StartsTheLinkShowsItsPanesAndClosesTheSplashOnTheEighthTick)
 {
     EXPECT_EQ(s_link.m_starts, 1);

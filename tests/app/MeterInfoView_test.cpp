@@ -135,16 +135,23 @@ TEST_F(MeterInfoViewTest, ShowsTheStoreInItsOwnOrderUnderAHiddenStoreList)
     EXPECT_EQ(pGrid->GetFocusedItem(), pGrid->FindItemOfNode(pRoot->GetChildAt(0)));
 }
 
-// After connecting, every shown name and value fits its cell: the name column takes the widest name and
-// the pane widens for the values, as far as the function pages keep their room (a window wide enough).
+// Connecting lays out only the graph's and the pages' rows again: the pane keeps its width, and in it the
+// name column takes the widest shown name.
 constexpr int kRoomyFrameWidth = 1100;
 
-TEST_F(MeterInfoViewTest, NamesAndValuesShowWhole)
+TEST_F(MeterInfoViewTest, ConnectingKeepsThePaneWidthAndShowsTheNamesWhole)
 {
     CRect rcWindow;
     m_pFrame->GetWindowRect(&rcWindow);
     m_pFrame->SetWindowPos(nullptr, 0, 0, kRoomyFrameWidth, rcWindow.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    WindowTest::PumpUntilIdle();
+    int widthBefore = 0, minimum = 0;
+    m_pFrame->GetOuterSplitter().GetColumnInfo(0, widthBefore, minimum);
     ConnectAndSynchronise();
+    int widthAfter = 0;
+    m_pFrame->GetOuterSplitter().GetColumnInfo(0, widthAfter, minimum);
+    EXPECT_EQ(widthAfter, widthBefore);
+    EXPECT_EQ(minimum, CMainFrame::kMeterInfoWidth);
     CVzPropertyGridWnd* pGrid = m_pView->GetGrid().GetActiveGridWnd();
     ASSERT_NE(pGrid, nullptr);
     CClientDC dc(pGrid);
@@ -154,30 +161,16 @@ TEST_F(MeterInfoViewTest, NamesAndValuesShowWhole)
         CVzPropertyItem* pItem = pGrid->FindItemOfNode(pGrid->GetNodeAtRow(nRow));
         if (pItem == nullptr || !pItem->IsKindOf(RUNTIME_CLASS(CVzPropertyValue)))
             continue;
-        // A log file's path is as long as the user makes it (and other tests leave theirs on this frame):
-        // the pane widens only as far as the function pages keep their room.
-        const bool bPath = pItem == Store().GetRow(CMeterStore::kLogFile);
-        for (const int nColumn : {CVzPropertyGridWnd::kNameColumn, CVzPropertyGridWnd::kValueColumn}) {
-            CString text;
-            pGrid->GetCell(nColumn, nRow)->GetText(text);
-            if (bPath && nColumn == CVzPropertyGridWnd::kValueColumn)
-                continue;
-            GridCellLayout layout;
-            ASSERT_TRUE(pGrid->CalcCellPartRects(nColumn, nRow, 0, 0, nullptr, nullptr, &layout));
-            EXPECT_LE(dc.GetTextExtent(text).cx, layout.rcText.Width())
-                << CStringA(text).GetString() << " in column " << nColumn;
-            ++checked;
-        }
+        CString text;
+        pGrid->GetCell(CVzPropertyGridWnd::kNameColumn, nRow)->GetText(text);
+        GridCellLayout layout;
+        ASSERT_TRUE(pGrid->CalcCellPartRects(CVzPropertyGridWnd::kNameColumn, nRow, 0, 0, nullptr, nullptr, &layout));
+        EXPECT_LE(dc.GetTextExtent(text).cx, layout.rcText.Width()) << CStringA(text).GetString();
+        ++checked;
     }
     dc.SelectObject(pOldFont);
-    EXPECT_GT(checked, 20);
-    CRect rcGraph;
-    m_pFrame->GetGraph().GetWindowRect(&rcGraph);
-    EXPECT_GE(rcGraph.Width(), CMainFrame::kGraphMinSize.cx) << "the graph keeps its minimum";
-    CRect rcPages;
-    m_pFrame->GetFuncView().GetClientRect(&rcPages);
-    EXPECT_GE(rcPages.Width(), m_pFrame->GetFuncView().GetWidestPageWidth()) << "no function page is cut";
-    WriteScreenPng(m_hFrame, "meter_info_whole_texts.png");
+    EXPECT_GT(checked, 10);
+    WriteScreenPng(m_hFrame, "meter_info_after_connect.png");
     m_pFrame->SetWindowPos(nullptr, 0, 0, rcWindow.Width(), rcWindow.Height(), SWP_NOMOVE | SWP_NOZORDER);
 }
 
