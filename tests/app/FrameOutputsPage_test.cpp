@@ -77,7 +77,6 @@ TEST_F(FrameOutputsPageTest, ChannelListShowsItsChannelAfterEveryPageSwitch)
     s_link.m_connectionInfo = 2;
     Post(CMainFrame::kMeterStateMessage, 1, CMainFrame::kMeterStateCheck);
     ASSERT_EQ(GetMeterFunctions().m_OutputCtrl.m_channels.size(), 1u);
-    // The page is made when first shown.
     Post(WM_COMMAND, ID_PAGE_OUTPUTS);
     CWnd* pPage = m_pFrame->GetFuncView().GetPageWnd(CFuncChildView::kTabOutputs);
     ASSERT_NE(pPage, nullptr);
@@ -101,7 +100,6 @@ TEST_F(FrameOutputsPageTest, ChannelListShowsItsChannelAfterEveryTabClick)
     s_link.m_connectionInfo = 2;
     Post(CMainFrame::kMeterStateMessage, 1, CMainFrame::kMeterStateCheck);
     ASSERT_TRUE(WindowTest::Activate(m_hFrame)) << "the main frame did not become the foreground window";
-    // The page is made when first shown.
     ClickTab(CFuncChildView::kTabOutputs);
     CWnd* pPage = m_pFrame->GetFuncView().GetPageWnd(CFuncChildView::kTabOutputs);
     ASSERT_NE(pPage, nullptr);

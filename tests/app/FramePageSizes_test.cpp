@@ -91,7 +91,7 @@ TEST_F(FramePageSizesTest, NarrowPaneScrollsTheOutputsPageToItsRevertButton)
     CY7SplitterWnd& outer = m_pFrame->GetOuterSplitter();
     int width = 0, minimum = 0;
     outer.GetColumnInfo(0, width, minimum);
-    const int pageWidth = view.GetWidestPageWidth();
+    const int pageWidth = view.m_pageOutputs.m_sizeMinTrack.cx;
     CRect pane;
     view.GetClientRect(&pane);
     // The pane 100 pixels narrower than the page.

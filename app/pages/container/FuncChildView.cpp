@@ -7,10 +7,8 @@
 #include "meter/MeterLink.h"
 #include "app/pages/common/PageCommon.h"
 #include "app/pages/res/PagesResource.h"
-#include "framework/include/afxpriv.h"
 #include "toolkit/core/commands/VzCmdIconResource.h"
 
-#include <algorithm>
 
 using namespace pages;
 
@@ -59,32 +57,22 @@ int CFuncChildView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     ModifyStyleEx(0, WS_EX_CONTROLPARENT);
     // A focused control of a page wider than the pane is scrolled into view.
     RegisterSpy(kFocusChange);
-    // Only the first page, selected at once, is made now: the others cost their windows when first shown.
     for (int tab = 0; tab < kTabCount; ++tab) {
         const PageSpec& spec = kPages[tab];
         CVzCmdIcon icon;
         LoadCmdIconResource(icon, AfxGetResourceHandle(), MAKEINTRESOURCEW(spec.iconId),
                             {kIconSize, kIconSize});
-        const bool bInserted = tab == kTabCO2 ? InsertPage(OnCreatePage(tab), icon, spec.caption)
-                                              : InsertDeferredPage(icon, spec.caption);
-        if (!bInserted)
+        CVzResizableDialog& page = Page(tab);
+        if (!page.Create(spec.templateId, this))
+            return -1;
+        page.ShowSizeGripper(false);
+        if (!InsertPage(page.m_hWnd, icon, spec.caption))
             return -1;
         if (tab == kTabJ58Outputs || tab == kTabMisc)
             ShowPage(tab, false);
     }
     SetTabStyle0x4000(true);
     return 0;
-}
-
-HWND CFuncChildView::OnCreatePage(int nIndex)
-{
-    if (nIndex < 0 || nIndex >= kTabCount)
-        return nullptr;
-    CVzResizableDialog& page = Page(nIndex);
-    if (!page.Create(kPages[nIndex].templateId, this))
-        return nullptr;
-    page.ShowSizeGripper(false);
-    return page.m_hWnd;
 }
 
 CVzResizableDialog& CFuncChildView::Page(int tab)
@@ -169,34 +157,6 @@ void CFuncChildView::GetPreferredSize(int& width, int& height) const
 {
     width = kWidth;
     height = GetMeterFunctions().IsJ58Meter(false) ? kHeightJ58 : kHeight;
-}
-
-int CFuncChildView::GetWidestPageWidth()
-{
-    const CVzTabWnd* pTabs = m_hWnd != nullptr ? GetSafeTabWindow() : nullptr;
-    int widest = 0;
-    for (int tab = 0; tab < kTabCount; ++tab) {
-        const CVzTabWnd::TAB_ITEM_INFO* pItem = pTabs != nullptr ? pTabs->GetItemAt(tab) : nullptr;
-        if (pItem != nullptr && pItem->IsVisible())
-            widest = std::max(widest, PageLayoutWidth(tab));
-    }
-    return widest;
-}
-
-int CFuncChildView::PageLayoutWidth(int tab)
-{
-    const CVzResizableDialog& page = Page(tab);
-    if (page.m_hWnd != nullptr)
-        return page.m_sizeMinTrack.cx;
-    CDialogTemplate layout;
-    if (m_pageCO2.m_hWnd == nullptr || !layout.Load(MAKEINTRESOURCE(kPages[tab].templateId)))
-        return 0;
-    SIZE units = {};
-    layout.GetSizeInDialogUnits(&units);
-    // Every page has the first page's font, so its dialog units are theirs.
-    CRect layoutRect(0, 0, units.cx, units.cy);
-    m_pageCO2.MapDialogRect(&layoutRect);
-    return layoutRect.Width();
 }
 
 void CFuncChildView::OnGetMinMaxInfo(MINMAXINFO* pInfo)

@@ -1,6 +1,6 @@
 // CFuncChildView: the main frame's bottom-right pane: the tab page container holding the eight
-// function pages. It makes each page's window when the page is first shown, hands every meter-state code to
-// them in tab order, shows the outputs page that fits the meter and the miscellaneous page only for meters
+// function pages. It makes every page's window as it is made, hands every meter-state code to them in tab
+// order, shows the outputs page that fits the meter and the miscellaneous page only for meters
 // with such parameters, names the CO2 and temperature tabs after the meter's values, and offers commands and
 // keys to the selected page first. A page wider than the pane keeps its own width and scrolls sideways.
 #pragma once
@@ -33,12 +33,9 @@ public:
     bool SelectPage(int nCommandIndex);
     void GetPreferredSize(int& width, int& height) const;
     using CVzTabPageContainerWnd::IsFocusInside;
-    // The width of the widest shown page's own layout (its template), which a narrower pane cuts off.
-    int GetWidestPageWidth();
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    HWND OnCreatePage(int nIndex) override;
     void RecalcLayout() override;
     // How far the shown page is scrolled to the left, in pixels.
     int GetScrollX() const { return m_nScrollX; }
@@ -63,8 +60,6 @@ protected:
 
 private:
     CVzResizableDialog& Page(int tab);
-    // The width of a page's own layout, also before its window is made.
-    int PageLayoutWidth(int tab);
     CWnd* SelectedPageWnd();
     void NameTabsAfterValues();
 

@@ -35,7 +35,8 @@ void CFuncChildView::FitSelectedPage()
         pPage->GetWindowRect(&area);
         ScreenToClient(&area);
     }
-    const int needed = pPage != nullptr ? PageLayoutWidth(selected) : 0;
+    // The page's own layout's width.
+    const int needed = pPage != nullptr ? Page(selected).m_sizeMinTrack.cx : 0;
     const bool bScroll = needed > area.Width();
     if (bScroll != ((GetStyle() & WS_HSCROLL) != 0)) {
         // The bar takes its height from the page's room: lay out again with it.

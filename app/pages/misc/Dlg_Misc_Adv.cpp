@@ -105,8 +105,6 @@ BOOL CDlg_Misc_Adv::OnInitDialog()
     for (UINT id : {IDC_MISC_SET, IDC_MISC_LOAD, IDC_MISC_POLL})
         AnchorControlById(id, {100, 0}, {100, 0});
     m_pFunctions = &GetMeterFunctions();
-    // A page first shown after the meter was identified lists its parameters at once.
-    FillGrid();
     return TRUE;
 }
 

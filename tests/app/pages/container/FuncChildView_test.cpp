@@ -94,7 +94,7 @@ TEST_F(FuncChildViewTest, SwitchesTheOutputsTabsWithTheMeterAndNamesTabsAfterIts
     EXPECT_FALSE(view.IsPageVisible(CFuncChildView::kTabMisc));
     EXPECT_EQ(Caption(CFuncChildView::kTabCO2), "&CO2");
     view.SelectPage(5);
-    EXPECT_FALSE(view.m_pageLogger.IsGripperShown()) << "pages have no size grip, those made when first shown too";
+    EXPECT_FALSE(view.m_pageLogger.IsGripperShown()) << "pages have no size grip";
 
     // A J58 connected while Outputs is selected leaves its own outputs tab selected; the loss of the
     // connection brings Outputs back, selected.

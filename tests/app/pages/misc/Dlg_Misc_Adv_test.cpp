@@ -201,6 +201,22 @@ TEST_F(MiscPageTest, RowsShowTheMetersParameters)
     EXPECT_EQ(Grid().GetRowCount(), 0);
 }
 
+// The container makes every page before any meter is connected; a page made later still waits for the
+// next connect or refresh to list the parameters.
+TEST_F(MiscPageTest, InitialisationFillsNoRows)
+{
+    metertest::MapLink link(MakeMeter());
+    GetMeterFunctions().OnMeterState(CAnyCalib::kEventConnected);
+    ASSERT_GT(GetMeterFunctions().m_MiscCtrl.m_paramCount, 0);
+    CDlg_Misc_Adv later;
+    ASSERT_TRUE(later.Create(IDD_PAGE_MISC, &host));
+    EXPECT_EQ(later.m_store.GetChildCount(), 0);
+    later.OnMeterState(CAnyCalib::kEventRefresh, pagestest::kCheck);
+    EXPECT_EQ(later.m_store.GetChildCount(), 4);
+    later.DestroyWindow();
+    WindowTest::PumpUntilIdle();
+}
+
 TEST_F(MiscPageTest, SetWritesChangedChoicesAndEveryNumber)
 {
     metertest::MapLink link(MakeMeter());
