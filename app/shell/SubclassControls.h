@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
-// Direct children only; controls that already have a window object stay as they are. The toolkit's walk
-// also takes scroll bars, progress bars and spin buttons, which the application's dialogs do not have.
+// Direct children only, in Z order: statics, edits, combo boxes, and push buttons, check boxes, radio
+// buttons and group boxes. Children of other classes (progress bars, scroll bars, ...), user and
+// owner-draw buttons, and controls that already have a window object stay as they are. The group boxes
+// wrapped go beneath the other children.
 void SubclassAllControlsDynamically(HWND hDialog);
