@@ -78,13 +78,11 @@ void CVzPaintManagerQj::PaintNcFrame(CDC& dc, CVzCmdIcon* pIcon, LPCWSTR lpszTex
                                      int nCloseState, CWnd* pWnd, LPARAM lParam)
 {
     const SIZE logo = m_bmpCaptionLogo.GetSize();
-    // The caption text starts after the logo instead of after the icon.
+    // The caption text starts after the logo instead of after the icon; the logo is drawn over the icon.
     RECT rcTextAfterLogo = rcText;
     rcTextAfterLogo.left += logo.cx - (rcIcon.right - rcIcon.left);
-    // The logo takes the icon's place: an icon painted under it would show where the logo does not
-    // cover it (above it in a maximized frame).
     CVzPaintManagerOffice2007_R2_LunaBlue::PaintNcFrame(
-        dc, nullptr, lpszText, nDrawTextFlags, rcFrame, rcClient, rcIcon, rcTextAfterLogo, rcHelp, rcMinimize,
+        dc, pIcon, lpszText, nDrawTextFlags, rcFrame, rcClient, rcIcon, rcTextAfterLogo, rcHelp, rcMinimize,
         rcMaximize, rcClose, bActive, bEnabled, bMaximized, nHelpState, nMinimizeState, nMaximizeState,
         nCloseState, pWnd, lParam);
     if (!m_bmpCaptionLogo.IsEmpty())

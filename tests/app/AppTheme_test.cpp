@@ -1,8 +1,12 @@
-// The application theme: its colours over the Luna-Blue family's, and its document background.
+// The application theme: its colours over the Luna-Blue family's, its caption with the logo, and its document
+// background.
 #include "tests/app/AppTestSupport.h"
 
+#include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "app/theme/VzPaintManagerQj.h"
+
+#include <algorithm>
 
 namespace apptest {
 namespace {
@@ -29,6 +33,49 @@ TEST(AppThemeTest, ColourIdsTakeTheApplicationsColours)
     const SIZE logo = qj->GetCaptionLogo().GetSize();
     EXPECT_EQ(logo.cx, 65);
     EXPECT_EQ(logo.cy, 13);
+}
+
+// The family paints the whole frame, the caption icon included; the logo goes over it at its place.
+TEST(AppThemeTest, TheFramePaintsTheCaptionIconAndThenTheLogo)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerQj));
+    const auto dib = [](int width, int height, void** ppBits) {
+        BITMAPINFO info = {};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+        return ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, ppBits, nullptr, 0);
+    };
+    void* pIconBits = nullptr;
+    const HBITMAP hColour = dib(16, 16, &pIconBits);
+    ASSERT_NE(hColour, nullptr);
+    std::fill_n(static_cast<DWORD*>(pIconBits), 16 * 16, 0xFFFF0000u); // opaque red
+    const BYTE opaque[16 * 2] = {};
+    const HBITMAP hMask = ::CreateBitmap(16, 16, 1, 1, opaque);
+    ICONINFO iconInfo = {TRUE, 0, 0, hMask, hColour};
+    const HICON hIcon = ::CreateIconIndirect(&iconInfo);
+    ASSERT_NE(hIcon, nullptr);
+    CVzCmdIcon icon;
+    ASSERT_TRUE(icon.AssignFromHIcon(hIcon, true));
+
+    void* pFrameBits = nullptr;
+    const HBITMAP hFrame = dib(240, 60, &pFrameBits);
+    const HDC hMemory = ::CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = ::SelectObject(hMemory, hFrame);
+    // An icon right of the logo, so that only the icon can colour its place.
+    const RECT frame = {0, 0, 240, 60}, client = {4, 30, 236, 56}, iconRect = {100, 6, 116, 22},
+               text = {120, 4, 180, 26}, none = {0, 0, 0, 0};
+    g_PaintManagerHolder.GetPaintManager()->PaintNcFrame(*CDC::FromHandle(hMemory), &icon, L"", 0, frame, client,
+                                                         iconRect, text, none, none, none, none, true, true, false,
+                                                         1, 1, 1, 1, nullptr);
+    EXPECT_EQ(::GetPixel(hMemory, 108, 14), RGB(255, 0, 0)) << "the caption icon";
+    EXPECT_EQ(::GetPixel(hMemory, CVzPaintManagerQj::kLogoOrigin.x + 3, CVzPaintManagerQj::kLogoOrigin.y + 6),
+              RGB(166, 198, 58))
+        << "the logo";
+    ::SelectObject(hMemory, previous);
+    ::DeleteDC(hMemory);
+    ::DeleteObject(hFrame);
+    ::DestroyIcon(hIcon);
+    ::DeleteObject(hMask);
+    ::DeleteObject(hColour);
 }
 
 TEST_F(MainFrameTest, TheCaptionShowsTheLogoAndPanesTheBackgroundPicture)
