@@ -91,6 +91,7 @@ public:
                 int(::SendDlgItemMessageW(dialog, IDC_READ_LOG_PROGRESS, PBM_GETPOS, 0, 0)));
         }
     }
+    int LastProgress() const { return m_progressSeen.empty() ? 0 : m_progressSeen.back(); }
     // The meter goes away; the frame hands the lost connection to the page while the dialog runs.
     void LoseConnection()
     {
@@ -141,7 +142,16 @@ TEST_F(LoggerReadTest, ReadsTheLogThroughTheProgressDialogIntoTheTree)
     const LogCtrl& log = m_functions.m_LogCtrl;
     ASSERT_TRUE(pagestest::Enabled(m_page, IDC_LOG_READ)) << "the J58 log memory is readable";
     pagestest::CMessageRecorder messages;
-    Read([](LoggerReadTest& test, HWND dialog) { test.RunRead(dialog, kMaximumTicks); });
+    Read([](LoggerReadTest& test, HWND dialog) {
+        // The progress bar is the system's: the dialogs' control walk leaves it alone.
+        EXPECT_EQ(CWnd::FromHandlePermanent(::GetDlgItem(dialog, IDC_READ_LOG_PROGRESS)), nullptr);
+        // A picture of the read about half done.
+        for (int tick = 0; tick < kMaximumTicks && test.LastProgress() < 40; ++tick)
+            test.RunRead(dialog, 1);
+        ::RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        pagestest::WriteScreenPng(dialog, "read_log_progress.png");
+        test.RunRead(dialog, kMaximumTicks);
+    });
 
     EXPECT_TRUE(messages.Texts().empty()) << (messages.Texts().empty() ? "" : messages.Texts()[0]);
     EXPECT_EQ(log.m_readRunning, 0);
