@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -54,10 +56,79 @@ FreedBlock* FindFreed(const void* p)
     return nullptr;
 }
 
+// Guarded blocks: one reserved range of addresses, used up page by page and never handed out twice, so
+// that a deleted block's pages stay inaccessible for the rest of the run.
+constexpr std::size_t kPageSize = 4096;
+// Before each guarded block: its length in bytes with the header, page-rounded; keeps the block 16-byte
+// aligned.
+constexpr std::size_t kGuardHeaderSize = 16;
+#ifdef _WIN64
+constexpr std::size_t kGuardedRangeSize = std::size_t(16) << 30;
+#else
+constexpr std::size_t kGuardedRangeSize = std::size_t(256) << 20;
+#endif
+// The exit code of a program ended by a touch of a deleted guarded block.
+constexpr UINT kExitDeletedBlockUsed = 0xDEAD;
+
+char* g_pGuardedRange = nullptr;
+std::atomic<std::size_t> g_nGuardedRangeUsed{0};
+std::atomic<int> g_nGuards{0};
+
+bool IsInGuardedRange(const void* p)
+{
+    const char* pc = static_cast<const char*>(p);
+    return g_pGuardedRange && pc >= g_pGuardedRange && pc < g_pGuardedRange + kGuardedRangeSize;
+}
+
+// A fault on the guarded pages is a use of a deleted block (or a run past a block's end): it is named and
+// ends the program at once, before any handler further up (a timer's dispatch swallows faults) can hide
+// it and let the test go on.
+LONG CALLBACK EndAtGuardedFault(EXCEPTION_POINTERS* pInfo)
+{
+    const EXCEPTION_RECORD* pRecord = pInfo->ExceptionRecord;
+    if (pRecord->ExceptionCode == EXCEPTION_ACCESS_VIOLATION && pRecord->NumberParameters >= 2 &&
+        IsInGuardedRange(reinterpret_cast<const void*>(pRecord->ExceptionInformation[1]))) {
+        std::fprintf(stderr, "guarded heap: access to a deleted block at %p by code at %p\n",
+                     reinterpret_cast<void*>(pRecord->ExceptionInformation[1]), pRecord->ExceptionAddress);
+        std::fflush(stderr);
+        ::TerminateProcess(::GetCurrentProcess(), kExitDeletedBlockUsed);
+    }
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+// Null without a guard, when the range is used up or when the pages cannot be committed: the process
+// heap serves then.
+void* GuardedBlock(std::size_t nSize)
+{
+    if (g_nGuards <= 0)
+        return nullptr;
+    const std::size_t nBytes = (nSize + kGuardHeaderSize + kPageSize - 1) / kPageSize * kPageSize;
+    const std::size_t nOffset = g_nGuardedRangeUsed.fetch_add(nBytes);
+    if (nOffset + nBytes > kGuardedRangeSize)
+        return nullptr;
+    auto* pPages =
+        static_cast<char*>(::VirtualAlloc(g_pGuardedRange + nOffset, nBytes, MEM_COMMIT, PAGE_READWRITE));
+    if (!pPages)
+        return nullptr;
+    *reinterpret_cast<std::size_t*>(pPages) = nBytes;
+    return pPages + kGuardHeaderSize;
+}
+
+void FreeGuardedBlock(void* p)
+{
+    char* pPages = static_cast<char*>(p) - kGuardHeaderSize;
+    ::VirtualFree(pPages, *reinterpret_cast<std::size_t*>(pPages), MEM_DECOMMIT);
+}
+
 void Release(void* p)
 {
     if (!p)
         return;
+    // A guarded block deleted again faults on its own header, which names it.
+    if (IsInGuardedRange(p)) {
+        FreeGuardedBlock(p);
+        return;
+    }
     if (g_nWatchingThread == 0 || ::GetCurrentThreadId() != g_nWatchingThread) {
         FreeHeapBlock(p);
         return;
@@ -84,6 +155,8 @@ void* Allocate(std::size_t nSize)
 {
     if (TakeFailure())
         throw std::bad_alloc();
+    if (void* p = GuardedBlock(nSize))
+        return p;
     if (void* p = HeapBlock(nSize))
         return p;
     throw std::bad_alloc();
@@ -91,7 +164,11 @@ void* Allocate(std::size_t nSize)
 
 void* AllocateOrNull(std::size_t nSize) noexcept
 {
-    return TakeFailure() ? nullptr : HeapBlock(nSize);
+    if (TakeFailure())
+        return nullptr;
+    if (void* p = GuardedBlock(nSize))
+        return p;
+    return HeapBlock(nSize);
 }
 
 } // namespace
@@ -145,6 +222,30 @@ int CFreedBlocks::WrittenAfterDelete() const
             ++nWritten;
     }
     return nWritten;
+}
+
+CGuardedBlocks::CGuardedBlocks()
+{
+    if (!g_pGuardedRange) {
+        g_pGuardedRange =
+            static_cast<char*>(::VirtualAlloc(nullptr, kGuardedRangeSize, MEM_RESERVE, PAGE_NOACCESS));
+        if (!g_pGuardedRange)
+            return;
+        ::AddVectoredExceptionHandler(1, &EndAtGuardedFault);
+    }
+    m_bActive = true;
+    ++g_nGuards;
+}
+
+CGuardedBlocks::~CGuardedBlocks()
+{
+    if (m_bActive)
+        --g_nGuards;
+}
+
+bool CGuardedBlocks::IsGuarded(const void* p)
+{
+    return IsInGuardedRange(p);
 }
 
 } // namespace HeapWatch

@@ -3,7 +3,7 @@
 // its tabbed container; each gesture is real mouse input under the display and its result is the dock
 // bar's tree of containers.
 #include "tests/toolkit/bars/docking/DockContainersFixture.h"
-#include "tests/toolkit/bars/docking/GuardedHeap.h"
+#include "tests/support/HeapWatch.h"
 
 #include "toolkit/bars/docking/VzDraggingStates.h"
 #include "toolkit/bars/docking/VzDynDockHighlightWnd.h"
@@ -226,10 +226,10 @@ TEST_F(ContainerDropsTest, TheCompassOverABarDocksBesideItAndItsCentreTabsIt)
 
 // With dock markers a cancel is a drop: a floating tab group dragged onto a bar's centre marker and
 // cancelled there dissolves into that bar's tab group and goes, though the cancel came to the group itself
-// (a window that pops up sends it). Run on the guarded heap: nothing may touch the deleted group.
+// (a window that pops up sends it). Run on guarded blocks: nothing may touch the deleted group.
 TEST_F(ContainerDropsTest, ACancelOverACentreMarkerDropsTheDraggedTabGroupThere)
 {
-    CGuardedHeap guard;
+    HeapWatch::CGuardedBlocks guard;
     ASSERT_TRUE(guard.IsActive());
     ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerStudio2005));
     CContentPanel* pC = AddPanel(_T("Gamma"), 303);
@@ -237,7 +237,7 @@ TEST_F(ContainerDropsTest, ACancelOverACentreMarkerDropsTheDraggedTabGroupThere)
     Settle();
     auto* pGroup = DYNAMIC_DOWNCAST(CVzDynTabControlBar, m_pA->GetParentTabbedBar());
     ASSERT_NE(pGroup, nullptr);
-    ASSERT_TRUE(CGuardedHeap::IsGuarded(pGroup));
+    ASSERT_TRUE(HeapWatch::CGuardedBlocks::IsGuarded(pGroup));
     const CRect rcClient = WindowOf(m_pFrame);
     pGroup->FloatControlBar(rcClient.right + 60, rcClient.top + 120, CBRS_ALIGN_TOP);
     Settle();

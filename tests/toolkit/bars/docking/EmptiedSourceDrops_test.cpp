@@ -1,9 +1,9 @@
 // Drops that empty the place a bar came from, which is deleted on the way: a bar floating alone dropped
 // at a frame side takes its floating frame with it, and a nested container or a tab group put into a tab
-// group dissolves into tabs and goes. Each runs on the guarded heap, so that any use of the deleted
+// group dissolves into tabs and goes. Each runs on guarded blocks, so that any use of the deleted
 // frame or container ends the program at once.
 #include "tests/toolkit/bars/docking/DockContainersFixture.h"
-#include "tests/toolkit/bars/docking/GuardedHeap.h"
+#include "tests/support/HeapWatch.h"
 
 #include "toolkit/bars/docking/VzDraggingStates.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
@@ -52,7 +52,7 @@ protected:
 // zone, docks there; its floating frame is gone.
 TEST_F(EmptiedSourceDropsTest, ABarFloatingAloneDroppedAtAFrameSideTakesItsFloatingFrameWithIt)
 {
-    CGuardedHeap guard;
+    HeapWatch::CGuardedBlocks guard;
     ASSERT_TRUE(guard.IsActive());
     ASSERT_EQ(CVzControlBar::stat_GetDockMarkerType(), 0);
     const CRect rcClient = ClientOnScreen();
@@ -72,7 +72,7 @@ TEST_F(EmptiedSourceDropsTest, ABarFloatingAloneDroppedAtAFrameSideTakesItsFloat
         Settle();
         auto* pFloating = DYNAMIC_DOWNCAST(CVzMiniDockFrameWnd, m_pB->GetParentFrame());
         ASSERT_NE(pFloating, nullptr);
-        ASSERT_TRUE(CGuardedHeap::IsGuarded(pFloating));
+        ASSERT_TRUE(HeapWatch::CGuardedBlocks::IsGuarded(pFloating));
         const HWND hWndFloating = pFloating->m_hWnd;
         ASSERT_EQ(KindAt(m_pB, c.ptTo), c.nKind);
         Drag(FloatingCaptionPoint(m_pB), c.ptTo);
@@ -108,7 +108,7 @@ class ContainerIntoTabGroupTest : public EmptiedSourceDropsTest, public ::testin
 TEST_P(ContainerIntoTabGroupTest, TheContainersBarsBecomeTabsAndTheEmptiedContainerGoes)
 {
     const ContainerCase& c = GetParam();
-    CGuardedHeap guard;
+    HeapWatch::CGuardedBlocks guard;
     ASSERT_TRUE(guard.IsActive());
     CVzDynControlBar* pSource = nullptr;
     if (c.bTabbedSource) {
@@ -119,7 +119,7 @@ TEST_P(ContainerIntoTabGroupTest, TheContainersBarsBecomeTabsAndTheEmptiedContai
         pSource = DYNAMIC_DOWNCAST(CVzDynControlBar, m_pA->GetParentDynBar());
     }
     ASSERT_NE(pSource, nullptr);
-    ASSERT_TRUE(CGuardedHeap::IsGuarded(pSource));
+    ASSERT_TRUE(HeapWatch::CGuardedBlocks::IsGuarded(pSource));
     CContentPanel* pC = AddPanel(_T("Gamma"), 303);
     ASSERT_TRUE(pC->DockControlBarInCircle(kRight, 1, nullptr, true));
     CVzControlBar* pTarget = pC;
