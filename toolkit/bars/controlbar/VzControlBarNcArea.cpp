@@ -14,6 +14,7 @@
 #include "toolkit/bars/docking/VzDockDynTabBar.h"
 #include "toolkit/bars/docking/VzDynAutoHideArea.h"
 #include "toolkit/bars/docking/VzDynAutoHideSlider.h"
+#include "toolkit/bars/docking/VzDynTabControlBar.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/bars/docking/VzNcAreaButtonTip.h"
 #include "toolkit/paint/VzMemoryDC.h"
@@ -395,23 +396,31 @@ void CVzControlBar::PaintNonClientArea(CDC& dc)
         return;
     const bool bVerticalText = IsDockedHorizontally() && !bGripperAtTop;
     CRect rcText = m_rcGrip;
-    if (bVerticalText)
+    if (bVerticalText) {
         rcText.DeflateRect(0, kCaptionTextInset);
-    else
+        rcText.OffsetRect(-kCaptionTextInset, 0);
+    } else {
         rcText.DeflateRect(kCaptionTextInset, 0);
+    }
     NcButtons_CalcGripperTextLocation(rcText);
     CString strText;
     GetWindowTextForCaption(kCaptionModeCaption, strText);
     const int nSaved = dc.SaveDC();
     dc.IntersectClipRect(m_rcGrip);
+    // A tab group's caption is its selected bar's: that bar is named, and its flash shows there.
+    const CVzControlBar* pNamed = this;
+    if (const auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, this))
+        if (const CVzControlBar* pSelected = pTabbed->GetSelectedBar())
+            pNamed = pSelected;
     CVzPaintManager::PAINTBARCAPTIONDATA caption(
-        this, m_rcGrip, rcText, IsBarActive(), false, bVerticalText, !IsFixedMode(),
-        strText.IsEmpty() ? nullptr : LPCWSTR(strText), g_ResourceManager->IsRightToLeftLanguage() != 0);
+        const_cast<CVzControlBar*>(pNamed), m_rcGrip, rcText, IsBarActive(), false, bVerticalText,
+        !IsFixedMode(), strText.IsEmpty() ? nullptr : LPCWSTR(strText),
+        g_ResourceManager->IsRightToLeftLanguage() != 0);
     bool bHighlighted = false;
-    if (IsCaptionFlashing(&bHighlighted) && bHighlighted) {
+    if (pNamed->IsCaptionFlashing(&bHighlighted) && bHighlighted) {
         caption.m_bCustomColors = true;
-        caption.m_clrCustomText = m_clrFlashText;
-        caption.m_clrCustomBackground = m_clrFlashBack;
+        caption.m_clrCustomText = pNamed->m_clrFlashText;
+        caption.m_clrCustomBackground = pNamed->m_clrFlashBack;
     }
     pPM->PaintBarGripper(dc, caption);
     dc.RestoreDC(nSaved);
@@ -596,14 +605,22 @@ void CVzControlBar::NcButtons_Reposition()
         if (pButton->OnQueryVisibility())
             pPrevious = pButton;
     }
-    bool bGripperAtTop = false;
-    if (!g_ResourceManager->IsRightToLeftLanguage() || !IsBarWithGripper(&bGripperAtTop) || !bGripperAtTop)
+    if (!g_ResourceManager->IsRightToLeftLanguage())
         return;
-    // Right-to-left reading: the buttons line up from the caption's left end instead.
+    // Right-to-left reading: the buttons line up from the left end of the caption at the top that shows
+    // them, the bar's own or its floating frame's.
+    CRect rcCaption;
+    bool bGripperAtTop = false;
+    if (const CVzMiniDockFrameWnd* pFrame = CVzMiniDockFrameWnd::stat_FindCaptionFrame(this))
+        rcCaption = pFrame->m_rcCaption;
+    else if (IsBarWithGripper(&bGripperAtTop) && bGripperAtTop)
+        rcCaption = m_rcGrip;
+    else
+        return;
     for (INT_PTR i = 0; i < m_arrNcButtons.GetSize(); ++i) {
         CVzBarNcAreaButton* pButton = m_arrNcButtons[i];
         if (pButton->OnQueryVisibility())
-            pButton->MirrorIn(m_rcGrip);
+            pButton->MirrorIn(rcCaption);
     }
 }
 

@@ -2,6 +2,7 @@
 // frame, toggling by control id, the show/hide command state, the child window's enabling, finding a
 // bar by its creator's cookie, the flash timer and the system-change notifications.
 #include "toolkit/bars/controlbar/VzControlBar.h"
+#include "toolkit/bars/controlbar/VzModalLoop.h"
 
 #include "toolkit/bars/controlbar/VzDelayedShowMark.h"
 #include "toolkit/bars/docking/VzDockDynTabBar.h"
@@ -15,18 +16,6 @@
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/controls/dialogs/VzWindowPlacement.h"
-
-namespace {
-// Lets the messages that showing a bar has queued (sizes, paints) run before the caller goes on.
-void PumpPendingMessages()
-{
-    MSG msg;
-    while (::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
-        if (msg.message == WM_QUIT || !AfxGetThread() || !AfxGetThread()->PumpMessage())
-            break;
-    }
-}
-} // namespace
 
 void CVzControlBar::DelayShow(BOOL bShow)
 {
@@ -70,7 +59,8 @@ bool CVzControlBar::MakeVisible()
     if (!pFrame)
         return false;
     stat_ToggleBarByCtrlId(pFrame, UINT(GetDlgCtrlID()), false);
-    PumpPendingMessages();
+    // The messages that showing the bar has queued (sizes, paints) run before the caller goes on.
+    VzModalLoop::PumpPendingMessages();
     return ::IsWindow(m_hWnd) && (GetStyle() & WS_VISIBLE) != 0;
 }
 

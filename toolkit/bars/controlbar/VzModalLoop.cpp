@@ -31,3 +31,12 @@ bool VzModalLoop::EndsEveryMode(UINT nMsg)
         return false;
     }
 }
+
+void VzModalLoop::PumpPendingMessages()
+{
+    MSG msg;
+    while (::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+        if (msg.message == WM_QUIT || !AfxGetThread() || !AfxGetThread()->PumpMessage())
+            break;
+    }
+}

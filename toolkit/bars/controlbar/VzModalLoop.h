@@ -13,4 +13,6 @@ void WaitForMessage();
 // The messages that end every tracking mode of a bar, whatever window they are for: the application
 // deactivated, cancel mode, a context menu, and the other buttons pressed in either area.
 bool EndsEveryMode(UINT nMsg);
+// Handles every message queued now, until the queue is empty or a WM_QUIT waits (left queued).
+void PumpPendingMessages();
 } // namespace VzModalLoop

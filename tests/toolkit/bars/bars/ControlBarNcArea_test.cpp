@@ -259,6 +259,18 @@ TEST_F(ControlBarNcAreaTest, BarNonClientAreaFollowsTheThemesMetrics)
     CVzControlBar* pLeft = AddBar(kCaptionStyle, false, false);
     EXPECT_EQ(pLeft->GetGripRect(), CRect(0, 0, CBarMetricsTheme::kGripperWidth, 120));
     EXPECT_EQ(ClientInWindow(*pLeft).left, CBarMetricsTheme::kGripperWidth + 1);
+    // Vertical caption text at the left: inset by 2 along the strip and shifted 2 to the left, then by
+    // the theme's margins, starting below the last visible button.
+    pLeft->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    pLast = nullptr;
+    for (INT_PTR i = 0; i < pLeft->m_arrNcButtons.GetSize(); ++i)
+        if (pLeft->m_arrNcButtons[i]->OnQueryVisibility())
+            pLast = pLeft->m_arrNcButtons[i];
+    ASSERT_NE(pLast, nullptr);
+    EXPECT_EQ(pTheme->m_rcLastText,
+              CRect(-2 + CBarMetricsTheme::kMargins[0], pLast->GetRect().bottom + 1,
+                    CBarMetricsTheme::kGripperWidth - 2 - CBarMetricsTheme::kMargins[2],
+                    120 - 2 - CBarMetricsTheme::kMargins[3]));
     pLeft->DestroyWindow();
 
     // A fixed-size bar keeps its own gripper size but takes the theme's inset.

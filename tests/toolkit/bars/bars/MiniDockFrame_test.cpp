@@ -6,18 +6,21 @@
 // floating bar.
 #include "tests/toolkit/bars/bars/DockingFrameTest.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"
 #include "tests/support/ScopedValue.h"
+#include "tests/support/WaitUntil.h"
 #include "toolkit/bars/controlbar/VzFloatingFrameForward.h"
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 namespace {
 
@@ -45,10 +48,14 @@ protected:
         return DYNAMIC_DOWNCAST(CVzMiniDockFrameWnd, m_pBar->GetParentFrame());
     }
     // A border drag: the cursor is put at the end and the move and the release are posted, then the
-    // frame is told of the press on the border, so that its resize loop finds the rest of the gesture.
-    static void DragBorder(CVzMiniDockFrameWnd* pFrame, UINT nHitTest, CPoint ptFrom, CPoint ptTo)
+    // frame is told of the press on the border, so that its resize loop finds the rest of the gesture;
+    // what is queued before the gesture is handled inside the loop.
+    static void DragBorder(CVzMiniDockFrameWnd* pFrame, UINT nHitTest, CPoint ptFrom, CPoint ptTo,
+                           const std::function<void()>& queueFirst = {})
     {
         WindowTest::SendMouse(ptFrom);
+        if (queueFirst)
+            queueFirst();
         ::SetCursorPos(ptTo.x, ptTo.y);
         CPoint ptClient = ptTo;
         pFrame->ScreenToClient(&ptClient);
@@ -362,6 +369,26 @@ TEST_F(MiniDockFrameTest, ACaptionButtonsTipGoesToTheFramesTipControl)
     pFrame->m_wndToolTip.DelTool(pFrame, CVzMiniDockFrameWnd::kBarToolId);
     EXPECT_EQ(pFrame->OnToolHitTest(CPoint(5, 40), &info), -1);
     EXPECT_EQ(pFrame->m_wndToolTip.GetToolCount(), 0);
+}
+
+// With right-to-left reading the bar's buttons in the floating frame's caption line up from the
+// caption's left end, each the mirror of its left-to-right place.
+TEST_F(MiniDockFrameTest, RightToLeftReadingMirrorsTheCaptionButtonsInTheFramesCaption)
+{
+    CVzMiniDockFrameWnd* pFrame = Float(301, CPoint(660, 100));
+    ASSERT_NE(pFrame, nullptr);
+    CVzBarNcAreaButton* pClose = VisibleCloseButton(*m_pBar);
+    ASSERT_NE(pClose, nullptr);
+    const CRect rcCaption = pFrame->m_rcCaption;
+    const CRect rcLeftToRight = pClose->GetRect();
+    ASSERT_GT(rcLeftToRight.left, rcCaption.CenterPoint().x);
+    const int nOverride = g_ResourceManager->SetRightToLeftOverride(1);
+    m_pBar->NcButtons_Reposition();
+    const CRect rcRightToLeft = pClose->GetRect();
+    g_ResourceManager->SetRightToLeftOverride(nOverride);
+    m_pBar->NcButtons_Reposition();
+    EXPECT_EQ(rcRightToLeft, CRect(rcCaption.left + rcCaption.right - rcLeftToRight.right, rcLeftToRight.top,
+                                   rcCaption.left + rcCaption.right - rcLeftToRight.left, rcLeftToRight.bottom));
 }
 
 TEST_F(MiniDockFrameTest, PictureOfAFloatingBar)

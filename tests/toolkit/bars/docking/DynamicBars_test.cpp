@@ -346,6 +346,42 @@ TEST_F(DynamicBarsTest, CaptionButtonsClickedWithTheMouseHideAutoHideAndOpenTheS
     EXPECT_TRUE(m_pE->IsHiddenInState());
 }
 
+// A window that counts a message posted to it.
+class CPostedNoter : public CWnd
+{
+public:
+    static constexpr UINT kMsgNoted = WM_APP + 3;
+    int m_nNoted = 0;
+
+protected:
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override
+    {
+        if (nMsg == kMsgNoted) {
+            ++m_nNoted;
+            return 0;
+        }
+        return CWnd::WindowProc(nMsg, wParam, lParam);
+    }
+};
+
+// Before its menu takes the input, the menu button lets the messages already queued run.
+TEST_F(DynamicBarsTest, TheMenuButtonLetsQueuedMessagesRunBeforeItsMenuShows)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerStudio2005));
+    Settle();
+    CVzBarNcAreaButton* pMenu = Button(m_pD, RUNTIME_CLASS(CVzDynamicBarNcAreaButtonMenu));
+    ASSERT_TRUE(pMenu && pMenu->OnQueryVisibility());
+    CPostedNoter noter;
+    ASSERT_TRUE(noter.CreateEx(0, _T("STATIC"), _T(""), WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    noter.PostMessage(CPostedNoter::kMsgNoted);
+    EXPECT_TRUE(pMenu->OnNcAreaClicked(pMenu->GetRect().CenterPoint()));
+    EXPECT_EQ(noter.m_nNoted, 1);
+    EXPECT_NE(CVzControlBar::stat_GetShownBarMenu(), nullptr);
+    CVzControlBar::stat_CloseBarMenu();
+    noter.DestroyWindow();
+    WindowTest::PumpUntilIdle();
+}
+
 TEST_F(DynamicBarsTest, AFloatingOnlyBarDraggedOverDockPlacesStaysFloatingWhereADockableOneDocks)
 {
     ASSERT_TRUE(m_pD->SetBarState(Dynamic::kStateFloating, true));

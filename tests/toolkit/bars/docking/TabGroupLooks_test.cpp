@@ -1,16 +1,19 @@
 // How a tab group and a floating container look and hide: a tab's command icon (a tab without one
-// centres its text), a flashing bar's tab in its flash colours, hiding only the selected bar of a
-// group, a bar put into a group sized above the strip, a group refitted when a bar leaves it, the
-// floating group's one-pixel ring and a floating container painted as its frame's client area.
+// centres its text), a flashing bar's tab in its flash colours, the group's caption its selected bar's,
+// hiding only the selected bar of a group, a bar put into a group sized above the strip, a group
+// refitted when a bar leaves it, the floating group's one-pixel ring and a floating container painted
+// as its frame's client area.
 #include "tests/toolkit/bars/docking/DockContainersFixture.h"
 
 #include "tests/support/HeldTimers.h"
 
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -103,6 +106,39 @@ TEST_F(TabGroupLooksTest, AFlashingBarsTabShowsItsFlashColoursInTheHighlightedPh
     Picture("flashing-group-tab");
     m_pA->SendMessage(WM_TIMER, CVzControlBar::kDefaultFlashTimerId);
     EXPECT_EQ(flashPixels(), 0) << "the flash ends plain";
+}
+
+// A theme noting the bar each caption names and the background it was given, if any.
+class CCaptionNamingTheme : public CVzPaintManager
+{
+public:
+    void PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data) override
+    {
+        m_captions.push_back({data.m_pSource, data.m_bCustomColors ? data.m_clrCustomBackground : CLR_NONE});
+        CVzPaintManager::PaintBarGripper(dc, data);
+    }
+    std::vector<std::pair<CObject*, COLORREF>> m_captions;
+};
+
+// A docked tab group's caption is its selected bar's: it names that bar and flashes with it.
+TEST_F(TabGroupLooksTest, ADockedTabGroupsCaptionNamesItsSelectedBarAndFlashesWithIt)
+{
+    CVzDynTabControlBar* pTabbed = TabBetaOntoAlpha(true);
+    ASSERT_NE(pTabbed, nullptr);
+    ASSERT_EQ(pTabbed->GetSelectedBar(), m_pB);
+    auto* pTheme = new CCaptionNamingTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    Settle();
+    const COLORREF clrFlashBack = RGB(255, 0, 0);
+    WindowTest::CHeldTimers held(m_pB->m_hWnd);
+    ASSERT_TRUE(m_pB->FlashCaption(1, 100, RGB(255, 255, 0), clrFlashBack));
+    const std::pair<CObject*, COLORREF> phases[] = {{m_pB, clrFlashBack}, {m_pB, CLR_NONE}};
+    for (const auto& expected : phases) {
+        pTheme->m_captions.clear();
+        m_pB->SendMessage(WM_TIMER, CVzControlBar::kDefaultFlashTimerId);
+        ASSERT_FALSE(pTheme->m_captions.empty());
+        EXPECT_EQ(pTheme->m_captions.back(), expected);
+    }
 }
 
 TEST_F(TabGroupLooksTest, HidingOnlyTheSelectedBarOfATabGroupLeavesTheOthersShown)

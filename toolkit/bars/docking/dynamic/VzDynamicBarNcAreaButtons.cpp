@@ -2,6 +2,7 @@
 // bars record, and the menu button with the state menu.
 #include "toolkit/bars/docking/dynamic/VzDynamicBarNcAreaButtons.h"
 
+#include "toolkit/bars/controlbar/VzModalLoop.h"
 #include "toolkit/bars/docking/VzDynAutoHideSlider.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
 #include "toolkit/bars/docking/VzDynTabWnd.h"
@@ -126,5 +127,13 @@ bool CVzDynamicBarNcAreaButtonMenu::OnOwnClick(CPoint point)
         pReference->SetFocus();
     m_pBar->m_nNcButtonStates |= CVzControlBar::kNcActive;
     pReference->SendMessage(WM_NCPAINT);
+    // What the focus change queued (activation, paints) is handled before the menu takes the input; a
+    // bar gone meanwhile took this button with it.
+    const HWND hWndMenuBar = pMenuBar->m_hWnd;
+    VzModalLoop::PumpPendingMessages();
+    if (!::IsWindow(hWndMenuBar)) {
+        delete pPopup;
+        return false;
+    }
     return CVzControlBar::stat_ShowBarMenu(pPopup, kStateMenuTrackFlags, rcButton.CenterPoint(), &rcButton);
 }
