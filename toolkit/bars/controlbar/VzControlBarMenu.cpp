@@ -64,7 +64,9 @@ bool CVzControlBar::POPUP_MENU_EVENT_DATA::NotifyTarget(bool bAfterFilling)
         m_pTarget = static_cast<CControlBar*>(m_pSource)->m_pDockSite;
     if (!m_pTarget && m_pSource && m_pSource->m_hWnd) {
         m_pTarget = m_pSource->GetParentFrame();
-        if (m_pTarget && m_pTarget->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)) && m_pTarget->GetParentFrame())
+        // A floating bar's frame passes the event to the frame it floats for; any other mini frame
+        // hears it itself.
+        if (m_pTarget && m_pTarget->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd)) && m_pTarget->GetParentFrame())
             m_pTarget = m_pTarget->GetParentFrame();
     }
     pTargetWnd = m_pTarget;

@@ -1,8 +1,8 @@
 // Control bars in a frame: the array of all bars, creation texts, dock-position queries, bars placed by
 // the frame's layout through WM_SIZEPARENT after resizes, hidden and opted-out bars, delayed showing,
 // caption flashing, the bars context menu with its two announcements, the docking lock, the change code
-// a bar keeps, the OLE control-container marks, and the toolkit docking a resizable bar sets up on its
-// frame.
+// a bar keeps, the OLE control-container marks, the toolkit docking a resizable bar sets up on its
+// frame, and where a window in a mini frame announces its menus.
 #include "tests/toolkit/bars/bars/BarsTestSupport.h"
 
 #include <string>
@@ -517,6 +517,54 @@ TEST(ControlBarTest, MenuEventPointFallsBackToTheCursor)
     EXPECT_TRUE(kept.IsBarsListEvent());
     EXPECT_FALSE(
         CVzControlBar::POPUP_MENU_EVENT_DATA(12, nullptr, nullptr, CPoint(0, 0), 0).IsBarsListEvent());
+}
+
+} // namespace
+
+namespace {
+
+// A frame of the given class that counts the bar menu announcements it hears.
+template <class TFrame> class CAnnouncementCounter : public TFrame
+{
+public:
+    int m_nAnnouncements = 0;
+
+protected:
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override
+    {
+        if (nMsg == CVzControlBar::g_nMsgConstructPopupMenu) {
+            ++m_nAnnouncements;
+            return 0;
+        }
+        return TFrame::WindowProc(nMsg, wParam, lParam);
+    }
+};
+
+// A tab strip or page strip in a plain mini frame announces its menus to that mini frame; in a floating
+// bar's frame (a mini dock frame) to the frame it floats for.
+TEST_F(ControlBarFrameTest, AMenuOfAWindowInAMiniFrameIsAnnouncedThereUnlessItFloatsABar)
+{
+    auto* pMini = new CAnnouncementCounter<CMiniFrameWnd>;
+    ASSERT_TRUE(pMini->Create(nullptr, _T("Tool"), WS_POPUP | WS_CAPTION, CRect(20, 20, 200, 120), m_pFrame));
+    auto* pDock = new CAnnouncementCounter<CMiniDockFrameWnd>;
+    ASSERT_TRUE(pDock->Create(m_pFrame, CBRS_ALIGN_TOP));
+    for (CFrameWnd* pHost : {static_cast<CFrameWnd*>(pMini), static_cast<CFrameWnd*>(pDock)}) {
+        const bool bFloatsBars = pHost == pDock;
+        SCOPED_TRACE(bFloatsBars ? "mini dock frame" : "mini frame");
+        CWnd strip;
+        ASSERT_TRUE(strip.Create(_T("STATIC"), _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), pHost, 1));
+        m_pFrame->m_events.clear();
+        pMini->m_nAnnouncements = pDock->m_nAnnouncements = 0;
+        CVzControlBar::POPUP_MENU_EVENT_DATA data(CVzControlBar::POPUP_MENU_EVENT_DATA::kTabbedStripMenu, nullptr,
+                                                  &strip, CPoint(5, 5), WM_CONTEXTMENU);
+        data.NotifyTarget(false);
+        EXPECT_EQ(m_pFrame->m_events.size(), bFloatsBars ? 1u : 0u);
+        EXPECT_EQ(pMini->m_nAnnouncements, bFloatsBars ? 0 : 1);
+        EXPECT_EQ(pDock->m_nAnnouncements, 0);
+        strip.DestroyWindow();
+    }
+    pMini->DestroyWindow();
+    pDock->DestroyWindow();
 }
 
 } // namespace
