@@ -212,9 +212,11 @@ bool CVzControlBar::stat_IsFrameInHelpMode(CWnd* pWnd)
         return false;
     CFrameWnd* pFrame =
         pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? static_cast<CFrameWnd*>(pWnd) : pWnd->GetParentFrame();
+    // Help mode belongs to the frame that entered it, which may sit above the bar's own frame (an MDI
+    // frame above its child frames); mini frames never enter it.
     for (; pFrame; pFrame = pFrame->GetParentFrame()) {
-        if (!pFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)))
-            return pFrame->m_bHelpMode != FALSE;
+        if (!pFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)) && pFrame->m_bHelpMode)
+            return true;
     }
     return false;
 }

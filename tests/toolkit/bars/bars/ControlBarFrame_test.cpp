@@ -2,7 +2,8 @@
 // the frame's layout through WM_SIZEPARENT after resizes, hidden and opted-out bars, delayed showing,
 // caption flashing, the bars context menu with its two announcements, the docking lock, the change code
 // a bar keeps, the OLE control-container marks, the toolkit docking a resizable bar sets up on its
-// frame, and where a window in a mini frame announces its menus.
+// frame, where a window in a mini frame announces its menus, and the help mode of the frames above a
+// window.
 #include "tests/toolkit/bars/bars/BarsTestSupport.h"
 
 #include <string>
@@ -565,6 +566,31 @@ TEST_F(ControlBarFrameTest, AMenuOfAWindowInAMiniFrameIsAnnouncedThereUnlessItFl
     }
     pMini->DestroyWindow();
     pDock->DestroyWindow();
+}
+
+// Help mode is the state of the frame that entered it: a window inside a child frame (an MDI child)
+// is in help mode while the frame above is, as while its own frame is.
+TEST_F(ControlBarFrameTest, AWindowIsInHelpModeWhileAnyFrameAboveItIs)
+{
+    auto* pChildFrame = new CFrameWnd;
+    ASSERT_TRUE(pChildFrame->Create(nullptr, _T("Child"), WS_CHILD | WS_VISIBLE, CRect(10, 10, 200, 150), m_pFrame));
+    CWnd inner;
+    ASSERT_TRUE(inner.Create(_T("STATIC"), _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), pChildFrame, 1));
+    const struct
+    {
+        const char* name;
+        bool bOuter, bInner, bExpected;
+    } cases[] = {{"neither", false, false, false},
+                 {"the frame above", true, false, true},
+                 {"its own frame", false, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowTest::CScopedValue<BOOL> outer(m_pFrame->m_bHelpMode, c.bOuter);
+        WindowTest::CScopedValue<BOOL> own(pChildFrame->m_bHelpMode, c.bInner);
+        EXPECT_EQ(CVzControlBar::stat_IsFrameInHelpMode(&inner), c.bExpected);
+    }
+    inner.DestroyWindow();
+    pChildFrame->DestroyWindow();
 }
 
 } // namespace
