@@ -35,6 +35,9 @@ constexpr DWORD kSystemFrameExStyles = WS_EX_STATICEDGE | WS_EX_WINDOWEDGE | WS_
 constexpr DWORD kRightToLeftExStyles = WS_EX_LAYOUTRTL | WS_EX_LEFTSCROLLBAR;
 // The framework's mini-frame style that makes the whole frame a place to move it by (MFS_MOVEFRAME).
 constexpr DWORD kMoveFrameStyle = 0x0800;
+// The mini-frame style a resizable bar's frame gives up while it is resized (MFS_BLOCKSYSMENU, the bit of
+// FWS_SNAPTOBARS).
+constexpr DWORD kBlockSysMenuStyle = 0x2000;
 constexpr UINT kFrameChanged = SWP_FRAMECHANGED | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
 // RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW.
 constexpr UINT kRedrawWithChildren = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW;
@@ -385,8 +388,9 @@ LRESULT CVzMiniDockFrameWnd::OnNcHitTest(CPoint ptScreen)
         const int nButtonHit = pButtonsBar->HitTestNcButtons(ptScreen);
         if (nButtonHit != HTCLIENT) {
             pButtonsBar->m_nNcButtonStates |= CVzControlBar::kNcOverButton;
-            // Leaving the frame brings no hit test: the timer takes the hover away then.
-            SetTimer(kButtonsTimerId, kButtonsPeriodMs, nullptr);
+            // In customize mode the buttons' hover is taken away by the timer once the cursor left them.
+            if (pButtonsBar->IsCustomizeMode())
+                SetTimer(kButtonsTimerId, kButtonsPeriodMs, nullptr);
             return nButtonHit;
         }
         pButtonsBar->m_nNcButtonStates &= ~CVzControlBar::kNcOverButton;
@@ -554,11 +558,19 @@ void CVzMiniDockFrameWnd::OnNcLButtonDblClk(UINT nHitTest, CPoint ptScreen)
 void CVzMiniDockFrameWnd::RunResizeLoop(UINT nHitTest, CPoint ptScreen)
 {
     CVzPopupMenuWnd::stat_CloseOpenMenus();
+    CancelToolTips(FALSE);
+    if (m_wndToolTip.m_hWnd)
+        m_wndToolTip.Pop();
     CVzControlBar* pBar = GetFloatingVzBar();
+    if (pBar)
+        pBar->HideBarTip();
     if (!pBar || !pBar->CanBeMovedByUser())
         return;
     const HWND hWnd = m_hWnd;
     m_nResizeMode = int(nHitTest);
+    // The frame would snap back to its bar's size at each layout while the user sizes it.
+    if (!pBar->IsFixedMode())
+        ModifyStyle(kBlockSysMenuStyle, 0);
     SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
     SetCapture();
     GetWindowRect(m_rcResizeStart);
@@ -609,6 +621,8 @@ void CVzMiniDockFrameWnd::EndResize()
     m_nResizeMode = 0;
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
+    if (const CVzControlBar* pBar = GetFloatingVzBar(); pBar && !pBar->IsFixedMode())
+        ModifyStyle(0, kBlockSysMenuStyle);
 }
 
 void CVzMiniDockFrameWnd::ResizeStep(CPoint ptScreen)
@@ -705,6 +719,10 @@ void CVzMiniDockFrameWnd::OnSizeChanged()
     if (rcWindow.Width() <= rcArea.Width() && rcWindow.Height() <= rcArea.Height() &&
         rcCommon.IntersectRect(rcWindow, rcArea)) {
         LayoutCaption();
+        // Sized by the user's drag, the frame shows its new caption at once.
+        if (::GetCapture() == m_hWnd)
+            SendMessage(WM_NCPAINT);
+        CVzPaintManager::stat_PassPaintMessagesAll();
         return;
     }
     if (!(m_nFlags & kFlagMovingItself))
@@ -754,6 +772,10 @@ void CVzMiniDockFrameWnd::OnPositionChanged(const WINDOWPOS* lpwp)
         y = std::max<int>(rcArea.top, rcArea.bottom - ch);
     if (y != rcWindow.top)
         SetWindowPos(nullptr, rcWindow.left, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (CVzControlBar* pButtonsBar = GetCaptionButtonsBar())
+        pButtonsBar->NcButtons_Reposition();
+    SendMessage(WM_NCPAINT);
+    CVzPaintManager::stat_PassPaintMessagesAll();
     g_bInCorrection = false;
 }
 

@@ -2,8 +2,10 @@
 // codes, the bar's own close button in the frame's caption that hides the bar, a border drag that
 // resizes the bar within its limits, a caption double click that docks it again at its last side, the
 // frame's timers whatever the bar's control id, a focused frame coming forward, a theme change passed
-// on to the theme, a caption button's tip through the frame's tip control, and a picture of the
-// floating bar.
+// on to the theme, a caption button's tip through the frame's tip control, the caption buttons mirrored
+// for right-to-left reading, the buttons timer only in customize mode, a moved frame repainting its
+// caption, a border resize that closes the tips and gives up the snap style meanwhile, and a picture
+// of the floating bar.
 #include "tests/toolkit/bars/bars/DockingFrameTest.h"
 
 #include <algorithm>
@@ -389,6 +391,100 @@ TEST_F(MiniDockFrameTest, RightToLeftReadingMirrorsTheCaptionButtonsInTheFramesC
     m_pBar->NcButtons_Reposition();
     EXPECT_EQ(rcRightToLeft, CRect(rcCaption.left + rcCaption.right - rcLeftToRight.right, rcLeftToRight.top,
                                    rcCaption.left + rcCaption.right - rcLeftToRight.left, rcLeftToRight.bottom));
+}
+
+// Outside customize mode a caption button under the cursor starts no timer of the frame's: the timer
+// that takes the buttons' hover away runs only in customize mode.
+TEST_F(MiniDockFrameTest, OutsideCustomizeModeACaptionButtonHitStartsNoButtonsTimer)
+{
+    CVzMiniDockFrameWnd* pFrame = Float(301, CPoint(660, 100));
+    ASSERT_NE(pFrame, nullptr);
+    const CVzBarNcAreaButton* pClose = VisibleCloseButton(*m_pBar);
+    ASSERT_NE(pClose, nullptr);
+    const CPoint pt = WindowRect(pFrame).TopLeft() + pClose->GetRect().CenterPoint();
+    ASSERT_FALSE(m_pBar->IsCustomizeMode());
+    EXPECT_NE(pFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)), HTCLIENT);
+    EXPECT_FALSE(::KillTimer(pFrame->m_hWnd, CVzMiniDockFrameWnd::kButtonsTimerId));
+}
+
+// The fixture's theme, noting every window whose painting it is told of.
+class CPaintNotingTheme : public CVzPaintManagerStudio2005
+{
+public:
+    void NotifyAfterPaint(CObject* pObject, LPARAM lParam) override
+    {
+        m_painted.push_back(pObject);
+        CVzPaintManagerStudio2005::NotifyAfterPaint(pObject, lParam);
+    }
+    std::vector<CObject*> m_painted;
+};
+
+// Moved, even without redrawing, the frame places its bar's caption buttons again and repaints its
+// non-client area at once.
+TEST_F(MiniDockFrameTest, AMovedFrameRepaintsItsCaptionAtOnce)
+{
+    CVzMiniDockFrameWnd* pFrame = Float(301, CPoint(600, 120));
+    ASSERT_NE(pFrame, nullptr);
+    auto* pTheme = new CPaintNotingTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    WindowTest::PumpUntilIdle();
+    pTheme->m_painted.clear();
+    const CRect rc = WindowRect(pFrame);
+    pFrame->SetWindowPos(nullptr, rc.left + 20, rc.top + 10, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    EXPECT_NE(std::find(pTheme->m_painted.begin(), pTheme->m_painted.end(), pFrame), pTheme->m_painted.end());
+}
+
+// A probe that notes a window's style when a message posted to it is handled.
+class CStyleProbe : public CWnd
+{
+public:
+    static constexpr UINT kMsgProbe = WM_APP + 7;
+    HWND m_hWndWatched = nullptr;
+    std::vector<DWORD> m_styles;
+
+protected:
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override
+    {
+        if (nMsg == kMsgProbe) {
+            m_styles.push_back(DWORD(::GetWindowLongPtr(m_hWndWatched, GWL_STYLE)));
+            return 0;
+        }
+        return CWnd::WindowProc(nMsg, wParam, lParam);
+    }
+};
+
+// A border resize closes the bar's tip first; while it runs a resizable bar's frame gives up the style
+// that would snap it back to its bar (MFS_BLOCKSYSMENU, the bit of FWS_SNAPTOBARS), and has it again after.
+TEST_F(MiniDockFrameTest, ABorderResizeClosesTheTipAndHoldsTheSnapStyleOffWhileItRuns)
+{
+    constexpr DWORD kBlockSysMenu = 0x2000;
+    CVzMiniDockFrameWnd* pFrame = Float(301, CPoint(600, 120));
+    ASSERT_NE(pFrame, nullptr);
+    ASSERT_NE(pFrame->GetStyle() & kBlockSysMenu, 0u);
+    // The close button's tip shows while the cursor rests on the button.
+    const CVzBarNcAreaButton* pClose = VisibleCloseButton(*m_pBar);
+    ASSERT_NE(pClose, nullptr);
+    m_pBar->SetBarStyle(m_pBar->GetBarStyle() | CBRS_TOOLTIPS);
+    const CRect rcBefore = WindowRect(pFrame);
+    WindowTest::SendMouse(rcBefore.TopLeft() + pClose->GetRect().CenterPoint());
+    CVzPopupMenuTipWnd* pTipWnd = nullptr;
+    ASSERT_TRUE(WindowTest::WaitUntil([&] {
+        pTipWnd = m_pBar->GetBarTipWindow();
+        return pTipWnd && pTipWnd->m_hWnd && pTipWnd->IsWindowVisible();
+    })) << "the close button's tip never showed";
+    CStyleProbe probe;
+    ASSERT_TRUE(probe.CreateEx(0, _T("STATIC"), _T(""), WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    probe.m_hWndWatched = pFrame->m_hWnd;
+    const CPoint ptRight(rcBefore.right - 1, rcBefore.CenterPoint().y);
+    DragBorder(pFrame, HTRIGHT, ptRight, ptRight + CPoint(30, 0),
+               [&probe] { probe.PostMessage(CStyleProbe::kMsgProbe); });
+    EXPECT_FALSE(pTipWnd->m_hWnd && pTipWnd->IsWindowVisible());
+    ASSERT_EQ(probe.m_styles.size(), 1u);
+    EXPECT_EQ(probe.m_styles[0] & kBlockSysMenu, 0u) << "during the resize";
+    EXPECT_NE(pFrame->GetStyle() & kBlockSysMenu, 0u) << "after the resize";
+    EXPECT_EQ(WindowRect(pFrame).Width(), rcBefore.Width() + 30);
+    probe.DestroyWindow();
 }
 
 TEST_F(MiniDockFrameTest, PictureOfAFloatingBar)
