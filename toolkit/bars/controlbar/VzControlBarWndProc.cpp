@@ -105,10 +105,11 @@ LRESULT CVzControlBar::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
                 pInner->MarkResized();
             if (!IsFixedMode())
                 RedistributeRowOnShowHide();
-            // The bar that draws the caption places its buttons again: a tab group draws its bars'.
+            // The bar that draws the caption places its buttons again and repaints it, a move without
+            // redrawing too: a tab group draws its bars'.
             CVzControlBar* pCaptionBar = GetParentTabbedBar() ? GetParentTabbedBar() : this;
             pCaptionBar->m_nBarOptions |= kOptNcRecalcPending;
-            if (pCaptionBar != this && pCaptionBar->m_hWnd)
+            if (pCaptionBar->m_hWnd)
                 pCaptionBar->PostMessage(WM_NCPAINT);
             m_nBarOptions |= kOptNcRecalcPending;
             if (!(reinterpret_cast<WINDOWPOS*>(lParam)->flags & SWP_FRAMECHANGED))

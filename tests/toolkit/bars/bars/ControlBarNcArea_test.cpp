@@ -1,7 +1,8 @@
 // The non-client area of control bars outside a frame's dock bars: a bar straight in a frame has none;
 // a bar in fixed mode (inside a window that is no frame) gets its caption at the top or a grip strip at
 // the left, with the close button of a resizable bar, whose click hides the bar; a receiver of the
-// metrics query sets the caption's size itself. Pictures of such a bar in two themes.
+// metrics query sets the caption's size itself; a move without redrawing still repaints the caption.
+// Pictures of such a bar in two themes.
 #include "tests/toolkit/bars/bars/BarsTestSupport.h"
 
 #include <algorithm>
@@ -675,6 +676,23 @@ TEST_F(ControlBarNcAreaTest, PicturesOfTheCaptionInTwoThemes)
         pBar->DestroyWindow();
     }
     ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(nullptr));
+}
+
+} // namespace
+
+namespace {
+
+// Moved without redrawing, a bar still repaints its caption: the move posts it a non-client paint.
+TEST_F(ControlBarNcAreaTest, AMoveWithoutRedrawingPostsTheBarANonClientPaint)
+{
+    m_host.ShowWindow(SW_SHOWNOACTIVATE);
+    CVzControlBar* pBar = AddBar(kCaptionStyle);
+    WindowTest::PumpUntilIdle();
+    MSG msg = {};
+    ASSERT_FALSE(::PeekMessage(&msg, pBar->m_hWnd, WM_NCPAINT, WM_NCPAINT, PM_NOREMOVE));
+    pBar->SetWindowPos(nullptr, 20, 16, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    EXPECT_TRUE(::PeekMessage(&msg, pBar->m_hWnd, WM_NCPAINT, WM_NCPAINT, PM_REMOVE));
+    pBar->DestroyWindow();
 }
 
 } // namespace
