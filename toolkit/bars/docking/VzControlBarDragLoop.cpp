@@ -52,6 +52,32 @@ bool IsMouseButtonMessage(UINT nMsg)
     return nMsg >= WM_MOUSEFIRST && nMsg <= WM_MBUTTONDBLCLK;
 }
 
+using State = CVzControlBar::InternalDraggingState_t;
+
+// The places a tab strip shows as its own preview: a tabbed container's caption, its strip, its marker.
+bool IsTabPlaceKind(int nKind)
+{
+    return nKind >= State::kTabContainerCaption && nKind <= State::kTabMarker;
+}
+
+// The places at a tab index of a strip.
+bool IsTabIndexKind(int nKind)
+{
+    return nKind == State::kTabStrip || nKind == State::kTabMarker;
+}
+
+// Every shown tab group of the frame drops the previews the drag left in its strip: the dragged tab's
+// own among them, and any a former place left behind.
+void RefreshFrameTabStrips(const CFrameWnd* pFrame)
+{
+    for (INT_PTR i = 0; pFrame && i < CVzControlBar::stat_GetBarCount(); ++i) {
+        auto* pContainer = DYNAMIC_DOWNCAST(CVzDynTabControlBar, CVzControlBar::stat_GetBarAt(i));
+        if (pContainer && pContainer->m_hWnd && pContainer->IsWindowVisible() &&
+            pContainer->GetDockingFrame() == pFrame && pContainer->GetTabWindow()->m_hWnd)
+            pContainer->GetTabWindow()->RemovePreviews(true);
+    }
+}
+
 // The messages that cancel a running drag whatever window they are for.
 bool IsDragCancelMessage(UINT nMsg)
 {
@@ -400,13 +426,21 @@ void CVzControlBar::TrackDragPosition(CPoint ptScreen, bool bCtrl)
         }
         CVzPaintManager::stat_PassPaintMessagesAll();
     } else {
-        if (!previous.IsEmpty()) {
-            CVzPaintManager::stat_PassPaintMessagesAll();
+        // Between two places in one strip the strip's preview moves; the floating frame stays hidden.
+        const bool bSameStrip = !current.IsEmpty() && IsTabIndexKind(previous.m_nKind) &&
+                                previous.m_pTargetBar == current.m_pTargetBar;
+        if (!previous.IsEmpty() && !bSameStrip) {
+            if (!IsTabPlaceKind(previous.m_nKind))
+                CVzPaintManager::stat_PassPaintMessagesAll();
             previous.DrawFeedback(true);
             CVzPaintManager::stat_PassPaintMessagesAll();
         }
+        RefreshFrameTabStrips(GetDockingFrame());
         if (!current.IsEmpty()) {
-            CVzPaintManager::stat_PassPaintMessagesAll();
+            if (!previous.IsEmpty() && IsTabPlaceKind(previous.m_nKind))
+                previous.SetTargetBar(nullptr);
+            if (!bTabPlace)
+                CVzPaintManager::stat_PassPaintMessagesAll();
             current.DrawFeedback(false);
         }
         if (bMarkers && bTabPlace) {
@@ -447,20 +481,25 @@ void CVzControlBar::EndDrag(bool bCancel)
     if (bMarkers)
         bCancel = false;
     InternalDraggingState_t& current = Current();
+    InternalDraggingState_t& previous = Previous();
+    // In the live style the bar already stands at the place it was last moved to.
+    const bool bLive = IsLiveDragStyle();
+    const bool bAlreadyPlaced = bLive && (previous.IsEmpty() || previous.IsEqual(current));
     if (!current.IsEmpty()) {
-        CVzPaintManager::stat_PassPaintMessagesAll();
+        if (!IsTabPlaceKind(current.m_nKind))
+            CVzPaintManager::stat_PassPaintMessagesAll();
         current.DrawFeedback(true);
-        OnDragEnd(Previous(), current, bCancel);
-        if (!bCancel)
+        OnDragEnd(previous, current, bCancel);
+        if (!bCancel && !bAlreadyPlaced)
             PerformDrop(current, true);
     }
-    Previous().SetEmpty();
-    Current().SetEmpty();
+    previous.SetEmpty();
+    current.SetEmpty();
     if (!::IsWindow(hWnd))
         return;
     if (::GetCapture() == hWnd)
         ::ReleaseCapture();
-    if (IsFloating())
+    if (IsFloating() && !bLive)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     if (bCancel && m_pDockSite && m_pDockSite->m_hWnd)
         m_pDockSite->DelayRecalcLayout();

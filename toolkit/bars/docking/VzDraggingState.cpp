@@ -73,15 +73,44 @@ void CVzControlBar::InternalDraggingState_t::SetEmpty(bool bEmpty)
     m_rcTrack.SetRectEmpty();
 }
 
-void CVzControlBar::InternalDraggingState_t::SetTargetBar(CControlBar* pTarget, bool)
+namespace {
+// The tabbed container the target is, while it lives: a drop may have deleted it since it was named,
+// so it is looked for among the live bars before it is touched.
+CVzDynTabControlBar* LiveTabbedContainer(const CControlBar* pTarget)
 {
-    // Tab groups and their insertion previews come with the tabbed containers; a target is a plain bar.
+    if (!pTarget)
+        return nullptr;
+    for (INT_PTR i = 0; i < CVzControlBar::stat_GetBarCount(); ++i) {
+        CVzControlBar* pBar = CVzControlBar::stat_GetBarAt(i);
+        if (pBar == pTarget) {
+            auto* pContainer = DYNAMIC_DOWNCAST(CVzDynTabControlBar, pBar);
+            return pContainer && pContainer->m_hWnd && pContainer->GetTabWindow()->m_hWnd ? pContainer : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+// A container no longer targeted takes the insertion preview it showed for the drag out of its strip.
+void DropPreviewOfFormerTarget(const CControlBar* pFormer, const CControlBar* pNew)
+{
+    if (pFormer == pNew)
+        return;
+    if (CVzDynTabControlBar* pContainer = LiveTabbedContainer(pFormer))
+        pContainer->GetTabWindow()->RemovePreviews(true);
+}
+} // namespace
+
+void CVzControlBar::InternalDraggingState_t::SetTargetBar(CControlBar* pTarget, bool bKeepPreview)
+{
+    if (!bKeepPreview)
+        DropPreviewOfFormerTarget(m_pTargetBar, pTarget);
     m_pTargetBar = pTarget;
     m_nTabIndex = -1;
 }
 
 void CVzControlBar::InternalDraggingState_t::Assign(const InternalDraggingState_t& other)
 {
+    DropPreviewOfFormerTarget(m_pTargetBar, other.m_pTargetBar);
     m_nFlags = other.m_nFlags;
     m_nKind = other.m_nKind;
     m_nAuxiliary = other.m_nAuxiliary;
@@ -109,6 +138,9 @@ void CVzControlBar::InternalDraggingState_t::DrawFeedback(bool bErase) const
     if (!pBar || !pBar->m_hWnd || m_nKind == kOwnPlace || pBar->IsFixedMode())
         return;
     const bool bMarkers = stat_GetDockMarkerType() >= 1;
+    // In the live style the bar itself stands at the place: only dock markers would add to that.
+    if (pBar->IsLiveDragStyle() && !bMarkers)
+        return;
     // With markers the bar itself floats under the cursor and shows the place.
     CFrameWnd* pFloatingFrame = bMarkers && pBar->IsFloating() ? pBar->GetParentFrame() : nullptr;
     if (IsKindBetween(m_nKind, kTabContainerCaption, kTabMarker)) {

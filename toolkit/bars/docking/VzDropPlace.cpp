@@ -307,7 +307,9 @@ void CVzControlBar::InternalDraggingState_t::ComputeForPoint(CPoint ptScreen, bo
     m_nKind = kFloat;
     m_nRowLevel = 0;
     m_nFlags &= ~kFlagOuterHint;
-    SetTargetBar(nullptr);
+    // A tab strip's preview stays while the place is computed: the tracking compares the new place with
+    // the old one and takes the preview away when the place changed.
+    SetTargetBar(nullptr, true);
     CFrameWnd* pFrame = pBar->GetDockingFrame();
     const bool bMarkers = stat_GetDockMarkerType() >= 1;
     bool bFound = false;
@@ -430,7 +432,7 @@ void CVzControlBar::InternalDraggingState_t::ComputeForPoint(CPoint ptScreen, bo
     // With markers the places come from the markers, but for the tab strips and captions.
     if (bFound && bMarkers && (m_nKind < kTabContainerCaption || m_nKind > kTabMarker)) {
         bFound = false;
-        SetTargetBar(nullptr);
+        SetTargetBar(nullptr, true);
         m_nFlags &= ~kFlagOuterHint;
     }
     if (bFound)
@@ -438,7 +440,7 @@ void CVzControlBar::InternalDraggingState_t::ComputeForPoint(CPoint ptScreen, bo
     // Floating under the cursor.
     m_nKind = kFloat;
     m_nRowLevel = 0;
-    SetTargetBar(nullptr);
+    SetTargetBar(nullptr, true);
     CFrameWnd* pFloatingFrame = pBar->IsFloating() ? pBar->GetParentFrame() : nullptr;
     if (pFloatingFrame && pFloatingFrame != pFrame) {
         const CRect rcGrip = pBar->GetGripRect();

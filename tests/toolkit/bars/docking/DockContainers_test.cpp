@@ -9,6 +9,7 @@
 #include "tests/support/ScopedValue.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
@@ -16,6 +17,7 @@
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
+#include "toolkit/bars/docking/VzDraggingStates.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 #include "toolkit/paint/VzPaintRecords.h"
@@ -421,6 +423,76 @@ TEST_F(DockContainersTest, ATabDraggedOutOfItsStripAndBackShowsTheInsertionPrevi
     EXPECT_EQ(pTabWnd->GetBarAt(1), m_pA);
     EXPECT_EQ(pTabWnd->GetBarAt(pTabWnd->GetSelectedIndex()), m_pB);
     EXPECT_FALSE(pTabWnd->HasPreviews());
+}
+
+// A tab pulled off its strip leaves no preview of itself behind there once the drag has moved on: the
+// strip shows the other tabs alone at the release over the view, where the bar floats.
+TEST_F(DockContainersTest, ATabDraggedAwayLeavesNoPreviewInItsOwnStrip)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManager));
+    ASSERT_TRUE(m_pA->DockControlBarIntoTabbedContainer(m_pB, -1, nullptr, true));
+    Settle();
+    auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, m_pA->GetParentTabbedBar());
+    ASSERT_NE(pTabbed, nullptr);
+    CVzDynTabWnd* pTabWnd = pTabbed->GetTabWindow();
+    ASSERT_EQ(pTabWnd->GetBarAt(1), m_pB);
+    CRect rcBeta = pTabWnd->GetItemClientRect(pTabWnd->GetItemAt(1));
+    pTabWnd->ClientToScreen(&rcBeta);
+    CRect rcView;
+    m_wndView.GetWindowRect(rcView);
+    const CPoint ptPress = rcBeta.CenterPoint();
+    const CPoint ptAway = rcView.CenterPoint();
+
+    CStripAtRelease::s_pTabWnd = pTabWnd;
+    CStripAtRelease::s_text.clear();
+    CStripAtRelease::s_hHook = ::SetWindowsHookEx(WH_MOUSE, CStripAtRelease::Hook, nullptr, ::GetCurrentThreadId());
+    WindowTest::SendMouse(ptPress);
+    WindowTest::QueueMouse(ptPress, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::QueueMouse(CPoint(ptPress.x, ptPress.y - 20));
+    WindowTest::QueueMouse(CPoint(ptAway.x - 5, ptAway.y));
+    WindowTest::QueueMouse(ptAway);
+    WindowTest::QueueMouse(ptAway, MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+    ::UnhookWindowsHookEx(CStripAtRelease::s_hHook);
+    CStripAtRelease::s_pTabWnd = nullptr;
+    Settle();
+
+    EXPECT_EQ(CStripAtRelease::s_text, "Alpha");
+    EXPECT_TRUE(m_pB->IsFloating());
+}
+
+// A drop place that no longer names a tab group takes away the preview the group showed, unless the
+// place is only being computed anew; so does a place that takes over another's.
+TEST_F(DockContainersTest, APlaceLeavingATabGroupTakesItsPreviewAway)
+{
+    using State = CVzControlBar::InternalDraggingState_t;
+    CVzDynTabControlBar* pTabbed = TabBetaOntoAlpha(true);
+    ASSERT_NE(pTabbed, nullptr);
+    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
+    ASSERT_TRUE(pC->DockControlBarInCircle(kRight, 1, nullptr, true));
+    Settle();
+    CVzDynTabWnd* pStrip = pTabbed->GetTabWindow();
+    const struct
+    {
+        const char* name;
+        std::function<void(State&)> leave;
+        bool bPreviewStays;
+    } cases[] = {
+        {"target dropped", [](State& state) { state.SetTargetBar(nullptr); }, false},
+        {"target dropped, preview kept", [](State& state) { state.SetTargetBar(nullptr, true); }, true},
+        {"same target again", [pTabbed](State& state) { state.SetTargetBar(pTabbed); }, true},
+        {"another place taken over", [](State& state) { state.Assign(State()); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pTabbed->InsertPreviewAt(pC, -1, false);
+        ASSERT_TRUE(pStrip->HasPreviews());
+        State state;
+        state.SetTargetBar(pTabbed, true);
+        c.leave(state);
+        EXPECT_EQ(pStrip->HasPreviews(), c.bPreviewStays);
+        pStrip->RemovePreviews(false);
+    }
 }
 
 TEST_F(DockContainersTest, ShowingABarBringsItFromBehindItsTabAndOutOfItsStrip)
