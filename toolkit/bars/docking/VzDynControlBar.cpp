@@ -93,9 +93,9 @@ CSize CVzDynControlBar::CalcDynamicLayout(int nLength, DWORD dwMode)
     CVzDockDynBar::VisibleLayout_t layout;
     m_pInnerDockBar->BuildVisibleLayout(layout);
     if (layout.m_nVisibleBars == 0) {
-        // Hidden at the idle pass: the frame is inside its layout now.
-        if (m_pDockSite && IsVisible())
-            m_pDockSite->ShowControlBar(this, FALSE, TRUE);
+        // Hidden at once; the frame's layout asked for inside its own layout is the running one.
+        if (m_pDockSite)
+            m_pDockSite->ShowControlBar(this, FALSE, FALSE);
         return CSize(0, 0);
     }
     if (IsFloating() && !m_pInnerDockBar->m_bLocked)

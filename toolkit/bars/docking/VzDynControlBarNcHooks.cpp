@@ -58,7 +58,14 @@ bool CVzDynControlBar::NcButtons_HandleClick(CVzBarNcAreaButton* pButton, CPoint
                                              LPARAM lParam)
 {
     CArray<CVzControlBar*, CVzControlBar*> arrBars;
-    CollectInnerBars(arrBars);
+    // With the buttons acting for the selected tab alone, only its bar hears of the click.
+    const auto* pTabbed = DYNAMIC_DOWNCAST(CVzDynTabControlBar, this);
+    if (g_bTabbedNcButtonsMode && pTabbed) {
+        if (CVzControlBar* pSelected = pTabbed->GetSelectedBar())
+            arrBars.Add(pSelected);
+    } else {
+        CollectInnerBars(arrBars);
+    }
     const HWND hWndSelf = m_hWnd;
     const HWND hWndInner = m_pInnerDockBar ? m_pInnerDockBar->m_hWnd : nullptr;
     CVzControlBar* pHooked = HookedBarFor(pBar);

@@ -966,6 +966,49 @@ TEST_F(DockContainersTest, ATabbedContainersCaptionButtonsAskItsBarsHooksFirst)
     EXPECT_FALSE(pTabbed->IsWindowVisible());
 }
 
+// With the caption buttons acting for the selected tab, a click the group hears reaches only the
+// selected tab's bar; otherwise every bar of the group hears of it.
+TEST_F(DockContainersTest, WithTabbedButtonsOnlyTheSelectedTabsBarHearsOfAGroupsButtonClick)
+{
+    auto* pC = AddPanel<CHookedPanel>(_T("Gamma"), 303);
+    auto* pD = AddPanel<CHookedPanel>(_T("Delta"), 304);
+    ASSERT_TRUE(pC->DockControlBarInCircle(kRight, 1, nullptr, true));
+    ASSERT_TRUE(pC->DockControlBarIntoTabbedContainer(pD, -1, nullptr, true));
+    Settle();
+    auto* pTabbed = static_cast<CVzDynTabControlBar*>(pD->GetParentTabbedBar());
+    ASSERT_NE(pTabbed, nullptr);
+    auto* pSelected = static_cast<CHookedPanel*>(pTabbed->GetSelectedBar());
+    ASSERT_TRUE(pSelected == pC || pSelected == pD);
+    CHookedPanel* pOther = pSelected == pC ? pD : pC;
+    pC->m_bKeepClicks = pD->m_bKeepClicks = false;
+    for (bool bTabbedMode : {false, true}) {
+        SCOPED_TRACE(bTabbedMode ? "tabbed buttons" : "buttons for every bar");
+        WindowTest::CScopedValue<bool> mode(CVzControlBar::g_bTabbedNcButtonsMode, bTabbedMode);
+        pC->m_nClicks = pD->m_nClicks = 0;
+        EXPECT_FALSE(pTabbed->NcButtons_HandleClick(nullptr, CPoint(0, 0), pTabbed, 0));
+        EXPECT_EQ(pOther->m_nClicks, bTabbedMode ? 0 : 1);
+        EXPECT_EQ(pSelected->m_nClicks, 1);
+    }
+}
+
+// A container whose bars are all hidden hides as soon as its layout finds it empty, not at a later
+// idle pass.
+TEST_F(DockContainersTest, AContainerLeftWithoutAVisibleBarHidesAtOnce)
+{
+    ASSERT_TRUE(m_pB->DockControlBarBeside(50, m_pA, kBottom));
+    Settle();
+    auto* pContainer = DYNAMIC_DOWNCAST(CVzDynControlBar, m_pA->GetParentDynBar());
+    ASSERT_NE(pContainer, nullptr);
+    ASSERT_TRUE(pContainer->IsWindowVisible());
+    m_pA->ShowWindow(SW_HIDE);
+    m_pB->ShowWindow(SW_HIDE);
+    ASSERT_TRUE(pContainer->IsWindowVisible());
+    EXPECT_EQ(pContainer->CalcDynamicLayout(-1, LM_VERTDOCK), CSize(0, 0));
+    EXPECT_FALSE(pContainer->IsWindowVisible());
+    Settle();
+    EXPECT_FALSE(pContainer->IsWindowVisible());
+}
+
 // Disabling a bar's content reaches it where it is: in the bar, or in the slider while the bar is slid
 // out; a nested container leaves its bars' content alone.
 TEST_F(DockContainersTest, ABarsContentIsDisabledWhereverItShows)
