@@ -189,6 +189,7 @@ void CVzDynTabControlBar::InsertBarAt(CVzControlBar* pBar, int nIndex, bool bRed
     CVzDockBar::stat_OptimizeCircles(m_pDockSite);
     if (m_hWnd)
         FitChildWindow(-1, -1, true);
+    CVzPaintManager::stat_PassPaintMessagesAll();
 }
 
 void CVzDynTabControlBar::RestoreDraggedTab(CVzControlBar* pBar, int nIndex)

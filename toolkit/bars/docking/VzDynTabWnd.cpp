@@ -70,6 +70,15 @@ void CVzDynTabWnd::AddBarItem(CVzControlBar* pBar, int nIndex, bool bPreview, bo
     if (!FindBarTabIcon(m_hWnd, UINT(pBar->GetDlgCtrlID())))
         dwStyle |= kItemNoIcon;
     InsertItem(nullptr, CVzCmdIcon(), dwStyle, nIndex, LPARAM(pBar), bRedraw);
+    FitContainerToRows();
+}
+
+void CVzDynTabWnd::FitContainerToRows()
+{
+    // A strip of several rows may have gained or lost one: the bars below it take what it left.
+    CVzDynTabControlBar* pContainer = GetContainer();
+    if (IsMultiRow() && pContainer && pContainer->m_hWnd)
+        pContainer->FitChildWindow();
 }
 
 bool CVzDynTabWnd::RemovePreviews(bool bRedraw)
@@ -79,8 +88,10 @@ bool CVzDynTabWnd::RemovePreviews(bool bRedraw)
         DeleteItems(nIndex, 1, false);
         bRemoved = true;
     }
-    if (bRemoved)
+    if (bRemoved) {
         UpdateTabWnd(bRedraw);
+        FitContainerToRows();
+    }
     return bRemoved;
 }
 
@@ -163,8 +174,7 @@ bool CVzDynTabWnd::OnSelectionChange(int nOldIndex, int nNewIndex, bool bBefore)
     if (pDockBar)
         pDockBar->m_bLocked = true;
     pBar->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, kToTopFlags);
-    if (CVzControlBar::QueryFocusChangingEnabled(pBar, pBar) && ::GetFocus() &&
-        ::IsChild(pContainer->m_hWnd, ::GetFocus()))
+    if (CVzControlBar::QueryFocusChangingEnabled(pBar, pBar))
         pBar->SetFocus();
     if (pDockBar)
         pDockBar->m_bLocked = bWasLocked;
@@ -268,7 +278,7 @@ void CVzDynTabWnd::ShowBarsMenu(CPoint ptScreen)
 {
     CVzDynTabControlBar* pContainer = GetContainer();
     CFrameWnd* pDockSite = pContainer ? pContainer->m_pDockSite : nullptr;
-    if (!pDockSite || !pDockSite->m_hWnd || IsTabStripInCustomizeMode(m_hWnd) ||
+    if (CVzControlBar::g_bDockingLocked || !pDockSite || !pDockSite->m_hWnd || IsTabStripInCustomizeMode(m_hWnd) ||
         CVzControlBar::stat_IsFrameInHelpMode(this))
         return;
     CVzPopupMenuWnd* pPopup = CVzPopupMenuWnd::stat_InstantiateForWindow(m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd), 0, 0);

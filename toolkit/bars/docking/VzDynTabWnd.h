@@ -70,8 +70,10 @@ protected:
     LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
     // Ctrl+Page Up/Down: the previous or next item whose bar shows, wrapping; true when consumed.
     bool SwitchByKey(bool bForward);
+    // A multi-row strip lets its container fit the strip and the bars again after its items changed.
+    void FitContainerToRows();
     // The right-click menu: the tabbed bars that list themselves in bars menus, after the frame had its
-    // say; nothing in customize or help mode.
+    // say; nothing while docking is locked, nor in customize or help mode.
     void ShowBarsMenu(CPoint ptScreen);
     // Track flags of the menu: a bar menu at the click point.
     static constexpr DWORD kBarsMenuTrackFlags = 0x800;

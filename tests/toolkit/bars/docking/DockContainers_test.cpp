@@ -1009,6 +1009,59 @@ TEST_F(DockContainersTest, AContainerLeftWithoutAVisibleBarHidesAtOnce)
     EXPECT_FALSE(pContainer->IsWindowVisible());
 }
 
+// A tab chosen in a group takes the focus, wherever the focus was, as the dock site allows.
+TEST_F(DockContainersTest, AChosenTabsBarTakesTheFocusFromOutsideItsGroup)
+{
+    CVzDynTabControlBar* pTabbed = TabBetaOntoAlpha(false);
+    ASSERT_NE(pTabbed, nullptr);
+    CVzDynTabWnd* pStrip = pTabbed->GetTabWindow();
+    m_wndView.SetFocus();
+    ASSERT_EQ(::GetFocus(), m_wndView.m_hWnd);
+    const int nOther = pStrip->FindItemByData(LPARAM(pTabbed->GetSelectedBar() == m_pA ? m_pB : m_pA));
+    pStrip->SelectItem(nOther);
+    Settle();
+    CVzControlBar* pChosen = pStrip->GetBarAt(nOther);
+    ASSERT_NE(pChosen, nullptr);
+    const HWND hWndFocus = ::GetFocus();
+    EXPECT_TRUE(hWndFocus == pChosen->m_hWnd || ::IsChild(pChosen->m_hWnd, hWndFocus));
+}
+
+// A strip of several rows lets its container place the strip and the bars again when a tab comes or a
+// preview goes.
+TEST_F(DockContainersTest, AMultiRowStripHasItsContainerFitItWhenItsItemsChange)
+{
+    CVzDynTabControlBar* pTabbed = TabBetaOntoAlpha(true);
+    ASSERT_NE(pTabbed, nullptr);
+    CVzDynTabWnd* pStrip = pTabbed->GetTabWindow();
+    pStrip->ModifyStyle(0, CVzTabWnd::kStyleMultiRow, false);
+    ASSERT_TRUE(pStrip->IsMultiRow());
+    pTabbed->FitChildWindow();
+    const CRect rcFitted = RectInParent(pStrip->m_hWnd);
+    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
+    const auto misplace = [&] { pStrip->SetWindowPos(nullptr, 0, 0, 5, 5, SWP_NOZORDER | SWP_NOACTIVATE); };
+    misplace();
+    pStrip->AddBarItem(pC, -1, true, false);
+    EXPECT_EQ(RectInParent(pStrip->m_hWnd).Width(), rcFitted.Width()) << "after a tab came";
+    misplace();
+    EXPECT_TRUE(pStrip->RemovePreviews(false));
+    EXPECT_EQ(RectInParent(pStrip->m_hWnd), rcFitted) << "after the preview went";
+}
+
+// Put into a group with the finish asked for, a bar leaves no window of the frame waiting to be painted.
+TEST_F(DockContainersTest, ABarInsertedIntoAGroupWithTheFinishLeavesNoPaintPending)
+{
+    CVzDynTabControlBar* pTabbed = TabBetaOntoAlpha(true);
+    ASSERT_NE(pTabbed, nullptr);
+    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
+    ASSERT_TRUE(pC->DockControlBarInCircle(kRight, 1, nullptr, true));
+    Settle();
+    m_wndView.Invalidate();
+    ASSERT_TRUE(::GetUpdateRect(m_wndView.m_hWnd, nullptr, FALSE));
+    pTabbed->InsertBarAt(pC, -1, true, true);
+    EXPECT_EQ(pC->GetParentTabbedBar(), pTabbed);
+    EXPECT_FALSE(::GetUpdateRect(m_wndView.m_hWnd, nullptr, FALSE));
+}
+
 // Disabling a bar's content reaches it where it is: in the bar, or in the slider while the bar is slid
 // out; a nested container leaves its bars' content alone.
 TEST_F(DockContainersTest, ABarsContentIsDisabledWhereverItShows)
@@ -1116,6 +1169,23 @@ TEST_F(DockContainersTest, TheStripsMenuStartsWithTheFirstListedBar)
     EXPECT_EQ(pMenu->ItemGetCmdID(0), 303u);
     CVzControlBar::stat_CloseBarMenu();
     WindowTest::PumpUntilIdle();
+}
+
+// While docking is locked a tab group's strip neither shows a menu nor announces one to the frame.
+TEST_F(DockContainersTest, ATabGroupsStripNeitherShowsNorAnnouncesAMenuWhileDockingIsLocked)
+{
+    CVzDynTabControlBar* pTabbed = TabBetaOntoAlpha(true);
+    ASSERT_NE(pTabbed, nullptr);
+    CVzDynTabWnd* pStrip = pTabbed->GetTabWindow();
+    CRect rcStrip;
+    pStrip->GetWindowRect(rcStrip);
+    m_pFrame->m_events.clear();
+    WindowTest::CScopedValue<bool> lock(CVzControlBar::g_bDockingLocked, true);
+    pStrip->SendMessage(WM_CONTEXTMENU, WPARAM(pStrip->m_hWnd),
+                        MAKELPARAM(rcStrip.CenterPoint().x, rcStrip.CenterPoint().y));
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu(), nullptr);
+    EXPECT_TRUE(m_pFrame->m_events.empty());
 }
 
 TEST_F(DockContainersTest, TheStripShowsNoMenuWhileDockingIsLocked)
