@@ -793,17 +793,10 @@ LRESULT CVzDynAutoHideSlider::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam
         pRect->bottom = std::max(pRect->top, pRect->bottom - nBottom);
         return 0;
     }
-    case WM_NCHITTEST: {
-        const LRESULT nCode = HitTest(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
-        if (nCode != HTCLIENT)
-            return nCode;
-        // Over the caption the non-client messages come, so that its buttons take the clicks.
-        CRect rcWindow, rcCaption;
-        GetWindowRect(rcWindow);
-        CalcNcRects(nullptr, nullptr, &rcCaption);
-        const CPoint pt(GET_X_LPARAM(lParam) - rcWindow.left, GET_Y_LPARAM(lParam) - rcWindow.top);
-        return rcCaption.PtInRect(pt) ? HTCAPTION : HTCLIENT;
-    }
+    case WM_NCHITTEST:
+        // The caption counts as client area: its buttons take their clicks through the thread hooks, and
+        // the slider's own tip control sees the mouse moving over them.
+        return HitTest(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
     case WM_NCPAINT:
         PaintNc();
         return 0;

@@ -247,7 +247,8 @@ TEST_F(BarsContextMenusTest, ARightClickOnTheSlidersCaptionListsTheBarsAndKeepsT
     CRect rcSlider;
     m_pSlider->GetWindowRect(rcSlider);
     const CPoint ptCaption(rcSlider.left + 16, rcSlider.top + pClose->GetRect().CenterPoint().y);
-    ASSERT_EQ(m_pSlider->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptCaption.x, ptCaption.y)), HTCAPTION);
+    // The caption is client area to the system: only the band along the inner side is not.
+    ASSERT_EQ(m_pSlider->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptCaption.x, ptCaption.y)), HTCLIENT);
 
     RightClick(ptCaption);
     ExpectBarsMenu(CVzControlBar::POPUP_MENU_EVENT_DATA::kAutoHideSliderMenu, {301}, "slider-context-menu");
