@@ -228,7 +228,7 @@ void CVzDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect, bool bMoveToR
         CRect rect(lpRect);
         ScreenToClient(rect);
         pBar->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
-                           SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+                           SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
     }
     if (pMovedVzBar && !bWasReplacing)
         pMovedVzBar->m_nTrackingModes &= ~CVzControlBar::kTrackInternalSizing;
@@ -637,6 +637,28 @@ bool CVzDockBar::RemoveBarFromRows(CControlBar* pBar, int nPosExclude, int nPlac
     return true;
 }
 
+namespace {
+// The frame's toolkit dock bars: those in its bar list, then the inner dock bars of its containers,
+// which the list no longer holds.
+std::vector<CVzDockBar*> FrameDockBars(CFrameWnd* pFrame)
+{
+    std::vector<CVzDockBar*> dockBars;
+    if (!pFrame)
+        return dockBars;
+    for (POSITION pos = pFrame->m_listControlBars.GetHeadPosition(); pos;)
+        if (CVzDockBar* pDockBar = AsDockBar(pFrame->m_listControlBars.GetNext(pos)))
+            dockBars.push_back(pDockBar);
+    for (INT_PTR i = 0; i < CVzControlBar::stat_GetBarCount(); ++i) {
+        auto* pContainer = DYNAMIC_DOWNCAST(CVzDynControlBar, CVzControlBar::stat_GetBarAt(i));
+        CVzDockDynBar* pInner = pContainer && pContainer->m_hWnd ? pContainer->GetInnerDockBar() : nullptr;
+        if (pInner && pInner->m_hWnd && pContainer->GetDockingFrame() == pFrame &&
+            std::find(dockBars.begin(), dockBars.end(), pInner) == dockBars.end())
+            dockBars.push_back(pInner);
+    }
+    return dockBars;
+}
+} // namespace
+
 bool CVzDockBar::RemovePlaceHolder(UINT nID, bool bSearchFrame)
 {
     const int nPos = FindBar(reinterpret_cast<CControlBar*>(UINT_PTR(nID & kPlaceHolderMax)));
@@ -647,13 +669,9 @@ bool CVzDockBar::RemovePlaceHolder(UINT nID, bool bSearchFrame)
     }
     if (!bSearchFrame)
         return false;
-    CFrameWnd* pFrame = DockingFrameOf(*this);
-    for (POSITION pos = pFrame ? pFrame->m_listControlBars.GetHeadPosition() : nullptr; pos;) {
-        CVzDockBar* pDockBar =
-            AsDockBar(pFrame->m_listControlBars.GetNext(pos));
-        if (pDockBar && pDockBar != this && pDockBar->RemovePlaceHolder(nID, false))
+    for (CVzDockBar* pDockBar : FrameDockBars(DockingFrameOf(*this)))
+        if (pDockBar != this && pDockBar->RemovePlaceHolder(nID, false))
             return true;
-    }
     return false;
 }
 
@@ -675,15 +693,12 @@ bool CVzDockBar::stat_RemovePlaceHolderInFrame(CFrameWnd* pFrame, CControlBar* p
     const UINT nID = UINT(::GetDlgCtrlID(pBar->m_hWnd));
     for (POSITION pos = pFrame->m_listControlBars.GetHeadPosition(); pos;) {
         CControlBar* pListed = static_cast<CControlBar*>(pFrame->m_listControlBars.GetNext(pos));
-        if (!pListed->IsDockBar())
-            continue;
-        if (CVzDockBar* pDockBar = DYNAMIC_DOWNCAST(CVzDockBar, pListed)) {
-            if (pDockBar->RemovePlaceHolder(nID, false))
-                return true;
-        } else {
+        if (pListed->IsDockBar() && !pListed->IsKindOf(RUNTIME_CLASS(CVzDockBar)))
             static_cast<CDockBar*>(pListed)->RemovePlaceHolder(pBar);
-        }
     }
+    for (CVzDockBar* pDockBar : FrameDockBars(pFrame))
+        if (pDockBar->RemovePlaceHolder(nID, false))
+            return true;
     return false;
 }
 
@@ -918,21 +933,32 @@ void CVzDockBar::OptimizeCircles()
         stat_OptimizeCircles(DockingFrameOf(*this));
 }
 
+namespace {
+// The inner dock bars, by window, of the frame's containers that hold no bar any more, hidden and
+// floating containers included: collapsing one changes the containers.
+std::vector<HWND> EmptyContainerInnerWindows(const CFrameWnd* pFrame)
+{
+    std::vector<HWND> windows;
+    for (INT_PTR i = 0; i < CVzControlBar::stat_GetBarCount(); ++i) {
+        auto* pContainer = DYNAMIC_DOWNCAST(CVzDynControlBar, CVzControlBar::stat_GetBarAt(i));
+        CVzDockDynBar* pInner = pContainer && pContainer->m_hWnd ? pContainer->GetInnerDockBar() : nullptr;
+        if (!pInner || !pInner->m_hWnd || pContainer->GetDockingFrame() != pFrame)
+            continue;
+        const CPtrArray& arrBars = pInner->m_arrBars;
+        bool bHoldsBar = false;
+        for (INT_PTR nPos = 0; nPos < arrBars.GetSize() && !bHoldsBar; ++nPos)
+            bHoldsBar = IsBarEntry(arrBars[nPos]);
+        if (!bHoldsBar)
+            windows.push_back(pInner->m_hWnd);
+    }
+    return windows;
+}
+} // namespace
+
 void CVzDockBar::stat_OptimizeCircles(CFrameWnd* pFrame)
 {
     CVzDockBar* pTop = pFrame ? stat_FindDockBar(pFrame, 0, kDockBarTop, false) : nullptr;
-    if (!pTop)
-        return;
-    // Containers left with one bar or none collapse first: their circles may be empty then.
-    for (int nCircle = 0;; ++nCircle) {
-        const CircleBars circle = FindCircle(pFrame, nCircle);
-        if (!circle.IsAny())
-            break;
-        for (CVzDockBar* pDockBar : circle.pBars)
-            if (pDockBar && !pDockBar->m_bLocked)
-                pDockBar->OnDynamicLayoutOptimize();
-    }
-    if (!pTop->m_pInnerBar)
+    if (!pTop || !pTop->m_pInnerBar)
         return;
     std::vector<CircleBars> circles;
     for (int nCircle = 1;; ++nCircle) {
@@ -941,9 +967,14 @@ void CVzDockBar::stat_OptimizeCircles(CFrameWnd* pFrame)
             break;
         circles.push_back(circle);
     }
+    if (!circles.empty())
+        KeepStripsBeforeCircles(circles.front().pBars);
     // Numbers stay dense: every circle inside a removed one moves one number outward.
     int nRemoved = 0;
     for (const CircleBars& circle : circles) {
+        for (CVzDockBar* pDockBar : circle.pBars)
+            if (pDockBar)
+                pDockBar->m_nCircleNo -= nRemoved;
         if (circle.IsEmpty()) {
             for (CVzDockBar* pDockBar : circle.pBars)
                 if (pDockBar)
@@ -952,9 +983,22 @@ void CVzDockBar::stat_OptimizeCircles(CFrameWnd* pFrame)
             continue;
         }
         for (CVzDockBar* pDockBar : circle.pBars)
-            if (pDockBar)
-                pDockBar->m_nCircleNo -= nRemoved;
+            if (pDockBar && !pDockBar->m_bLocked)
+                pDockBar->OnDynamicLayoutOptimize();
     }
+    // Containers left without a bar anywhere in the frame collapse, and their places are optimized
+    // again; a container that stays (its inner dock bar locked) does not make it run once more.
+    bool bCollapsed = false;
+    for (HWND hWndInner : EmptyContainerInnerWindows(pFrame)) {
+        auto* pInner = ::IsWindow(hWndInner) ? DYNAMIC_DOWNCAST(CVzDockDynBar, CWnd::FromHandlePermanent(hWndInner))
+                                             : nullptr;
+        if (!pInner)
+            continue;
+        pInner->OnDynamicLayoutOptimize();
+        bCollapsed = bCollapsed || !::IsWindow(hWndInner);
+    }
+    if (bCollapsed)
+        stat_OptimizeCircles(pFrame);
 }
 
 // ---- Nested containers ----
@@ -1237,6 +1281,10 @@ void CVzDockBar::DetachAllBars()
         if (pVzBar)
             pVzBar->m_nTrackingModes |= CVzControlBar::kTrackInternalSizing;
         pBar->m_pDockBar = nullptr;
+        // A container's bars go back to the frame with it.
+        if (auto* pContainer = DYNAMIC_DOWNCAST(CVzDynControlBar, pBar))
+            if (CVzDockDynBar* pInner = pContainer->GetInnerDockBar(); pInner && pInner->m_hWnd)
+                pInner->DetachAllBars();
         if (pFrame && pFrame->m_hWnd && pBar->m_hWnd && pBar->GetParent() != pFrame)
             pBar->SetParent(pFrame);
         if (pVzBar)

@@ -97,6 +97,68 @@ TEST_F(DockContainersTest, DockingBesideSplitsThePlaceAndFloatingOneBarCollapses
 }
 
 // A dock bar lays out the contents of the nested containers it holds, but not while it is locked.
+// A container's inner dock bar is one of the frame's dock bars for the placeholders: a placeholder
+// there goes when the frame is searched for it, from the frame or from another dock bar.
+TEST_F(DockContainersTest, APlaceholderInsideAContainerGoesWhenTheFrameIsSearched)
+{
+    ASSERT_TRUE(m_pB->DockControlBarBeside(50, m_pA, kBottom));
+    Settle();
+    auto* pContainer = DYNAMIC_DOWNCAST(CVzDynControlBar, m_pA->GetParentDynBar());
+    ASSERT_NE(pContainer, nullptr);
+    CVzDockDynBar* pInner = pContainer->GetInnerDockBar();
+    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
+    auto* const pPlaceholder = reinterpret_cast<CControlBar*>(UINT_PTR(303));
+    const std::function<bool()> searches[] = {
+        [&] { return CVzDockBar::stat_RemovePlaceHolderInFrame(m_pFrame, pC); },
+        [&] { return DockBar(1, kLeft)->RemovePlaceHolder(303, true); },
+    };
+    for (const auto& search : searches) {
+        pInner->m_arrBars.InsertAt(1, pPlaceholder);
+        ASSERT_GT(pInner->FindBar(pPlaceholder), 0);
+        EXPECT_TRUE(search());
+        EXPECT_EQ(pInner->FindBar(pPlaceholder), -1) << DumpTree(pInner);
+    }
+}
+
+// A dock bar that lets its bars go before it is destroyed lets a container's bars go too: they are the
+// frame's children again and sit in no dock bar.
+TEST_F(DockContainersTest, ADockBarLettingItsBarsGoLetsAContainersBarsGoToo)
+{
+    ASSERT_TRUE(m_pB->DockControlBarBeside(50, m_pA, kBottom));
+    Settle();
+    ASSERT_NE(m_pA->GetParentDynBar(), nullptr);
+    CVzDockBar* pLeft = DockBar(1, kLeft);
+    ASSERT_NE(pLeft, nullptr);
+    pLeft->DestroyWindow();
+    for (CContentPanel* pBar : {m_pA, m_pB}) {
+        EXPECT_EQ(pBar->m_pDockBar, nullptr);
+        EXPECT_EQ(pBar->GetParent(), m_pFrame);
+    }
+}
+
+// A hidden container that no bar is left in collapses when the frame's circles are optimized.
+TEST_F(DockContainersTest, AHiddenContainerLeftWithoutBarsCollapsesWhenTheCirclesAreOptimized)
+{
+    ASSERT_TRUE(m_pB->DockControlBarBeside(50, m_pA, kBottom));
+    Settle();
+    auto* pContainer = DYNAMIC_DOWNCAST(CVzDynControlBar, m_pA->GetParentDynBar());
+    ASSERT_NE(pContainer, nullptr);
+    const HWND hWndContainer = pContainer->m_hWnd;
+    CVzDockDynBar* pInner = pContainer->GetInnerDockBar();
+    {
+        // Its bars move out while it is locked, so that it stays.
+        WindowTest::CScopedValue<bool> lock(pInner->m_bLocked, true);
+        ASSERT_TRUE(m_pA->DockControlBarInCircle(kRight, 1, nullptr, true));
+        ASSERT_TRUE(m_pB->DockControlBarInCircle(kRight, 1, nullptr, true));
+    }
+    m_pFrame->ShowControlBar(pContainer, FALSE, FALSE);
+    Settle();
+    ASSERT_TRUE(::IsWindow(hWndContainer));
+    ASSERT_FALSE(::IsWindowVisible(hWndContainer));
+    CVzDockBar::stat_OptimizeCircles(m_pFrame);
+    EXPECT_FALSE(::IsWindow(hWndContainer));
+}
+
 TEST_F(DockContainersTest, ALockedDockBarLeavesItsContainersContentsAlone)
 {
     CContentPanel *pC = nullptr, *pD = nullptr;
