@@ -28,6 +28,8 @@ IMPLEMENT_DYNAMIC(CVzDockBar, CDockBar)
 
 LPCTSTR const CVzDockBar::kWindowClassName = _T("VaraZER-DockBar");
 
+bool CVzDockBar::g_bJoinWrappedRows = false;
+
 namespace {
 constexpr UINT kDockBarTop = AFX_IDW_DOCKBAR_TOP, kDockBarBottom = AFX_IDW_DOCKBAR_BOTTOM,
                kDockBarLeft = AFX_IDW_DOCKBAR_LEFT, kDockBarRight = AFX_IDW_DOCKBAR_RIGHT;
@@ -1183,9 +1185,33 @@ CSize CVzDockBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
         nRunning = 0;
         nThickness = 0;
     };
+    // Whether a visible bar of the row that ends at the break would still fit after the row's end.
+    const auto roomAfterRow = [&](INT_PTR nBreak) {
+        if (m_bFloating)
+            return true;
+        for (INT_PTR nPos = nBreak - 1; nPos > 0 && m_arrBars[nPos]; --nPos) {
+            if (!IsBarEntry(m_arrBars[nPos]))
+                continue;
+            const CControlBar* pBar = static_cast<CControlBar*>(m_arrBars[nPos]);
+            if (!pBar->IsVisible())
+                continue;
+            CRect rcBar;
+            pBar->GetWindowRect(rcBar);
+            if (nRunning + (bHorz ? rcBar.Width() : rcBar.Height()) <= nAvail)
+                return true;
+        }
+        return false;
+    };
     for (INT_PTR nPos = 0; nPos < m_arrBars.GetSize(); ++nPos) {
         void* pEntry = m_arrBars[nPos];
         if (!pEntry) {
+            // A break between two rows of bars may go again: the next row then joins this one.
+            if (g_bJoinWrappedRows && nPos > 0 && nPos + 1 < m_arrBars.GetSize() && m_arrBars[nPos - 1] &&
+                m_arrBars[nPos + 1] && roomAfterRow(nPos)) {
+                m_arrBars.RemoveAt(nPos);
+                --nPos;
+                continue;
+            }
             endRow();
             continue;
         }

@@ -116,6 +116,11 @@ public:
     static void stat_OptimizeCircles(CFrameWnd* pFrame);
     void OptimizeCircles();
 
+    // Whether the layout joins a wrapped row to the row before it again once a bar before the row break
+    // would fit after that row's end (always in a floating dock bar). Off: nothing in the system turns
+    // it on.
+    static bool g_bJoinWrappedRows;
+
     // ---- Framework overrides ----
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void DoPaint(CDC* pDC) override;

@@ -1,13 +1,14 @@
 // Dock bars and rows: scripted docking sequences with the row arrays compared to tables, circles made,
 // inserted and removed, refusals that move nothing, a dock bar whose window cannot be made, the row
-// layout's sizes, row and in-row resizing through real mouse input, and a picture of a frame with
-// bars docked on all four sides in two rows.
+// layout's sizes with the option that joins wrapped rows, row and in-row resizing through real mouse
+// input, and a picture of a frame with bars docked on all four sides in two rows.
 #include "tests/toolkit/bars/bars/BarsTestSupport.h"
 
 #include "tests/support/DockBarRows.h"
 
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"
+#include "tests/support/ScopedValue.h"
 
 #include "toolkit/bars/docking/VzDockOuterBar.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
@@ -359,6 +360,40 @@ TEST_F(DockBarsTest, RowsStackAndTheDockBarTakesTheirSum)
     CVzDockBar* pEmpty = DockBar(1, kBottom);
     EXPECT_EQ(pEmpty->CalcFixedLayout(TRUE, TRUE), CSize(32767, 0));
     EXPECT_EQ(pEmpty->CalcFixedLayout(FALSE, TRUE), CSize(0, 0));
+}
+
+// With the option to join wrapped rows, a row break goes again once a bar of the row before it would
+// fit after that row's end: the next row joins it. Without the option the rows stay as they are.
+TEST_F(DockBarsTest, TheJoiningOptionLetsAWrappedRowJoinTheRowBeforeWhenThereIsRoom)
+{
+    CPanel* pA = AddBar(_T("A"), 601);
+    ASSERT_TRUE(pA->DockControlBarInCircle(kTop, 1, nullptr, true));
+    m_pFrame->RecalcLayout();
+    CVzDockBar* pDockBar = DockBar(1, kBottom);
+    ASSERT_NE(pDockBar, nullptr);
+    for (bool bJoin : {false, true}) {
+        SCOPED_TRACE(bJoin ? "joining" : "not joining");
+        CFixedStrip* pFirst = AddBar<CFixedStrip>(_T("S1"), 611);
+        CFixedStrip* pSecond = AddBar<CFixedStrip>(_T("S2"), 612);
+        for (CFixedStrip* pStrip : {pFirst, pSecond}) {
+            pStrip->SetParent(pDockBar);
+            pStrip->m_pDockBar = pDockBar;
+            pStrip->MoveWindow(0, 0, 120, 24);
+        }
+        // Two rows: [S1] [S2].
+        pDockBar->m_arrBars.RemoveAll();
+        for (void* pEntry : {static_cast<void*>(nullptr), static_cast<void*>(pFirst), static_cast<void*>(nullptr),
+                             static_cast<void*>(pSecond), static_cast<void*>(nullptr)})
+            pDockBar->m_arrBars.Add(pEntry);
+        WindowTest::CScopedValue<bool> option(CVzDockBar::g_bJoinWrappedRows, bJoin);
+        pDockBar->CalcFixedLayout(FALSE, TRUE);
+        EXPECT_EQ(pDockBar->FindBar(pSecond) - pDockBar->FindBar(pFirst), bJoin ? 1 : 2) << Dump(pDockBar);
+        pDockBar->m_arrBars.RemoveAll();
+        pDockBar->m_arrBars.Add(nullptr);
+        pFirst->m_pDockBar = pSecond->m_pDockBar = nullptr;
+        pFirst->DestroyWindow();
+        pSecond->DestroyWindow();
+    }
 }
 
 // Fixed-size bars without row records, in a row of the outer dock bar and of an inner one: a bar slid
