@@ -138,6 +138,8 @@ TEST_F(TabGroupLooksTest, ADockedTabGroupsCaptionNamesItsSelectedBarAndFlashesWi
         m_pB->SendMessage(WM_TIMER, CVzControlBar::kDefaultFlashTimerId);
         ASSERT_FALSE(pTheme->m_captions.empty());
         EXPECT_EQ(pTheme->m_captions.back(), expected);
+        if (expected.second != CLR_NONE)
+            Picture("flashing-group-caption");
     }
 }
 
