@@ -65,11 +65,12 @@ void CVzPaintManager::CVzPaintManagerAutoPtr::ApplySyncStream(IStream* pStream)
         pTheme = CreateStoredTheme(ar);
         pTheme->SerializeSyncState(ar);
         ar.Close();
-        // Installing broadcasts the theme on to this holder's own peers; the holder owns the theme
-        // from here, installed or refused.
+        // The holder owns the theme from here, installed or refused. The theme goes on to this holder's
+        // own peers also when the install was refused (another one is running here).
         CVzPaintManager* pInstalling = pTheme;
         pTheme = nullptr;
         SetGlobalTheme(pInstalling);
+        BroadcastToPeers(nullptr);
     } catch (CException* pException) {
         pException->Delete();
     }

@@ -119,19 +119,26 @@ TEST_F(SyncTest, InstallingAHolderPeerHandsItTheThemeAtOnce)
     EXPECT_EQ(ThemeClassOf(receiver), RUNTIME_CLASS(CVzPaintManagerXP));
 }
 
-TEST_F(SyncTest, MutualPeersSettleOnOneThemeWithoutEcho)
+// A holder that receives a theme passes it on to its own peers after installing it, and also when the
+// install is refused because one is running there already.
+TEST_F(SyncTest, MutualPeersSettleOnOneThemeAndPassEveryReceivedThemeOn)
 {
     Holder first, second;
-    RecordingSink watcher;
+    RecordingSink firstWatcher, secondWatcher;
     ASSERT_TRUE(first.InstallPeerSink(&second, true, false));
+    ASSERT_TRUE(first.InstallPeerSink(&firstWatcher, true, false));
     ASSERT_TRUE(second.InstallPeerSink(&first, true, false));
-    ASSERT_TRUE(second.InstallPeerSink(&watcher, true, false));
+    ASSERT_TRUE(second.InstallPeerSink(&secondWatcher, true, false));
 
     ASSERT_TRUE(first.SetGlobalTheme(new SyncTestTheme));
     EXPECT_EQ(ThemeClassOf(first), RUNTIME_CLASS(SyncTestTheme));
     EXPECT_EQ(ThemeClassOf(second), RUNTIME_CLASS(SyncTestTheme));
-    // The second holder passed it on once; the copy coming back to the first was refused and deleted.
-    EXPECT_EQ(watcher.m_nApplied, 1);
+    // The second holder passes the theme on when installing it and once more after; the copy coming back
+    // to the first is refused there and deleted, and still passed on (the second, receiving, ignores it).
+    EXPECT_EQ(secondWatcher.m_nApplied, 2);
+    EXPECT_EQ(firstWatcher.m_nApplied, 3);
+    EXPECT_FALSE(first.IsSynchronizing());
+    EXPECT_FALSE(second.IsSynchronizing());
     EXPECT_EQ(g_liveObjects, 2);
 }
 
