@@ -165,38 +165,54 @@ TEST(ScrollBarPaint, ClassicBarShowsThePressedPage)
     ::SetThemeAppProperties(properties);
 }
 
+// The notch across the groove: at the middle of a horizontal track, a pixel below the middle of a
+// vertical one; with a skin it marks where the middle of the skin's thumb stands instead.
 TEST(ScrollBarPaint, ZoomSliderGrooveAndNotch)
 {
-    CVzZoomScrollBar zoom;
-    zoom.m_eOrientation = Bar::kSideTop;
-    const RECT rect = {0, 0, 200, 21};
     const struct
     {
         const wchar_t* theme;
-        int nNotchShift;
-    } rows[] = {{L"CVzPaintManager", 0}, {L"CVzPaintManagerOffice2007_R2_LunaBlue", 1}};
+        bool bHorizontal;
+        bool bSkinned;
+    } rows[] = {{L"CVzPaintManager", true, false},
+                {L"CVzPaintManager", false, false},
+                {L"CVzPaintManagerOffice2007_R2_LunaBlue", true, true},
+                {L"CVzPaintManagerOffice2007_R2_LunaBlue", false, true}};
     for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << ShortName(row.theme) << (row.bHorizontal ? " horizontal" : " vertical"));
         const std::unique_ptr<CVzPaintManager> theme = MakeTheme(row.theme);
-        PaintTest::Surface surface(200, 21);
+        CVzZoomScrollBar zoom;
+        zoom.m_eOrientation = row.bHorizontal ? Bar::kSideTop : Bar::kSideLeft;
+        const RECT rect = row.bHorizontal ? RECT{0, 0, 200, 21} : RECT{0, 0, 21, 200};
+        PaintTest::Surface surface(rect.right, rect.bottom);
         // At the start of its range the thumb leaves the middle of the groove free.
-        Bar bar = MakeBar(&zoom, rect, true, true, Bar::PartNone, false, 0, true);
+        Bar bar = MakeBar(&zoom, rect, row.bHorizontal, true, Bar::PartNone, false, 0, true);
         bar.Paint(surface.Dc().m_hDC, *theme);
         const RECT& t = bar.m_rcTrack;
-        const int y = t.top + (t.bottom - t.top) / 2;
         COLORREF dark = theme->ColorByIndex(COLOR_BTNSHADOW), light = theme->ColorByIndex(COLOR_BTNHIGHLIGHT);
-        int notchX = t.left + (t.right - t.left) / 2;
-        if (row.nNotchShift) {
-            const Skin& skin = static_cast<Impl*>(theme.get())->m_arrZoomSliderSkins[Impl::SliderTop];
+        // Along the bar: the groove's middle, the notch's place; across it: the groove, the notch's start.
+        int nAlong = row.bHorizontal ? t.left + (t.right - t.left) / 2 : t.top + (t.bottom - t.top) / 2 + 1;
+        if (row.bSkinned) {
+            const Skin& skin = static_cast<Impl*>(theme.get())
+                                   ->m_arrZoomSliderSkins[row.bHorizontal ? Impl::SliderTop : Impl::SliderLeft];
             dark = skin.m_arrZoomTrackColors[1];
             light = skin.m_arrZoomTrackColors[0];
-            notchX += int(skin.GetPart(Skin::StateOtherHot, Skin::PartThumb).GetSize().cx) / 2 - 4;
+            const SIZE thumb = skin.GetPart(Skin::StateOtherHot, Skin::PartThumb).GetSize();
+            nAlong = row.bHorizontal ? t.left + (t.right - t.left) / 2 + int(thumb.cx) / 2 - 4
+                                     : t.top + (t.bottom - t.top) / 2 + int(thumb.cy) / 2 - 3;
         }
-        const int grooveX = t.right - 30;
-        EXPECT_EQ(dark, surface.Pixel(grooveX, y));
-        EXPECT_EQ(light, surface.Pixel(grooveX + 1, y + 1));
-        const int notchTop = t.top + (t.bottom - t.top - 7) / 2;
-        EXPECT_EQ(dark, surface.Pixel(notchX, notchTop + 1));
-        EXPECT_EQ(light, surface.Pixel(notchX + 1, notchTop + 2));
+        const auto pixel = [&](int along, int across) {
+            return row.bHorizontal ? surface.Pixel(along, across) : surface.Pixel(across, along);
+        };
+        const int nGroove = row.bHorizontal ? t.top + (t.bottom - t.top) / 2 : t.left + (t.right - t.left) / 2;
+        const int nNotchStart =
+            row.bHorizontal ? t.top + (t.bottom - t.top - 7) / 2 : t.left + (t.right - t.left - 7) / 2 + 1;
+        const int nGrooveAlong = row.bHorizontal ? t.right - 30 : t.bottom - 30;
+        EXPECT_EQ(dark, pixel(nGrooveAlong, nGroove));
+        EXPECT_EQ(light, pixel(nGrooveAlong + 1, nGroove + 1));
+        EXPECT_EQ(dark, pixel(nAlong, nNotchStart));
+        EXPECT_NE(dark, pixel(nAlong - 1, nNotchStart)) << "the notch is a pixel further along";
+        EXPECT_EQ(light, pixel(nAlong + 1, nNotchStart + 1));
     }
 }
 

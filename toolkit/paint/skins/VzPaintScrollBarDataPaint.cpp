@@ -53,7 +53,8 @@ void CVzPaintManager::PAINTSCROLLBARDATA::Paint(HDC dc, CVzPaintManager& theme)
     }
     if (m_bZoomSlider) {
         PaintZoomBackground(dc, theme);
-        PaintZoomGroove(dc, 0, theme.ColorByIndex(COLOR_BTNSHADOW, m_pSource, m_lParam),
+        // Unskinned, the notch of a vertical slider sits a pixel below the groove's middle.
+        PaintZoomGroove(dc, IsHorizontal() ? 0 : 1, theme.ColorByIndex(COLOR_BTNSHADOW, m_pSource, m_lParam),
                         theme.ColorByIndex(COLOR_BTNHIGHLIGHT, m_pSource, m_lParam));
         PaintZoomParts(dc, theme);
         return;
@@ -135,8 +136,8 @@ void CVzPaintManager::PAINTSCROLLBARDATA::PaintZoomGroove(HDC dc, int nOffset, C
         groove = {t.left, y, t.right, y + 1};
         notch = {x, top, x + 1, top + kNotchLength};
     } else {
-        // The notch of a vertical slider sits a pixel lower and further right than the groove's middle.
-        const int x = t.left + width / 2, y = t.top + height / 2 + 1 + nOffset,
+        // The notch of a vertical slider sits a pixel further right than the groove's middle.
+        const int x = t.left + width / 2, y = t.top + height / 2 + nOffset,
                   left = t.left + (width - kNotchLength) / 2 + 1;
         groove = {x, t.top, x + 1, t.bottom};
         notch = {left, y, left + kNotchLength, y + 1};
