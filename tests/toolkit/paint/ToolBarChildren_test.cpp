@@ -1,8 +1,9 @@
-// Windows hosted on tool bars and panels: a control on a tool bar inside a frame shows the bar's row
-// bands behind itself and nothing between them, and in Studio 2010 a dialog or form view carried by a
+// Windows hosted on tool bars and panels: a control on a tool bar floating from its frame shows the bar's
+// row bands behind itself and nothing between them, and in Studio 2010 a dialog or form view carried by a
 // panel bar shows the panel while one elsewhere shows the plain host.
 #include "framework/include/afxext.h"
 
+#include "tests/toolkit/paint/FloatingToolBar.h"
 #include "tests/toolkit/paint/PaintTestSurface.h"
 #include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/bars/commandbars/ToolbarChildPaintContext.h"
@@ -17,60 +18,36 @@ namespace {
 
 using PaintTest::Surface;
 
-// A frame holding a plain child window, inside it a tool bar 300 x 40 with two buttons wrapped into two
-// rows, and on the bar a child 50 x 40 spanning both rows and the gaps around them.
+// A tool bar floating from its frame with two buttons wrapped into two rows, and on the bar a child
+// 50 x 40 at its top left spanning both rows and the gaps around them.
 class FramedBar
 {
 public:
     FramedBar()
     {
-        if (!m_frame.Create(nullptr, L"Frame", WS_POPUP, CRect(0, 0, 400, 100)))
+        if (!m_floating.Created())
             return;
-        m_hHolder = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 400, 100,
-                                      m_frame.m_hWnd, nullptr, nullptr, nullptr);
-        m_bar.m_nBarFlags |= CVzToolControlBar::kBarThemedBackground;
-        m_bar.m_bKeepObjectOnDestroy = true;
-        if (!m_hHolder ||
-            !m_bar.CreateBar(L"Bar", CWnd::FromHandle(m_hHolder), 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP))
-            return;
-        m_bar.MoveWindow(0, 0, 300, 40);
-        m_bar.InsertButton(-1, kFirstCommand, false);
-        m_bar.InsertButton(-1, kFirstCommand + 1, false);
-        m_hChild = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 100, 0, 50, 40, m_bar.m_hWnd, nullptr,
-                                     nullptr, nullptr);
+        CVzToolControlBar& bar = m_floating.Bar();
+        bar.InsertButton(-1, kFirstCommand, false);
+        bar.InsertButton(-1, kFirstCommand + 1, false);
         // Rows 2 to 14 and 20 to 32 of the bar, the first closed by its wrapped button.
-        CVzBarButton* pFirst = m_bar.GetButton(0);
-        CVzBarButton* pSecond = m_bar.GetButton(1);
+        CVzBarButton* pFirst = bar.GetButton(0);
+        CVzBarButton* pSecond = bar.GetButton(1);
         if (!pFirst || !pSecond)
             return;
         pFirst->SetRect(RECT{0, 2, 23, 14});
-        pFirst->SetWrap(m_bar.GetWrapKind(), true);
+        pFirst->SetWrap(bar.GetWrapKind(), true);
         pSecond->SetRect(RECT{0, 20, 23, 32});
+        m_bButtons = true;
     }
-    FramedBar(const FramedBar&) = delete;
-    FramedBar& operator=(const FramedBar&) = delete;
-    ~FramedBar()
-    {
-        if (m_bar.GetSafeHwnd())
-            m_bar.DestroyWindow();
-        if (m_frame.GetSafeHwnd())
-            m_frame.DestroyWindow();
-    }
-    bool Created() const { return m_hChild != nullptr && m_bar.GetButtonCount() >= 2; }
-    HWND Child() const { return m_hChild; }
-    CVzToolControlBar& Bar() { return m_bar; }
+    bool Created() const { return m_bButtons; }
+    HWND Child() const { return m_floating.Child(); }
+    CVzToolControlBar& Bar() { return m_floating.Bar(); }
 
 private:
     static constexpr UINT kFirstCommand = 0x8100;
-    // The frame's window ends with the test; the object is not one to free itself.
-    class KeptFrame : public CFrameWnd
-    {
-    public:
-        void PostNcDestroy() override {}
-    };
-    KeptFrame m_frame;
-    HWND m_hHolder = nullptr, m_hChild = nullptr;
-    CVzToolControlBar m_bar;
+    PaintTest::FloatingToolBar<> m_floating;
+    bool m_bButtons = false;
 };
 
 using PlainOffice = theme_test::SchemeTheme<CVzPaintManagerOffice2003>;
@@ -115,7 +92,7 @@ TEST(ToolBarChildrenTest, ChildOnAToolBarShowsTheRowBandsOnly)
     EXPECT_EQ(context.GetBand(0), CRect(rcClient.left, 2, rcClient.right, 15));
     EXPECT_EQ(context.GetBand(1), CRect(rcClient.left, 20, rcClient.right, 33));
     context.RectsToClient();
-    EXPECT_EQ(context.GetBand(1), CRect(rcClient.left - 100, 20, rcClient.right - 100, 33));
+    EXPECT_EQ(context.GetBand(1), CRect(rcClient.left, 20, rcClient.right, 33));
 
     Surface child(50, 40);
     EXPECT_TRUE(office.PaintWindowBackground(true, child.Dc(), CWnd::FromHandle(windows.Child())));
@@ -124,6 +101,53 @@ TEST(ToolBarChildrenTest, ChildOnAToolBarShowsTheRowBandsOnly)
     // Between and around the rows the caller's background stays.
     for (int y : {0, 16, 19, 34, 39})
         EXPECT_EQ(child.Pixel(25, y), PaintTest::kBackground) << "row " << y;
+}
+
+// The Office looks give a tool bar's rows their gradient only while the bar floats from a frame that
+// docks it: not docked, not without a dock bar, not a panel, not in the fixed mode unless marked to paint
+// as a docked bar.
+TEST(ToolBarChildrenTest, OnlyAFloatingToolBarsRowsTakeTheGradient)
+{
+    GlobalTheme global(new PlainOffice(0, false));
+    ASSERT_TRUE(global.Installed());
+    CVzPaintManager& office = global.Theme();
+    if (office.IsHighContrast() ||
+        CVzPaintManager::stat_GetScreenBitsPerPixel() <= CVzPaintManager::kPaletteScreenMaxBits)
+        GTEST_SKIP() << "the Office look paints no bar gradients here";
+    constexpr BYTE kFixed = CVzControlBar::kOptFixedMode;
+    const struct
+    {
+        const char* name;
+        BYTE nFlags, nOptions;
+        bool bDocked, bGradient;
+    } rows[] = {
+        {"floating", 0, 0, false, true},
+        {"docked", 0, 0, true, false},
+        {"floating panel", CVzToolControlBar::kBarPanelMode, 0, false, false},
+        {"floating in the fixed mode", 0, kFixed, false, false},
+        {"floating in the fixed mode, painted as docked", CVzToolControlBar::kBarThemedBackground, kFixed, false,
+         true},
+    };
+    for (const auto& row : rows) {
+        PaintTest::FloatingToolBar<> windows(row.nFlags, row.nOptions);
+        ASSERT_TRUE(windows.Created()) << row.name;
+        if (row.bDocked) {
+            ASSERT_TRUE(windows.Dock()) << row.name;
+        }
+        EXPECT_EQ(office.IsToolBarGradientBackground(&windows.Bar()), row.bGradient) << row.name;
+    }
+
+    // A bar that paints as docked but has no dock bar (the property grid's): no row gradient.
+    const HWND hPopup =
+        ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 60, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(hPopup);
+    CVzToolControlBar bar;
+    bar.m_bKeepObjectOnDestroy = true;
+    bar.m_nBarFlags = CVzToolControlBar::kBarThemedBackground;
+    ASSERT_TRUE(bar.CreateBar(L"Bar", CWnd::FromHandle(hPopup), 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    EXPECT_FALSE(office.IsToolBarGradientBackground(&bar)) << "no dock bar";
+    bar.DestroyWindow();
+    ::DestroyWindow(hPopup);
 }
 
 TEST(ToolBarChildrenTest, NoRowBandsWithoutAFrameOrARowBackground)

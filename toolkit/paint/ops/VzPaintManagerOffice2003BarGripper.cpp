@@ -75,7 +75,7 @@ void CVzPaintManagerOffice2003::PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& da
     // A panel's strip shows what the bar painted behind it.
     const bool bPanel = pToolBar && pToolBar->IsKindOf(RUNTIME_CLASS(CVzPanelControlBar));
     // Another kind of bar carries the bar gradient behind its grip while it is docked.
-    const bool bGradient = pToolBar ? IsToolBarGradientBackground(pToolBar) : pBar->IsDocked();
+    const bool bGradient = pToolBar ? VzPaintBars::IsToolBarDockedInRow(*pToolBar) : pBar->IsDocked();
     if (!bMenuBar && !bPanel && bGradient)
         PaintGripBackground(dc, data, client);
     PaintGripperDotLine(dc, data, client, GripDotLine{kDotLineInset, 0, 0});

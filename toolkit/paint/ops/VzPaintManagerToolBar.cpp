@@ -6,11 +6,13 @@
 // visual styles).
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/bars/commandbars/VzPanelControlBar.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintManagerGlyph.h"
 #include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
 #include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/paint/ops/bars/VzPaintBarDocking.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 #include <vsstyle.h>
@@ -60,16 +62,17 @@ bool IsDockedVertically(CObject* pBar)
     return pControlBar && pControlBar->IsDockedVertically();
 }
 
-// A tool bar docked in a row: not a panel, not floating, and laid out by its frame (or asking for the
-// themed background itself).
-bool IsBarDockedInRow(const CVzToolControlBar& bar)
+// The rows of a floating tool bar that belongs to a frame's docking take the gradient: not a panel, a bar
+// with a dock bar, and a dock site without the fixed mode or the mark that paints it as a docked bar.
+bool HasRowGradients(const CVzToolControlBar& bar, bool bExcludeMenuAndPanelBars)
 {
-    if (bar.m_nBarFlags & CVzToolControlBar::kBarPanelMode)
+    if ((bar.m_nBarFlags & CVzToolControlBar::kBarPanelMode) || !bar.m_pDockBar || !bar.IsFloating() ||
+        !DeepScreen())
         return false;
-    if (bar.IsFloating())
+    if (bExcludeMenuAndPanelBars &&
+        (bar.IsKindOf(RUNTIME_CLASS(CVzMenuControlBar)) || bar.IsKindOf(RUNTIME_CLASS(CVzPanelControlBar))))
         return false;
-    return (bar.m_pDockSite && !bar.IsInFixedMode()) ||
-           (bar.m_nBarFlags & CVzToolControlBar::kBarThemedBackground);
+    return (bar.m_pDockSite && !bar.IsInFixedMode()) || (bar.m_nBarFlags & CVzToolControlBar::kBarThemedBackground);
 }
 
 // The bar of a content-expand button that ends a tool bar docked in a row (not a menu bar): the button
@@ -80,7 +83,7 @@ CVzToolControlBar* RowEndBar(CObject* pHelperSrc)
                                   ? static_cast<CVzBarContentExpandButton*>(pHelperSrc)->GetBar()
                                   : nullptr;
     if (!pBar || !pBar->m_hWnd || pBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar)) ||
-        !IsBarDockedInRow(*pBar))
+        !VzPaintBars::IsToolBarDockedInRow(*pBar))
         return nullptr;
     return pBar;
 }
@@ -165,20 +168,18 @@ bool CVzPaintManager::IsToolBarGradientBackground(CObject*) const
 
 bool CVzPaintManagerOffice2003::IsToolBarGradientBackground(CObject* pBar) const
 {
-    if (IsHighContrast() || !DeepScreen())
+    if (IsHighContrast())
         return CVzPaintManagerXP::IsToolBarGradientBackground(pBar);
-    CVzToolControlBar* pToolBar = ToolBarOf(pBar);
-    if (!pToolBar || pToolBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar)))
-        return false;
-    return IsBarDockedInRow(*pToolBar);
+    const CVzToolControlBar* pToolBar = ToolBarOf(pBar);
+    return pToolBar && HasRowGradients(*pToolBar, true);
 }
 
 bool CVzPaintManagerStudio2010::IsToolBarGradientBackground(CObject* pBar) const
 {
     if (IsHighContrast())
         return CVzPaintManagerOffice2003::IsToolBarGradientBackground(pBar);
-    CVzToolControlBar* pToolBar = ToolBarOf(pBar);
-    return pToolBar && DeepScreen() && IsBarDockedInRow(*pToolBar);
+    const CVzToolControlBar* pToolBar = ToolBarOf(pBar);
+    return pToolBar && HasRowGradients(*pToolBar, false);
 }
 
 void CVzPaintManager::PaintToolBarRowBackground(CDC&, CObject*, int, const RECT&) {}

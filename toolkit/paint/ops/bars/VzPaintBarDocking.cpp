@@ -2,6 +2,7 @@
 
 #include "framework/include/afxwin.h"
 #include "framework/include/afxext.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 
 bool VzPaintBars::IsEdgeDockBar(const CWnd* pDockBar)
 {
@@ -12,4 +13,11 @@ bool VzPaintBars::IsEdgeDockBar(const CWnd* pDockBar)
 bool VzPaintBars::IsFloatingInDockBar(const CControlBar& bar)
 {
     return bar.m_pDockBar && !IsEdgeDockBar(bar.m_pDockBar) && bar.GetParentFrame();
+}
+
+bool VzPaintBars::IsToolBarDockedInRow(const CVzToolControlBar& bar)
+{
+    if ((bar.m_nBarFlags & CVzToolControlBar::kBarPanelMode) || bar.IsFloating())
+        return false;
+    return (bar.m_pDockSite && !bar.IsInFixedMode()) || (bar.m_nBarFlags & CVzToolControlBar::kBarThemedBackground);
 }
