@@ -2,6 +2,7 @@
 // outlines point by point, the band colours, and the size, rectangle and layout answers per theme.
 #include "tests/toolkit/paint/PaintTestSurface.h"
 #include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/paint/ops/tabs/VzStudioTabContent.h"
 #include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -260,9 +262,52 @@ TEST(TabItemTest, Studio2005CompactTabOutlines)
     EXPECT_EQ(selected.Pixel(12, 4), outline);
     EXPECT_EQ(selected.Pixel(10, 4), kBackground) << "cut corner";
     EXPECT_EQ(selected.Pixel(30, 10), RGB(252, 252, 254));
+    // Selected in a grouped strip: outlined, not filled.
+    Surface grouped(70, 30);
+    PaintItem(*theme, grouped, true, true, true, true);
+    EXPECT_NE(grouped.PaintedBounds(), CRect()) << "the outline";
+    EXPECT_EQ(grouped.Pixel(30, 10), kBackground);
     Surface unselected(70, 30);
     PaintItem(*theme, unselected, true, true, false, false);
     EXPECT_EQ(unselected.PaintedBounds(), CRect(60, 7, 61, 22));
+}
+
+// On a vertical strip the close button ends the text only in the NativeXP placement: the Studio looks
+// centre a vertical caption in the whole content.
+TEST(TabItemTest, OnAVerticalStripOnlyNativeXPEndsTheTextAtTheCloseButton)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerStudio2005>();
+    LOGFONT lf = {};
+    theme->fontNormal.GetLogFont(&lf);
+    lf.lfEscapement = lf.lfOrientation = 2700;
+    CFont turned;
+    ASSERT_TRUE(turned.CreateFontIndirect(&lf));
+    CVzCmdIcon closeIcon;
+    const auto paint = [&](bool bClose, bool bCloseEndsVerticalText) {
+        VzTabs::StudioContent content;
+        content.rcContent = {4, 4, 24, 196};
+        content.bHorz = false;
+        content.bCenteredText = true;
+        content.cxText = 40;
+        content.cyText = 14;
+        content.pFont = &turned;
+        content.sText = L"Readings";
+        content.bNoPrefix = true;
+        content.clrText = RGB(0, 0, 0);
+        if (bClose) {
+            content.pCloseIcon = &closeIcon;
+            content.rcClose = {6, 100, 22, 116};
+        }
+        content.bCloseEndsVerticalText = bCloseEndsVerticalText;
+        auto surface = std::make_unique<Surface>(30, 200);
+        VzTabs::PaintStudioContent(surface->Dc(), *theme, content);
+        return surface->PaintedBounds();
+    };
+    const CRect alone = paint(false, false);
+    ASSERT_FALSE(alone.IsRectEmpty());
+    EXPECT_EQ(paint(true, false), alone) << "Studio: the caption stays centred in the content";
+    const CRect ended = paint(true, true);
+    EXPECT_LT(ended.bottom, 100) << "NativeXP: the caption is centred above the close button";
 }
 
 TEST(TabItemTest, Studio2008PlainOutlineMovesTowardThePage)

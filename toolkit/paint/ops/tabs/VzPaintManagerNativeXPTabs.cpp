@@ -79,6 +79,7 @@ void CVzPaintManagerNativeXP::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea, 
     }
     content.prcIconArea = &rcIcon;
     content.bCenterIconAlone = true;
+    content.bCloseEndsVerticalText = true;
     // The close button moves away from the page on bottom and right strips.
     if (o == 1)
         ::OffsetRect(&content.rcClose, 0, 2);

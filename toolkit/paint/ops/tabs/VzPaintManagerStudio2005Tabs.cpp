@@ -118,7 +118,8 @@ void CVzPaintManagerStudio2005::PaintTabItem(CDC& dc, const RECT& rcTabItemsArea
             }
         }
     } else {
-        if (nStyle == kStyleCompactFilled || bSelectedColors) {
+        // Style 3 fills only the selected item of an ungrouped strip; a grouped one keeps its outline.
+        if (nStyle == kStyleCompactFilled || (bSelectedColors && !bGroupedMode)) {
             const std::vector<POINT> region = TabRegionPoints(rcItem, o);
             CRgn rgn;
             if (rgn.CreatePolygonRgn(const_cast<POINT*>(region.data()), int(region.size()), WINDING)) {

@@ -113,7 +113,7 @@ void VzTabs::PaintStudioContent(CDC& dc, CVzPaintManager& theme, const StudioCon
     } else {
         if (icon.cy > 0)
             rcText.top += icon.cy + kIconTextGap;
-        if (c.pCloseIcon)
+        if (c.pCloseIcon && c.bCloseEndsVerticalText)
             rcText.bottom = std::min(rcText.bottom, c.rcClose.top);
         if (c.bInvertedVerticalText)
             rcText.left = c.rcContent.left - kVerticalOverhang;

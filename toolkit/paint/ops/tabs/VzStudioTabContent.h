@@ -22,6 +22,9 @@ struct StudioContent
     CVzCmdIcon* pCloseIcon = nullptr;
     int nCloseState = 4;
     RECT rcClose = {};
+    // The close button also ends the text of a vertical strip (NativeXP); the Studio looks limit only
+    // horizontal text by it.
+    bool bCloseEndsVerticalText = false;
     COLORREF clrText = 0;
 };
 

@@ -54,9 +54,12 @@ bool VzTabs::PaintSystemTabPart(CDC& dc, HWND hWnd, const RECT& rcItem, int nOri
     if (!bCopied ||
         !result.AssignRotatedFrames(drawn, (360 - angle) % 360, 1, size.cx, size.cy, false, false))
         return false;
-    if (clrTint != COLORREF(-1))
-        TintTabImage(result, clrTint);
-    return result.DrawWhole(dc.m_hDC, rcItem) != 0;
+    if (clrTint == COLORREF(-1))
+        return result.DrawWhole(dc.m_hDC, rcItem) != 0;
+    // Tinted, the part is blended onto the item; the copy it was drawn on is opaque, so where the part
+    // left it alone what lay under the item shows as before.
+    TintTabImage(result, clrTint);
+    return result.AlphaBlendWhole(dc.m_hDC, rcItem) >= 0;
 }
 
 int VzTabs::SystemTabItemHeight(CDC& dc, HWND hWnd, int nDefault)
