@@ -254,6 +254,49 @@ TEST(PushButtonTest, XpFillsAndFramesByState)
     }
 }
 
+// The XP look's themes keep it in high contrast: a hot button's one-colour frame from their colour table
+// (which then maps it to the system's), not the classic raised frame.
+TEST(PushButtonTest, XpLookThemesKeepTheirButtonsInHighContrast)
+{
+    std::vector<std::unique_ptr<CVzPaintManager>> themes;
+    themes.push_back(std::make_unique<theme_test::HighContrastTheme<CVzPaintManagerXP>>());
+    themes.push_back(std::make_unique<theme_test::HighContrastTheme<CVzPaintManagerOffice2003>>());
+    themes.push_back(std::make_unique<theme_test::HighContrastTheme<CVzPaintManagerStudio2008>>());
+    themes.push_back(std::make_unique<theme_test::HighContrastTheme<CVzPaintManagerStudio2010>>());
+    for (auto& theme : themes) {
+        SCOPED_TRACE(theme->GetRuntimeClass()->m_lpszClassName);
+        theme_test::Install(*theme);
+        Surface surface(40, 30);
+        Data data = Button({0, 0, 40, 30});
+        data.m_bHover = 1;
+        data.m_bDrawBorder = 0;
+        theme->PaintPushButton(surface.Dc(), data);
+        EXPECT_EQ(surface.Pixel(0, 15), theme->ColorByIndex(2004));
+        EXPECT_EQ(surface.Pixel(39, 29), theme->ColorByIndex(2004));
+    }
+}
+
+// A pushed button's text moves by the pushed offset when it is horizontal; turned text stays in place.
+TEST(PushButtonTest, OnlyHorizontalTextMovesWithAPushedButton)
+{
+    auto base = theme_test::MakeInstalled<CVzPaintManager>();
+    const CSize offset = base->GetPushedContentOffset();
+    ASSERT_NE(offset, CSize(0, 0));
+    for (const bool bHorz : {true, false}) {
+        const auto bounds = [&](bool bPushed) {
+            Surface surface(60, 60);
+            Data data = Button({0, 0, 60, 60}, L"WW");
+            data.m_bHorz = bHorz;
+            data.m_bPushed = bPushed;
+            base->PaintPushButtonText(surface.Dc(), RECT{10, 10, 50, 50}, data);
+            return surface.PaintedBounds();
+        };
+        const CRect rest = bounds(false), pushed = bounds(true);
+        ASSERT_FALSE(rest.IsRectEmpty()) << bHorz;
+        EXPECT_EQ(pushed.TopLeft() - rest.TopLeft(), bHorz ? offset : CSize(0, 0)) << (bHorz ? "horizontal" : "vertical");
+    }
+}
+
 TEST(PushButtonTest, Office2003HoveredButtonIsAGradientFromThePairsFirstColourAtTheTop)
 {
     auto office = std::make_unique<theme_test::SchemeTheme<CVzPaintManagerOffice2003>>(1, true, RGB(0, 84, 227));

@@ -226,9 +226,10 @@ TEST(SkinnedPushButtonTest, BlackLookTextContrastsWithWhatIsBehindIt)
 
 } // namespace
 
-// Without its push-button skin the black look draws a window's button in the XP look's light face, and
-// its resting text stays dark rather than white on that face.
-TEST(SkinnedPushButtonTest, BlackLookWithoutItsSkinDrawsAFramedFaceWithDarkText)
+// Without its push-button skin (the Office 2010 looks ship none) a skinned look draws the button in the XP
+// look rather than leave it without a face, which would hide a slider's thumb or a window's button; the
+// black look's resting text then stays dark on that light face.
+TEST(SkinnedPushButtonTest, WithoutItsSkinAButtonKeepsAVisibleFaceInTheXpLookWithDarkText)
 {
     auto theme = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_Obsidian>();
     if (!Skinned(*theme))

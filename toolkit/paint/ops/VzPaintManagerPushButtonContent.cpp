@@ -81,7 +81,6 @@ void CVzPaintManager::DrawPushButtonText(CDC& dc, const RECT& rcText, PAINTPUSHB
     if (bEmboss)
         color = ColorByIndex(COLOR_3DSHADOW);
     const CButtonFont font(*this, data);
-    const CSize pushed = bApplyPushedOffset ? GetPushedContentOffset() : CSize(0, 0);
     const int horz = data.m_nTextAlignment & kAlignHorzMask, vert = data.m_nTextAlignment & kAlignVertMask;
     HGDIOBJ oldFont = nullptr;
     if (data.m_bHorz) {
@@ -102,7 +101,11 @@ void CVzPaintManager::DrawPushButtonText(CDC& dc, const RECT& rcText, PAINTPUSHB
                                            : rcText.top + (height - cy) / 2;
         place.right = place.left + cx;
         place.bottom = place.top + cy;
-        ::OffsetRect(&place, pushed.cx, pushed.cy);
+        // Only horizontal text moves with a pushed button.
+        if (bApplyPushedOffset) {
+            const CSize pushed = GetPushedContentOffset();
+            ::OffsetRect(&place, pushed.cx, pushed.cy);
+        }
         format |= horz == kAlignRight ? DT_RIGHT : horz == kAlignCenter ? DT_CENTER : DT_LEFT;
         DrawMaybeEmbossed(dc, bEmboss, color, light, [&](int shift) {
             RECT at = place;
@@ -125,7 +128,7 @@ void CVzPaintManager::DrawPushButtonText(CDC& dc, const RECT& rcText, PAINTPUSHB
             ::OffsetRect(&place, rcText.right - place.right, 0);
         else if (vert == kAlignMiddle)
             ::OffsetRect(&place, (rcText.right - rcText.left - across) / 2, 0);
-        ::OffsetRect(&place, 1 + pushed.cx, pushed.cy);
+        ::OffsetRect(&place, 1, 0);
         RECT underline = {};
         if (mnemonic >= 0) {
             const int before = stat_CalcTextWidth(dc, font.m_hHorizontal, shown.Left(mnemonic));
@@ -162,10 +165,6 @@ void CVzPaintManager::PaintPushButtonText(CDC& dc, const RECT& rcText, PAINTPUSH
 
 void CVzPaintManagerXP::PaintPushButtonText(CDC& dc, const RECT& rcText, PAINTPUSHBUTTONDATA& data)
 {
-    if (IsHighContrast()) {
-        CVzPaintManager::PaintPushButtonText(dc, rcText, data);
-        return;
-    }
     if (::IsRectEmpty(&data.m_rcButton) || ::IsRectEmpty(&rcText) || !data.HasText())
         return;
     RECT text = rcText;

@@ -94,10 +94,8 @@ void CVzPaintManagerXP::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data)
 {
     if (VzRibbonHandOff::PaintAsRibbonButton(*this, dc, data))
         return;
-    if (IsHighContrast())
-        CVzPaintManager::PaintPushButton(dc, data);
-    else
-        PaintPushButtonXp(dc, data, PushButtonLook::Xp);
+    // Also in high contrast: the colour table then maps the XP look's colours to system colours.
+    PaintPushButtonXp(dc, data, PushButtonLook::Xp);
 }
 
 void CVzPaintManagerXP::PaintPushButtonXp(CDC& dc, PAINTPUSHBUTTONDATA& data, PushButtonLook look)
@@ -180,8 +178,5 @@ void CVzPaintManagerStudio2008::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& da
 {
     if (VzRibbonHandOff::PaintAsRibbonButton(*this, dc, data))
         return;
-    if (IsHighContrast())
-        CVzPaintManager::PaintPushButton(dc, data);
-    else
-        PaintPushButtonXp(dc, data, PushButtonLook::Studio2008);
+    PaintPushButtonXp(dc, data, PushButtonLook::Studio2008);
 }
