@@ -4,9 +4,14 @@
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
 #include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
+#include "toolkit/pickers/partedit/VzDateTimeWnd.h"
 #include "toolkit/paint/VzPaintRecords.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -46,6 +51,54 @@ TEST(ControlFrameTest, EditRingsByStateInTheBaseAndXpThemes)
         EXPECT_EQ(surface.Pixel(0, 10), row.outermost) << row.name;
         EXPECT_EQ(surface.Pixel(1, 10), row.second) << row.name;
         EXPECT_EQ(surface.Pixel(20, 10), PaintTest::kBackground) << row.name; // the field stays untouched
+    }
+}
+
+// The Studio looks frame an edit as XP does: the rings alone, nothing repainted round them.
+TEST(ControlFrameTest, StudioLooksFrameEditsTheXpWay)
+{
+    std::vector<std::unique_ptr<CVzPaintManagerXP>> themes;
+    themes.push_back(theme_test::MakeInstalled<CVzPaintManagerStudio2005>());
+    themes.push_back(theme_test::MakeInstalled<CVzPaintManagerStudio2010>());
+    for (const auto& theme : themes) {
+        SCOPED_TRACE(theme->GetRuntimeClass()->m_lpszClassName);
+        const struct
+        {
+            const char* name;
+            bool bHover, bFocus;
+        } states[] = {{"cold", false, false}, {"hot", true, false}, {"focused", false, true}, {"both", true, true}};
+        for (const auto& state : states) {
+            Surface drawn(40, 20), expected(40, 20);
+            CVzPaintManager::PAINTCONTROLFRAMEDATA data(nullptr, RECT{0, 0, 40, 20}, true, state.bHover, true,
+                                                        state.bFocus, false);
+            theme->PaintControlFrame(drawn.Dc(), data);
+            theme->CVzPaintManagerXP::PaintControlFrame(expected.Dc(), data);
+            int nDiffering = 0;
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 40; ++x)
+                    nDiffering += drawn.Pixel(x, y) != expected.Pixel(x, y);
+            EXPECT_EQ(nDiffering, 0) << state.name;
+            EXPECT_NE(drawn.Pixel(0, 10), PaintTest::kBackground) << "the outer ring, " << state.name;
+        }
+    }
+}
+
+// A duration or date-time field given a background of its own shows it in its frame's inner ring.
+TEST(ControlFrameTest, ADurationFieldsOwnBackgroundIsTheInnerRing)
+{
+    constexpr COLORREF kOwn = RGB(250, 240, 200);
+    auto xp = theme_test::MakeInstalled<CVzPaintManagerXP>();
+    CVzDurationWnd duration;
+    CVzDateTimeWnd dateTime;
+    for (CVzDurationWnd* pField : {&duration, static_cast<CVzDurationWnd*>(&dateTime)}) {
+        const char* name = pField->GetRuntimeClass()->m_lpszClassName;
+        Surface surface(40, 20);
+        CVzPaintManager::PAINTCONTROLFRAMEDATA data(pField, RECT{0, 0, 40, 20}, true, false, true, false, false);
+        xp->PaintControlFrame(surface.Dc(), data);
+        EXPECT_EQ(surface.Pixel(1, 10), xp->ColorByIndex(COLOR_WINDOW)) << name << ": none of its own";
+        pField->SetBkColor(kOwn);
+        xp->PaintControlFrame(surface.Dc(), data);
+        EXPECT_EQ(surface.Pixel(1, 10), kOwn) << name;
     }
 }
 

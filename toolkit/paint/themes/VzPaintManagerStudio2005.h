@@ -58,6 +58,8 @@ public:
                                    LPARAM lParam = 0) override;
     void PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data) override;
     void PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data) override;
+    // The XP edit frame, not Office 2003's: no repainted background round it.
+    void PaintControlFrame(CDC& dc, PAINTCONTROLFRAMEDATA& data) override;
 
 private:
     void MapThemedColors(COLORREF accent, COLORREF second, int nLevel);

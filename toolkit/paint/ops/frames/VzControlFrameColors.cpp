@@ -3,6 +3,7 @@
 #include "toolkit/controls/combo/VzComboBoxBase.h"
 #include "toolkit/controls/edits/VzEdit.h"
 #include "toolkit/controls/dialogs/VzResizableDialog.h"
+#include "toolkit/pickers/partedit/VzDurationWnd.h"
 
 namespace VzControlFrameColors {
 
@@ -14,6 +15,9 @@ COLORREF BackgroundOf(const CObject* pSource)
         return static_cast<const CVzEditBase*>(pSource)->GetBackgroundColor();
     if (pSource->IsKindOf(RUNTIME_CLASS(CVzComboBoxBase)))
         return static_cast<const CVzComboBoxBase*>(pSource)->GetBkColor();
+    // The date-time field is a duration field and reports the same.
+    if (pSource->IsKindOf(RUNTIME_CLASS(CVzDurationWnd)))
+        return static_cast<const CVzDurationWnd*>(pSource)->GetBkColor();
     return COLORREF(-1);
 }
 

@@ -6,7 +6,8 @@
 
 namespace VzControlFrameColors {
 
-// The background an edit or combo box reports of itself; -1 for any other source or none set.
+// The background an edit, combo box or duration (or date-time) field reports of itself; -1 for any other
+// source or none set.
 COLORREF BackgroundOf(const CObject* pSource);
 // The colour round an edit: a resizable dialog parent's own background (-1 while its theme paints it),
 // the system face under any other dialog, -1 elsewhere.

@@ -1,10 +1,12 @@
-// Control frames and drop-down parts of the classic and XP looks: the rings round edit-like controls,
-// combo-box frames with their drop-down button, and the small metrics beside them.
+// Control frames and drop-down parts of the classic and XP looks (the Studio looks take XP's edit frame):
+// the rings round edit-like controls, combo-box frames with their drop-down button, and the small metrics
+// beside them.
 //
 // Sections: metrics, edit frames, combo frames.
 #include "toolkit/paint/ops/frames/VzControlFrameColors.h"
 #include "toolkit/paint/VzPaintManagerGlyph.h"
 #include "toolkit/paint/ops/VzPaintMenuSource.h"
+#include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 #include "toolkit/paint/themes/VzPaintManagerXP.h"
 #include "toolkit/paint/VzPaintRecords.h"
 
@@ -145,6 +147,11 @@ void CVzPaintManagerXP::PaintControlFrame(CDC& dc, PAINTCONTROLFRAMEDATA& data)
     } else
         middle = DarkenedFace(dc, kIdFace);
     PaintControlFrameRings(dc, data.m_rcFrame, active, inner, middle, middle, outer, outer);
+}
+
+void CVzPaintManagerStudio2005::PaintControlFrame(CDC& dc, PAINTCONTROLFRAMEDATA& data)
+{
+    CVzPaintManagerXP::PaintControlFrame(dc, data);
 }
 
 // ---- Combo frames ----
