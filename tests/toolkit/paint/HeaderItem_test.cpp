@@ -2,12 +2,15 @@
 #include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/paint/VzPaintHeaderItemData.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
 #include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
 #include "toolkit/paint/themes/VzPaintManagerXP.h"
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -116,6 +119,99 @@ TEST(HeaderItem, SortArrowPointsByDirection)
         const auto tip = arrowColumns(ascending ? 7 : 11), wide = arrowColumns(ascending ? 10 : 8);
         EXPECT_EQ(tip.second - tip.first, 0) << (ascending ? "up" : "down");
         EXPECT_EQ(wide.second - wide.first, 6) << (ascending ? "up" : "down");
+    }
+}
+
+// A visual style for controls that draws the header parts it is asked for in one colour, left of a given
+// x only; right of it the drawing fails. Put back when it goes.
+class PartialHeaderStyle
+{
+    static auto Functions()
+    {
+        CVzUxTheme& ux = g_PaintManagerHolder.m_uxTheme;
+        return std::tie(ux.m_pfnIsThemeActive, ux.m_pfnGetThemeAppProperties, ux.m_pfnOpenThemeData,
+                        ux.m_pfnCloseThemeData, ux.m_pfnDrawThemeBackground);
+    }
+
+public:
+    static constexpr COLORREF kStyled = RGB(200, 190, 180);
+
+    explicit PartialHeaderStyle(int nFailFromX) : m_saved(Functions())
+    {
+        s_nFailFromX = nFailFromX;
+        g_PaintManagerHolder.m_uxTheme.CloseCurrentTheme(false);
+        Functions() = std::make_tuple(Yes, AllowControls, Open, Close, Draw);
+    }
+    PartialHeaderStyle(const PartialHeaderStyle&) = delete;
+    PartialHeaderStyle& operator=(const PartialHeaderStyle&) = delete;
+    ~PartialHeaderStyle()
+    {
+        g_PaintManagerHolder.m_uxTheme.CloseCurrentTheme(false);
+        Functions() = m_saved;
+    }
+
+private:
+    static BOOL WINAPI Yes() { return TRUE; }
+    static DWORD WINAPI AllowControls() { return STAP_ALLOW_CONTROLS; }
+    static HTHEME WINAPI Open(HWND, LPCWSTR) { return reinterpret_cast<HTHEME>(INT_PTR(1)); }
+    static HRESULT WINAPI Close(HTHEME) { return S_OK; }
+    static HRESULT WINAPI Draw(HTHEME, HDC hDC, int, int, const RECT* pRect, const RECT*)
+    {
+        if (pRect->left >= s_nFailFromX)
+            return E_FAIL;
+        ::SetBkColor(hDC, kStyled);
+        ::ExtTextOutW(hDC, 0, 0, ETO_OPAQUE, pRect, nullptr, 0, nullptr);
+        return S_OK;
+    }
+
+    static inline int s_nFailFromX = 0;
+    std::tuple<decltype(CVzUxTheme::m_pfnIsThemeActive), decltype(CVzUxTheme::m_pfnGetThemeAppProperties),
+               decltype(CVzUxTheme::m_pfnOpenThemeData), decltype(CVzUxTheme::m_pfnCloseThemeData),
+               decltype(CVzUxTheme::m_pfnDrawThemeBackground)>
+        m_saved;
+};
+
+// NativeXP: each part the visual style cannot draw, item or button, is drawn the XP way; the sort arrow
+// stays in the shadow colour on a pressed item.
+TEST(HeaderItem, NativeXpDrawsEachPartTheStyleCannotTheXpWay)
+{
+    CVzPaintManagerNativeXP native;
+    theme_test::Install(native);
+    if (native.IsHighContrast())
+        GTEST_SKIP() << "high contrast paints the classic items";
+    CVzPaintManager::PAINTHEADERITEMDATA data;
+    data.m_rcItem = RECT{0, 0, 60, 20};
+    data.m_rcButton = RECT{40, 0, 60, 20};
+    data.m_rcSortArrow = RECT{20, 2, 35, 18};
+    data.m_bSorted = true;
+    data.m_bAscending = true;
+    const COLORREF shadow = native.ColorByIndex(COLOR_3DSHADOW);
+    const auto arrowPixels = [&](const PaintTest::Surface& surface) {
+        int count = 0;
+        for (int y = 2; y < 18; ++y)
+            for (int x = 20; x < 35; ++x)
+                count += surface.Pixel(x, y) == shadow;
+        return count;
+    };
+    {
+        // No part drawn by the style: a pressed item.
+        PartialHeaderStyle style(0);
+        PaintTest::Surface surface(60, 20);
+        data.m_bHot = data.m_bPressed = true;
+        data.PaintWith(native, surface.Dc());
+        EXPECT_EQ(surface.Pixel(10, 10), BrushColor(native.brushLighterShadow)) << "XP's pressed item";
+        EXPECT_GT(arrowPixels(surface), 0) << "the arrow in the shadow colour";
+    }
+    {
+        // The item drawn by the style, its hot button not.
+        PartialHeaderStyle style(40);
+        PaintTest::Surface surface(60, 20);
+        data.m_bHot = true;
+        data.m_bPressed = false;
+        data.m_bButtonStates = true;
+        data.PaintWith(native, surface.Dc());
+        EXPECT_EQ(surface.Pixel(10, 10), PartialHeaderStyle::kStyled) << "the styled item";
+        EXPECT_EQ(surface.Pixel(50, 10), BrushColor(native.brushLighterFace)) << "XP's hot button";
     }
 }
 

@@ -238,15 +238,16 @@ void CVzPaintManagerNativeXP::PaintHeaderItem(CDC& dc, const RECT& rcItem, const
         return;
     }
     CWnd* pWnd = CWnd::FromHandle(WindowOfSource(data.m_pSource));
+    // Each part the visual style cannot draw takes the XP part instead.
+    const auto paintPart = [&](const RECT& rect, bool bHot, bool bPressed) {
+        if (!stat_PaintHeaderItemThemed(dc, rect, pWnd, true, bHot, bPressed))
+            PaintFlatPart(*this, dc, rect, bHot, bPressed);
+    };
     const bool bOnItem = !data.m_bButtonStates;
-    if (!stat_PaintHeaderItemThemed(dc, data.ItemDrawRect(), pWnd, true, bOnItem && data.m_bHot,
-                                    bOnItem && data.m_bPressed)) {
-        PaintXpHeaderItem(*this, dc, data);
-        return;
-    }
+    paintPart(data.ItemDrawRect(), bOnItem && data.m_bHot, bOnItem && data.m_bPressed);
     if (IsVisible(dc, data.m_rcButton))
-        stat_PaintHeaderItemThemed(dc, data.m_rcButton, pWnd, true, !bOnItem && data.m_bHot,
-                                   !bOnItem && data.m_bPressed);
+        paintPart(data.m_rcButton, !bOnItem && data.m_bHot, !bOnItem && data.m_bPressed);
+    // The arrow keeps the shadow colour also on a pressed item, unlike XP's.
     const COLORREF colors[2] = {0, ColorByIndex(COLOR_3DSHADOW, pSource, lParam)};
     PaintHeaderItemContent(dc, data, kGlyphFilledUp, kGlyphFilledDown, colors);
 }
