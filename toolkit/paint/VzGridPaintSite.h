@@ -1,6 +1,6 @@
 // What the Office grid backgrounds read of a grid window: its own colour for a cell, its state brushes,
-// its colours and the column counts of its two groups. The grid window implements it; the theme finds it
-// on the source object it is given.
+// its colours and the column counts of its two groups. The grid window (CVzGridWnd) implements it; the
+// theme finds it on the source object it is given.
 #pragma once
 
 #include "framework/include/afxwin.h"

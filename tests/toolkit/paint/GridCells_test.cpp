@@ -1,6 +1,7 @@
 // Grid cell buttons, sort arrows and the Office grid backgrounds.
 #include "tests/toolkit/paint/PaintTestSurface.h"
 #include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/grid/windows/VzGridWnd.h"
 #include "toolkit/paint/VzGridPaintSite.h"
 #include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
@@ -241,6 +242,43 @@ TEST(GridCellBackgroundTest, OfficeHeaderCellsShowTheirThemesGradient)
         EXPECT_TRUE(close(surface.Pixel(15, 1), theme.top)) << theme.name << ": " << std::hex << surface.Pixel(15, 1);
         EXPECT_TRUE(close(surface.Pixel(15, 38), theme.bottom))
             << theme.name << ": " << std::hex << surface.Pixel(15, 38);
+    }
+}
+
+// A real grid window is what the Office looks paint the backgrounds of: its selection-state brushes fill
+// its cells, its outer column counts decide the last column's full line.
+TEST(GridCellBackgroundTest, OfficeLooksPaintTheBackgroundsOfAGridWindow)
+{
+    auto office = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
+    if (office->IsHighContrast())
+        GTEST_SKIP() << "the desktop is in high contrast";
+    CVzGridWnd grid;
+    grid.SetOuterColumnCountLeft(2, false);
+    const COLORREF line = office->m_arrScrollHeaderColors[2];
+    const auto brushColor = [](HBRUSH hBrush) {
+        LOGBRUSH info = {};
+        ::GetObjectW(hBrush, sizeof(info), &info);
+        return info.lbColor;
+    };
+    const RECT rect = {0, 0, 30, 20};
+    // The whole outer left area: gradient and its side lines.
+    Surface area(30, 20);
+    EXPECT_TRUE(office->PaintGridCellBackground(area.Dc(), rect, -1, -1, 0, 0, 260, 0, &grid));
+    EXPECT_EQ(area.Pixel(0, 10), line);
+    EXPECT_EQ(area.Pixel(29, 10), line);
+    const struct
+    {
+        const char* name;
+        DWORD state;
+        int brush;
+    } rows[] = {{"strong", 0x10, -3}, {"middle", 0x04, -2}, {"light", 0x01, -1}};
+    for (const auto& row : rows) {
+        Surface surface(30, 20);
+        // The last of the two outer left columns, its cell in the given selection state.
+        EXPECT_TRUE(office->PaintGridCellBackground(surface.Dc(), rect, 1, 3, -1, 0, 260, row.state, &grid))
+            << row.name;
+        EXPECT_EQ(surface.Pixel(15, 10), brushColor(grid.GetItemBrush(row.brush))) << row.name;
+        EXPECT_EQ(surface.Pixel(29, 1), line) << row.name << ": the last column's full right line";
     }
 }
 

@@ -13,6 +13,7 @@
 #include "toolkit/pickers/calendar/VzDatePickerWnd.h"
 #include "toolkit/grid/windows/VzGridBaseWnd.h"
 #include "toolkit/grid/data/VzGridDataProvider.h"
+#include "toolkit/paint/VzGridPaintSite.h"
 
 class CVzContentExpandWnd;
 class CVzGridCell;
@@ -30,7 +31,7 @@ struct VzCollectedCells;
 struct VzLoadedCell;
 struct GridCellEventInfo;
 
-class CVzGridWnd : public CVzGridBaseWnd, public CVzGridDataProvider::IDataProviderEvents
+class CVzGridWnd : public CVzGridBaseWnd, public CVzGridDataProvider::IDataProviderEvents, public CVzGridPaintSite
 {
     DECLARE_DYNCREATE(CVzGridWnd)
 public:
@@ -273,6 +274,12 @@ public:
                    const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags) override;
     COLORREF OnBaseGridQueryCellBackColor(int nColumn, int nRow, int nColumnType,
                                           int nRowType) const override;
+    // ---- what the Office looks read to paint the grid's backgrounds (VzGridWndThemeSite.cpp) ----
+    COLORREF QueryCellBackgroundColor(LONG nColumn, LONG nRow, int nColumnArea, int nRowArea, DWORD dwAreaCode,
+                                      DWORD dwStateFlags) const override;
+    HBRUSH GetStateBrush(int nBrushIndex) const override;
+    COLORREF GetGridColor(int nColorIndex) const override;
+    LONG GetGroupColumnCount(bool bSecondGroup) const override;
     bool OnBaseGridQueryEmptyAreaLines(bool& bVert, bool& bHorz, int& nWidth, int& nHeight) const override;
     int GetColumnExtent(int nColumn, int& nSpaceBefore, int& nSpaceAfter) const override;
     int GetRowExtent(int nRow, int& nSpaceBefore, int& nSpaceAfter) const override;
