@@ -70,6 +70,22 @@ TEST(SkinnedBackgroundsTest, ClientAreaComesFromTheFrameSkinWhereTheVariantSaysS
             << point.x << "," << point.y << ": " << std::hex << surface.Pixel(point.x, point.y);
 }
 
+// Before Windows 2000 the skin is blended, which answers 0 when done: the client area stays the skin's.
+TEST(SkinnedBackgroundsTest, ClientAreaBlendedFromTheFrameSkinBeforeWindows2000KeepsTheSkin)
+{
+    auto blue2010 = theme_test::MakeInstalled<CVzPaintManagerOffice2010_R2_Blue>();
+    if (!Usable(*blue2010))
+        GTEST_SKIP() << "the skinned looks draw the classic way in high contrast and on palette screens";
+    const COLORREF middle = FrameSkinMiddle(*blue2010);
+    const theme_test::OsFlagsOverride before2000(
+        BYTE(g_PaintManagerHolder.m_nOsFlagsB & ~CVzPaintManager::CVzPaintManagerAutoPtr::kOsWin2000OrLater));
+    Surface surface(300, 40);
+    EXPECT_TRUE(blue2010->PaintClientAreaBackground(true, surface.Dc(), RECT{10, 5, 290, 35}, RECT{}));
+    for (const POINT point : {POINT{10, 5}, POINT{150, 20}, POINT{289, 34}})
+        EXPECT_TRUE(IsNear(surface.Pixel(point.x, point.y), middle, 2))
+            << point.x << "," << point.y << ": " << std::hex << surface.Pixel(point.x, point.y);
+}
+
 TEST(SkinnedBackgroundsTest, ClientAreaFallsBackToTheOfficeLook)
 {
     // A variant without the flag, and one whose frame skin cannot be drawn.
@@ -135,13 +151,14 @@ TEST(SkinnedBackgroundsTest, Office2010DocumentIsItsSkinStretchedOrItsSolidColou
     EXPECT_TRUE(IsNear(stretched.Pixel(0, 60), skin.GetPixelColor(0, size.cy / 2), 12))
         << std::hex << stretched.Pixel(0, 60);
 
-    // The first release has no document skin: its solid colour fills the whole client area.
+    // The first release has no document skin: the base way, the plain face over the whole client area
+    // (not the Office 2007 look's solid document colour).
     ASSERT_TRUE(first->m_bmpDocumentBackground.IsEmpty());
-    ASSERT_NE(first->m_clrDocumentSolid, kNoColor);
+    ASSERT_NE(first->m_clrDocumentSolid, first->ColorByIndex(COLOR_3DFACE));
     Surface solid(200, 120);
     EXPECT_TRUE(first->PaintDocumentBackground(solid.Dc(), window.Wnd()));
     EXPECT_EQ(solid.PaintedBounds(), CRect(0, 0, 200, 120));
-    EXPECT_EQ(solid.Pixel(100, 60), first->m_clrDocumentSolid);
+    EXPECT_EQ(solid.Pixel(100, 60), first->ColorByIndex(COLOR_3DFACE));
 }
 
 } // namespace

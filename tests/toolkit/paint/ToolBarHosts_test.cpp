@@ -1,6 +1,7 @@
 // Tool bars as hosts of transparent windows in the Office and Studio 2010 looks: a child of a bar that
 // counts as docked shows the bar's gradient, and the bar paints its own rounded gradient over its
 // host's background.
+#include "tests/toolkit/paint/FloatingToolBar.h"
 #include "tests/toolkit/paint/PaintTestSurface.h"
 #include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
@@ -84,6 +85,54 @@ TEST(ToolBarHostsTest, ChildOfABarThatCountsAsDockedShowsTheBarsGradient)
     Surface other(50, 30);
     EXPECT_TRUE(office.PaintWindowBackground(true, other.Dc(), plain.Child()));
     EXPECT_FALSE(Near(other.Pixel(10, 29), office.ColorByIndex(3017), 2));
+}
+
+// An Office look whose client-area gradient runs from red at the top (3000) to blue (3001), or whose colour
+// map lacks the top colour.
+class GradientColours : public PlainOffice
+{
+public:
+    static constexpr COLORREF kTop = RGB(250, 0, 0), kBottom = RGB(0, 0, 250);
+
+    explicit GradientColours(bool bTop) : PlainOffice(0, false), m_bTop(bTop) {}
+    void InitColorMap() override
+    {
+        PlainOffice::InitColorMap();
+        colorIdMap.SetAt(3001, InstallColor(kBottom));
+        if (m_bTop)
+            colorIdMap.SetAt(3000, InstallColor(kTop));
+        else
+            colorIdMap.RemoveKey(3000);
+    }
+
+private:
+    bool m_bTop;
+};
+
+// A window on a floating tool bar shows the bar's vertical gradient, 3000 at the top and 3001 at the
+// bottom; a theme without colour 3000 fills it with 3001 alone.
+TEST(ToolBarHostsTest, AFloatingToolBarHostIsItsGradientOrItsBottomColourAlone)
+{
+    GradientColours office(true), withoutTop(false);
+    theme_test::Install(office);
+    theme_test::Install(withoutTop);
+    if (!Usable(office))
+        GTEST_SKIP() << "the Office look needs distinct bar colours";
+    // In the fixed mode the bar's rows have no gradient of their own: the window shows its host.
+    PaintTest::FloatingToolBar<> windows(0, CVzControlBar::kOptFixedMode);
+    ASSERT_TRUE(windows.Created());
+    CWnd* pChild = CWnd::FromHandle(windows.Child());
+    CRect rcBar;
+    windows.Bar().GetClientRect(rcBar);
+    ASSERT_GT(rcBar.Height(), 4);
+    Surface gradient(50, 40), solid(50, 40);
+    EXPECT_TRUE(office.PaintWindowBackground(true, gradient.Dc(), pChild));
+    EXPECT_TRUE(withoutTop.PaintWindowBackground(true, solid.Dc(), pChild));
+    EXPECT_TRUE(Near(gradient.Pixel(10, 0), GradientColours::kTop, 24)) << std::hex << gradient.Pixel(10, 0);
+    EXPECT_TRUE(Near(gradient.Pixel(10, rcBar.Height() - 1), GradientColours::kBottom, 24))
+        << std::hex << gradient.Pixel(10, rcBar.Height() - 1);
+    for (const int y : {0, rcBar.Height() / 2, rcBar.Height() - 1})
+        EXPECT_EQ(solid.Pixel(10, y), GradientColours::kBottom) << y;
 }
 
 TEST(ToolBarHostsTest, DockedLookBarPaintsItsRoundedGradient)

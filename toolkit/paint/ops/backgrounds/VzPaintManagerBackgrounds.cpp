@@ -329,7 +329,12 @@ bool CVzPaintManagerOffice2003::PaintWindowBackground(bool bClientArea, CDC& dc,
         const bool bRTL = (dc.GetLayout() & LAYOUT_RTL) != 0;
         const COLORREF top = ColorByIndex(kIdClientGradientTrailing, pWnd, lParam);
         const COLORREF bottom = ColorByIndex(kIdClientGradientLeading, pWnd, lParam);
-        stat_PaintGradientRect(dc, rcHost, bRTL ? top : bottom, bRTL ? bottom : top, true, kBarGradientSteps);
+        // A colour map without the gradient's top colour gives the host its bottom colour alone.
+        int nMapped = 0;
+        if (!colorIdMap.Lookup(kIdClientGradientTrailing, nMapped))
+            dc.FillSolidRect(&rcHost, bottom);
+        else
+            stat_PaintGradientRect(dc, rcHost, bRTL ? top : bottom, bRTL ? bottom : top, true, kBarGradientSteps);
         break;
     }
     case VzBarHost::Kind::Docked: {

@@ -39,16 +39,17 @@ bool CVzPaintManagerOffice2007_Impl::PaintClientAreaBackground(bool bClientCoord
     const RECT& padding = m_rcNcFramePaddingActive;
     const RECT source = {padding.left, padding.top + m_nCaptionHeightActive, size.cx - padding.right,
                          size.cy - padding.bottom};
-    int nResult = -1;
+    bool bDrawn = false;
     if (source.right > source.left && source.bottom > source.top) {
         CVzStretchModeScope stretch(dc);
-        // Systems before Windows 2000 blend the image instead of copying it.
+        // Systems before Windows 2000 blend the image instead of copying it. A blend answers 0 when done;
+        // a copy answers the lines it drew, none when it failed.
         if (g_PaintManagerHolder.m_nOsFlagsB & CVzPaintManagerAutoPtr::kOsWin2000OrLater)
-            nResult = m_bmpNcFrameActive.DrawRects(dc.m_hDC, rcPaint, source, SRCCOPY);
+            bDrawn = m_bmpNcFrameActive.DrawRects(dc.m_hDC, rcPaint, source, SRCCOPY) > 0;
         else
-            nResult = m_bmpNcFrameActive.AlphaBlendRects(dc.m_hDC, rcPaint, source, 255);
+            bDrawn = m_bmpNcFrameActive.AlphaBlendRects(dc.m_hDC, rcPaint, source, 255) != -1;
     }
-    if (nResult <= 0)
+    if (!bDrawn)
         CVzPaintManagerOffice2003::PaintClientAreaBackground(bClientCoords, dc, rcPaint, rcWndScreen, lParam);
     return true;
 }
@@ -90,11 +91,11 @@ bool CVzPaintManagerOffice2007_Impl::PaintDocumentBackground(CDC& dc, CWnd* pWnd
     return CVzPaintManager::PaintDocumentBackground(dc, pWnd, lParam);
 }
 
-// A variant without its document skin answers as the Office 2007 look: its solid document colour.
+// A variant without its document skin paints the base way: the plain face.
 bool CVzPaintManagerOffice2010_Impl::PaintDocumentBackground(CDC& dc, CWnd* pWnd, LPARAM lParam)
 {
     if (IsHighContrast() || m_bmpDocumentBackground.IsEmpty() || !pWnd || !pWnd->GetSafeHwnd())
-        return CVzPaintManagerOffice2007_Impl::PaintDocumentBackground(dc, pWnd, lParam);
+        return CVzPaintManager::PaintDocumentBackground(dc, pWnd, lParam);
     CVzStretchModeScope stretch(dc);
     m_bmpDocumentBackground.DrawWhole(dc.m_hDC, ClientRectOf(*pWnd), SRCCOPY);
     return true;
