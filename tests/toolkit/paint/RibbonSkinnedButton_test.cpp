@@ -76,6 +76,74 @@ TEST(RibbonSkinnedButtonTest, FileButtonAloneOnThePageTakesTheMediumSkin)
     }
 }
 
+// A plain bar button that a tool group holds (a colour picker, a site-made button) is drawn as the tool
+// group's ribbon buttons are: at rest the classic look gives it the flat face on the page colour.
+TEST(RibbonSkinnedButtonTest, ABarButtonInAToolGroupIsDrawnAsItsNeighbours)
+{
+    auto base = theme_test::MakeInstalled<CVzPaintManager>();
+    CVzRibbonPage page;
+    CVzRibbonButtonToolGroup toolGroup(&page);
+    CVzBarButton inGroup(&page), alone(&page);
+    ASSERT_TRUE(toolGroup.ChildButtonInsert(-1, &inGroup));
+    const struct
+    {
+        const char* name;
+        CVzBarButton* pButton;
+        COLORREF middle;
+    } rows[] = {
+        {"in a tool group: the flat face", &inGroup, base->ColorByIndex(1000)},
+        {"alone: a medium button, nothing at rest", &alone, kBackground},
+    };
+    for (const auto& row : rows) {
+        Surface surface(40, 24);
+        Data data = ButtonData(row.pButton, RECT{0, 0, 40, 24}, L"", false, true);
+        base->PaintRibbonButton(surface.Dc(), data);
+        EXPECT_EQ(surface.Pixel(20, 12), row.middle) << row.name;
+    }
+}
+
+// A variant without a separator skin draws no separator at all.
+TEST(RibbonSkinnedButtonTest, WithoutItsSkinNoSeparatorIsDrawn)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
+    if (theme->IsHighContrast())
+        GTEST_SKIP() << "high contrast draws the classic separator";
+    theme->m_bmpRibbonSeparatorH.Empty();
+    theme->m_bmpRibbonSeparatorV.Empty();
+    for (const RECT rect : {RECT{10, 0, 12, 30}, RECT{0, 10, 30, 12}}) {
+        Surface surface(40, 40);
+        theme->PaintRibbonSeparator(surface.Dc(), rect, nullptr);
+        EXPECT_TRUE(surface.PaintedBounds().IsRectEmpty()) << rect.right - rect.left;
+    }
+}
+
+// The split divider of a small button takes the button's alpha: faint (96) for an indeterminate button at
+// rest, whole when the button is hovered.
+TEST(RibbonSkinnedButtonTest, SmallSplitDividerIsFaintWithAnIndeterminateButtonAtRest)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
+    if (theme->IsHighContrast())
+        GTEST_SKIP() << "high contrast draws the classic button";
+    constexpr COLORREF kDivider = RGB(200, 0, 0);
+    for (CVzBitmap& divider : theme->m_arrBmpRibbonSplitOverlay)
+        ASSERT_TRUE(divider.CreateFilled(kDivider, SIZE{2, 22}));
+    CVzRibbonPage page;
+    CVzRibbonButtonToolGroup toolGroup(&page);
+    CVzRibbonButton button(&page);
+    ASSERT_TRUE(toolGroup.ChildButtonInsert(-1, &button));
+    const RECT rect = {0, 0, 60, 22};
+    const int nDividerX = rect.right - theme->GetDropDownButtonExtent(&button) - 1;
+    for (const bool bHover : {false, true}) {
+        Surface surface(60, 22);
+        Data data = ButtonData(&button, rect, L"", bHover, true);
+        data.m_bIndeterminate = 1;
+        data.m_bDropDown = data.m_bSeparatedDropDown = 1;
+        theme->PaintRibbonButton(surface.Dc(), data);
+        EXPECT_EQ(surface.Pixel(nDividerX, 11) == kDivider, bHover) << (bHover ? "hovered" : "at rest");
+        EXPECT_NE(surface.Pixel(nDividerX, 11), kBackground) << (bHover ? "hovered" : "at rest");
+    }
+}
+
 TEST(RibbonSkinnedButtonTest, Office2010SeparatesAToolGroupFromTheNextOneOnItsRow)
 {
     auto theme = theme_test::MakeInstalled<CVzPaintManagerOffice2010_R1>();

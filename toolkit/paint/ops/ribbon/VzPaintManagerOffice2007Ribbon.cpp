@@ -278,11 +278,8 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonSeparator(CDC& dc, const RECT& r
     const CRect rc(rect);
     const bool bHorizontal = rc.Width() > rc.Height();
     CVzBitmap& skin = bHorizontal ? m_bmpRibbonSeparatorH : m_bmpRibbonSeparatorV;
-    if (skin.IsEmpty()) {
-        CVzPaintManagerOffice2003::PaintRibbonSeparator(dc, rect, pButton);
-        return;
-    }
-    if (!dc.RectVisible(&rect))
+    // A variant without the skin draws no separator.
+    if (skin.IsEmpty() || !dc.RectVisible(&rect))
         return;
     const SIZE size = skin.GetSize();
     const CRect rcSkin = bHorizontal ? CRect(rc.left, rc.top + (rc.Height() - size.cy) / 2, rc.right,
@@ -366,7 +363,7 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonButton(CDC& dc, PAINTPUSHBUTTOND
                     divider.AlphaBlendNineParts(
                         dc.m_hDC, CRect(rcBody.right - size.cx, rc.top, rcBody.right, rc.bottom),
                         CRect(0, 0, size.cx, size.cy), kSplitDividerPadding, CVzBitmap::NinePartsStretch,
-                        true, true, 255);
+                        true, true, nAlpha);
                 }
             }
             const SIZE arrow = m_bmpDropDownArrow.GetSize();

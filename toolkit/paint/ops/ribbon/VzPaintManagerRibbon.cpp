@@ -220,7 +220,8 @@ int CVzPaintManager::GetRibbonDrawKind(const CVzBarButton* pButton) const
                                               const_cast<CVzCustomizeCmdTreeNode*>(pNodeParent));
         return bBarRow ? 1 : 0;
     }
-    return 1;
+    // A bar button a tool group holds (a colour picker, a site-made button) is flat like its neighbours.
+    return pParent && IsToolGroup(pParent) ? 0 : 1;
 }
 
 CVzPaintManager::RibbonButtonPlaces CVzPaintManager::PlaceRibbonButtonContent(const PAINTPUSHBUTTONDATA& data,

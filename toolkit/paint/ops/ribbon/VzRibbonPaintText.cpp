@@ -10,7 +10,7 @@ namespace VzRibbonPaintText {
 namespace {
 
 constexpr LPCTSTR kTrimmed = L" \r\t";
-constexpr int kArrowGap = 2, kArrowTop = 4;
+constexpr int kArrowGap = 2, kArrowTop = 4, kAloneBitmapArrowDrop = 1;
 // A glyph arrow under the text is drawn this much higher than its place, its light copy one pixel less.
 constexpr int kGlyphRaise = 4, kGlyphShadowRaise = 3;
 
@@ -21,13 +21,14 @@ CSize ArrowSize(CVzBitmap* pArrow)
     return CSize(CVzPaintManager::glyphArrowDownSmall.GetSize());
 }
 
-void PaintArrow(CVzPaintManager& pm, CDC& dc, const CRect& rc, CVzBitmap* pArrow)
+// The arrow centred in the rectangle; a bitmap arrow moved down by nBitmapDrop pixels.
+void PaintArrow(CVzPaintManager& pm, CDC& dc, const CRect& rc, CVzBitmap* pArrow, int nBitmapDrop = 0)
 {
     if (pArrow && !pArrow->IsEmpty()) {
         const CSize size = pArrow->GetSize();
         pArrow->AlphaBlendTo(dc.m_hDC, rc.left + (rc.Width() - size.cx) / 2,
-                             rc.top + (rc.Height() - size.cy) / 2, size.cx, size.cy, 0, 0, size.cx, size.cy,
-                             255);
+                             rc.top + (rc.Height() - size.cy) / 2 + nBitmapDrop, size.cx, size.cy, 0, 0, size.cx,
+                             size.cy, 255);
         return;
     }
     const COLORREF clr = pm.ColorByIndex(COLOR_BTNTEXT);
@@ -43,8 +44,8 @@ CString Clean(const CString& strText)
     strClean.Replace(L'\r', L' ');
     strClean.Replace(L'\n', L' ');
     strClean.Replace(L'\t', L' ');
-    while (strClean.Find(L"  ") >= 0)
-        strClean.Replace(L"  ", L" ");
+    // One left-to-right pass: a run of three or more blanks keeps a double one.
+    strClean.Replace(L"  ", L" ");
     strClean.Trim();
     return strClean;
 }
@@ -77,8 +78,9 @@ void Paint(CVzPaintManager& pm, CDC& dc, const CString& strText, const RECT& rec
     CRect rc(rect);
     if (nLines <= 1 && nLayout < 2) {
         if (bArrow) {
-            const CRect rcArrow(rc.right - arrow.cx, rc.top + (nLines == 0 ? 1 : 0), rc.right, rc.bottom);
-            PaintArrow(pm, dc, rcArrow, pArrow);
+            // Without a text a bitmap arrow sits a pixel lower.
+            const CRect rcArrow(rc.right - arrow.cx, rc.top, rc.right, rc.bottom);
+            PaintArrow(pm, dc, rcArrow, pArrow, nLines == 0 ? kAloneBitmapArrowDrop : 0);
             rc.right -= arrow.cx;
         }
         if (nLines == 1)

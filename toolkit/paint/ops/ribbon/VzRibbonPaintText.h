@@ -9,7 +9,7 @@ class CVzPaintManager;
 
 namespace VzRibbonPaintText {
 
-// Line feeds, carriage returns and tabs become blanks, double blanks single ones; trimmed.
+// Line feeds, carriage returns and tabs become blanks, double blanks single ones in one pass; trimmed.
 CString Clean(const CString& strText);
 // The text's first two lines (line feeds split them), each trimmed; empty lines dropped.
 void SplitLines(const CString& strText, CString& strFirst, CString& strSecond, int& nLines);
