@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -210,6 +211,81 @@ TEST(ThemeRibbonFrame, GlassCaptionSkinsKeepTheirHeightWhenTheVerticalAxisDoesNo
 }
 
 // A page of one group dropped down from a collapsed group hides the launcher in the classic themes.
+// A visual style whose text is ten pixels a character wide, measured only while the extent entry point
+// is there, and whose composited text call remembers the text it was given. Put back when it goes.
+class MeasuringGlassStyle
+{
+    static auto Functions()
+    {
+        CVzUxTheme& ux = g_PaintManagerHolder.m_uxTheme;
+        return std::tie(ux.m_pfnOpenThemeData, ux.m_pfnCloseThemeData, ux.m_pfnGetThemeTextExtent,
+                        ux.m_pfnDrawThemeTextEx);
+    }
+
+public:
+    explicit MeasuringGlassStyle(bool bMeasures) : m_saved(Functions())
+    {
+        s_strDrawn.Empty();
+        g_PaintManagerHolder.m_uxTheme.CloseCurrentTheme(false);
+        Functions() = std::make_tuple(Open, Close, bMeasures ? Extent : nullptr, DrawEx);
+    }
+    MeasuringGlassStyle(const MeasuringGlassStyle&) = delete;
+    MeasuringGlassStyle& operator=(const MeasuringGlassStyle&) = delete;
+    ~MeasuringGlassStyle()
+    {
+        g_PaintManagerHolder.m_uxTheme.CloseCurrentTheme(false);
+        Functions() = m_saved;
+    }
+    static CString Drawn() { return s_strDrawn; }
+
+private:
+    static HTHEME WINAPI Open(HWND, LPCWSTR) { return reinterpret_cast<HTHEME>(INT_PTR(1)); }
+    static HRESULT WINAPI Close(HTHEME) { return S_OK; }
+    static HRESULT WINAPI Extent(HTHEME, HDC, int, int, LPCWSTR lpszText, int, DWORD, LPCRECT, LPRECT pExtent)
+    {
+        *pExtent = RECT{0, 0, 10 * ::lstrlenW(lpszText), 16};
+        return S_OK;
+    }
+    static HRESULT WINAPI DrawEx(HTHEME, HDC, int, int, LPCWSTR lpszText, int, DWORD, LPRECT, const DTTOPTS*)
+    {
+        s_strDrawn = lpszText;
+        return S_OK;
+    }
+
+    static inline CString s_strDrawn;
+    std::tuple<decltype(CVzUxTheme::m_pfnOpenThemeData), decltype(CVzUxTheme::m_pfnCloseThemeData),
+               decltype(CVzUxTheme::m_pfnGetThemeTextExtent), decltype(CVzUxTheme::m_pfnDrawThemeTextEx)>
+        m_saved;
+};
+
+// On glass the caption text is shortened a character at a time with "..." until it fits the caption less
+// 20 pixels, down to "..." alone; a text the style cannot measure stays whole.
+TEST(ThemeRibbonFrame, GlassCaptionTextIsShortenedDownToTheEllipsisAlone)
+{
+    auto theme = MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
+    if (theme->IsHighContrast())
+        GTEST_SKIP() << "no glass caption in high contrast";
+    const struct
+    {
+        const char* name;
+        int nCaptionWidth;
+        bool bMeasures;
+        const wchar_t* drawn;
+    } rows[] = {
+        {"fits", 200, true, L"Readings"},
+        {"shortened", 80, true, L"Rea..."},
+        {"no character fits", 40, true, L"..."},
+        {"cannot be measured", 40, false, L"Readings"},
+    };
+    for (const auto& row : rows) {
+        MeasuringGlassStyle style(row.bMeasures);
+        PaintTest::Surface surface(220, 26);
+        theme->PaintRibbonFrameCaption(surface.Dc(), true, row.nCaptionWidth, true, CRect(0, 0, 200, 26),
+                                       CString(L"Readings"), nullptr, 0);
+        EXPECT_STREQ(MeasuringGlassStyle::Drawn().GetString(), row.drawn) << row.name;
+    }
+}
+
 TEST(ThemeRibbonFrame, LauncherVisibilityAndSize)
 {
     DpiOverride dpi(96, 96);
@@ -476,7 +552,8 @@ TEST(ThemeRibbonFrame, Office2010FileButtonShowsItsTextOverTheFrameOfItsState)
     } rows[] = {
         {"rest", false, false, false, 0},
         {"hovered", true, false, false, 1},
-        {"pushed", true, true, false, 2},
+        {"pushed under the pointer: hovered first", true, true, false, 1},
+        {"pushed, the pointer gone", false, true, false, 2},
         {"with a picture", false, false, true, 0},
     };
     for (const auto& row : rows) {

@@ -325,12 +325,14 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonGlassCaptionText(CDC& dc, bool b
     if (!ux.OpenThemeForWindow(hWndFrame ? hWndFrame : ::GetDesktopWindow(), L"WINDOW"))
         return;
     CFont* pOldFont = dc.SelectObject(&fontCaption);
-    // Shortened a character at a time, with "...", until it fits the caption less the room kept.
+    // Shortened a character at a time, with "...", until it fits the caption less the room kept; "..."
+    // alone when no part of it fits. A text the style cannot measure (S_FALSE when it has no such entry
+    // point) is left as it is.
     CString strFitted = strCaption;
-    for (int nKeep = strCaption.GetLength(); nKeep > 0; --nKeep) {
+    for (int nKeep = strCaption.GetLength(); nKeep >= 0; --nKeep) {
         strFitted = nKeep == strCaption.GetLength() ? strCaption : strCaption.Left(nKeep) + L"...";
         CRect rcExtent(0, 0, 0, 0);
-        if (FAILED(ux.GetThemeTextExtent(dc.m_hDC, 0, 0, strFitted, -1, kGlassMeasureFormat, nullptr, &rcExtent)) ||
+        if (ux.GetThemeTextExtent(dc.m_hDC, 0, 0, strFitted, -1, kGlassMeasureFormat, nullptr, &rcExtent) != S_OK ||
             rcExtent.Width() <= nCaptionWidth - kGlassTextRoom)
             break;
     }

@@ -25,6 +25,8 @@ namespace Frame = VzRibbonFrameState;
 
 // The file button skin stacks three frames: at rest, hovered or open, pushed.
 constexpr int kFileButtonRest = 0, kFileButtonHot = 1, kFileButtonPushed = 2, kFileButtonFrames = 3;
+// At another DPI the frame is resampled with a Gaussian filter of this width.
+constexpr double kFileButtonResampleWidth = 2.0;
 constexpr UINT kFileButtonTextFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr int kQuickAccessBelowLunaHeight = 26;
 // Room a skinned file menu button adds to its text, and more with an icon.
@@ -305,7 +307,8 @@ int CVzPaintManagerOffice2007_Impl::RibbonFileButtonFrame(CVzRibbonButtonFile& b
         return kFileButtonHot;
     if (button.IsDisabled())
         return kFileButtonRest;
-    return button.IsPressed() ? kFileButtonPushed : button.IsHover() ? kFileButtonHot : kFileButtonRest;
+    // Hovered comes first: a button pressed under the pointer keeps the hovered frame.
+    return button.IsHover() ? kFileButtonHot : button.IsPressed() ? kFileButtonPushed : kFileButtonRest;
 }
 
 bool CVzPaintManagerOffice2007_Impl::PaintRibbonFileButton(CDC& dc, CVzRibbonButtonFile* pButton, LPARAM lParam)
@@ -331,7 +334,8 @@ bool CVzPaintManagerOffice2007_Impl::PaintRibbonFileButton(CDC& dc, CVzRibbonBut
         } else {
             // Another DPI: the frame resampled once to the button's size reads better than stretched parts.
             CVzBitmap frame;
-            CVzBitmap::Filter filter(CVzBitmap::Filter::Bilinear);
+            CVzBitmap::Filter filter(CVzBitmap::Filter::Gaussian);
+            filter.SetWidth(kFileButtonResampleWidth);
             if (frame.AssignFromOtherPart(m_bmpRibbonFrame, &rcSource) && frame.Resample(rc.Width(), rc.Height(), filter)) {
                 CAlphaBlendInRtl rtl(frame, bRtlFrame);
                 frame.AlphaBlendTo(dc.m_hDC, rc.left, rc.top, rc.Width(), rc.Height(), 0, 0, rc.Width(), rc.Height());
