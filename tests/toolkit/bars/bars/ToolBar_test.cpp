@@ -66,10 +66,13 @@ protected:
     // Shows the frame at a fixed place: the bar's capture and hit tests need it on the screen.
     void ShowFrame()
     {
-        // Active, as the window the user works in: bars of other windows ignore the mouse.
+        // The pointer starts off the frame, wherever an earlier test left it: no button is hot before a
+        // test makes it so.
+        ::SetCursorPos(0, 0);
         m_pFrame->SetWindowPos(&CWnd::wndTopMost, 20, 20, 400, 200, SWP_SHOWWINDOW);
-        m_pFrame->SetActiveWindow();
-        WindowTest::PumpUntilIdle();
+        // In front, as the window the user works in: bars of other windows ignore the mouse, and while
+        // no window of the program is in front a tip shown over the bar takes the activation.
+        ASSERT_TRUE(WindowTest::Activate(m_hWndFrame)) << "the frame did not become the foreground window";
     }
 
     void Click(int nIndex)
