@@ -37,8 +37,12 @@ public:
     int GetHelpContextId(int x, int y) override;
     // The panel's background alone: printing and painting show no buttons.
     void DoPaint(CDC* pDC) override;
-    // The panel's child stays usable while the command bars are customized.
+    // The panel's child stays usable while the command bars are customized, and the panel takes no
+    // dropped commands.
     void DisableChildWindow() override {}
+    // No customize site serves a panel: it keeps none it is offered.
+    CVzCustomizeSite* GetBarCustomizeSite() const override { return nullptr; }
+    bool SetBarCustomizeSite(CVzCustomizeSite*) override { return false; }
 
     CRect m_rcMargins = CRect(kDefaultMargin, kDefaultMargin, kDefaultMargin, kDefaultMargin);
 

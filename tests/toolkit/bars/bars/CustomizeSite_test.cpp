@@ -745,8 +745,8 @@ public:
 
 using CustomizeSiteLifetimeTest = BarsFrameTest;
 
-// A site refuses a panel bar and a tool bar kept out of customization; neither holds the site once it
-// is deleted, so neither reaches it when it is destroyed afterwards.
+// A site refuses a panel bar and a tool bar kept out of customization; the panel never holds the site,
+// and neither holds it once it is deleted, so neither reaches it when it is destroyed afterwards.
 TEST_F(CustomizeSiteLifetimeTest, BarsTheSiteRefusedHoldNoSiteOnceItIsGone)
 {
     auto* pPanel = new CSiteHoldingBar<CVzPanelControlBar>;
@@ -759,6 +759,8 @@ TEST_F(CustomizeSiteLifetimeTest, BarsTheSiteRefusedHoldNoSiteOnceItIsGone)
     EXPECT_FALSE(pSite->IsBarRegistered(pPanel));
     EXPECT_FALSE(pSite->IsBarRegistered(pKeptOut));
     EXPECT_EQ(pKeptOut->GetBarCustomizeSite(), pSite.get()) << "a tool bar keeps the site it is offered";
+    EXPECT_EQ(pPanel->GetBarCustomizeSite(), nullptr) << "a panel answers no site";
+    EXPECT_EQ(pPanel->HeldSite(), nullptr) << "a panel keeps none it is offered";
     pSite.reset();
     EXPECT_EQ(pPanel->HeldSite(), nullptr) << "the panel bar";
     EXPECT_EQ(pKeptOut->HeldSite(), nullptr) << "the tool bar kept out of customization";
