@@ -14,6 +14,8 @@
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdProfile.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/paint/VzPaintManager.h"
 
 namespace {
 
@@ -200,10 +202,21 @@ bool CVzCustomizeSite::ResetBar(CVzToolControlBar* pBar, bool bRecalc)
     else
         pBar->SetButtonsFromNode(pCurrent);
     if (bRecalc && pBar->m_hWnd) {
-        pBar->RequestFrameRecalc();
-        if (CFrameWnd* pFrame = pBar->GetParentFrame())
-            pFrame->RecalcLayout();
+        if (!pBar->IsInFixedMode()) {
+            CFrameWnd* pFrame = pBar->GetParentFrame();
+            if (pFrame)
+                pFrame->DelayRecalcLayout(TRUE);
+            // The new buttons may change the bar's borders and gripper.
+            pBar->SetWindowPos(nullptr, 0, 0, 0, 0,
+                               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER |
+                                   SWP_NOACTIVATE);
+            pBar->RequestFrameRecalc();
+            if (pFrame)
+                pFrame->RecalcLayout();
+        }
         pBar->Invalidate();
+        pBar->PostMessage(WM_NCPAINT, 1);
+        CVzPaintManager::stat_PassPaintMessages(pBar->m_hWnd);
     }
     return true;
 }
@@ -363,6 +376,7 @@ bool CVzCustomizeSite::DeleteUserToolbar(CVzToolControlBar* pBar, bool bKeepWind
     if (!pInfo || !pInfo->m_bUserBar || !m_pFrame || !m_pFrame->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
         return false;
     auto* pFrame = static_cast<CFrameWnd*>(m_pFrame);
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
     CloseCustomizePopup();
     pBar->SetButtons(nullptr, 0);
     UnregisterDropTarget(pBar);

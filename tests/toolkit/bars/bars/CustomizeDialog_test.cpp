@@ -32,6 +32,7 @@
 #include "toolkit/bars/customize/VzCustomizeResizerWnd.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 inline void PrintTo(const CString& text, std::ostream* pStream)
@@ -382,6 +383,21 @@ TEST_F(CustomizeUserBarDeleteTest, AFloatingUserBarDeletedWithItsWindowKeptLeave
     pBar->DestroyWindow();
     EXPECT_EQ(g_tombstones.size(), 1u);
     EXPECT_FALSE(g_bDeletedBarUsed);
+}
+
+// Deleting a user bar closes every open pop-up menu first: none may still show the bar's commands.
+TEST_F(CustomizeDialogTest, DeletingAUserBarClosesTheOpenMenus)
+{
+    CVzToolControlBar* pBar = m_pSite->CreateUserToolbar(_T("User"), 0, false);
+    ASSERT_NE(pBar, nullptr);
+    auto* pMenu = new CVzPopupMenuWnd;
+    ASSERT_TRUE(pMenu->CreateRootMenu(m_hWndFrame));
+    ASSERT_TRUE(pMenu->ItemInsert(ID_BARS_LOG, -1, _T("Log")));
+    ASSERT_TRUE(pMenu->TrackPopupMenuEx(0, 100, 100));
+    ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    ASSERT_TRUE(m_pSite->DeleteUserToolbar(pBar, false));
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    WindowTest::PumpUntilIdle();
 }
 
 TEST_F(CustomizeDialogTest, ABarShownOrHiddenMeanwhileIsCheckedOnTheToolbarsPage)
