@@ -374,12 +374,9 @@ public:
     {
         return false;
     }
-    // An empty icon leaves the colour button to draw its own.
-    virtual bool RenderColorButtonIcon(CVzBarButton* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/,
-                                       COLORREF /*clr*/, CVzCmdIcon& /*icon*/)
-    {
-        return false;
-    }
+    // The colour's picture in the colour button's icon style (a node's menu item: the colour box).
+    virtual bool RenderColorButtonIcon(CVzBarButton* pButton, CVzCustomizeCmdTreeNode* pNode, COLORREF clr,
+                                       CVzCmdIcon& icon);
     virtual bool GetColorButtonColors(CVzBarButton* /*pButton*/, CVzCustomizeCmdTreeNode* /*pNode*/,
                                       COLORREF& /*clr*/, bool /*bSelected*/)
     {

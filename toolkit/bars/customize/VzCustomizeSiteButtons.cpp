@@ -119,7 +119,6 @@ CVzBarButton* CVzCustomizeSite::CreateBarButton(CVzToolControlBar* pBar, CVzCust
         pButton->SetInitialCmdNode(pInitialNode);
     pButton->ApplyCmdNode(pInitialNode ? pInitialNode : pNode);
     pButton->SetCmdNode(pNode);
-    pButton->ApplyCmdNode(pNode);
     if (pNode->GetStyle() & NODE::kStyleHidden)
         pButton->ModifyStyle(CVzBarButton::kStyleHidden, 0);
     else
@@ -394,5 +393,14 @@ bool CVzCustomizeSite::EditButtonImage(CVzCustomizeCmdTreeNode* pNode, CVzCmdIte
     if (dialog.DoModal() != IDOK)
         return false;
     pNode->GetIcon().AssignFromOther(dialog.m_icon);
+    return true;
+}
+
+bool CVzCustomizeSite::RenderColorButtonIcon(CVzBarButton* pButton, CVzCustomizeCmdTreeNode*, COLORREF clr,
+                                             CVzCmdIcon& icon)
+{
+    const auto* pColorButton = DYNAMIC_DOWNCAST(CVzBarColorButton, pButton);
+    CVzBarColorButton::stat_DrawIcon(
+        icon, clr, pColorButton ? pColorButton->GetIconKind() : CVzBarColorButton::kIconBox);
     return true;
 }

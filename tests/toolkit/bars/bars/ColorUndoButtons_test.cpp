@@ -170,6 +170,39 @@ TEST_F(ColorUndoTest, AnIconTheSiteFillsIsTheOneShown)
     EXPECT_EQ(PixelOf(*pIcon, 8, 8).clr, CIconPaintingSite::kSiteColour);
 }
 
+// The customize site draws a colour in the button's icon style; a node's menu item, which has no
+// button, gets the colour box; no colour gives an empty 16 x 16 image.
+TEST_F(ColorUndoTest, TheCustomizeSiteDrawsTheColourInTheButtonsStyle)
+{
+    CVzCustomizeSite site;
+    CVzCustomizeCmdTreeNode node(kColorCmd, kColorCmd);
+    CVzCmdIcon icon;
+    ASSERT_TRUE(site.RenderColorButtonIcon(nullptr, &node, kRed, icon));
+    EXPECT_EQ(PixelOf(icon, 8, 8).clr, kRed) << "the box";
+    m_pColor->SetIconKind(CVzBarColorButton::kIconFrame);
+    ASSERT_TRUE(site.RenderColorButtonIcon(m_pColor, &node, kRed, icon));
+    EXPECT_EQ(PixelOf(icon, 1, 8).clr, kRed) << "the frame";
+    EXPECT_EQ(PixelOf(icon, 8, 8).alpha, 0) << "the frame";
+    ASSERT_TRUE(site.RenderColorButtonIcon(m_pColor, &node, COLORREF(-1), icon));
+    EXPECT_EQ(CSize(icon.GetSize()), CSize(16, 16));
+    EXPECT_EQ(PixelOf(icon, 8, 8).alpha, 0);
+}
+
+// The colour pop-up of a button with a node carries the node, so the customize site's hooks serve it.
+TEST_F(ColorUndoTest, TheColourPopUpCarriesTheButtonsNode)
+{
+    ShowHost();
+    CVzCustomizeCmdTreeNode node(kColorCmd, kColorCmd);
+    m_pColor->SetCmdNode(&node);
+    const CNodeForgottenAfter nodeForgotten{*m_pColor};
+    Press(m_pColor);
+    auto* pMenu = dynamic_cast<CVzPopupColorMenuWnd*>(CVzControlBar::stat_GetShownBarMenu());
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_EQ(pMenu->GetCmdNode(), &node);
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    WindowTest::PumpUntilIdle();
+}
+
 // A site that names the colour pop-up's default entry and gives the lists their margins.
 class CTextAndMarginSite : public CVzCustomizeSite
 {

@@ -262,6 +262,19 @@ TEST_F(CustomizeButtonMenuTest, FieldCommandsMakeFieldButtonsAlsoWhenTheBarIsRes
     EXPECT_TRUE(m_pFirst->GetButton(nField)->IsKindOf(RUNTIME_CLASS(CVzBarTextFieldButton)));
 }
 
+// A button made with an initial node applies that node only: its commands are the initial node's,
+// while it keeps the node it was made for as its current node.
+TEST_F(CustomizeButtonMenuTest, AButtonMadeWithAnInitialNodeTakesTheInitialNodesCommand)
+{
+    NODE initial(ID_BARS_OPEN, ID_BARS_OPEN);
+    NODE node(ID_BARS_OPEN, ID_BARS_SAVE);
+    std::unique_ptr<CVzBarButton> pButton(m_pSite->CreateBarButton(m_pFirst, &initial, &node));
+    ASSERT_NE(pButton, nullptr);
+    EXPECT_EQ(pButton->GetCmdID(true), UINT(ID_BARS_OPEN));
+    EXPECT_EQ(pButton->GetCmdNode(true), &initial);
+    EXPECT_EQ(pButton->GetCmdNode(false), &node);
+}
+
 } // namespace
 
 namespace {

@@ -161,14 +161,19 @@ void CVzBarColorButton::GenerateIcon(CVzCmdIcon& icon)
         if (!icon.IsEmpty())
             return;
     }
-    const COLORREF clr = GetColor(true);
+    stat_DrawIcon(icon, GetColor(true), m_nIconKind);
+}
+
+void CVzBarColorButton::stat_DrawIcon(CVzCmdIcon& icon, COLORREF clr, int nIconKind)
+{
+    icon.Empty();
     if (clr == COLORREF(-1)) {
         icon.GetNormalImage().CreateFilled(0, CSize(kIconSize, kIconSize), 0);
         icon.OnIconChanged();
         return;
     }
     HICON hIcon = nullptr;
-    switch (m_nIconKind) {
+    switch (nIconKind) {
     case kIconFrame:
         hIcon = CVzPaintManager::stat_CreateColorFrameIcon(clr);
         break;
@@ -187,7 +192,7 @@ void CVzBarColorButton::GenerateIcon(CVzCmdIcon& icon)
     }
     case kIconFillGlyph:
     case kIconLineGlyph:
-        LoadGlyphWithColorBar(icon, m_nIconKind == kIconFillGlyph ? kFillGlyphId : kLineGlyphId, clr);
+        LoadGlyphWithColorBar(icon, nIconKind == kIconFillGlyph ? kFillGlyphId : kLineGlyphId, clr);
         return;
     default:
         hIcon = CVzPaintManager::stat_CreateColorBoxIcon(clr);
@@ -202,6 +207,8 @@ void CVzBarColorButton::GenerateIcon(CVzCmdIcon& icon)
 void CVzBarColorButton::FillColorMenu(CVzPopupColorMenuWnd& popup) const
 {
     popup.m_lCookie = GetNotifyValue();
+    // The pop-up asks the customize site about the node (its hooks).
+    popup.SetCmdNode(m_pCmdNode);
     popup.m_nOptions = BYTE((IsDefaultColorEntryShown() ? CVzPopupColorMenuWnd::kShowDefaultButton : 0) |
                             (IsCustomColorEntryShown() ? CVzPopupColorMenuWnd::kShowCustomButton : 0));
     popup.m_clrDefault = GetColor(false);

@@ -40,6 +40,9 @@ public:
     virtual void SetCustomColorText(LPCTSTR lpszText) { m_sCustomColorText = lpszText ? lpszText : _T(""); }
     // The icon for the selected colour in the button's icon kind (an empty 16 x 16 picture for -1).
     virtual void GenerateIcon(CVzCmdIcon& icon);
+    // The picture of a colour in an icon style: -1 an empty 16 x 16 image, else the style's box, frame,
+    // letter or glyph with a colour bar.
+    static void stat_DrawIcon(CVzCmdIcon& icon, COLORREF clr, int nIconKind);
     int GetIconKind() const { return m_nIconKind; }
     void SetIconKind(int nKind);
 
