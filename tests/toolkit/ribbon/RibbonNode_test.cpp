@@ -2,6 +2,7 @@
 // the level's effect on the current size, the kinds' fixed rules and the selected tab page, and the
 // archive form: its bytes, the current size a load leaves, and every kind restored as itself.
 #include "framework/include/afxpriv.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
 
@@ -205,6 +206,22 @@ TEST(RibbonNode, OnlyCommandsAndGroupsOnATabPageAppearInLists)
         EXPECT_EQ(row.pNode->QueryDisplayTextAndIcon(nullptr, nullptr, nullptr, strText, nullptr, 16, 16), row.bListed)
             << row.name;
     }
+}
+
+// A tab page without a command gets one when its tree is registered (its tab shows its text); other
+// nodes without ids only pass the registration on to their children.
+TEST(RibbonNode, ATabPageWithoutACommandIsRegisteredAsOne)
+{
+    constexpr LPCWSTR kProfile = L"Ribbon tab pages";
+    ASSERT_TRUE(g_CmdManager->OpenCommandProfile(kProfile));
+    Node root;
+    auto* pTabs = new CVzRibbonNodeTabPageCollection(&root);
+    auto* pPage = new CVzRibbonNodeTabPage(0, pTabs, L"Home");
+    EXPECT_TRUE(root.SyncWithNamedProfile(kProfile, true));
+    EXPECT_NE(pPage->GetCmdID(false), 0u);
+    EXPECT_NE(g_CmdManager->CmdGetPtr(kProfile, pPage->GetCmdID(false)), nullptr);
+    EXPECT_EQ(pTabs->GetCmdID(false), 0u);
+    g_CmdManager->ProfileDestroy(kProfile);
 }
 
 TEST(RibbonNode, RuleSizesPerLevel)

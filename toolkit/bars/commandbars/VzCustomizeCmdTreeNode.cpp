@@ -3,6 +3,7 @@
 #include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
 
 #include "toolkit/bars/commandbars/VzCustomizeCloneBySerialize.h"
+#include "toolkit/bars/customize/VzCustomizeCommandListBox.h"
 #include "toolkit/bars/customize/VzCustomizeSite.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
@@ -286,6 +287,20 @@ bool CVzCustomizeCmdTreeNode::QueryDisplayTextAndIcon(LPCTSTR lpszProfileName, C
     if (!pIcon->IsEmpty() && nWidth > 0 && nHeight > 0)
         pIcon->ScaleAll(CSize(nWidth, nHeight));
     return true;
+}
+
+int CVzCustomizeCmdTreeNode::AddToListBox(CVzCustomizeCommandListBox& list, int nPos, bool bSelf,
+                                          bool bRecursive)
+{
+    if (bSelf) {
+        const int nIndex = list.AddNode(int(GetCmdID(false)) > 0 ? this : nullptr, nPos);
+        if (nPos >= 0 && nIndex >= 0)
+            nPos = nIndex + 1;
+    }
+    if (bRecursive)
+        for (INT_PTR i = 0; i < GetNodeCount(); ++i)
+            nPos = GetNodeAt(i)->AddToListBox(list, nPos, true, true);
+    return nPos;
 }
 
 CString CVzCustomizeCmdTreeNode::GetMenuText(const CVzCmdItem* pCmdItem, bool /*bIgnoreStyle*/) const

@@ -16,6 +16,7 @@
 
 class CVzCmdItem;
 class CVzCmdProfile;
+class CVzCustomizeCommandListBox;
 class CVzCustomizeSite;
 
 class CVzCustomizeCmdTreeNode : public CObject
@@ -113,6 +114,10 @@ public:
     // node; false when the site refuses to drag the command or the node has no place in such lists.
     virtual bool QueryDisplayTextAndIcon(LPCTSTR lpszProfileName, CVzCustomizeSite* pSite, const CVzCmdItem* pCmdItem,
                                          CString& strText, CVzCmdIcon* pIcon, int nWidth = 0, int nHeight = 0);
+    // Adds the node itself (bSelf; a node without a command as a separator) and, with bRecursive, its
+    // children with their subtrees to a command list at nPos (-1 appends); answers the position after
+    // the entries added (-1 when appending).
+    int AddToListBox(CVzCustomizeCommandListBox& list, int nPos, bool bSelf, bool bRecursive);
     virtual void EmptyIcon() { m_icon.Empty(); }
     virtual void SetMenuText(LPCTSTR lpszText) { m_sMenuText = lpszText ? lpszText : L""; }
     virtual void SetToolbarText(LPCTSTR lpszText) { m_sToolbarText = lpszText ? lpszText : L""; }
@@ -174,6 +179,8 @@ public:
     // Registers the subtree's commands in the profile (allocating ids the nodes lack, the node's texts,
     // style and icon given to its commands) or, with bRegister false, removes them and clears the ids.
     virtual bool SyncWithProfile(CVzCmdProfile& profile, bool bRegister);
+    // Whether the node has commands of its own to synchronise even with both ids 0 (a ribbon tab page).
+    virtual bool IsSyncedWithoutIds() const { return false; }
     bool SyncWithWindowProfile(HWND hWnd, bool bRegister);
     bool SyncWithNamedProfile(LPCTSTR lpszProfileName, bool bRegister);
     // The node's icon becomes its command's (the effective id, else the basic id); with bOnlyIfNotEmpty

@@ -46,7 +46,7 @@ CVzCmdItem* TakeOrAllocate(CVzCmdProfile& profile, UINT nCmdId)
 
 bool CVzCustomizeCmdTreeNode::SyncWithProfile(CVzCmdProfile& profile, bool bRegister)
 {
-    if (m_nBasicCmdId != 0 || m_nEffectiveCmdId != 0) {
+    if (m_nBasicCmdId != 0 || m_nEffectiveCmdId != 0 || IsSyncedWithoutIds()) {
         if (bRegister) {
             const UINT nOldBasic = m_nBasicCmdId, nOldEffective = m_nEffectiveCmdId;
             CVzCmdItem* pBasic = TakeOrAllocate(profile, nOldBasic);

@@ -48,7 +48,7 @@ int CVzToolControlBar::HitTestButtonNearest(CPoint point) const
     bool bAcross = false;
     for (int i = 0; i < GetButtonCount(); ++i) {
         const CVzBarButton* pButton = m_arrButtons[i];
-        if (!pButton->IsVisible() || (pButton->GetStyle() & CVzBarButton::kStyleHidden) || pButton == m_pContentExpand)
+        if (!pButton->IsVisible() || (pButton->GetStyle() & CVzBarButton::kStyleHidden))
             continue;
         const CRect rc = pButton->GetRect();
         if (rc.PtInRect(point))
@@ -351,8 +351,7 @@ bool CVzToolControlBar::OnCustomizeRButtonUp(CVzBarButton* pButton)
 
 void CVzToolControlBar::PaintCustomizeMarks(CDC& dc, CVzBarButton* pDropHighlight)
 {
-    if (!IsCustomizeMode())
-        return;
+    // The marks show for any command drag, an Alt drag outside customize mode too.
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
     if (!pPM)
         return;

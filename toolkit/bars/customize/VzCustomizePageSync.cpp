@@ -19,11 +19,9 @@ CVzCustomizeCmdTreeNode* VzCustomizeShowCategory(CWnd& page, DWORD_PTR dwSelecte
     auto* pCategory = bSelected ? reinterpret_cast<CVzCustomizeCmdTreeNode*>(dwSelectedData) : nullptr;
     list.SetRedraw(FALSE);
     list.ResetList();
-    for (INT_PTR i = 0; pCategory && i < pCategory->GetNodeCount(); ++i) {
-        CVzCustomizeCmdTreeNode* pNode = pCategory->GetNodeAt(i);
-        // A node without a command stands for a separator.
-        list.AddNode(int(pNode->GetCmdID(false)) > 0 ? pNode : nullptr);
-    }
+    // The category's commands, a node without a command standing for a separator.
+    for (INT_PTR i = 0; pCategory && i < pCategory->GetNodeCount(); ++i)
+        pCategory->GetNodeAt(i)->AddToListBox(list, -1, true, false);
     list.SetRedraw(TRUE);
     list.Invalidate();
     return pCategory;

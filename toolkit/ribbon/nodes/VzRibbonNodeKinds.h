@@ -144,6 +144,8 @@ public:
     }
     CRuntimeClass* GetButtonRuntimeClass() override;
     bool BuildRibbonButtons(CVzRibbonPage* pPage, CVzBarButton* pParent, bool bCreate) override;
+    // A tab page without a command still gets one in the profile: its tab is a button with a text.
+    bool IsSyncedWithoutIds() const override { return true; }
 };
 
 // The tab pages; it keeps the selected one (-1 for none).

@@ -13,6 +13,8 @@
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/bars/customize/VzCustomizeForm.h"
 #include "toolkit/bars/customize/VzCustomizePageCommands.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace {
 
@@ -152,6 +154,92 @@ TEST_F(CommandDragTest, DataThatIsNotTheRunningDragsIsRefused)
         EXPECT_TRUE(m_pSite->ReadDragRecord(&data).IsEmpty()) << row.pszName;
     }
     EXPECT_FALSE(m_pSite->IsDragRunning());
+}
+
+// A node puts itself into a command list (a node without a command as a separator) and, asked to,
+// its subtree after it, at the place given.
+TEST_F(CommandDragTest, ANodeAddsItselfAndItsSubtreeToACommandList)
+{
+    Open();
+    auto* pForm = static_cast<CVzCustomizeForm*>(CWnd::FromHandlePermanent(m_pSite->GetCustomizeFormWnd()));
+    ASSERT_NE(pForm, nullptr);
+    pForm->SetActivePage(1);
+    WindowTest::PumpUntilIdle();
+    auto* pPage = dynamic_cast<CVzCustomizePageCommands*>(pForm->GetActivePage());
+    ASSERT_NE(pPage, nullptr);
+    CVzCustomizeCommandListBox& commands = pPage->GetCommandList();
+    commands.ResetList();
+    CVzCustomizeCmdTreeNode open(ID_BARS_OPEN, ID_BARS_OPEN);
+    auto* pGroup = new CVzCustomizeCmdTreeNode(0, 0);
+    open.AppendNode(pGroup);
+    pGroup->AppendNode(new CVzCustomizeCmdTreeNode(ID_BARS_SAVE, ID_BARS_SAVE));
+    CVzCustomizeCmdTreeNode log(ID_BARS_LOG, ID_BARS_LOG);
+    EXPECT_EQ(log.AddToListBox(commands, -1, true, false), -1);
+    EXPECT_EQ(open.AddToListBox(commands, 0, true, true), 3);
+    ASSERT_EQ(commands.GetCount(), 4);
+    EXPECT_EQ(commands.GetNode(0), &open);
+    EXPECT_EQ(commands.GetNode(1), nullptr) << "the node without a command";
+    EXPECT_EQ(commands.GetNode(2), pGroup->GetNodeAt(0));
+    EXPECT_EQ(commands.GetNode(3), &log);
+    EXPECT_EQ(open.AddToListBox(commands, -1, false, false), -1);
+    EXPECT_EQ(commands.GetCount(), 4) << "neither the node nor its subtree";
+    commands.ResetList();
+}
+
+// Over the chevron nothing may be dropped: no button is marked and the drag is refused there.
+TEST_F(CommandDragTest, NothingIsDroppedOnTheChevron)
+{
+    Open();
+    const CVzBarButton* pChevron = m_pFirst->GetContentExpandButton();
+    ASSERT_NE(pChevron, nullptr);
+    ASSERT_TRUE(pChevron->IsVisible());
+    ASSERT_FALSE(pChevron->GetRect().IsRectEmpty());
+    const CPoint pt = pChevron->GetRect().CenterPoint();
+    EXPECT_EQ(m_pFirst->OnCommandDragOver(CVzCustomizeSite::DragRecord(), pt, 0),
+              DROPEFFECT(DROPEFFECT_NONE));
+    EXPECT_EQ(m_pFirst->GetDropTargetButton(), nullptr);
+    EXPECT_EQ(m_pFirst->GetDropSide(), CVzToolControlBar::kDropNone);
+    m_pFirst->OnCommandDragLeave();
+}
+
+// A theme that counts the drop marks it paints.
+class CMarkCountingTheme : public CVzPaintManager
+{
+public:
+    static int s_nInsertionMarks, s_nSourceFrames;
+    void PaintDragInsertionMarker(CDC& dc, const RECT& rcItem, bool bBefore, bool bHorzLayout) override
+    {
+        ++s_nInsertionMarks;
+        CVzPaintManager::PaintDragInsertionMarker(dc, rcItem, bBefore, bHorzLayout);
+    }
+    void PaintDragSourceFrame(CDC& dc, const RECT& rect) override
+    {
+        ++s_nSourceFrames;
+        CVzPaintManager::PaintDragSourceFrame(dc, rect);
+    }
+};
+int CMarkCountingTheme::s_nInsertionMarks = 0;
+int CMarkCountingTheme::s_nSourceFrames = 0;
+
+// A command dragged with Alt outside customize mode shows the insertion mark where it would land.
+TEST_F(CommandDragTest, AnAltDragOutsideCustomizeModeShowsTheInsertionMark)
+{
+    ASSERT_FALSE(m_pSite->IsCustomizeMode());
+    struct ThemeBack
+    {
+        ~ThemeBack() { g_PaintManagerHolder.SetGlobalTheme(nullptr); }
+    } themeBack;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CMarkCountingTheme));
+    WindowTest::PumpUntilIdle();
+    const CRect rcConnect = m_pSecond->GetButton(2)->GetRect();
+    const CPoint ptBefore(rcConnect.left + 1, rcConnect.CenterPoint().y);
+    EXPECT_EQ(m_pSecond->OnCommandDragOver(CVzCustomizeSite::DragRecord(), ptBefore, 0),
+              DROPEFFECT(DROPEFFECT_MOVE));
+    EXPECT_EQ(m_pSecond->GetDropSide(), CVzToolControlBar::kDropBefore);
+    CMarkCountingTheme::s_nInsertionMarks = 0;
+    m_pSecond->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_GT(CMarkCountingTheme::s_nInsertionMarks, 0);
+    m_pSecond->OnCommandDragLeave();
 }
 
 } // namespace
