@@ -131,6 +131,11 @@ public:
     void RecalcButtonLayout() override;
     CSize GetDefaultButtonSize() const override;
     bool IsMenuBar() const override { return true; }
+    // A drag of the bar ends keyboard mode and the open menus; afterwards an MDI frame's document
+    // buttons are brought up to date (they do not change while the bar is dragged).
+    void OnDragStart() override;
+    void OnDragEnd(InternalDraggingState_t& previous, InternalDraggingState_t& current,
+                   bool bCancel) override;
     // Docked, the menu bar wraps its titles into rows unless it offers a content-expand button.
     bool IsFullRowLayout() const override;
     bool OnHookWndMsg(LRESULT& lResult, HWND hWndHooked, UINT nMessage, WPARAM& wParam,

@@ -205,6 +205,7 @@ bool CVzMenuControlBar::OnChildHookMessage(LRESULT& lResult, HWND hWnd, UINT nMe
     if (nMessage == WM_NCRBUTTONDOWN && wParam == HTCAPTION) {
         if (IsCustomizeMode())
             return Consume(lResult);
+        g_bMenuExpanded = false;
         POINT ptCursor = {};
         if (!::GetCursorPos(&ptCursor))
             return Consume(lResult);

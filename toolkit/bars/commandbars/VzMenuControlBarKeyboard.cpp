@@ -449,6 +449,12 @@ bool CVzMenuControlBar::HandleKeyboardModeKey(UINT nKey, bool bAlt, bool bShift,
         return false;
     if (bRelease)
         return true;
+    // A navigation key takes the key tips off the buttons.
+    const bool bFunctionKey = nKey >= VK_F1 && nKey <= VK_F24;
+    if (bFunctionKey || nKey == VK_LEFT || nKey == VK_RIGHT || nKey == VK_UP || nKey == VK_DOWN ||
+        nKey == VK_TAB || nKey == VK_SPACE || nKey == VK_ESCAPE || nKey == VK_RETURN)
+        for (int i = 0; i < GetButtonCount(); ++i)
+            GetButton(i)->HideKeyTip();
     if (bAlt && (nKey == VK_DOWN || nKey == VK_UP))
         nKey = VK_F4;
     // A bar that navigates by its buttons' places moves the selection there first.
@@ -508,6 +514,24 @@ bool CVzMenuControlBar::HandleKeyboardModeKey(UINT nKey, bool bAlt, bool bShift,
 }
 
 // ---- Keyboard mode and opening menus ----
+
+void CVzMenuControlBar::OnDragStart()
+{
+    LeaveKeyboardMode(true);
+    if (g_bMenuTracking)
+        stat_ReleasePressedButtons();
+    CVzToolControlBar::OnDragStart();
+}
+
+void CVzMenuControlBar::OnDragEnd(InternalDraggingState_t& previous, InternalDraggingState_t& current,
+                                  bool bCancel)
+{
+    CVzToolControlBar::OnDragEnd(previous, current, bCancel);
+    if (!IsMdiFrame())
+        return;
+    SyncMdiDocButtons(true);
+    RecalcButtonLayout();
+}
 
 void CVzMenuControlBar::LeaveKeyboardMode(bool bRedraw)
 {
@@ -602,7 +626,7 @@ LRESULT CVzMenuControlBar::OnTrackButtonMenu(WPARAM wParam, LPARAM lParam)
     m_nKeyboardSelection = nIndex;
     if (!IsKeyboardMode()) {
         SetKeyboardModeFlag(true);
-        SetKeyTipMode(true);
+        ShowKeyTips();
     }
     UpdateKeyboardSelection(true);
     return 0;

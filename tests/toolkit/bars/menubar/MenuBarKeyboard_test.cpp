@@ -318,6 +318,52 @@ TEST_F(MenuBarTest, EveryWayOutOfKeyboardModeTakesTheKeyTipsOff)
     pBar->DestroyWindow();
 }
 
+// A menu bar that counts the times it shows its key tips, with a button that counts the times it is
+// told to take its key tip off.
+class CKeyTipShowingBar : public CVzMenuControlBar
+{
+public:
+    int m_nShown = 0;
+    void ShowKeyTips(HDWP* phDwp = nullptr) override
+    {
+        ++m_nShown;
+        CVzMenuControlBar::ShowKeyTips(phDwp);
+    }
+};
+class CKeyTipButton : public CVzBarButton
+{
+public:
+    using CVzBarButton::CVzBarButton;
+    int m_nHidden = 0;
+    void ShowKeyTip(bool bShow, const CVzCustomizeCmdKeyTip* pTyped, bool bDelayShow,
+                    HDWP* phDwp = nullptr) override
+    {
+        m_nHidden += bShow ? 0 : 1;
+        CVzBarButton::ShowKeyTip(bShow, pTyped, bDelayShow, phDwp);
+    }
+};
+
+// A button selected from the keyboard shows the bar's key tips; in keyboard mode the navigation keys
+// take them off the buttons.
+TEST_F(MenuBarTest, KeyboardModeShowsTheKeyTipsAndNavigationKeysTakeThemOff)
+{
+    auto* pBar = new CKeyTipShowingBar;
+    ASSERT_TRUE(pBar->CreateBar(nullptr, m_pFrame, kMenuBarId + 1, kAppBarStyle));
+    auto* pButton = new CKeyTipButton(pBar, kCmdNew);
+    ASSERT_TRUE(pBar->InsertButtonObject(-1, pButton, false));
+    pBar->SendMessage(CVzToolControlBar::g_nMsgTrackButtonMenu, 0, 1);
+    EXPECT_TRUE(pBar->IsKeyboardMode());
+    EXPECT_EQ(pBar->m_nShown, 1);
+    for (const UINT nKey : {UINT(VK_RIGHT), UINT(VK_LEFT), UINT(VK_TAB), UINT(VK_DOWN)}) {
+        pBar->SetKeyboardModeFlag(true);
+        pButton->m_nHidden = 0;
+        MSG msg = {m_hWndFrame, WM_KEYDOWN, nKey, 0, 0, {0, 0}};
+        pBar->TranslateMenuMessage(&msg);
+        EXPECT_GT(pButton->m_nHidden, 0) << "key " << nKey;
+    }
+    pBar->DestroyWindow();
+}
+
 // A print preview shown in the frame.
 class CTestPreviewView : public CPreviewView
 {

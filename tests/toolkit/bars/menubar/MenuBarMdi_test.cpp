@@ -165,6 +165,28 @@ TEST_F(MdiMenuBarTest, MaximizedChildAddsItsButtonsSizedByItsBoxes)
     }
 }
 
+// A child maximized while a bar is dragged gets its buttons once the drag ends; the drag's start ends
+// the bar's keyboard mode.
+TEST_F(MdiMenuBarTest, TheEndOfADragBringsTheChildsButtonsUpToDate)
+{
+    m_pBar->SetKeyboardModeFlag(true);
+    m_pBar->OnDragStart();
+    EXPECT_FALSE(m_pBar->IsKeyboardMode());
+    m_pBar->m_nTrackingModes |= CVzControlBar::kTrackDragging;
+    CMDIChildWnd* pChild = CreateChild(WS_OVERLAPPEDWINDOW);
+    pChild->MDIMaximize();
+    Settle();
+    EXPECT_EQ(m_pBar->GetButtonCount(), 4) << "nothing changes while the bar is dragged";
+    m_pBar->m_nTrackingModes &= ~CVzControlBar::kTrackDragging;
+    CVzControlBar::InternalDraggingState_t previous, current;
+    m_pBar->OnDragEnd(previous, current, true);
+    EXPECT_EQ(m_pBar->GetButtonCount(), 6);
+    EXPECT_NE(RightButton(), nullptr);
+    EXPECT_FALSE(RightButton()->GetRect().IsRectEmpty()) << "laid out";
+    ::SendMessage(pChild->GetParent()->m_hWnd, WM_MDIDESTROY, WPARAM(pChild->m_hWnd), 0);
+    Settle();
+}
+
 TEST_F(MdiMenuBarTest, RestoreHidesBothButtonsAtOnceAndTheRebuildRemovesThem)
 {
     CMDIChildWnd* pChild = CreateChild(WS_OVERLAPPEDWINDOW);
