@@ -253,10 +253,10 @@ bool CVzIconEditDlg::InitToolBar()
         CMenu menu;
         if (nIndex < 0 || !menu.LoadMenu(entry.nMenu))
             return false;
-        const HMENU hPopup = ::GetSubMenu(menu.m_hMenu, 0);
-        ::RemoveMenu(menu.m_hMenu, 0, MF_BYPOSITION);
-        if (!m_wndToolBar.SetButtonMenu(nIndex, hPopup, true, true, false))
+        // The button drops down the menu's first pop-up and destroys the menu with itself.
+        if (!m_wndToolBar.SetButtonMenu(nIndex, menu.m_hMenu, true, true, false))
             return false;
+        menu.Detach();
         m_wndToolBar.GetButton(nIndex)->SetSeparatedDropDown(true);
     }
     CRect rcBarBefore, rcEditor;

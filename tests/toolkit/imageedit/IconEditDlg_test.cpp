@@ -8,6 +8,8 @@
 #include "tests/toolkit/imageedit/ImageEditTestSupport.h"
 #include "toolkit/imageedit/VzIconEditDlg.h"
 #include "toolkit/imageedit/res/ImageEditResource.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/menus/model/VzPopupMenuWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +106,28 @@ TEST_F(IconEditDlgTest, StartZoomFromTheIconSize)
     for (const Case& c : {Case{16, 16, 8}, Case{32, 32, 4}, Case{48, 48, 2}, Case{64, 64, 2}, Case{65, 65, 1},
                           Case{100, 20, 4}})
         EXPECT_EQ(CVzIconEditDlg::stat_StartZoom(CSize(c.cx, c.cy)), c.nZoom) << c.cx << " x " << c.cy;
+}
+
+// A tool's drop-down holds the items of its menu resource, in the menu it opens and as a sub-menu of
+// another menu.
+TEST_F(IconEditDlgTest, AToolsDropDownHoldsItsMenusItems)
+{
+    CScriptedIconEditDlg dialog;
+    IconOfSize(dialog.m_icon, 16, 16);
+    int nItems = -1;
+    dialog.m_script = [&nItems](CScriptedIconEditDlg& dlg) {
+        CVzToolControlBar& bar = dlg.m_wndToolBar;
+        CVzBarButton* pButton = bar.GetButton(bar.CommandToIndex(ID_VZ_ICONEDIT_ZOOM));
+        ASSERT_NE(pButton, nullptr);
+        auto* pPopup = new CVzPopupMenuWnd;
+        ASSERT_TRUE(pPopup->CreateRootMenu(dlg.m_hWnd));
+        ASSERT_TRUE(pButton->PutToPopupMenu(pPopup));
+        CVzPopupMenuWnd* pSubMenu = pPopup->ItemGetCount() == 1 ? pPopup->ItemGetSubMenu(0) : nullptr;
+        nItems = pSubMenu ? pSubMenu->ItemGetCount() : -1;
+        delete pPopup;
+    };
+    dialog.DoModal();
+    EXPECT_GT(nItems, 1);
 }
 
 TEST_F(IconEditDlgTest, EmptyIconCancelsAtOnce)

@@ -146,6 +146,17 @@ void CVzBarButton::SetStyle(DWORD dwStyle)
     }
 }
 
+void CVzBarButton::PaintWithStyle(CDC& dc, DWORD dwStyle)
+{
+    const DWORD dwOwnStyle = m_dwStyle;
+    const BYTE nOwnLayout = m_nLayoutFlags;
+    m_dwStyle = dwStyle;
+    m_nLayoutFlags &= ~kLayoutHover;
+    Paint(dc);
+    m_dwStyle = dwOwnStyle;
+    m_nLayoutFlags = nOwnLayout;
+}
+
 void CVzBarButton::SetHover(bool bOn)
 {
     const int nType = bOn ? kAnimHoverOn : kAnimHoverOff;
@@ -260,6 +271,11 @@ void CVzBarButton::SetMenu(HMENU hMenu, bool bPopup, bool bDestroy)
     m_nOptionFlags = bDestroy ? (m_nOptionFlags | kOptOwnsMenu) : (m_nOptionFlags & ~kOptOwnsMenu);
 }
 
+HMENU CVzBarButton::GetDropDownMenuHandle() const
+{
+    return m_hMenu && GetMenuPopupFlag() ? ::GetSubMenu(m_hMenu, 0) : m_hMenu;
+}
+
 bool CVzBarButton::IsAbleToTrackMenu() const
 {
     return m_hMenu != nullptr || IsKindOf(RUNTIME_CLASS(CVzBarContentExpandButton)) ||
@@ -314,7 +330,17 @@ CWnd* CVzBarButton::GetCmdTargetWnd() const
 
 bool CVzBarButton::IsHorizontalLayout() const
 {
-    return !m_pBar || m_pBar->IsHorizontalBar();
+    return !m_pBar || m_pBar->IsRibbonPage() || m_pBar->IsHorizontalBar() || IsNoRotateVerticalLayout();
+}
+
+bool CVzBarButton::OnDblClick(CPoint)
+{
+    // A double click on the button whose menu is open ends the menu; the bar replays it as clicks.
+    if (CVzToolControlBar::g_pTrackingMenuButton == this) {
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        CVzToolControlBar::g_pTrackingMenuButton = nullptr;
+    }
+    return false;
 }
 
 // ---- Layout parameters ----
@@ -368,6 +394,9 @@ CVzCmdIcon* CVzBarButton::GetIcon() const
 
 CSize CVzBarButton::CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz)
 {
+    // A button that does not turn on a vertical bar is measured as on a horizontal one.
+    if (IsNoRotateVerticalLayout())
+        bHorz = true;
     CSize size = sizeDefault;
     if (IsCtrlShown()) {
         // The control decides the size, at least as high as a button.
@@ -591,7 +620,7 @@ int CVzBarButton::OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimatio
     const HWND hWndTarget = pTarget ? pTarget->m_hWnd : nullptr;
     if (!pPopup->CreateRootMenu(hWndTarget) ||
         !(m_pCmdNode ? pPopup->BuildFromCmdTreeNode(hWndTarget, m_pCmdNode, true)
-                     : pPopup->UpdateFromMenuHandle(m_hMenu, true, false))) {
+                     : pPopup->UpdateFromMenuHandle(GetDropDownMenuHandle(), true, false))) {
         delete pPopup;
         return -1;
     }

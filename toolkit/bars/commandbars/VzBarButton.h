@@ -109,6 +109,9 @@ public:
     virtual HMENU GetMenu() const { return m_hMenu; }
     // The pop-up flag given with the menu.
     virtual bool GetMenuPopupFlag() const { return (m_nLayoutFlags & kLayoutMenuPopup) != 0; }
+    // The menu the drop-down shows: the handle's first sub-menu when the pop-up flag says the handle
+    // holds it (a menu bar), else the handle itself.
+    HMENU GetDropDownMenuHandle() const;
     virtual bool CanDropDownWhenDisabled() const { return IsAbleToTrackMenu(); }
     // A disabled button whose drop-down may not open while disabled: a press leaves it alone.
     virtual bool IsDropDownBlocked() const { return IsDisabled() && !CanDropDownWhenDisabled(); }
@@ -150,6 +153,9 @@ public:
     virtual bool IsPaintAble(CDC& dc) const;
     // The button alone.
     virtual void Paint(CDC& dc);
+    // The button alone with the style given and no hover, its own state untouched (the look of a
+    // pressed button joined to its open menu).
+    void PaintWithStyle(CDC& dc, DWORD dwStyle);
     // Paint with a value a kind may use; the base ignores it.
     virtual void PaintEx(CDC& dc, LPARAM /*lExtra*/) { Paint(dc); }
     // The button after its parents (outermost first) when bParents is set, and before its children
@@ -191,7 +197,8 @@ public:
     // The cursor over the button at a client point of the bar; false leaves the bar's own cursor.
     virtual bool OnSetCursor(CPoint point) { return false; }
     // A double click on the button; false lets the bar replay it as a release and a press.
-    virtual bool OnDblClick(CPoint point) { return false; }
+    // Ends the menu of the button whose menu is tracked; false: the bar replays the double click.
+    virtual bool OnDblClick(CPoint point);
     virtual void DeliverCommand();
     // The tool id of the button's tip, -1 for none; fills the record when one is given (its text is a
     // heap copy the caller frees).

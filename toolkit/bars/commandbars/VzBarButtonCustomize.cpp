@@ -251,18 +251,16 @@ int CVzBarButton::OnCustomizeDragOver(CPoint point, bool bMayOpenMenu) const
     const int nLength = bHorz ? m_rc.Width() : m_rc.Height();
     const int nAt = bHorz ? point.x : point.y;
     const int nSide = nAt <= nStart + nLength / 4 ? -1 : nAt < nStart + nLength / 4 + nLength / 2 ? -2 : 1;
-    if (bMayOpenMenu) {
-        if (CVzCustomizeSite* pSite = m_pBar->GetBarCustomizeSite()) {
-            if (HasCustomizeMenu() && m_pBar->m_hWnd) {
-                CRect rcScreen = m_rc;
-                m_pBar->ClientToScreen(&rcScreen);
-                CPoint ptScreen = point;
-                m_pBar->ClientToScreen(&ptScreen);
-                pSite->ShowCustomizePopup(m_pCmdNode, m_pBar, ptScreen.x, ptScreen.y, GetTrackPopupFlags(),
-                                          &rcScreen);
-            } else {
-                pSite->CloseCustomizePopup();
-            }
+    if (CVzCustomizeSite* pSite = m_pBar->GetBarCustomizeSite()) {
+        if (bMayOpenMenu && HasCustomizeMenu() && m_pBar->m_hWnd) {
+            CRect rcScreen = m_rc;
+            m_pBar->ClientToScreen(&rcScreen);
+            CPoint ptScreen = point;
+            m_pBar->ClientToScreen(&ptScreen);
+            pSite->ShowCustomizePopup(m_pCmdNode, m_pBar, ptScreen.x, ptScreen.y, GetTrackPopupFlags(),
+                                      &rcScreen);
+        } else {
+            pSite->CloseCustomizePopup();
         }
     }
     return nSide;
@@ -272,8 +270,7 @@ bool CVzBarButton::HasCustomizeMenu() const
 {
     // Colour and undo-redo pop-ups are no menus of commands.
     const DWORD dwOwnContent = NODE::kStyleColor | NODE::kStyleUndoRedo;
-    return m_pCmdNode && IsAbleToTrackMenu() && !(m_pCmdNode->GetStyle() & dwOwnContent) &&
-           (m_pCmdNode->GetNodeCount() > 0 || (m_pCmdNode->GetStyle() & NODE::kStyleMenuPopup));
+    return m_pCmdNode && IsAbleToTrackMenu() && !(m_pCmdNode->GetStyle() & dwOwnContent);
 }
 
 bool CVzBarButton::OnCustomizeSetCursor(CPoint point)

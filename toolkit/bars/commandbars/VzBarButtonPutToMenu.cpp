@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
 #include "toolkit/core/commands/VzCmdIcon.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
@@ -70,15 +71,25 @@ bool CVzBarButton::PutToPopupMenu(CVzPopupMenuWnd* pPopup)
         CString strText;
         LPCTSTR lpszProfile =
             m_pBar && m_pBar->m_hWnd ? g_CmdManager->ProfileNameFromWnd(m_pBar->m_hWnd) : nullptr;
-        if (const CVzCmdItem* pItem =
-                lpszProfile ? g_CmdManager->CmdGetPtr(lpszProfile, m_nBasicCmdId) : nullptr)
+        const CVzCmdItem* pItem = lpszProfile ? g_CmdManager->CmdGetPtr(lpszProfile, m_nBasicCmdId) : nullptr;
+        if (pItem)
             strText = pItem->m_sToolbarText.IsEmpty() ? pItem->m_sMenuText : pItem->m_sToolbarText;
         const int nItem = pPopup->ItemGetCount();
         if (!pPopup->ItemInsert(UINT(ITEM::kCmdSubMenu), -1, strText, &GetIconOrEmpty()))
             return false;
-        if (CVzPopupMenuWnd* pSubMenu = pPopup->ItemGetSubMenu(nItem); pSubMenu && m_hMenu) {
+        CVzPopupMenuWnd* pSubMenu = pPopup->ItemGetSubMenu(nItem);
+        if (m_pCmdNode) {
+            // The node holds the drop-down (a customizable bar moved the menu into it).
+            if (pSubMenu)
+                pSubMenu->BuildFromCmdTreeNode(hWndTarget, m_pCmdNode, false);
+            ITEM& item = pPopup->ItemGetInfo(nItem);
+            item.m_pCmdNode = m_pCmdNode;
+            const CString strNodeText = m_pCmdNode->GetToolbarText(pItem, true);
+            if (!strNodeText.IsEmpty())
+                item.SetText(strNodeText);
+        } else if (pSubMenu && m_hMenu) {
             pSubMenu->SetCmdTarget(hWndTarget);
-            pSubMenu->UpdateFromMenuHandle(m_hMenu, false, false);
+            pSubMenu->UpdateFromMenuHandle(GetDropDownMenuHandle(), false, false);
         }
         MarkSubMenuForButtonLayout(*pPopup);
         return true;
@@ -101,9 +112,14 @@ bool CVzBarButton::PutToPopupMenu(CVzPopupMenuWnd* pPopup)
                 lpszProfile ? g_CmdManager->CmdGetPtr(lpszProfile, m_nBasicCmdId) : nullptr;
             pCmd && !pCmd->m_sTipTool.IsEmpty())
             pItem->SetTipText(pCmd->m_sTipTool);
+        pItem->m_pCmdNode = m_pCmdNode;
         return true;
     }
-    return pPopup->ItemInsert(m_nEffectiveCmdId, -1);
+    if (!pPopup->ItemInsert(m_nEffectiveCmdId, -1))
+        return false;
+    if (m_pCmdNode)
+        LastItem(*pPopup)->m_pCmdNode = m_pCmdNode;
+    return true;
 }
 
 // ---- The menu bar's MDI buttons ----

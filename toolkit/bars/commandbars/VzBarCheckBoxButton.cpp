@@ -6,6 +6,8 @@
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/bars/commandbars/buttons/VzBarButtonPaintRecord.h"
+#include "toolkit/bars/commandbars/buttons/VzBarButtonSelectionFrame.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
@@ -15,14 +17,19 @@ IMPLEMENT_DYNCREATE(CVzBarRadioBoxButton, CVzBarCheckBoxButton)
 namespace {
 constexpr int kLookNormal = 0, kLookPressed = 1, kLookHot = 2, kLookDisabled = 3;
 constexpr int kCheckOff = 0, kCheckOn = 1, kCheckIndeterminate = 2;
-// The text's alignment in the push-button record: centred in both directions.
-constexpr int kCentredAlignment = 9;
 
 CVzPaintManager::PAINTCHECKRADIOBUTTONDATA BoxData(CVzBarCheckBoxButton& button, const RECT& rect)
 {
     CVzPaintManager::PAINTCHECKRADIOBUTTONDATA data;
     data.m_nBoxState = button.GetBoxState();
     data.m_pSource = button.GetBar();
+    const bool bHorz = button.IsHorizontalLayout();
+    data.m_nAlignment = button.GetTextAlignment(bHorz);
+    const CRect rcTextMargins = button.GetTextMargins(bHorz);
+    data.m_nTextMarginLeft = rcTextMargins.left;
+    data.m_nTextMarginTop = rcTextMargins.top;
+    data.m_nTextMarginRight = rcTextMargins.right;
+    data.m_nTextMarginBottom = rcTextMargins.bottom;
     data.m_rcClient = rect;
     data.m_rcBox = rect;
     return data;
@@ -119,7 +126,7 @@ CSize CVzBarCheckBoxButton::CalculateLayout(CDC& dc, CSize sizeDefault, bool bHo
 
 void CVzBarCheckBoxButton::Paint(CDC& dc)
 {
-    if (!IsPaintAble(dc) || !m_pBar)
+    if (!IsPaintAble(dc) || !m_pBar || PaintAnimationFrame(dc) || IsCtrlShown())
         return;
     const bool bHorz = IsHorizontalLayout();
     const CSize sizeBox = MeasureBox(dc);
@@ -139,14 +146,20 @@ void CVzBarCheckBoxButton::Paint(CDC& dc)
     const bool bEnabled = bCustomize || !IsDisabled();
     // The box carries hover and pushing; the text is painted plain, marked while a menu bar's keyboard
     // selection stands on it.
-    CVzPaintManager::PAINTPUSHBUTTONDATA data(this, bHorz, rcContent, strText, nullptr, true, false, false, false,
-                                              bEnabled, false, IsMenuBarKeyboardSelection(), false,
-                                              kCentredAlignment, pFont ? HFONT(pFont->GetSafeHandle()) : nullptr,
+    CVzPaintManager::PAINTPUSHBUTTONDATA data(this, bHorz, rcContent, strText, nullptr, true, false, false,
+                                              false, bEnabled, false, IsMenuBarKeyboardSelection(), false, 0,
+                                              pFont ? HFONT(pFont->GetSafeHandle()) : nullptr,
                                               IsDropDownArrowShown(), 0, true);
+    VzFillBarButtonLayout(*this, data, bHorz);
+    data.m_bChecked = (m_dwStyle & kStyleChecked) != 0;
+    if (const COLORREF clrText = QueryColor(dc); clrText != COLORREF(-1))
+        data.m_clrForceTextNormal = data.m_clrForceTextHover = data.m_clrForceTextPressed = clrText;
+    data.m_bMultiLineText = GetMaxTextWidth(bHorz) >= 0;
     if (IsSeparatedDropDown()) {
         data.m_bSeparatedDropDown = true;
         data.m_bPushedDropDown = (m_nOptionFlags & kOptArrowActive) != 0;
     }
     if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
         pPM->PaintPushButton(dc, data);
+    VzPaintBarButtonSelectionFrame(*this, dc);
 }

@@ -53,7 +53,7 @@ void CVzBarContentExpandButton::Paint(CDC& dc)
     const bool bEmpty = IsEmptyChevron();
     const bool bPushed = !bEmpty && bEnabled && IsPressed() && !bCustomize;
     const bool bHover = !bEmpty && bEnabled && !bCustomize && IsHover() &&
-                        !CVzToolControlBar::g_bMenuTracking && !CVzControlBar::stat_GetShownBarMenu();
+                        !CVzToolControlBar::g_bMenuTracking && !CVzPopupMenuWnd::stat_IsTopMenuOpen();
     if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
         pPM->PaintContentExpandButton(dc, m_rc, IsHorizontalLayout(), m_arrHidden.GetSize() == 0,
                                       bEnabled && !bEmpty, bPushed, bHover, this, 0, !bHover && !bPushed);

@@ -26,6 +26,16 @@ public:
     // The menu is a grid of buttons when the bar asks for it, combined with the chevron when the theme does.
     DWORD GetTrackPopupFlags() const override;
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) override;
+    // The chevron is never listed in its own menu and never takes part in customization.
+    bool PutToPopupMenu(CVzPopupMenuWnd*) override { return false; }
+    bool CanStartCommandDrag() const override { return false; }
+    CVzCustomizeCmdTreeNode* GetCmdNode(bool = false) const override { return nullptr; }
+    void SetInitialCmdNode(CVzCustomizeCmdTreeNode*) override {}
+    void SetCmdNode(CVzCustomizeCmdTreeNode*) override {}
+    CVzCustomizeCmdTreeNode* CreateInitialCmdNode(CVzCustomizeSite*, CVzCustomizeCmdTreeNode*) override
+    {
+        return nullptr;
+    }
 
     // Whether the chevron is empty: nothing hidden and the bar does not keep it available.
     bool IsEmptyChevron() const;
@@ -59,6 +69,8 @@ public:
     void OnClick(CPoint, bool) override {}
     bool IsNavigable() const override { return false; }
     bool OnQueryKindFlag() const override { return true; }
+    // A label the layout hid is not listed in the chevron's menu.
+    bool PutToPopupMenu(CVzPopupMenuWnd*) override { return true; }
     // A label measures itself, on a ribbon page too, at the small size with text.
     CSize MeasureWithPaintManager(CDC& dc, int) override { return CalculateLayout(dc, CSize(0, 0), IsHorizontalLayout()); }
     int GetVisualSize() const override { return 1; }

@@ -95,6 +95,18 @@ TEST(BarButtonTest, DropDownOpensAwayFromTheBarsSide)
     EXPECT_EQ(button.GetTrackPopupFlags(), 4u | 0x10000000u);
 }
 
+// On a vertical bar a button turns with the bar unless it is a button that does not turn.
+TEST(BarButtonTest, ANoRotateButtonKeepsTheHorizontalLayoutOnAVerticalBar)
+{
+    CVzToolControlBar bar;
+    bar.SetBarStyle(CBRS_ALIGN_LEFT);
+    auto* pButton = new CVzBarButton(&bar, 100);
+    ASSERT_TRUE(bar.InsertButtonObject(-1, pButton, false));
+    EXPECT_FALSE(pButton->IsHorizontalLayout());
+    pButton->SetNoRotateVerticalLayout(true);
+    EXPECT_TRUE(pButton->IsHorizontalLayout());
+}
+
 TEST(BarButtonTest, LabelNeverReacts)
 {
     CVzToolControlBar bar;

@@ -490,6 +490,37 @@ TEST_F(CustomizeMenusTest, AClickOnTheFramesCaptionClosesTheCustomizeMenuOnly)
     EXPECT_TRUE(m_pSite->IsCustomizeMode()) << "and left customize mode on";
 }
 
+// A button holding its drop-down in its node puts the node's commands into another menu: a sub-menu
+// built from the node, whose item keeps the node and shows the node's text.
+TEST_F(CustomizeMenusTest, APopupButtonPutsItsNodesCommandsIntoAnotherMenu)
+{
+    AddPopupButton();
+    CVzBarButton* pButton = m_pSecond->GetButton(m_nPopupButton);
+    auto* pPopup = new CVzPopupMenuWnd;
+    ASSERT_TRUE(pPopup->CreateRootMenu(m_hWndFrame));
+    ASSERT_TRUE(pButton->PutToPopupMenu(pPopup));
+    ASSERT_EQ(pPopup->ItemGetCount(), 1);
+    EXPECT_EQ(pPopup->ItemGetInfo(0).m_pCmdNode, m_pPopupNode);
+    EXPECT_GE(pPopup->ItemGetText(0).Find(L"Tools"), 0);
+    CVzPopupMenuWnd* pSubMenu = pPopup->ItemGetSubMenu(0);
+    ASSERT_NE(pSubMenu, nullptr);
+    EXPECT_EQ(MenuIds(*pSubMenu), (std::vector<UINT>{ID_BARS_NEW, 0, ID_BARS_OPEN, ID_BARS_SAVE}));
+    delete pPopup;
+}
+
+// A command dragged over a button without leave to open menus closes the open customize menu.
+TEST_F(CustomizeMenusTest, ADragOverAButtonThatMayNotOpenMenusClosesTheCustomizeMenu)
+{
+    AddPopupButton();
+    Open();
+    ASSERT_NE(OpenPopupMenu(), nullptr);
+    ASSERT_EQ(m_pSite->GetPopupNode(), m_pPopupNode);
+    CVzBarButton* pButton = m_pSecond->GetButton(m_nPopupButton);
+    EXPECT_EQ(pButton->OnCustomizeDragOver(pButton->GetRect().CenterPoint(), false), -2);
+    EXPECT_EQ(m_pSite->GetPopupNode(), nullptr);
+    WindowTest::PumpUntilIdle();
+}
+
 TEST_F(CustomizeMenusTest, AMenuPutAsideByADragGoesWhenTheDragEnds)
 {
     AddPopupButton();

@@ -693,7 +693,7 @@ TEST_F(ToolBarOperationsTest, OnAPlainBarTheDocumentButtonOpensItsMenuAsAsked)
     auto* pDoc = new CVzBarMdiDocButton(m_pBar, nCmd);
     HMENU hMenu = ::CreatePopupMenu();
     ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, nCmd, _T("Item")));
-    pDoc->SetMenu(hMenu, true, true);
+    pDoc->SetMenu(hMenu, false, true);
     // The window it stands for takes the menu's commands.
     pDoc->SetMdiActiveWnd(m_host.m_hWnd);
     ASSERT_TRUE(m_pBar->InsertButtonObject(m_pBar->GetButtonCount(), pDoc, true));
