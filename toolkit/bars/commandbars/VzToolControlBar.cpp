@@ -49,6 +49,7 @@ bool IsMdiDocButtonAt(POINT ptScreen)
 const bool g_bMenuBarsLinked = [] {
     CVzMenuBarsLink::pfnIsMenuTracking = [] { return CVzToolControlBar::g_bMenuTracking; };
     CVzMenuBarsLink::pfnNotifyMenuTrackingEnded = &CVzToolControlBar::stat_BroadcastClosePopups;
+    CVzMenuBarsLink::pfnNotifyTopMenuChanged = &CVzToolControlBar::stat_BroadcastMenuTrackingChanged;
     CVzMenuBarsLink::pfnReleasePressedButtons = &CVzToolControlBar::stat_ReleasePressedButtons;
     CVzMenuBarsLink::pfnIsMenuButtonAt = &CVzToolControlBar::stat_IsTrackingMenuButtonAt;
     CVzMenuBarsLink::pfnClearMenuButton = [] { CVzToolControlBar::g_pTrackingMenuButton = nullptr; };
@@ -291,6 +292,24 @@ bool CVzToolControlBar::EnsureContentExpandButton()
         }
     }
     return m_pContentExpand != nullptr;
+}
+
+void CVzToolControlBar::ToggleDockState()
+{
+    if (!m_pDockSite || !m_pDockBar)
+        return;
+    CFrameWnd* pParentFrame = GetParentFrame();
+    const bool bHideFloatingFrame =
+        pParentFrame && pParentFrame != m_pDockSite && pParentFrame->IsWindowVisible();
+    if (bHideFloatingFrame)
+        pParentFrame->ShowWindow(SW_HIDE);
+    if (m_pDockContext)
+        m_pDockContext->ToggleDocking();
+    // A bar that could not dock again stays where it floated, not in a hidden frame.
+    if (bHideFloatingFrame && ::IsWindow(m_hWnd) && GetParentFrame() == pParentFrame)
+        pParentFrame->ShowWindow(SW_SHOWNA);
+    m_pDockSite->DelayRecalcLayout(TRUE);
+    RequestFrameRecalc();
 }
 
 CRect CVzToolControlBar::GetButtonRect(int nIndex) const

@@ -199,6 +199,10 @@ public:
     virtual bool SetButtonsFromNode(CVzCustomizeCmdTreeNode* pNode);
     // Customizable, with a site that is in customize mode.
     bool IsCustomizeMode() const override;
+    // Customize mode leaves the hosted controls usable: a customizable bar in a toolkit dock bar takes
+    // dropped commands instead, and a docked bar hiding buttons has its row repainted.
+    void DisableChildWindow() override;
+    void EnableChildWindow() override {}
 
     // ---- Commands dropped on the bar and dragged off it (VzToolControlBarCommandDrop.cpp) ----
     // Drop sides of the drop-target button.
@@ -259,6 +263,10 @@ public:
     static void stat_BroadcastClosePopups();
     // A top-level menu closed; tool bars themselves keep nothing that depends on it.
     virtual void CloseRibbonPopups() {}
+    // A top-level pop-up menu started or was destroyed: every live tool bar hears of it
+    // (OnMenuTrackingChanged); a call made while one runs returns at once.
+    static void stat_BroadcastMenuTrackingChanged();
+    virtual void OnMenuTrackingChanged() {}
     // A negative coordinate means the cursor: the cursor in client coordinates goes into the point;
     // (kNoLimit, kNoLimit) when there is no point to take.
     virtual void ResolvePoint(CPoint& point) const;
@@ -314,6 +322,9 @@ public:
     bool IsUsingDockMarkers() const override { return true; }
     bool IsDockingAllowed() const override { return false; }
     bool CanDockTo(CVzControlBar*) const override { return false; }
+    // Docks a floating bar again, or floats a docked one, through its dock context; the floating frame
+    // it leaves is hidden first and the dock site lays out once idle.
+    void ToggleDockState() override;
 
     BYTE m_nBarFlags = kBarKeepContentExpand;
     BYTE m_nCustomizeFlags = kCustomizable;

@@ -7,6 +7,7 @@
 #include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
 #include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
 #include "toolkit/bars/customize/VzCustomizeSite.h"
+#include "toolkit/bars/docking/VzDockBar.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
@@ -35,6 +36,22 @@ bool CVzToolControlBar::IsCustomizeMode() const
 {
     return IsCustomizable() && m_pCustomizeSite && m_pCustomizeSite->IsInstalled() &&
            m_pCustomizeSite->IsCustomizeMode();
+}
+
+void CVzToolControlBar::DisableChildWindow()
+{
+    if (!m_hWnd)
+        return;
+    if (IsCustomizable() && m_pCustomizeSite && DYNAMIC_DOWNCAST(CVzDockBar, m_pDockBar))
+        m_pCustomizeSite->RegisterDropTarget(this, this);
+    // The hidden buttons come back in customize mode: the neighbours give way in the row.
+    if (!IsDocked() || !IsWindowVisible() || GetButtonCount() == 0 || !m_pContentExpand ||
+        m_pContentExpand->m_arrHidden.IsEmpty())
+        return;
+    for (const bool bForward : {false, true})
+        if (CControlBar* pNeighbour = stat_FindRowNeighbour(this, bForward, false, false))
+            pNeighbour->Invalidate();
+    Invalidate();
 }
 
 void CVzToolControlBar::OnCustomizeGetBarInfo(CString& strName, CVzCustomizeCmdTreeNode* pInitialTree)

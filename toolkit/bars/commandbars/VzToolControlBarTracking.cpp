@@ -16,6 +16,8 @@
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 #include "toolkit/menus/window/VzPopupBaseWnd.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace {
 // Style bits that keep a button from opening its menu.
@@ -194,12 +196,16 @@ bool CVzToolControlBar::TrackHover(CPoint point, bool bUpdateNow)
     // A button does not become hot again while the mouse has not moved.
     if (nCandidate != m_nHotIndex && point == m_ptLastHover)
         nCandidate = -1;
-    // Only the hot button shows the hover: a look without the hot index would have no timer to end it.
+    // The hot button shows the hover, and so do the buttons holding it under the point (a ribbon group
+    // lit around its button); the hover watch ends their look with the hot button's.
+    const CVzBarButton* pCandidateButton = GetButton(nCandidate);
     bool bChanged = false;
     for (int i = 0; i < GetButtonCount(); ++i) {
         CVzBarButton* pButton = m_arrButtons[i];
-        if (pButton->IsHover() != (i == nCandidate)) {
-            pButton->SetHover(i == nCandidate);
+        const bool bHover = i == nCandidate || (pCandidateButton && pButton->IsAncestorOf(pCandidateButton) &&
+                                                pButton->GetRect().PtInRect(point));
+        if (pButton->IsHover() != bHover) {
+            pButton->SetHover(bHover);
             RedrawButton(i);
             bChanged = true;
         }
@@ -320,15 +326,29 @@ void CVzToolControlBar::OnTimer(UINT_PTR nIDEvent)
         CVzControlBar::OnTimer(nIDEvent);
         return;
     }
+    // A hover look left on a button that is neither hot nor holds the hot one ends the watch.
+    const CVzBarButton* pHot = GetButton(m_nHotIndex);
+    for (int i = 0; i < GetButtonCount(); ++i) {
+        CVzBarButton* pButton = m_arrButtons[i];
+        if (i == m_nHotIndex || !pButton->IsHover() || !pButton->IsVisible() ||
+            (pButton->GetStyle() & CVzBarButton::kStyleHidden) || (pHot && pButton->IsAncestorOf(pHot)))
+            continue;
+        pButton->SetHover(false);
+        RedrawButton(i);
+        KillTimer(kHoverTimerId);
+        return;
+    }
     POINT ptCursor = {};
     const bool bCursor = ::GetCursorPos(&ptCursor) != FALSE;
-    if (m_nHotIndex >= 0 && bCursor && ::WindowFromPoint(ptCursor) == m_hWnd) {
+    if (pHot && bCursor && IsActiveWindowRelated() && ::WindowFromPoint(ptCursor) == m_hWnd &&
+        (!m_pDockSite || m_pDockSite->IsWindowEnabled())) {
         CPoint ptClient(ptCursor);
         ScreenToClient(&ptClient);
         if (HitTestButton(ptClient) == m_nHotIndex)
             return;
         KillTimer(kHoverTimerId);
-        TrackHover(ptClient);
+        if (!CVzPopupMenuWnd::stat_IsTopMenuOpen())
+            TrackHover(ptClient);
         return;
     }
     // The mouse has left the bar: nothing is hot any more.
@@ -354,7 +374,7 @@ void CVzToolControlBar::OnLButtonDown(UINT nFlags, CPoint point)
         // instead of starting a drag of the bar.
         CPoint ptScreen = point;
         ClientToScreen(&ptScreen);
-        if (::WindowFromPoint(ptScreen) == m_hWnd)
+        if (IsBarWindowAt(*this, ptScreen))
             CVzControlBar::OnLButtonDown(nFlags, point);
         else
             SendMessage(WM_CANCELMODE);
@@ -391,7 +411,7 @@ void CVzToolControlBar::OnLButtonDown(UINT nFlags, CPoint point)
 
 void CVzToolControlBar::OnLButtonUp(UINT nFlags, CPoint point)
 {
-    if (m_nHeldIndex < 0 && m_nHotIndex < 0) {
+    if ((m_nHeldIndex < 0 && m_nHotIndex < 0) || (m_nTrackingModes & kTrackAnyResizeOrDrag)) {
         CVzControlBar::OnLButtonUp(nFlags, point);
         return;
     }
@@ -449,8 +469,13 @@ void CVzToolControlBar::OnLButtonDblClk(UINT nFlags, CPoint point)
             CVzControlBar::OnLButtonDblClk(nFlags, point);
         return;
     }
-    if (pButton->IsSeparator() || pButton->OnDblClick(point))
+    if (pButton->OnDblClick(point))
         return;
+    if (pButton->IsSeparator()) {
+        if (IsDocked() && CanBeMovedByUser())
+            ToggleDockState();
+        return;
+    }
     // A double click on a button counts as a second click.
     SendMessage(WM_LBUTTONUP, nFlags, MAKELPARAM(point.x, point.y));
     SendMessage(WM_LBUTTONDOWN, nFlags, MAKELPARAM(point.x, point.y));
@@ -554,7 +579,11 @@ bool CVzToolControlBar::stat_IsTrackingMenuButtonAt(POINT ptScreen)
 void CVzToolControlBar::stat_PaintButtonIntoMenu(LPARAM lButton, CDC& dc, CVzPopupBaseWnd* pPopup,
                                                  const RECT& rcExclude, int)
 {
+    // The menu joined to a button is a button's menu being tracked.
+    g_bMenuTracking = true;
     auto* pButton = reinterpret_cast<CVzBarButton*>(lButton);
+    if (::IsRectEmpty(&rcExclude) || !pButton)
+        return;
     CVzToolControlBar* pBar = nullptr;
     for (INT_PTR i = 0; i < stat_GetBarCount() && !pBar; ++i) {
         CVzToolControlBar* pCandidate = LiveToolBarAt(i);
@@ -563,15 +592,25 @@ void CVzToolControlBar::stat_PaintButtonIntoMenu(LPARAM lButton, CDC& dc, CVzPop
     }
     if (!pBar || !pPopup || !pPopup->GetSafeHwnd())
         return;
+    // A theme that paints the bar's background through from its parent joins a docked bar's chevron to
+    // its menu itself on true-colour screens.
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    const bool bThemedChevron = pButton == pBar->m_pContentExpand && !pBar->IsMenuBar() &&
+                                ((pBar->m_pDockSite && pBar->m_pDockBar && !pBar->IsFloating()) ||
+                                 (pBar->m_nBarFlags & kBarThemedBackground));
+    if (bThemedChevron && pPM && pPM->QueryBackgroundTransparency(pButton, 0) &&
+        dc.GetDeviceCaps(BITSPIXEL) > 8)
+        return;
     CRect rcInMenu = rcExclude;
     pPopup->ScreenToClient(rcInMenu);
     const CRect rcButton = pButton->GetRect();
     const int nSaved = dc.SaveDC();
     dc.IntersectClipRect(rcInMenu);
     dc.OffsetViewportOrg(rcInMenu.left - rcButton.left, rcInMenu.top - rcButton.top);
-    // The menu shows the button's settled look, never a frame of a fade on the bar.
+    // The menu shows the button's settled, pressed look, never a frame of a fade on the bar.
     pButton->LockAnimation();
-    pButton->Paint(dc);
+    pButton->PaintWithStyle(dc, CVzBarButton::kStylePressed | CVzBarButton::kStyleChecked |
+                                    CVzBarButton::kStyleCheckBox);
     pButton->UnlockAnimation();
     dc.RestoreDC(nSaved);
 }
@@ -585,6 +624,18 @@ void CVzToolControlBar::stat_BroadcastClosePopups()
     for (INT_PTR i = 0; i < stat_GetBarCount(); ++i)
         if (CVzToolControlBar* pBar = LiveToolBarAt(i))
             pBar->CloseRibbonPopups();
+    s_bRunning = false;
+}
+
+void CVzToolControlBar::stat_BroadcastMenuTrackingChanged()
+{
+    static bool s_bRunning = false;
+    if (s_bRunning)
+        return;
+    s_bRunning = true;
+    for (INT_PTR i = 0; i < stat_GetBarCount(); ++i)
+        if (CVzToolControlBar* pBar = LiveToolBarAt(i))
+            pBar->OnMenuTrackingChanged();
     s_bRunning = false;
 }
 
@@ -612,6 +663,10 @@ bool CVzToolControlBar::TrackButtonMenu(int nIndex, bool bSelectFirst, bool bPos
 LRESULT CVzToolControlBar::OnTrackButtonMenu(WPARAM wParam, LPARAM lParam)
 {
     const int nIndex = int(wParam);
+    // Nothing opens while the window the commands go to takes no input (a modal dialog runs).
+    CWnd* pTarget = IsInFixedMode() ? (GetOwner() ? GetOwner() : GetParent()) : GetDockingFrame();
+    if (pTarget && pTarget->m_hWnd && !pTarget->IsWindowEnabled())
+        return 0;
     if (GetButtonCount() == 0)
         return 0;
     CVzBarButton* pButton = GetButton(nIndex);

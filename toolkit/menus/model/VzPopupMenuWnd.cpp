@@ -10,6 +10,7 @@
 
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/bars/commandbars/VzCustomizeCmdKeyTip.h"
+#include "toolkit/menus/site/VzMenuBarsLink.h"
 #include "toolkit/menus/site/VzMenuNodeSite.h"
 #include "toolkit/menus/site/VzPopupMenuLiveList.h"
 #include "toolkit/menus/notify/VzPopupMenuNotifications.h"
@@ -286,6 +287,8 @@ LRESULT CVzPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY:
         if (CVzMenuNodeSite* pSite = GetCustomizeSite())
             pSite->UnregisterDropTarget(this);
+        if (IsRoot() && !(m_dwTrackFlags & (TPMX_STANDALONE | TPMX_CUSTOMIZE_MODE)))
+            CVzMenuBarsLink::NotifyTopMenuChanged();
         // The in-place fields go with the window and delete themselves.
         for (int i = 0; i < ItemGetCount(); ++i)
             m_arrItems[i].m_pInplaceEdit = nullptr;

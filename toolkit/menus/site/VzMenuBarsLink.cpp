@@ -3,6 +3,7 @@
 
 bool (*CVzMenuBarsLink::pfnIsMenuTracking)() = nullptr;
 void (*CVzMenuBarsLink::pfnNotifyMenuTrackingEnded)() = nullptr;
+void (*CVzMenuBarsLink::pfnNotifyTopMenuChanged)() = nullptr;
 void (*CVzMenuBarsLink::pfnReleasePressedButtons)() = nullptr;
 bool (*CVzMenuBarsLink::pfnIsMenuButtonAt)(POINT) = nullptr;
 void (*CVzMenuBarsLink::pfnClearMenuButton)() = nullptr;

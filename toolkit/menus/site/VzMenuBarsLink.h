@@ -11,6 +11,8 @@ struct CVzMenuBarsLink
     static bool (*pfnIsMenuTracking)();
     // Every live tool bar learns that menu tracking ended.
     static void (*pfnNotifyMenuTrackingEnded)();
+    // Every live tool bar learns that a top-level pop-up menu started or was destroyed.
+    static void (*pfnNotifyTopMenuChanged)();
     // Clears the menu-tracking flag and releases every tool bar's pressed button.
     static void (*pfnReleasePressedButtons)();
     // Whether the tool bars' current menu button (the one whose menu is open) is at the screen point,
@@ -27,6 +29,11 @@ struct CVzMenuBarsLink
     {
         if (pfnNotifyMenuTrackingEnded)
             pfnNotifyMenuTrackingEnded();
+    }
+    static void NotifyTopMenuChanged()
+    {
+        if (pfnNotifyTopMenuChanged)
+            pfnNotifyTopMenuChanged();
     }
     static void ReleasePressedButtons()
     {

@@ -54,6 +54,7 @@ void CVzPopupMenuSite::SetTopMenu(CVzPopupMenuWnd* pMenu)
         return;
     m_pTopMenu = pMenu;
     SetHooks(true);
+    CVzMenuBarsLink::NotifyTopMenuChanged();
 }
 
 // ---- Hooks ----

@@ -4,6 +4,8 @@
 // frame.
 #include "tests/toolkit/bars/bars/CustomizeModeFixture.h"
 
+#include "tests/toolkit/bars/bars/BarsTestResources.h"
+
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
@@ -71,6 +73,47 @@ TEST_F(CustomizeModeTest, TheContentExpandButtonIsMarkedNeededOnlyWhileButtonsAr
         EXPECT_EQ(pExpand->m_bMayBeNeeded, c.bNeeded) << "length " << c.nLength;
         EXPECT_EQ(pExpand->m_arrHidden.GetSize() > 0, c.bNeeded) << "length " << c.nLength;
     }
+}
+
+// A double click on a separator of a docked bar floats the bar; the bar docks again through its dock
+// context, the floating frame it leaves hidden, and each time the frame lays out once it is idle.
+TEST_F(CustomizeModeTest, ADoubleClickOnASeparatorFloatsADockedBarWhichDocksAgain)
+{
+    ASSERT_TRUE(m_pSecond->GetButton(1)->IsSeparator());
+    m_pFrame->m_nIdleFlags &= ~(CFrameWnd::idleLayout | CFrameWnd::idleNotify);
+    const CPoint pt = m_pSecond->GetButton(1)->GetRect().CenterPoint();
+    m_pSecond->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    ASSERT_TRUE(m_pSecond->IsFloating()) << "the separator's double click floats the bar";
+    CFrameWnd* pFloatingFrame = m_pSecond->GetParentFrame();
+    ASSERT_NE(pFloatingFrame, m_pFrame);
+    EXPECT_EQ(m_pFrame->m_nIdleFlags & (CFrameWnd::idleLayout | CFrameWnd::idleNotify),
+              CFrameWnd::idleLayout | CFrameWnd::idleNotify);
+    const HWND hWndFloatingFrame = pFloatingFrame->m_hWnd;
+    WindowTest::PumpUntilIdle();
+
+    m_pFrame->m_nIdleFlags &= ~(CFrameWnd::idleLayout | CFrameWnd::idleNotify);
+    m_pSecond->ToggleDockState();
+    EXPECT_TRUE(m_pSecond->IsDocked());
+    EXPECT_EQ(m_pSecond->GetParentFrame(), m_pFrame);
+    EXPECT_FALSE(::IsWindow(hWndFloatingFrame) && ::IsWindowVisible(hWndFloatingFrame)) << "the frame left";
+    EXPECT_EQ(m_pFrame->m_nIdleFlags & (CFrameWnd::idleLayout | CFrameWnd::idleNotify),
+              CFrameWnd::idleLayout | CFrameWnd::idleNotify);
+}
+
+// Customize mode leaves a tool bar's hosted control usable (the bar takes dropped commands instead).
+TEST_F(CustomizeModeTest, AToolBarsHostedControlStaysEnabledInCustomizeMode)
+{
+    CEdit edit;
+    const int nIndex = m_pFirst->CommandToIndex(ID_BARS_OPEN);
+    ASSERT_GE(nIndex, 0);
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 18), m_pFirst, ID_BARS_OPEN));
+    ASSERT_TRUE(m_pFirst->SetButtonCtrl(nIndex, &edit, false));
+    Open();
+    EXPECT_TRUE(edit.IsWindowEnabled()) << "in customize mode";
+    m_pSite->CloseCustomizeMode();
+    WindowTest::PumpUntilIdle();
+    EXPECT_TRUE(edit.IsWindowEnabled()) << "after customize mode";
+    ASSERT_TRUE(m_pFirst->SetButtonCtrl(nIndex, nullptr, false));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "tests/support/ScopedValue.h"
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
+#include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
@@ -46,7 +47,7 @@ void GiveTheFirstButtonADropDown(CVzToolControlBar* pBar)
     ASSERT_NE(hMenu, nullptr);
     ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_LOG, _T("Log")));
     ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_HELP, _T("Help")));
-    ASSERT_TRUE(pBar->SetButtonMenu(0, hMenu, true, true, true));
+    ASSERT_TRUE(pBar->SetButtonMenu(0, hMenu, false, true, true));
 }
 
 class ToolBarFrameTest : public BarsFrameTest
@@ -455,6 +456,22 @@ void CALLBACK ChooseSecondItemOfTheOpenMenu(HWND, UINT, UINT_PTR nTimer, DWORD)
     }
 }
 
+// No drop-down opens while the frame the commands go to takes no input (a modal dialog runs).
+TEST_F(ToolBarMenuTrackingTest, NoDropDownOpensWhileTheFrameTakesNoInput)
+{
+    ASSERT_NO_FATAL_FAILURE(GiveTheFirstButtonADropDown(m_pBar));
+    m_pFrame->RecalcLayout();
+    m_pFrame->EnableWindow(FALSE);
+    m_pBar->SendMessage(CVzToolControlBar::g_nMsgTrackButtonMenu, 0, 0);
+    const bool bOpened = CVzPopupMenuWnd::stat_IsTopMenuOpen();
+    m_pFrame->EnableWindow(TRUE);
+    EXPECT_FALSE(bOpened);
+    m_pBar->SendMessage(CVzToolControlBar::g_nMsgTrackButtonMenu, 0, 0);
+    EXPECT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << "with the frame enabled";
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    WindowTest::PumpUntilIdle();
+}
+
 TEST_F(ToolBarMenuTrackingTest, AnAutoChangeButtonTakesTheChosenCommandAndDeliversIt)
 {
     ASSERT_NO_FATAL_FAILURE(GiveTheFirstButtonADropDown(m_pBar));
@@ -509,7 +526,7 @@ TEST_F(ToolBarMenuTrackingTest, ASecondClickOnTheOpeningButtonClosesItsMenuForGo
     HMENU hMenu = ::CreatePopupMenu();
     ASSERT_NE(hMenu, nullptr);
     ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_LOG, _T("Log")));
-    ASSERT_TRUE(m_pBar->SetButtonMenu(0, hMenu, true, true, true));
+    ASSERT_TRUE(m_pBar->SetButtonMenu(0, hMenu, false, true, true));
     m_pFrame->RecalcLayout();
     WindowTest::PumpUntilIdle();
     CPoint pt = CenterOf(m_pBar->GetButtonRect(0));
@@ -557,7 +574,7 @@ TEST_F(ToolBarMenuTrackingTest, MovingOntoADropDownTakesTheMenuOverOnlyWhenTheBu
         for (int nIndex : {0, 1}) {
             HMENU hMenu = ::CreatePopupMenu();
             ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_LOG, _T("Log")));
-            ASSERT_TRUE(m_pBar->SetButtonMenu(nIndex, hMenu, true, true, true));
+            ASSERT_TRUE(m_pBar->SetButtonMenu(nIndex, hMenu, false, true, true));
         }
         m_pFrame->RecalcLayout();
         WindowTest::PumpUntilIdle();
@@ -614,7 +631,7 @@ TEST_F(ToolBarFrameTest, ContextHelpComesFromTheButtonUnderThePoint)
     ASSERT_TRUE(m_pBar->InsertButtonObject(0, new CVzBarButton(m_pBar, 4321), false));
     HMENU hMenu = ::CreatePopupMenu();
     ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_LOG, _T("Log")));
-    ASSERT_TRUE(m_pBar->SetButtonMenu(2, hMenu, true, true, true));
+    ASSERT_TRUE(m_pBar->SetButtonMenu(2, hMenu, false, true, true));
     m_pFrame->RecalcLayout();
     // The bar's answers: a command's id, -2 (no help) for an unknown command, -3 (nothing) for a
     // drop-down, -1 (the frame's default) on a separator, which hit tests pass over, and beside the
@@ -835,6 +852,98 @@ TEST_F(ToolBarFrameTest, AHotButtonsBarHoldsTheMouseUntilItIsLeft)
     moveTo(CPoint(rcBar.left + 5, rcBar.bottom + 40));
     EXPECT_EQ(::GetCapture(), nullptr);
     EXPECT_EQ(m_pBar->GetHotButton(), -1);
+}
+
+// A bar that counts the notices of top-level menus starting and going.
+class CMenuNoticeBar : public CVzToolControlBar
+{
+public:
+    void OnMenuTrackingChanged() override { ++m_nNotices; }
+    int m_nNotices = 0;
+};
+
+// Every live tool bar hears when a top-level pop-up menu starts and when it is destroyed, a menu that
+// no bar button opened too.
+TEST_F(ToolBarFrameTest, EveryToolBarHearsOfATopLevelMenuStartingAndGoing)
+{
+    auto* pBar = new CMenuNoticeBar;
+    ASSERT_TRUE(pBar->CreateBar(nullptr, m_pFrame, IDR_BARS_TEST_TOOLBAR + 11, kAppToolBarStyle));
+    ShowFrame();
+    auto* pMenu = new CVzPopupMenuWnd;
+    ASSERT_TRUE(pMenu->CreateRootMenu(m_hWndFrame));
+    ASSERT_TRUE(pMenu->ItemInsert(ID_BARS_LOG, -1, _T("Log")));
+    ASSERT_TRUE(pMenu->TrackPopupMenuEx(0, 100, 100));
+    EXPECT_EQ(pBar->m_nNotices, 1) << "the menu started";
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    EXPECT_TRUE(PumpWhileWaitingFor([pBar] { return pBar->m_nNotices >= 2; }))
+        << "the menu was not destroyed";
+    EXPECT_EQ(pBar->m_nNotices, 2);
+}
+
+// A double click on the button whose menu is open ends the menu; the bar takes the rest as clicks.
+TEST_F(ToolBarFrameTest, ADoubleClickOnTheButtonWhoseMenuIsOpenEndsTheMenu)
+{
+    ShowFrame();
+    CVzBarButton* pButton = m_pBar->GetButton(0);
+    auto* pMenu = new CVzPopupMenuWnd;
+    ASSERT_TRUE(pMenu->CreateRootMenu(m_hWndFrame));
+    ASSERT_TRUE(pMenu->ItemInsert(ID_BARS_LOG, -1, _T("Log")));
+    ASSERT_TRUE(pMenu->TrackPopupMenuEx(0, 100, 100));
+    const WindowTest::CScopedValue<CVzBarButton*> tracked(CVzToolControlBar::g_pTrackingMenuButton, pButton);
+    EXPECT_FALSE(pButton->OnDblClick(pButton->GetRect().CenterPoint()));
+    EXPECT_EQ(CVzToolControlBar::g_pTrackingMenuButton, nullptr);
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    WindowTest::PumpUntilIdle();
+}
+
+// A button inside another lights the button holding it too while the mouse is over both; the hover
+// watch leaves that look to end with the inner button's.
+TEST_F(ToolBarFrameTest, AButtonHoldingTheHotOneKeepsItsHoverLook)
+{
+    ShowFrame();
+    CVzBarButton* pOuter = m_pBar->GetButton(4);
+    auto* pInner = new CVzBarButton(m_pBar, ID_BARS_ABOUT);
+    ASSERT_TRUE(m_pBar->InsertButtonObject(5, pInner, false));
+    ASSERT_TRUE(pOuter->InsertChildLast(pInner));
+    CRect rcInner = pOuter->GetRect();
+    rcInner.DeflateRect(2, 2);
+    pInner->SetRect(rcInner);
+    pInner->SetVisible(true);
+    CPoint ptScreen = rcInner.CenterPoint();
+    m_pBar->ClientToScreen(&ptScreen);
+    ASSERT_TRUE(::SetCursorPos(ptScreen.x, ptScreen.y));
+    m_pBar->TrackHover(rcInner.CenterPoint());
+    EXPECT_EQ(m_pBar->GetHotButton(), 5);
+    EXPECT_TRUE(pInner->IsHover());
+    EXPECT_TRUE(pOuter->IsHover()) << "the button holding it";
+    m_pBar->SendMessage(WM_TIMER, CVzToolControlBar::kHoverTimerId);
+    EXPECT_TRUE(pOuter->IsHover()) << "after the hover watch";
+    m_pBar->TrackHover(CPoint(CVzToolControlBar::kNoLimit, CVzToolControlBar::kNoLimit));
+    EXPECT_FALSE(pOuter->IsHover());
+    EXPECT_FALSE(pInner->IsHover());
+    pOuter->ChildButtonRemove(0, 1, false);
+    EXPECT_TRUE(m_pBar->RemoveButton(5, false));
+}
+
+// The hover watch ends the hot button once the user works in another window, the mouse still over it.
+TEST_F(ToolBarFrameTest, TheHotButtonEndsWhenAnotherWindowBecomesActive)
+{
+    ShowFrame();
+    const CPoint pt = CenterOf(m_pBar->GetButtonRect(4));
+    CPoint ptScreen = pt;
+    m_pBar->ClientToScreen(&ptScreen);
+    ASSERT_TRUE(::SetCursorPos(ptScreen.x, ptScreen.y));
+    m_pBar->TrackHover(pt);
+    ASSERT_EQ(m_pBar->GetHotButton(), 4);
+    CWnd other;
+    ASSERT_TRUE(other.CreateEx(0, AfxRegisterWndClass(0), _T("Other"), WS_POPUP | WS_VISIBLE,
+                               CRect(600, 400, 700, 450), nullptr, 0));
+    ASSERT_TRUE(WindowTest::Activate(other.m_hWnd));
+    m_pBar->SendMessage(WM_TIMER, CVzToolControlBar::kHoverTimerId);
+    EXPECT_EQ(m_pBar->GetHotButton(), -1);
+    other.DestroyWindow();
+    if (::GetCapture() == m_pBar->m_hWnd)
+        ::ReleaseCapture();
 }
 
 // A bar that records how it takes the mouse and then takes it as every bar does.
@@ -1122,7 +1231,7 @@ TEST_F(ToolBarInWindowTest, HiddenDropDownButtonIsASubMenuOfTheContentExpandMenu
     ASSERT_NE(hMenu, nullptr);
     ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_NEW, _T("New")));
     ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_OPEN, _T("Open")));
-    ASSERT_TRUE(m_pBar->SetButtonMenu(10, hMenu, true, true, true));
+    ASSERT_TRUE(m_pBar->SetButtonMenu(10, hMenu, false, true, true));
     // Narrow enough to hide the wider drop-down button too.
     m_pBar->MoveWindow(0, 0, 40, 26);
     const std::vector<UINT> hidden = HiddenIds();
@@ -1162,7 +1271,7 @@ TEST_F(ToolBarInWindowTest, ButtonsPutThemselvesIntoAMenu)
     ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, ID_BARS_NEW, _T("New")));
     CVzBarButton* pUnknown = new CVzBarButton(m_pBar, kUnknownCmd);
     ASSERT_TRUE(m_pBar->InsertButtonObject(0, pUnknown, false));
-    pUnknown->SetMenu(hMenu, true, true);
+    pUnknown->SetMenu(hMenu, false, true);
     m_pBar->SetButtonStyle(2, CVzBarButton::kStyleCheckBox | CVzBarButton::kStyleChecked);
     m_pBar->SetButtonStyle(3, CVzBarButton::kStyleDisabled);
     struct Case
@@ -1207,6 +1316,31 @@ TEST_F(ToolBarInWindowTest, ButtonsPutThemselvesIntoAMenu)
 }
 
 // A hosted control that answers the bar's put-to-menu message puts itself into the menu.
+// A label the layout hid and the chevron itself add nothing to the chevron's menu: the label answers
+// that it is done, the chevron that it is not listed. The chevron never takes part in customization.
+TEST_F(ToolBarInWindowTest, ALabelAndTheChevronPutNothingIntoAMenu)
+{
+    auto* pLabel = new CVzBarLabelButton(m_pBar, ID_BARS_LOG);
+    ASSERT_TRUE(m_pBar->InsertButtonObject(0, pLabel, false));
+    CVzBarContentExpandButton* pChevron = m_pBar->GetContentExpandButton();
+    ASSERT_NE(pChevron, nullptr);
+    auto* pPopup = new CVzPopupMenuWnd;
+    ASSERT_TRUE(pPopup->CreateRootMenu(m_host.m_hWnd));
+    EXPECT_TRUE(pLabel->PutToPopupMenu(pPopup));
+    EXPECT_FALSE(pChevron->PutToPopupMenu(pPopup));
+    EXPECT_EQ(pPopup->ItemGetCount(), 0);
+    delete pPopup;
+
+    CVzCustomizeCmdTreeNode node;
+    pChevron->SetInitialCmdNode(&node);
+    pChevron->SetCmdNode(&node);
+    EXPECT_EQ(pChevron->GetCmdNode(true), nullptr);
+    EXPECT_EQ(pChevron->GetCmdNode(false), nullptr);
+    EXPECT_FALSE(pChevron->CanStartCommandDrag());
+    EXPECT_EQ(pChevron->CreateInitialCmdNode(nullptr, &node), nullptr);
+    EXPECT_EQ(node.GetNodeCount(), 0);
+}
+
 TEST_F(ToolBarInWindowTest, HostedControlPutsItselfIntoAMenu)
 {
     class CSelfListingCtrl : public CWnd
