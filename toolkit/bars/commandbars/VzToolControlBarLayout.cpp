@@ -712,17 +712,17 @@ void CVzToolControlBar::RecalcButtonLayout()
         const int nOverflow = bHorz ? ptCursor.x - rcWork.right : ptCursor.y - rcWork.bottom;
         if (nOverflow <= 0 || bFullRow)
             continue;
-        // Make room: hide the button whose extent covers the overflow most closely. The overflowing
-        // button competes too and wins ties, so among equal buttons the trailing ones go.
+        // Make room: hide the earlier button whose extent covers the overflow most closely (the first of
+        // equals); only when none is large enough does the overflowing button itself go.
         int nChosen = -1;
-        for (int j = 0; j <= i; ++j) {
+        for (int j = 0; j < i; ++j) {
             if (!visible[size_t(j)] || m_arrButtons[j]->IsSeparator() || along(rects[size_t(j)]) < nOverflow)
                 continue;
-            if (nChosen < 0 || along(rects[size_t(j)]) <= along(rects[size_t(nChosen)]))
+            if (nChosen < 0 || along(rects[size_t(j)]) < along(rects[size_t(nChosen)]))
                 nChosen = j;
         }
         int nFreed = 0;
-        if (nChosen >= 0 && nChosen < i) {
+        if (nChosen >= 0) {
             nFreed = along(rects[size_t(nChosen)]);
             visible[size_t(nChosen)] = false;
             hidden.insert(nChosen);

@@ -1135,12 +1135,12 @@ TEST_F(ToolBarInWindowTest, ButtonsThatDoNotFitGoBehindTheContentExpandButton)
         std::vector<UINT> hidden;
         int nLastVisible;
     };
+    // A button running over the end makes room by hiding the earlier button that covers the overflow
+    // most closely, the first of equals: the buttons at the front go first.
     const Case cases[] = {
         {300, {}, 11},
-        {200, {ID_BARS_LOG, ID_BARS_HELP, ID_BARS_ABOUT}, 7},
-        {120,
-         {ID_BARS_DISCONNECT, ID_BARS_READ, ID_BARS_WRITE, 0, ID_BARS_LOG, ID_BARS_HELP, ID_BARS_ABOUT},
-         4},
+        {200, {ID_BARS_NEW, ID_BARS_OPEN, ID_BARS_SAVE}, 11},
+        {120, {ID_BARS_NEW, ID_BARS_OPEN, ID_BARS_SAVE, 0, ID_BARS_CONNECT, ID_BARS_DISCONNECT, ID_BARS_READ}, 11},
     };
     ASSERT_FALSE(m_pBar->IsFloating());
     // Created in a plain window the bar is in fixed mode and keeps the alignment it was given.
@@ -1161,7 +1161,7 @@ TEST_F(ToolBarInWindowTest, ButtonsThatDoNotFitGoBehindTheContentExpandButton)
         EXPECT_EQ(rcChevron.right, c.nWidth - 2 * 2) << c.nWidth;
         EXPECT_LE(m_pBar->GetButtonRect(nLastVisible).right, rcChevron.left) << c.nWidth;
         // One row: every button in the middle of the bar's height.
-        EXPECT_EQ(m_pBar->GetButtonRect(0).top, (26 - 2 * 1 - 22) / 2 + ptOffset.y) << c.nWidth;
+        EXPECT_EQ(m_pBar->GetButtonRect(nLastVisible).top, (26 - 2 * 1 - 22) / 2 + ptOffset.y) << c.nWidth;
     }
 }
 
@@ -1175,8 +1175,8 @@ TEST_F(ToolBarInWindowTest, ContentExpandMenuListsTheHiddenButtons)
     ASSERT_NE(pMenu, nullptr);
     // A grid of buttons: the groups' separators are gone.
     EXPECT_TRUE(pMenu->IsButtonLayout());
-    const std::vector<UINT> expected = {ID_BARS_DISCONNECT, ID_BARS_READ, ID_BARS_WRITE,
-                                        ID_BARS_LOG,        ID_BARS_HELP, ID_BARS_ABOUT};
+    const std::vector<UINT> expected = {ID_BARS_NEW, ID_BARS_OPEN, ID_BARS_SAVE,
+                                        ID_BARS_CONNECT, ID_BARS_DISCONNECT, ID_BARS_READ};
     std::vector<UINT> items;
     for (int i = 0; i < pMenu->ItemGetCount(); ++i)
         items.push_back(pMenu->ItemGetCmdID(i));
@@ -1605,7 +1605,7 @@ class ToolBarPictureTest : public ToolBarInWindowTest, public ::testing::WithPar
 TEST_P(ToolBarPictureTest, PaintsTheBarInTheTheme)
 {
     ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(GetParam().pfnCreate()));
-    m_pBar->MoveWindow(0, 0, 200, 26);
+    m_pBar->MoveWindow(0, 0, 300, 26);
     m_pBar->SetButtonStyle(1, CVzBarButton::kStyleCheckBox | CVzBarButton::kStyleChecked);
     m_pBar->SetButtonStyle(2, CVzBarButton::kStyleDisabled);
     m_pBar->GetButton(4)->SetHover(true);
