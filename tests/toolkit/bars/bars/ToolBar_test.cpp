@@ -1140,7 +1140,9 @@ TEST_F(ToolBarInWindowTest, ButtonsThatDoNotFitGoBehindTheContentExpandButton)
     const Case cases[] = {
         {300, {}, 11},
         {200, {ID_BARS_NEW, ID_BARS_OPEN, ID_BARS_SAVE}, 11},
-        {120, {ID_BARS_NEW, ID_BARS_OPEN, ID_BARS_SAVE, 0, ID_BARS_CONNECT, ID_BARS_DISCONNECT, ID_BARS_READ}, 11},
+        {120,
+         {ID_BARS_NEW, ID_BARS_OPEN, ID_BARS_SAVE, 0, ID_BARS_CONNECT, ID_BARS_DISCONNECT, ID_BARS_READ},
+         11},
     };
     ASSERT_FALSE(m_pBar->IsFloating());
     // Created in a plain window the bar is in fixed mode and keeps the alignment it was given.
@@ -1175,7 +1177,7 @@ TEST_F(ToolBarInWindowTest, ContentExpandMenuListsTheHiddenButtons)
     ASSERT_NE(pMenu, nullptr);
     // A grid of buttons: the groups' separators are gone.
     EXPECT_TRUE(pMenu->IsButtonLayout());
-    const std::vector<UINT> expected = {ID_BARS_NEW, ID_BARS_OPEN, ID_BARS_SAVE,
+    const std::vector<UINT> expected = {ID_BARS_NEW,     ID_BARS_OPEN,       ID_BARS_SAVE,
                                         ID_BARS_CONNECT, ID_BARS_DISCONNECT, ID_BARS_READ};
     std::vector<UINT> items;
     for (int i = 0; i < pMenu->ItemGetCount(); ++i)
