@@ -1,7 +1,7 @@
 // Tool bars docked in a circle of dock bars: the gripper runs down the side of a horizontal bar, and
 // the bar's size leaves its client area room for every button, none cut and none pushed behind the
 // content-expand button; a docked bar resized outside the frame's layout hands its new size to the
-// frame.
+// frame; a separator's double click floats a docked bar; customize mode leaves hosted controls usable.
 #include "tests/toolkit/bars/bars/CustomizeModeFixture.h"
 
 #include "tests/toolkit/bars/bars/BarsTestResources.h"

@@ -1,6 +1,7 @@
 // The tool bar: buttons loaded from a tool-bar resource, the button array rules, command update
 // styles, one-row layout hiding what does not fit behind the content-expand button, wrapping, clicks
-// that deliver commands and toggle check buttons, key tips, and the bar's picture in each classic theme.
+// that deliver commands and toggle check buttons, hover and its watch, menus starting and ending, key
+// tips, and the bar's picture in each classic theme.
 #include "tests/toolkit/bars/bars/BarsTestResources.h"
 #include "tests/toolkit/bars/bars/BarsTestSupport.h"
 
