@@ -100,6 +100,23 @@ TEST_F(CustomizeModeTest, ADoubleClickOnASeparatorFloatsADockedBarWhichDocksAgai
               CFrameWnd::idleLayout | CFrameWnd::idleNotify);
 }
 
+// When customize mode begins, a docked bar that hides buttons is repainted (they come back in the mode).
+TEST_F(CustomizeModeTest, ABarHidingButtonsIsRepaintedWhenCustomizeModeBegins)
+{
+    m_pFrame->RecalcLayout();
+    WindowTest::PumpUntilIdle();
+    CRect rc;
+    m_pFirst->GetWindowRect(rc);
+    m_pFirst->SetWindowPos(nullptr, 0, 0, 60, rc.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_GT(m_pFirst->GetContentExpandButton()->m_arrHidden.GetSize(), 0);
+    m_pFirst->ValidateRect(nullptr);
+    m_pFirst->DisableChildWindow();
+    CRect rcUpdate;
+    EXPECT_TRUE(m_pFirst->GetUpdateRect(rcUpdate));
+    m_pFirst->ValidateRect(nullptr);
+    m_pFrame->RecalcLayout();
+}
+
 // Customize mode leaves a tool bar's hosted control usable (the bar takes dropped commands instead).
 TEST_F(CustomizeModeTest, AToolBarsHostedControlStaysEnabledInCustomizeMode)
 {
