@@ -125,6 +125,10 @@ TEST_F(CustomizeModeTest, AToolBarsHostedControlStaysEnabledInCustomizeMode)
     ASSERT_GE(nIndex, 0);
     ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 18), m_pFirst, ID_BARS_OPEN));
     ASSERT_TRUE(m_pFirst->SetButtonCtrl(nIndex, &edit, false));
+    // The control is the window a bar's content would be.
+    ASSERT_EQ(m_pFirst->GetContentWindow()->GetSafeHwnd(), edit.m_hWnd);
+    m_pFirst->DisableChildWindow();
+    EXPECT_TRUE(edit.IsWindowEnabled()) << "told of customize mode";
     Open();
     EXPECT_TRUE(edit.IsWindowEnabled()) << "in customize mode";
     m_pSite->CloseCustomizeMode();
