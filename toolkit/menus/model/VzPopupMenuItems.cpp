@@ -235,10 +235,12 @@ bool CVzPopupMenuWnd::ItemRemove(int nIndex)
     }
     if (nIndex >= ItemGetCount())
         return false;
-    ITEM& item = m_arrItems[nIndex];
-    if (item.m_pSubMenu) {
-        item.m_pSubMenu->DestroyAllItems();
-        item.DestroySubMenu();
+    if (CVzPopupMenuWnd* pSub = m_arrItems[nIndex].m_pSubMenu) {
+        // The sub-menu closes through its tree first (prompt, capture, its own sub-menus), at once:
+        // a fade would outlive the object deleted below.
+        CloseSubMenuNow(pSub);
+        pSub->DestroyAllItems();
+        m_arrItems[nIndex].DestroySubMenu();
     }
     m_arrItems.RemoveAt(nIndex);
     m_nCurrentIndex = -1;
