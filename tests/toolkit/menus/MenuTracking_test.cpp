@@ -14,6 +14,8 @@
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 #include "toolkit/menus/notify/VzPopupMenuNotifications.h"
+#include "toolkit/menus/notify/VzRibbonFileButtonData.h"
+#include "toolkit/menus/layout/VzPopupMenuFileButtons.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/menus/track/VzPopupMenuTearOff.h"
 #include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
@@ -86,6 +88,9 @@ public:
     std::vector<Command> m_commands;
     std::vector<POINT> m_clicks;
     std::vector<UINT> m_barMoves;
+    // The codes of the file-menu buttons chosen, with whether the watched window still existed then.
+    std::vector<std::pair<DWORD, bool>> m_fileButtons;
+    HWND m_hWndWatched = nullptr;
     CVzPopupMenuWnd* m_pMenu = nullptr;
     // The tear-off: the window handed over at its start, the stages seen, whether the menus stayed open
     // when asked to close during it.
@@ -120,6 +125,11 @@ protected:
         if (message == WM_COMMAND) {
             m_commands.push_back({LOWORD(wParam), CVzPopupMenuWnd::stat_IsTopMenuOpen(), CCountedMenu::s_nLive,
                                   CVzPopupMenuWnd::GetSite().HasHooks()});
+            return 0;
+        }
+        if (message == CVzPopupMenuWnd::g_nMsgRibbonFileMenuButtonInvocation) {
+            const auto* pInvocation = reinterpret_cast<CVzRibbonFileButtonInvocationData*>(wParam);
+            m_fileButtons.push_back({pInvocation->m_dwCode, ::IsWindow(m_hWndWatched) != FALSE});
             return 0;
         }
         if (message == CVzPopupMenuWnd::g_nMsgPopupNext || message == CVzPopupMenuWnd::g_nMsgPopupPrev) {
@@ -722,6 +732,36 @@ TEST_F(MenuTrackingTest, ABarOwnedMenuFadesOutAfterItsCommandButNotAfterCancelMo
     pMenu->SendMessage(WM_CANCELMODE);
     ExpectClosedWithout("cancel mode");
     EXPECT_EQ(CCountedMenu::s_nLive, 0) << "a menu closed by cancel mode does not fade";
+}
+
+// A bar-owned file menu fades out after its first bottom button; the second (the ribbon's exit) closes
+// it at once, before its owner hears of the button.
+TEST_F(MenuTrackingTest, TheFileMenusSecondButtonClosesItAtOnceWhereTheFirstLetsItFade)
+{
+    WindowTest::CScopedValue<int> stepTime(CVzPopupMenuWnd::g_FadeOutStepTime, kNeverMs);
+    const DWORD dwFileMenu = CVzPopupMenuWnd::TPMX_BAR_OWNED | CVzPopupMenuWnd::TPMX_NO_ANIMATION |
+                             CVzPopupMenuWnd::TPMX_FILE_MENU | CVzPopupMenuWnd::TPMX_FILE_BUTTON_1 |
+                             CVzPopupMenuWnd::TPMX_FILE_BUTTON_2;
+    for (int nArea : {CVzPopupMenuWnd::kAreaFileButton1, CVzPopupMenuWnd::kAreaFileButton2}) {
+        SCOPED_TRACE(nArea);
+        m_owner.m_fileButtons.clear();
+        CVzPopupMenuWnd* pMenu = OpenMenu(dwFileMenu);
+        ASSERT_NE(pMenu, nullptr);
+        pMenu->SendMessage(WM_TIMER, CVzPopupBaseWnd::kTimerAnimationStep);
+        const HWND hWndMenu = m_owner.m_hWndWatched = pMenu->GetSafeHwnd();
+        RECT rcButton;
+        ASSERT_TRUE(pMenu->GetItemRect(nArea, rcButton, false));
+        pMenu->ClientToScreen(&rcButton);
+        Click({(rcButton.left + rcButton.right) / 2, (rcButton.top + rcButton.bottom) / 2});
+        ASSERT_EQ(m_owner.m_fileButtons.size(), 1u);
+        EXPECT_EQ(m_owner.m_fileButtons[0].first, VzPopupMenuFileButtons::CodeOfArea(nArea));
+        const bool bFirst = nArea == CVzPopupMenuWnd::kAreaFileButton1;
+        EXPECT_EQ(m_owner.m_fileButtons[0].second, bFirst) << "the window is gone before the owner is told";
+        EXPECT_EQ(::IsWindow(hWndMenu) != FALSE, bFirst) << "only the first button's menu fades";
+        for (int nStep = 0; nStep <= 8 && ::IsWindow(hWndMenu); ++nStep)
+            ::SendMessage(hWndMenu, WM_TIMER, CVzPopupMenuWnd::kTimerFadeOut, 0);
+        EXPECT_FALSE(::IsWindow(hWndMenu));
+    }
 }
 
 TEST_F(MenuTrackingTest, ABarThatSuppressesFadingClosesItsMenusAtOnce)

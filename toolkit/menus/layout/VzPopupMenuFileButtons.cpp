@@ -103,6 +103,10 @@ void Choose(CVzPopupMenuWnd& menu, int nArea)
     const DWORD dwCode = CodeOfArea(nArea);
     const HWND hWndCmdTarget = menu.GetCmdTarget(), hWndNotification = menu.GetNotificationWnd();
     menu.SetCurrentIndex(-1);
+    menu.TakeSiteCapture();
+    // The second button (a bar-owned file menu's exit) closes the menus at once, without their fade.
+    if (nArea == CVzPopupMenuWnd::kAreaFileButton2)
+        menu.SetTrackFlags(menu.GetTrackFlags() | CVzPopupMenuWnd::TPMX_CLOSING);
     // The menu may be deleted from here on.
     menu.CloseMenuTree(false);
     g_SoundPlayer->PlayMenuSound(CVzSoundPlayer::kSoundMenuCommand);
