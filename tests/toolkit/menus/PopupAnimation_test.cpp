@@ -110,3 +110,40 @@ TEST(PopupAnimationTest, CirclesGrowAndHolesShrink)
     // At full progress a hole has no radius left: nothing is composed.
     EXPECT_FALSE(holes.Compose(CVzPopupBaseWnd::kAnimationHoles, 100, 80));
 }
+
+TEST(PopupAnimationTest, TheExpandEffectGrowsTheRevealedBandsFromTheirTopWithinOneStack)
+{
+    // Three bands of 20 from y = 10; the middle one is revealed by the expansion.
+    CVzPopupMenuWnd::VisibleItems items;
+    for (int i = 0; i < 3; ++i) {
+        CVzPopupMenuWnd::VisibleItemDefinition_t item;
+        item.m_nIndex = i;
+        item.m_nFlags = i == 1 ? CVzPopupMenuWnd::VisibleItemDefinition_t::kRarelyUsed : 0;
+        item.m_rcBand = {0, 10 + 20 * i, 100, 30 + 20 * i};
+        items.Add(item);
+    }
+    const struct
+    {
+        int nProgress;
+        bool bEndAtFullStack;
+        int fromBottom[3], toTop[3], toBottom[3];
+    } rows[] = {
+        {50, false, {30, 40, 70}, {10, 30, 40}, {30, 40, 60}},
+        {50, true, {30, 40, 70}, {20, 40, 50}, {40, 50, 70}},
+        {0, false, {30, 30, 70}, {10, 30, 30}, {30, 30, 50}},
+        {100, false, {30, 50, 70}, {10, 30, 50}, {30, 50, 70}},
+    };
+    for (const auto& row : rows) {
+        CVzPopupMenuWnd::ExpandEffectRectsArray rects;
+        CVzPopupMenuWnd::stat_CalcExpandEffectRects(items, row.nProgress, row.bEndAtFullStack, rects);
+        ASSERT_EQ(rects.GetSize(), 3);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(testing::Message()
+                         << row.nProgress << "% end at full " << row.bEndAtFullStack << " band " << i);
+            EXPECT_EQ(rects[i].m_rcFrom.top, items[i].m_rcBand.top) << "a band shows its upper part first";
+            EXPECT_EQ(rects[i].m_rcFrom.bottom, row.fromBottom[i]);
+            EXPECT_EQ(rects[i].m_rcTo.top, row.toTop[i]);
+            EXPECT_EQ(rects[i].m_rcTo.bottom, row.toBottom[i]);
+        }
+    }
+}

@@ -3,6 +3,8 @@
 // without a DC does nothing.
 #include "tests/toolkit/menus/MenuTestSupport.h"
 #include "toolkit/menus/sound/VzSoundPlayer.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "tests/support/ScopedValue.h"
 
 #include <atomic>
 #include <string>
@@ -119,4 +121,63 @@ TEST_F(PopupWindowAnimationTest, APaletteChangeElsewhereOrANewPaletteRepaintsThe
         EXPECT_EQ(::GetUpdateRect(m_menu.GetSafeHwnd(), &rcUpdate, FALSE) != FALSE, row.bRepaint)
             << row.message << " own " << row.bOwnWindow;
     }
+}
+
+namespace {
+
+HRESULT WINAPI CompositionOn(BOOL* pEnabled)
+{
+    *pEnabled = TRUE;
+    return S_OK;
+}
+
+HRESULT WINAPI CompositionOff(BOOL* pEnabled)
+{
+    *pEnabled = FALSE;
+    return S_OK;
+}
+
+} // namespace
+
+// The first frame of a fade is the background alone: under a composed desktop the owner's desktop image,
+// else the screen below the window.
+TEST_F(PopupWindowAnimationTest, UnderAComposedDesktopTheAnimationStartsFromTheOwnersDesktopImage)
+{
+    constexpr COLORREF kDesktop = RGB(10, 200, 30), kScreen = RGB(250, 250, 250);
+    ASSERT_NE(g_PaintManagerHolder.m_dwm.GetModule(), nullptr)
+        << "the composition question needs its library";
+    RECT rcClient;
+    m_menu.GetClientRect(&rcClient);
+    CClientDC dcWindow(&m_menu);
+    for (bool bComposed : {true, false}) {
+        WindowTest::CScopedValue<decltype(&::DwmIsCompositionEnabled)> composition(
+            g_PaintManagerHolder.m_dwm.m_pfnDwmIsCompositionEnabled,
+            bComposed ? CompositionOn : CompositionOff);
+        CBitmap desktop;
+        ASSERT_TRUE(desktop.CreateCompatibleBitmap(&dcWindow, rcClient.right, rcClient.bottom));
+        {
+            CDC dc;
+            dc.CreateCompatibleDC(&dcWindow);
+            CBitmap* pOld = dc.SelectObject(&desktop);
+            dc.FillSolidRect(&rcClient, kDesktop);
+            dc.SelectObject(pOld);
+        }
+        m_menu.SetDesktopImage(HBITMAP(desktop.Detach()));
+        m_menu.SetAnimationKind(CVzPopupBaseWnd::kAnimationFade);
+        m_menu.AnimationStart();
+        ASSERT_FALSE(m_menu.IsAnimationIdle());
+
+        CDC dcScreen;
+        dcScreen.CreateCompatibleDC(&dcWindow);
+        CBitmap screen;
+        ASSERT_TRUE(screen.CreateCompatibleBitmap(&dcWindow, rcClient.right, rcClient.bottom));
+        CBitmap* pOld = dcScreen.SelectObject(&screen);
+        dcScreen.FillSolidRect(&rcClient, kScreen);
+        m_menu.PaintAnimationFrame(dcScreen);
+        EXPECT_EQ(dcScreen.GetPixel(rcClient.right / 2, rcClient.bottom / 2), bComposed ? kDesktop : kScreen)
+            << "composed " << bComposed;
+        dcScreen.SelectObject(pOld);
+        StepToEnd();
+    }
+    m_menu.SetDesktopImage(nullptr);
 }

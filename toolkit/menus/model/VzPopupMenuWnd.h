@@ -67,6 +67,14 @@ public:
         ExpandEffectRects_t() = default;
         ExpandEffectRects_t(const RECT& rcFrom, const RECT& rcTo) : m_rcFrom(rcFrom), m_rcTo(rcTo) {}
     };
+    using ExpandEffectRectsArray = CArray<ExpandEffectRects_t, const ExpandEffectRects_t&>;
+    // The bands of the expand effect at the progress (percent): rarely used items grow, the others keep
+    // their height, stacked from the first band's top (ending where the full stack ends with
+    // bEndAtFullStack); each source starts at its band's top.
+    static void stat_CalcExpandEffectRects(const VisibleItems& items, int nProgress, bool bEndAtFullStack,
+                                           ExpandEffectRectsArray& rects);
+    // One frame of the expand effect on the screen DC, from the finished picture in dcContent.
+    void PaintExpandEffectFrame(CDC& dc, CDC& dcContent, const RECT& rcClient, int nProgress);
 
     // ---- Track flags ----
     static constexpr DWORD TPMX_ALIGN_MASK = 0x0000000F, TPMX_COMBINE_DEFAULT = 0x10, TPMX_COMBINE_ASK = 0x20,

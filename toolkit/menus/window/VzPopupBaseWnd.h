@@ -117,6 +117,10 @@ public:
     POINT GetCurrentPosition() const { return m_ptCurrent; }
     SIZE GetContentSize() const { return {m_nContentWidth, m_nContentHeight}; }
     bool IsPrinting() const { return (m_nPrintingFlags & 1) != 0; }
+    // The desktop background an owner supplies (through the prepare-desktop message) for the animation
+    // to start from where the desktop is composed; the pop-up takes the bitmap over. Null removes it.
+    void SetDesktopImage(HBITMAP hBitmap);
+    HBITMAP GetDesktopImage() const { return HBITMAP(m_bmpDesktop.GetSafeHandle()); }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -155,7 +159,7 @@ protected:
     BYTE m_nAnimationState = kAnimationIdleBit;
     int m_nContentWidth = 1, m_nContentHeight = 1;
     int m_nCombineSide = kCombineNone;
-    CBitmap m_bmpBackground, m_bmpContent, m_bmpFrame;
+    CBitmap m_bmpBackground, m_bmpDesktop, m_bmpContent, m_bmpFrame;
     HFONT m_hFont = nullptr;
     BYTE m_nPrintingFlags = 0;
     // The pop-up's bitmap shadow and, for a root menu drawn joined to its opener, the opener's; owners
@@ -168,6 +172,10 @@ protected:
 private:
     bool CreateAnimationImages(CDC& dc, const RECT& rcClient);
     void ComposeFrame(CDC& dc, const RECT& rcClient);
+    // The moving and per-pixel kinds in the combined look: the exclude area shows at once and is left
+    // out of the frame (with the shadow strips for the per-pixel kinds).
+    void ShowCombinedExcludeArea(CDC& dc, const RECT& rcClient, CDC& dcImage);
+    void ComposeKind(CDC& dc, const RECT& rcClient, CDC& dcImage);
     void CopyStretched(CDC& dc, const RECT& rcClient, CDC& dcContent);
     LRESULT OnMouseActivate(LPARAM lParam);
     void OnTimerMessage(UINT_PTR nIdEvent);

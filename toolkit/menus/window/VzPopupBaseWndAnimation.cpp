@@ -5,6 +5,9 @@
 #include "toolkit/menus/window/VzPopupBaseWnd.h"
 
 #include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzStretchModeScope.h"
+#include "toolkit/paint/VzThemePaletteScope.h"
 #include "toolkit/menus/window/VzPopupAnimationPixels.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/menus/sound/VzSoundPlayer.h"
@@ -136,6 +139,13 @@ void CVzPopupBaseWnd::OnAnimationFinished()
         Invalidate(FALSE);
 }
 
+void CVzPopupBaseWnd::SetDesktopImage(HBITMAP hBitmap)
+{
+    m_bmpDesktop.DeleteObject();
+    if (hBitmap)
+        m_bmpDesktop.Attach(hBitmap);
+}
+
 void CVzPopupBaseWnd::FreeAnimationImages()
 {
     m_bmpBackground.DeleteObject();
@@ -162,7 +172,16 @@ bool CVzPopupBaseWnd::CreateAnimationImages(CDC& dc, const RECT& rcClient)
         CDC dcImage;
         dcImage.CreateCompatibleDC(&dc);
         CBitmap* pOld = dcImage.SelectObject(&m_bmpBackground);
-        dcImage.BitBlt(0, 0, cx, cy, &dc, rcClient.left, rcClient.top, SRCCOPY);
+        if (m_bmpDesktop.GetSafeHandle() && g_PaintManagerHolder.m_dwm.IsCompositionEnabled()) {
+            // Under a composed desktop the screen below holds no usable picture: the owner's serves.
+            CDC dcDesktop;
+            dcDesktop.CreateCompatibleDC(&dc);
+            CBitmap* pOldDesktop = dcDesktop.SelectObject(&m_bmpDesktop);
+            dcImage.BitBlt(0, 0, cx, cy, &dcDesktop, 0, 0, SRCCOPY);
+            dcDesktop.SelectObject(pOldDesktop);
+        } else {
+            dcImage.BitBlt(0, 0, cx, cy, &dc, rcClient.left, rcClient.top, SRCCOPY);
+        }
         dcImage.SelectObject(pOld);
         memcpy(m_pContentBits, m_pBackgroundBits, size_t(cx) * size_t(cy) * sizeof(DWORD));
         memset(m_pFrameBits, 0, size_t(cx) * size_t(cy) * sizeof(DWORD));
@@ -181,16 +200,68 @@ void CVzPopupBaseWnd::PaintAnimationFrame(CDC& dc)
 {
     RECT rcClient;
     GetClientRect(&rcClient);
+    const CVzThemePaletteScope palette(dc, GetPaintManager());
     if (!m_bmpContent.GetSafeHandle() && !CreateAnimationImages(dc, rcClient))
         return;
     ComposeFrame(dc, rcClient);
 }
 
+void CVzPopupBaseWnd::ShowCombinedExcludeArea(CDC& dc, const RECT& rcClient, CDC& dcImage)
+{
+    const bool bMovingKind =
+        m_nAnimationKind == kAnimationRoll || m_nAnimationKind == kAnimationSlide ||
+        (m_nAnimationKind >= kAnimationRollStretch && m_nAnimationKind <= kAnimationHoles);
+    if (!(m_nPlacementFlags & kPlacementCombined) || !bMovingKind || !m_hWnd)
+        return;
+    // The opener stays as it will be while the pop-up moves in beside it: copied whole, then left out
+    // of the frame with its shadow, except on the side the pop-up touches.
+    RECT rcExclude = m_rcExclude;
+    ScreenToClient(&rcExclude);
+    CBitmap* pOld = dcImage.SelectObject(&m_bmpContent);
+    dc.BitBlt(rcExclude.left, rcExclude.top, rcExclude.right - rcExclude.left,
+              rcExclude.bottom - rcExclude.top, &dcImage, rcExclude.left - rcClient.left,
+              rcExclude.top - rcClient.top, SRCCOPY);
+    dcImage.SelectObject(pOld);
+    const int s = GetShadowSize();
+    RECT rcClip = rcExclude;
+    ::InflateRect(&rcClip, s, s);
+    switch (m_nCombineSide) {
+    case kCombineBelow:
+        rcClip.bottom = rcExclude.bottom;
+        break;
+    case kCombineAbove:
+        rcClip.top = rcExclude.top;
+        break;
+    case kCombineLeft:
+        rcClip.left = rcExclude.left;
+        break;
+    case kCombineRight:
+        rcClip.right = rcExclude.right;
+        break;
+    default:
+        break;
+    }
+    dc.ExcludeClipRect(&rcClip);
+    // The per-pixel kinds copy their whole frame: the shadow strips are painted when the animation ends.
+    if (m_nAnimationKind >= kAnimationNoise && s > 0) {
+        dc.ExcludeClipRect(rcClient.right - s, rcClient.top, rcClient.right, rcClient.bottom);
+        dc.ExcludeClipRect(rcClient.left, rcClient.bottom - s, rcClient.right, rcClient.bottom);
+    }
+}
+
 void CVzPopupBaseWnd::ComposeFrame(CDC& dc, const RECT& rcClient)
 {
-    const int cx = rcClient.right - rcClient.left, cy = rcClient.bottom - rcClient.top;
     CDC dcImage;
     dcImage.CreateCompatibleDC(&dc);
+    const int nSaved = dc.SaveDC();
+    ShowCombinedExcludeArea(dc, rcClient, dcImage);
+    ComposeKind(dc, rcClient, dcImage);
+    dc.RestoreDC(nSaved);
+}
+
+void CVzPopupBaseWnd::ComposeKind(CDC& dc, const RECT& rcClient, CDC& dcImage)
+{
+    const int cx = rcClient.right - rcClient.left, cy = rcClient.bottom - rcClient.top;
     const bool bPixelKind = m_nAnimationKind == kAnimationFade || m_nAnimationKind == kAnimationNoise ||
                             m_nAnimationKind == kAnimationBoxes || m_nAnimationKind == kAnimationCircles ||
                             m_nAnimationKind == kAnimationHoles;
@@ -216,15 +287,19 @@ void CVzPopupBaseWnd::ComposeFrame(CDC& dc, const RECT& rcClient)
             pt = {rcClient.left - ox, rcClient.top + oy};
         dc.IntersectClipRect(&rcClient);
         dc.BitBlt(pt.x, pt.y, cx, cy, &dcImage, 0, 0, SRCCOPY);
-        ::SelectClipRgn(dc.m_hDC, nullptr);
         break;
     }
     case kAnimationRollStretch:
     case kAnimationSlideStretch:
         CopyStretched(dc, rcClient, dcImage);
         break;
-    case kAnimationInstant:
     case kAnimationExpand:
+        if (auto* pMenu = DYNAMIC_DOWNCAST(CVzPopupMenuWnd, this)) {
+            pMenu->PaintExpandEffectFrame(dc, dcImage, rcClient, m_nProgress);
+            break;
+        }
+        [[fallthrough]];
+    case kAnimationInstant:
     default:
         dc.BitBlt(rcClient.left, rcClient.top, cx, cy, &dcImage, 0, 0, SRCCOPY);
         break;
@@ -242,7 +317,6 @@ void CVzPopupBaseWnd::CopyStretched(CDC& dc, const RECT& rcClient, CDC& dcConten
         pt = {rcClient.left + cx - sw, rcClient.top};
     else if (m_nCombineSide == kCombineAbove)
         pt = {rcClient.left + sw - cx, rcClient.top + cy - sh};
-    const int nOldMode = dc.SetStretchBltMode(COLORONCOLOR);
+    const CVzStretchModeScope stretchMode(dc);
     dc.StretchBlt(pt.x, pt.y, sw, sh, &dcContent, 0, 0, cx, cy, SRCCOPY);
-    dc.SetStretchBltMode(nOldMode);
 }
