@@ -134,9 +134,10 @@ RECT CVzPaintManager::PAINTINHERITEDBACKGROUNDDATA::GetRenderingRect() const
 
 CVzPaintManager::PAINTMENUITEMDATA::PAINTMENUITEMDATA()
     : m_bPopup(0), m_bSelected(0), m_bChecked(0), m_bRadio(0), m_bIndeterminate(0), m_bEnabled(0),
-      m_bAlternativeBackground(0), m_bBlockContinuesAbove(0), m_bBlockContinuesBelow(0), m_bNoIconColumnBackground(0),
-      m_bArrowAsGlyph(0), m_bSplitArrow(0), m_bCenterIconBox(0), m_bTallCheckFrame(0), m_bLargeItem(0),
-      m_bReserved(0), m_bHotDropDownPart(0)
+      m_bAlternativeBackground(0), m_bBlockContinuesAbove(0), m_bBlockContinuesBelow(0),
+      m_bNoIconColumnBackground(0), m_bArrowAsGlyph(0), m_bSplitArrow(0), m_bCenterIconBox(0),
+      m_bTallCheckFrame(0), m_bLargeItem(0), m_bReserved(0), m_bHotDropDownPart(0), m_bToggleBox(0),
+      m_bToggledOn(0)
 {
 }
 

@@ -115,7 +115,8 @@ struct CVzPaintManager::PAINTMENUITEMDATA
         m_bCenterIconBox : 1, m_bTallCheckFrame : 1, m_bLargeItem : 1, m_bReserved : 1;
     RECT m_rcInplaceEdit = {}; // empty: no in-place field
     CString m_sInplaceEditText;
-    BYTE m_bHotDropDownPart : 1;
+    // A toggle item (one that stays open when activated) shows a check box, on or off.
+    BYTE m_bHotDropDownPart : 1, m_bToggleBox : 1, m_bToggledOn : 1;
     COLORREF m_clrForceIcon = COLORREF(-1);
     COLORREF m_clrForceText = COLORREF(-1);
 

@@ -8,6 +8,7 @@
 #include "toolkit/paint/VzPaintRecords.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -142,4 +143,64 @@ TEST(MenuPaintOpsTest, IconColumnFloorAndFrameMetrics)
         EXPECT_EQ(nHeight, row.nHeight) << row.dwFlags;
         EXPECT_EQ(nGripper, row.nGripper) << row.dwFlags;
     }
+}
+
+namespace {
+
+// Notes what the menu hands the theme for each item.
+class CItemNotingTheme : public CVzPaintManager
+{
+public:
+    struct Noted
+    {
+        UINT nCmdId;
+        bool bToggleBox, bToggledOn;
+    };
+    void PaintMenuItem(CDC& dc, PAINTMENUITEMDATA& data) override
+    {
+        m_items.push_back({data.m_nCmdId, data.m_bToggleBox != 0, data.m_bToggledOn != 0});
+        CVzPaintManager::PaintMenuItem(dc, data);
+    }
+    std::vector<Noted> m_items;
+};
+
+void NoToggle(CVzPopupMenuWnd*, CVzPopupMenuWnd::MENUITEMDATA*) {}
+
+} // namespace
+
+// An item with a toggle callback shows its check box, on or off, except in help mode, where activating
+// it toggles nothing.
+TEST(MenuPaintOpsTest, AToggleItemHandsTheThemeItsCheckBoxAndState)
+{
+    auto* pTheme = new CItemNotingTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    MenuTest::CProfileWindow window;
+    const struct
+    {
+        DWORD dwFlags;
+        bool bBox;
+    } rows[] = {{0, true}, {CVzPopupMenuWnd::TPMX_HELP_MODE, false}};
+    for (const auto& row : rows) {
+        CVzPopupMenuWnd menu;
+        MenuTest::MakeRoot(menu, window.Get());
+        for (UINT nId : {10u, 11u, 12u})
+            ASSERT_TRUE(menu.ItemInsertSpecial(nId, -1, L"Item"));
+        menu.ItemGetInfo(0).m_pfnToggle = NoToggle;
+        menu.ItemGetInfo(0).m_nFlagsC |= CVzPopupMenuWnd::MENUITEMDATA::kC_ToggleOn;
+        menu.ItemGetInfo(1).m_pfnToggle = NoToggle;
+        menu.SetTrackFlags(row.dwFlags);
+        menu.CalcTrackPosition(false);
+        RECT rcWindow;
+        menu.CalcWindowRect(rcWindow);
+        CSurface surface(rcWindow.right - rcWindow.left, rcWindow.bottom - rcWindow.top);
+        pTheme->m_items.clear();
+        menu.PaintContent(surface.Dc(), false);
+        ASSERT_EQ(pTheme->m_items.size(), 3u) << row.dwFlags;
+        const bool bBoxes[] = {row.bBox, row.bBox, false}, bOn[] = {row.bBox, false, false};
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(pTheme->m_items[i].bToggleBox, bBoxes[i]) << "item " << i << " flags " << row.dwFlags;
+            EXPECT_EQ(pTheme->m_items[i].bToggledOn, bOn[i]) << "item " << i << " flags " << row.dwFlags;
+        }
+    }
+    g_PaintManagerHolder.SetGlobalTheme(nullptr);
 }

@@ -607,8 +607,19 @@ TEST_F(MenuTrackingTest, ASubMenuThatOpensBesideItsButtonAsksTheThemeAboutTheMen
         << "the theme hears of the menu it drops from, not of the item index";
     EXPECT_TRUE(pSub->GetPlacementFlags() & CVzPopupBaseWnd::kPlacementCombined)
         << "the theme joins a menu dropped from a menu";
+    EXPECT_TRUE(pSub->IsCombinedWithParentItem());
     WindowTest::PumpUntilIdle();
     MenuTest::WriteMenuPicture(pMenu, pSub, "menu-button-layout-joined-sub-menu.png");
+    // The joined window covers the button: it paints the button, caption and all, where it stands.
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureScreenRect(pSub->GetExcludeArea(), capture));
+    int nTextPixels = 0;
+    for (int y = 0; y < capture.nHeight; ++y)
+        for (int x = 0; x < capture.nWidth; ++x) {
+            const COLORREF clr = capture.Pixel(x, y);
+            nTextPixels += GetRValue(clr) + GetGValue(clr) + GetBValue(clr) < 200;
+        }
+    EXPECT_GT(nTextPixels, 10) << "the button's caption shows inside the joined window";
     SendKey(VK_MENU);
     ExpectClosedWithout("Alt");
 }

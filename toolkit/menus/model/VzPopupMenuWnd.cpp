@@ -209,9 +209,7 @@ void CVzPopupMenuWnd::GetPopupClientRect(RECT& rect) const
 
 bool CVzPopupMenuWnd::IsCombinedWithParentItem() const
 {
-    // The parent-item painter is the draw callback of a combined sub-menu; sub-menus opened here are
-    // never combined with their parent item.
-    return false;
+    return m_pfnDrawCallback == &CVzPopupMenuWnd::stat_PaintParentItem;
 }
 
 LRESULT CVzPopupMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -442,6 +442,9 @@ protected:
     void PostNcDestroy() override;
     // The bitmap shadow, leaving out the window a tear-off moves over the menus.
     void PaintMenuBitmapShadow(CDC& dc, const RECT& rcClient, int nShadowSize);
+    // In the combined look: the theme's junction with the opener and the draw callback over the exclude
+    // area, on the target DC (the menu's client rectangle given).
+    void PaintCombinedArea(CDC& dcTarget, const RECT& rcClient);
     // A root menu joined to its opener casts the opener's shadow too, outside the menu and the opener.
     void PaintBitmapShadow(CDC& dc, const RECT& rcClient, int nShadowSize, HWND hWndChild = nullptr,
                            const RECT* prcChild = nullptr) override;
@@ -489,6 +492,13 @@ private:
     bool ExpandRecentFileList(int nPlaceholderPos);
     // The item painter of one item (list or button layout).
     void PaintItem(CDC& dc, const VisibleItemDefinition_t& visible, BYTE nPaintFlags);
+    // The paint flags of an item of the button layout beyond owner-draw and sub-menu: an in-place edit
+    // shows neither icon nor text (its field does), an image-only item with an icon no text.
+    BYTE ButtonLayoutPaintFlags(const MENUITEMDATA& item) const;
+    // Draw callback of a sub-menu joined to its parent's item (cookie: the item's index in the parent):
+    // paints that item into the part of the joined window that covers it.
+    static void stat_PaintParentItem(LPARAM lCookie, CDC& dc, CVzPopupBaseWnd* pPopup, const RECT& rcExclude,
+                                     int nCombineSide);
     // A tool-button item of the button layout, painted as a flat push button.
     void PaintToolButtonItem(CDC& dc, const VisibleItemDefinition_t& visible, bool bNoText);
     // Customize-mode input and painting.

@@ -10,6 +10,7 @@
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintRecords.h"
+#include "toolkit/paint/VzThemePaletteScope.h"
 #include "toolkit/menus/notify/VzPopupMenuNotifications.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/menus/track/VzPopupMenuTearOff.h"
@@ -49,11 +50,13 @@ void CVzPopupMenuWnd::PaintContent(CDC& dcTarget, bool bUseMemoryDC)
     GetPopupClientRect(q);
     if (::IsRectEmpty(&w))
         w = q;
+    const CVzThemePaletteScope targetPalette(dcTarget, pPM);
     pPM->ClipMenuCorners(this, dcTarget, false);
     const SIZE sizeCaption = MeasureCaption();
 
     CVzMemoryDC dcMemory(&dcTarget, &q, bUseMemoryDC ? CVzMemoryDC::MDCOPT_DEFAULT : 0);
     CDC& dc = bUseMemoryDC ? static_cast<CDC&>(dcMemory) : dcTarget;
+    const CVzThemePaletteScope memoryPalette(dc, pPM);
     if (bUseMemoryDC)
         pPM->ClipMenuCorners(this, dc, true);
     CFont* pOldFont = dc.SelectObject(&pPM->fontNormal);
@@ -124,19 +127,25 @@ void CVzPopupMenuWnd::PaintContent(CDC& dcTarget, bool bUseMemoryDC)
     dc.SelectObject(pOldFont);
     if (bUseMemoryDC)
         dcMemory.FlushToTarget();
-    // The opener's area lies outside the menu rectangle the memory DC covers: it is painted on the
-    // target, after the menu, so that the joint opens the menu's border.
-    if ((m_nPlacementFlags & kPlacementCombined) && m_hWnd) {
-        RECT rcExclude = m_rcExclude;
-        ScreenToClient(&rcExclude);
-        CFont* pOldTargetFont = dcTarget.SelectObject(&pPM->fontNormal);
-        pPM->PaintMenuCombinedArea(dcTarget, rcExclude, q, m_nCombineSide, this);
-        if (m_pfnDrawCallback)
-            m_pfnDrawCallback(GetDrawCookie(), dcTarget, this, m_rcExclude, m_nCombineSide);
-        dcTarget.SelectObject(pOldTargetFont);
-    }
+    PaintCombinedArea(dcTarget, q);
     if (UseBitmapShadow() && IsAnimationIdle() && s > 0)
         PaintMenuBitmapShadow(dcTarget, q, s);
+}
+
+void CVzPopupMenuWnd::PaintCombinedArea(CDC& dcTarget, const RECT& rcClient)
+{
+    // The opener's area lies outside the menu rectangle a memory DC covers: it is painted on the
+    // target, after the menu, so that the joint opens the menu's border.
+    CVzPaintManager* pPM = GetPaintManager();
+    if (!(m_nPlacementFlags & kPlacementCombined) || !m_hWnd || !pPM)
+        return;
+    RECT rcExclude = m_rcExclude;
+    ScreenToClient(&rcExclude);
+    CFont* pOldTargetFont = dcTarget.SelectObject(&pPM->fontNormal);
+    pPM->PaintMenuCombinedArea(dcTarget, rcExclude, rcClient, m_nCombineSide, this);
+    if (m_pfnDrawCallback)
+        m_pfnDrawCallback(GetDrawCookie(), dcTarget, this, m_rcExclude, m_nCombineSide);
+    dcTarget.SelectObject(pOldTargetFont);
 }
 
 void CVzPopupMenuWnd::PaintMenuBitmapShadow(CDC& dc, const RECT& rcClient, int nShadowSize)
@@ -242,12 +251,53 @@ void CVzPopupMenuWnd::PaintItemsButtonLayout(CDC& dc)
         BYTE nPaintFlags = bOwnerDraw ? kPaintOwnerDraw : 0;
         if (visible.m_nFlags & VISIBLE::kSubMenu)
             nPaintFlags |= kPaintSubMenu;
-        if (item.IsInplaceEdit())
-            nPaintFlags |= kPaintNoIcon | kPaintNoText;
-        else if ((item.m_nFlagsC & ITEM::kC_ImageOnly) && item.GetIcon())
-            nPaintFlags |= kPaintNoText;
-        PaintItem(dc, visible, nPaintFlags);
+        PaintItem(dc, visible, BYTE(nPaintFlags | ButtonLayoutPaintFlags(item)));
     }
+}
+
+BYTE CVzPopupMenuWnd::ButtonLayoutPaintFlags(const MENUITEMDATA& item) const
+{
+    if (item.IsInplaceEdit())
+        return kPaintNoIcon | kPaintNoText;
+    if ((item.m_nFlagsC & ITEM::kC_ImageOnly) && item.GetIcon())
+        return kPaintNoText;
+    return 0;
+}
+
+void CVzPopupMenuWnd::stat_PaintParentItem(LPARAM lCookie, CDC& dc, CVzPopupBaseWnd* pPopup,
+                                           const RECT& rcExclude, int /*nCombineSide*/)
+{
+    auto* pSub = DYNAMIC_DOWNCAST(CVzPopupMenuWnd, pPopup);
+    CVzPopupMenuWnd* pParent = pSub ? pSub->m_pParentMenu : nullptr;
+    const int nIndex = int(lCookie);
+    if (!pParent || !pParent->IsIndexValid(nIndex) || !pSub->m_hWnd)
+        return;
+    VISIBLE visible;
+    visible.m_nIndex = nIndex;
+    visible.m_nFlags = VISIBLE::kSubMenu;
+    if (!pParent->GetItemRect(nIndex, visible.m_rcBand, false) ||
+        !pParent->GetItemRect(nIndex, visible.m_rcInner, true))
+        return;
+    // The exclude area is the item's band with the parent's left area in front: they share the right and
+    // top edges.
+    RECT rcTarget = rcExclude;
+    pSub->ScreenToClient(&rcTarget);
+    const int dx = rcTarget.right - visible.m_rcBand.right, dy = rcTarget.top - visible.m_rcBand.top;
+    ::OffsetRect(&visible.m_rcBand, dx, dy);
+    ::OffsetRect(&visible.m_rcInner, dx, dy);
+    CVzPopupMenuWnd* pTop = GetSite().GetTopMenu();
+    BYTE nPaintFlags = kPaintSubMenu;
+    if (pTop && (pTop->m_dwTrackFlags & TPMX_OWNERDRAW))
+        nPaintFlags |= kPaintOwnerDraw;
+    const ITEM& item = pParent->m_arrItems[nIndex];
+    if (pParent->IsButtonLayout())
+        nPaintFlags |= pParent->ButtonLayoutPaintFlags(item);
+    RECT rcSubClient;
+    pSub->GetPopupClientRect(rcSubClient);
+    const int nSaved = dc.SaveDC();
+    dc.ExcludeClipRect(&rcSubClient);
+    pParent->PaintItem(dc, visible, nPaintFlags);
+    dc.RestoreDC(nSaved);
 }
 
 void CVzPopupMenuWnd::PaintToolButtonItem(CDC& dc, const VisibleItemDefinition_t& visible, bool bNoText)
@@ -317,6 +367,10 @@ void CVzPopupMenuWnd::PaintItem(CDC& dc, const VisibleItemDefinition_t& visible,
     if (item.IsInplaceEdit()) {
         item.GetContentRect(data.m_rcInplaceEdit, visible.m_rcInner, IsRightToLeft());
         data.m_sInplaceEditText = item.GetInplaceEditText();
+    }
+    if (item.HasToggleCallback() && !IsHelpMode()) {
+        data.m_bToggleBox = 1;
+        data.m_bToggledOn = (item.m_nFlagsC & ITEM::kC_ToggleOn) != 0;
     }
     // An open sub-menu keeps its item highlighted.
     if (bSubMenuOpen)

@@ -244,8 +244,8 @@ void CVzPopupMenuWnd::TrackItem(int nIndex, bool bOpenSubMenu, bool bRepaint, bo
             const DWORD dwFlags = ((item.m_nFlagsA & ITEM::kA_CombinedSubMenu) ? TPMX_COMBINE_ASK : 0) |
                                   (m_dwTrackFlags & 0x2101600);
             pSub->m_pParentMenu = this;
-            if (pSub->TrackPopupMenuInternal(dwFlags, rcExclude.right, rcExclude.top, &rcExclude, nIndex, nullptr,
-                                             true)) {
+            if (pSub->TrackPopupMenuInternal(dwFlags, rcExclude.right, rcExclude.top, &rcExclude, nIndex,
+                                             &CVzPopupMenuWnd::stat_PaintParentItem, true)) {
                 bOpened = true;
                 if (bSelectFirst && pSub->ItemGetCount() > 0) {
                     const int nFirst = pSub->FindNextItem(kFindCurrentOrFirst);
