@@ -19,8 +19,10 @@ bool DigitsOnly(CEdit*, LPVOID pCookie, LPCTSTR, LPCTSTR lpszNew)
     return true;
 }
 
-bool RefuseAll(CEdit*, LPVOID, LPCTSTR, LPCTSTR)
+bool RefuseAll(CEdit*, LPVOID pCookie, LPCTSTR, LPCTSTR)
 {
+    if (pCookie)
+        ++*static_cast<int*>(pCookie);
     return false;
 }
 
@@ -147,4 +149,32 @@ TEST_F(MenuInplaceEditTest, EscapeAndFocusLossPutTheBoundTextBackAndKeepTheItem)
     EXPECT_EQ(pEdit->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pEdit->GetSafeHwnd()), 0), 0)
         << "no context menu in the field";
     EXPECT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+}
+
+TEST_F(MenuInplaceEditTest, KeysThatLeaveTheTextAsItWasAreCheckedTooAndARefusalKeepsTheSelection)
+{
+    CEdit* pEdit = Open(RefuseAll);
+    ASSERT_NE(pEdit, nullptr);
+    struct Case
+    {
+        const char* what;
+        UINT message;
+        WPARAM wParam;
+        int nSelStart, nSelEnd;
+    };
+    const Case cases[] = {
+        {"a caret move", WM_KEYDOWN, VK_LEFT, 1, 2},
+        {"Home", WM_KEYDOWN, VK_HOME, 2, 2},
+        {"Delete at the end", CVzPopupMenuWnd::CInPlaceEditWnd::g_nMsgDeleteSelection, 0, 2, 2}};
+    for (const Case& c : cases) {
+        pEdit->SetSel(c.nSelStart, c.nSelEnd);
+        const int nBefore = m_nValidations;
+        pEdit->SendMessage(c.message, c.wParam, 1);
+        EXPECT_EQ(m_nValidations, nBefore + 1) << c.what << " reaches the validation";
+        int nStart = -1, nEnd = -1;
+        pEdit->GetSel(nStart, nEnd);
+        EXPECT_EQ(nStart, c.nSelStart) << c.what << ": the refusal puts the selection back";
+        EXPECT_EQ(nEnd, c.nSelEnd) << c.what;
+        EXPECT_EQ(Text(pEdit), CString(L"42")) << c.what;
+    }
 }

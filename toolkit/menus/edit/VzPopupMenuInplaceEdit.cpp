@@ -129,7 +129,8 @@ LRESULT CVzPopupMenuWnd::CInPlaceEditWnd::EditValidated(UINT message, WPARAM wPa
     }
     CString strNew;
     GetWindowText(strNew);
-    if (m_pfnValidate && strNew != strOld && !m_pfnValidate(this, m_pCookie, strOld, strNew)) {
+    // Every edited key is checked, a caret move too: a refusal keeps the old selection as well.
+    if (m_pfnValidate && !m_pfnValidate(this, m_pCookie, strOld, strNew)) {
         SetWindowText(strOld);
         SetSel(nStart, nEnd);
     }
