@@ -347,6 +347,26 @@ TEST_F(MenuCmdTreeTrackingTest, KeyTipsOfASplitItemRunItsCommandOrOpenItsSubMenu
     ASSERT_NE(pMenu->ItemGetSubMenu(kMore)->GetSafeHwnd(), nullptr) << "a sub-menu's tip opens it";
 }
 
+TEST_F(MenuCmdTreeTrackingTest, AMenusKeyTipsHideWhileItsSubMenuOpensAndShowAgainWhenItsItemIsLeft)
+{
+    CVzPopupMenuWnd* pMenu = OpenMenu(CVzPopupMenuWnd::TPMX_KEY_TIPS);
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_TRUE(IsKeyTipShown(pMenu, kOpen));
+    SendKey('M');
+    CVzPopupMenuWnd* pSub = pMenu->ItemGetSubMenu(kMore);
+    ASSERT_NE(pSub->GetSafeHwnd(), nullptr);
+    for (int nIndex : {kOpen, kGrid, kMore})
+        EXPECT_FALSE(IsKeyTipShown(pMenu, nIndex)) << nIndex << ": the sub-menu's tips stand alone";
+    EXPECT_TRUE(pMenu->GetTypedKeyTip().GetText().IsEmpty()) << "hiding empties the typed keys";
+
+    // The pointer leaves More for Open: the item is released and the menu's tips come back.
+    const RECT rcOpen = ItemRect(pMenu, kOpen);
+    SendMouse({(rcOpen.left + rcOpen.right) / 2, (rcOpen.top + rcOpen.bottom) / 2});
+    ASSERT_EQ(pMenu->GetTrackedItem(), kOpen);
+    for (int nIndex : {kOpen, kGrid, kMore})
+        EXPECT_TRUE(IsKeyTipShown(pMenu, nIndex)) << nIndex;
+}
+
 TEST_F(MenuCmdTreeTrackingTest, TheSplitItemRunsOnItsCommandPartAndOpensOnItsDropDownPart)
 {
     CVzPopupMenuWnd* pMenu = OpenMenu(0);

@@ -95,8 +95,10 @@ void CVzPopupMenuWnd::ReleaseTrackedItem(bool bRepaint, bool bCloseSubMenus, boo
         PaintContent(dc, true);
     }
     hold.Release();
-    if (m_hWnd)
-        KillTimer(kTimerAutoExpand);
+    if (!IsAlive())
+        return;
+    ShowItemKeyTips(true);
+    KillTimer(kTimerAutoExpand);
 }
 
 void CVzPopupMenuWnd::HoverItem(int nIndex, bool* pbChanged)
@@ -244,6 +246,8 @@ void CVzPopupMenuWnd::TrackItem(int nIndex, bool bOpenSubMenu, bool bRepaint, bo
             const DWORD dwFlags = ((item.m_nFlagsA & ITEM::kA_CombinedSubMenu) ? TPMX_COMBINE_ASK : 0) |
                                   (m_dwTrackFlags & 0x2101600);
             pSub->m_pParentMenu = this;
+            // The sub-menu shows its own key tips once it takes the keys; this menu's would stand over it.
+            ShowItemKeyTips(false);
             if (pSub->TrackPopupMenuInternal(dwFlags, rcExclude.right, rcExclude.top, &rcExclude, nIndex,
                                              &CVzPopupMenuWnd::stat_PaintParentItem, true)) {
                 bOpened = true;
