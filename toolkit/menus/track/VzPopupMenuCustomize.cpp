@@ -126,8 +126,11 @@ bool CVzPopupMenuWnd::OnCommandDrop(const CustomizeDragRecord& record, DROPEFFEC
         m_nCustomizeDragFlags &= kDragRunning;
         return false;
     }
+    // A drop is under way here until the menu has taken it.
+    const BYTE nFlagsBefore = m_nCustomizeDragFlags;
+    m_nCustomizeDragFlags |= kDragRunning;
     // Onto the dragged item's own place: nothing moves.
-    if (m_nCustomizeDragFlags & kDragRunning) {
+    {
         const int nDragged = m_nCustomizeDragIndex;
         if (IsIndexValid(nDragged) && m_arrItems[nDragged].m_pCmdNode == record.m_pDraggedNode &&
             (nMark == nDragged || nMark == nDragged + 1)) {
@@ -139,6 +142,7 @@ bool CVzPopupMenuWnd::OnCommandDrop(const CustomizeDragRecord& record, DROPEFFEC
     }
     NODE* pCopy = pSite->CopyDroppedNode(record);
     if (!pCopy) {
+        m_nCustomizeDragFlags = nFlagsBefore;
         SetDropMarkPos(-1);
         return false;
     }
@@ -163,7 +167,7 @@ bool CVzPopupMenuWnd::OnCommandDrop(const CustomizeDragRecord& record, DROPEFFEC
     m_pCmdNode->InsertNode(pCopy, nPos);
     SetDropMarkPos(-1);
     RebuildInCustomizeMode();
-    m_nCustomizeDragFlags &= kDragRunning;
+    m_nCustomizeDragFlags = 0;
     return true;
 }
 
@@ -171,10 +175,13 @@ bool CVzPopupMenuWnd::OnCommandDrop(const CustomizeDragRecord& record, DROPEFFEC
 
 void CVzPopupMenuWnd::OnCommandDragComplete(DROPEFFECT dwEffect, bool bEscape, bool& /*bKeepHighlight*/)
 {
-    const BYTE nFlags = m_nCustomizeDragFlags;
+    BYTE nFlags = m_nCustomizeDragFlags;
     m_nCustomizeDragFlags &= kDragRunning;
     if (!IsAlive())
         return;
+    // A mark left in a menu the drag never passed over notes a drop onto itself.
+    if (!(nFlags & kDragFromHere) && m_nDropMarkPos >= 0)
+        nFlags |= kDragOntoItself;
     SetDropMarkPos(-1);
     ReleaseTrackedItem(true, false, false);
     // Kept where it was: cancelled, dropped onto its own place, or copied; unless the site deleted the
