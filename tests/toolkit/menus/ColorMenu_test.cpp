@@ -7,11 +7,17 @@
 #include "toolkit/menus/color/VzPopupColorMenuWnd.h"
 #include "toolkit/menus/site/VzMenuNodeSite.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/sound/VzSoundPlayer.h"
+#include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/menus/track/VzPopupMenuTearOff.h"
+#include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 #include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -92,7 +98,8 @@ protected:
 
     // A colour menu serving the owner (for the node, when given), opened; the site deletes it when it
     // closes.
-    CColorMenu* Open(COLORREF clrSelected = COLORREF(-1), CVzCustomizeCmdTreeNode* pNode = nullptr)
+    CColorMenu* Open(COLORREF clrSelected = COLORREF(-1), CVzCustomizeCmdTreeNode* pNode = nullptr,
+                     DWORD dwFlags = 0, const RECT* prcExclude = nullptr)
     {
         auto* pMenu = new CColorMenu;
         pMenu->CreateRootMenu(m_hWndOwner);
@@ -101,7 +108,8 @@ protected:
         pMenu->m_lCookie = kCookie;
         pMenu->m_clrDefault = RGB(1, 2, 3);
         pMenu->m_clrSelected = clrSelected;
-        EXPECT_TRUE(pMenu->TrackPopupMenuEx(0, 100, 100));
+        EXPECT_TRUE(pMenu->TrackPopupMenuEx(dwFlags, prcExclude ? prcExclude->left : 100,
+                                            prcExclude ? prcExclude->bottom : 100, prcExclude));
         return pMenu;
     }
     // Clicks the default-colour or custom-colour button, found by hit-testing the client area.
@@ -293,4 +301,142 @@ TEST_F(ColorMenuChoiceTest, PictureOfTheColourMenuWithItsSelectedColour)
         const RECT rc = pMenu->CalcCellRect(i);
         EXPECT_EQ(capture.Pixel((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2), pMenu->GetColorAt(i)) << i;
     }
+}
+
+TEST(ColorMenuTest, TheColourNamesAndButtonTextsAreStringResources)
+{
+    const struct
+    {
+        UINT nId;
+        LPCWSTR text;
+    } rows[] = {{30010, L"Custom Color ..."},
+                {30011, L"Default Color"},
+                {30302, L"Black"},
+                {30317, L"Grey - 40"},
+                {30337, L"Pale green "},
+                {30341, L"White"},
+                {30402, L"Drag to make this menu float"}};
+    for (const auto& row : rows) {
+        CString strText;
+        EXPECT_TRUE(g_ResourceManager->LoadString(strText, row.nId)) << row.nId;
+        EXPECT_EQ(strText, CString(row.text)) << row.nId;
+    }
+}
+
+TEST(ColorMenuTest, NoColourGridOpensInsideAHelpOrCustomizeMenu)
+{
+    const struct
+    {
+        DWORD dwParentFlags;
+        bool bOpens;
+    } rows[] = {
+        {0, true}, {CVzPopupMenuWnd::TPMX_HELP_MODE, false}, {CVzPopupMenuWnd::TPMX_CUSTOMIZE_MODE, false}};
+    for (const auto& row : rows) {
+        CVzPopupMenuWnd parent;
+        parent.SetTrackFlags(row.dwParentFlags);
+        CColorMenu colors;
+        EXPECT_EQ(colors.CanOpenAsSubMenuOf(parent), row.bOpens) << std::hex << row.dwParentFlags;
+    }
+}
+
+TEST_F(ColorMenuChoiceTest, LeavingTheCellsWithNothingSelectedReportsNoColourNotBlack)
+{
+    CColorMenu* pMenu = Open();
+    const RECT rcCell = pMenu->CalcCellRect(13);
+    bool bPassOn = false;
+    ASSERT_TRUE(
+        pMenu->HandleMouseMove((rcCell.left + rcCell.right) / 2, (rcCell.top + rcCell.bottom) / 2, bPassOn));
+    ASSERT_EQ(pMenu->GetHotIndex(), 13);
+    // Just inside the window, on the border: no cell, no button.
+    ASSERT_TRUE(pMenu->HandleMouseMove(1, 1, bPassOn));
+    ASSERT_EQ(pMenu->GetHotIndex(), -1);
+    using Post = std::pair<UINT, WPARAM>;
+    EXPECT_EQ(Posted(), (std::vector<Post>{{CColorMenu::g_nMsgNotifyColorChanged, RGB(0, 0, 255)},
+                                           {CColorMenu::g_nMsgNotifyColorChanged, WPARAM(COLORREF(-1))}}));
+}
+
+namespace {
+
+std::atomic<int> g_nCommandSounds = 0;
+
+BOOL WINAPI CountCommandSounds(LPCWSTR pszSound, HMODULE, DWORD)
+{
+    if (pszSound && std::wstring(pszSound) == L"MenuCommand")
+        ++g_nCommandSounds;
+    return TRUE;
+}
+
+} // namespace
+
+TEST_F(ColorMenuChoiceTest, ChoosingBlackPlaysTheCommandSound)
+{
+    const CVzSoundPlayer::PlaySoundProc pfnOld = CVzSoundPlayer::stat_SetPlaySoundProc(CountCommandSounds);
+    g_nCommandSounds = 0;
+    CColorMenu* pMenu = Open(RGB(0, 0, 0));
+    ASSERT_EQ(pMenu->GetHotIndex(), 0);
+    ASSERT_TRUE(Key(pMenu, VK_RETURN));
+    EXPECT_EQ(m_clrResult, RGB(0, 0, 0));
+    ASSERT_TRUE(CVzSoundPlayer::stat_WaitUntilIdle(10000)) << "the sound did not end";
+    CVzSoundPlayer::stat_SetPlaySoundProc(pfnOld);
+    EXPECT_EQ(g_nCommandSounds, 1);
+}
+
+TEST_F(ColorMenuChoiceTest, ATearOffBarStandsAboveTheButtonsAndCellsAndStartsTheTearOff)
+{
+    CColorMenu* pMenu = Open(COLORREF(-1), nullptr, CVzPopupMenuWnd::TPMX_TEAROFF);
+    ASSERT_TRUE(pMenu->HasTearOffBar());
+    RECT rcBar;
+    ASSERT_TRUE(pMenu->GetItemRect(CVzPopupMenuWnd::kAreaTearOffBar, rcBar, false));
+    WindowTest::PumpUntilIdle();
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureWindow(pMenu->GetSafeHwnd(), capture, TRUE));
+    const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/menus/color-menu-tear-off.png");
+    std::filesystem::create_directories(path.parent_path());
+    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+
+    const POINT ptBar = {(rcBar.left + rcBar.right) / 2, (rcBar.top + rcBar.bottom) / 2};
+    EXPECT_EQ(pMenu->HitTestColorGrid(ptBar), -1) << "the default button lies below the bar";
+    EXPECT_EQ(pMenu->HitTestColorGrid({ptBar.x, rcBar.bottom + 4}), CColorMenu::kHotDefaultButton);
+    const RECT rcCell = pMenu->CalcCellRect(0);
+    EXPECT_GE(rcCell.top, rcBar.bottom);
+    RECT rcClient;
+    pMenu->GetPopupClientRect(rcClient);
+    const RECT rcLast = pMenu->CalcCellRect(pMenu->GetColorCount() - 1);
+    EXPECT_LE(rcLast.bottom, rcClient.bottom) << "the window grows by the bar";
+
+    bool bPassOn = false;
+    ASSERT_TRUE(pMenu->HandleMouseMove(ptBar.x, ptBar.y, bPassOn));
+    CVzPopupMenuTipWnd* pTip = CVzPopupMenuWnd::GetSite().GetTipWnd();
+    ASSERT_NE(pTip, nullptr);
+    RECT rcBarScreen = rcBar;
+    pMenu->ClientToScreen(&rcBarScreen);
+    EXPECT_TRUE(::EqualRect(&pTip->GetTarget(), &rcBarScreen)) << "the tip stands over the bar";
+    EXPECT_EQ(pTip->GetText(), CString(L"Drag to make this menu float"));
+
+    ASSERT_TRUE(pMenu->HandleMouseClick(WM_LBUTTONDOWN, ptBar.x, ptBar.y, bPassOn));
+    MSG msg;
+    EXPECT_TRUE(::PeekMessageW(&msg, pMenu->GetSafeHwnd(), kMsgStartTearOff, kMsgStartTearOff, PM_REMOVE))
+        << "a press on the bar starts the tear-off";
+}
+
+TEST_F(ColorMenuChoiceTest, APressOnTheButtonAJoinedMenuCoversClosesItAndTheReleaseGoesOn)
+{
+    const RECT rcButton = {140, 140, 170, 164};
+    CColorMenu* pMenu = Open(COLORREF(-1), nullptr,
+                             CVzPopupMenuWnd::TPMX_COMBINE_DEFAULT | CVzPopupMenuWnd::kAlignBelow, &rcButton);
+    ASSERT_TRUE(pMenu->GetPlacementFlags() & CVzPopupBaseWnd::kPlacementCombined);
+    POINT pt = {(rcButton.left + rcButton.right) / 2, (rcButton.top + rcButton.bottom) / 2};
+    pMenu->ScreenToClient(&pt);
+    bool bPassOn = false;
+    EXPECT_FALSE(pMenu->HandleMouseClick(WM_LBUTTONUP, pt.x, pt.y, bPassOn))
+        << "a release is left to the button";
+    ASSERT_TRUE(CVzPopupMenuWnd::stat_IsTopMenuOpen());
+    WindowTest::PumpUntilIdle();
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureWindow(pMenu->GetSafeHwnd(), capture, TRUE));
+    const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/menus/color-menu-joined.png");
+    std::filesystem::create_directories(path.parent_path());
+    EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+    EXPECT_TRUE(pMenu->HandleMouseClick(WM_LBUTTONDOWN, pt.x, pt.y, bPassOn));
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << "a press there closes the menu";
 }

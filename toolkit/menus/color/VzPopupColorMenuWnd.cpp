@@ -9,6 +9,9 @@
 #include "toolkit/menus/site/VzMenuNodeSite.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/menus/notify/VzPopupMenuNotifications.h"
+#include "toolkit/menus/sound/VzSoundPlayer.h"
+#include "toolkit/paint/VzThemePaletteScope.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
 #include <algorithm>
@@ -21,6 +24,7 @@ using ENTRY = CVzPopupColorMenuWnd::COLORREF_TABLE_ENTRY;
 
 constexpr UINT kDefaultButtonTextId = 30011, kCustomButtonTextId = 30010;
 constexpr UINT kTearOffTipId = 30402;
+constexpr LPCWSTR kTearOffTipText = L"Drag to make this menu float";
 constexpr int kButtonMinHeight = 22, kButtonInset = 3, kButtonGap = 6, kCustomButtonGap = 7;
 constexpr int kSwatchFrameColorIndex = 21;
 constexpr int kSeparatorColorIndex = COLOR_3DSHADOW;
@@ -202,7 +206,7 @@ RECT CVzPopupColorMenuWnd::CalcCellRect(int nIndex)
     RECT q;
     GetPopupClientRect(q);
     x += q.left + GetLeftAreaWidth();
-    y += q.top;
+    y += q.top + GetTearOffBarHeight();
     return {x, y, x + cell.cx, y + cell.cy};
 }
 
@@ -236,6 +240,10 @@ SIZE CVzPopupColorMenuWnd::CalcPopupSize()
             dy += nSeparator + nDefaultHeight + kButtonGap;
         ::OffsetRect(&m_rcCustomButton, 0, dy);
     }
+    // The tear-off bar stands above both buttons; the window rectangle adds its height.
+    const int nTearOff = GetTearOffBarHeight();
+    ::OffsetRect(&m_rcDefaultButton, 0, nTearOff);
+    ::OffsetRect(&m_rcCustomButton, 0, nTearOff);
     cx += GetLeftAreaWidth();
     return {cx, cy};
 }
@@ -326,13 +334,21 @@ void CVzPopupColorMenuWnd::PaintContent(CDC& dcTarget, bool bUseMemoryDC)
         return;
     RECT q;
     GetPopupClientRect(q);
+    const CVzThemePaletteScope targetPalette(dcTarget, pPM);
     CVzMemoryDC dcMemory(&dcTarget, &q, bUseMemoryDC ? CVzMemoryDC::MDCOPT_DEFAULT : 0);
     CDC& dc = bUseMemoryDC ? static_cast<CDC&>(dcMemory) : dcTarget;
+    const CVzThemePaletteScope memoryPalette(dc, pPM);
     CFont* pOldFont = dc.SelectObject(&pPM->fontNormal);
     const COLORREF clrBackground = pPM->GetMenuBackgroundColor(this);
     if (clrBackground != COLORREF(-1))
         dc.FillSolidRect(&q, clrBackground);
     pPM->PaintMenuBorder(dc, q, this);
+    // Buttons and cells stay inside the border bands.
+    RECT m;
+    ApplyBorderMetrics(m);
+    const int nSaved = dc.SaveDC();
+    dc.ExcludeClipRect(q.left, q.top, q.right, q.top + m.top);
+    dc.ExcludeClipRect(q.left, q.bottom - m.bottom, q.right, q.bottom);
     const int nSeparator = pPM->GetSeparatorItemHeight();
     const COLORREF clrLine = pPM->ColorByIndex(kSeparatorColorIndex);
     auto paintButton = [&](const RECT& rc, const CString& strText, bool bHot) {
@@ -364,12 +380,34 @@ void CVzPopupColorMenuWnd::PaintContent(CDC& dcTarget, bool bUseMemoryDC)
         dc.FillSolidRect(&rcSwatch, GetColorAt(i));
         dc.Draw3dRect(&rcSwatch, clrFrame, clrFrame);
     }
+    dc.RestoreDC(nSaved);
+    PaintMenuFrameParts(dc, q, m);
     dc.SelectObject(pOldFont);
     if (bUseMemoryDC)
         dcMemory.FlushToTarget();
+    PaintCombinedArea(dcTarget, q);
     const int s = GetShadowSize();
     if (UseBitmapShadow() && IsAnimationIdle() && s > 0)
         PaintMenuBitmapShadow(dcTarget, q, s);
+}
+
+void CVzPopupColorMenuWnd::PaintMenuFrameParts(CDC& dc, const RECT& q, const RECT& m)
+{
+    CVzPaintManager* pPM = GetPaintManager();
+    if (const int nLeftArea = GetLeftAreaWidth(); nLeftArea > 0) {
+        const RECT rcLeft = {q.left + m.left, q.top + m.top, q.left + m.left + nLeftArea,
+                             q.bottom - m.bottom};
+        DrawLeftAreaData leftArea{&dc, &rcLeft, this};
+        leftArea.Notify();
+    }
+    if (RECT rcBar; GetItemRect(kAreaTearOffBar, rcBar, false)) {
+        POINT ptCursor = {};
+        ::GetCursorPos(&ptCursor);
+        if (m_hWnd)
+            ScreenToClient(&ptCursor);
+        const bool bHover = ::PtInRect(&rcBar, ptCursor) && !IsCustomizeMode();
+        pPM->PaintMenuTearOffBar(dc, rcBar, bHover, bHover, this);
+    }
 }
 
 // ---- Input ----
@@ -396,6 +434,35 @@ void CVzPopupColorMenuWnd::ShowColorTip(int nIndex)
     pTip->SetShapeKind(GetTipShapeKind());
     pTip->SetText(strName);
     pTip->ShowForRect(m_hWnd, rc);
+}
+
+bool CVzPopupColorMenuWnd::IsOnTearOffBar(POINT ptClient)
+{
+    RECT rcBar;
+    return GetItemRect(kAreaTearOffBar, rcBar, false) && ::PtInRect(&rcBar, ptClient);
+}
+
+void CVzPopupColorMenuWnd::ShowColorTearOffTip()
+{
+    if (!g_OptMenuScreenTips || GetSite().GetTopMenu() != this)
+        return;
+    RECT rcBar;
+    if (!GetItemRect(kAreaTearOffBar, rcBar, false))
+        return;
+    ClientToScreen(&rcBar);
+    CVzPopupMenuTipWnd* pTip = GetSite().GetTipWnd();
+    if (!pTip || (pTip->GetSafeHwnd() && pTip->IsWindowVisible() && ::EqualRect(&pTip->GetTarget(), &rcBar)))
+        return;
+    pTip->SetShapeKind(GetTipShapeKind());
+    pTip->SetText(LoadToolkitString(kTearOffTipId, kTearOffTipText));
+    pTip->ShowForRect(m_hWnd, rcBar);
+}
+
+bool CVzPopupColorMenuWnd::CanOpenAsSubMenuOf(CVzPopupMenuWnd& parent)
+{
+    // Help and customize menus show what a command is; a colour grid there would choose a colour.
+    const DWORD dwNoGrid = TPMX_HELP_MODE | TPMX_CUSTOMIZE_MODE;
+    return !(GetTrackFlags() & dwNoGrid) && !parent.IsHelpMode() && !parent.IsCustomizeMode();
 }
 
 bool CVzPopupColorMenuWnd::HandleMouseWheel(UINT message, const MOUSEHOOKSTRUCT* pData, bool& bPassOn)
@@ -432,7 +499,15 @@ bool CVzPopupColorMenuWnd::HandleMouseMove(int x, int y, bool& bPassOn)
             CloseMenuTree(false);
         return true;
     }
-    ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+    if (IsOnTearOffBar({x, y})) {
+        ::SetCursor(::LoadCursor(nullptr, IDC_SIZEALL));
+        ReleaseTrackedItem(true, false, false);
+        if (!IsAlive())
+            return true;
+        ShowColorTearOffTip();
+    } else {
+        ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+    }
     const int nHit = HitTestColorGrid({x, y});
     if (nHit == m_nHotIndex)
         return true;
@@ -459,6 +534,17 @@ bool CVzPopupColorMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& bP
     ClientToScreen(&ptScreen);
     HWND hWndUnder = ::WindowFromPoint(ptScreen);
     const bool bRelease = message == WM_LBUTTONUP || message == WM_NCLBUTTONUP;
+    // The joined window covers its opening button: a press there closes the menu, a release goes on.
+    if (IsRoot() && (GetPlacementFlags() & kPlacementCombined) && ::PtInRect(&GetExcludeArea(), ptScreen)) {
+        if (bRelease)
+            return false;
+        CloseMenuTree(false);
+        return true;
+    }
+    if (hWndUnder == m_hWnd && IsOnTearOffBar({x, y})) {
+        OnTearOffBarClick(message);
+        return true;
+    }
     if (hWndUnder != m_hWnd) {
         CVzPopupMenuWnd* pParent = GetParentMenu();
         if (bRelease && pParent && pParent->GetSafeHwnd() && hWndUnder == pParent->GetSafeHwnd()) {
@@ -558,7 +644,7 @@ void CVzPopupColorMenuWnd::NotifyColorChanged(bool bFinal)
         if (m_nHotIndex == kHotDefaultButton)
             clr = m_clrDefault;
         else if (m_nHotIndex < 0)
-            clr = m_clrSelected == COLORREF(-1) ? 0 : m_clrSelected;
+            clr = m_clrSelected; // -1 while nothing is selected: no colour, never black
         else
             clr = GetColorAt(m_nHotIndex);
         if (bFinal && m_pclrResult)
@@ -573,6 +659,10 @@ void CVzPopupColorMenuWnd::NotifyColorChanged(bool bFinal)
 void CVzPopupColorMenuWnd::ChooseHot()
 {
     NotifyColorChanged(true);
+    if (!IsAlive())
+        return;
+    // Black ends the tracking with 0, for which the tracking itself plays nothing.
+    g_SoundPlayer->PlayMenuSound(CVzSoundPlayer::kSoundMenuCommand);
     if (!IsAlive())
         return;
     UINT nResult;

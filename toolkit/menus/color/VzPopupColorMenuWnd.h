@@ -75,6 +75,8 @@ public:
     bool HandleMouseClick(UINT message, int x, int y, bool& bPassOn) override;
     bool HandleKeyboard(UINT nVirtKey, UINT nRepCnt, UINT nFlags, bool& bPassOn) override;
     int GetTipShapeKind() const override { return g_nTipShapeKind; }
+    // Not inside help or customize menus.
+    bool CanOpenAsSubMenuOf(CVzPopupMenuWnd& parent) override;
 
     // Public members the opener fills before tracking.
     HWND m_hWndNotifyTarget = nullptr;
@@ -92,6 +94,11 @@ private:
     void ChooseHot();
     void SetHotIndex(int nIndex, bool bNotify);
     void ShowColorTip(int nIndex);
+    bool IsOnTearOffBar(POINT ptClient);
+    // "Drag to make this menu float" in the shared tip window over the tear-off bar.
+    void ShowColorTearOffTip();
+    // The owner's left area and the tear-off bar, inside the border metrics m of the client rectangle q.
+    void PaintMenuFrameParts(CDC& dc, const RECT& q, const RECT& m);
     SIZE MeasureButtonText(const CString& strText);
     int GetButtonHeight(const CString& strText);
 
