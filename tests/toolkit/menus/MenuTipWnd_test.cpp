@@ -77,6 +77,17 @@ TEST_F(MenuTipWndTest, ShapeNoneHidesAndAnUnknownShapeFails)
     EXPECT_FALSE(m_tip.IsWindowVisible());
     m_tip.SetShapeKind(8);
     EXPECT_FALSE(m_tip.ShowForRect(m_hWndOwner, rcTarget, true));
+
+    // A tip shown for another target goes with its timers: a failed call leaves nothing shown.
+    m_tip.SetShapeKind(CVzPopupMenuTipWnd::kShapeBelowNoIcon);
+    ASSERT_TRUE(m_tip.ShowForRect(m_hWndOwner, rcTarget));
+    ASSERT_NE(m_tip.GetPendingDelay(), 0);
+    m_tip.SendMessage(WM_TIMER, CVzPopupMenuTipWnd::kTimerShow);
+    ASSERT_TRUE(m_tip.IsWindowVisible());
+    m_tip.SetShapeKind(8);
+    EXPECT_FALSE(m_tip.ShowForRect(m_hWndOwner, {300, 300, 320, 320}, true));
+    EXPECT_FALSE(m_tip.IsWindowVisible());
+    EXPECT_EQ(m_tip.GetPendingDelay(), 0) << "no show pending either";
 }
 
 TEST_F(MenuTipWndTest, TextLosesLeadingAndTrailingBlanks)

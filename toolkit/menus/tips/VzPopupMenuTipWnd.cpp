@@ -149,8 +149,6 @@ bool CVzPopupMenuTipWnd::Show(HWND hWndOwner, const RECT& rcTarget, bool bImmedi
         Hide();
         return true;
     }
-    if (m_nShapeKind > kShapeLast || m_nShapeKind < kShapeNone)
-        return false;
     RECT rcNormal = {std::min(rcTarget.left, rcTarget.right), std::min(rcTarget.top, rcTarget.bottom),
                      std::max(rcTarget.left, rcTarget.right), std::max(rcTarget.top, rcTarget.bottom)};
     bool bWasVisible = false;
@@ -164,6 +162,9 @@ bool CVzPopupMenuTipWnd::Show(HWND hWndOwner, const RECT& rcTarget, bool bImmedi
         if (::GetParent(m_hWnd) != hWndOwner && ::GetWindow(m_hWnd, GW_OWNER) != hWndOwner)
             CWnd::DestroyWindow();
     }
+    // An unknown shape fails only once the tip shown for another target is gone.
+    if (m_nShapeKind > kShapeLast || m_nShapeKind < kShapeNone)
+        return false;
     if (!m_hWnd && !CreateTipWindow(hWndOwner))
         return false;
     // The new target is stored before shaping, so that the flips are decided for it.
