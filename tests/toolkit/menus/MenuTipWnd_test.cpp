@@ -8,6 +8,7 @@
 #include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/grid/scroll/VzScrollBar.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,17 @@ TEST_F(MenuTipWndTest, AScreenTipWithoutContentIsAPlainTipThatWaitsLonger)
     EXPECT_EQ(screenTip.GetPendingDelay(), CVzPopupScreenTipWnd::kScreenTipQuickDelayMs);
     screenTip.Hide();
     screenTip.DestroyWindow();
+}
+
+TEST(ScreenTipWndTest, WithoutLayeredWindowsAScreenTipFadesIn)
+{
+    for (bool bLayered : {true, false}) {
+        WindowTest::CScopedValue<bool> layered(g_PaintManagerHolder.m_bLayeredWindowsPossible, bLayered);
+        const CVzPopupScreenTipWnd screenTip;
+        EXPECT_EQ(screenTip.GetAnimationKind(),
+                  bLayered ? CVzPopupBaseWnd::kAnimationNone : CVzPopupBaseWnd::kAnimationFade)
+            << "layered windows " << bLayered;
+    }
 }
 
 TEST_F(MenuTipWndTest, KeyTipsShowAtOnceCentredAndHalfTransparentForDisabledCommands)

@@ -2,6 +2,7 @@
 #include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
 
 #include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/menus/tips/VzPopupKeyTipWnd.h"
 
 IMPLEMENT_DYNCREATE(CVzPopupScreenTipWnd, CVzPopupMenuTipWnd)
@@ -15,6 +16,10 @@ CVzPopupScreenTipWnd::CVzPopupScreenTipWnd()
     m_nNormalDelay = kScreenTipNormalDelayMs;
     m_nRectMarginX = m_nRectMarginY = 0;
     SetShapeKind(kShapeBelowNoIcon);
+    // Without layered windows (an old system, or too few colours) the tip cannot turn opaque by its
+    // alpha: it fades in through the show animation instead.
+    if (!g_PaintManagerHolder.m_bLayeredWindowsPossible)
+        m_nAnimationKind = kAnimationFade;
 }
 
 SIZE CVzPopupScreenTipWnd::MeasureContent(CDC& dc)
