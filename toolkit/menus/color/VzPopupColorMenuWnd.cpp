@@ -500,10 +500,8 @@ bool CVzPopupColorMenuWnd::HandleMouseMove(int x, int y, bool& bPassOn)
         return true;
     }
     if (IsOnTearOffBar({x, y})) {
+        // No cell is hot over the bar: the hit test below deselects the hot one.
         ::SetCursor(::LoadCursor(nullptr, IDC_SIZEALL));
-        ReleaseTrackedItem(true, false, false);
-        if (!IsAlive())
-            return true;
         ShowColorTearOffTip();
     } else {
         ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
