@@ -550,6 +550,39 @@ TEST_F(MenuTrackingTest, ARootMenuJoinedToItsButtonCastsTheButtonsShadowBesideTh
     ExpectClosedWithout("closing the joined menu");
 }
 
+// While a joined menu comes in by a per-pixel animation, its opener shows as it will be from the
+// first frame: the frame, still empty, leaves it alone.
+TEST_F(MenuTrackingTest, AJoinedMenuShowsItsOpenerAtOnceWhileItsPixelsComeIn)
+{
+    auto* pMenu = new CVzPopupMenuWnd;
+    ASSERT_TRUE(MenuTest::LoadTestMenuUnbound(*pMenu, m_owner.GetSafeHwnd()));
+    const RECT rcButton = {kOwnerLeft + 40, kOwnerTop + 40, kOwnerLeft + 70, kOwnerTop + 64};
+    ASSERT_TRUE(pMenu->TrackPopupMenuEx(CVzPopupMenuWnd::TPMX_COMBINE_DEFAULT | CVzPopupMenuWnd::kAlignBelow,
+                                        rcButton.left, rcButton.bottom, &rcButton));
+    ASSERT_TRUE(pMenu->GetPlacementFlags() & CVzPopupBaseWnd::kPlacementCombined);
+    pMenu->SetAnimationKind(CVzPopupBaseWnd::kAnimationBoxes);
+    pMenu->AnimationStart();
+    ASSERT_FALSE(pMenu->IsAnimationIdle());
+    RECT rcClient, rcOpener = rcButton;
+    pMenu->GetClientRect(&rcClient);
+    pMenu->ScreenToClient(&rcOpener);
+    CClientDC dcWindow(pMenu);
+    CDC dc;
+    dc.CreateCompatibleDC(&dcWindow);
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dcWindow, rcClient.right, rcClient.bottom));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    constexpr COLORREF kScreen = RGB(0, 0, 255);
+    dc.FillSolidRect(&rcClient, kScreen);
+    pMenu->PaintAnimationFrame(dc);
+    const COLORREF clrOpener = dc.GetPixel(rcOpener.left + 3, (rcOpener.top + rcOpener.bottom) / 2);
+    dc.SelectObject(pOld);
+    EXPECT_NE(clrOpener, RGB(0, 0, 0)) << "not the empty frame";
+    EXPECT_NE(clrOpener, kScreen) << "not what lay below";
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    ExpectClosedWithout("closing the joined menu");
+}
+
 namespace {
 
 // Whether window A lies above window B in the z-order.
