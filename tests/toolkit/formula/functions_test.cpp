@@ -106,6 +106,7 @@ TEST(FormulaFunctions, MathAndTrig)
     const FormulaCase cases[] = {
         {L"=ROUND(2.5, 0)", 0, VT_R8, 3},
         {L"=ROUND(-2.5, 0)", 0, VT_R8, -3},
+        // The nearer whole number below zero too, not always the lower one.
         {L"=ROUND(-2.4, 0)", 0, VT_R8, -2},
         {L"=ROUND(1234.5, -2)", 0, VT_R8, 1200},
         {L"=ROUND(3.14159, 2)", 0, VT_R8, 3.14},
@@ -148,6 +149,9 @@ TEST(FormulaFunctions, MathAndTrig)
         {L"=COS(0)+SIN(0)+TAN(0)", 0, VT_R8, 1},
         {L"=ATAN(1)*4", 0, VT_R8, 3.141592653589793},
         {L"=ABS(\"x\")", kFormulaRealConversion},
+        // A date goes in as its date-line number: a time alone lies on day 2.
+        {L"=INT(TIME(12, 0, 0))", 0, VT_R8, 2},
+        {L"=ROUND(TIME(6, 0, 0), 2)", 0, VT_R8, 2.25},
         {L"=RANDBETWEEN(3, 3)", 0, VT_R8, 3},
         // No whole number between the bounds: the result stays inside them.
         {L"=RANDBETWEEN(1.2, 1.8)", 0, VT_R8, 1.8},
@@ -202,6 +206,7 @@ TEST(FormulaFunctions, StatisticalOverScalarsAndRanges)
         {L"=SUM(A1:A9)", 0, VT_R8, 6},
         {L"=AVERAGE(A1:A3)", 0, VT_R8, 2},
         {L"=AVERAGE(B1:B5)", 0, VT_R8, 4},
+        // A zero is a value like any other: the mean of 0 and 2 is 1.
         {L"=AVERAGE(0, 2)", 0, VT_R8, 1},
         {L"=AVERAGE(F1:F9)", kFormulaDivisionByZero},
         {L"=SUM(C1:C3)", kFormulaRealConversion},
@@ -210,8 +215,10 @@ TEST(FormulaFunctions, StatisticalOverScalarsAndRanges)
         {L"=SUM(D1:D1)", 0, VT_R8, -1},
         // A scalar date keeps its date-line number: noon of 1 January 1900 is 2.5.
         {L"=SUM(TIME(12, 0, 0))", 0, VT_R8, 2.5},
-        // Scalars are converted before any range is walked, so the text fails first.
+        // Each argument is converted as soon as it is evaluated, and ranges are walked after all of them.
         {L"=SUM(E1:E2, \"x\")", kFormulaRealConversion},
+        {L"=SUM(\"x\", 1/0)", kFormulaRealConversion},
+        {L"=SUM(1/0, \"x\")", kFormulaDivisionByZero},
         {L"=MAX(C1:C2)", 0, VT_R8, 0},
         {L"=MIN(C1:C3, 5)", 0, VT_R8, -7},
         {L"=MAX(A1:B3, 2)", 0, VT_R8, 4},
@@ -260,6 +267,7 @@ TEST(FormulaFunctions, Text)
         {L"=SUBSTITUTE(\"aaa\", \"\", \"b\")", 0, VT_BSTR, 0, L"aaa"},
         {L"=SUBSTITUTE(\"aaa\", \"a\", \"b\", 0)", kFormulaOutOfRange},
         {L"=REPLACE(\"abcdef\", 2, 3, \"X\")", 0, VT_BSTR, 0, L"aXef"},
+        // Replacing by an empty text removes the characters, as replacing by any other text does.
         {L"=REPLACE(\"abcdef\", 2, 3, \"\")", 0, VT_BSTR, 0, L"aef"},
         {L"=REPLACE(\"abc\", 9, 1, \"X\")", 0, VT_BSTR, 0, L"abcX"},
         {L"=REPLACE(\"abc\", 0, 1, \"X\")", kFormulaOutOfRange},

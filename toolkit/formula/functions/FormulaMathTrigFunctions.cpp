@@ -43,7 +43,7 @@ protected:
                 BlameFormulaItem(ppFailing, pArgument);
                 return nCode;
             }
-            argument.DateToNumber();
+            // A date goes in as its date-line number: a time alone lies on 1 January 1900, day 2.
             if (!argument.ChangeType(VT_R8)) {
                 BlameFormulaItem(ppFailing, pCall);
                 return kFormulaRealConversion;

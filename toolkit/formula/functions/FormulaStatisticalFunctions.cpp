@@ -1,5 +1,6 @@
-// The statistical built-ins MIN, MAX, SUM and AVERAGE: the only ones that take ranges. Scalars are
-// converted to numbers first; ranges are then walked over their stored cells through the data access.
+// The statistical built-ins MIN, MAX, SUM and AVERAGE: the only ones that take ranges. Every argument is
+// converted to a number as it is evaluated; ranges are then walked over their stored cells through the data
+// access.
 #include "toolkit/formula/functions/FormulaFunctionTexts.h"
 
 #include "toolkit/formula/FormulaErrors.h"
@@ -33,18 +34,13 @@ protected:
 
     int OnEvaluate(FORMULA_EVALUATE_ARGS) override
     {
+        // Each argument becomes a number as soon as it is evaluated, so a text fails before a later
+        // argument is looked at. A date keeps its date-line number, TRUE is -1 and a range's own value is
+        // empty, which converts harmlessly.
         std::vector<std::unique_ptr<CVzFormulaValue>> values;
-        int nCode = EvaluateArgs(pContext, pData, pCall, ppFailing, values, VT_EMPTY, kFormulaOk);
+        int nCode = EvaluateArgs(pContext, pData, pCall, ppFailing, values, VT_R8, kFormulaRealConversion);
         if (nCode != kFormulaOk)
             return nCode;
-        // Every scalar becomes a number before any range is walked, as the VARIANT converts it: a date
-        // keeps its date-line number and TRUE is -1.
-        for (size_t i = 0; i < values.size(); ++i) {
-            if (values[i]->m_nKind == CVzFormulaValue::kScalar && !values[i]->ChangeType(VT_R8)) {
-                BlameFormulaItem(ppFailing, pCall->GetChild((int)i));
-                return kFormulaRealConversion;
-            }
-        }
         StatisticalTotals totals;
         for (size_t i = 0; i < values.size(); ++i) {
             CVzFormulaItem* pArgument = pCall->GetChild((int)i);
