@@ -445,25 +445,28 @@ void CVzFormulaGridWnd::OnEditCompleteHook(CVzGridCell* pCell, const GridCellPla
         return;
     if (OnCellEmptied(pCell, place.nColumn, place.nRow))
         return;
+    // A typed value becomes a number, a truth value or a date when it reads as one, before the formulas
+    // reading it are recomputed: MIN and MAX would skip it as a text. A formula's result keeps the type
+    // the formula gave it (a text of digits stays a text until the next computation and after it).
     auto* pFormulaCell = DYNAMIC_DOWNCAST(CVzFormulaGridCell, pCell);
-    if (!pFormulaCell)
-        return;
-    // A typed value becomes a number, a truth value or a date when it reads as one.
-    if (pFormulaCell->GetFormulaText().IsEmpty())
+    if (pFormulaCell && pFormulaCell->GetFormulaText().IsEmpty())
         ConvertTypedValue(*pFormulaCell);
+    // Any cell, a plain one pasted from another grid too, may be read by formulas.
     RecalcCellDependents(place.nColumn, place.nRow, true);
 }
 
-bool CVzFormulaGridWnd::DoEditOperation(DWORD dwCode, CCmdUI* pCmdUI, bool bDo)
+bool CVzFormulaGridWnd::DoEditOperation(DWORD dwCode, CCmdUI* pCmdUI, bool bRedraw)
 {
     switch (dwCode) {
     case kEditCut:
     case kEditPaste:
     case kEditClear:
-        if (!CVzGridWnd::DoEditOperation(dwCode, pCmdUI, bDo))
+    case kEditDragPaste:
+        // The cells change without a redraw; the recomputation of every formula redraws when asked.
+        if (!CVzGridWnd::DoEditOperation(dwCode, pCmdUI, false))
             return false;
         if (!pCmdUI)
-            RecalcRange(nullptr, true);
+            RecalcRange(nullptr, bRedraw);
         return true;
     case kEditNextColumn:
     case kEditPrevColumn:
@@ -472,10 +475,10 @@ bool CVzFormulaGridWnd::DoEditOperation(DWORD dwCode, CCmdUI* pCmdUI, bool bDo)
         const CVzFormulaInplaceEdit* pEditor = GetFormulaEditor();
         if (pEditor && pEditor->IsFunctionListVisible())
             return false;
-        return CVzGridWnd::DoEditOperation(dwCode, pCmdUI, bDo);
+        return CVzGridWnd::DoEditOperation(dwCode, pCmdUI, bRedraw);
     }
     default:
-        return CVzGridWnd::DoEditOperation(dwCode, pCmdUI, bDo);
+        return CVzGridWnd::DoEditOperation(dwCode, pCmdUI, bRedraw);
     }
 }
 

@@ -124,7 +124,7 @@ public:
                    const CRect& rcInner, DWORD dwArea, DWORD dwPaintFlags) override;
     bool OnBaseGridSetCursor(const GridHitInfo& hit) override;
     bool OnBaseGridMouseClick(int nButton, int nEvent, UINT nFlags, CPoint point) override;
-    bool DoEditOperation(DWORD dwCode, CCmdUI* pCmdUI, bool bDo) override;
+    bool DoEditOperation(DWORD dwCode, CCmdUI* pCmdUI, bool bRedraw) override;
     // Header labels follow the alphabet after columns or rows moved.
     bool PaintTextHook(CDC& dc, CVzGridCell* pCell, const GridCellPlace& place, const CRect& rcText,
                        int nPhase) override;

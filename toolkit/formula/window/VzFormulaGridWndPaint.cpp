@@ -102,10 +102,11 @@ void CVzFormulaGridWnd::PaintSelectionFrame(CDC& dc, int nColumn, int nRow, cons
     const SelectionFrameMetrics metrics = GetSelectionFrameMetrics();
     const COLORREF clrFrame = GetItemColor(kFrameColor);
     CRect rcFramed = rcCell;
+    // The right and bottom strips stand in by the handle offset, flush with the fill handle's outer sides.
     if (nColumn == rcRange.right)
-        rcFramed.right -= metrics.handleOffset.cx - metrics.frameThickness.cx;
+        rcFramed.right -= metrics.handleOffset.cx;
     if (nRow == rcRange.bottom)
-        rcFramed.bottom -= metrics.handleOffset.cy - metrics.frameThickness.cy;
+        rcFramed.bottom -= metrics.handleOffset.cy;
     FillEdgeStrips(dc, rcRange, nColumn, nRow, rcFramed, metrics.frameThickness, clrFrame);
     if (!(m_dwFormulaGridStyle & kFgsFillHandle) || nColumn != rcRange.right || nRow != rcRange.bottom)
         return;

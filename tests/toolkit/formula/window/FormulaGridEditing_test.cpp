@@ -8,10 +8,12 @@
 #include "toolkit/formula/VzFormulaFunctionSet.h"
 #include "toolkit/formula/VzFormulaItem.h"
 #include "toolkit/formula/data/VzFormulaDataManager.h"
+#include "toolkit/formula/data/VzFormulaGridCell.h"
 #include "toolkit/formula/window/VzFormulaInplaceEdit.h"
 #include "toolkit/formula/window/VzFormulaInplaceListBox.h"
 #include "toolkit/formula/window/VzFormulaInplaceTipWnd.h"
 #include "toolkit/grid/cells/text/VzGridCellHeaderFilter.h"
+#include "toolkit/grid/cells/text/VzGridCellString.h"
 #include "toolkit/paint/VzPaintManager.h"
 
 #include <cstring>
@@ -70,6 +72,42 @@ TEST_F(FormulaGridEditing, EnterAppliesEscapeDropsTabAppliesAndMovesRight)
     // A changed precedent recomputes the formula typed before.
     SetNumber(0, 1, 10);
     EXPECT_EQ(Number(2, 0), 12.0);
+}
+
+TEST_F(FormulaGridEditing, TypedValuesAreRecomputedIntoTheFormulasReadingThemAsTheirNumbers)
+{
+    // A plain cell among the formula cells, as a paste from a plain grid leaves one.
+    const CVzGridCellString plain;
+    ASSERT_TRUE(Grid().RangeAssignCells(2, 0, &plain, 1, 1, 0, 0, false));
+    ASSERT_EQ(dynamic_cast<CVzFormulaGridCell*>(Grid().GetCell(2, 0)), nullptr);
+    ASSERT_TRUE(Grid().SetFormula(1, 0, L"=C1*2", true, true, false));
+    DoubleClick(2, 0);
+    Step([] { PostChars(L"4"); });
+    Step([] { PostKey(VK_RETURN); });
+    Run();
+    EXPECT_EQ(CellText(2, 0), L"4");
+    EXPECT_EQ(Number(1, 0), 8.0) << "the formula reading the plain cell";
+
+    // A typed number is a number before the formulas reading it are recomputed: MAX skips texts.
+    SetNumber(0, 1, 1);
+    SetNumber(0, 2, 2);
+    ASSERT_TRUE(Grid().SetFormula(1, 1, L"=MAX(A2:A4)", true, true, false));
+    ASSERT_EQ(Number(1, 1), 2.0);
+    DoubleClick(0, 3);
+    Step([] { PostChars(L"9"); });
+    Step([] { PostKey(VK_RETURN); });
+    Run();
+    EXPECT_EQ(Number(1, 1), 9.0);
+
+    // A formula's result keeps the type the formula gave it: a text of digits stays the text.
+    DoubleClick(3, 0);
+    Step([] { PostChars(L"=CONCATENATE(\"00\", \"12\")"); });
+    Step([] { PostKey(VK_RETURN); });
+    Run();
+    auto* pCell = dynamic_cast<CVzFormulaGridCell*>(Grid().GetCell(3, 0));
+    ASSERT_NE(pCell, nullptr);
+    EXPECT_EQ(pCell->GetValue().vt, VT_BSTR);
+    EXPECT_EQ(CellText(3, 0), L"0012");
 }
 
 TEST_F(FormulaGridEditing, ReferencesTakeThePaletteColoursWhileTyping)

@@ -313,3 +313,45 @@ TEST_F(FormulaGridSheet, APastedFormulaIsShiftedByTheGridToItsNewPlace)
     EXPECT_EQ(shifted[0].first, CPoint(1, 1));
     EXPECT_EQ(shifted[0].second, CPoint(0, 1));
 }
+
+TEST_F(FormulaGridSheet, APrivatePasteRecomputesTheFormulasOfTheGrid)
+{
+    SetNumber(0, 0, 3);
+    SetNumber(0, 1, 5);
+    ASSERT_TRUE(Grid().SetFormula(1, 0, L"=A1*2", true, true, false));
+    ASSERT_TRUE(Grid().SetFormula(2, 1, L"=B2+1", true, true, false));
+    ASSERT_EQ(Number(2, 1), 1.0);
+    Select(CRect(1, 0, 1, 0));
+    ASSERT_TRUE(Grid().DoEditOperation(CVzGridBaseWnd::kEditDragCopy, nullptr, true));
+    Select(CRect(1, 1, 1, 1));
+    ASSERT_TRUE(Grid().DoEditOperation(CVzGridBaseWnd::kEditDragPaste, nullptr, true));
+    EXPECT_EQ(FormulaText(1, 1), L"=A2*2");
+    EXPECT_EQ(Number(1, 1), 10.0) << "the pasted formula";
+    EXPECT_EQ(Number(2, 1), 11.0) << "a formula reading the pasted cell";
+}
+
+TEST_F(FormulaGridSheet, TheSelectionFramesRightAndBottomStripsStandInByTheHandleOffset)
+{
+    Select(CRect(1, 1, 2, 2));
+    Grid().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const CVzFormulaGridWnd::SelectionFrameMetrics metrics = Grid().GetSelectionFrameMetrics();
+    const COLORREF clrFrame = Grid().GetItemColor(COLOR_WINDOWTEXT);
+    // The right edge at a cell above the corner, the bottom edge at a cell left of it (away from the handle).
+    CRect rcRight, rcBottom;
+    ASSERT_TRUE(Grid().GetCellRects(2, 1, 0, 0, &rcRight));
+    ASSERT_TRUE(Grid().GetCellRects(1, 2, 0, 0, &rcBottom));
+    Grid().ClientToScreen(&rcRight);
+    Grid().ClientToScreen(&rcBottom);
+    WindowTest::CCapture right, bottom;
+    ASSERT_TRUE(WindowTest::CaptureScreenRect(rcRight, right));
+    ASSERT_TRUE(WindowTest::CaptureScreenRect(rcBottom, bottom));
+    const int x = rcRight.Width() - metrics.handleOffset.cx, y = rcBottom.Height() - metrics.handleOffset.cy;
+    const int yMiddle = rcRight.Height() / 2, xMiddle = rcBottom.Width() / 2;
+    EXPECT_EQ(right.Pixel(x - 1, yMiddle), clrFrame) << "the right strip's outer column";
+    EXPECT_EQ(right.Pixel(x - metrics.frameThickness.cx, yMiddle), clrFrame) << "the right strip's inner column";
+    EXPECT_NE(right.Pixel(x, yMiddle), clrFrame) << "the handle offset right of the strip";
+    EXPECT_EQ(bottom.Pixel(xMiddle, y - 1), clrFrame) << "the bottom strip's outer row";
+    EXPECT_EQ(bottom.Pixel(xMiddle, y - metrics.frameThickness.cy), clrFrame) << "the bottom strip's inner row";
+    EXPECT_NE(bottom.Pixel(xMiddle, y), clrFrame) << "the handle offset below the strip";
+    WritePicture("selection_frame");
+}
