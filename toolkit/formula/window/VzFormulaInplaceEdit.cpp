@@ -28,11 +28,10 @@ constexpr LPCTSTR kBlanks = _T(" \t\r\n");
 constexpr int kTabStopCount = 32, kTwipsPerInch = 1440;
 
 // The rich edit's library, loaded once for the process: every formula editor and tip uses its class.
-bool IsRichEditAvailable()
+void LoadRichEdit()
 {
     static const bool s_bLoaded = ::LoadLibrary(kRichEditLibrary) != nullptr;
-    WNDCLASS wc;
-    return s_bLoaded && ::GetClassInfo(nullptr, kRichEditClass, &wc);
+    (void)s_bLoaded;
 }
 
 } // namespace
@@ -50,11 +49,9 @@ CVzFormulaInplaceEdit::~CVzFormulaInplaceEdit() = default;
 bool CVzFormulaInplaceEdit::CreateEditor()
 {
     CVzFormulaGridWnd* pGrid = dynamic_cast<CVzFormulaGridWnd*>(m_pGrid);
-    m_bRichEdit = pGrid && (pGrid->GetFormulaGridStyle() & CVzFormulaGridWnd::kFgsRichEdit) &&
-                  IsRichEditAvailable();
+    m_bRichEdit = pGrid && (pGrid->GetFormulaGridStyle() & CVzFormulaGridWnd::kFgsRichEdit);
     if (m_bRichEdit)
-        m_strWindowClass = kRichEditClass;
-    m_strClassName = m_strWindowClass;
+        LoadRichEdit();
     // A failed creation has deleted this object.
     if (!CVzGridInplaceEdit::CreateEditor())
         return false;
@@ -90,6 +87,23 @@ bool CVzFormulaInplaceEdit::CreateEditor()
     GetDataManager().ResetHighlightState();
     RebuildHighlighting();
     return true;
+}
+
+HWND CVzFormulaInplaceEdit::CreateEditorWindow(DWORD dwExStyle, LPCTSTR pszClass, LPCTSTR pszName, DWORD dwStyle,
+                                               int x, int y, int cx, int cy, HWND hWndParent)
+{
+    // A rich edit that cannot be made leaves the plain editor of the given class, without the formula
+    // features.
+    if (m_bRichEdit) {
+        if (HWND hWnd = CVzGridInplaceEdit::CreateEditorWindow(dwExStyle, kRichEditClass, pszName, dwStyle, x, y,
+                                                               cx, cy, hWndParent)) {
+            m_strClassName = kRichEditClass;
+            return hWnd;
+        }
+        m_bRichEdit = false;
+    }
+    m_strClassName = pszClass;
+    return CVzGridInplaceEdit::CreateEditorWindow(dwExStyle, pszClass, pszName, dwStyle, x, y, cx, cy, hWndParent);
 }
 
 // ---- Access ----

@@ -71,6 +71,9 @@ public:
     CPoint GetProtectedChange() const { return m_protectedChange; }
 
 protected:
+    // The rich edit when the grid asks for it, else (or when it cannot be made) the class given.
+    HWND CreateEditorWindow(DWORD dwExStyle, LPCTSTR pszClass, LPCTSTR pszName, DWORD dwStyle, int x, int y, int cx,
+                            int cy, HWND hWndParent) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The reflected EN_CHANGE and EN_PROTECTED of the rich edit.

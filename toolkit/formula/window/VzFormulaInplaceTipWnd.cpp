@@ -60,7 +60,7 @@ CRect CVzFormulaInplaceTipWnd::GetTextRect() const
     const int nShadow = const_cast<CVzFormulaInplaceTipWnd*>(this)->GetEffectiveShadowSize();
     rc.right -= nShadow;
     rc.bottom -= nShadow;
-    rc.DeflateRect(m_nRectMarginX, m_nRectMarginY);
+    rc.DeflateRect(m_rcMargins);
     return rc;
 }
 

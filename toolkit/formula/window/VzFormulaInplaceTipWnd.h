@@ -46,4 +46,6 @@ private:
     HWND m_hWndText = nullptr;
     CFont m_textFont;
     CPoint m_boldRange{0, 0};
+    // Between the tip's frame and its text window.
+    CRect m_rcMargins{1, 1, 1, 1};
 };

@@ -365,6 +365,11 @@ TEST_F(FormulaGridEditing, TheParameterTipFollowsTheArgumentOfTheCaret)
         EXPECT_EQ(pTip->GetTipText(), L"MID( text, start_num, num_chars )");
         const CPoint bold = pTip->GetBoldRange();
         EXPECT_EQ(pTip->GetTipText().Mid(bold.x, bold.y - bold.x), L"text");
+        // The text window stands a pixel inside the tip's frame.
+        CRect rcTip, rcText;
+        pTip->GetWindowRect(rcTip);
+        ASSERT_TRUE(::GetWindowRect(pTip->GetTextWindow(), rcText));
+        EXPECT_EQ(rcText.TopLeft(), rcTip.TopLeft() + CPoint(1, 1));
         WritePicture("parameter_tip", true);
     });
     Step([] { PostChars(L",2"); });
@@ -377,6 +382,39 @@ TEST_F(FormulaGridEditing, TheParameterTipFollowsTheArgumentOfTheCaret)
     Step([&] { EXPECT_FALSE(FormulaEditor()->GetParameterTip()->IsWindowVisible()) << "outside the call"; });
     Step([] { PostKey(VK_ESCAPE); });
     Run();
+}
+
+TEST_F(FormulaGridEditing, ARichEditThatCannotBeMadeLeavesThePlainEditor)
+{
+    // Every rich edit window of this thread is refused at creation.
+    static HHOOK s_hHook = nullptr;
+    s_hHook = ::SetWindowsHookExW(
+        WH_CBT,
+        [](int nCode, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (nCode == HCBT_CREATEWND) {
+                wchar_t szClass[32] = {};
+                ::GetClassNameW(reinterpret_cast<HWND>(wParam), szClass, 32);
+                if (::lstrcmpiW(szClass, L"RICHEDIT") == 0)
+                    return 1;
+            }
+            return ::CallNextHookEx(s_hHook, nCode, wParam, lParam);
+        },
+        nullptr, ::GetCurrentThreadId());
+    ASSERT_NE(s_hHook, nullptr);
+    bool bPlain = false;
+    DoubleClick(2, 0);
+    Step([&] {
+        CVzFormulaInplaceEdit* pEditor = FormulaEditor();
+        ASSERT_NE(pEditor, nullptr) << "no editor opened";
+        bPlain = !pEditor->IsRichEdit();
+        PostChars(L"=1+2");
+    });
+    Step([] { PostKey(VK_RETURN); });
+    Run();
+    ::UnhookWindowsHookEx(s_hHook);
+    EXPECT_TRUE(bPlain) << "the editor is the plain edit";
+    EXPECT_EQ(FormulaText(2, 0), L"=1+2");
+    EXPECT_EQ(Number(2, 0), 3.0);
 }
 
 TEST_F(FormulaGridEditing, ClickingACellInsertsItsReference)
