@@ -405,8 +405,10 @@ CVzReportGridColumn* CVzReportGridWnd::ColumnRegister(LPCTSTR pszName, LPCTSTR p
     if (category.size() == 1)
         OnCategoryAdded(pszCategory ? pszCategory : L"");
     pColumn->SetActive(true);
+    // Hidden as ColumnActivate hides, the chooser listing it; by the object, since a second column of the
+    // same name, or one without a name, is not the one a search by name finds.
     if (!bShow)
-        ActivateOne(pColumn, false, -1);
+        ActivateAndRelist(pColumn, false, -1);
     RedrawAfterReportChange(bRedraw);
     return pColumn;
 }
@@ -482,22 +484,29 @@ bool CVzReportGridWnd::ColumnActivate(LPCTSTR pszName, LPCTSTR pszCategory, bool
     }
     bool bAll = true;
     for (CVzReportGridColumn* pColumn : columns) {
-        if (!ActivateOne(pColumn, bShow, nPosition)) {
+        if (!ActivateAndRelist(pColumn, bShow, nPosition)) {
             bAll = false;
             continue;
         }
         if (bShow && nPosition >= 0)
             ++nPosition;
-        // The chooser lists the category of the combo box's entry again.
-        if (m_pCategoryCombo && m_pCategoryCombo->GetSafeHwnd() && m_pCategoryCombo->GetCurSel() != CB_ERR) {
-            CString strSelected;
-            m_pCategoryCombo->GetLBText(m_pCategoryCombo->GetCurSel(), strSelected);
-            if (strSelected == pColumn->GetCategoryName())
-                m_pCategoryCombo->OnCategorySelected();
-        }
     }
     RedrawAfterReportChange(bRedraw);
     return bAll;
+}
+
+bool CVzReportGridWnd::ActivateAndRelist(CVzReportGridColumn* pColumn, bool bShow, int nPosition)
+{
+    if (!ActivateOne(pColumn, bShow, nPosition))
+        return false;
+    // The chooser lists the category of the combo box's entry again.
+    if (m_pCategoryCombo && m_pCategoryCombo->GetSafeHwnd() && m_pCategoryCombo->GetCurSel() != CB_ERR) {
+        CString strSelected;
+        m_pCategoryCombo->GetLBText(m_pCategoryCombo->GetCurSel(), strSelected);
+        if (strSelected == pColumn->GetCategoryName())
+            m_pCategoryCombo->OnCategorySelected();
+    }
+    return true;
 }
 
 bool CVzReportGridWnd::ColumnActivateByObject(CVzReportGridColumn* pColumn, bool bShow, int nPosition, bool bRedraw)

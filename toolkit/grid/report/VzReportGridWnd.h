@@ -336,6 +336,8 @@ protected:
     DWORD ModifyOptionWord(DWORD& dwWord, DWORD dwAdd, DWORD dwRemove, bool bRedraw);
     // Shows or hides one registered column; false when refused.
     bool ActivateOne(CVzReportGridColumn* pColumn, bool bShow, int nPosition);
+    // ActivateOne, then the chooser lists the column's category again when the combo box shows it.
+    bool ActivateAndRelist(CVzReportGridColumn* pColumn, bool bShow, int nPosition);
     CString LoadText(UINT nId, LPCTSTR pszFallback);
     // Hides the group rows below pNode that have no shown item; true when pNode shows something.
     bool HideEmptiedGroupRows(CVzTreeGridCellNode* pNode);

@@ -162,6 +162,26 @@ TEST_F(ReportChooserTest, ListsACategoryInTheCellsOrder)
     EXPECT_EQ(Listed(), L"City|Country|altitude");
 }
 
+TEST_F(ReportChooserTest, AColumnRegisteredHiddenIsListedAtOnce)
+{
+    Grid().ShowColumnChooser(true);
+    SelectCategory(L"Place");
+    ASSERT_EQ(Listed(), L"");
+    ASSERT_NE(Grid().ColumnRegister(L"Altitude", L"Place", false, false), nullptr);
+    EXPECT_EQ(Listed(), L"Altitude") << "in the category the combo box shows";
+    // A new category is selected, with its column hidden.
+    ASSERT_NE(Grid().ColumnRegister(L"Wind", L"Weather", false, false), nullptr);
+    EXPECT_EQ(Listed(), L"Wind");
+    // A second column of a name its category has already: the new one is the one hidden.
+    CVzReportGridColumn* pShown = Grid().ColumnRegister(L"Rain", L"Weather", true, false);
+    CVzReportGridColumn* pHidden = Grid().ColumnRegister(L"Rain", L"Weather", false, false);
+    ASSERT_TRUE(pShown && pHidden);
+    EXPECT_TRUE(pShown->IsActive());
+    EXPECT_FALSE(pHidden->IsActive());
+    EXPECT_EQ(Chooser().GetRowCount(), 2);
+    EXPECT_NE(Listed().find(L"Rain"), std::wstring::npos);
+}
+
 TEST_F(ReportChooserTest, ScrollsWithItsOwnThemedVerticalBar)
 {
     Grid().ShowColumnChooser(true);
