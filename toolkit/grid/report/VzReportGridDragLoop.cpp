@@ -1,5 +1,7 @@
 #include "toolkit/grid/report/VzReportGridDragLoop.h"
 
+#include "toolkit/bars/controlbar/VzModalLoop.h"
+
 namespace VzReportGridDragLoop {
 
 namespace {
@@ -13,14 +15,9 @@ bool IsKey(UINT m)
 
 bool PeekNext(MSG& msg)
 {
-    while (!::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
-        // Command states and other idle work stay current while the mouse is held.
-        if (CWinThread* pThread = AfxGetThread())
-            for (LONG nIdle = 0; pThread->OnIdle(nIdle); ++nIdle) {
-            }
-        if (!::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE))
-            ::WaitMessage();
-    }
+    // The wait runs the thread's idle work first when the toolkit's loops are set to.
+    while (!::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE))
+        VzModalLoop::WaitForMessage();
     return msg.message != WM_QUIT;
 }
 

@@ -17,8 +17,9 @@ enum class Step
     kCancel, // ends: without a drop in the press phase and for keys; a drop in the drag phase otherwise
 };
 
-// The next message, looked at without removing it; while the queue is empty the thread's idle work
-// runs and the loop waits. False for WM_QUIT, which stays in the queue.
+// The next message, looked at without removing it; while the queue is empty the loop waits, running the
+// thread's idle work first when the toolkit's modal loops are set to (VzModalLoop::g_bIdleWhileWaiting).
+// False for WM_QUIT, which stays in the queue.
 bool PeekNext(MSG& msg);
 
 // Takes the message PeekNext answered out of the queue.

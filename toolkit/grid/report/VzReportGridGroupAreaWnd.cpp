@@ -138,9 +138,8 @@ LRESULT CVzReportGridGroupAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARA
         m_pGrid->ShowColumnContextMenu(this, pColumn, ptScreen, &rcButton, 0);
         return 0;
     }
+    // The second press of a double click gets the default handling.
     case WM_LBUTTONDOWN:
-    // A second press soon after the first is a press all the same: a quick second click reverses again.
-    case WM_LBUTTONDBLCLK:
         OnLeftButtonDown(CPoint(short(LOWORD(lParam)), short(HIWORD(lParam))));
         return 0;
     default:

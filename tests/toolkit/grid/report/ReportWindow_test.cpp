@@ -79,12 +79,15 @@ TEST_F(ReportWindowTest, GroupButtonsClickReorderAndLeave)
     Settle();
     Click(GroupButtonCentre(1));
     EXPECT_EQ(OrderText(), L"+Country,-City/2"); // only that group's direction
+    // Presses one after the other on the first button stand apart: a second press where the one before
+    // was would be the second press of a double click.
+    const CPoint ptAside(10, 0);
     // The first button behind the last: the former second level comes first.
     const CRect rcLast = Grid().GetGroupArea()->GetButtonRect(1);
     Drag(GroupButtonCentre(0), Screen(Grid().GetGroupArea(), CPoint(rcLast.right + 6, rcLast.CenterPoint().y)));
     EXPECT_EQ(OrderText(), L"-City,+Country/2");
     // Escape during a drag drops nothing.
-    Drag(GroupButtonCentre(0), HeaderCentre(L"Name"), true);
+    Drag(GroupButtonCentre(0) + ptAside, HeaderCentre(L"Name"), true);
     EXPECT_EQ(OrderText(), L"-City,+Country/2");
     // Onto the header: ungrouped and shown there.
     Drag(GroupButtonCentre(0), HeaderCentre(L"Name"));
@@ -93,9 +96,25 @@ TEST_F(ReportWindowTest, GroupButtonsClickReorderAndLeave)
     // Anywhere else: ungrouped and hidden.
     CRect rcGrid;
     Grid().GetWindowRect(&rcGrid);
-    Drag(GroupButtonCentre(0), CPoint(rcGrid.CenterPoint().x, rcGrid.bottom - 20));
+    Drag(GroupButtonCentre(0) + ptAside, CPoint(rcGrid.CenterPoint().x, rcGrid.bottom - 20));
     EXPECT_EQ(OrderText(), L"/0");
     EXPECT_FALSE(Column(L"Country")->IsActive());
+}
+
+TEST_F(ReportWindowTest, TheSecondPressOfADoubleClickOnAGroupButtonIsNotAClick)
+{
+    ASSERT_TRUE(Grid().SetSortOrder(Order({L"+Country", L"+City"}, 2), true, true));
+    Settle();
+    const CPoint pt = GroupButtonCentre(1);
+    WindowTest::SendMouse(pt);
+    for (int i = 0; i < 2; ++i) {
+        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTDOWN);
+        WindowTest::QueueMouse(pt, MOUSEEVENTF_LEFTUP);
+    }
+    WindowTest::PumpUntilIdle();
+    WindowTest::WaitForQuietDisplay();
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(OrderText(), L"+Country,-City/2") << "reversed by the first click only";
 }
 
 // A key typed while a group button is only pressed goes on to its window, and the press then never
