@@ -67,5 +67,6 @@ BOOL CVzReportGridCategoryComboBox::OnChildNotify(UINT message, WPARAM wParam, L
 void CVzReportGridCategoryComboBox::PostNcDestroy()
 {
     CVzComboBoxBase::PostNcDestroy();
-    delete this;
+    if (m_bAutoDelete)
+        delete this;
 }

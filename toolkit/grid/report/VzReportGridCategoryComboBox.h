@@ -22,6 +22,10 @@ public:
     virtual void OnCategorySelected();
     void DetachReportGrid() { m_pGrid = nullptr; }
 
+    // The object deletes itself once its window is gone. The grid, which deletes the object when its
+    // window cannot be made, clears this until the window exists.
+    bool m_bAutoDelete = true;
+
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;

@@ -109,7 +109,8 @@ LRESULT CVzReportGridColumnChooserWnd::WindowProc(UINT message, WPARAM wParam, L
 void CVzReportGridColumnChooserWnd::PostNcDestroy()
 {
     CVzGridWnd::PostNcDestroy();
-    delete this;
+    if (m_bAutoDelete)
+        delete this;
 }
 
 LRESULT CVzReportGridColumnChooserWnd::OnSizeParent(AFX_SIZEPARENTPARAMS* pLayout)

@@ -46,6 +46,10 @@ public:
     CScrollBar* GetScrollBarCtrl(int nBar) const override;
     int GetColumnExtent(int nColumn, int& nSpaceBefore, int& nSpaceAfter) const override;
 
+    // The object deletes itself once its window is gone. The grid, which deletes the object when its
+    // window cannot be made, clears this until the window exists.
+    bool m_bAutoDelete = true;
+
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void PostNcDestroy() override;

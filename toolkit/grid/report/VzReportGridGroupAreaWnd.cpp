@@ -76,7 +76,8 @@ void CVzReportGridGroupAreaWnd::PreSubclassWindow()
 
 void CVzReportGridGroupAreaWnd::PostNcDestroy()
 {
-    delete this;
+    if (m_bAutoDelete)
+        delete this;
 }
 
 void CVzReportGridGroupAreaWnd::SetMargins(const RECT& rcMargins)

@@ -30,6 +30,10 @@ public:
 
     bool Create(CWnd* pParent, const RECT& rect, UINT nId, DWORD dwStyle);
 
+    // The object deletes itself once its window is gone. The grid, which deletes the object when its
+    // window cannot be made, clears this until the window exists.
+    bool m_bAutoDelete = true;
+
     virtual bool InitGroupArea() { return true; }
     virtual int GetMinHeight() const { return m_nMinHeight; }
     virtual void SetMinHeight(int nHeight) { m_nMinHeight = nHeight <= 0 ? 1 : nHeight; }

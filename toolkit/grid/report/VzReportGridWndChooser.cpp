@@ -19,10 +19,13 @@ constexpr DWORD kCompanionStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |
 CVzReportGridColumnChooserWnd* CVzReportGridWnd::CreateColumnChooser()
 {
     auto* pChooser = new CVzReportGridColumnChooserWnd(this);
+    // A window that cannot be made ends with its post-destroy step too: the object is deleted here, once.
+    pChooser->m_bAutoDelete = false;
     if (!pChooser->Create(this, CRect(0, 0, 0, 0), kColumnChooserId, 0, kCompanionStyle)) {
         delete pChooser;
         return nullptr;
     }
+    pChooser->m_bAutoDelete = true;
     ModifyStyleEx(0, WS_EX_CONTROLPARENT);
     return pChooser;
 }
@@ -33,10 +36,12 @@ CVzReportGridCategoryComboBox* CVzReportGridWnd::CreateCategoryComboBox()
     if (!pChooser)
         return nullptr;
     auto* pCombo = new CVzReportGridCategoryComboBox(this);
+    pCombo->m_bAutoDelete = false;
     if (!pCombo->CreateCategoryCombo(pChooser, true)) {
         delete pCombo;
         return nullptr;
     }
+    pCombo->m_bAutoDelete = true;
     pChooser->ModifyStyleEx(0, WS_EX_CONTROLPARENT);
     // Categories registered before the window existed.
     for (const auto& category : m_categories)
@@ -51,10 +56,12 @@ CVzReportGridCategoryComboBox* CVzReportGridWnd::CreateCategoryComboBox()
 CVzReportGridGroupAreaWnd* CVzReportGridWnd::CreateGroupArea()
 {
     auto* pArea = new CVzReportGridGroupAreaWnd(this);
+    pArea->m_bAutoDelete = false;
     if (!pArea->Create(this, CRect(0, 0, 0, 0), kGroupAreaId, kCompanionStyle)) {
         delete pArea;
         return nullptr;
     }
+    pArea->m_bAutoDelete = true;
     return pArea;
 }
 
