@@ -70,9 +70,6 @@ public:
         BYTE GetFlags() const { return m_nFlags; }
 
     private:
-        // Quicksort of [nLeft, nRight] around the middle item, swapping only unequal items.
-        void QuickSort(int nLeft, int nRight, bool bAscending);
-
         std::vector<std::unique_ptr<ITEM_INFO>> m_items;
         BYTE m_nFlags = kItemsAscending;
         const CVzGridCellComboBox& m_owner;

@@ -1,6 +1,8 @@
 // CVzGridCellComboBox::CComboItemsArray: the combo box's owned items and their sort.
 #include "toolkit/grid/cells/choices/VzGridCellComboBox.h"
 
+#include "toolkit/grid/data/VzQuickSort.h"
+
 #include <utility>
 
 void CVzGridCellComboBox::CComboItemsArray::InsertAt(int nIndex, std::unique_ptr<ITEM_INFO> pItem)
@@ -31,38 +33,12 @@ void CVzGridCellComboBox::CComboItemsArray::Sort(bool bAscending)
 {
     m_nFlags = BYTE(bAscending ? m_nFlags | kItemsAscending : m_nFlags & ~kItemsAscending);
     m_nFlags &= BYTE(~kItemsSorted);
-    QuickSort(0, GetSize() - 1, bAscending);
+    VzQuickSort(
+        0, GetSize() - 1,
+        [this, bAscending](int nFirst, int nSecond) {
+            const int nOrder = CompareElements(nFirst, nSecond);
+            return bAscending ? nOrder : -nOrder;
+        },
+        [this](int nFirst, int nSecond) { SwapElements(nFirst, nSecond); });
     m_nFlags |= kItemsSorted;
-}
-
-void CVzGridCellComboBox::CComboItemsArray::QuickSort(int nLeft, int nRight, bool bAscending)
-{
-    const auto order = [&](int nFirst, int nSecond) {
-        const int nOrder = CompareElements(nFirst, nSecond);
-        return bAscending ? nOrder : -nOrder;
-    };
-    while (nLeft < nRight) {
-        int i = nLeft, j = nRight, nPivot = nLeft + (nRight - nLeft) / 2;
-        while (i <= j) {
-            while (order(i, nPivot) < 0)
-                ++i;
-            while (order(j, nPivot) > 0)
-                --j;
-            if (i > j)
-                break;
-            if (order(i, j) != 0) {
-                SwapElements(i, j);
-                // The pivot is an item, not a place: follow it.
-                if (nPivot == i)
-                    nPivot = j;
-                else if (nPivot == j)
-                    nPivot = i;
-            }
-            ++i;
-            --j;
-        }
-        if (nLeft < j)
-            QuickSort(nLeft, j, bAscending);
-        nLeft = i;
-    }
 }
