@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+
 IMPLEMENT_DYNCREATE(CVzPopupControlMenuWnd, CVzPopupMenuWnd)
 
 const UINT CVzPopupControlMenuWnd::g_nMsgControlInputRetranslate =
@@ -196,9 +198,15 @@ void CVzPopupControlMenuWnd::CloseLevel()
         pParent->TrackItem(nItem, false, true, false, false);
 }
 
+// Input during a menu's opening animation is swallowed, as it is without a window.
+bool CVzPopupControlMenuWnd::IsInputHeldBack() const
+{
+    return !IsAlive() || GetSite().GetAnimatingMenu() != nullptr;
+}
+
 bool CVzPopupControlMenuWnd::HandleKeyboard(UINT nVirtKey, UINT nRepCnt, UINT nFlags, bool& bPassOn)
 {
-    if (!IsAlive())
+    if (IsInputHeldBack())
         return true;
     if (IsResizing()) {
         bPassOn = true;
@@ -225,7 +233,7 @@ bool CVzPopupControlMenuWnd::HandleKeyboard(UINT nVirtKey, UINT nRepCnt, UINT nF
 
 bool CVzPopupControlMenuWnd::HandleMouseWheel(UINT message, const MOUSEHOOKSTRUCT* pData, bool& bPassOn)
 {
-    if (!IsAlive())
+    if (IsInputHeldBack())
         return true;
     if (IsResizing()) {
         bPassOn = false;
@@ -255,7 +263,7 @@ bool CVzPopupControlMenuWnd::HandleMouseWheel(UINT message, const MOUSEHOOKSTRUC
 
 bool CVzPopupControlMenuWnd::HandleMouseMove(int x, int y, bool& bPassOn)
 {
-    if (!IsAlive())
+    if (IsInputHeldBack())
         return true;
     if (IsResizing()) {
         bPassOn = true;
@@ -337,7 +345,7 @@ bool CVzPopupControlMenuWnd::PassMoveToParent(POINT ptScreen, bool& bPassOn)
 
 bool CVzPopupControlMenuWnd::HandleMouseClick(UINT message, int x, int y, bool& bPassOn)
 {
-    if (!IsAlive())
+    if (IsInputHeldBack())
         return true;
     TranslateMouseClickEventData translate(this, bPassOn, message, UINT(x), UINT(y));
     if (translate.Notify(g_nMsgTranslateMouseClickEvent)) {

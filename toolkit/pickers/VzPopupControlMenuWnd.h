@@ -88,6 +88,8 @@ protected:
     // Moves the control to its rectangle after the menu's layout changed.
     void PlaceControl();
     LRESULT Retranslate(ControlInputRetranslateData& data);
+    // No window, or a menu's opening animation still running: every input handler swallows the event.
+    bool IsInputHeldBack() const;
     // A move outside a sub-menu goes to the menu above it; true when that menu took it.
     bool PassMoveToParent(POINT ptScreen, bool& bPassOn);
     // A click outside a sub-menu: into the opening item's field, else to the menu above.

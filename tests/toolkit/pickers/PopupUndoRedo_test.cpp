@@ -3,7 +3,9 @@
 // list scrolls it, and a picture of the open pop-up.
 #include <gtest/gtest.h>
 
+#include "tests/toolkit/grid/provider/PopupSteps.h"
 #include "tests/toolkit/pickers/PickerTestOwner.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/pickers/VzPopupUndoRedoListBox.h"
 #include "toolkit/pickers/VzPopupUndoRedoMenuWnd.h"
 #include "tests/support/WindowTestHarness.h"
@@ -67,6 +69,7 @@ protected:
         pMenu->m_sizeControl = {200, kItemHeight * kVisibleItems};
         EXPECT_TRUE(pMenu->TrackPopupMenuEx(0, 60, 60));
         WindowTest::PumpUntilIdle();
+        PopupSteps::WaitForOpeningMenus();
         return pMenu;
     }
     static CVzPopupUndoRedoListBox* List(CVzPopupUndoRedoMenuWnd* pMenu)
@@ -158,6 +161,29 @@ TEST_F(PopupUndoRedo, KeysMoveTheRunAndNeverEmptyIt)
     EXPECT_FALSE(IsOpen());
     // Escape closes the menu itself; the list goes while still tracked, which is not a choice.
     EXPECT_EQ(m_recorder.events, std::vector<int>{CVzPopupInplaceListBox::kDestroyedWhileTracked});
+}
+
+// While a menu's opening animation runs, keys, moves and clicks are swallowed before they reach the list.
+TEST_F(PopupUndoRedo, InputWaitsForAnOpeningAnimation)
+{
+    CVzPopupUndoRedoMenuWnd* pMenu = Open();
+    CVzPopupUndoRedoListBox* pList = List(pMenu);
+    ASSERT_NE(pList, nullptr);
+    // Its own animation has ended: only the site's record holds the input back.
+    CVzPopupMenuWnd::GetSite().SetAnimatingMenu(pMenu);
+    const POINT ptFourth = EntryCenter(*pList, 3);
+    PopupSteps::SendKeysNow({VK_DOWN});
+    WindowTest::QueueMouse(ptFourth, 0);
+    WindowTest::QueueMouse(ptFourth, MOUSEEVENTF_LEFTDOWN);
+    WindowTest::QueueMouse(ptFourth, MOUSEEVENTF_LEFTUP);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(pList->GetSelCount(), 1);
+    EXPECT_TRUE(IsOpen()) << "the click performed the run";
+    EXPECT_TRUE(m_recorder.events.empty());
+    CVzPopupMenuWnd::GetSite().SetAnimatingMenu(nullptr);
+    Keys({VK_DOWN});
+    EXPECT_EQ(pList->GetSelCount(), 2);
+    Keys({VK_ESCAPE});
 }
 
 // Shift or Control held with a run key moves the run as the key alone does.

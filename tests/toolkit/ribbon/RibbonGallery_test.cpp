@@ -189,6 +189,9 @@ protected:
         m_page.m_pLastPopup = nullptr;
         Click(*pBar, pBar->GetPartRect(Bar::kPartPopup).CenterPoint());
         WindowTest::PumpUntilIdle();
+        // Until the drop-down's opening animation takes its first step, it swallows every input.
+        EXPECT_TRUE(WindowTest::WaitUntil([] { return CVzPopupMenuWnd::GetSite().GetAnimatingMenu() == nullptr; }))
+            << "the drop-down's opening animation did not end";
         return m_page.m_pLastPopup;
     }
     void WriteScreenPicture(const std::string& name, CRect rcShot)

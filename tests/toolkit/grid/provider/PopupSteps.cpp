@@ -2,7 +2,11 @@
 // real input they send.
 #include "tests/toolkit/grid/provider/PopupSteps.h"
 
+#include "tests/support/WaitUntil.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
+
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -71,7 +75,19 @@ void KeyInput(std::vector<INPUT>& inputs, WORD nVirtKey, bool bUp)
 
 } // namespace
 
+void WaitForOpeningMenus()
+{
+    EXPECT_TRUE(WindowTest::WaitUntil([] { return CVzPopupMenuWnd::GetSite().GetAnimatingMenu() == nullptr; }))
+        << "a menu's opening animation did not end";
+}
+
 void SendKeys(std::initializer_list<WORD> keys)
+{
+    WaitForOpeningMenus();
+    SendKeysNow(keys);
+}
+
+void SendKeysNow(std::initializer_list<WORD> keys)
 {
     std::vector<INPUT> inputs;
     for (WORD nKey : keys) {
@@ -83,12 +99,19 @@ void SendKeys(std::initializer_list<WORD> keys)
 
 void SendAltDown()
 {
+    WaitForOpeningMenus();
     std::vector<INPUT> inputs;
     KeyInput(inputs, VK_MENU, false);
     KeyInput(inputs, VK_DOWN, false);
     KeyInput(inputs, VK_DOWN, true);
     KeyInput(inputs, VK_MENU, true);
     ::SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void SendMouse(POINT ptScreen, DWORD dwButtons)
+{
+    WaitForOpeningMenus();
+    WindowTest::QueueMouse(ptScreen, dwButtons);
 }
 
 void ClickAt(POINT ptScreen)

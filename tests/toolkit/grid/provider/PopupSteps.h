@@ -23,11 +23,16 @@ void CALLBACK RunStep(HWND, UINT, UINT_PTR, DWORD);
 // Starts the timer that runs g_steps (g_nTimer, 0 when it could not be set). A timer still running for
 // earlier steps stops first: abandoned, it would tick on through every later test.
 void StartSteps();
-// Presses and releases each key in turn.
+// Waits until the menu site records no menu whose opening animation runs: until then every menu
+// swallows input, and even an instant animation lasts until its first timer step.
+void WaitForOpeningMenus();
+// Presses and releases each key in turn, once no menu is opening.
 void SendKeys(std::initializer_list<WORD> keys);
+// The same at once, whatever is opening.
+void SendKeysNow(std::initializer_list<WORD> keys);
 void SendAltDown();
-// Steps run inside the pop-up's own loop, so pointer input is only queued.
-inline void SendMouse(POINT ptScreen, DWORD dwButtons) { WindowTest::QueueMouse(ptScreen, dwButtons); }
+// Steps run inside the pop-up's own loop, so pointer input is only queued; it waits for no menu opening.
+void SendMouse(POINT ptScreen, DWORD dwButtons);
 void ClickAt(POINT ptScreen);
 // Drops the steps still waiting and stops their timer, so that none runs into the next test.
 void StopSteps();
