@@ -41,7 +41,6 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_GETMINMAXINFO()
     ON_MESSAGE(CMainFrame::kMeterStateMessage, OnMeterStateMessage)
     ON_MESSAGE(CMainFrame::kCloseSplashMessage, OnCloseSplashMessage)
-    ON_WM_SHOWWINDOW()
     ON_WM_SYSCOMMAND()
     // The bars' own show/hide commands (the bars menu lists the frame's bars by control id).
     ON_COMMAND_EX_RANGE(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, OnBarCommand)
@@ -95,7 +94,7 @@ END_MESSAGE_MAP()
 
 // ---- Construction ----
 
-CMainFrame::CMainFrame() : m_splash(IDB_SPLASH)
+CMainFrame::CMainFrame()
 {
     g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerQj);
     CVzPopupMenuWnd::g_OptHideRarelyUsed = false;
@@ -125,9 +124,7 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
 {
     if (!CFrameWnd::PreCreateWindow(cs))
         return FALSE;
-    // Disabled until it first shows: each focus move while the panes are made would otherwise activate
-    // the hidden frame and move the focus through its children, only for the showing to do it again.
-    cs.style |= WS_CLIPCHILDREN | WS_DISABLED;
+    cs.style |= WS_CLIPCHILDREN;
     cs.dwExStyle &= ~WS_EX_CLIENTEDGE;
     cs.lpszClass = AfxRegisterWndClass(0, nullptr, nullptr, nullptr);
     return cs.lpszClass != nullptr;
@@ -157,15 +154,16 @@ void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
 
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    // The splash, shown since the frame's construction, stays above the frame from now on.
-    m_splash.SetOwnerWindow(this);
-    m_splash.SetText(L"Initializing drivers...");
     m_bCreatingFrame = true;
     if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    g_CmdManager->OpenCommandProfile(kProfileName, m_hWnd);
-    g_CmdManager->ProfileImportMenuByName(kProfileName, IDR_MAINFRAME);
-    m_splash.SetText(L"Creating bars ...");
+    if (!g_CmdManager->OpenCommandProfile(kProfileName, m_hWnd) ||
+        !g_CmdManager->ProfileImportMenuByName(kProfileName, IDR_MAINFRAME))
+        return -1;
+    // Owned by the frame, the splash stays above it when the frame shows and activates.
+    m_pSplash = std::make_unique<CSplashWnd>(this, IDB_SPLASH);
+    m_pSplash->SetText(L"Initializing drivers...");
+    m_pSplash->SetText(L"Creating bars ...");
 
     // The small icon from its own image, and first: a big one alone has the system scale a small copy.
     SetIcon(m_hIconSmall, FALSE);
@@ -183,7 +181,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!CreateStatusBar())
         return -1;
 
-    m_splash.SetText(L"Read user interface settings.");
+    m_pSplash->SetText(L"Read user interface settings.");
     const CUserSettings& settings = UserSettings();
     CAppLink& link = GetAppLink();
     link.SetComPort(settings.radioCable != 0 ? static_cast<int32_t>(settings.comPort) : -1);
@@ -194,31 +192,23 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     CreateStatusPanes();
     UpdateStatusPanes();
 
-    m_splash.SetText(L"Setting of bar state...");
+    m_pSplash->SetText(L"Setting of bar state...");
     m_bCreatingFrame = false;
     // The rows as the frame's sizing will want them, so that its first showing moves no pane.
     SizeGraphRow();
     RecalcLayout(TRUE);
 
     m_nTimerId = NextAppTimerId();
-    if (SetTimer(m_nTimerId, kTimerPeriodMs, nullptr) == 0)
+    if (SetTimer(m_nTimerId, kTimerPeriodMs, nullptr) == 0) {
         m_nTimerId = 0;
+        return -1;
+    }
 
-    m_splash.SetText(L"Initialization complete.");
+    m_pSplash->SetText(L"Initialization complete.");
     m_nSplashCountdown = kSplashTicks;
     m_bSplashClosable = true;
-    return 0;
-}
-
-void CMainFrame::OnShowWindow(BOOL bShow, UINT nStatus)
-{
-    CFrameWnd::OnShowWindow(bShow, nStatus);
-    if (!bShow || m_bShownOnce)
-        return;
-    m_bShownOnce = true;
-    EnableWindow(TRUE);
-    // Activated before it becomes visible, the frame paints its frame once, as the active window.
     OnFocusMeterInfo();
+    return 0;
 }
 
 void CMainFrame::RecalcLayout(BOOL bNotify)
@@ -371,9 +361,9 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent == m_nTimerId && m_nTimerId != 0) {
         if (m_nSplashCountdown != 0 && --m_nSplashCountdown == 0)
-            m_splash.DestroyWindow();
+            m_pSplash.reset();
         else if (m_nSplashCountdown != 0)
-            m_splash.RaiseAboveOwner();
+            m_pSplash->RaiseAboveOwner();
         GetAppLink().CheckFatalError();
         UpdateStatusPanes();
         if (!m_bUpdateResultReported) {
@@ -398,7 +388,7 @@ void CMainFrame::OnWindowPosChanged(WINDOWPOS* lpwndpos)
     // has painted and without telling the frame: while the splash counts down, a change of the frame's
     // place in the z-order and each tick put it back on top.
     if (m_nSplashCountdown != 0 && (lpwndpos->flags & SWP_NOZORDER) == 0)
-        m_splash.RaiseAboveOwner();
+        m_pSplash->RaiseAboveOwner();
 }
 
 void CMainFrame::CloseSplash()
@@ -406,7 +396,7 @@ void CMainFrame::CloseSplash()
     if (m_nSplashCountdown == 0)
         return;
     m_nSplashCountdown = 0;
-    m_splash.DestroyWindow();
+    m_pSplash.reset();
 }
 
 LRESULT CMainFrame::OnCloseSplashMessage(WPARAM, LPARAM)

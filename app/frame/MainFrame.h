@@ -21,6 +21,8 @@
 #include "app/theme/Y7SplitterWnd.h"
 #include "toolkit/controls/frame/VzNCW.h"
 
+#include <memory>
+
 class CMeterFunctions;
 
 class CMainFrame : public CVzNCW<CFrameWnd>
@@ -77,7 +79,7 @@ public:
     // of the program disables the frame, or one for another top-level window of the program. True for
     // every other message.
     bool MayTranslateKey(const MSG& msg) const;
-    CSplashWnd* GetSplash() { return &m_splash; }
+    CSplashWnd* GetSplash() { return m_pSplash.get(); }
     UINT_PTR GetTimerId() const { return m_nTimerId; }
     bool IsUpdateResultReported() const { return m_bUpdateResultReported; }
     CString GetStatusPaneText(UINT nPaneId) const;
@@ -109,7 +111,6 @@ protected:
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     afx_msg LRESULT OnMeterStateMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnCloseSplashMessage(WPARAM wParam, LPARAM lParam);
-    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     // A bar's command (its control id) shows or hides it; its update enables and checks it.
@@ -163,9 +164,6 @@ protected:
     afx_msg void OnUpdateNonStandardRequests(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
-    // First of the members, so that the splash shows before the panes' objects are constructed: those
-    // and the theme take as long as the splash itself.
-    CSplashWnd m_splash;
     // The panes: the meter-information view (which holds the graph's settings), the graph and the pages.
     CDlg_MeterInfo m_wndMeterInfo;
     CFramePane<CVzWRB<CDlg_Graph>> m_wndGraph;
@@ -182,7 +180,6 @@ protected:
     HICON m_hIconSmall = nullptr;
     bool m_bClientCreated = false;
     bool m_bCreatingFrame = false;
-    bool m_bShownOnce = false;
     UINT_PTR m_nTimerId = 0;
     CMeterFunctions* m_pMeterFunctions = nullptr;
     CMeterStatusBarButton m_btnStatus;
@@ -190,6 +187,8 @@ protected:
     SIZE m_sizeMinTrack = kMinTrackSize;
     int m_nSplashCountdown = 0;
     bool m_bSplashClosable = false;
+    // Made once the frame is bound to its commands; gone when its countdown ends.
+    std::unique_ptr<CSplashWnd> m_pSplash;
     int m_nLastError = -1;
     // The link state the status button shows (-1: none yet).
     int m_nShownLinkState = -1;

@@ -72,7 +72,7 @@ bool CSplashWnd::RegisterSplashClass()
     return AfxRegisterClass(&windowClass) != FALSE;
 }
 
-CSplashWnd::CSplashWnd(UINT nBitmapId)
+CSplashWnd::CSplashWnd(CWnd* pParent, UINT nBitmapId)
 {
     const BITMAPINFO* pPicture = FindPicture(nBitmapId);
     if (pPicture == nullptr || !RegisterSplashClass())
@@ -83,27 +83,16 @@ CSplashWnd::CSplashWnd(UINT nBitmapId)
     m_rcText.SetRect(kTextInsets.left, kTextInsets.top, m_nWidth - kTextInsets.right,
                      m_nHeight - kTextInsets.bottom);
 
-    // Shown before the frame has a window: the primary monitor until the frame takes it over.
-    const CPoint place = CenteredOn(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY));
-    if (!CreateEx(0, kClassName, L"Initializing ...", WS_POPUP, place.x, place.y, m_nWidth, m_nHeight, nullptr, nullptr))
+    const HWND hParent = pParent->GetSafeHwnd();
+    const CPoint place = CenteredOn(MonitorFromWindow(hParent, MONITOR_DEFAULTTONEAREST));
+    if (!CreateEx(0, kClassName, L"Initializing ...", WS_POPUP, place.x, place.y, m_nWidth, m_nHeight, hParent,
+                  nullptr))
         return;
     m_pPicture = pPicture;
     // Shown without taking the activation: it takes no input, and the frame, activated as it shows,
     // would only take it back.
     SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     PumpPendingMessages();
-}
-
-void CSplashWnd::SetOwnerWindow(CWnd* pOwner)
-{
-    if (GetSafeHwnd() == nullptr)
-        return;
-    ::SetWindowLongPtrW(m_hWnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(pOwner->GetSafeHwnd()));
-    // The frame may open on another monitor than the primary one: the splash goes along. An owner
-    // brought to the top takes along only the owned windows already above it, and the owner, made
-    // later, lies above the splash.
-    const CPoint place = CenteredOn(MonitorFromWindow(pOwner->GetSafeHwnd(), MONITOR_DEFAULTTONEAREST));
-    SetWindowPos(&wndTop, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 CPoint CSplashWnd::CenteredOn(HMONITOR hMonitor) const

@@ -1,6 +1,6 @@
 // CSplashWnd: the picture shown while the main frame is created, with the newest progress texts in
-// its lower right area. The frame shows it as it is constructed, before it has a window of its own,
-// adds texts as it goes and closes it after a few seconds or at the user's first key press or click.
+// its lower right area. The frame shows it as soon as its window is bound to its commands, adds texts
+// as it goes and closes it after a few seconds or at the user's first key press or click.
 #pragma once
 
 #include "framework/include/afxwin.h"
@@ -14,15 +14,11 @@ public:
     // The text area: the client rectangle less these insets.
     static constexpr RECT kTextInsets = {314, 218, 55, 90};
 
-    // Shows the bitmap at once, centred on the primary monitor's work area.
-    explicit CSplashWnd(UINT nBitmapId);
+    // Shows the bitmap at once, owned by pParent and centred on the work area of its monitor.
+    CSplashWnd(CWnd* pParent, UINT nBitmapId);
     ~CSplashWnd() override;
 
-    // Makes the window owned by pOwner, so that it stays above it when pOwner shows and activates, and
-    // centres it on the monitor nearest to pOwner.
-    void SetOwnerWindow(CWnd* pOwner);
-    // Puts the window back on top: under Wine the owner's showing and activation lay the owner over it
-    // (the owner, set after the splash was shown, does not take it along).
+    // Puts the window back on top: under Wine the owner's showing and activation lay the owner over it.
     void RaiseAboveOwner();
 
     // Appends a text (null: an empty line) and repaints at once while visible.

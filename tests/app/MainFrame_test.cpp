@@ -27,15 +27,28 @@ constexpr LPARAM kWrongChecks[] = {0x3218, 0};
 
 using FrameObjectTest = FrameTestBase;
 
-TEST_F(FrameObjectTest, TheSplashShowsAsTheFrameIsConstructedAndGoesWithIt)
+// The splash comes with the frame's window, owned by it from the start; the frame is made enabled,
+// with the meter information already the active pane before it first shows.
+TEST_F(FrameObjectTest, TheSplashComesWithTheFramesWindowWhichIsMadeEnabledWithTheMeterInformationActive)
 {
+    ResetSettings();
+    s_link = CFakeAppLink();
     SetAppLink(&s_link);
     CMainFrame* frame = new CMainFrame;
+    EXPECT_EQ(frame->GetSplash(), nullptr) << "no splash before the frame has a window";
+    ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
+    const HWND hFrame = frame->m_hWnd;
+    ASSERT_NE(frame->GetSplash(), nullptr);
     const HWND splash = frame->GetSplash()->GetSafeHwnd();
     ASSERT_NE(splash, nullptr);
-    EXPECT_TRUE(::IsWindowVisible(splash)) << "shown before the frame has a window";
-    EXPECT_EQ(frame->GetSafeHwnd(), nullptr);
-    delete frame;
+    EXPECT_TRUE(::IsWindowVisible(splash));
+    EXPECT_EQ(::GetWindow(splash, GW_OWNER), hFrame);
+    EXPECT_FALSE(::IsWindowVisible(hFrame));
+    EXPECT_TRUE(::IsWindowEnabled(hFrame)) << "the frame is not made disabled";
+    const HWND pane = frame->GetOuterSplitter().GetPane(0, 0)->GetSafeHwnd();
+    const HWND focus = ::GetFocus();
+    EXPECT_TRUE(focus == pane || ::IsChild(pane, focus)) << "the meter information is the active pane";
+    DestroyFrame(frame, hFrame);
     EXPECT_FALSE(::IsWindow(splash));
     SetAppLink(nullptr);
 }
@@ -137,8 +150,7 @@ TEST_F(FreshFrameTest, StartsTheLinkShowsItsPanesAndClosesTheSplashOnTheEighthTi
     CSplashWnd* splash = m_pFrame->GetSplash();
     ASSERT_NE(splash, nullptr);
     ASSERT_TRUE(::IsWindow(splash->GetSafeHwnd()));
-    // Made before the frame's window, the splash is owned by it since: the frame, shown and active,
-    // would cover it otherwise.
+    // Owned by the frame: the frame, shown and active, would cover it otherwise.
     EXPECT_EQ(::GetWindow(splash->GetSafeHwnd(), GW_OWNER), m_hFrame);
     // Centred in the work area of the frame's monitor.
     MONITORINFO monitor = {sizeof(monitor)};
