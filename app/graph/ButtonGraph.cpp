@@ -19,10 +19,6 @@ constexpr COLORREF kMagenta = RGB(255, 0, 255);
 constexpr int kAxisPenWidth = 3;
 constexpr int kTimeFontHeight = 14;
 constexpr int kStatusFontHeight = 28;
-// Distance between the baselines of the status lines.
-constexpr int kStatusLineStep = 20;
-// Room kept between the status text and the axis on the right.
-constexpr int kStatusRightMargin = 9;
 constexpr int kLabelFontHeight = 12;
 constexpr int kRotated = 900;
 constexpr int kLegendPadding = 9;
@@ -53,32 +49,6 @@ COLORREF BrushColor(COLORREF color)
 {
     const auto blend = [](int channel) { return (channel * 127 + 255 * 128) / 255; };
     return RGB(blend(GetRValue(color)), blend(GetGValue(color)), blend(GetBValue(color)));
-}
-
-// The text broken at spaces into lines no wider than the width in the DC's font; a word wider than
-// that keeps a line of its own.
-std::vector<CString> WrapToWidth(CDC& dc, const CString& text, int width)
-{
-    std::vector<CString> lines;
-    CString line;
-    int start = 0;
-    while (start < text.GetLength()) {
-        int end = text.Find(L' ', start);
-        if (end < 0)
-            end = text.GetLength();
-        const CString word = text.Mid(start, end - start);
-        const CString joined = line.IsEmpty() ? word : line + L" " + word;
-        if (!line.IsEmpty() && dc.GetTextExtent(joined).cx > width) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = joined;
-        }
-        start = end + 1;
-    }
-    if (!line.IsEmpty())
-        lines.push_back(line);
-    return lines;
 }
 
 bool CreateGraphFont(CFont& font, int height, int escapement, const wchar_t* face)
@@ -522,15 +492,9 @@ void CButtonGraph::DrawFrame(CDC& dc)
         dc.SetTextAlign(TA_LEFT | TA_BOTTOM);
         const CMeasHistory* history = History();
         if (history != nullptr && history->m_connected != 0) {
-            // A pane narrower than the request wraps it upwards from its place, the lines above with it.
-            const int left = m_rcFrame.left + 9;
-            const std::vector<CString> lines =
-                WrapToWidth(dc, L"Please wait until the program synchronize a measurement period...",
-                            m_rcFrame.right - kStatusRightMargin - left);
-            int y = bottom - 7;
-            for (auto line = lines.rbegin(); line != lines.rend(); ++line, y -= kStatusLineStep)
-                dc.TextOut(left, y, *line);
-            dc.TextOut(left, y, L"Not synchronized.");
+            dc.TextOut(m_rcFrame.left + 9, bottom - 27, L"Not synchronized.");
+            dc.TextOut(m_rcFrame.left + 9, bottom - 7,
+                       L"Please wait until the program synchronize a measurement period...");
         } else {
             dc.TextOut(m_rcFrame.left + 9, bottom - 7, L"Not connected");
         }

@@ -177,7 +177,7 @@ TEST_F(ButtonGraphTest, WithoutSamplesTheGraphSaysSo)
     EXPECT_EQ(ColouredPlotPixels(capture), 0) << "no lines, no bands";
 }
 
-TEST_F(ButtonGraphTest, TheWaitTextWrapsInsideANarrowGraph)
+TEST_F(ButtonGraphTest, TheWaitTextIsOneLineBelowNotSynchronized)
 {
     CMeasHistory& history = GetMeterFunctions().m_MeasHistory;
     history.Reset();
@@ -201,9 +201,10 @@ TEST_F(ButtonGraphTest, TheWaitTextWrapsInsideANarrowGraph)
         }
     }
     ASSERT_GE(rightmost, 0) << "the text shows";
-    EXPECT_LT(rightmost, plot.right - 4) << "no line runs past the frame";
-    // Two lines 20 pixels apart would not reach this high; three do.
-    EXPECT_LT(topmost, plot.bottom - 3 * 20) << "the request wraps onto more lines above its place";
+    // The request stays on one line, however narrow the graph: here it runs past the frame.
+    EXPECT_GE(rightmost, plot.right - 4) << "the request is drawn on one line";
+    // Two lines 20 pixels apart do not reach this high; a wrapped request would.
+    EXPECT_GE(topmost, plot.bottom - 3 * 20) << "only the two status lines";
 }
 
 } // namespace
