@@ -11,6 +11,7 @@
 #include "app/pages/misc/PropSelectMisc.h"
 #include "app/pages/misc/PropValueMisc.h"
 #include "toolkit/grid/property/windows/VzPropertyGridWnd.h"
+#include "tests/support/WaitUntil.h"
 
 #include <functional>
 #include <optional>
@@ -374,6 +375,59 @@ TEST_F(MiscPageTest, ARefreshDuringAnEditReplacesTheRowsSafely)
     EXPECT_DOUBLE_EQ(Number(2)->GetNumber(), 1013.2);
     EXPECT_FALSE(Row(2)->IsModified());
     EXPECT_TRUE(link.m_writes.empty());
+}
+
+// A poll that changes another row leaves an editor open in the number row, with the text typed there
+// by real keys; the changed row shows the meter's value.
+TEST_F(MiscPageTest, AnOpenEditorKeepsItsTypedTextAcrossAPoll)
+{
+    metertest::MapLink link(MakeMeter());
+    Event(CAnyCalib::kEventConnected);
+    SetChecked(page, IDC_MISC_POLL, true);
+    Click(page, IDC_MISC_POLL);
+    ASSERT_TRUE(page.m_bPollData);
+    ASSERT_TRUE(WindowTest::Activate(host.m_hWnd));
+    CVzPropertyGridWnd& grid = Grid();
+    grid.SetFocusedNode(grid.FindNodeOfItem(Row(2)), CVzPropertyGridWnd::kValueColumn, true);
+    grid.SetFocus();
+    WindowTest::PumpUntilIdle();
+    ::PostMessage(::GetFocus(), WM_KEYDOWN, VK_RETURN, 1);
+    ::PostMessage(::GetFocus(), WM_KEYUP, VK_RETURN, 0xC0000001);
+    HWND hEditor = nullptr, hEditorAfterPoll = nullptr;
+    std::wstring typed, afterPoll, shownChanged;
+    // Runs inside the editor's own loop.
+    probe.Post([&]() {
+        hEditor = grid.GetActiveEditorWindow();
+        if (hEditor == nullptr || !WindowTest::WaitUntil([&] { return ::GetFocus() == hEditor; }))
+            return;
+        WindowTest::SendKeys({{VK_CONTROL, true}, {'A', true}, {'A', false}, {VK_CONTROL, false},
+                              {'9', true}, {'9', false}, {'8', true}, {'8', false}, {'7', true}, {'7', false}});
+        const auto text = [&] {
+            wchar_t buffer[64] = {};
+            ::GetWindowTextW(hEditor, buffer, 64);
+            return std::wstring(buffer);
+        };
+        WindowTest::WaitUntil([&] { return text() == L"987"; });
+        typed = text();
+        // The meter's compensation goes off; the poll shows it.
+        if (link.WriteValue(L"Misc1_Value", 0, 0, 0)) {
+            GetMeterFunctions().OnMeterState(CAnyCalib::kEventNewValues);
+            Event(CAnyCalib::kEventNewValues);
+        }
+        hEditorAfterPoll = grid.GetActiveEditorWindow();
+        if (hEditorAfterPoll != nullptr)
+            afterPoll = text();
+        shownChanged = Shown(0);
+        ::PostMessage(hEditor, WM_KEYDOWN, VK_ESCAPE, 1);
+    });
+    WindowTest::PumpUntilIdle();
+    ASSERT_NE(hEditor, nullptr) << "the editor opened";
+    ASSERT_EQ(typed, L"987") << "the keys reached the editor";
+    EXPECT_EQ(hEditorAfterPoll, hEditor) << "the poll left the editor open";
+    EXPECT_EQ(afterPoll, L"987") << "with the typed text";
+    EXPECT_EQ(shownChanged, L"Off") << "the changed row shows the meter's value";
+    EXPECT_EQ(grid.GetActiveEditorWindow(), nullptr);
+    EXPECT_EQ(link.m_writes.size(), 1u) << "the page wrote nothing, only the meter's own change";
 }
 
 // The rows are archived and created again by their class names, with their entries and values.
