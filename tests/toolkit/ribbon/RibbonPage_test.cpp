@@ -572,6 +572,71 @@ TEST_F(RibbonPage, CaptionLaunchersRunTheirAfterLayoutStepAndKeepTheirRoomWhenTh
     }
 }
 
+// A tab and a right button that count their after-layout steps, and the nodes that make them.
+class CCountingTab : public CVzRibbonButtonTabPage
+{
+    DECLARE_DYNCREATE(CCountingTab)
+public:
+    void OnAfterLayout(CDC& dc) override
+    {
+        ++m_nAfterLayouts;
+        CVzRibbonButtonTabPage::OnAfterLayout(dc);
+    }
+    int m_nAfterLayouts = 0;
+};
+IMPLEMENT_DYNCREATE(CCountingTab, CVzRibbonButtonTabPage)
+
+class CCountingRightButton : public CVzRibbonButton
+{
+    DECLARE_DYNCREATE(CCountingRightButton)
+public:
+    void OnAfterLayout(CDC& dc) override
+    {
+        ++m_nAfterLayouts;
+        CVzRibbonButton::OnAfterLayout(dc);
+    }
+    int m_nAfterLayouts = 0;
+};
+IMPLEMENT_DYNCREATE(CCountingRightButton, CVzRibbonButton)
+
+class CCountingTabNode : public CVzRibbonNodeTabPage
+{
+public:
+    using CVzRibbonNodeTabPage::CVzRibbonNodeTabPage;
+    CRuntimeClass* GetButtonRuntimeClass() override { return RUNTIME_CLASS(CCountingTab); }
+};
+
+class CCountingRightNode : public CVzRibbonNode
+{
+public:
+    using CVzRibbonNode::CVzRibbonNode;
+    CRuntimeClass* GetButtonRuntimeClass() override { return RUNTIME_CLASS(CCountingRightButton); }
+};
+
+TEST_F(RibbonPage, TheTabRowRunsTheAfterLayoutStepOfEveryTabAndRightButtonItPlaces)
+{
+    Node root;
+    const PageClearer clearer{m_page};
+    auto* pTabs = new CVzRibbonNodeTabPageCollection(&root);
+    new Node(101, 101, new CVzRibbonNodeGroup(100, new CCountingTabNode(10, pTabs, L"Home"), 0, L"Edit"), 0,
+             L"Cut");
+    new CCountingTabNode(20, pTabs, L"Insert");
+    pTabs->SetSelectedTabPage(0);
+    new CCountingRightNode(950, 950, new CVzRibbonNodeRightButtonsCollection(&root), 0, L"Help");
+    ASSERT_TRUE(m_page.SetButtonsFromNode(&root));
+    LayOut(600);
+    ASSERT_EQ(m_page.GetTabButtonCount(), 2);
+    ASSERT_EQ(m_page.GetRightButtonCount(), 1);
+    for (int i = 0; i < 2; ++i) {
+        auto* pTab = DYNAMIC_DOWNCAST(CCountingTab, m_page.GetTabButton(i));
+        ASSERT_NE(pTab, nullptr) << i;
+        EXPECT_GT(pTab->m_nAfterLayouts, 0) << i;
+    }
+    auto* pRight = DYNAMIC_DOWNCAST(CCountingRightButton, m_page.GetRightButton(0));
+    ASSERT_NE(pRight, nullptr);
+    EXPECT_GT(pRight->m_nAfterLayouts, 0);
+}
+
 // A tool-group node whose button is a text field.
 class CTextFieldNode : public CVzRibbonNode
 {

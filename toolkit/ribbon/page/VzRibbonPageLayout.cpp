@@ -354,6 +354,7 @@ void CVzRibbonPage::PlaceTabRow(CDC& dc, const CRect& rcRow)
         const CSize size = pButton->CalculateLayout(dc, GetDefaultButtonSize(), true);
         const int nTop = rcRow.top + (rcRow.Height() - size.cy) / 2;
         pButton->SetRect(CRect(nRight - size.cx, nTop, nRight, nTop + size.cy));
+        pButton->OnAfterLayout(dc);
         nRight -= size.cx;
     }
     const int nRoom = nRight - rcRow.left;
@@ -375,6 +376,7 @@ void CVzRibbonPage::PlaceTabRow(CDC& dc, const CRect& rcRow)
         int x = rcRow.left;
         for (size_t i = 0; i < tabs.size(); ++i) {
             tabs[i]->SetRect(CRect(x, rcRow.top, x + widths[i], rcRow.bottom + GetTabOverlap()));
+            tabs[i]->OnAfterLayout(dc);
             x += widths[i];
         }
     };
