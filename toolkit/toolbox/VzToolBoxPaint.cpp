@@ -189,9 +189,11 @@ void CVzToolBoxWnd::PaintItem(TOOLBOX_ITEM_DATA* pItem, const CRect& rectIn, CDC
     CVzCmdIcon& icon = GetItemIconRef(pItem);
     const CString& strText = GetItemTextRef(pItem);
     CRect rect = rectIn;
+    if (bTextRow && (m_dwToolBoxStyle & (kStyleFlatCaptions | kStylePushButtonItems)))
+        rect.DeflateRect(kSideInset, 0);
+    // The frame encloses the whole row, the expand glyph too.
+    const CRect rcFrameRow = rect;
     if (bTextRow) {
-        if (m_dwToolBoxStyle & (kStyleFlatCaptions | kStylePushButtonItems))
-            rect.DeflateRect(kSideInset, 0);
         if (bCaption && (m_dwToolBoxStyle & kStyleExpandGlyphs)) {
             const CRect rcGlyph(rect.left, rect.top, rect.left + std::max(rect.Height(), kMinGlyphSide), rect.bottom);
             const bool bExpanded = (m_dwToolBoxStyle & kStyleTreeMode) ? (dwFlags & Item::kExpanded) != 0
@@ -212,7 +214,7 @@ void CVzToolBoxWnd::PaintItem(TOOLBOX_ITEM_DATA* pItem, const CRect& rectIn, CDC
             !strText.IsEmpty()) {
             CFont* pOld = dc.SelectObject(CFont::FromHandle(GetItemFont(pItem)));
             dc.SetBkMode(TRANSPARENT);
-            constexpr UINT kFormat = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX;
+            constexpr UINT kFormat = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
             if (!bEnabled && !(dwFlags & (Item::kDark | Item::kShaded))) {
                 CRect rcShadow = rcContent;
                 rcShadow.OffsetRect(1, 1);
@@ -255,15 +257,15 @@ void CVzToolBoxWnd::PaintItem(TOOLBOX_ITEM_DATA* pItem, const CRect& rectIn, CDC
     }
     if (bSunken && bCaption) {
         // A pressed caption sinks deeper: a frame one pixel taller each way around an inner one.
-        CRect rcFrame = rect;
+        CRect rcFrame = rcFrameRow;
         rcFrame.InflateRect(0, 1);
         dc.Draw3dRect(rcFrame, ThemeColor(kColorShadow), ThemeColor(kColorHighlight));
         rcFrame.DeflateRect(1, 1);
         dc.Draw3dRect(rcFrame, ThemeColor(kColorDarkShadow), ThemeColor(kColorFace));
     } else if (bSunken) {
-        dc.Draw3dRect(rect, ThemeColor(kColorShadow), ThemeColor(kColorHighlight));
+        dc.Draw3dRect(rcFrameRow, ThemeColor(kColorShadow), ThemeColor(kColorHighlight));
     } else if (bRaised) {
-        dc.Draw3dRect(rect, ThemeColor(kColorHighlight), ThemeColor(kColorShadow));
+        dc.Draw3dRect(rcFrameRow, ThemeColor(kColorHighlight), ThemeColor(kColorShadow));
     }
 }
 

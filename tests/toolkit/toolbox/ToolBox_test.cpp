@@ -822,6 +822,44 @@ TEST_F(ToolBox, ATreesSelectionOutsideTheActiveGroupRisesOnlyWhileTouched)
     }
 }
 
+// A text row's text is drawn as it is measured, an ampersand marking the next letter; a caption's frame
+// encloses its expand glyph too.
+TEST_F(ToolBox, ATextRowDrawsItsTextAsMeasuredAndACaptionsFrameTakesInItsGlyph)
+{
+    CreateBox(CVzToolBoxWnd::kDefaultStyle | CVzToolBoxWnd::kStyleTreeMode | CVzToolBoxWnd::kStyleExpandGlyphs);
+    Fill();
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    const COLORREF clrRaised = pTheme->ColorByIndex(20, &m_box);
+    // The rightmost column of the caption's content that is not its background.
+    const auto inkRight = [&](LPCTSTR pszText) {
+        m_box.m_strShownText = pszText;
+        m_box.InvalidateLayout(true, false);
+        m_box.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        WindowTest::CCapture capture;
+        EXPECT_TRUE(WindowTest::CaptureWindow(m_box.GetSafeHwnd(), capture, TRUE));
+        const CRect rc = Rect(m_pNotes);
+        const COLORREF clrBack = capture.Pixel(rc.right - 4, rc.top + 3);
+        for (int x = rc.right - 4; x > rc.left + rc.Height(); --x)
+            for (int y = rc.top + 2; y < rc.bottom - 2; ++y)
+                if (capture.Pixel(x, y) != clrBack)
+                    return x;
+        return -1;
+    };
+    const int nPlain = inkRight(L"Notes W");
+    const int nMarked = inkRight(L"Notes &W");
+    ASSERT_GT(nPlain, 0);
+    EXPECT_NEAR(nMarked, nPlain, 1) << "the ampersand was drawn";
+    m_box.m_strShownText.Empty();
+    m_box.InvalidateLayout(true, false);
+    m_box.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureWindow(m_box.GetSafeHwnd(), capture, TRUE));
+    const CRect rc = Rect(m_pNotes);
+    for (const CPoint pt : {CPoint(rc.left, rc.CenterPoint().y), CPoint(rc.left + 2, rc.top)})
+        EXPECT_EQ(capture.Pixel(pt.x, pt.y), clrRaised) << pt.x << ", " << pt.y << ": " << std::hex
+                                                        << capture.Pixel(pt.x, pt.y);
+}
+
 TEST_F(ToolBoxInput, NodesLightUpUnderThePointerOnlyWhileTheToolboxsWindowIsActive)
 {
     const HWND hOther = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 40 + kWidth, 20, 100, 100,
