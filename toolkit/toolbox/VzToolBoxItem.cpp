@@ -174,6 +174,17 @@ CSize Item::Measure(CDC& dc)
     return m_size;
 }
 
+void Item::Paint(CDC& dc, const CRect& rect)
+{
+    if (m_pOwner)
+        m_pOwner->PaintItem(this, rect, dc);
+}
+
+HFONT Item::GetFont() const
+{
+    return m_pOwner ? m_pOwner->GetItemFont(this) : nullptr;
+}
+
 // ---- Navigation ----
 
 namespace

@@ -102,6 +102,10 @@ public:
         CVzToolBoxWnd* GetToolBox() const { return m_pOwner; }
         CSize GetSize() const { return m_size; }
         CSize Measure(CDC& dc);
+        // The owning toolbox paints the node into the rectangle; nothing without an owner.
+        void Paint(CDC& dc, const CRect& rect);
+        // The owning toolbox's font for the node; null without an owner.
+        HFONT GetFont() const;
         int GetTop() const { return m_nTop; }
         void SetTop(int nTop) { m_nTop = nTop; }
         int GetLeft() const { return m_nLeft; }

@@ -860,6 +860,32 @@ TEST_F(ToolBox, ATextRowDrawsItsTextAsMeasuredAndACaptionsFrameTakesInItsGlyph)
                                                         << capture.Pixel(pt.x, pt.y);
 }
 
+// A node paints itself and answers its font through its toolbox: bold captions, plain items.
+TEST_F(ToolBox, ANodePaintsAndAnswersItsFontThroughItsToolbox)
+{
+    CreateBox(CVzToolBoxWnd::kDefaultStyle | CVzToolBoxWnd::kStyleBoldCaptions);
+    Fill();
+    Item* pItem = Child(m_pTools, 0);
+    EXPECT_EQ(m_pTools->GetFont(), m_box.GetItemFont(m_pTools));
+    EXPECT_EQ(pItem->GetFont(), m_box.GetItemFont(pItem));
+    EXPECT_NE(m_pTools->GetFont(), pItem->GetFont()) << "the bold caption font";
+    // The caption painted into a bitmap of its own shows its raised frame at the corner.
+    const CRect rc(0, 0, 120, 20);
+    CClientDC screen(&m_box);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, rc.Width(), rc.Height()));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(rc, RGB(255, 0, 255));
+    m_pTools->Paint(dc, rc);
+    const COLORREF clrCorner = dc.GetPixel(0, 0), clrInside = dc.GetPixel(60, 10);
+    dc.SelectObject(pOld);
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    EXPECT_EQ(clrCorner, pTheme->ColorByIndex(20, &m_box)) << std::hex << clrCorner;
+    EXPECT_NE(clrInside, RGB(255, 0, 255));
+}
+
 TEST_F(ToolBoxInput, NodesLightUpUnderThePointerOnlyWhileTheToolboxsWindowIsActive)
 {
     const HWND hOther = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 40 + kWidth, 20, 100, 100,
