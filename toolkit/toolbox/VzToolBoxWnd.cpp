@@ -265,8 +265,7 @@ void CVzToolBoxWnd::AnimateGroupSwitch(TOOLBOX_ITEM_DATA* pOld, bool bEnsureVisi
         InvalidateLayout(true, bEnsureVisible);
         UpdateWindow();
         const DWORD dwSpent = clock.NowMs() - dwStart;
-        // A hidden window shows no frame, so waiting for one would only stall the program.
-        if (dwSpent < kAnimationFrameMs && ::IsWindowVisible(hWnd))
+        if (dwSpent < kAnimationFrameMs)
             clock.WaitMs(kAnimationFrameMs - dwSpent);
     }
     m_nAnimationPercent = -1;

@@ -1173,8 +1173,8 @@ TEST_F(ToolBox, AGroupSwitchPaintsSeventeenFramesWhileTheAreasTradeTheirHeights)
 }
 
 // The switch runs whenever it is asked for with an old group: in tree mode and in a hidden window too. A
-// hidden window draws nothing, so its steps run without waiting for frames.
-TEST_F(ToolBox, AGroupSwitchRunsInTreeModeAndInAHiddenWindowToo)
+// hidden window waits for each of its frames like a shown one.
+TEST_F(ToolBox, AGroupSwitchRunsItsTimedFramesInTreeModeAndInAHiddenWindowToo)
 {
     struct Case
     {
@@ -1197,13 +1197,9 @@ TEST_F(ToolBox, AGroupSwitchRunsInTreeModeAndInAHiddenWindowToo)
         const DWORD nStart = clock.m_nNow;
         ASSERT_TRUE(m_box.ActivateItem(m_pShapes, true, false));
         EXPECT_EQ(clock.m_steps, steps) << c.dwStyle << " hidden " << c.bHidden;
-        if (c.bHidden) {
-            EXPECT_TRUE(clock.m_frames.empty()) << c.dwStyle << ": a hidden switch waited for frames";
-            EXPECT_EQ(clock.m_nNow, nStart) << c.dwStyle;
-        } else {
-            EXPECT_EQ(clock.m_frames, steps) << c.dwStyle;
-            EXPECT_GE(clock.m_nNow - nStart, 17 * CVzToolBoxWnd::kAnimationFrameMs) << c.dwStyle;
-        }
+        // Every frame takes its time, in a hidden window too.
+        EXPECT_EQ(clock.m_frames, steps) << c.dwStyle << " hidden " << c.bHidden;
+        EXPECT_GE(clock.m_nNow - nStart, 17 * CVzToolBoxWnd::kAnimationFrameMs) << c.dwStyle;
         EXPECT_EQ(m_box.GetAnimationPercent(), -1);
         EXPECT_FALSE(m_pTools->GetFlags() & Item::kCollapsing);
     }
