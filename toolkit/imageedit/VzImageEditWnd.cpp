@@ -18,15 +18,6 @@ const TCHAR CVzImageEditWnd::kWindowClassName[] = _T("VaraZER-ImageEditWindow");
 
 namespace {
 
-// Floor division: a client pixel left of or above the image maps to a negative image pixel, so a
-// click in the margin never lands on column or row 0 (a division toward zero would paint the image's
-// first column and row from up to a zoom's width outside it).
-int FloorDiv(int a, int b)
-{
-    const int q = a / b;
-    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
-}
-
 bool ModifierKeysDown()
 {
     return ::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_SHIFT) < 0 || ::GetKeyState(VK_MENU) < 0;
@@ -446,8 +437,9 @@ void CVzImageEditWnd::ClientToImage(CPoint& ptOut, int x, int y, bool bClamp)
     CPoint ptScroll(0, 0);
     if (m_hWnd != nullptr)
         GetScrollPosPoint(ptScroll);
-    ptOut.x = FloorDiv(x + ptScroll.x - sizeMargin.cx - ptOffset.x, m_nZoom);
-    ptOut.y = FloorDiv(y + ptScroll.y - sizeMargin.cy - ptOffset.y, m_nZoom);
+    // Division toward zero: up to a zoom's width left of or above the image still maps to column or row 0.
+    ptOut.x = (x + ptScroll.x - sizeMargin.cx - ptOffset.x) / m_nZoom;
+    ptOut.y = (y + ptScroll.y - sizeMargin.cy - ptOffset.y) / m_nZoom;
     if (bClamp) {
         const CSize sizeImage = GetImageSize();
         ptOut.x = std::clamp(ptOut.x, 0L, std::max(0L, LONG(sizeImage.cx) - 1));

@@ -266,7 +266,7 @@ TEST_F(ImageEditSelectionTest, HandleKeepsOnePixel)
 }
 
 // The whole image grows by its bottom-right handle: extended with the background colour, or with Ctrl
-// stretched; the other handles do nothing.
+// stretched; a handle that resizes nothing, right of the image, does nothing.
 TEST_F(ImageEditSelectionTest, ResizeWholeImageByHandle)
 {
     editor.ModifyEditStyle(0, CVzImageEditWnd::kStyleImageFrame | CVzImageEditWnd::kStyleResizable, true);
@@ -274,8 +274,9 @@ TEST_F(ImageEditSelectionTest, ResizeWholeImageByHandle)
     const CRect rcImage(0, 0, kWidth, kHeight);
     CPoint ptTo;
     editor.ImageToClient(ptTo, 2 * kWidth, 2 * kHeight, false);
-    DragClient(HandleCentre(rcImage, 0), ptTo);
+    DragClient(HandleCentre(rcImage, 2), ptTo);
     EXPECT_EQ(editor.GetImageSize(), CSize(kWidth, kHeight));
+    EXPECT_EQ(editor.GetUndoCount(), 0);
     DragClient(HandleCentre(rcImage, 4), ptTo);
     EXPECT_EQ(editor.GetImageSize(), CSize(2 * kWidth, 2 * kHeight));
     EXPECT_EQ(PixelOf(editor, kWidth - 1, 0), Pattern(kWidth - 1, 0));
