@@ -152,6 +152,13 @@ TEST_F(RibbonOptions, OpensOnTheQuickAccessPageWithWhatTheToolbarShows)
         // The group on the tab page comes first: it may go on the toolbar too.
         EXPECT_EQ(ListIds(page.m_wndCommands), (std::vector<int>{100, 101, 102, 103}));
         EXPECT_EQ(page.m_wndBelow.GetCheck(), BST_UNCHECKED);
+        // Both lists as the template gives them: no tab stop, heights in whole items.
+        for (CWnd* pList : {static_cast<CWnd*>(&page.m_wndCommands), static_cast<CWnd*>(&page.m_wndToolbar)}) {
+            const DWORD dwStyle = pList->GetStyle();
+            EXPECT_EQ(dwStyle & (LBS_NOINTEGRALHEIGHT | WS_TABSTOP), 0u) << std::hex << dwStyle;
+            EXPECT_EQ(dwStyle & (LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY),
+                      DWORD(LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY));
+        }
         if (nInitial == 0) {
             WritePicture(*m_pDialog, "customize_page");
             // The dialog shrinks only a little.
