@@ -1286,6 +1286,34 @@ TEST_F(RibbonPage, AGroupPopUpsEndCancelsThePagesMouseModeAndRepaintsThePage)
     EXPECT_FALSE(pCollapsed->IsPressed());
 }
 
+// A collapsed group dropped down by keyboard or from a key tip takes the page out of keyboard mode, at
+// the latest when its pop-up closes: the mouse works on the page again.
+TEST_F(RibbonPage, AGroupPopUpOpenedByKeyboardOrKeyTipLeavesThePageOutOfKeyboardMode)
+{
+    CVzRibbonButtonGroup* pCollapsed = BuildNarrowWithACollapsedGroup();
+    ASSERT_TRUE(pCollapsed);
+    for (const bool bKeyTip : {false, true}) {
+        SCOPED_TRACE(bKeyTip ? "from a key tip" : "by keyboard");
+        m_page.SetKeyboardModeFlag(true);
+        if (bKeyTip)
+            m_page.ShowKeyTips();
+        ASSERT_EQ(m_page.IsKeyTipMode(), bKeyTip);
+        pCollapsed->OnTrackPopup(CPoint(0, 0), !bKeyTip, true);
+        Settle();
+        CVzRibbonPopupMenuWnd* pPopup = FindGroupPopup();
+        ASSERT_TRUE(pPopup && pPopup->IsWindowVisible());
+        if (bKeyTip) {
+            EXPECT_FALSE(m_page.IsKeyboardMode()) << "the bar stayed in key-tip mode under its pop-up";
+            EXPECT_FALSE(m_page.IsKeyTipMode());
+            EXPECT_TRUE(pPopup->GetPage().IsKeyTipMode()) << "the key tips did not move on to the pop-up";
+        }
+        pPopup->DestroyWindow();
+        Settle();
+        EXPECT_FALSE(m_page.IsKeyboardMode());
+        EXPECT_FALSE(m_page.IsKeyTipMode());
+    }
+}
+
 TEST_F(RibbonPage, ASplitButtonsCommandPartEndsWhereItsArrowPartBegins)
 {
     ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));

@@ -479,7 +479,8 @@ int CVzRibbonButtonGroup::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoAnimat
     }
     CVzRibbonPage& popupPage = pPopup->GetPage();
     if (bFromKeyTip) {
-        pPage->HideKeyTips();
+        // The key tips move on to the pop-up: the bar leaves its key-tip mode, not only its tips.
+        pPage->LeaveKeyboardMode(false);
         pPage->SetPressedButton(-1);
         pPage->Invalidate();
         popupPage.SetKeyboardModeFlag(true);

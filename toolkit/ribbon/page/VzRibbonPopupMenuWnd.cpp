@@ -185,10 +185,8 @@ void CVzRibbonPopupMenuWnd::EndGroupDropDown()
     if (!GetLiveOwnerGroup())
         pPage->Invalidate();
     ReleaseOwnerGroup();
-    if (pPage->IsKeyTipMode()) {
-        pPage->HideKeyTips();
-        pPage->LeaveKeyboardMode(true);
-    }
+    // Keyboard mode ends with the pop-up, also when its key tips were already hidden.
+    pPage->LeaveKeyboardMode(true);
     // A group dropped down inside a minimised ribbon's page leaves that page's menu to its own closing:
     // closed from here, amid this window's end, it took the frame's activation with it.
     if (!pPage->IsPopupPage())
