@@ -1040,10 +1040,22 @@ TEST_F(RibbonBar, QuickAccessButtonsBelowTheRibbonFollowTheThemesRule)
             EXPECT_EQ(rcFirst.left, rcClient.left + 2) << r.name;
             break;
         }
+        // The whole strip is the caption quick-access rectangle too.
+        EXPECT_EQ(Bar().GetCaptionQuickAccessRect(),
+                  CRect(rcClient.left, rcClient.bottom - Bar().GetBottomReservedHeight(), rcClient.right,
+                        rcClient.bottom))
+            << r.name;
         EXPECT_EQ(CaptionDifference(), "") << r.name;
         if (r.nInset == 1)
             WritePicture("quick_access_below_from_right");
     }
+    // The strip is reserved below the ribbon with no button shown in it too.
+    for (int i = 0; i < Bar().GetQuickAccessButtonCount(false); ++i)
+        Bar().GetQuickAccessButton(i, false)->ModifyStyle(CVzBarButton::kStyleHidden, 0);
+    Relayout();
+    ASSERT_EQ(Bar().GetQuickAccessButtonCount(true), 0);
+    EXPECT_GT(Bar().GetBottomReservedHeight(), 0);
+    EXPECT_EQ(Bar().GetBottomReservedHeight(), Bar().GetQuickAccessBelowHeight());
 }
 
 TEST_F(RibbonBar, AddRemoveAndResetChangeOnlyWhatTheUserAdded)

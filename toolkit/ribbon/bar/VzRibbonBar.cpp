@@ -435,13 +435,6 @@ int CVzRibbonBar::GetTabRowHeight() const
     return pPM ? pPM->GetRibbonCaptionRowHeight(this) : 0;
 }
 
-int CVzRibbonBar::GetBottomReservedHeight() const
-{
-    if (IsQuickAccessToolbarAbove() || GetQuickAccessButtonCount(true) == 0)
-        return 0;
-    return GetQuickAccessBelowHeight();
-}
-
 int CVzRibbonBar::GetCaptionQuickAccessLeft() const
 {
     CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
@@ -487,6 +480,7 @@ void CVzRibbonBar::PlaceQuickAccessBelow(CDC& dc)
     CRect rcClient;
     GetClientRect(&rcClient);
     CRect rcStrip(rcClient.left, rcClient.bottom - GetBottomReservedHeight(), rcClient.right, rcClient.bottom);
+    m_rcCaptionQuickAccess = rcStrip;
     // The theme's rule: centred, from the right, or (any other value) from the left.
     const int nInset = GetQuickAccessBelowInset();
     if (nInset != kQuickAccessBelowCentred)

@@ -74,7 +74,6 @@ public:
     void PlaceQuickAccessBelow(CDC& dc);
     int GetTabOverlap() const override;
     int GetTabRowHeight() const override;
-    int GetBottomReservedHeight() const override;
     virtual int GetCaptionQuickAccessLeft() const;
 
     // ---- Quick access toolbar and context menus (VzRibbonBarQuickAccess.cpp) ----
