@@ -624,6 +624,13 @@ TEST_F(RibbonGallery, AFileMenusSubMenuTakesTheGallerysMinimumOnlyBesideTheItems
     }
 }
 
+// A gallery pop-up counts as a resizable menu with any track flags, those of the file menu too.
+TEST(RibbonGalleryPopup, CountsAsAResizableMenuWhateverItsFlags)
+{
+    const CVzRibbonGalleryPopupMenuWnd popup;
+    EXPECT_TRUE(popup.IsResizableOrFileMenu());
+}
+
 TEST_F(RibbonGallery, TheGripperResizesThePopUpWithinItsLimits)
 {
     Build(new CVzPaintManagerOffice2007_R2_LunaBlue);

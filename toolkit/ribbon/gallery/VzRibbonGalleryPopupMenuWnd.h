@@ -42,6 +42,8 @@ public:
     // The menu's borders with the gallery's room at the top (or at the right beside the items).
     void ApplyBorderMetrics(RECT& rcMargins) override;
     void OnResizeDelta(int cxChange, int cyChange) override;
+    // A gallery pop-up is laid out as a resizable menu whatever flags it is tracked with.
+    bool IsResizableOrFileMenu() const override { return true; }
     BOOL DestroyWindow() override;
     bool HandleMouseWheel(UINT message, const MOUSEHOOKSTRUCT* pData, bool& bPassOn) override;
     bool HandleMouseMove(int x, int y, bool& bPassOn) override;
