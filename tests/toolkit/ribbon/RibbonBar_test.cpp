@@ -150,8 +150,15 @@ class CRibbonFrame : public CVzNCW<CFrameWnd>
 public:
     // A member: the frame's object owns it, so the bar keeps its object when its window goes.
     CRibbonFrame() { m_bar.m_bKeepObjectOnDestroy = true; }
+    // Counts the refreshes of the frame's composition attributes.
+    void ApplyDwmRenderingPolicy() override
+    {
+        ++m_nDwmPolicyRefreshes;
+        Base::ApplyDwmRenderingPolicy();
+    }
 
     CVzRibbonBar m_bar;
+    int m_nDwmPolicyRefreshes = 0;
     int m_nCloseRequests = 0;
     // The menus' next and previous requests that reached the frame's own handling.
     int m_nMenuNeighbourRequests = 0;
@@ -1004,6 +1011,16 @@ public:
 private:
     int m_nInset;
 };
+
+// Building the ribbon from a tree lets its frame refresh its composition attributes.
+TEST_F(RibbonBar, BuildingLetsTheFrameRefreshItsCompositionAttributes)
+{
+    Open();
+    Bar().SetButtonsFromNode(nullptr);
+    m_pFrame->m_nDwmPolicyRefreshes = 0;
+    ASSERT_TRUE(Bar().SetButtonsFromNode(&m_tree->root));
+    EXPECT_EQ(m_pFrame->m_nDwmPolicyRefreshes, 1);
+}
 
 TEST_F(RibbonBar, QuickAccessButtonsBelowTheRibbonFollowTheThemesRule)
 {

@@ -125,7 +125,10 @@ bool CVzRibbonBar::SetButtonsFromNode(CVzCustomizeCmdTreeNode* pNode)
     CreateFileButton();
     ResetLayout();
     UpdateLevelRange();
-    // The frame gives the caption's height to the client area while the bar shares it.
+    // The frame refreshes its composition attributes and gives the caption's height to the client area
+    // while the bar shares it.
+    if (m_pNcFrame)
+        m_pNcFrame->ApplyDwmRenderingPolicy();
     if (m_pNcFrame && m_pNcFrame->GetFrameHwnd())
         ::SetWindowPos(m_pNcFrame->GetFrameHwnd(), nullptr, 0, 0, 0, 0,
                        SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
