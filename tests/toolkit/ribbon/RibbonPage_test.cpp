@@ -1314,6 +1314,37 @@ TEST_F(RibbonPage, AGroupPopUpOpenedByKeyboardOrKeyTipLeavesThePageOutOfKeyboard
     }
 }
 
+// Counts the paints a window receives.
+struct CPaintSpy
+{
+    static inline int nReceived = 0;
+    static inline WNDPROC oldProc = nullptr;
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_PAINT)
+            ++nReceived;
+        return ::CallWindowProcW(oldProc, hWnd, message, wParam, lParam);
+    }
+};
+
+// The tool bar's immediate repaint leaves a page alone: nothing invalidated, nothing painted.
+TEST_F(RibbonPage, TheToolBarsImmediateRepaintLeavesThePageAlone)
+{
+    ASSERT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
+    LayOut(600);
+    WindowTest::PumpUntilIdle();
+    m_page.ValidateRect(nullptr);
+    CPaintSpy::nReceived = 0;
+    CPaintSpy::oldProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(m_page.m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CPaintSpy::Proc)));
+    m_page.RedrawToolBar();
+    CRect rcUpdate;
+    const bool bInvalid = m_page.GetUpdateRect(&rcUpdate) != FALSE;
+    ::SetWindowLongPtrW(m_page.m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CPaintSpy::oldProc));
+    EXPECT_FALSE(bInvalid);
+    EXPECT_EQ(CPaintSpy::nReceived, 0);
+}
+
 TEST_F(RibbonPage, ASplitButtonsCommandPartEndsWhereItsArrowPartBegins)
 {
     ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));

@@ -51,6 +51,8 @@ public:
     CVzBarButton* OnCreateBarButton(UINT nCmdId) override;
     bool InsertButtonObject(int nPos, CVzBarButton* pButton, bool bRecalc = true) override;
     void RemoveAllButtons() override;
+    // The page repaints through its own paths, never at once from the tool bar's size handling.
+    void RedrawToolBar() override {}
     // Removes the button with every button below it from the page and deletes them.
     void DiscardButtonTree(CVzBarButton* pButton);
     CVzRibbonNode* GetRootNode() const { return m_pRootNode; }
