@@ -11,6 +11,7 @@
 #include "toolkit/menus/build/VzPopupMenuNodePopups.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/pickers/VzPopupUndoRedoMenuWnd.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/support/WindowTestHarness.h"
 
 #include <map>
@@ -498,6 +499,9 @@ TEST_F(MenuCmdTreeNodesWindowTest, TheUndoListCountsItsRunAndReportsItToTheSite)
     CRect rcSecond;
     pList->GetItemRect(1, rcSecond);
     pList->ClientToScreen(rcSecond);
+    // Input during the list's opening step is swallowed.
+    ASSERT_TRUE(WindowTest::WaitUntil([] { return CVzPopupMenuWnd::GetSite().GetAnimatingMenu() == nullptr; }))
+        << "the list's opening animation did not end";
     SendMouse(rcSecond.CenterPoint());
     EXPECT_EQ(pList->GetSelCount(), 2) << "the run from the top to the pointer";
     EXPECT_EQ(pUndo->GetCaptionText(), L"Undo 2 changes") << "the site writes the caption";

@@ -10,6 +10,7 @@
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"
 #include "tests/support/ScopedValue.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/support/WindowTestHarness.h"
 #include "tests/toolkit/bars/bars/BarsTestSupport.h"
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
@@ -21,6 +22,7 @@
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/color/VzPopupColorMenuWnd.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 #include "toolkit/pickers/VzPopupUndoRedoMenuWnd.h"
@@ -488,6 +490,9 @@ TEST_F(ColorUndoTest, UndoListAcceptsARunOfActions)
     CRect rcItem;
     pList->GetItemRect(2, rcItem);
     pList->ClientToScreen(rcItem);
+    // Input during the list's opening step is swallowed.
+    ASSERT_TRUE(WindowTest::WaitUntil([] { return CVzPopupMenuWnd::GetSite().GetAnimatingMenu() == nullptr; }))
+        << "the list's opening animation did not end";
     ClickAt(rcItem.CenterPoint());
     WindowTest::PumpUntilIdle();
     const auto accepted = m_host.Received(CVzPopupInplaceListBox::g_nMsgPopupListBoxSelEndOK);
