@@ -30,9 +30,10 @@ protected:
     ~CVzBmpSink() = default;
 };
 
-// The most pixels a BMP may declare: 4096 x 2048, above any screen the program draws on (a 4K
-// screen has 8 294 400), 32 MB once made 32-bit. A few hundred bytes of RLE can declare far more,
-// so the header's word alone is never taken for what to allocate and convert.
+// The most pixels a run-length BMP may declare: 4096 x 2048, above any screen the program draws on
+// (a 4K screen has 8 294 400), 32 MB once made 32-bit. A few hundred bytes of RLE can declare far
+// more, so the header's word alone is never taken for what to allocate and convert; uncompressed
+// pixels must all be in the data.
 constexpr std::uint64_t kMaxBmpPixels = 4096u * 2048u;
 
 // Why a BMP could not be read.
@@ -43,7 +44,7 @@ enum class VzBmpReadError
     NotBmp,            // the file header does not start with "BM"
     BadHeader,         // impossible header size, width, height or pixel offset
     UnsupportedFormat, // a depth or compression this reader does not know
-    TooLarge,          // more pixels than kMaxBmpPixels, or larger than an image block may be
+    TooLarge,          // RLE with more pixels than kMaxBmpPixels, or larger than an image block may be
     OutOfMemory,
 };
 

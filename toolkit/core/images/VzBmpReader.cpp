@@ -149,8 +149,12 @@ VzBmpReadError BmpReader::CheckLayout(const BmpLayout& layout) const
     if (layout.width <= 0 || layout.height == 0 || layout.height == LONG(0x80000000))
         return VzBmpReadError::BadHeader;
     if (layout.width > kMaxImageDimension || layout.height > kMaxImageDimension ||
-        -layout.height > kMaxImageDimension ||
-        std::uint64_t(layout.width) * std::uint64_t(std::abs(layout.height)) > kMaxBmpPixels)
+        -layout.height > kMaxImageDimension)
+        return VzBmpReadError::TooLarge;
+    // Only run-length data can declare far more pixels than the file holds; uncompressed rows are
+    // checked against the data itself, so an image this program saved loads back whatever its size.
+    const bool compressed = layout.compression == BI_RLE8 || layout.compression == BI_RLE4;
+    if (compressed && std::uint64_t(layout.width) * std::uint64_t(std::abs(layout.height)) > kMaxBmpPixels)
         return VzBmpReadError::TooLarge;
     const WORD depth = layout.bitsPerPixel;
     if (depth != 1 && depth != 4 && depth != 8 && depth != 16 && depth != 24 && depth != 32)

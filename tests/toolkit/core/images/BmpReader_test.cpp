@@ -3,6 +3,7 @@
 #include "tests/toolkit/core/images/ImageTestSupport.h"
 
 #include <cstdint>
+#include <cstdlib>
 
 using namespace image_test;
 
@@ -209,7 +210,7 @@ TEST(BmpReader, RejectsTruncatedAndHostileFilesWithTheirReason)
                  CUserException*);
 }
 
-// An image may declare at most kMaxBmpPixels, whatever its data: a 188-byte RLE4 file declaring
+// A run-length image may declare at most kMaxBmpPixels, whatever its data: a 188-byte RLE4 file declaring
 // 11 271 x 4 100 pixels would otherwise cost 185 MB once made 32-bit.
 TEST(BmpReader, ImagesDeclaringMorePixelsThanTheCapAreRefused)
 {
@@ -241,6 +242,31 @@ TEST(BmpReader, ImagesDeclaringMorePixelsThanTheCapAreRefused)
         EXPECT_EQ(image != nullptr, row.expected == VzBmpReadError::None) << row.what;
         FreeImageBlock(image);
     }
+}
+
+// Uncompressed pixels are all in the data: an image past the run-length cap, such as a large picture
+// the program saved itself, loads back.
+TEST(BmpReader, AnUncompressedImagePastTheRunLengthCapLoads)
+{
+    const LONG width = 5000, height = 1700;
+    ASSERT_GT(std::uint64_t(width) * height, kMaxBmpPixels);
+    Bytes file = Header(width, height, 8, BI_RGB);
+    const size_t pixelStart = file.data.size();
+    file.data.resize(pixelStart + size_t(width) * height, 0x01);
+    file.data[pixelStart] = 0x00;
+    MemorySource source(file.data);
+    VzBmpReadError error = VzBmpReadError::Truncated;
+    BITMAPINFOHEADER* image = ReadBmp(source, false, &error);
+    EXPECT_EQ(int(error), int(VzBmpReadError::None));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->biWidth, width);
+    EXPECT_EQ(std::abs(image->biHeight), height);
+    FreeImageBlock(image);
+    // One row short of the data it declares is still refused.
+    file.data.resize(file.data.size() - size_t(width));
+    MemorySource shortSource(file.data);
+    EXPECT_EQ(ReadBmp(shortSource, false, &error), nullptr);
+    EXPECT_EQ(int(error), int(VzBmpReadError::Truncated));
 }
 
 // Uncompressed pixels must fit in the rest of the data before room is made for them; an RLE image
