@@ -7,6 +7,7 @@
 #include "tests/support/PngWriter.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/WaitUntil.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "tests/support/WindowTestHarness.h"
 #include "tests/toolkit/controls/msgbox/MsgBoxDriver.h"
 #include "tests/toolkit/paint/PaintTestSurface.h"
@@ -1592,6 +1593,10 @@ TEST_F(RibbonBar, AMouseDropDownAfterAKeyboardOneLeavesNoKeyboardModeInTheKeptPo
         } else {
             pOpener->OnTrackPopup(CPoint(-1, -1), true, true);
             WindowTest::PumpUntilIdle();
+            // Input during the pop-up's opening step is swallowed.
+            EXPECT_TRUE(
+                WindowTest::WaitUntil([] { return CVzPopupMenuWnd::GetSite().GetAnimatingMenu() == nullptr; }))
+                << "the pop-up's opening animation did not end";
         }
         CVzRibbonPopupMenuWnd* pPopup = dropped();
         ASSERT_NE(pPopup, nullptr) << "the keys did not drop the page down";

@@ -189,10 +189,14 @@ protected:
         m_page.m_pLastPopup = nullptr;
         Click(*pBar, pBar->GetPartRect(Bar::kPartPopup).CenterPoint());
         WindowTest::PumpUntilIdle();
-        // Until the drop-down's opening animation takes its first step, it swallows every input.
+        WaitForOpeningStep();
+        return m_page.m_pLastPopup;
+    }
+    // Until the drop-down's opening animation takes its first step, it swallows every input.
+    static void WaitForOpeningStep()
+    {
         EXPECT_TRUE(WindowTest::WaitUntil([] { return CVzPopupMenuWnd::GetSite().GetAnimatingMenu() == nullptr; }))
             << "the drop-down's opening animation did not end";
-        return m_page.m_pLastPopup;
     }
     void WriteScreenPicture(const std::string& name, CRect rcShot)
     {
@@ -761,6 +765,7 @@ TEST_F(RibbonGallery, ASplitGallerysArrowPartShowsOpenedWhileItsDropDownIsUp)
     pGallery->OnTrackPopup(CPoint(CVzRibbonButtonGallery::kOverGalleryPoint, CVzRibbonButtonGallery::kOverGalleryPoint),
                            true, true);
     WindowTest::PumpUntilIdle();
+    WaitForOpeningStep();
     ASSERT_TRUE(m_page.m_pLastPopup);
     EXPECT_TRUE(pGallery->IsArrowPartActive());
     WindowTest::SendChord({VK_ESCAPE});
@@ -778,6 +783,7 @@ TEST_F(RibbonGallery, TheDropDownOpensOverTheGallerysCornerOrAtTheClickPoint)
     m_page.m_pLastPopup = nullptr;
     pGallery->OnTrackPopup(CPoint(kOver, kOver), true, true);
     WindowTest::PumpUntilIdle();
+    WaitForOpeningStep();
     ASSERT_TRUE(m_page.m_pLastPopup);
     RECT rcBorders = {};
     m_page.m_pLastPopup->CVzPopupControlMenuWnd::ApplyBorderMetrics(rcBorders);
@@ -795,6 +801,7 @@ TEST_F(RibbonGallery, TheDropDownOpensOverTheGallerysCornerOrAtTheClickPoint)
     m_page.m_pLastPopup = nullptr;
     pGallery->OnTrackPopup(ptClick, false, true);
     WindowTest::PumpUntilIdle();
+    WaitForOpeningStep();
     ASSERT_TRUE(m_page.m_pLastPopup);
     EXPECT_EQ(CPoint(m_page.m_pLastPopup->GetTrackPoint()), ScreenPoint(m_page, ptClick));
     CRect rcPopup;

@@ -13,6 +13,7 @@
 #include "toolkit/menus/notify/VzRibbonFileButtonData.h"
 #include "toolkit/menus/site/VzPopupMenuLiveList.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "tests/support/WaitUntil.h"
 #include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
 #include "toolkit/paint/VzAnimationParameters.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
@@ -253,10 +254,13 @@ protected:
         ADD_FAILURE() << State();
         return nullptr;
     }
+    // Pumps, then waits for a pop-up's opening step: input in that step is swallowed.
     static void Settle()
     {
         for (int i = 0; i < 3; ++i)
             WindowTest::PumpUntilIdle();
+        EXPECT_TRUE(WindowTest::WaitUntil([] { return CVzPopupMenuWnd::GetSite().GetAnimatingMenu() == nullptr; }))
+            << "a pop-up's opening animation did not end";
     }
     // Drops the collapsed group's pop-up down; the pop-up, null when none shows.
     static CVzRibbonPopupMenuWnd* DropDown(CVzRibbonButtonGroup& group)
