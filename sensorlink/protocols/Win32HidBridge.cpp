@@ -1,6 +1,8 @@
 // CWin32HidBridge. Sections: search, capabilities, report transfers.
 #include "sensorlink/protocols/Win32HidBridge.h"
 
+#include "sensorlink/protocols/HidBridgeSearch.h"
+
 #include <setupapi.h>
 // mingw's HID headers declare the functions without C linkage.
 extern "C" {
@@ -56,17 +58,20 @@ std::unique_ptr<CHidBridge> CWin32HidBridge::Find(USHORT vendorId, USHORT produc
         SetupDiGetClassDevsW(&hidClass, nullptr, nullptr, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE));
     if (devices.Get() == INVALID_HANDLE_VALUE)
         return nullptr;
-    SP_DEVICE_INTERFACE_DATA interfaceData{};
-    interfaceData.cbSize = sizeof(interfaceData);
-    for (DWORD index = 0;
-         SetupDiEnumDeviceInterfaces(devices.Get(), nullptr, &hidClass, index, &interfaceData); ++index) {
-        const std::wstring path = InterfacePath(devices.Get(), interfaceData);
-        if (path.empty())
-            continue;
-        if (auto bridge = OpenIfMatching(path.c_str(), vendorId, productId))
-            return bridge;
-    }
-    return nullptr;
+    DWORD index = 0;
+    const auto nextPath = [&](std::wstring& path) {
+        SP_DEVICE_INTERFACE_DATA interfaceData{};
+        interfaceData.cbSize = sizeof(interfaceData);
+        while (SetupDiEnumDeviceInterfaces(devices.Get(), nullptr, &hidClass, index++, &interfaceData)) {
+            path = InterfacePath(devices.Get(), interfaceData);
+            if (!path.empty())
+                return true;
+        }
+        return false;
+    };
+    return FindFirstBridge<CWin32HidBridge>(
+        nextPath, [&](const std::wstring& path) { return OpenIfMatching(path.c_str(), vendorId, productId); },
+        [](CWin32HidBridge& bridge) { return bridge.ReadCapabilities(); });
 }
 
 std::unique_ptr<CWin32HidBridge> CWin32HidBridge::OpenIfMatching(const wchar_t* path, USHORT vendorId,
@@ -92,8 +97,6 @@ std::unique_ptr<CWin32HidBridge> CWin32HidBridge::OpenIfMatching(const wchar_t* 
     }
     std::unique_ptr<CWin32HidBridge> bridge(new CWin32HidBridge(device, event));
     bridge->m_overlapped.hEvent = event;
-    if (!bridge->ReadCapabilities())
-        return nullptr;
     return bridge;
 }
 

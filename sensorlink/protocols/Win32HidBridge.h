@@ -7,7 +7,8 @@
 class CWin32HidBridge : public CHidBridge
 {
 public:
-    // Enumerates the present HID device interfaces in order and keeps the first match.
+    // Enumerates the present HID device interfaces in order and keeps the first match, which stays
+    // the only candidate: null when its capabilities cannot be read.
     static std::unique_ptr<CHidBridge> Find(USHORT vendorId, USHORT productId);
     ~CWin32HidBridge() override;
     CWin32HidBridge(const CWin32HidBridge&) = delete;
@@ -21,7 +22,7 @@ public:
 private:
     CWin32HidBridge(HANDLE device, HANDLE event) : m_device(device), m_event(event) {}
 
-    // Opens one device path; null unless it is the wanted device with an event and capabilities.
+    // Opens one device path; null unless it is the wanted device and its event could be made.
     static std::unique_ptr<CWin32HidBridge> OpenIfMatching(const wchar_t* path, USHORT vendorId,
                                                            USHORT productId);
     bool ReadCapabilities();
