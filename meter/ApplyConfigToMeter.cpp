@@ -41,13 +41,11 @@ CString FieldOf(const ConfigBlock& block, const ConfigValue& value)
     return field;
 }
 
-// "Misc, 2: Altitude: 70000 is out of range; ..." or "Outputs, Chan1 setting: Low must not lie above High. ...";
+// "Misc, 2: Altitude: 70000 is out of range; ..." or "Outputs, Chan1 setting, Max: 12 is out of range; ...";
 // empty when the meter takes the write.
 CString RefusedWriteText(const CString& field, const ConfigDevVal& write, const CWriteRefusal& refusal)
 {
     const WriteLabels pair = OutputCtrl::PairLabels(write.m_name);
-    if (!pair.x.IsEmpty() && write.m_x > write.m_y)
-        return field + L": " + PairOrderText(pair.x, pair.y);
     const WriteLabels labels =
         pair.x.IsEmpty() ? WriteLabels{field} : WriteLabels{field + L", " + pair.x, field + L", " + pair.y, field};
     return RefusalText(refusal, labels);

@@ -223,12 +223,6 @@ bool OutputCtrl::WritePair(size_t index, bool lowHigh, double first, double seco
     const WriteLabels labels =
         lowHigh ? WriteLabels{kLowLabel, kHighLabel} : WriteLabels{kMinLabel, kMaxLabel};
     const double z = flags & channel.m_allowedFlags;
-    if (first > second) {
-        m_refusalText = PairOrderText(labels.x, labels.y);
-        if (!checkOnly)
-            Refresh(false);
-        return false;
-    }
     if (checkOnly)
         return CheckWrite(labels, name, first, second, z);
     return WriteAndRefresh(labels, name, first, second, z);

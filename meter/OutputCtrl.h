@@ -36,8 +36,8 @@ public:
     bool SetMode(size_t index, int32_t mode);
     bool SetSource(size_t index, int32_t source);
     bool SetErrorIndication(size_t index, bool on);
-    // The flags are masked with the channel's allowed flags. A pair whose first value lies above its
-    // second is refused: the characteristic has no shape then.
+    // The flags are masked with the channel's allowed flags. The pair goes out in either order: a
+    // meter may define a falling output.
     bool SetMinMax(size_t index, double minimum, double maximum, int32_t flags);
     // Writes the points of the channel's current source.
     bool SetLowHigh(size_t index, double low, double high, int32_t flags);

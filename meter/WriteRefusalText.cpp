@@ -84,10 +84,3 @@ CString RefusalText(const CWriteRefusal& refusal, const WriteLabels& labels)
         return CString();
     }
 }
-
-CString PairOrderText(const CString& lowLabel, const CString& highLabel)
-{
-    CString text;
-    text.Format(L"%s must not lie above %s.", lowLabel.GetString(), highLabel.GetString());
-    return text + kNothingWritten;
-}

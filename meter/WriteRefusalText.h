@@ -18,5 +18,3 @@ struct WriteLabels
 
 // Empty for a write that was not refused for its value (no meter, a failing set expression).
 CString RefusalText(const CWriteRefusal& refusal, const WriteLabels& labels);
-// "Low must not lie above High. Nothing was written."
-CString PairOrderText(const CString& lowLabel, const CString& highLabel);

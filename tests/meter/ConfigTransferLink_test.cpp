@@ -248,9 +248,6 @@ TEST_F(ConfigTransferLink, AFileWithOneValueOutOfRangeWritesNothing)
          "<DEVVAL name=\"Misc2_Value\" x=\"0.000000\" y=\"70000.000000\"",
          "Misc, 2: Altitude: 70000 is out of range; the meter takes -500 to 5000. Nothing was written."},
         // A pair's refusal names the file's block and value, and the field of the pair.
-        {"<DEVVAL name=\"Out1_1_Low\" x=\"400.000000\" y=\"1000.000000\"",
-         "<DEVVAL name=\"Out1_1_Low\" x=\"3000.000000\" y=\"2000.000000\"",
-         "Outputs, Chan1 setting: Low must not lie above High. Nothing was written."},
         {"<DEVVAL name=\"Out1_Min\" x=\"0.000000\" y=\"2.000000\"",
          "<DEVVAL name=\"Out1_Min\" x=\"0.000000\" y=\"12.000000\"",
          "Outputs, Chan1 setting, Max: 12 is out of range; the meter takes 0 to 10 V. Nothing was written."},
@@ -276,6 +273,30 @@ TEST_F(ConfigTransferLink, AFileWithOneValueOutOfRangeWritesNothing)
         EXPECT_EQ(m_meter->Meter().GetWriteLog().size(), writesBefore);
         EXPECT_EQ(FirstDifference(before, MemoryImage::Of(m_meter->Memory())), "");
     }
+}
+
+// A falling characteristic (the low point above the high one) is a setting a meter may hold: a file
+// with one reaches the meter as it stands.
+TEST_F(ConfigTransferLink, AFallingCharacteristicInAFileReachesTheMeter)
+{
+    const RoundTripRow& qv210 = kRoundTrips[0];
+    UseMeter(qv210.model);
+    TempFile file(L"falling.QJC");
+    ConfigureAndExport(qv210, file);
+    std::string edited = metertest::ReadFileBytes(file.Path());
+    const std::string saved = "<DEVVAL name=\"Out1_1_Low\" x=\"400.000000\" y=\"1000.000000\"";
+    const size_t at = edited.find(saved);
+    ASSERT_NE(at, std::string::npos) << edited;
+    edited.replace(at, saved.size(), "<DEVVAL name=\"Out1_1_Low\" x=\"3000.000000\" y=\"2000.000000\"");
+    TempFile editedFile(L"falling_edited.QJC");
+    std::ofstream(std::filesystem::path(editedFile.Path().GetString()), std::ios::binary) << edited;
+
+    CMeterMemory expected = m_meter->Memory();
+    // Output 1's low and high point of its first source: 3000 and 2000 ppm.
+    metertest::Poke(expected, {{kEepromBase | 0x38, {0x0B, 0xB8, 0x07, 0xD0}}});
+    EXPECT_EQ(Import(editedFile), "");
+    ASSERT_TRUE(RunUntilWritten());
+    EXPECT_EQ(FirstDifference(MemoryImage::Of(expected), MemoryImage::Of(m_meter->Memory())), "");
 }
 
 // The map stays after a connection ends and still takes writes, which then never reach the meter.

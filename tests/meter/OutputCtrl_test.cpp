@@ -103,9 +103,9 @@ TEST(OutputCtrl, SettersWriteTheChannelsValues)
     EXPECT_EQ(link.m_writes[4].y, 45.0);
 }
 
-// A pair whose first level lies above its second would leave the meter a characteristic it cannot
-// use (and the page's diagram blank): it is refused with its reason and nothing is written.
-TEST(OutputCtrl, APairWhoseFirstLevelLiesAboveTheSecondIsNotWritten)
+// A pair whose first value lies above its second is a falling characteristic, which a meter may
+// define: it is checked and written like any other, and the channel shows it afterwards.
+TEST(OutputCtrl, APairWhoseFirstValueLiesAboveTheSecondIsWritten)
 {
     MapLink link(MakeQv210());
     OutputCtrl outputs;
@@ -116,23 +116,29 @@ TEST(OutputCtrl, APairWhoseFirstLevelLiesAboveTheSecondIsNotWritten)
         bool lowHigh;
         double first;
         double second;
-        const char* refusal;
+        const char* written;
+        const char* shown;
     } rows[] = {
-        {"min above max", false, 9, 1, "Min must not lie above Max."},
-        {"low above high", true, 2000, 400, "Low must not lie above High."},
+        {"min above max", false, 9, 1, "Out1_Min", "9.00|1.00"},
+        {"low above high", true, 2000, 400, "Out1_1_Low", "2000|400"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_FALSE(row.lowHigh ? outputs.CheckLowHigh(0, row.first, row.second, 1)
-                                 : outputs.CheckMinMax(0, row.first, row.second, 1));
-        EXPECT_FALSE(row.lowHigh ? outputs.SetLowHigh(0, row.first, row.second, 1)
-                                 : outputs.SetMinMax(0, row.first, row.second, 1));
-        EXPECT_EQ(TextToAnsi(outputs.m_refusalText).rfind(row.refusal, 0), 0u) << TextToAnsi(outputs.m_refusalText);
-        EXPECT_TRUE(link.m_writes.empty());
-        EXPECT_TRUE(row.lowHigh ? outputs.SetLowHigh(0, row.second, row.first, 1)
-                                : outputs.SetMinMax(0, row.second, row.first, 1))
-            << "the same pair in order is written";
         link.m_writes.clear();
+        EXPECT_TRUE(row.lowHigh ? outputs.CheckLowHigh(0, row.first, row.second, 1)
+                                : outputs.CheckMinMax(0, row.first, row.second, 1));
+        EXPECT_TRUE(link.m_writes.empty()) << "a check writes nothing";
+        EXPECT_TRUE(row.lowHigh ? outputs.SetLowHigh(0, row.first, row.second, 1)
+                                : outputs.SetMinMax(0, row.first, row.second, 1));
+        EXPECT_TRUE(outputs.m_refusalText.IsEmpty()) << TextToAnsi(outputs.m_refusalText);
+        ASSERT_EQ(link.m_writes.size(), 1u);
+        EXPECT_EQ(link.m_writes[0].name, row.written);
+        EXPECT_EQ(link.m_writes[0].x, row.first);
+        EXPECT_EQ(link.m_writes[0].y, row.second);
+        const OutputChannel& channel = outputs.m_channels[0];
+        EXPECT_EQ(TextToAnsi(row.lowHigh ? channel.m_lowText + L"|" + channel.m_highText
+                                         : channel.m_minText + L"|" + channel.m_maxText),
+                  row.shown);
     }
 }
 

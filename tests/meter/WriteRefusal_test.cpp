@@ -6,6 +6,7 @@
 #include "meter/MeterFunctions.h"
 #include "tests/meter/MeterTestSupport.h"
 
+#include <algorithm>
 #include <functional>
 
 using metertest::Feed;
@@ -69,12 +70,6 @@ TEST(WriteRefusal, RefusedWritesNameTheFieldAndWriteNothing)
         {"high point beyond 16 bits", [&] { return outputs.SetLowHigh(0, 400, 70000, 0); }, outputs,
          "High: 70000 is out of range; the meter takes 0 to 10000 ppm. Nothing was written.",
          [&] { return outputs.m_channels[0].m_highText; }, "1000"},
-        {"low point above the high one", [&] { return outputs.SetLowHigh(0, 3000, 2000, 0); }, outputs,
-         "Low must not lie above High. Nothing was written.", [&] { return outputs.m_channels[0].m_lowText; },
-         "400"},
-        {"levels out of order", [&] { return outputs.CheckMinMax(0, 5, 1, 0); }, outputs,
-         "Min must not lie above Max. Nothing was written.", [&] { return outputs.m_channels[0].m_minText; },
-         "0.00"},
         {"ABC period beyond a month", [&] { return abc.SetPeriod(800); }, abc,
          "ABC Interval: 800 is out of range; the meter takes 1 to 720 h. Nothing was written.",
          [&] { return abc.m_periodText; }, "24"},
@@ -97,9 +92,16 @@ TEST(WriteRefusal, RefusedWritesNameTheFieldAndWriteNothing)
         EXPECT_FALSE(link.Map().HasPendingWrites());
     }
 
-    // A write that goes out clears the message.
+    // A write that goes out clears the message; a pair in falling order is one the meter takes.
     EXPECT_TRUE(outputs.CheckLowHigh(0, 2000, 3000, 0));
     EXPECT_TRUE(outputs.m_refusalText.IsEmpty());
+    EXPECT_FALSE(outputs.SetMinMax(0, 0, 12, 0));
+    EXPECT_TRUE(outputs.CheckMinMax(0, 5, 1, 0));
+    EXPECT_TRUE(outputs.m_refusalText.IsEmpty());
+    EXPECT_TRUE(outputs.SetLowHigh(0, 3000, 2000, 0));
+    EXPECT_TRUE(outputs.m_refusalText.IsEmpty());
+    EXPECT_EQ(TextToAnsi(outputs.m_channels[0].m_lowText + L"|" + outputs.m_channels[0].m_highText),
+              "3000|2000");
     EXPECT_TRUE(misc.SetValue(1, 3, 250, -1));
     EXPECT_TRUE(misc.m_refusalText.IsEmpty());
 }
@@ -143,7 +145,6 @@ TEST(WriteRefusal, AFileWithOneRefusedValueWritesNothing)
     } rows[] = {
         {L"Misc2_Value", 0, 70000,
          "Misc, 2: Altitude: 70000 is out of range; the meter takes -500 to 5000. Nothing was written."},
-        {L"Out1_1_Low", 1000, 400, "Outputs, Chan1 setting: Low must not lie above High. Nothing was written."},
         {L"Out1_Min", 0, 12,
          "Outputs, Chan1 setting, Max: 12 is out of range; the meter takes 0 to 10 V. Nothing was written."},
         {L"Out1_Min", -1, 2,
@@ -169,4 +170,22 @@ TEST(WriteRefusal, AFileWithOneRefusedValueWritesNothing)
         EXPECT_TRUE(link.m_writes.empty());
         EXPECT_FALSE(link.Map().HasPendingWrites());
     }
+
+    // A falling characteristic is no refusal: the file applies with the pair as it stands.
+    ConfigFileModel falling = model;
+    for (ConfigBlock& block : falling.m_blocks)
+        for (ConfigValue& value : block.m_values)
+            for (ConfigDevVal& write : value.m_devVals)
+                if (write.m_name == L"Out1_1_Low") {
+                    write.m_x = 1000;
+                    write.m_y = 400;
+                }
+    EXPECT_EQ(TextToAnsi(CheckConfigValues(falling)), "");
+    EXPECT_EQ(TextToAnsi(ApplyConfigToMeter(functions, falling)), "");
+    const auto written = std::find_if(link.m_writes.begin(), link.m_writes.end(),
+                                      [](const MapLink::Write& write) { return write.name == "Out1_1_Low"; });
+    ASSERT_NE(written, link.m_writes.end());
+    EXPECT_EQ(written->x, 1000.0);
+    EXPECT_EQ(written->y, 400.0);
+    EXPECT_TRUE(written->accepted);
 }

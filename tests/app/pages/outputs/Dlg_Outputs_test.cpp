@@ -195,7 +195,6 @@ TEST_F(OutputsPageTest, ARefusedCharacteristicWritesNothingAndShowsTheMetersValu
         {IDC_OUT_MAX, "70", "Max: 70 is out of range; the meter takes 0 to 10 V. Nothing was written."},
         {IDC_OUT_HIGH, "70000",
          "High: 70000 is out of range; the meter takes 0 to 10000 ppm. Nothing was written."},
-        {IDC_OUT_LOW, "3000", "Low must not lie above High. Nothing was written."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.typed);
@@ -212,6 +211,32 @@ TEST_F(OutputsPageTest, ARefusedCharacteristicWritesNothingAndShowsTheMetersValu
                   "0.00|2.00|400|1000");
     }
     WriteScreenPng(host.m_hWnd, "outputs_refused.png");
+    ::SetCursorPos(pointer.x, pointer.y);
+}
+
+// A low point typed above the high one is a falling characteristic, which the meter takes: Set writes
+// it as typed and the page shows it back.
+TEST_F(OutputsPageTest, AFallingCharacteristicIsWrittenAsTyped)
+{
+    metertest::MapLink link(MakeMeterWithOutput());
+    Event(CAnyCalib::kEventConnected);
+    POINT pointer = {};
+    ::GetCursorPos(&pointer);
+    ::SetForegroundWindow(host.m_hWnd);
+    WindowTest::WaitForQuietDisplay();
+    CMessageRecorder messages;
+    TypeWithKeyboard(page, IDC_OUT_LOW, "3000");
+    ASSERT_EQ(Text(page, IDC_OUT_LOW), "3000") << "the keys did not reach the field";
+    ASSERT_TRUE(Enabled(page, IDC_OUT_CHAR_SET));
+    ClickWithMouse(page, IDC_OUT_CHAR_SET);
+    EXPECT_TRUE(messages.Texts().empty());
+    ASSERT_EQ(link.m_writes.size(), 2u);
+    EXPECT_EQ(link.m_writes[1].name, "Out1_1_Low");
+    EXPECT_EQ(link.m_writes[1].x, 3000.0);
+    EXPECT_EQ(link.m_writes[1].y, 1000.0);
+    EXPECT_TRUE(link.m_writes[1].accepted);
+    EXPECT_EQ(Text(page, IDC_OUT_LOW) + "|" + Text(page, IDC_OUT_HIGH), "3000|1000");
+    WriteScreenPng(host.m_hWnd, "outputs_falling.png");
     ::SetCursorPos(pointer.x, pointer.y);
 }
 
