@@ -3,6 +3,8 @@
 #include "meter/MeterLink.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace {
 
@@ -130,15 +132,20 @@ int ControlBlock::GetOutputLevelPercent() const
 {
     if (!m_hasReadout)
         return 0;
-    int level = 0;
+    double level = 0.0;
     if (m_readoutIsVariable) {
-        level = static_cast<int>(GetMeterLink().ReadVariableInt(m_readoutName) * m_readoutScale + 0.5);
+        level = GetMeterLink().ReadVariableInt(m_readoutName) * m_readoutScale + 0.5;
     } else {
         CMeasData value;
         if (GetMeterLink().ReadValue(m_readoutName, value))
-            level = static_cast<int>(value.GetValue() * m_readoutScale + 0.5);
+            level = value.GetValue() * m_readoutScale + 0.5;
     }
-    if (m_unclamped)
-        return level;
-    return std::max(std::min(level, kFullScale), m_signed ? -kFullScale : 0);
+    // Limited before it becomes an int: the no-value marker 1e11 or an infinity lies past the int
+    // range, where the conversion is undefined. A level that is no number reads as none.
+    if (std::isnan(level))
+        level = 0.0;
+    level = std::trunc(level);
+    const double lowest = m_unclamped ? double(INT_MIN) : m_signed ? -kFullScale : 0;
+    const double highest = m_unclamped ? double(INT_MAX) : kFullScale;
+    return static_cast<int>(std::clamp(level, lowest, highest));
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 namespace {
@@ -475,6 +476,36 @@ TEST_F(J58BlockCtrlTest, NumericFieldsAndOutputLevels)
         m_link.m_values[L"OutputLevel_0"] = row.reading / 100.0;
         block.AddOutput(L"Out_1", L"OutputLevel_0", row.isSigned, 100.0, row.unclamped, false);
         EXPECT_EQ(row.level, block.GetOutputLevelPercent()) << row.reading;
+    }
+    // Readings whose level lies past the int range (the no-value marker 1e11, infinities, a register
+    // at its top times its scale) are truncated and then limited like any other.
+    m_link.m_registers[L"Level_9"] = INT32_MAX;
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    struct ExtremeRow
+    {
+        double value; // of the display value; unused for the register
+        bool fromRegister;
+        bool isSigned;
+        bool unclamped;
+        int level;
+    } extremes[] = {{1e11, false, false, false, 100},
+                    {kInfinity, false, false, false, 100},
+                    {-kInfinity, false, false, false, 0},
+                    {-kInfinity, false, true, false, -100},
+                    {-1e11, false, true, false, -100},
+                    {1e11, false, false, true, INT32_MAX},
+                    {-kInfinity, false, true, true, INT32_MIN},
+                    {0, true, false, false, 100},
+                    {0, true, false, true, INT32_MAX}};
+    for (const ExtremeRow& row : extremes) {
+        ControlBlock block;
+        m_link.m_values[L"OutputLevel_0"] = row.value;
+        block.AddOutput(L"Out_1", row.fromRegister ? L"Level_9" : L"OutputLevel_0", row.isSigned, 100.0,
+                        row.unclamped, row.fromRegister);
+        ASSERT_TRUE(block.m_hasReadout);
+        EXPECT_EQ(row.level, block.GetOutputLevelPercent())
+            << row.value << (row.fromRegister ? " register" : "") << (row.isSigned ? " signed" : "")
+            << (row.unclamped ? " unclamped" : "");
     }
     ControlBlock noReadout;
     noReadout.AddOutput(L"CH_1", L"Chan_9", false, 1.0, true, true);
