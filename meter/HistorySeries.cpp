@@ -34,8 +34,7 @@ float AverageOf(const HistoryAggregate& part)
     return part.m_average;
 }
 
-// Eight consecutive summaries or samples as one: the sums run in the same order at every level, so
-// a summary is the same whether stored or made when asked for.
+// Eight consecutive summaries or samples as one, summed in order.
 template <typename Part> HistoryAggregate Combine(const Part* parts)
 {
     HistoryAggregate entry{MinimumOf(parts[0]), 0.0f, MaximumOf(parts[0])};
@@ -55,35 +54,20 @@ void HistorySeries::ReserveLevels()
 {
     size_t entries = kBlockSamples * 16;
     m_samples.reserve(entries);
-    entries /= kFanOut;
     for (auto& level : m_levels) {
         entries /= kFanOut;
         level.reserve(entries);
     }
 }
 
-size_t HistorySeries::EntryCount(int level) const
-{
-    return level == 1 ? m_samples.size() / kFanOut : m_levels[level - 2].size();
-}
-
-HistoryAggregate HistorySeries::SampleBlock(size_t j) const
-{
-    return Combine(m_samples.data() + j * kFanOut);
-}
-
 void HistorySeries::AggregateNew()
 {
-    // Level 2 holds every complete block, so the next block to summarise starts right after them;
+    // Level 1 holds every complete block, so the next block to summarise starts right after them;
     // this is the block holding the first new sample or an earlier, still incomplete one.
-    constexpr size_t kLevel2Block = kFanOut * kFanOut;
-    size_t p = m_levels[0].size() * kLevel2Block;
-    while (m_samples.size() - p >= kLevel2Block) {
-        HistoryAggregate blocks[kFanOut];
-        for (size_t i = 0; i < kFanOut; ++i)
-            blocks[i] = SampleBlock(p / kFanOut + i);
-        m_levels[0].push_back(Combine(blocks));
-        p += kLevel2Block;
+    size_t p = m_levels[0].size() * kFanOut;
+    while (m_samples.size() - p >= kFanOut) {
+        m_levels[0].push_back(Combine(m_samples.data() + p));
+        p += kFanOut;
         for (size_t level = 0; level + 1 < std::size(m_levels) && m_levels[level].size() % kFanOut == 0;
              ++level)
             m_levels[level + 1].push_back(Combine(m_levels[level].data() + m_levels[level].size() - kFanOut));
@@ -95,7 +79,7 @@ void HistorySeries::DropOldestBlock()
     m_samples.erase(m_samples.begin(), m_samples.begin() + std::min<size_t>(kBlockSamples, m_samples.size()));
     if (m_levels[std::size(m_levels) - 1].empty())
         return;
-    size_t entries = kBlockSamples / kFanOut;
+    size_t entries = kBlockSamples;
     for (auto& level : m_levels) {
         entries /= kFanOut;
         level.erase(level.begin(), level.begin() + std::min(entries, level.size()));

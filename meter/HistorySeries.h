@@ -1,7 +1,5 @@
 // HistorySeries: one display value's samples and five levels of 8:1 summaries over them. Entry j of
-// level L summarises samples j*8^L to (j+1)*8^L - 1; a level holds only complete blocks. Level 1 is
-// not stored: an entry of it is eight samples, summarised when asked for exactly as the levels above
-// summarise theirs, so the summaries cost a fifth of the samples' memory instead of three tenths.
+// level L summarises samples j*8^L to (j+1)*8^L - 1; a level holds only complete blocks.
 #pragma once
 
 #include <cstdint>
@@ -27,17 +25,10 @@ public:
     void DropOldestBlock();
 
     // The complete blocks of a level (1 to kLevels), and entry j of one.
-    size_t EntryCount(int level) const;
-    HistoryAggregate Entry(int level, size_t j) const
-    {
-        return level == 1 ? SampleBlock(j) : m_levels[level - 2][j];
-    }
+    size_t EntryCount(int level) const { return m_levels[level - 1].size(); }
+    const HistoryAggregate& Entry(int level, size_t j) const { return m_levels[level - 1][j]; }
 
     std::vector<float> m_samples;
-    // m_levels[0] is level 2.
-    std::vector<HistoryAggregate> m_levels[kLevels - 1];
-
-private:
-    // Level 1's entry j.
-    HistoryAggregate SampleBlock(size_t j) const;
+    // m_levels[0] is level 1.
+    std::vector<HistoryAggregate> m_levels[kLevels];
 };

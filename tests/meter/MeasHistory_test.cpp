@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <iterator>
 #include <random>
 
 namespace {
@@ -181,6 +182,27 @@ TEST(HistorySeriesTest, LevelsGrowOnlyWithCompleteBlocks)
     }
 }
 
+// Every level is kept, from level 1 up, in room reserved for a full history: 0x80000 samples fill
+// exactly 65536, 8192, 1024, 128 and 16 entries, and nothing moves while they are appended.
+TEST(HistorySeriesTest, AFullHistoryFillsEveryLevelInItsReservedRoom)
+{
+    HistorySeries series;
+    series.ReserveLevels();
+    const size_t entries[] = {65536, 8192, 1024, 128, 16};
+    ASSERT_EQ(std::size(series.m_levels), std::size(entries));
+    const float* const samples = series.m_samples.data();
+    std::vector<const HistoryAggregate*> levels;
+    for (const auto& level : series.m_levels)
+        levels.push_back(level.data());
+    std::mt19937 random(3);
+    AppendRandom(series, 0x80000, random);
+    EXPECT_EQ(series.m_samples.data(), samples);
+    for (int level = 1; level <= HistorySeries::kLevels; ++level) {
+        EXPECT_EQ(series.EntryCount(level), entries[level - 1]) << "level " << level;
+        EXPECT_EQ(series.m_levels[level - 1].data(), levels[level - 1]) << "level " << level << " moved";
+    }
+}
+
 TEST(HistorySeriesTest, RangeQueriesMatchTheRawSamples)
 {
     std::mt19937 random(9);
@@ -225,9 +247,8 @@ TEST(HistorySeriesTest, DroppingTheOldestBlockKeepsTheLevelsAligned)
 }
 
 // Every entry is its eight parts summarised in order (minimum, maximum, and the sum of their averages
-// over eight), whether the level is stored or made when asked for: the summaries, and so the range
-// queries, do not depend on which levels are kept. Checked at the first and last complete blocks of
-// each level, and over a whole block of level 2, after appends in uneven chunks and a dropped block.
+// over eight). Checked at the first and last complete blocks of each level, and over a whole block of
+// level 2, after appends in uneven chunks and a dropped block.
 TEST(HistorySeriesTest, EveryEntrySummarisesItsEightPartsInOrder)
 {
     std::mt19937 random(5);
