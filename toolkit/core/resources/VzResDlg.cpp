@@ -187,18 +187,14 @@ INT_PTR CVzResDlg::RunModalLoopFromTemplate()
 BOOL CVzResDlg::stat_InitDialogThroughResourceManager(CDialog& dialog, LPCTSTR lpszKeptTemplateName,
                                                       BOOL (*pfnCallBase)(CDialog& dialog))
 {
-    // As in the framework, data a control refuses ends the dialog. Data given with an in-memory
-    // template runs here too: hidden from the framework below, it would otherwise never run.
-    BOOL bDlgInit = TRUE;
+    // Data a control refuses stops the walk but not the dialog: it opens with what was filled in.
+    // Data given with an in-memory template runs here too: hidden from the framework below, it would
+    // otherwise never run.
     if (lpszKeptTemplateName != NULL) {
         dialog.m_lpDialogInit = NULL;
-        bDlgInit = stat_ExecuteDlgInitFromResourceManager(dialog.GetSafeHwnd(), lpszKeptTemplateName);
+        stat_ExecuteDlgInitFromResourceManager(dialog.GetSafeHwnd(), lpszKeptTemplateName);
     } else if (dialog.m_lpDialogInit != NULL) {
-        bDlgInit = dialog.ExecuteDlgInit(dialog.m_lpDialogInit);
-    }
-    if (!bDlgInit) {
-        dialog.EndDialog(-1);
-        return FALSE;
+        dialog.ExecuteDlgInit(dialog.m_lpDialogInit);
     }
     // The framework would run the template's dialog-init data a second time.
     const LPCTSTR lpszTemplateName = dialog.m_lpszTemplateName;

@@ -73,7 +73,8 @@ public:
     BOOL ExecuteDlgInitFromResourceManager(LPCTSTR lpszTemplateName);
     static BOOL stat_ExecuteDlgInitFromResourceManager(HWND hWnd, LPCTSTR lpszTemplateName);
     // The dialog-init step of OnInitDialog for dialogs and pages: the resource manager's data for a kept
-    // name, then the framework's initialisation (run by callBase) with its own data hidden.
+    // name, then always the framework's initialisation (run by callBase) with its own data hidden; its
+    // result.
     static BOOL stat_InitDialogThroughResourceManager(CDialog& dialog, LPCTSTR lpszKeptTemplateName,
                                                       BOOL (*pfnCallBase)(CDialog& dialog));
 

@@ -79,9 +79,16 @@ public:
         m_nComboItems = int(SendDlgItemMessage(IDC_RES_COMBO, CB_GETCOUNT));
         return bResult;
     }
+    // The framework's OnInitDialog shows the fields through it.
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        if (!pDX->m_bSaveAndValidate)
+            m_nFieldsShown++;
+    }
     bool m_bAllowRightToLeft = false;
     bool m_bEndAtOnce = false;
     int m_nComboItems = -1;
+    int m_nFieldsShown = 0;
     int m_nFrameRecalculations = 0;
 
 protected:
@@ -352,6 +359,45 @@ TEST_F(ResDialogTest, DialogInitDataWalk)
     EXPECT_EQ(::SendMessage(hCombo, CB_GETCOUNT, 0, 0), 1);
     EXPECT_TRUE(CVzResDlg::ExecuteDlgInitData(hParent, NULL, 0));
     ::DestroyWindow(hParent);
+    ::UnregisterClass(wc.lpszClassName, wc.hInstance);
+}
+
+// Data a control refuses stops the walk, not the dialog: modeless or modal, it opens with what was
+// filled in before the refusal and runs the framework's initialisation.
+TEST_F(ResDialogTest, ADialogWhoseInitDataAControlRefusesStillOpens)
+{
+    WNDCLASS wc = {};
+    wc.lpfnWndProc = &RefusingControlProc;
+    wc.hInstance = AfxGetInstanceHandle();
+    wc.lpszClassName = _T("ZemResRefusingControl");
+    ASSERT_TRUE(::RegisterClass(&wc));
+    constexpr WORD kRefusing = 10;
+    CDialogTemplateBuilder builder(WS_POPUP | WS_CAPTION, 0, 0, 100, 50, _T("Refused"), _T("MS Shell Dlg"),
+                                   8);
+    builder.AddItem(CDialogTemplateBuilder::kComboBox, IDC_RES_COMBO, WS_CHILD | CBS_DROPDOWNLIST, 4, 4, 80,
+                    40);
+    builder.AddNamedItem(wc.lpszClassName, kRefusing, WS_CHILD, 4, 20, 10, 10);
+    // CB_ADDSTRING records: "A" to the combo box, "B" to the control that refuses it, "C" to the combo box.
+    std::vector<BYTE> init;
+    for (const auto& [wID, chText] :
+         {std::pair<WORD, char>{IDC_RES_COMBO, 'A'}, {kRefusing, 'B'}, {IDC_RES_COMBO, 'C'}})
+        init.insert(init.end(), {BYTE(wID & 0xFF), BYTE(wID >> 8), 0x03, 0x04, 2, 0, 0, 0, BYTE(chText), 0});
+    init.insert(init.end(), {0, 0});
+
+    CTestResDlg modeless;
+    EXPECT_TRUE(modeless.CreateIndirect(builder.Get(), NULL, init.data()));
+    EXPECT_TRUE(::IsWindow(modeless.m_hWnd));
+    EXPECT_EQ(modeless.m_nFieldsShown, 1);
+    EXPECT_EQ(modeless.m_nComboItems, 1) << "the walk stops at the refusal";
+    modeless.DestroyWindow();
+
+    CTestResDlg modal;
+    modal.m_bEndAtOnce = true;
+    ASSERT_TRUE(modal.InitModalIndirect(builder.Get(), NULL, init.data()));
+    EXPECT_EQ(modal.DoModal(), IDOK);
+    EXPECT_EQ(modal.m_nFieldsShown, 1);
+    EXPECT_EQ(modal.m_nComboItems, 1);
+    EXPECT_EQ(modal.m_hWnd, HWND(NULL));
     ::UnregisterClass(wc.lpszClassName, wc.hInstance);
 }
 
