@@ -61,7 +61,7 @@ CRect OuterReferenceRect(CFrameWnd* pFrame)
             query.m_nIDLeftOver = AFX_IDW_PANE_FIRST;
             query.m_pRect = &layout.rect;
             query.m_pRectClient = &layout.rect;
-            pChild->SendMessage(CVzControlBar::g_nMsgQueryRepositionCalcEffect, 0, LPARAM(&query));
+            pChild->SendMessage(CVzControlBar::g_nMsgQueryRepositionCalcEffect, WPARAM(&query), 0);
             if (query.IsExcludedFromQuery())
                 continue;
         }

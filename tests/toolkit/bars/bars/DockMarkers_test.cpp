@@ -8,6 +8,7 @@
 #include "toolkit/bars/docking/VzDraggingStates.h"
 #include "toolkit/bars/docking/VzDynDockHighlightWnd.h"
 #include "toolkit/bars/docking/VzDynDockMarkerWnd.h"
+#include "toolkit/bars/tabs/VzTabWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
@@ -154,6 +155,36 @@ TEST_F(DockMarkersTest, EveryMarkerThemeShowsTheOuterSetAndTheCompassWithTheirDr
         EXPECT_EQ(outer.GetSize(), 0) << theme.name;
         EXPECT_EQ(inner.GetSize(), 0) << theme.name;
         EXPECT_EQ(CVzDynDockMarkerWnd::stat_GetOwnerWindow(false), nullptr) << theme.name;
+    }
+}
+
+// The outer set surrounds the area the frame's bars leave, less what a strip placed at the frame's top
+// takes, unless the strip asks to be left out of the frame's query (as the document strip does).
+TEST_F(DockMarkersTest, TheOuterSetCountsAStripUnlessItAsksToBeLeftOutOfTheFramesQuery)
+{
+    Install(kMarkerThemes[0]);
+    CVzTabWnd strip;
+    ASSERT_TRUE(strip.Create(m_pFrame, CRect(0, 0, 0, 0), 0x100, WS_CHILD | WS_VISIBLE));
+    ASSERT_NE(strip.InsertItem(_T("Document"), CVzCmdIcon()), nullptr);
+    // First in z-order: the walk over the frame's children meets it before the inner circle's dock bars.
+    strip.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    m_pFrame->RecalcLayout();
+    WindowTest::PumpUntilIdle();
+    const CRect rcArea = ClientOnScreen();
+    CRect rcStrip;
+    strip.GetWindowRect(rcStrip);
+    ASSERT_EQ(rcStrip.top, rcArea.top);
+    ASSERT_GT(rcStrip.Height(), 0) << "the strip takes its band of the frame";
+    for (const bool bLeftOut : {false, true}) {
+        SCOPED_TRACE(bLeftOut ? "left out" : "counted");
+        strip.m_bExcludeFromFrameQuery = bLeftOut;
+        ShowBothSets();
+        CVzDynDockMarkerWnd* pTop = CVzDynDockMarkerWnd::stat_FindMarker(nullptr, CVzDynDockMarkerWnd::kTop, true);
+        ASSERT_NE(pTop, nullptr);
+        CRect rcTop;
+        pTop->GetWindowRect(rcTop);
+        EXPECT_EQ(rcTop.top, (bLeftOut ? rcArea.top : rcStrip.bottom) + 5);
+        CVzDynDockMarkerWnd::stat_ResetFeedback();
     }
 }
 
