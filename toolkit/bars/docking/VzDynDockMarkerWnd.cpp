@@ -100,14 +100,15 @@ bool AcceptsDrop(CVzControlBar* pDragged, CVzControlBar* pTarget)
 HWND InnerCandidateAt(CFrameWnd* pFrame, CVzControlBar* pDragged, CPoint pt)
 {
     CFrameWnd* pDraggedFrame = pDragged->GetParentFrame();
-    for (INT_PTR i = 0; i < CVzControlBar::stat_GetBarCount(); ++i) {
-        CVzControlBar* pBar = CVzControlBar::stat_GetBarAt(i);
+    for (POSITION pos = pFrame->m_listControlBars.GetHeadPosition(); pos;) {
+        auto* pBar = DYNAMIC_DOWNCAST(CVzControlBar, static_cast<CObject*>(pFrame->m_listControlBars.GetNext(pos)));
         if (!pBar || !pBar->m_hWnd || !pBar->IsFloating() || pBar->IsFixedMode() || pBar->IsFixedDockStyle() ||
-            !pBar->IsWindowVisible() || CVzControlBar::stat_GetDockingFrame(pBar) != pFrame)
+            !pBar->IsWindowVisible())
             continue;
         CFrameWnd* pMini = pBar->GetParentFrame();
         CRect rcMini, rcBar;
-        if (!pMini || pMini == pDraggedFrame || !pMini->IsWindowVisible())
+        if (!pMini || pMini == pDraggedFrame || !pMini->IsKindOf(RUNTIME_CLASS(CVzMiniDockFrameWnd)) ||
+            !pMini->IsWindowVisible())
             continue;
         pMini->GetWindowRect(rcMini);
         pBar->GetWindowRect(rcBar);
@@ -415,8 +416,10 @@ void CVzDynDockMarkerWnd::StartFade(bool bShow)
     if (IsFadingPossible()) {
         if (!(GetExStyle() & WS_EX_LAYERED))
             ModifyStyleEx(0, WS_EX_LAYERED);
+        // A fade out starts from the full picture; the steps then go down from the resting opacity.
         m_nFadePercent = bShow ? 0 : kFullPercent;
-        ApplyOpacity(m_nFadePercent, false);
+        if (g_PaintManagerHolder.m_pfnSetLayeredWindowAttributes)
+            g_PaintManagerHolder.m_pfnSetLayeredWindowAttributes(m_hWnd, 0, bShow ? 0 : kOpaque, LWA_ALPHA);
         if (bShow)
             ShowWindow(SW_SHOWNOACTIVATE);
         CVzPaintManager::stat_PassPaintMessagesAll();

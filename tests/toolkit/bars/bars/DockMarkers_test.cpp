@@ -5,6 +5,8 @@
 
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"
+#include "tests/support/ScopedValue.h"
+#include "tests/support/WaitUntil.h"
 #include "toolkit/bars/docking/VzDraggingStates.h"
 #include "toolkit/bars/docking/VzDynDockHighlightWnd.h"
 #include "toolkit/bars/docking/VzDynDockMarkerWnd.h"
@@ -16,6 +18,7 @@
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -240,6 +243,54 @@ TEST_F(DockMarkersTest, AMarkerHoveredByTheDragTakesTheHoveredOpacityAtOnce)
     EXPECT_EQ(AlphaOf(pTop), pPM->GetDockMarkerAlpha(true, pTop));
     pTop->SetHover(false);
     EXPECT_EQ(AlphaOf(pTop), nResting);
+}
+
+// The opacities a marker window is given, in order.
+struct CAlphaLog
+{
+    static inline HWND s_hWnd = nullptr;
+    static inline std::vector<int> s_alphas;
+    static BOOL WINAPI Record(HWND hWnd, COLORREF crKey, BYTE nAlpha, DWORD dwFlags)
+    {
+        if (hWnd == s_hWnd)
+            s_alphas.push_back(nAlpha);
+        return ::SetLayeredWindowAttributes(hWnd, crKey, nAlpha, dwFlags);
+    }
+};
+
+// A fade out starts from the full picture and goes down in quarters of the resting opacity; a fade in
+// starts from nothing and goes up the same way.
+TEST_F(DockMarkersTest, AFadeOutStartsOpaqueAndAFadeInFromNothing)
+{
+    Install(kMarkerThemes[1]);
+    ShowBothSets();
+    CVzDynDockMarkerWnd* pTop = CVzDynDockMarkerWnd::stat_FindMarker(nullptr, CVzDynDockMarkerWnd::kTop, true);
+    ASSERT_NE(pTop, nullptr);
+    ASSERT_TRUE(pTop->IsWindowVisible());
+    ASSERT_TRUE(g_PaintManagerHolder.m_bLayeredWindowsPossible && CVzPaintManager::stat_GetScreenBitsPerPixel() > 8)
+        << "fades need layered windows and a deep screen";
+    const int nResting = g_PaintManagerHolder.GetPaintManager()->GetDockMarkerAlpha(false, pTop);
+    ASSERT_LT(nResting, 255) << "the theme shows resting markers translucent";
+    WindowTest::CScopedValue<CVzPaintManager::CVzPaintManagerAutoPtr::SetLayeredWindowAttributesProc> recorder(
+        g_PaintManagerHolder.m_pfnSetLayeredWindowAttributes, &CAlphaLog::Record);
+    WindowTest::CScopedValue<HWND> watched(CAlphaLog::s_hWnd, pTop->m_hWnd);
+    const struct
+    {
+        bool bShow;
+        std::vector<int> alphas;
+    } cases[] = {
+        {false, {255, 75 * nResting / 100, 50 * nResting / 100, 25 * nResting / 100, 0}},
+        {true, {0, 25 * nResting / 100, 50 * nResting / 100, 75 * nResting / 100, nResting}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bShow ? "fade in" : "fade out");
+        CAlphaLog::s_alphas.clear();
+        pTop->ShowMarker(c.bShow, true);
+        ASSERT_TRUE(WindowTest::WaitUntil([pTop] { return !(pTop->m_nFadeFlags & CVzDynDockMarkerWnd::kFadeRunning); }))
+            << "the fade did not end";
+        EXPECT_EQ(CAlphaLog::s_alphas, c.alphas);
+        EXPECT_EQ(pTop->IsWindowVisible() != FALSE, c.bShow);
+    }
 }
 
 // A frame or compass arrow under the cursor is the drop place at once, without a rectangle or a target,
