@@ -164,18 +164,16 @@ bool CVzControlBar::PerformDrop(InternalDraggingState_t& state, bool bFinal)
             m_pDockSite->DelayRecalcLayout();
         return true;
     }
-    if (nKind >= State::kBesideTop && nKind <= State::kBesideRight) {
-        if (pTarget)
-            DockControlBarBeside(kBesidePercent, pTarget, SideOfKind(nKind, State::kBesideTop));
-        return true;
-    }
+    // A refused docking answers false: the programmatic docking beside a bar reports what happened.
+    if (nKind >= State::kBesideTop && nKind <= State::kBesideRight)
+        return pTarget && DockControlBarBeside(kBesidePercent, pTarget, SideOfKind(nKind, State::kBesideTop));
     if (nKind >= State::kTabCaption && nKind <= State::kTabMarker) {
         // Into the container it is a tab of already: only its tab moves.
-        if (auto* pOwn = DYNAMIC_DOWNCAST(CVzDynTabControlBar, GetParentTabbedBar()); pOwn && pOwn == pTarget)
+        if (auto* pOwn = DYNAMIC_DOWNCAST(CVzDynTabControlBar, GetParentTabbedBar()); pOwn && pOwn == pTarget) {
             pOwn->RestoreDraggedTab(this, state.GetTabIndex());
-        else if (pTarget)
-            pTarget->DockControlBarIntoTabbedContainer(this, state.GetTabIndex(), nullptr, true);
-        return true;
+            return true;
+        }
+        return pTarget && pTarget->DockControlBarIntoTabbedContainer(this, state.GetTabIndex(), nullptr, true);
     }
     return false;
 }

@@ -228,6 +228,54 @@ TEST_F(DockContainersTest, ABarDockedBesideAnotherByItsSideAndTheTwoFlags)
     EXPECT_EQ(Left(), "| [V | {T | Alpha | Gamma |} Beta |] |");
 }
 
+// A panel that joins no tab group.
+class CNoTabsPanel : public CContentPanel
+{
+public:
+    bool CanDockTo(CVzControlBar*) const override { return false; }
+};
+
+// A drop whose docking is refused answers false and leaves the bar where it was: docking beside a bar
+// that sits in no dock bar, joining the tab group of a bar that takes no tabs.
+TEST_F(DockContainersTest, ADropWhoseDockingIsRefusedAnswersFalseAndLeavesTheBarWhereItWas)
+{
+    using State = CVzControlBar::InternalDraggingState_t;
+    CContentPanel* pLoose = AddPanel(_T("Gamma"), 303);
+    ASSERT_EQ(pLoose->m_pDockBar, nullptr);
+    EXPECT_FALSE(pLoose->DockOtherBarBeside(m_pA, true, false, nullptr, true));
+    Settle();
+    EXPECT_EQ(Left(), "| Alpha |");
+    EXPECT_EQ(::GetParent(m_pA->m_hWnd), DockBar(1, kLeft)->m_hWnd);
+
+    auto* pNoTabs = AddPanel<CNoTabsPanel>(_T("Delta"), 304);
+    ASSERT_TRUE(pNoTabs->DockControlBarInCircle(kRight, 1, nullptr, true));
+    Settle();
+    const struct
+    {
+        int nKind;
+        CControlBar* pTarget;
+    } cases[] = {
+        {State::kBesideTop, nullptr},          {State::kBesideRight, pLoose},
+        {State::kTabCaption, pNoTabs},         {State::kTabContainerCaption, pNoTabs},
+        {State::kTabStrip, pNoTabs},           {State::kTabMarker, pNoTabs},
+        {State::kTabCaption, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.nKind << (c.pTarget ? "" : " without a target"));
+        State state;
+        state.m_pDraggedBar = m_pA;
+        state.SetEmpty(false);
+        state.SetTargetBar(c.pTarget);
+        state.m_nKind = c.nKind;
+        if (c.pTarget)
+            c.pTarget->GetWindowRect(state.m_rcTrack);
+        EXPECT_FALSE(m_pA->PerformDrop(state, true));
+        Settle();
+        EXPECT_EQ(Left(), "| Alpha |");
+        EXPECT_EQ(DumpTree(DockBar(1, kRight)), "| Delta |");
+    }
+}
+
 // A panel noting the drop kind and the outer placement hint of each drop it performs.
 class CDropNotingPanel : public CContentPanel
 {
