@@ -1,6 +1,8 @@
 // The menu item model: insertion positions, bound and unbound items, texts split at the tab, mnemonics,
 // searches, states and the command-update request, removal of sub-menus and out-of-range access.
 #include "tests/toolkit/menus/MenuTestSupport.h"
+#include "toolkit/core/commands/VzCmdItem.h"
+#include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuCmdUI.h"
 
 #include <string>
@@ -263,4 +265,58 @@ TEST_F(MenuItemApiTest, ExportShowsAcceleratorsUnlessHidden)
         EXPECT_NE(::GetSubMenu(hMenu, 2), nullptr);
         ::DestroyMenu(hMenu);
     }
+}
+
+namespace {
+
+// A hidden window with its own command profile whose update handler gives the known command a state.
+class CUpdatingTarget : public CWnd
+{
+public:
+    CUpdatingTarget(LPCTSTR lpszProfile, bool bEnable, int nCheck)
+        : m_strProfile(lpszProfile), m_bEnable(bEnable), m_nCheck(nCheck)
+    {
+        CreateEx(0, _T("STATIC"), _T(""), WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0);
+        g_CmdManager->OpenCommandProfile(m_strProfile, m_hWnd);
+        if (CVzCmdItem* pCmdItem = g_CmdManager->CmdAllocPtr(m_strProfile, kCmdKnown))
+            pCmdItem->m_sMenuText = L"&Known";
+    }
+    ~CUpdatingTarget() override
+    {
+        g_CmdManager->ProfileDestroy(m_strProfile, true);
+        DestroyWindow();
+    }
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
+    {
+        if (nID != kCmdKnown || nCode != int(CN_UPDATE_COMMAND_UI))
+            return CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+        auto* pCmdUI = static_cast<CCmdUI*>(pExtra);
+        pCmdUI->Enable(m_bEnable);
+        pCmdUI->SetCheck(m_nCheck);
+        return TRUE;
+    }
+
+private:
+    CString m_strProfile;
+    bool m_bEnable;
+    int m_nCheck;
+};
+
+} // namespace
+
+// An item serving another window than its menu takes its state from that window's update handler.
+TEST(MenuItemCmdUI, AnItemTakesItsStateFromItsOwnCommandTarget)
+{
+    CUpdatingTarget menuTarget(L"menus-test-menu-target", false, 0);
+    CUpdatingTarget itemTarget(L"menus-test-item-target", true, 1);
+    CVzPopupMenuWnd menu;
+    MenuTest::MakeRoot(menu, menuTarget.m_hWnd);
+    ASSERT_TRUE(menu.ItemInsert(kCmdKnown));
+    ASSERT_TRUE(menu.ItemInsert(kCmdKnown, -1, nullptr, static_cast<const CVzCmdIcon*>(nullptr), itemTarget.m_hWnd));
+    ASSERT_EQ(menu.ItemGetInfo(1).m_hWndCmdTarget, itemTarget.m_hWnd);
+    menu.UpdateItemsCmdUI();
+    EXPECT_FALSE(menu.ItemIsEnabled(0)) << "the menu's target disables the command";
+    EXPECT_FALSE(menu.ItemGetInfo(0).m_nFlagsB & ITEM::kB_Checked);
+    EXPECT_TRUE(menu.ItemIsEnabled(1)) << "the item's own target enables it";
+    EXPECT_TRUE(menu.ItemGetInfo(1).m_nFlagsB & ITEM::kB_Checked);
 }

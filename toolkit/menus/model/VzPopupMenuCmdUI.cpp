@@ -114,9 +114,10 @@ void CVzPopupMenuWnd::UpdateItemsCmdUI()
             cmdUI.SetCheck(nCheck);
             continue;
         }
-        // With no update handler and no command handler the command ends disabled.
-        if (pTarget)
-            cmdUI.DoUpdate(pTarget, TRUE);
+        // The item's own target answers for it; with no update handler and no command handler the
+        // command ends disabled.
+        if (CWnd* pItemTarget = CWnd::FromHandlePermanent(item.m_hWndCmdTarget))
+            cmdUI.DoUpdate(pItemTarget, TRUE);
         else
             item.SetEnabled(false);
     }
