@@ -6,20 +6,10 @@
 #include "toolkit/bars/controlbar/VzDockBarAlignmentMap.h"
 #include "toolkit/bars/controlbar/VzToolBarRectRecord.h"
 #include "toolkit/bars/docking/VzDockOuterBar.h"
+#include "toolkit/bars/docking/VzDynControlBar.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
-
-namespace {
-int InnermostCircleNo(CFrameWnd* pFrame)
-{
-    int nMax = -1;
-    for (CVzDockBar* pDockBar = CVzDockBar::stat_FindDockBar(pFrame, 0, CVzControlBar::kDockBarTop, false);
-         pDockBar; pDockBar = pDockBar->GetInnerDockBar())
-        nMax = pDockBar->GetCircleNo();
-    return nMax;
-}
-} // namespace
 
 bool CVzControlBar::stat_FrameEnableDocking(CFrameWnd* pFrame, DWORD dwDockStyle, bool bToolkitFloatingFrames)
 {
@@ -100,6 +90,16 @@ void CVzControlBar::FloatControlBar(int x, int y, DWORD dwStyle)
 {
     if (!m_hWnd || !m_pDockSite)
         return;
+    // A container nested in another container floats as the outermost one, with everything in it.
+    if (IsKindOf(RUNTIME_CLASS(CVzDynControlBar))) {
+        CVzControlBar* pOutermost = this;
+        while (CVzControlBar* pOuter = pOutermost->GetParentDynBar())
+            pOutermost = pOuter;
+        if (pOutermost != this) {
+            pOutermost->FloatControlBar(x, y, dwStyle);
+            return;
+        }
+    }
     const CBarBeingFloated beingFloated(this);
     CDockBar* pOldDockBar = m_pDockBar;
     if (pOldDockBar && pOldDockBar->m_bFloating && pOldDockBar->GetDockedCount() == 1) {
@@ -195,21 +195,18 @@ bool CVzControlBar::DockControlBarInCircle(UINT nDockBarID, int nCircle, CFrameW
     const DWORD dwAlignment = LookupDockBarAlignment(nDockBarID);
     if (!m_hWnd || !pFrame || !pFrame->m_hWnd || dwAlignment == 0 || nCircle < 0)
         return false;
-    // Circles are made one at a time: a circle past the one after the innermost is refused.
-    const int nInnermost = InnermostCircleNo(pFrame);
-    if (nInnermost < 0 || nCircle > nInnermost + 1)
-        return false;
-    if (m_pDockContext && (m_dwDockStyle & dwAlignment & CBRS_ALIGN_ANY) == 0)
-        return false;
+    // Missing circles are made on the way in; a frame without the toolkit's dock bars has none to make.
     CVzDockBar* pDockBar = CVzDockBar::stat_FindDockBar(pFrame, nCircle, nDockBarID, true);
     if (!pDockBar)
         return false;
     if (!m_pDockContext)
         EnableDocking(CBRS_ALIGN_ANY);
     pDockBar->DockControlBarAtEdge(this, false);
-    stat_UpdateOleCtlContainerFlags(pFrame);
     if (bRecalc)
         pFrame->RecalcLayout();
+    else
+        pFrame->DelayRecalcLayout();
+    stat_UpdateOleCtlContainerFlags(pFrame);
     return true;
 }
 
@@ -219,8 +216,6 @@ bool CVzControlBar::DockControlBarInnerOuter(UINT nDockBarID, bool bInner, CFram
         pFrame = m_pDockSite;
     if (!m_hWnd || !pFrame || LookupDockBarAlignment(nDockBarID) == 0 ||
         !CVzDockBar::stat_FindDockBar(pFrame, 0, nDockBarID, false))
-        return false;
-    if (m_pDockContext && (m_dwDockStyle & LookupDockBarAlignment(nDockBarID) & CBRS_ALIGN_ANY) == 0)
         return false;
     if (CFrameWnd* pFloatingFrame = GetParentFrame())
         if (pFloatingFrame->IsKindOf(RUNTIME_CLASS(CVzMiniDockFrameWnd)))

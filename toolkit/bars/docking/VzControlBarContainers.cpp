@@ -253,8 +253,12 @@ bool CVzControlBar::DockOtherBarBeside(CVzControlBar* pBar, bool bAlongRow, bool
     const bool bDropped = pBar->PerformDrop(state, true);
     if (!pFrame)
         pFrame = m_pDockSite;
-    if (bRecalc && pFrame && pFrame->m_hWnd)
-        pFrame->RecalcLayout();
+    if (pFrame && pFrame->m_hWnd) {
+        if (bRecalc)
+            pFrame->RecalcLayout();
+        else
+            pFrame->DelayRecalcLayout();
+    }
     stat_UpdateOleCtlContainerFlags(m_pDockSite);
     return bDropped;
 }

@@ -266,10 +266,7 @@ TEST_F(DockBarsTest, BadRequestsAreRefusedAndMoveNothing)
     };
     const Case cases[] = {
         {"a bar that was never created", [&] { return never.DockControlBarInCircle(kTop, 1, m_pFrame, true); }},
-        {"a circle past the next one", [&] { return pA->DockControlBarInCircle(kTop, 5, nullptr, true); }},
         {"not a side", [&] { return pA->DockControlBarInCircle(0xE820, 1, nullptr, true); }},
-        {"a side the bar's dock style refuses",
-         [&] { return pTopOnly->DockControlBarInCircle(kLeft, 1, nullptr, true); }},
         {"the framework: a bar that was never created", [&] { return m_pFrame->DockControlBar(&never) != FALSE; }},
         {"the framework: a side the bar refuses",
          [&] { return m_pFrame->DockControlBar(pTopOnly, kLeft) != FALSE; }},
@@ -279,6 +276,41 @@ TEST_F(DockBarsTest, BadRequestsAreRefusedAndMoveNothing)
         EXPECT_EQ(Dump(DockBar(1, kTop)), "| A |") << c.pszName;
         EXPECT_EQ(Dump(DockBar(1, kLeft)), "|") << c.pszName;
         EXPECT_EQ(CircleCount(), 2) << c.pszName;
+    }
+}
+
+// Docking by code goes where it is told: circles missing on the way in are made, and a side the bar's
+// own dock style leaves out is taken too. Without the recalculate flag the frame lays out at idle time.
+TEST_F(DockBarsTest, DockingByCodeTakesTheCircleAndSideAskedForAndLaysOutAtOnceOrAtIdle)
+{
+    CPanel* pA = AddBar(_T("A"), 301);
+    CPanel* pTopOnly = AddBar(_T("T"), 302);
+    pTopOnly->EnableDocking(CBRS_ALIGN_TOP);
+    const struct
+    {
+        const char* pszName;
+        CPanel* pBar;
+        UINT nSide;
+        int nCircle;
+        bool bInnerOuter;
+    } cases[] = {
+        {"a circle past the next one", pA, kTop, 3, false},
+        {"a side the bar's dock style leaves out", pTopOnly, kLeft, 1, false},
+        {"outside every circle, a side the dock style leaves out", pTopOnly, kRight, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        for (const bool bRecalc : {false, true}) {
+            m_pFrame->m_nIdleFlags = 0;
+            EXPECT_TRUE(c.bInnerOuter ? c.pBar->DockControlBarInnerOuter(c.nSide, false, nullptr, bRecalc)
+                                      : c.pBar->DockControlBarInCircle(c.nSide, c.nCircle, nullptr, bRecalc));
+            CVzDockBar* pDockBar = DockBar(c.nCircle, c.nSide);
+            ASSERT_NE(pDockBar, nullptr);
+            EXPECT_EQ(c.pBar->m_pDockBar, pDockBar);
+            EXPECT_EQ((m_pFrame->m_nIdleFlags & CFrameWnd::idleLayout) != 0, !bRecalc) << bRecalc;
+        }
+        c.pBar->FloatControlBar(400, 300, CBRS_ALIGN_TOP);
+        CVzDockBar::stat_OptimizeCircles(m_pFrame);
     }
 }
 

@@ -354,6 +354,47 @@ TEST_F(DockContainersTest, TwoBarsJoinedSideBySideBothShow)
     }
 }
 
+// A container nested in another container floats as the outermost one, with every bar in it; a bar of
+// the inner container still floats alone.
+TEST_F(DockContainersTest, FloatingANestedContainerFloatsTheOutermostOneWithItsBars)
+{
+    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
+    ASSERT_TRUE(m_pB->DockControlBarBeside(50, m_pA, kBottom));
+    ASSERT_TRUE(pC->DockControlBarBeside(50, m_pB, kRight));
+    Settle();
+    ASSERT_EQ(Left(), "| [V | Alpha [H | Beta Gamma |] |] |");
+    CVzControlBar* pInner = m_pB->GetParentDynBar();
+    CVzControlBar* pOuter = m_pA->GetParentDynBar();
+    ASSERT_NE(pInner, nullptr);
+    ASSERT_NE(pOuter, nullptr);
+    ASSERT_EQ(pInner->GetParentDynBar(), pOuter);
+
+    pInner->FloatControlBar(400, 200, CBRS_ALIGN_TOP);
+    Settle();
+    auto* pFloating = DYNAMIC_DOWNCAST(CMiniDockFrameWnd, pOuter->GetParentFrame());
+    ASSERT_NE(pFloating, nullptr) << "the outermost container floats";
+    EXPECT_EQ(DumpTree(&pFloating->m_wndDockBar), "| [V | Alpha [H | Beta Gamma |] |] |");
+    CRect rcFloating;
+    pFloating->GetWindowRect(rcFloating);
+    EXPECT_EQ(rcFloating.TopLeft(), CPoint(400, 200));
+
+    // A plain bar is no container: it leaves its container alone.
+    pC->FloatControlBar(700, 300, CBRS_ALIGN_TOP);
+    Settle();
+    EXPECT_EQ(DumpTree(&pFloating->m_wndDockBar), "| [V | Alpha Beta |] |");
+    EXPECT_NE(pC->GetParentFrame(), pFloating);
+}
+
+// Without the recalculate flag, a bar docked beside another leaves the frame's layout to idle time.
+TEST_F(DockContainersTest, DockingBesideWithoutTheRecalculateFlagMarksTheFrameForAnIdleLayout)
+{
+    m_pFrame->m_nIdleFlags = 0;
+    ASSERT_TRUE(m_pA->DockOtherBarBeside(m_pB, true, false, nullptr, false));
+    EXPECT_TRUE(m_pFrame->m_nIdleFlags & CFrameWnd::idleLayout);
+    Settle();
+    EXPECT_EQ(Left(), "| [V | Alpha Beta |] |");
+}
+
 // A bar floated out of a floating nested container leaves the other bar in the floating frame without
 // the container.
 TEST_F(DockContainersTest, ABarFloatedOutOfAFloatingContainerLeavesTheOtherAloneInItsFrame)
