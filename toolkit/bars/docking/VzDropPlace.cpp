@@ -20,7 +20,8 @@ using State = CVzControlBar::InternalDraggingState_t;
 constexpr int kOutermostBand = 16, kCentreInflate = 12;
 constexpr int kFreeAreaBand = 12;
 constexpr int kFrameInflate = 32;
-// The live docking of fixed-size bars: zones 12 pixels in and out, tested 18 pixels inflated.
+// The live docking of fixed-size bars: zones 12 pixels in (and out to the frame edge), tested 18 pixels
+// inflated.
 constexpr int kFixedZone = 12, kFixedZoneInflate = 18;
 
 // The four frame sides in the order every side loop takes them, with their kinds.
@@ -62,6 +63,32 @@ CRect EdgeBand(const CRect& rect, UINT nID, int nThickness)
         break;
     }
     return rcBand;
+}
+
+// An outer dock bar's zone for a fixed-size bar: 12 pixels further in, and out to the edge of W (the
+// frame window with its borders), so that the frame's caption and menu lie in the top one.
+CRect FixedZone(const CRect& rcDockBar, const CRect& rcFrame, UINT nID)
+{
+    CRect rcZone = rcDockBar;
+    switch (nID) {
+    case CVzControlBar::kDockBarTop:
+        rcZone.top = rcFrame.top;
+        rcZone.bottom += kFixedZone;
+        break;
+    case CVzControlBar::kDockBarBottom:
+        rcZone.top -= kFixedZone;
+        rcZone.bottom = rcFrame.bottom;
+        break;
+    case CVzControlBar::kDockBarLeft:
+        rcZone.left = rcFrame.left;
+        rcZone.right += kFixedZone;
+        break;
+    default:
+        rcZone.left -= kFixedZone;
+        rcZone.right = rcFrame.right;
+        break;
+    }
+    return rcZone;
 }
 
 // The docked thickness the bar would have at the side.
@@ -474,19 +501,18 @@ void CVzControlBar::InternalDraggingState_t::ComputeFixedForPoint(CPoint ptScree
                 CVzDockBar* pDockBar = CVzDockBar::stat_FindDockBar(pFrame, 0, kSides[i].nID, false);
                 if (!pDockBar)
                     continue;
+                CRect rcDockBar;
+                if (pDockBar->IsWindowVisible())
+                    pDockBar->GetWindowRect(rcDockBar);
+                else
+                    rcDockBar = EdgeBand(rcFrame, kSides[i].nID, 0);
                 CRect& rcZone = rcZones[i];
-                if (pDockBar->IsWindowVisible()) {
-                    pDockBar->GetWindowRect(rcZone);
-                } else {
-                    rcZone = EdgeBand(rcFrame, kSides[i].nID, 0);
-                }
-                rcZone.InflateRect(kFixedZone, kFixedZone);
-                rcZone.IntersectRect(rcZone, rcFrame);
+                rcZone = FixedZone(rcDockBar, rcFrame, kSides[i].nID);
                 if (!IsHorizontalSide(kSides[i].nID)) {
                     if (!rcZones[0].IsRectEmpty())
-                        rcZone.top = std::max(rcZone.top, rcZones[0].bottom - kFixedZone);
+                        rcZone.top = rcZones[0].bottom - kFixedZone;
                     if (!rcZones[1].IsRectEmpty())
-                        rcZone.bottom = std::min(rcZone.bottom, rcZones[1].top + kFixedZone);
+                        rcZone.bottom = rcZones[1].top + kFixedZone;
                 }
                 CRect rcNear = rcZone;
                 rcNear.InflateRect(kFixedZoneInflate, kFixedZoneInflate);

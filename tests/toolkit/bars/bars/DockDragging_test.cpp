@@ -297,6 +297,35 @@ TEST_F(DockDraggingTest, AFixedBarDraggedIntoTheTopCornerJoinsTheTopDockBar)
     EXPECT_EQ(pFixed->m_pDockBar, pTopDockBar);
 }
 
+// A fixed-size bar's zone of an outer dock bar reaches out to the frame window's edge: a point high in
+// the frame's caption, far above the client area, is near the top dock bar.
+TEST_F(DockDraggingTest, AFixedBarDraggedOverTheFramesCaptionJoinsTheTopDockBar)
+{
+    // A menu bar puts the client area well below the window's top.
+    HMENU hMenu = ::CreateMenu();
+    ASSERT_TRUE(::AppendMenu(hMenu, MF_STRING, 1, _T("&File")));
+    ASSERT_TRUE(::SetMenu(m_pFrame->m_hWnd, hMenu));
+    CDockPanel* pTop = AddBar(_T("Top"), 310, CSize(200, 40), CSize(40, 200));
+    CDockPanel* pFixed = AddBar(_T("Fixed"), 311, CSize(200, 40), CSize(40, 200));
+    for (CDockPanel* pBar : {pTop, pFixed})
+        pBar->m_bFixedSizeBar = true;
+    ASSERT_TRUE(pTop->DockControlBarInCircle(kTop, 0, nullptr, false));
+    ASSERT_TRUE(pFixed->DockControlBarInCircle(kLeft, 0, nullptr, false));
+    ShowAndLayOut();
+    CRect rcFrame, rcTop;
+    m_pFrame->GetWindowRect(rcFrame);
+    DockBar(0, kTop)->GetWindowRect(rcTop);
+    const CPoint pt(rcTop.CenterPoint().x, rcFrame.top + 4);
+    ASSERT_GT(rcTop.top - pt.y, 12 + 18) << "the point lies beyond a zone of the dock bar inflated by 12";
+    State state;
+    state.m_pDraggedBar = pFixed;
+    state.SetEmpty(false);
+    state.ComputeForPoint(pt, false);
+    WindowTest::PumpUntilIdle();
+    EXPECT_EQ(pFixed->m_pDockBar, DockBar(0, kTop));
+    EXPECT_FALSE(pFixed->IsFloating());
+}
+
 // A fixed-size bar dragged along its row, past the row's last bar (a fast move leaves it behind), keeps
 // sliding in that row rather than dropping into a new row below.
 TEST_F(DockDraggingTest, AFixedBarDraggedPastItsRowsEndStaysInItsRow)
