@@ -172,6 +172,7 @@ TEST_F(DockMarkersTest, TheOuterSetCountsAStripUnlessItAsksToBeLeftOutOfTheFrame
     // First in z-order: the walk over the frame's children meets it before the inner circle's dock bars.
     strip.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     m_pFrame->RecalcLayout();
+    m_pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
     WindowTest::PumpUntilIdle();
     const CRect rcArea = ClientOnScreen();
     CRect rcStrip;
@@ -187,6 +188,15 @@ TEST_F(DockMarkersTest, TheOuterSetCountsAStripUnlessItAsksToBeLeftOutOfTheFrame
         CRect rcTop;
         pTop->GetWindowRect(rcTop);
         EXPECT_EQ(rcTop.top, (bLeftOut ? rcArea.top : rcStrip.bottom) + 5);
+        CRect rcFrame;
+        m_pFrame->GetWindowRect(rcFrame);
+        WindowTest::CCapture capture;
+        ASSERT_TRUE(WindowTest::CaptureScreenRect(rcFrame, capture));
+        const std::filesystem::path path = zem8test::BinaryPath(
+            std::string("tests/toolkit/bars/pictures/dock-markers-strip-") + (bLeftOut ? "left-out" : "counted") +
+            ".png");
+        std::filesystem::create_directories(path.parent_path());
+        EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
         CVzDynDockMarkerWnd::stat_ResetFeedback();
     }
 }
