@@ -90,8 +90,9 @@ void CVzControlBar::FloatControlBar(int x, int y, DWORD dwStyle)
 {
     if (!m_hWnd || !m_pDockSite)
         return;
-    // A container nested in another container floats as the outermost one, with everything in it.
-    if (IsKindOf(RUNTIME_CLASS(CVzDynControlBar))) {
+    // A container nested in another container floats as the outermost one, with everything in it. A tab
+    // group is what the user drags out by its caption: it floats alone, leaving the bars around it docked.
+    if (IsKindOf(RUNTIME_CLASS(CVzDynControlBar)) && !IsKindOf(RUNTIME_CLASS(CVzDynTabControlBar))) {
         CVzControlBar* pOutermost = this;
         while (CVzControlBar* pOuter = pOutermost->GetParentDynBar())
             pOutermost = pOuter;

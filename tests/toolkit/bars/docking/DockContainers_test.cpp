@@ -385,6 +385,25 @@ TEST_F(DockContainersTest, FloatingANestedContainerFloatsTheOutermostOneWithItsB
     EXPECT_NE(pC->GetParentFrame(), pFloating);
 }
 
+// A tab group nested in a split floats alone: the bars beside it that the user did not drag stay docked.
+TEST_F(DockContainersTest, ATabGroupFloatedOutOfASplitLeavesTheSplitDocked)
+{
+    CContentPanel* pC = AddPanel(_T("Gamma"), 303);
+    ASSERT_TRUE(m_pB->DockControlBarBeside(50, m_pA, kBottom));
+    ASSERT_TRUE(m_pB->DockControlBarIntoTabbedContainer(pC, -1, nullptr, true));
+    Settle();
+    ASSERT_EQ(Left(), "| [V | Alpha {T | Beta | Gamma |} |] |");
+    CVzControlBar* pGroup = m_pB->GetParentDynBar();
+    ASSERT_NE(pGroup, nullptr);
+
+    pGroup->FloatControlBar(400, 200, CBRS_ALIGN_TOP);
+    Settle();
+    auto* pFloating = DYNAMIC_DOWNCAST(CMiniDockFrameWnd, pGroup->GetParentFrame());
+    ASSERT_NE(pFloating, nullptr) << "the tab group floats";
+    EXPECT_EQ(DumpTree(&pFloating->m_wndDockBar), "| {T | Beta | Gamma |} |");
+    EXPECT_EQ(Left(), "| Alpha |");
+}
+
 // Without the recalculate flag, a bar docked beside another leaves the frame's layout to idle time.
 TEST_F(DockContainersTest, DockingBesideWithoutTheRecalculateFlagMarksTheFrameForAnIdleLayout)
 {
