@@ -72,6 +72,24 @@ public:
     }
 };
 
+// A gallery button whose drop-down the application makes resizable through its pop-up flags.
+class CResizableGalleryButton : public CVzRibbonButtonGallery
+{
+    DECLARE_DYNCREATE(CResizableGalleryButton)
+public:
+    DWORD GetTrackPopupFlags() const override
+    {
+        return CVzRibbonButtonGallery::GetTrackPopupFlags() | CVzPopupMenuWnd::TPMX_RESIZABLE;
+    }
+};
+
+class CResizableGalleryNode : public CVzRibbonNodeGallery
+{
+public:
+    using CVzRibbonNodeGallery::CVzRibbonNodeGallery;
+    CRuntimeClass* GetButtonRuntimeClass() override { return RUNTIME_CLASS(CResizableGalleryButton); }
+};
+
 // Home: Clipboard (Paste, Cut), Styles (the gallery: in place 230 wide down to level 4, then a large
 // button), Editing (Find).
 struct GalleryTree
@@ -79,7 +97,7 @@ struct GalleryTree
     Node root;
     CVzRibbonNodeGallery* pGallery = nullptr;
 
-    GalleryTree()
+    explicit GalleryTree(bool bResizable = false)
     {
         auto* pTabs = new CVzRibbonNodeTabPageCollection(&root);
         auto* pHome = new CVzRibbonNodeTabPage(10, pTabs, L"Home");
@@ -87,7 +105,8 @@ struct GalleryTree
         new Node(101, 101, pClipboard, 0, L"Paste");
         new Node(102, 102, pClipboard, 0, L"Cut");
         auto* pStyles = new CVzRibbonNodeGroup(200, pHome, 0, L"Styles");
-        pGallery = new CVzRibbonNodeGallery(kGalleryId, pStyles, 0, L"Styles");
+        pGallery = bResizable ? new CResizableGalleryNode(kGalleryId, pStyles, 0, L"Styles")
+                              : new CVzRibbonNodeGallery(kGalleryId, pStyles, 0, L"Styles");
         new Node(301, 301, pGallery, 0, L"Save Selection as a New Style");
         new Node(302, 302, pGallery, Node::kStyleGroupStart, L"Clear Formatting");
         CDWordArray rules;
@@ -129,6 +148,8 @@ class RibbonGallery : public testing::Test
 {
 protected:
     static constexpr int kParentWidth = 900, kParentHeight = 420;
+
+    explicit RibbonGallery(bool bResizable = false) : m_tree(bResizable) {}
 
     void SetUp() override
     {
@@ -219,7 +240,15 @@ protected:
     CGalleryPage m_page;
 };
 
+class RibbonGalleryResizable : public RibbonGallery
+{
+protected:
+    RibbonGalleryResizable() : RibbonGallery(true) {}
+};
+
 } // namespace
+
+IMPLEMENT_DYNCREATE(CResizableGalleryButton, CVzRibbonButtonGallery)
 
 TEST_F(RibbonGallery, StandsInPlaceInItsGroupAndGoesWhenTheGroupCollapses)
 {
@@ -254,6 +283,32 @@ TEST_F(RibbonGallery, StandsInPlaceInItsGroupAndGoesWhenTheGroupCollapses)
     EXPECT_FALSE(wnd.IsWindowVisible());
     LayOut(760);
     EXPECT_TRUE(wnd.IsWindowVisible());
+}
+
+// The in-place window works for the bar's owner and belongs to its button as a control that the button
+// may destroy but never deletes; the bar still sees an ordinary button.
+TEST_F(RibbonGallery, TheInPlaceWindowIsTheButtonsKeptControlOwnedByTheBarsOwner)
+{
+    Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
+    CVzRibbonButtonGallery* pGallery = Gallery();
+    ASSERT_TRUE(pGallery);
+    CVzRibbonGalleryWnd& wnd = pGallery->GetInplaceGalleryWnd();
+    ASSERT_TRUE(wnd.GetSafeHwnd());
+    EXPECT_EQ(wnd.GetOwner()->GetSafeHwnd(), m_host.GetParentHwnd());
+    EXPECT_EQ(pGallery->CtrlGet(), nullptr);
+    EXPECT_TRUE(pGallery->CanStartCommandDrag()) << "the bar treats the gallery as a hosted control";
+    // Replacing the control ends the window; the object, a member of the button, lives on.
+    pGallery->CtrlSet(nullptr, false);
+    EXPECT_FALSE(wnd.GetSafeHwnd());
+    EXPECT_TRUE(wnd.IsInplace());
+    EXPECT_EQ(wnd.GetOwnerButton(), pGallery);
+    EXPECT_EQ(pGallery->CtrlDetach(), nullptr) << "the button kept the replaced window";
+    // The next layout makes it again, and it is the button's control again.
+    m_page.RecalcButtonLayout();
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(wnd.GetSafeHwnd());
+    EXPECT_TRUE(wnd.IsWindowVisible());
+    EXPECT_EQ(pGallery->CtrlDetach(), &wnd);
 }
 
 TEST_F(RibbonGallery, LinePartsStepTheViewToARowAndStopAtTheEnds)
@@ -449,6 +504,18 @@ TEST_F(RibbonGallery, DropsDownOverTheInPlaceGalleryAndAClickChoosesAnItem)
         CVzRibbonGalleryWnd& popupGallery = pPopup->GetGalleryWnd();
         ASSERT_TRUE(popupGallery.GetSafeHwnd());
         EXPECT_FALSE(popupGallery.IsInplace());
+        // Bar-owned, not animated, owner-drawn, every item shown; no gripper unless the button asks.
+        using M = CVzPopupMenuWnd;
+        constexpr DWORD kFlags = M::TPMX_BAR_OWNED | M::TPMX_NO_ANIMATION | M::TPMX_OWNERDRAW | M::TPMX_SHOW_ALL;
+        EXPECT_EQ(pPopup->GetTrackFlags() & kFlags, kFlags) << pszName;
+        EXPECT_FALSE(pPopup->GetTrackFlags() & M::TPMX_RESIZABLE) << pszName;
+        CRect rcMenu;
+        pPopup->GetWindowRect(&rcMenu);
+        bool bGripper = false;
+        for (int d = 1; d < 30; ++d)
+            bGripper |= pPopup->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(rcMenu.right - d, rcMenu.bottom - d)) ==
+                        HTBOTTOMRIGHT;
+        EXPECT_FALSE(bGripper) << pszName << ": a gripper in the corner";
         // Over the in-place gallery, at least as wide. The menu's placement still moves it by a few
         // pixels (up to its border and shadow) from the in-place gallery's corner.
         CRect rcInplace, rcDropped;
@@ -635,7 +702,9 @@ TEST(RibbonGalleryPopup, CountsAsAResizableMenuWhateverItsFlags)
     EXPECT_TRUE(popup.IsResizableOrFileMenu());
 }
 
-TEST_F(RibbonGallery, TheGripperResizesThePopUpWithinItsLimits)
+// A button whose pop-up flags make its drop-down resizable: the gripper resizes it within the node's
+// limits, and the gallery's bar stays at the gallery's right edge.
+TEST_F(RibbonGalleryResizable, TheGripperResizesThePopUpWithinItsLimits)
 {
     Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
     CVzRibbonGalleryPopupMenuWnd* pPopup = DropDown();

@@ -401,7 +401,7 @@ CSize CVzBarButton::CalculateLayout(CDC& dc, CSize sizeDefault, bool bHorz)
     if (IsCtrlShown()) {
         // The control decides the size, at least as high as a button.
         CRect rcCtrl;
-        m_pCtrl->GetWindowRect(rcCtrl);
+        CtrlGet()->GetWindowRect(rcCtrl);
         m_size = CSize(rcCtrl.Width(), std::max<int>(rcCtrl.Height(), sizeDefault.cy));
         return m_size;
     }
@@ -601,8 +601,8 @@ int CVzBarButton::OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoAnimatio
     if (!m_pBar || !m_pBar->m_hWnd || IsCustomizeMode() || IsDropDownBlocked())
         return -1;
     // A hosted control opens its own drop-down.
-    if (m_pCtrl && m_pCtrl->m_hWnd) {
-        m_pCtrl->SendMessage(CVzToolControlBar::g_nMsgContinueTrackMenu, WPARAM(this), bSelectFirst ? 1 : 0);
+    if (CWnd* pCtrl = CtrlGet(); pCtrl && pCtrl->m_hWnd) {
+        pCtrl->SendMessage(CVzToolControlBar::g_nMsgContinueTrackMenu, WPARAM(this), bSelectFirst ? 1 : 0);
         return -1;
     }
     if (!IsAbleToTrackMenu())
@@ -767,7 +767,7 @@ void CVzBarButton::HoldBarMouseForHover(bool bEntering)
             ::ReleaseCapture();
         return;
     }
-    if (!(m_pCtrl && m_pCtrl->m_hWnd && m_pCtrl->IsWindowVisible()))
+    if (CWnd* pCtrl = CtrlGet(); !(pCtrl && pCtrl->m_hWnd && pCtrl->IsWindowVisible()))
         m_pBar->SetMouseCapture(m_pBar->m_hWnd);
 }
 
@@ -811,7 +811,7 @@ void CVzBarButton::OnClick(CPoint point, bool bDown)
     m_nOptionFlags &= ~kOptArrowActive;
     if ((IsAbleToTrackMenu() && !IsSeparatedDropDown()) || bArrowWasActive)
         return;
-    if (m_pCtrl && m_pCtrl->m_hWnd && m_pCtrl->IsWindowVisible()) {
+    if (CWnd* pCtrl = CtrlGet(); pCtrl && pCtrl->m_hWnd && pCtrl->IsWindowVisible()) {
         // The control takes its own clicks; the bar lets go of the mouse.
         if (::GetCapture() == m_pBar->m_hWnd)
             m_pBar->SendMessage(WM_CANCELMODE);

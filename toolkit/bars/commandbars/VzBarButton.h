@@ -217,7 +217,8 @@ public:
 
     // ---- Hosted control ----
     // A child window of the bar shown in the button's place; the button destroys it (and deletes the
-    // object unless bNotOwned) when another replaces it or the button goes.
+    // object unless bNotOwned) when another replaces it or the button goes. Everything but that ownership
+    // asks CtrlGet, so a button may keep a control that it does not show in its place.
     virtual CWnd* CtrlGet() const { return m_pCtrl; }
     virtual void CtrlSet(CWnd* pCtrl, bool bNotOwned);
     // Gives the control up without touching its window.

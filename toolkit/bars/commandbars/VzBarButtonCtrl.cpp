@@ -32,18 +32,20 @@ bool CVzBarButton::IsCtrlSyncAllowed() const
 
 bool CVzBarButton::IsCtrlShown() const
 {
-    return m_pCtrl && m_pCtrl->m_hWnd && (!(m_nLayoutFlags & kLayoutVertical) || IsCtrlVisibleVertically());
+    const CWnd* pCtrl = CtrlGet();
+    return pCtrl && pCtrl->m_hWnd && (!(m_nLayoutFlags & kLayoutVertical) || IsCtrlVisibleVertically());
 }
 
 void CVzBarButton::SyncCtrl()
 {
-    if (!m_pCtrl || !m_pCtrl->m_hWnd || !IsCtrlSyncAllowed())
+    CWnd* pCtrl = CtrlGet();
+    if (!pCtrl || !pCtrl->m_hWnd || !IsCtrlSyncAllowed())
         return;
     const bool bShow = IsVisible() && !(m_dwStyle & kStyleHidden) && IsCtrlShown();
     if (bShow) {
         // At the button's start, centred across the bar.
         CRect rcCtrl;
-        m_pCtrl->GetWindowRect(rcCtrl);
+        pCtrl->GetWindowRect(rcCtrl);
         m_pBar->ScreenToClient(rcCtrl);
         CRect rcNew(m_rc.TopLeft(), rcCtrl.Size());
         if (m_nLayoutFlags & kLayoutVertical)
@@ -51,10 +53,10 @@ void CVzBarButton::SyncCtrl()
         else
             rcNew.OffsetRect(0, (m_rc.Height() - rcCtrl.Height()) / 2);
         if (rcNew != rcCtrl)
-            m_pCtrl->MoveWindow(rcNew, FALSE);
+            pCtrl->MoveWindow(rcNew, FALSE);
     }
-    m_pCtrl->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
-    m_pCtrl->EnableWindow(IsEnabledNow());
-    if (m_pCtrl->IsKindOf(RUNTIME_CLASS(CButton)))
-        m_pCtrl->SendMessage(BM_SETCHECK, IsPressed() ? BST_CHECKED : IsIndeterminate() ? BST_INDETERMINATE : BST_UNCHECKED);
+    pCtrl->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    pCtrl->EnableWindow(IsEnabledNow());
+    if (pCtrl->IsKindOf(RUNTIME_CLASS(CButton)))
+        pCtrl->SendMessage(BM_SETCHECK, IsPressed() ? BST_CHECKED : IsIndeterminate() ? BST_INDETERMINATE : BST_UNCHECKED);
 }

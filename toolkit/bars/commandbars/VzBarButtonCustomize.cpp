@@ -237,7 +237,7 @@ void CVzBarButton::SetCustomizeDropHighlight()
 
 bool CVzBarButton::CanStartCommandDrag() const
 {
-    if (IsSeparator() || (m_pCtrl && m_pCtrl->m_hWnd))
+    if (IsSeparator() || (CtrlGet() && CtrlGet()->m_hWnd))
         return false;
     return m_pCmdNode != nullptr;
 }

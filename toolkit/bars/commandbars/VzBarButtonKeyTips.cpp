@@ -101,10 +101,10 @@ void CVzBarButton::OnKeyTipFilter(const CVzCustomizeCmdKeyTip& typed)
 bool CVzBarButton::OnKeyTipInvoke()
 {
     if (!IsAbleToTrackMenu()) {
-        if (m_pCtrl && m_pCtrl->m_hWnd && m_pCtrl->IsWindowVisible()) {
+        if (CWnd* pCtrl = CtrlGet(); pCtrl && pCtrl->m_hWnd && pCtrl->IsWindowVisible()) {
             if (::GetCapture() == m_pBar->m_hWnd)
                 m_pBar->SendMessage(WM_CANCELMODE);
-            m_pCtrl->SetFocus();
+            pCtrl->SetFocus();
         } else {
             DeliverCommand();
         }

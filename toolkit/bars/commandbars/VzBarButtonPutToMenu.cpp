@@ -61,8 +61,8 @@ bool CVzBarButton::PutToPopupMenu(CVzPopupMenuWnd* pPopup)
 {
     if (!pPopup)
         return false;
-    if (m_pCtrl && m_pCtrl->m_hWnd &&
-        ::SendMessage(m_pCtrl->m_hWnd, CVzControlBar::g_nMsgPutToPopupMenu, WPARAM(pPopup), 0) != 0)
+    if (CWnd* pCtrl = CtrlGet(); pCtrl && pCtrl->m_hWnd &&
+        ::SendMessage(pCtrl->m_hWnd, CVzControlBar::g_nMsgPutToPopupMenu, WPARAM(pPopup), 0) != 0)
         return true;
     CWnd* pTarget = GetCmdTargetWnd();
     const HWND hWndTarget = pTarget ? pTarget->m_hWnd : nullptr;

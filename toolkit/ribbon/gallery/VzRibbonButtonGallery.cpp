@@ -30,6 +30,8 @@ CVzRibbonButtonGallery::CVzRibbonButtonGallery(CVzToolControlBar* pBar, UINT nCm
 
 CVzRibbonButtonGallery::~CVzRibbonButtonGallery()
 {
+    // The member goes before the bar button could destroy it as its control.
+    CtrlDetach();
     if (m_wndInplace.GetSafeHwnd())
         m_wndInplace.DestroyWindow();
 }
@@ -87,6 +89,9 @@ void CVzRibbonButtonGallery::CreateInplaceGallery()
     if (!m_wndInplace.Create(pBar, CRect(0, 0, 0, 0), GetCmdID(), WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
                              CVzRibbonGalleryWnd::kGalleryToolBoxStyle))
         return;
+    // Its commands and notifications go where the bar's go (the bar's parent when it has no owner).
+    m_wndInplace.SetOwner(pBar->GetOwner());
+    CtrlSet(&m_wndInplace, true);
     OnGalleryInit(m_wndInplace, nullptr);
 }
 

@@ -19,9 +19,8 @@ public:
     static constexpr int kOverGalleryPoint = -32767;
     // The in-place gallery's height at 96 DPI, less the extra below.
     static constexpr int kInplaceHeight = 52, kInplaceExtraHeight = 8;
-    // Track flags every drop-down adds: bar-owned, no animation, owner-drawn, all items shown,
-    // resizable by its gripper.
-    static constexpr DWORD kDropDownTrackFlags = 0x108900 | 0x4000000;
+    // Track flags every drop-down adds: bar-owned, no animation, owner-drawn, all items shown.
+    static constexpr DWORD kDropDownTrackFlags = 0x108900;
 
     explicit CVzRibbonButtonGallery(CVzToolControlBar* pBar = nullptr, UINT nCmdId = 0, DWORD dwStyle = 0);
     ~CVzRibbonButtonGallery() override;
@@ -52,6 +51,9 @@ public:
 
     // ---- Bar button overrides ----
     void SetBar(CVzToolControlBar* pBar) override;
+    // The in-place window is the button's control (destroyed with it, never deleted), yet the bar
+    // treats the gallery as an ordinary button.
+    CWnd* CtrlGet() const override { return nullptr; }
     // In place the window repaints the gallery, not the bar.
     void RedrawButton(bool bUpdateNow = false) override;
     bool IsPressed() const override;
