@@ -1837,3 +1837,31 @@ TEST_F(RibbonPage, TabsSwitchWithoutAFadeInThe2010Style)
     EXPECT_GT(tabSteps(new CVzPaintManagerOffice2007_R2_LunaBlue), 0);
     EXPECT_EQ(tabSteps(new C2010Styled), 0);
 }
+
+// Groups stand side by side, each after the spacing behind the one before and its own spacing before
+// it; a collapsed group takes its spacing once as an expanded one does, leaving no gap after it.
+TEST_F(RibbonPage, ACollapsedGroupIsFollowedByTheNextGroupAfterTheSpacingAlone)
+{
+    CVzRibbonButtonGroup* pCollapsed = BuildNarrowWithACollapsedGroup();
+    ASSERT_TRUE(pCollapsed);
+    int nPairsAfterCollapsed = 0;
+    for (int nWidth : {300, 250, 380}) {
+        LayOut(nWidth);
+        WindowTest::PumpUntilIdle();
+        const CVzRibbonButtonGroup* pPrev = nullptr;
+        for (int i = 0; i < m_page.GetGroupCount(); ++i) {
+            const CVzRibbonButtonGroup* pGroup = m_page.GetGroup(i);
+            if (!pGroup->IsShown())
+                continue;
+            if (pPrev) {
+                const int nSpacing =
+                    m_page.GetGroupSpacing(pPrev, false) + m_page.GetGroupSpacing(pGroup, true);
+                EXPECT_EQ(pGroup->GetRect().left - pPrev->GetRect().right, nSpacing)
+                    << nWidth << ": " << State() << ", group " << i;
+                nPairsAfterCollapsed += pPrev->IsCollapsed() ? 1 : 0;
+            }
+            pPrev = pGroup;
+        }
+    }
+    EXPECT_GT(nPairsAfterCollapsed, 0) << "no collapsed group had a group after it";
+}
