@@ -85,8 +85,8 @@ public:
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    // Moves the control to its rectangle after the menu's layout changed.
-    void PlaceControl();
+    // Moves the control to its rectangle after the menu's layout changed (its creation, a resize step).
+    virtual void PlaceControl();
     LRESULT Retranslate(ControlInputRetranslateData& data);
     // No window, or a menu's opening animation still running: every input handler swallows the event.
     bool IsInputHeldBack() const;

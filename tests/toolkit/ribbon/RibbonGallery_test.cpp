@@ -9,6 +9,7 @@
 #include "tests/support/WindowTestHarness.h"
 #include "tests/toolkit/ribbon/RibbonPageHost.h"
 #include "toolkit/bars/commandbars/VzCustomizeCmdKeyTip.h"
+#include "toolkit/menus/site/VzPopupMenuLiveList.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/paint/VzAnimationParameters.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
@@ -19,6 +20,7 @@
 #include "toolkit/ribbon/gallery/VzRibbonGalleryPopupMenuWnd.h"
 #include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
 #include "toolkit/ribbon/page/VzRibbonPage.h"
+#include "toolkit/ribbon/page/VzRibbonPopupMenuWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -877,4 +879,131 @@ TEST_F(RibbonGallery, TheDropDownOpensOverTheGallerysCornerOrAtTheClickPoint)
     m_page.m_pLastPopup->GetWindowRect(&rcPopup);
     EXPECT_GE(rcPopup.top, ScreenPoint(m_page, rcButton.BottomRight()).y - 1) << "over the button";
     WindowTest::SendChord({VK_ESCAPE});
+}
+
+// The dropped gallery works for the page's owner and keeps out of the wheel; told to take it, it moves
+// by the wheel's lines. Its menu watches the input while it is open.
+TEST_F(RibbonGallery, TheDroppedGalleryWorksForThePagesOwnerAndTakesTheWheelOnlyWhenAllowed)
+{
+    Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
+    CVzRibbonGalleryPopupMenuWnd* pPopup = DropDown();
+    ASSERT_TRUE(pPopup);
+    EXPECT_EQ(pPopup->GetSpyKinds(), CVzRibbonGalleryPopupMenuWnd::kHookKinds);
+    CVzRibbonGalleryWnd& gallery = pPopup->GetGalleryWnd();
+    EXPECT_EQ(gallery.GetOwner()->GetSafeHwnd(), m_host.GetParentHwnd());
+    EXPECT_TRUE(gallery.IsNoWheel());
+    CRect rcGallery;
+    gallery.GetWindowRect(&rcGallery);
+    MOUSEHOOKSTRUCTEX wheel = {};
+    wheel.pt = rcGallery.CenterPoint();
+    wheel.hwnd = gallery.m_hWnd;
+    wheel.mouseData = DWORD(WORD(-WHEEL_DELTA)) << 16;
+    const auto Turn = [&] {
+        bool bPassOn = true;
+        EXPECT_TRUE(pPopup->HandleMouseWheel(WM_MOUSEWHEEL, reinterpret_cast<MOUSEHOOKSTRUCT*>(&wheel), bPassOn));
+        EXPECT_FALSE(bPassOn) << "the wheel went on past the menu";
+    };
+    Turn();
+    EXPECT_EQ(gallery.GetScrollBarPos(SB_VERT, false), 0);
+    gallery.SetNoWheel(false);
+    UINT nLines = 3;
+    ::SystemParametersInfo(SPI_GETWHEELSCROLLLINES, 0, &nLines, 0);
+    Turn();
+    EXPECT_EQ(gallery.GetScrollBarPos(SB_VERT, false), int(nLines > 2 ? nLines - 1 : nLines));
+    WindowTest::SendChord({VK_ESCAPE});
+}
+
+// Beside the items the gallery reaches down at least to the last item, however low its node asks.
+TEST_F(RibbonGallery, AGalleryBesideTheItemsReachesDownToTheLastItem)
+{
+    Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
+    Node root;
+    for (UINT i = 0; i < 8; ++i)
+        new Node(401 + i, 401 + i, &root, 0, L"Recent Document");
+    auto* pPopup = new CVzRibbonGalleryPopupMenuWnd;
+    pPopup->SetOwner(m_page.m_hWnd, nullptr);
+    pPopup->SetGalleryBeside(true);
+    pPopup->m_sizeControl = CSize(200, 20);
+    ASSERT_TRUE(pPopup->CreateRootMenu(m_page.m_hWnd));
+    ASSERT_TRUE(pPopup->BuildFromCmdTreeNode(m_page.m_hWnd, &root));
+    const CPoint ptTrack = ScreenPoint(m_page, CPoint(40, 40));
+    ASSERT_TRUE(pPopup->TrackPopupMenuEx(CVzRibbonButtonGallery::kDropDownTrackFlags, ptTrack.x, ptTrack.y));
+    WindowTest::PumpUntilIdle();
+    WaitForOpeningStep();
+    CRect rcGallery;
+    pPopup->GetGalleryWnd().GetWindowRect(&rcGallery);
+    pPopup->ScreenToClient(&rcGallery);
+    RECT rcLast;
+    pPopup->GetItemRect(pPopup->ItemGetCount() - 1, rcLast, false);
+    EXPECT_GE(rcGallery.bottom, rcLast.bottom);
+    CRect rcPopup;
+    pPopup->GetWindowRect(&rcPopup);
+    CRect rcShot = PageScreenRect();
+    rcShot.UnionRect(rcShot, rcPopup);
+    WriteScreenPicture("gallery_beside_items_office2007", rcShot);
+    WindowTest::SendChord({VK_ESCAPE});
+}
+
+// Up from the gallery's top row goes to the item above the menu's current one (the mouse made the last
+// one current), not to the last item.
+TEST_F(RibbonGallery, UpFromTheGalleryGoesToTheItemAboveTheCurrentOne)
+{
+    const CSteppingKeyClock clock;
+    Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
+    ASSERT_TRUE(WindowTest::Activate(m_host.GetParentHwnd()))
+        << "the host did not become the foreground window";
+    ::SetFocus(m_host.GetParentHwnd());
+    WindowTest::PumpUntilIdle();
+    CVzRibbonGalleryPopupMenuWnd* pPopup = DropDown();
+    ASSERT_TRUE(pPopup);
+    // The host handles no commands: the items are enabled by force, as handlers would.
+    const int nLast = pPopup->ItemGetCount() - 1;
+    for (int i : {0, nLast})
+        pPopup->ItemGetInfo(i).m_nFlagsB |= CVzPopupMenuWnd::MENUITEMDATA::kB_ForceEnabled;
+    WindowTest::SendChord({VK_RIGHT});
+    ASSERT_TRUE(pPopup->IsKeyboardInGallery());
+    RECT rcItem;
+    pPopup->GetItemRect(nLast, rcItem, false);
+    WindowTest::SendMouse(ScreenPoint(*pPopup, CRect(rcItem).CenterPoint()));
+    ASSERT_TRUE(WindowTest::WaitUntil([&] { return pPopup->GetTrackedItem() == nLast; }))
+        << "the pointer did not make the last item current";
+    ASSERT_TRUE(pPopup->IsKeyboardInGallery());
+    WindowTest::SendChord({VK_UP});
+    EXPECT_FALSE(pPopup->IsKeyboardInGallery());
+    EXPECT_EQ(pPopup->GetTrackedItem(), 0);
+    WindowTest::SendChord({VK_ESCAPE});
+}
+
+// A gallery on a collapsed group's pop-up shows its drop-down open while it is.
+TEST_F(RibbonGallery, AGalleryOnACollapsedGroupsPopUpShowsItsDropDownOpen)
+{
+    Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
+    LayOut(170);
+    CVzRibbonButtonGroup* pStyles = nullptr;
+    for (int i = 0; i < m_page.GetGroupCount(); ++i)
+        if (m_page.GetGroup(i)->GetCmdID() == 200)
+            pStyles = m_page.GetGroup(i);
+    ASSERT_TRUE(pStyles && pStyles->IsCollapsed());
+    pStyles->OnTrackPopup(CPoint(0, 0), false, true);
+    WindowTest::PumpUntilIdle();
+    WaitForOpeningStep();
+    CVzRibbonPopupMenuWnd* pGroupPopup = nullptr;
+    for (CVzPopupMenuWnd* pMenu : VzPopupMenuLiveList::All())
+        if (auto* p = DYNAMIC_DOWNCAST(CVzRibbonPopupMenuWnd, pMenu); p && p->GetSafeHwnd())
+            pGroupPopup = p;
+    ASSERT_TRUE(pGroupPopup) << "the group did not drop down";
+    CVzRibbonPage& inner = pGroupPopup->GetPage();
+    CVzRibbonButtonGallery* pGallery = nullptr;
+    for (int i = 0; i < inner.GetButtonCount(); ++i)
+        if (auto* p = DYNAMIC_DOWNCAST(CVzRibbonButtonGallery, inner.GetButton(i)))
+            pGallery = p;
+    ASSERT_TRUE(pGallery);
+    m_page.m_pLastPopup = nullptr;
+    constexpr int kOver = CVzRibbonButtonGallery::kOverGalleryPoint;
+    pGallery->OnTrackPopup(CPoint(kOver, kOver), true, true);
+    WindowTest::PumpUntilIdle();
+    WaitForOpeningStep();
+    ASSERT_TRUE(m_page.m_pLastPopup) << "the gallery did not drop down";
+    EXPECT_TRUE(pGallery->IsDropDownShown());
+    EXPECT_TRUE(pGallery->IsPressed());
 }
