@@ -567,6 +567,7 @@ LRESULT CVzIconEditDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL CVzIconEditDlg::PreTranslateMessage(MSG* pMsg)
 {
+    // Every key-down of the dialog is the editor's first: its shortcuts work wherever the focus is.
     if (pMsg->message == WM_KEYDOWN && m_wndEditor.m_hWnd != nullptr && m_wndEditor.PreTranslateMessage(pMsg))
         return TRUE;
     if (pMsg->message == WM_MOUSEWHEEL) {

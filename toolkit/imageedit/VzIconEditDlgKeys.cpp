@@ -48,9 +48,10 @@ BOOL CVzIconEditDlg::CSurfaceEditor::PreTranslateMessage(MSG* pMsg)
 {
     if (CVzImageEditWnd::PreTranslateMessage(pMsg))
         return TRUE;
-    if (pMsg->message != WM_KEYDOWN || pMsg->hwnd != m_hWnd || m_pDialog == nullptr)
+    // The dialog's key-downs come here wherever its focus is.
+    if (pMsg->message != WM_KEYDOWN || m_pDialog == nullptr)
         return FALSE;
-    if (pMsg->wParam == VK_TAB) {
+    if (pMsg->hwnd == m_hWnd && pMsg->wParam == VK_TAB) {
         m_pDialog->SendMessage(WM_NEXTDLGCTL, ::GetKeyState(VK_SHIFT) < 0 ? 1 : 0, 0);
         return TRUE;
     }

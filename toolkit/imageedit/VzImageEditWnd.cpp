@@ -535,7 +535,8 @@ bool CVzImageEditWnd::DoMouseWheel(UINT nFlags, short zDelta, int x, int y)
 
 BOOL CVzImageEditWnd::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == m_hWnd) {
+    // A window that routes its keys here (a dialog) gives them Escape and Delete wherever its focus is.
+    if (pMsg->message == WM_KEYDOWN) {
         if (pMsg->wParam == VK_ESCAPE && OnEscapeKey())
             return TRUE;
         if (pMsg->wParam == VK_DELETE && !ModifierKeysDown() && OnDeleteKey())

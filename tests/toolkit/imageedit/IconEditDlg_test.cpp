@@ -4,6 +4,7 @@
 // picture of the dialog.
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/support/WindowTestHarness.h"
 #include "tests/toolkit/imageedit/ImageEditTestSupport.h"
 #include "toolkit/imageedit/VzIconEditDlg.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -206,6 +208,59 @@ TEST_F(IconEditDlgTest, EscapeChoosesSelectionThenCancels)
         WindowTest::PumpUntilIdle();
     };
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+// Every key-down of the dialog goes to the editor's shortcuts first, wherever the focus is: a tool
+// letter on the palette, a zoom key on OK, Escape on Cancel choosing the selection tool.
+TEST_F(IconEditDlgTest, TheEditorsKeysWorkWhereverTheFocusIs)
+{
+    CScriptedIconEditDlg dialog;
+    IconOfSize(dialog.m_icon, 32, 32);
+    dialog.m_script = [](CScriptedIconEditDlg& dlg) {
+        struct Case
+        {
+            const char* pszWhat;
+            CWnd& focus;
+            std::vector<WORD> chord;
+            std::function<bool()> done;
+        };
+        CVzImageEditWnd& editor = dlg.m_wndEditor;
+        const auto ToolIs = [&editor](int nTool) { return [&editor, nTool] { return editor.GetTool() == nTool; }; };
+        const Case cases[] = {
+            {"P on the palette", dlg.m_wndPalette, {'P'}, ToolIs(CVzImageEditWnd::kToolPencil)},
+            {"Ctrl+2 on OK", dlg.m_wndOK, {VK_CONTROL, '2'}, [&editor] { return editor.GetZoom() == 2; }},
+            {"Escape on Cancel", dlg.m_wndCancel, {VK_ESCAPE}, ToolIs(CVzImageEditWnd::kToolSelect)},
+        };
+        for (const Case& c : cases) {
+            c.focus.SetFocus();
+            ASSERT_EQ(::GetFocus(), c.focus.m_hWnd) << c.pszWhat;
+            WindowTest::SendChord(c.chord);
+            EXPECT_TRUE(WindowTest::WaitUntil(c.done)) << c.pszWhat << " did not reach the editor";
+            ASSERT_TRUE(dlg.ContinueModal()) << c.pszWhat << " ended the dialog";
+        }
+    };
+    EXPECT_EQ(dialog.DoModal(), 0x7777);
+}
+
+// Enter on a focused button presses that button before the editor sees the key: on Cancel the drawn
+// change is dropped (the editor's Enter would keep it), on OK it is kept.
+TEST_F(IconEditDlgTest, EnterOnAFocusedButtonPressesThatButton)
+{
+    for (const bool bOnCancel : {true, false}) {
+        CScriptedIconEditDlg dialog;
+        IconOfSize(dialog.m_icon, 16, 16);
+        dialog.m_script = [bOnCancel](CScriptedIconEditDlg& dlg) {
+            dlg.SendMessage(WM_COMMAND, ID_VZ_ICONEDIT_PENCIL);
+            ClickEditorPixel(dlg.m_wndEditor, {3, 4});
+            ASSERT_NE(dlg.m_wndEditor.GetUndoCount(), 0);
+            CWnd& button = bOnCancel ? static_cast<CWnd&>(dlg.m_wndCancel) : dlg.m_wndOK;
+            button.SetFocus();
+            ASSERT_EQ(::GetFocus(), button.m_hWnd);
+            WindowTest::SendChord({VK_RETURN});
+            EXPECT_TRUE(WindowTest::WaitUntil([&] { return !dlg.ContinueModal(); })) << "Enter ended nothing";
+        };
+        EXPECT_EQ(dialog.DoModal(), bOnCancel ? IDCANCEL : IDOK) << (bOnCancel ? "on Cancel" : "on OK");
+    }
 }
 
 // The settings string is taken only with sixteen numbers, value by value within its ranges.
