@@ -387,6 +387,36 @@ TEST_F(RibbonGallery, LinePartsStepTheViewToARowAndStopAtTheEnds)
     RunLineTimer(*pBar, Bar::kPartUp);
     EXPECT_EQ(pBar->GetScrollPos(), 0);
     EXPECT_EQ(pBar->GetPartState(Bar::kPartUp), Bar::kStateDisabled);
+
+    // Line down looks disabled from two positions short of the stepping's end (which a press reaches).
+    ASSERT_TRUE(pBar->GetScrollInfo(&info));
+    const int nDisabledFrom = info.nMax - int(info.nPage) - info.nMin - 1;
+    for (const auto& [nPos, nState] :
+         {std::pair{nDisabledFrom - 1, Bar::kStateNormal}, std::pair{nDisabledFrom, Bar::kStateDisabled}}) {
+        pBar->SetScrollPosition(nPos, false, false, false);
+        pBar->UpdatePartStates(true, true);
+        EXPECT_EQ(pBar->GetPartState(Bar::kPartDown), nState) << nPos;
+    }
+}
+
+// The pointer moving onto a line part fades the bar to the part's hot look.
+TEST_F(RibbonGallery, APartUnderThePointerFadesToItsHotLook)
+{
+    Build(new CVzPaintManagerOffice2007_R2_LunaBlue);
+    Bar* pBar = Gallery()->GetInplaceGalleryWnd().GetInplaceScrollBar();
+    ASSERT_TRUE(pBar);
+    const WindowTest::CHeldTimers held(pBar->GetSafeHwnd());
+    ASSERT_TRUE(held.IsHeld());
+    WindowTest::SendMouse(ScreenPoint(*pBar, pBar->GetPartRect(Bar::kPartDown).CenterPoint()));
+    ASSERT_TRUE(WindowTest::WaitUntil([&] { return pBar->GetPartState(Bar::kPartDown) == Bar::kStateHot; }))
+        << "the part under the pointer did not become hot";
+    UINT nTimerId = 0;
+    EXPECT_TRUE(pBar->LookupAnimationTimer(pBar, nTimerId)) << "no fade started";
+    EXPECT_EQ(pBar->GetAnimationType(), CVzScrollBar::kAnimToHover);
+    // Away from the bar it lets the mouse go.
+    WindowTest::SendMouse(ScreenPoint(m_page, CPoint(kParentWidth - 20, 5)));
+    EXPECT_TRUE(WindowTest::WaitUntil([&] { return ::GetCapture() != pBar->GetSafeHwnd(); }))
+        << "the bar kept the mouse";
 }
 
 TEST_F(RibbonGallery, HoverIsTrackedAndReportedToThePage)

@@ -2,6 +2,7 @@
 // that step the view to a row boundary, and painting through the theme.
 #include "toolkit/ribbon/gallery/VzRibbonGalleryInplaceScrollBar.h"
 
+#include "toolkit/controls/VzControlAnimation.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/ribbon/gallery/VzRibbonButtonGallery.h"
 #include "toolkit/ribbon/gallery/VzRibbonGalleryWnd.h"
@@ -65,14 +66,14 @@ int CVzRibbonGalleryInplaceScrollBar::HitTestPart(CPoint point) const
 
 int CVzRibbonGalleryInplaceScrollBar::GetUpperLimit() const
 {
-    // One limit for the disabled look and the stepping: the highest position that shows a full page.
+    // The stepping's limit: the highest position that shows a full page.
     if (!m_hWnd)
         return 0;
     SCROLLINFO info = {sizeof(SCROLLINFO), SIF_ALL};
     if (!const_cast<CVzRibbonGalleryInplaceScrollBar*>(this)->GetScrollInfo(&info))
         return 0;
     // No page: no range to move in.
-    return info.nPage == 0 ? 0 : std::max(0, info.nMax - int(info.nPage) + 1);
+    return info.nPage == 0 ? 0 : std::max(0, info.nMax - int(info.nPage) - info.nMin + 1);
 }
 
 void CVzRibbonGalleryInplaceScrollBar::UpdatePartStates(bool bResetHot, bool bResetPressed)
@@ -84,16 +85,18 @@ void CVzRibbonGalleryInplaceScrollBar::UpdatePartStates(bool bResetHot, bool bRe
     }
     if (!m_hWnd)
         return;
-    const int nPos = GetScrollPos();
-    int nMin = 0, nMax = 0;
-    GetScrollRange(&nMin, &nMax);
     if (!IsWindowEnabled()) {
         m_arrPartStates[kPartUp] = m_arrPartStates[kPartDown] = kStateDisabled;
         return;
     }
-    if (nPos <= nMin)
+    SCROLLINFO info = {sizeof(SCROLLINFO), SIF_ALL};
+    if (!GetScrollInfo(&info))
+        return;
+    const int nPos = GetScrollPos();
+    if (nPos <= info.nMin)
         m_arrPartStates[kPartUp] = kStateDisabled;
-    if (nPos >= GetUpperLimit())
+    // Line down looks disabled two short of the stepping's limit, which a press still reaches.
+    if (nPos >= info.nMax - int(info.nPage) - info.nMin - 1)
         m_arrPartStates[kPartDown] = kStateDisabled;
 }
 
@@ -145,9 +148,13 @@ void CVzRibbonGalleryInplaceScrollBar::OnMouseMove(CPoint point)
     if (m_bPressed || nPart == m_nActivePart)
         return;
     m_nActivePart = nPart;
-    UpdatePartStates(true, true);
-    if (nPart != kPartNone && m_arrPartStates[nPart] != kStateDisabled) {
-        m_arrPartStates[nPart] = kStateHot;
+    // The parts fade from their old looks to the new ones.
+    VzControlAnimation::AnimateChange(*this, m_hWnd, nPart != kPartNone ? kAnimToHover : kAnimToNormal, [&] {
+        UpdatePartStates(true, true);
+        if (nPart != kPartNone && m_arrPartStates[nPart] != kStateDisabled)
+            m_arrPartStates[nPart] = kStateHot;
+    });
+    if (nPart != kPartNone && m_arrPartStates[nPart] == kStateHot) {
         if (::GetCapture() != m_hWnd)
             SetCapture();
     } else if (::GetCapture() == m_hWnd) {

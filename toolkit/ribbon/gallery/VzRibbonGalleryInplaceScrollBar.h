@@ -35,7 +35,7 @@ public:
     void SetScrollPosAndNotify(int nPos);
     // Whether the gallery's view, moved down by the delta, starts at the top of an item row.
     bool IsRowBoundary(int nDelta);
-    // The highest position: the one limit of the line-down part and of the stepping.
+    // The highest position the stepping reaches.
     int GetUpperLimit() const;
     CVzRibbonGalleryWnd* GetGallery() const;
 
