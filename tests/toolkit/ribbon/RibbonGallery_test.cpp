@@ -1,7 +1,9 @@
 // The ribbon gallery on a ribbon page, driven by real input: in place in its group (hidden with the
-// group collapsed), its three-part scroll bar stepping the view to a row and stopping at the ends, the
-// drop-down over the in-place gallery with its gripper and by its key tip, hover tracking, keys and an
-// item chosen, an empty gallery; pictures in place and dropped down in the Office 2007 and 2010 themes.
+// group collapsed) as its button's control, its three-part scroll bar stepping the view to a row,
+// stopping at the ends and fading its parts, the drop-down over the in-place gallery (with a gripper
+// when its button asks) and by its key tip and from a group's pop-up, hover tracking, keys between the
+// gallery and the items and an item chosen, the wheel, a gallery beside the items, an empty gallery;
+// pictures in place and dropped down in the Office 2007 and 2010 themes.
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"
 #include "tests/support/HeldTimers.h"
