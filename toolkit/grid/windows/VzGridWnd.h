@@ -126,21 +126,25 @@ public:
         CVzGridDataProvider* pProvider = GetDataProvider();
         return pProvider ? pProvider->AddIcon(pIcon, nPosition, bCopy) : -1;
     }
-    CVzGridCell* GetTopOuterCell(int nColumn, int nRow, CRuntimeClass* pClass = nullptr)
+    CVzGridCell* GetTopOuterCell(int nColumn, int nRow, CRuntimeClass* pClass = nullptr, bool bUseDefault = true,
+                                  bool bColumnDefault = true)
     {
-        return GetCell(nColumn, nRow, 0, -1, pClass);
+        return GetCell(nColumn, nRow, 0, -1, pClass, bUseDefault, bColumnDefault);
     }
-    CVzGridCell* GetBottomOuterCell(int nColumn, int nRow, CRuntimeClass* pClass = nullptr)
+    CVzGridCell* GetBottomOuterCell(int nColumn, int nRow, CRuntimeClass* pClass = nullptr, bool bUseDefault = true,
+                                  bool bColumnDefault = true)
     {
-        return GetCell(nColumn, nRow, 0, 1, pClass);
+        return GetCell(nColumn, nRow, 0, 1, pClass, bUseDefault, bColumnDefault);
     }
-    CVzGridCell* GetLeftOuterCell(int nColumn, int nRow, CRuntimeClass* pClass = nullptr)
+    CVzGridCell* GetLeftOuterCell(int nColumn, int nRow, CRuntimeClass* pClass = nullptr, bool bUseDefault = true,
+                                  bool bColumnDefault = true)
     {
-        return GetCell(nColumn, nRow, -1, 0, pClass);
+        return GetCell(nColumn, nRow, -1, 0, pClass, bUseDefault, bColumnDefault);
     }
-    CVzGridCell* GetRightOuterCell(int nColumn, int nRow, CRuntimeClass* pClass = nullptr)
+    CVzGridCell* GetRightOuterCell(int nColumn, int nRow, CRuntimeClass* pClass = nullptr, bool bUseDefault = true,
+                                  bool bColumnDefault = true)
     {
-        return GetCell(nColumn, nRow, 1, 0, pClass);
+        return GetCell(nColumn, nRow, 1, 0, pClass, bUseDefault, bColumnDefault);
     }
     // Gives every place of the block its own copy of the cell (null empties them).
     virtual bool RangeAssignCells(int nColumn, int nRow, const CVzGridCell* pCell, int nColumns, int nRows,

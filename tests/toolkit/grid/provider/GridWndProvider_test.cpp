@@ -130,6 +130,49 @@ TEST_F(GridWndProvider, CellsOfEachAreaLiveBehindTheOuterLines)
     EXPECT_NE(grid.GetCell(0, 0, -1, -1, RUNTIME_CLASS(CVzGridCellHeader)), nullptr);
 }
 
+// The shorthands of the outer areas pass the default choice on: an emptied place stays empty when no
+// default is wanted, and otherwise takes a copy of its column's or its row's default cell.
+TEST_F(GridWndProvider, OuterCellShorthandsPassTheDefaultChoiceOn)
+{
+    CVzGridWnd& grid = MakeGrid();
+    CVzGridDataProvider* pProvider = grid.GetDataProvider();
+    ASSERT_NE(pProvider, nullptr);
+    using Getter = CVzGridCell* (CVzGridWnd::*)(int, int, CRuntimeClass*, bool, bool);
+    struct Case
+    {
+        const char* pszName;
+        Getter get;
+        int nColumn, nRow, nColumnType, nRowType;
+        ULONG nProviderColumn, nProviderRow;
+    };
+    // One left column and one top row lie in front of the inner lines.
+    const Case cases[] = {{"top", &CVzGridWnd::GetTopOuterCell, 2, 0, 0, -1, 1 + 2, 0},
+                          {"left", &CVzGridWnd::GetLeftOuterCell, 0, 5, -1, 0, 0, 1 + 5}};
+    // The defaults are copies of an inner cell, whose text storage the provider gives.
+    CVzGridCell* pModel = grid.GetCell(kColumns - 1, kRows - 1);
+    ASSERT_NE(pModel, nullptr);
+    for (const Case& c : cases) {
+        pModel->SetText(_T("column default"), false);
+        ASSERT_TRUE(pProvider->SetColumnDefaultCell(c.nProviderColumn, pModel)) << c.pszName;
+        pModel->SetText(_T("row default"), false);
+        ASSERT_TRUE(pProvider->SetRowDefaultCell(c.nProviderRow, pModel)) << c.pszName;
+        const auto empty = [&] {
+            return grid.RangeAssignCells(c.nColumn, c.nRow, nullptr, 1, 1, c.nColumnType, c.nRowType, false);
+        };
+        ASSERT_TRUE(empty()) << c.pszName;
+        EXPECT_EQ((grid.*c.get)(c.nColumn, c.nRow, nullptr, false, true), nullptr) << c.pszName;
+        EXPECT_EQ(pProvider->LookupCell(c.nProviderColumn, c.nProviderRow, nullptr, false, false), nullptr)
+            << c.pszName << ": the place stays empty";
+        EXPECT_EQ(Text(c.nColumn, c.nRow, c.nColumnType, c.nRowType), L"column default") << c.pszName;
+        ASSERT_TRUE(empty()) << c.pszName;
+        CVzGridCell* pCell = (grid.*c.get)(c.nColumn, c.nRow, nullptr, true, false);
+        ASSERT_NE(pCell, nullptr) << c.pszName;
+        EXPECT_EQ(Text(c.nColumn, c.nRow, c.nColumnType, c.nRowType), L"row default") << c.pszName;
+        pProvider->ClearColumnDefaultCells();
+        pProvider->ClearRowDefaultCells();
+    }
+}
+
 TEST_F(GridWndProvider, BlocksAreAssignedOnlyInsideTheirAreas)
 {
     CVzGridWnd& grid = MakeGrid();
