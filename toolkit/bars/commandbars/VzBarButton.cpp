@@ -15,6 +15,7 @@
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 #include "toolkit/menus/site/VzPopupMenuLiveList.h"
 #include "toolkit/menus/notify/VzPopupMenuNotifications.h"
+#include "toolkit/ribbon/nodes/VzRibbonNode.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/bars/commandbars/buttons/VzBarButtonPaintRecord.h"
 #include "toolkit/bars/commandbars/buttons/VzBarButtonSelectionFrame.h"
@@ -286,16 +287,14 @@ bool CVzBarButton::IsAbleToTrackMenu() const
 DWORD CVzBarButton::GetTrackPopupFlags() const
 {
     DWORD dwFlags = CVzPopupMenuWnd::kAlignBelow;
-    if (!m_pBar)
-        return dwFlags;
-    if (m_pBar->IsInFixedMode()) {
+    if (m_pBar && m_pBar->IsInFixedMode()) {
         if (m_pBar->IsDockedAtRight())
             dwFlags = CVzPopupMenuWnd::kAlignLeft;
         else if (m_pBar->IsDockedAtLeft())
             dwFlags = CVzPopupMenuWnd::kAlignRight;
         else if (m_pBar->IsDockedAtBottom())
             dwFlags = CVzPopupMenuWnd::kAlignAbove;
-    } else {
+    } else if (m_pBar) {
         switch (m_pBar->GetDockBarCtrlId()) {
         case CVzControlBar::kDockBarLeft:
             dwFlags = CVzPopupMenuWnd::kAlignRight;
@@ -310,8 +309,11 @@ DWORD CVzBarButton::GetTrackPopupFlags() const
             break;
         }
     }
-    if (m_pBar->IsKeyTipMode())
+    if (m_pBar && m_pBar->IsKeyTipMode())
         dwFlags |= CVzPopupMenuWnd::TPMX_KEY_TIPS;
+    // A ribbon node adds the menu flags of its kind (a file menu's, for one).
+    if (const CVzRibbonNode* pNode = GetRibbonNode())
+        dwFlags |= pNode->GetRibbonFlags();
     return dwFlags;
 }
 

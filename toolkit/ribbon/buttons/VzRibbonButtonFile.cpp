@@ -20,9 +20,6 @@ namespace {
 
 // Every file menu: bar-owned, no animation, owner-drawn, all items shown.
 constexpr DWORD kFileMenuTrackFlags = 0x108900;
-// The bits of the file node's ribbon flag word that ask for file-menu style and its two bottom buttons.
-constexpr DWORD kFileMenuNodeFlags = CVzPopupMenuWnd::TPMX_FILE_MENU | CVzPopupMenuWnd::TPMX_FILE_BUTTON_1 |
-                                     CVzPopupMenuWnd::TPMX_FILE_BUTTON_2;
 
 // The background of the looks captured on a composited caption, made transparent afterwards.
 constexpr COLORREF kGlassCaptureKey = RGB(0, 0, 0);
@@ -173,9 +170,8 @@ int CVzRibbonButtonFile::OnTrackPopup(CPoint point, bool bSelectFirst, bool bNoA
     CVzToolControlBar::stat_ReleasePressedButtons();
     CRect rcButton = GetRect();
     pBar->ClientToScreen(&rcButton);
+    // The file node's ribbon flags (file-menu style, its two bottom buttons) come with the button's own.
     DWORD dwFlags = GetTrackPopupFlags() | kFileMenuTrackFlags;
-    if (const auto* pRibbonNode = DYNAMIC_DOWNCAST(CVzRibbonNode, pNode))
-        dwFlags |= pRibbonNode->GetRibbonFlags() & kFileMenuNodeFlags;
     if (bSelectFirst)
         dwFlags |= CVzPopupMenuWnd::TPMX_SELECT_FIRST;
     if (bNoAnimation)

@@ -5,6 +5,7 @@
 #include "toolkit/bars/commandbars/VzBarCheckBoxButton.h"
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
+#include "toolkit/ribbon/nodes/VzRibbonNodeKinds.h"
 
 namespace {
 
@@ -93,6 +94,31 @@ TEST(BarButtonTest, DropDownOpensAwayFromTheBarsSide)
     bar.SetKeyTipMode(true);
     CVzBarButton button(&bar, 100);
     EXPECT_EQ(button.GetTrackPopupFlags(), 4u | 0x10000000u);
+}
+
+// A ribbon node adds its own flag word to the side code: a file node's asks for the file-menu look and
+// its two bottom buttons, a plain ribbon node's for a bar-owned menu; a plain command node adds nothing.
+TEST(BarButtonTest, ARibbonNodeAddsItsFlagsToTheDropDownsFlags)
+{
+    CVzToolControlBar bar;
+    bar.m_nBarOptions |= CVzControlBar::kOptFixedMode;
+    bar.m_dwStyle = CBRS_BOTTOM;
+    CVzRibbonNodeFile file;
+    CVzRibbonNode ribbon(100, 100);
+    CVzCustomizeCmdTreeNode plain(100, 100);
+    const struct
+    {
+        const char* pszName;
+        CVzCustomizeCmdTreeNode* pNode;
+        DWORD dwFlags;
+    } cases[] = {{"file node", &file, 6u | 0x00F00000u}, {"ribbon node", &ribbon, 6u | 0x00100000u},
+                 {"command node", &plain, 6u}};
+    for (const auto& c : cases) {
+        CVzBarButton button(&bar, 100);
+        button.SetCmdNode(c.pNode);
+        EXPECT_EQ(button.GetTrackPopupFlags(), c.dwFlags) << c.pszName;
+        button.SetCmdNode(nullptr);
+    }
 }
 
 // On a vertical bar a button turns with the bar unless it is a button that does not turn.
