@@ -828,6 +828,8 @@ public:
     // copied out; lParam is the window's own. No theme does anything in it.
     virtual void OnPaintSessionComplete(CWnd* pWnd, LPARAM lParam = 0) {}
     virtual CSize GetRibbonTextMargin() const;
+    // How far right of a small or medium ribbon button's left edge its key tip is centred: over its icon.
+    virtual int GetRibbonKeyTipOffset() const;
     // Lets the theme change the icon (null while the item has none) and the text of the file menu's
     // Options or Exit item; true when it did.
     virtual bool QueryRibbonFileMenuItem(UINT, CVzCmdIcon*, CString&, CVzRibbonBar*, LPARAM = 0) { return false; }

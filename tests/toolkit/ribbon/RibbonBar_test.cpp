@@ -74,8 +74,10 @@ struct BarTree
     CVzRibbonNodeGallery* pGallery = nullptr;
 
     // bWideHome adds a Styles group of six commands to Home, so that a narrow frame collapses a group;
-    // bGallery makes Styles a gallery shown in place instead.
-    explicit BarTree(bool bPages = true, bool bWideHome = false, bool bGallery = false, bool bFileMenu = true)
+    // bGallery makes Styles a gallery shown in place instead. bRows adds a Rows group of three medium
+    // and three small commands with the key tips Q, R, T and U, V, W.
+    explicit BarTree(bool bPages = true, bool bWideHome = false, bool bGallery = false, bool bFileMenu = true,
+                     bool bRows = false)
     {
         if (bFileMenu) {
             pFile = new CVzRibbonNodeFile(&root);
@@ -99,6 +101,24 @@ struct BarTree
             SetKeyTip(pEditing, L"E");
             SetKeyTip(new Node(131, 131, pEditing, 0, L"Find"), L"D");
             new Node(132, 132, pEditing, 0, L"Replace");
+            if (bRows) {
+                auto* pRows = new CVzRibbonNodeGroup(110, pHome, 0, L"Rows");
+                const struct
+                {
+                    LPCTSTR lpszText, lpszTip;
+                    int nSize;
+                } commands[] = {{L"Medium one", L"Q", 1}, {L"Medium two", L"R", 1}, {L"Medium three", L"T", 1},
+                                {L"Small one", L"U", 0},  {L"Small two", L"V", 0},  {L"Small three", L"W", 0}};
+                UINT nId = 111;
+                for (const auto& command : commands) {
+                    auto* pNode = new Node(nId, nId, pRows, 0, command.lpszText);
+                    ++nId;
+                    SetKeyTip(pNode, command.lpszTip);
+                    CDWordArray rules;
+                    rules.Add(Node::MakeRule(10, command.nSize));
+                    pNode->SetRuleList(rules);
+                }
+            }
             if (bWideHome) {
                 auto* pStyles = new CVzRibbonNodeGroup(140, pHome, 0, L"Styles");
                 SetKeyTip(pStyles, L"S");
@@ -216,7 +236,7 @@ protected:
     // The frame with the bar built from the tree, shown, active and laid out.
     void Open(bool bPages = true, const RECT& rcFrame = kFrameRect)
     {
-        m_tree = std::make_unique<BarTree>(bPages, m_bWideHome, m_bGallery, m_bFileMenu);
+        m_tree = std::make_unique<BarTree>(bPages, m_bWideHome, m_bGallery, m_bFileMenu, m_bRows);
         m_pFrame = new CRibbonFrame;
         ASSERT_TRUE(m_pFrame->Create(nullptr, L"Ribbon frame", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rcFrame));
         // The frame's command profile serves the bar's menus.
@@ -402,6 +422,8 @@ protected:
     bool m_bGallery = false;
     // Open builds the tree with its file node.
     bool m_bFileMenu = true;
+    // Open builds Home with the Rows group of medium and small commands.
+    bool m_bRows = false;
 };
 
 // ---- Building and the tab row ----
@@ -1403,6 +1425,66 @@ TEST_F(RibbonBar, AltShowsKeyTipsAndATabsKeyTipShowsItsGroups)
     WindowTest::SendChord({VK_ESCAPE});
     EXPECT_FALSE(Bar().IsKeyTipMode());
     EXPECT_FALSE(shown(Bar().GetGroup(0)->GetChild(2)));
+}
+
+// Small and medium buttons stand in three rows of a group: the key tips of the top row sit on the
+// buttons' top edges, those of the middle row on their middles, those of the bottom row on their bottom
+// edges; a medium button's tip stands over its icon (the theme's offset from its left edge), a small
+// one's at its centre. A large button keeps its tip at its bottom centre.
+TEST_F(RibbonBar, KeyTipsOfSmallAndMediumButtonsFollowTheirRowInTheGroup)
+{
+    m_bRows = true;
+    Open();
+    WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}});
+    ASSERT_TRUE(Bar().IsKeyTipMode());
+    WindowTest::SendChord({'H'});
+    ASSERT_EQ(Bar().GetSelectedTabIndex(), 0);
+    CVzRibbonButtonGroup* pRows = nullptr;
+    for (int i = 0; i < Bar().GetGroupCount(); ++i)
+        if (Bar().GetGroup(i)->GetText() == L"Rows")
+            pRows = Bar().GetGroup(i);
+    ASSERT_TRUE(pRows && !pRows->IsCollapsed()) << "the Rows group shows its buttons";
+    ASSERT_EQ(pRows->GetChildCount(), 6);
+    WritePicture("key_tips_rows");
+
+    // The place the tip window is centred on, in bar coordinates.
+    const auto tipCentre = [this](const CVzBarButton* pButton) {
+        const CVzPopupKeyTipWnd* pTip = pButton->GetKeyTipWnd();
+        CRect rc;
+        if (!pTip || !pTip->GetSafeHwnd() || !pTip->IsWindowVisible())
+            return CPoint(-1000, -1000);
+        pTip->GetWindowRect(&rc);
+        Bar().ScreenToClient(&rc);
+        return rc.CenterPoint();
+    };
+    const int nOffset = g_PaintManagerHolder.GetPaintManager()->GetRibbonKeyTipOffset();
+    for (int nSize = 0; nSize < 2; ++nSize) {
+        std::vector<CVzBarButton*> column;
+        for (int i = 0; i < 6; ++i)
+            if (pRows->GetChild(i)->GetVisualSize() == nSize)
+                column.push_back(pRows->GetChild(i));
+        ASSERT_EQ(column.size(), 3u) << "size " << nSize;
+        std::sort(column.begin(), column.end(),
+                  [](const CVzBarButton* a, const CVzBarButton* b) { return a->GetRect().top < b->GetRect().top; });
+        ASSERT_LT(column[0]->GetRect().bottom, column[2]->GetRect().top) << "size " << nSize << " in three rows";
+        for (int nRow = 0; nRow < 3; ++nRow) {
+            const CRect rc = column[nRow]->GetRect();
+            const CPoint expected(nSize == 1 ? rc.left + nOffset : rc.CenterPoint().x,
+                                  nRow == 0   ? rc.top
+                                  : nRow == 1 ? rc.CenterPoint().y
+                                              : rc.bottom);
+            const CPoint actual = tipCentre(column[nRow]);
+            EXPECT_NEAR(actual.x, expected.x, 1) << "size " << nSize << ", row " << nRow;
+            EXPECT_NEAR(actual.y, expected.y, 1) << "size " << nSize << ", row " << nRow;
+        }
+    }
+    const CVzBarButton* pCopy = Bar().GetGroup(0)->GetChild(2);
+    ASSERT_EQ(pCopy->GetVisualSize(), 2);
+    const CPoint ptCopy = tipCentre(pCopy);
+    EXPECT_NEAR(ptCopy.x, pCopy->GetRect().CenterPoint().x, 1);
+    EXPECT_NEAR(ptCopy.y, pCopy->GetRect().bottom, 1);
+    WindowTest::SendChord({VK_ESCAPE});
+    EXPECT_FALSE(Bar().IsKeyTipMode());
 }
 
 TEST_F(RibbonBar, TabAndArrowKeysMoveTheHighlightAcrossTheRibbonsAreas)

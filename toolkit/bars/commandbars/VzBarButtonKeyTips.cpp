@@ -6,6 +6,7 @@
 
 #include "toolkit/bars/commandbars/VzCustomizeCmdKeyTip.h"
 #include "toolkit/paint/VzPaintManager.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/menus/tips/VzPopupKeyTipWnd.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 
@@ -26,10 +27,24 @@ CWnd* CVzBarButton::GetKeyTipParentWnd() const
 
 CPoint CVzBarButton::GetKeyTipPosition() const
 {
-    CRect rc = GetRect();
+    const CRect rc = GetRect();
+    CPoint pt(rc.CenterPoint().x, rc.bottom);
+    // Small and medium buttons of a ribbon group stand in up to three rows: each row's key tips line up
+    // along the row's top edge, its middle or its bottom edge, so that tips of stacked buttons stay apart.
+    CRect rcArea, rcRows;
+    const int nSize = GetVisualSize();
+    if (m_pBar && nSize < 2 && m_pBar->GetKeyTipRowArea(*this, rcArea, rcRows) &&
+        rcArea.PtInRect(rc.CenterPoint())) {
+        const int nCentreY = rc.CenterPoint().y, nRow = rcRows.Height() / 3;
+        pt.y = nCentreY < rcRows.top + nRow       ? rc.top
+               : nCentreY < rcRows.top + 2 * nRow ? nCentreY
+                                                  : rc.bottom;
+        if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager(); pPM && nSize == 1)
+            pt.x = rc.left + pPM->GetRibbonKeyTipOffset();
+    }
     if (m_pBar && m_pBar->m_hWnd)
-        m_pBar->ClientToScreen(&rc);
-    return CPoint(rc.CenterPoint().x, rc.bottom);
+        m_pBar->ClientToScreen(&pt);
+    return pt;
 }
 
 void CVzBarButton::ShowKeyTip(bool bShow, const CVzCustomizeCmdKeyTip* pTyped, bool bDelayShow, HDWP* phDwp)

@@ -138,6 +138,10 @@ public:
     virtual bool IsMenuBar() const { return false; }
     // Whether the bar is a ribbon page: its buttons then measure and paint as ribbon buttons.
     virtual bool IsRibbonPage() const { return false; }
+    // A ribbon page's area of groups, and within it the band that the key tips of the button's small
+    // and medium buttons split into three rows (the area less its group's caption band), in client
+    // coordinates; false on a bar without groups.
+    virtual bool GetKeyTipRowArea(const CVzBarButton&, CRect&, CRect&) const { return false; }
     // While locked, hosted controls are not placed, shown or enabled by their buttons.
     virtual void LockUpdates() { ++m_nUpdateLock; }
     virtual void UnlockUpdates() { --m_nUpdateLock; }

@@ -411,6 +411,23 @@ int CVzRibbonPage::GetGroupAreaHeight(const CVzRibbonButton* pButton) const
     return IsQuickAccessToolbarAbove() ? pPM->GetRibbonMinimizedPageHeight(this) : 0;
 }
 
+bool CVzRibbonPage::GetKeyTipRowArea(const CVzBarButton& button, CRect& rcArea, CRect& rcRows) const
+{
+    rcArea = rcRows = GetGroupAreaRect();
+    const CVzBarButton* pTop = &button;
+    while (pTop->GetParentButton())
+        pTop = pTop->GetParentButton();
+    const auto* pGroup = DYNAMIC_DOWNCAST(CVzRibbonButtonGroup, const_cast<CVzBarButton*>(pTop));
+    if (pGroup && HasGroupCaption(pGroup)) {
+        const int nBand = GetGroupCaptionHeight(pGroup);
+        if (IsGroupCaptionAtTop(pGroup))
+            rcRows.top += nBand;
+        else
+            rcRows.bottom -= nBand;
+    }
+    return true;
+}
+
 bool CVzRibbonPage::FitGroupToCaption(const CVzRibbonButtonGroup* pGroup) const
 {
     if (const CVzRibbonPage* pOwner = IsPopupPage() ? GetOwningRibbon() : nullptr)

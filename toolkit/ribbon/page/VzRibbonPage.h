@@ -226,6 +226,8 @@ public:
     // A page in a pop-up shows its buttons' hover while menus are tracked.
     bool IsHostedInPopup() const override;
     bool IsRibbonPage() const override { return true; }
+    // The group area, less the caption band of the button's top-level group.
+    bool GetKeyTipRowArea(const CVzBarButton& button, CRect& rcArea, CRect& rcRows) const override;
     // A point over the file button counts only where the page and its top-level window both take it
     // as client area (a frame's sizing edge over the button does not); off the glass only.
     void ResolvePoint(CPoint& point) const override;
@@ -376,6 +378,8 @@ protected:
     void LayoutStepByStep(CDC& dc, int nWidth, CRect& rcArea);
     // The top offset of the group area and the tab row.
     int GetTopOffset() const;
+    // Where the groups are laid out: the client width between the tab row and the quick access row below.
+    CRect GetGroupAreaRect() const;
 
     // First: built before and destroyed after everything else of the page.
     CVzRibbonPageCustomizeSite m_customizeSite{*this};

@@ -160,6 +160,15 @@ int CVzRibbonPage::GetCaptionRowTop() const
     return nBorder + nCaption;
 }
 
+CRect CVzRibbonPage::GetGroupAreaRect() const
+{
+    CRect rcClient(0, 0, 0, 0);
+    if (m_hWnd)
+        GetClientRect(&rcClient);
+    return CRect(rcClient.left, rcClient.top + GetTopOffset(), rcClient.right,
+                 rcClient.bottom - GetBottomReservedHeight());
+}
+
 bool CVzRibbonPage::Fits(CDC& dc, int nWidth, CRect& rcArea, int& nContentWidth, bool bRaiseArea)
 {
     int nCount = 0;
@@ -276,8 +285,7 @@ void CVzRibbonPage::RecalcButtonLayout()
         ApplyLevelToChildren(nullptr, CVzRibbonNode::kMaxLevel, true, false, true);
     CRect rcTabRow(rcClient.left, rcClient.top + nOffset - nTabRow, rcClient.right, rcClient.top + nOffset);
     AdjustTabRowRect(rcTabRow);
-    CRect rcArea(rcClient.left, rcClient.top + nOffset, rcClient.right,
-                 rcClient.bottom - GetBottomReservedHeight());
+    CRect rcArea = GetGroupAreaRect();
     CClientDC dc(this);
     bool bPlaceGroups = true;
     if ((!IsPopupPage() && IsExpanded()) || IsTabPagePopup()) {

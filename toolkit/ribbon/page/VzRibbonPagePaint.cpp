@@ -43,7 +43,7 @@ void CVzRibbonPage::PaintBarBackground(CDC& dc)
     if (!pPM)
         return;
     const int nOffset = GetTopOffset(), nReserve = GetBottomReservedHeight();
-    const CRect rcArea(rcClient.left, rcClient.top + nOffset, rcClient.right, rcClient.bottom - nReserve);
+    const CRect rcArea = GetGroupAreaRect();
     if (IsExpanded() && dc.RectVisible(&rcArea))
         pPM->PaintRibbonPageBackground(dc, rcArea, this);
     CRect rcTabRow(rcClient.left, rcClient.top + nOffset - GetTabRowHeight(), rcClient.right,

@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kLargeTextTop = 39, kLargeMinWidth = 42, kLargeMinHeightExtra = 40, kSmallMin = 22;
 constexpr int kDefaultTextHeight = 17;
+// The middle of a small icon after a button's usual padding.
+constexpr int kKeyTipOffset = 11;
 // A text-less bar button that is no ribbon button keeps this gap before its drop-down part.
 constexpr int kPlainDropDownGap = 7;
 // The classic "..." launcher and quick access expand button.
@@ -89,6 +91,11 @@ int CVzPaintManager::GetRibbonButtonIconTextGap(int nLayout) const
 CSize CVzPaintManager::GetRibbonTextMargin() const
 {
     return CSize(ScaleForDpi(10, 0), ScaleForDpi(6, 1));
+}
+
+int CVzPaintManager::GetRibbonKeyTipOffset() const
+{
+    return ScaleForDpi(kKeyTipOffset, 0);
 }
 
 CRect CVzPaintManager::GetRibbonButtonContentPadding(const CVzBarButton* pButton) const
