@@ -138,8 +138,8 @@ public:
     virtual bool IsMenuBar() const { return false; }
     // Whether the bar is a ribbon page: its buttons then measure and paint as ribbon buttons.
     virtual bool IsRibbonPage() const { return false; }
-    // A ribbon page's area of groups, and within it the band that the key tips of the button's small
-    // and medium buttons split into three rows (the area less its group's caption band), in client
+    // A ribbon page's area of groups and, within it, the band whose three rows place the key tips of
+    // small and medium buttons (the area less the caption band of the button's group), in client
     // coordinates; false on a bar without groups.
     virtual bool GetKeyTipRowArea(const CVzBarButton&, CRect&, CRect&) const { return false; }
     // While locked, hosted controls are not placed, shown or enabled by their buttons.
