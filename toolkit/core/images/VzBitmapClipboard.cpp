@@ -72,7 +72,7 @@ bool CVzBitmap::CanPasteFromClipboard(HWND window, bool standardFormats, bool ow
 
 bool CVzBitmap::CopyToClipboard(HWND window, bool standardFormats, bool ownFormat)
 {
-    if ((!standardFormats && !ownFormat) || IsEmpty())
+    if (!standardFormats && !ownFormat)
         return false;
     if (IsPreMultiplied()) {
         // The object itself stays premultiplied; a straight copy goes to the clipboard.

@@ -141,8 +141,28 @@ TEST_F(Clipboard, OwnFormatCarriesAlphaAndTheStandardFormatIsOpaque)
     ASSERT_TRUE(standard.PasteFromClipboard(nullptr, true, false));
     EXPECT_EQ(standard.GetPixelColor(0, 0, &alpha), RGB(250, 0, 0));
     EXPECT_EQ(alpha, 255);
-    EXPECT_FALSE(CVzBitmap().CopyToClipboard(nullptr, true, true));
     EXPECT_FALSE(image.CopyToClipboard(nullptr, false, false));
+}
+
+// Copying an empty image still replaces what the clipboard held: the own format carries the empty image,
+// which pastes back as nothing.
+TEST_F(Clipboard, AnEmptyImageReplacesTheClipboardWithItsOwnFormat)
+{
+    CVzBitmap image;
+    image.CreateFilled(RGB(1, 2, 3), SIZE{2, 2}, 255);
+    ASSERT_TRUE(image.CopyToClipboard(nullptr, true, false));
+
+    CVzBitmap empty;
+    EXPECT_FALSE(empty.CanCopyToClipboard(true, true));
+    EXPECT_TRUE(empty.CopyToClipboard(nullptr, true, true));
+    EXPECT_TRUE(empty.CanPasteFromClipboard(nullptr, false, true));
+    CVzBitmap pasted;
+    EXPECT_FALSE(pasted.PasteFromClipboard(nullptr, true, true)) << "the image copied before is gone";
+    EXPECT_TRUE(pasted.IsEmpty());
+
+    ASSERT_TRUE(image.CopyToClipboard(nullptr, true, false));
+    EXPECT_FALSE(empty.CopyToClipboard(nullptr, true, false)) << "no standard form of an empty image";
+    EXPECT_FALSE(pasted.PasteFromClipboard(nullptr, true, false)) << "the clipboard was emptied";
 }
 
 TEST_F(Clipboard, PastingOnlyADibGivesAnOpaqueImage)
