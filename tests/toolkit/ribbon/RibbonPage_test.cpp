@@ -7,6 +7,7 @@
 #include "tests/toolkit/ribbon/RibbonPageHost.h"
 #include "toolkit/bars/commandbars/VzBarCheckBoxButton.h"
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
+#include "toolkit/bars/commandbars/buttons/VzBarColorButton.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/core/commands/VzCmdProfile.h"
@@ -1347,6 +1348,136 @@ TEST_F(RibbonPage, TheToolBarsImmediateRepaintLeavesThePageAlone)
     ::SetWindowLongPtrW(m_page.m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CPaintSpy::oldProc));
     EXPECT_FALSE(bInvalid);
     EXPECT_EQ(CPaintSpy::nReceived, 0);
+}
+
+// A theme that gives tool bars borders and gripper room of its own.
+class CBarBordersTheme : public CVzPaintManagerOffice2007_R2_LunaBlue
+{
+public:
+    bool GetToolbarBorderMetrics(RECT& rcBorders, int& nGripperWidth, int& nGripperHeight, CObject*, LPARAM) override
+    {
+        rcBorders = {3, 4, 5, 6};
+        nGripperWidth = 7;
+        nGripperHeight = 9;
+        return true;
+    }
+};
+
+// The page draws its own edges from the start: no borders, no gripper room and no non-client area,
+// even under a theme that gives tool bars all three.
+TEST_F(RibbonPage, APageDrawsItsOwnEdgesWithNoBordersOrGripperRoom)
+{
+    const auto expectNone = [](const CVzRibbonPage& page, const char* pszWhen) {
+        EXPECT_EQ(CRect(page.m_cxLeftBorder, page.m_cyTopBorder, page.m_cxRightBorder, page.m_cyBottomBorder),
+                  CRect(0, 0, 0, 0))
+            << pszWhen;
+        EXPECT_EQ(page.GetGripperWidthAtLeft(), 0) << pszWhen;
+        EXPECT_EQ(page.GetGripperHeightAtTop(), 0) << pszWhen;
+    };
+    const CVzRibbonPage fresh;
+    expectNone(fresh, "after construction");
+
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CBarBordersTheme));
+    ASSERT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
+    m_page.SetBarStyle((m_page.GetBarStyle() & ~CBRS_BORDER_ANY) | CBRS_GRIPPER);
+    EXPECT_TRUE(m_page.QueryBorderMetrics());
+    expectNone(m_page, "under a theme with borders");
+    m_page.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    LayOut(600);
+    CRect rcWindow, rcClient;
+    m_page.GetWindowRect(&rcWindow);
+    m_page.GetClientRect(&rcClient);
+    EXPECT_EQ(rcClient.Size(), rcWindow.Size());
+    CRect rcInside(0, 0, 600, 100);
+    m_page.CalcInsideRect(rcInside, true);
+    EXPECT_EQ(rcInside, CRect(0, 0, 600, 100));
+}
+
+// The window a page's customize site serves: the page's own, and on a pop-up page the one the owning
+// ribbon's site serves; none before the page has a window.
+TEST_F(RibbonPage, APopUpPagesSiteServesTheWindowOfTheRibbonsSite)
+{
+    CVzRibbonPage fresh;
+    EXPECT_EQ(fresh.GetCustomizeSite().GetFrame(), nullptr);
+    CVzRibbonButtonGroup* pCollapsed = BuildNarrowWithACollapsedGroup();
+    ASSERT_TRUE(pCollapsed);
+    EXPECT_EQ(m_page.GetCustomizeSite().GetFrame(), &m_page);
+    CVzRibbonPopupMenuWnd* pPopup = DropDown(*pCollapsed);
+    ASSERT_TRUE(pPopup);
+    EXPECT_EQ(pPopup->GetPage().GetCustomizeSite().GetFrame(), &m_page);
+}
+
+// A colour button that counts the renewals of its icon.
+class CCountingColorButton : public CVzBarColorButton
+{
+public:
+    using CVzBarColorButton::CVzBarColorButton;
+    int m_nRefreshes = 0;
+    void RefreshIcon() override
+    {
+        ++m_nRefreshes;
+        CVzBarColorButton::RefreshIcon();
+    }
+};
+
+// Updating one command's buttons goes through the page's own buttons, on a pop-up page too: every
+// shown one is redrawn, a colour button renews its icon first, hidden ones are left alone, and the
+// page is painted at once only when asked.
+TEST_F(RibbonPage, UpdatingACommandsButtonsRedrawsThePagesShownButtonsOfIt)
+{
+    CVzRibbonButtonGroup* pCollapsed = BuildNarrowWithACollapsedGroup();
+    ASSERT_TRUE(pCollapsed);
+    constexpr UINT kColorCmd = 777;
+    auto* pColor = new CCountingColorButton(&m_page, kColorCmd);
+    ASSERT_TRUE(m_page.InsertButtonObject(m_page.GetButtonCount(), pColor, false));
+    pColor->SetRect(CRect(2, 2, 30, 30));
+    pColor->m_nRefreshes = 0;
+    CVzCustomizeSite& site = m_page.GetCustomizeSite();
+    WindowTest::PumpUntilIdle();
+
+    m_page.ValidateRect(nullptr);
+    EXPECT_EQ(site.RedrawCommandButtons(kColorCmd, false), 1);
+    EXPECT_EQ(pColor->m_nRefreshes, 1);
+    CRect rcUpdate;
+    EXPECT_TRUE(m_page.GetUpdateRect(&rcUpdate)) << "the button waits for the next paint";
+    EXPECT_TRUE(rcUpdate.PtInRect(pColor->GetRect().CenterPoint()));
+    EXPECT_EQ(site.RedrawCommandButtons(kColorCmd, true), 1);
+    EXPECT_FALSE(m_page.GetUpdateRect(&rcUpdate)) << "the page was painted at once";
+
+    // The hidden quick access command has a button, but no shown one.
+    EXPECT_EQ(site.RedrawCommandButtons(901, true), 0);
+    pColor->ModifyStyle(CVzBarButton::kStyleHidden);
+    EXPECT_EQ(site.RedrawCommandButtons(kColorCmd, true), 0);
+    EXPECT_EQ(pColor->m_nRefreshes, 2);
+
+    // A pop-up page's site redraws the buttons of the page it serves.
+    CVzRibbonPopupMenuWnd* pPopup = DropDown(*pCollapsed);
+    ASSERT_TRUE(pPopup);
+    CVzRibbonPage& popupPage = pPopup->GetPage();
+    ASSERT_GT(popupPage.GetGroupCount(), 0);
+    CVzBarButton* pInPopup = popupPage.GetGroup(0)->GetChild(0);
+    ASSERT_TRUE(pInPopup);
+    EXPECT_EQ(popupPage.GetCustomizeSite().RedrawCommandButtons(pInPopup->GetCmdID(true), true), 1);
+}
+
+// Refreshing all command states gives the page's buttons their commands' states at once; a page
+// without a window has none to refresh.
+TEST_F(RibbonPage, RefreshingTheCommandStatesUpdatesThePagesButtonsNow)
+{
+    CVzRibbonPage fresh;
+    EXPECT_FALSE(fresh.GetCustomizeSite().RefreshCommandStates());
+    ASSERT_TRUE(m_page.SetButtonsFromNode(&m_tree.root));
+    LayOut(900);
+    WindowTest::PumpUntilIdle();
+    // No window handles the command: the update disables its button.
+    CVzBarButton* pCut = m_page.GetButton(m_page.CommandToIndex(102));
+    ASSERT_TRUE(pCut);
+    pCut->ModifyStyle(0, CVzBarButton::kStyleDisabled);
+    ASSERT_FALSE(pCut->IsDisabled());
+    EXPECT_TRUE(m_page.GetCustomizeSite().RefreshCommandStates());
+    EXPECT_TRUE(pCut->IsDisabled());
+    CRect rcUpdate;
+    EXPECT_FALSE(m_page.GetUpdateRect(&rcUpdate)) << "the page was painted at once";
 }
 
 TEST_F(RibbonPage, ASplitButtonsCommandPartEndsWhereItsArrowPartBegins)

@@ -83,6 +83,14 @@ CVzRibbonPage::CVzRibbonPage()
     // The arrow keys move between the buttons by their places, across and down the groups.
     m_nNavigationFlags = kNavigateHorizontal | kNavigateVertical;
     ResetLayout();
+    QueryBorderMetrics();
+}
+
+bool CVzRibbonPage::QueryBorderMetrics()
+{
+    SetBorders(0, 0, 0, 0);
+    m_nGripperWidthAtLeft = m_nGripperHeightAtTop = 0;
+    return true;
 }
 
 bool CVzRibbonPage::IsArrowKeyTarget(const CVzBarButton* pButton, UINT) const

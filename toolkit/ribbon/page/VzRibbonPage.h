@@ -53,6 +53,8 @@ public:
     void RemoveAllButtons() override;
     // The page repaints through its own paths, never at once from the tool bar's size handling.
     void RedrawToolBar() override {}
+    // The page draws its own edges: no borders and no gripper room, whatever the theme gives bars.
+    bool QueryBorderMetrics() override;
     // Removes the button with every button below it from the page and deletes them.
     void DiscardButtonTree(CVzBarButton* pButton);
     CVzRibbonNode* GetRootNode() const { return m_pRootNode; }
@@ -175,7 +177,7 @@ public:
     void SetDeliveringTabCommand(bool bOn) { m_bDeliveringTabCommand = bOn; }
 
     // ---- Customize state (VzRibbonPageCustomizeState.cpp) ----
-    CVzCustomizeSite& GetCustomizeSite() { return m_customizeSite; }
+    CVzRibbonPageCustomizeSite& GetCustomizeSite() { return m_customizeSite; }
     // A pop-up page's buttons reach the page's own site, which hands their hooks to the owning ribbon's.
     CVzCustomizeSite* GetBarCustomizeSite() const override;
     // A pop-up page hooks neither its pop-up nor the frame: the pop-up hands it its keys and closes on

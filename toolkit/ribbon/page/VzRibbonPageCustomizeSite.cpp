@@ -2,6 +2,7 @@
 // ribbon that owns the pop-up; without one (an ordinary page, a broken chain) the site answers itself.
 #include "toolkit/ribbon/page/VzRibbonPage.h"
 
+#include "toolkit/bars/commandbars/buttons/VzBarColorButton.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
 
@@ -16,6 +17,39 @@ CVzCustomizeSite* CVzRibbonPageCustomizeSite::GetOwnerSite() const
 {
     CVzRibbonPage* pOwner = m_page.IsPopupPage() ? m_page.GetOwningRibbon() : nullptr;
     return pOwner ? &pOwner->GetCustomizeSite() : nullptr;
+}
+
+CWnd* CVzRibbonPageCustomizeSite::GetFrame() const
+{
+    if (CVzCustomizeSite* pOwner = GetOwnerSite())
+        return pOwner->GetFrame();
+    return m_page.GetSafeHwnd() ? &m_page : nullptr;
+}
+
+int CVzRibbonPageCustomizeSite::RedrawCommandButtons(UINT nCmdId, bool bUpdate)
+{
+    int nCount = 0;
+    for (int i = 0; i < m_page.GetButtonCount(); ++i) {
+        CVzBarButton* pButton = m_page.GetButton(i);
+        if (!pButton->IsShown() || pButton->GetCmdID(true) != nCmdId)
+            continue;
+        if (auto* pColor = DYNAMIC_DOWNCAST(CVzBarColorButton, pButton))
+            pColor->RefreshIcon();
+        pButton->RedrawButton(false);
+        ++nCount;
+    }
+    if (nCount > 0 && bUpdate && m_page.GetSafeHwnd())
+        m_page.UpdateWindow();
+    return nCount;
+}
+
+bool CVzRibbonPageCustomizeSite::RefreshCommandStates()
+{
+    if (!m_page.GetSafeHwnd())
+        return false;
+    m_page.DoUpdateCmdUI(true);
+    m_page.UpdateWindow();
+    return true;
 }
 
 CVzCustomizeSite* CVzRibbonPage::GetBarCustomizeSite() const

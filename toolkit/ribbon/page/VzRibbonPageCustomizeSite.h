@@ -20,6 +20,16 @@ public:
 
     // The owning ribbon's site while the page is a pop-up page of a live ribbon; null otherwise.
     CVzCustomizeSite* GetOwnerSite() const;
+    // The window the site serves: the owning ribbon's site's on a pop-up page of a live ribbon, else the
+    // page while it has a window.
+    CWnd* GetFrame() const override;
+
+    // ---- The page's own ----
+    // Redraws the page's shown buttons of the command (a colour button renews its icon first) and
+    // updates the page at once when asked and any was redrawn; the number redrawn.
+    int RedrawCommandButtons(UINT nCmdId, bool bUpdate) override;
+    // The page's buttons take their commands' states now, shown at once; false without a window.
+    bool RefreshCommandStates();
 
     // ---- Forwarded to the owning ribbon's site ----
     CVzBarButton* CreateBarButton(CVzToolControlBar* pBar, CVzCustomizeCmdTreeNode* pInitialNode,
