@@ -581,6 +581,37 @@ TEST_F(RibbonBar, ANewTabPageShowsItsCommandStatesAtOnceAndNoButtonStaysHot)
     EXPECT_EQ(Bar().GetHotButton(), -1);
 }
 
+// A group that notes whether the bar held its hosted controls while the group's buttons were made.
+class CLockNotingGroup : public CVzRibbonNodeGroup
+{
+public:
+    using CVzRibbonNodeGroup::CVzRibbonNodeGroup;
+    bool BuildRibbonButtons(CVzRibbonPage* pPage, CVzBarButton* pParent, bool bCreate) override
+    {
+        m_locked.push_back(pPage->IsUpdateLocked());
+        return CVzRibbonNodeGroup::BuildRibbonButtons(pPage, pParent, bCreate);
+    }
+    std::vector<bool> m_locked;
+};
+
+// A switch of tab page builds the new page with the hosted controls held until the layout and brings
+// the page's commands into the profile again.
+TEST_F(RibbonBar, ATabSwitchBuildsTheNewPageWithItsControlsHeldAndItsCommandsInTheProfile)
+{
+    Open();
+    auto* pInsert = Bar().GetTabPageCollectionNode()->GetNodeAt(1);
+    auto* pCharts = new CLockNotingGroup(210, pInsert, 0, L"Charts");
+    new Node(211, 211, pCharts, 0, L"Chart");
+    ASSERT_TRUE(g_CmdManager->CmdRemove(kProfile, 201));
+    ASSERT_TRUE(Bar().SelectTabPage(1, false));
+    EXPECT_EQ(pCharts->m_locked, std::vector<bool>{true}) << "the new page was built with its controls free";
+    EXPECT_FALSE(Bar().IsUpdateLocked());
+    const CVzCmdItem* pTable = g_CmdManager->CmdGetPtr(kProfile, 201);
+    ASSERT_NE(pTable, nullptr) << "the new page's command did not join the profile";
+    EXPECT_EQ(pTable->m_sToolbarText, CString(L"Table"));
+    EXPECT_NE(g_CmdManager->CmdGetPtr(kProfile, 211), nullptr);
+}
+
 TEST_F(RibbonBar, ClickingAndWheelingSwitchTabs)
 {
     Open();
@@ -617,6 +648,25 @@ TEST_F(RibbonBar, ADroppedDownPageRegistersItsCommandsInTheRibbonsProfile)
     const CVzCmdItem* pTable = g_CmdManager->CmdGetPtr(kProfile, 201);
     ASSERT_NE(pTable, nullptr);
     EXPECT_EQ(pTable->m_sToolbarText, CString(L"Table"));
+}
+
+// With tab pop-up mode off, choosing another tab of a minimised ribbon expands it and the frame lays
+// the taller ribbon out again.
+TEST_F(RibbonBar, AnotherTabChosenOnAMinimisedRibbonOutOfPopUpModeExpandsItInItsFrame)
+{
+    Open();
+    const int nExpanded = BarHeight();
+    Bar().SetTabPopupMode(false);
+    Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
+    Relayout();
+    ASSERT_FALSE(Bar().IsExpanded());
+    ASSERT_LT(BarHeight(), nExpanded);
+    Click(Bar().GetTabButton(1));
+    EXPECT_EQ(Bar().GetSelectedTabIndex(), 1);
+    EXPECT_TRUE(Bar().IsExpanded());
+    EXPECT_EQ(BarHeight(), nExpanded) << "the frame did not lay the expanded ribbon out";
+    EXPECT_EQ(DroppedDownTabPage(), nullptr);
+    WritePicture("expanded_by_another_tab");
 }
 
 TEST_F(RibbonBar, MinimisedRibbonDropsTheClickedTabPageDown)

@@ -195,16 +195,19 @@ bool CVzRibbonBar::SelectTabPage(int nIndex, bool bAnimate)
     if (!OnTabPageSelecting(nOld, nIndex, bAnimate))
         return false;
     StopAllAnimations();
+    // Hosted controls of the new page's buttons wait for the layout below.
+    LockUpdates();
     if (!IsTabPopupMode() && !IsExpanded())
-        SetExpanded(true, false);
-    ClearTabStates(nullptr);
-    // The two tabs fade from their looks before the switch; a tab left by the keys does not.
+        SetExpanded(true, true);
     const auto tabOf = [&](int nPage) {
         for (int i = 0; i < GetTabButtonCount(); ++i)
             if (GetTabButton(i)->GetCmdNode() == pTabs->GetNodeAt(nPage))
                 return GetTabButton(i);
         return static_cast<CVzRibbonButtonTabPage*>(nullptr);
     };
+    // The new tab keeps its hover and pressed look: the pointer or the key that chose it is still on it.
+    ClearTabStates(tabOf(nIndex));
+    // The two tabs fade from their looks before the switch; a tab left by the keys does not.
     CVzRibbonButtonTabPage* pOldTab = bAnimate && !pKeyboard && nOld >= 0 ? tabOf(nOld) : nullptr;
     CVzRibbonButtonTabPage* pNewTab = bAnimate ? tabOf(nIndex) : nullptr;
     const CVzBitmap oldLook = pOldTab ? pOldTab->CaptureSwitchLook(CVzRibbonButtonTabPage::kAnimSwitchFromBefore)
@@ -217,8 +220,12 @@ bool CVzRibbonBar::SelectTabPage(int nIndex, bool bAnimate)
     m_arrGroups.RemoveAll();
     for (INT_PTR i = groups.GetSize() - 1; i >= 0; --i)
         DiscardButtonTree(groups[i]);
-    if (auto* pPage = DYNAMIC_DOWNCAST(CVzRibbonNode, pTabs->GetNodeAt(nIndex)))
+    if (auto* pPage = DYNAMIC_DOWNCAST(CVzRibbonNode, pTabs->GetNodeAt(nIndex))) {
+        // Commands added to the page since the ribbon was built join the profile now.
+        if (m_hWnd)
+            pPage->SyncWithWindowProfile(m_hWnd, true);
         pPage->BuildRibbonButtons(this, nullptr, false);
+    }
     UpdateLevelRange();
     if (pKeyboard) {
         // The groups went: the highlighted button keeps the highlight at its new index.
@@ -230,6 +237,7 @@ bool CVzRibbonBar::SelectTabPage(int nIndex, bool bAnimate)
     }
     // The new page's buttons show their commands' states at once, not at the next idle update.
     DoUpdateCmdUI(true);
+    UnlockUpdates();
     if (m_hWnd) {
         m_nLayoutBits |= kLayoutResetRequested;
         RecalcButtonLayout();
