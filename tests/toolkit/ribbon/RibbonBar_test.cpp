@@ -1643,13 +1643,13 @@ TEST_F(RibbonBar, ArrowsInTheGroupsMoveByTheToolBarsPositions)
     Bar().LeaveKeyboardMode(true);
 }
 
-TEST_F(RibbonBar, ArrowsChooseTheTabsTheyReachButLeftFromTheFileButtonOnlyHighlightsTheLastTab)
+TEST_F(RibbonBar, ArrowsChooseTheTabsTheyReachKeepingTheKeyboardModeButLeftFromTheFileButtonOnlyHighlightsTheLastTab)
 {
     Open();
     const auto press = [](WORD nKey) { WindowTest::SendKeys({{nKey, true}, {nKey, false}}); };
     const auto highlighted = [&] { return Bar().GetButton(Bar().GetKeyboardSelection()); };
     // A minimised ribbon: Tab from the file button reaches the selected tab; Right chooses the next one
-    // without dropping its page down.
+    // without dropping its page down or ending the keyboard mode, so that the keys go on moving.
     Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
     Relayout();
     WindowTest::SendKeys({{VK_MENU, true}, {VK_MENU, false}});
@@ -1662,6 +1662,9 @@ TEST_F(RibbonBar, ArrowsChooseTheTabsTheyReachButLeftFromTheFileButtonOnlyHighli
     EXPECT_EQ(Bar().GetSelectedTabIndex(), 1) << "the tab the highlight reached was not chosen";
     EXPECT_FALSE(Bar().IsExpanded());
     EXPECT_EQ(Bar().GetTabPagePopup(), nullptr) << "the move dropped the page down";
+    EXPECT_TRUE(Bar().IsKeyboardMode());
+    press(VK_RIGHT);
+    EXPECT_EQ(highlighted(), Bar().GetRightButton(0)) << "the keys stopped moving after a tab was chosen";
     press(VK_ESCAPE);
     press(VK_ESCAPE);
     Bar().SetExpandedAndRecalc(true);
@@ -1679,6 +1682,54 @@ TEST_F(RibbonBar, ArrowsChooseTheTabsTheyReachButLeftFromTheFileButtonOnlyHighli
     EXPECT_EQ(highlighted(), Bar().GetTabButton(1));
     EXPECT_EQ(Bar().GetSelectedTabIndex(), 0);
     press(VK_ESCAPE);
+}
+
+// The tool bar's navigation flags govern the ribbon's keys: without horizontal and vertical moves the
+// ribbon leaves the keys alone, and the tab row's rules for Left and Right need the horizontal ones.
+TEST_F(RibbonBar, TheNavigationFlagsDecideWhetherAndHowTheKeysMoveTheHighlight)
+{
+    Open();
+    const BYTE nAll = CVzToolControlBar::kNavigateHorizontal | CVzToolControlBar::kNavigateVertical;
+    ASSERT_EQ(Bar().m_nNavigationFlags & nAll, nAll);
+    const struct
+    {
+        const char* name;
+        BYTE nFlags;
+        bool bHandled;
+        CVzBarButton* pAfter;
+    } rows[] = {
+        {"both moves: along the tab row", nAll, true, Bar().GetTabButton(1)},
+        {"down only: no move along the row", CVzToolControlBar::kNavigateVertical, true, Bar().GetTabButton(0)},
+        {"neither: the keys are not the ribbon's", 0, false, Bar().GetTabButton(0)},
+    };
+    Bar().SetKeyboardModeFlag(true);
+    for (const auto& r : rows) {
+        Bar().SelectTabPage(0, false);
+        Bar().m_nNavigationFlags = BYTE((Bar().m_nNavigationFlags & ~nAll) | r.nFlags);
+        // A page's groups come and go with it: the tab's index is looked up now.
+        Bar().SetKeyboardSelection(Bar().FindButtonIndex(Bar().GetTabButton(0)));
+        EXPECT_EQ(Bar().HandleRibbonNavigationKey(VK_RIGHT, false), r.bHandled) << r.name;
+        EXPECT_EQ(Bar().GetButton(Bar().GetKeyboardSelection()), r.pAfter) << r.name;
+    }
+    Bar().m_nNavigationFlags |= nAll;
+    Bar().LeaveKeyboardMode(true);
+}
+
+// With neither a file button nor a tab to start from, the keys start where the tool bar's own
+// navigation puts them.
+TEST_F(RibbonBar, WithoutAFileButtonOrATabTheFirstKeyStartsWhereTheToolBarWould)
+{
+    m_bFileMenu = false;
+    Open(false);
+    ASSERT_EQ(Bar().GetFileButton(), nullptr);
+    ASSERT_EQ(Bar().GetTabButtonCount(), 0);
+    Bar().SetKeyboardModeFlag(true);
+    Bar().SetKeyboardSelection(-1);
+    const int nExpected = Bar().CVzToolControlBar::HandleNavigationKey(VK_TAB, -1);
+    ASSERT_GE(nExpected, 0);
+    EXPECT_TRUE(Bar().HandleRibbonNavigationKey(VK_TAB, false));
+    EXPECT_EQ(Bar().GetKeyboardSelection(), nExpected);
+    Bar().LeaveKeyboardMode(true);
 }
 
 TEST_F(RibbonBar, EnterOnAMinimisedRibbonsHighlightedTabDropsItsPageDownWithTheHighlightInIt)

@@ -140,10 +140,10 @@ public:
 
     // ---- Keyboard navigation (VzRibbonBarNavigation.cpp) ----
     // Tab and the arrow keys in keyboard mode: the button the highlight moves to (the current one when
-    // it stays, null when there is none).
-    virtual CVzBarButton* FindNavigationTarget(UINT nKey, bool bShift);
-    // Moves the highlight for Tab or an arrow key, or puts it where Alt does (VK_MENU); false for any
-    // other key.
+    // it stays, null when there is none); bClick tells whether the move clicks the tab it lands on.
+    virtual CVzBarButton* FindNavigationTarget(UINT nKey, bool bShift, bool& bClick);
+    // Moves the highlight for Tab or an arrow key, or puts it where Alt does (VK_MENU), clicking a tab the
+    // move chooses; false for any other key, and for every key while the navigation flags allow no move.
     bool HandleRibbonNavigationKey(UINT nKey, bool bShift);
     // The tool bar's moves by position: a sideways move from a button inside a group onto a tab is
     // refused.

@@ -3,7 +3,9 @@
 // the quick access buttons below) and the arrow keys move the highlight by the tool bar's positions,
 // with the rules of the tab row: moves along the row go tab by tab, on to the right buttons and around
 // to the file button; a move out of the groups onto the tab row lands on the selected tab. A move onto
-// a tab selects it, except Left from the file button round to the last tab.
+// a tab chooses it, except Left from the file button round to the last tab and Alt onto the selected
+// tab. Without the navigation flags' horizontal and vertical moves the bar leaves the keys alone, and
+// the row's rules need the horizontal one.
 #include "toolkit/ribbon/bar/VzRibbonBar.h"
 
 #include "toolkit/ribbon/buttons/VzRibbonButtonFile.h"
@@ -161,17 +163,23 @@ bool CVzRibbonBar::OnNavigationAccept(UINT nKey, int, CVzBarButton* pFrom, CVzBa
     return !(bHorz && pFrom && pFrom->GetParentButton() && DYNAMIC_DOWNCAST(CVzRibbonButtonTabPage, pTo));
 }
 
-CVzBarButton* CVzRibbonBar::FindNavigationTarget(UINT nKey, bool bShift)
+CVzBarButton* CVzRibbonBar::FindNavigationTarget(UINT nKey, bool bShift, bool& bClick)
 {
     CVzBarButton* pFrom = GetButton(GetKeyboardSelection());
     if (pFrom && !IsNavigableButton(pFrom))
         pFrom = nullptr;
+    // A move onto a tab clicks it, except where a rule below says otherwise.
+    bClick = true;
     if (!pFrom || nKey == VK_MENU) {
         if (!IsExpanded() && NavigableFile())
             return NavigableFile();
-        if (CVzRibbonButtonTabPage* pSelected = GetSelectedTab(); pSelected && IsNavigableButton(pSelected))
+        if (CVzRibbonButtonTabPage* pSelected = GetSelectedTab(); pSelected && IsNavigableButton(pSelected)) {
+            bClick = false;
             return pSelected;
-        return NearestInRow(nullptr, true, NavArea::Tab);
+        }
+        if (CVzBarButton* pFirst = NearestInRow(nullptr, true, NavArea::Tab))
+            return pFirst;
+        return GetButton(CVzRibbonPage::HandleNavigationKey(nKey, FindButtonIndex(pFrom)));
     }
     if (nKey == VK_TAB) {
         CArray<CVzBarButton*, CVzBarButton*> order;
@@ -188,10 +196,13 @@ CVzBarButton* CVzRibbonBar::FindNavigationTarget(UINT nKey, bool bShift)
         return order[(nAt + (bShift ? nCount - 1 : 1)) % nCount];
     }
     const NavArea from = GetNavigationArea(pFrom);
-    if (nKey == VK_LEFT || nKey == VK_RIGHT) {
+    if ((nKey == VK_LEFT || nKey == VK_RIGHT) && (m_nNavigationFlags & kNavigateHorizontal)) {
         bool bRowRule = false;
-        if (CVzBarButton* pRow = FindRowMove(pFrom, nKey == VK_RIGHT, bRowRule); bRowRule)
+        if (CVzBarButton* pRow = FindRowMove(pFrom, nKey == VK_RIGHT, bRowRule); bRowRule) {
+            // Left from the file button round to the last tab only highlights it.
+            bClick = from != NavArea::File;
             return pRow ? pRow : pFrom;
+        }
     }
     // Every other move is the tool bar's by position, then the ribbon's rules for where it lands.
     CVzBarButton* pTarget = GetButton(CVzRibbonPage::HandleNavigationKey(nKey, FindButtonIndex(pFrom)));
@@ -215,20 +226,26 @@ CVzBarButton* CVzRibbonBar::FindNavigationTarget(UINT nKey, bool bShift)
 
 bool CVzRibbonBar::HandleRibbonNavigationKey(UINT nKey, bool bShift)
 {
+    if (!(m_nNavigationFlags & (kNavigateHorizontal | kNavigateVertical)))
+        return false;
     if (nKey != VK_TAB && nKey != VK_MENU && (nKey < VK_LEFT || nKey > VK_DOWN))
         return false;
-    const bool bLeftFromFile = nKey == VK_LEFT && GetButton(GetKeyboardSelection()) == m_pFileButton &&
-                               m_pFileButton != nullptr;
-    CVzBarButton* pTarget = FindNavigationTarget(nKey, bShift);
+    bool bClick = false;
+    CVzBarButton* pTarget = FindNavigationTarget(nKey, bShift, bClick);
     if (!pTarget)
         return true;
-    // A tab reached by the keys is chosen (on a minimised ribbon too, without its page dropping down),
-    // unless Left went round from the file button; its page's groups replace the old ones, so the
-    // highlight moves onto the tab first.
-    if (auto* pTab = DYNAMIC_DOWNCAST(CVzRibbonButtonTabPage, pTarget); pTab && !bLeftFromFile && !pTab->IsSelectedTab()) {
+    // A tab the move clicks is chosen as a click chooses it: its page, with the switch's fade, and a
+    // minimised ribbon expanded unless it drops its pages down. Its command does not go to the frame and
+    // a page does not drop down: the frame's command ends keyboard mode and a dropped-down page takes
+    // the keys, so either would end the navigation the move belongs to. The new page's groups replace
+    // the old ones, so the highlight moves onto the tab first.
+    if (auto* pTab = DYNAMIC_DOWNCAST(CVzRibbonButtonTabPage, pTarget); pTab && bClick) {
         SetKeyboardSelection(FindButtonIndex(pTab));
         UpdateKeyboardSelection(true);
-        SelectTabPage(FindTabButton(pTab), false);
+        if (!pTab->IsSelectedTab())
+            SelectTabPage(FindTabButton(pTab), true);
+        if (!IsTabPopupMode())
+            SetExpandedAndRecalc(true);
         // The change of page clears every tab's pressed look, the highlight's too.
         pTab->ModifyStyle(CVzBarButton::kStylePressed, 0);
         Invalidate();
