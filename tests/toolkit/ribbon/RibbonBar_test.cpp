@@ -1922,8 +1922,13 @@ TEST_F(RibbonBar, AMinimisedRibbonShowsItsTabChosenWhileTheTabIsHotOrItsPageIsDr
     Open();
     Bar().SendMessage(WM_COMMAND, ID_VZ_RIBBON_MINIMIZE);
     Relayout();
-    // Whether the tab paints chosen, painted alone into a bitmap of the bar's size.
+    // Whether the tab paints chosen, painted alone into a bitmap of the bar's size once its fade ended
+    // (a tab in a fade shows the fade's frame).
     const auto paintedChosen = [&](CVzRibbonButtonTabPage* pTab) {
+        EXPECT_TRUE(WaitUntil([&] {
+            UINT nTimer = 0;
+            return !Bar().LookupAnimationTimer(pTab, nTimer);
+        })) << "the tab's fade did not end";
         CRect rcClient;
         Bar().GetClientRect(&rcClient);
         CClientDC dcBar(&Bar());

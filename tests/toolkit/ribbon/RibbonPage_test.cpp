@@ -1255,6 +1255,66 @@ TEST_F(RibbonPage, AFileButtonInItsFadeLeavesItsFaceToTheAnimationFrame)
     dc.SelectObject(pOld);
 }
 
+// A button of the kind whose fade stands in for its face: the frame is a plain fill.
+template <class TButton> class CFading : public TButton
+{
+public:
+    using TButton::TButton;
+    bool PaintAnimationFrame(CDC& dc) override
+    {
+        ++m_nFrames;
+        if (m_bFading)
+            dc.FillSolidRect(&this->m_rc, CFadingFileButton::kFrameColour);
+        return m_bFading;
+    }
+    bool m_bFading = false;
+    int m_nFrames = 0;
+};
+
+// A tab, a dialog launcher and the quick access expand button in a fade show the animation's frame
+// alone, as every ribbon button does: a tab switch and a hover blend rather than jump.
+TEST_F(RibbonPage, TabsLaunchersAndTheExpandButtonInAFadeLeaveTheirFaceToTheAnimationFrame)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R2_LunaBlue));
+    CFading<CVzRibbonButtonTabPage> tab(&m_page);
+    CFading<CVzRibbonButtonDialogLauncher> launcher(&m_page);
+    CFading<CVzRibbonButtonQuickAccessContentExpand> expand(&m_page);
+    struct Row
+    {
+        const char* name;
+        CVzBarButton& button;
+        bool& bFading;
+        int& nFrames;
+    } rows[] = {{"tab", tab, tab.m_bFading, tab.m_nFrames},
+                {"dialog launcher", launcher, launcher.m_bFading, launcher.m_nFrames},
+                {"quick access expand button", expand, expand.m_bFading, expand.m_nFrames}};
+    const CRect rcButton(0, 0, 60, 24);
+    CDC screen, dc;
+    CBitmap bitmap;
+    ASSERT_TRUE(screen.CreateDC(L"DISPLAY", nullptr, nullptr, nullptr));
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen) && bitmap.CreateCompatibleBitmap(&screen, 60, 24));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    for (Row& r : rows) {
+        r.button.SetVisible(true);
+        r.button.SetRect(rcButton);
+        for (const bool bFading : {false, true}) {
+            SCOPED_TRACE(std::string(r.name) + (bFading ? ", fading" : ", at rest"));
+            r.bFading = bFading;
+            r.nFrames = 0;
+            dc.FillSolidRect(rcButton, RGB(0, 0, 0));
+            r.button.PaintButton(dc, false, true);
+            EXPECT_EQ(r.nFrames, 1) << "the paint did not ask for the animation frame";
+            int nFramePixels = 0;
+            for (int y = 0; y < rcButton.Height(); ++y)
+                for (int x = 0; x < rcButton.Width(); ++x)
+                    nFramePixels += dc.GetPixel(x, y) == CFadingFileButton::kFrameColour;
+            EXPECT_EQ(nFramePixels, bFading ? rcButton.Width() * rcButton.Height() : 0)
+                << "the face was painted over the frame, or the frame without a fade";
+        }
+    }
+    dc.SelectObject(pOld);
+}
+
 // Counts the WM_CANCELMODE messages a window receives.
 struct CCancelModeSpy
 {

@@ -337,7 +337,7 @@ void CVzRibbonButtonTabPage::PaintButton(CDC& dc, bool, bool)
 {
     CVzRibbonPage* pPage = GetPage();
     CVzPaintManager* pPM = Theme();
-    if (!IsPaintableNow(dc) || !pPage || !pPM)
+    if (!IsPaintableNow(dc) || PaintAnimationFrame(dc) || !pPage || !pPM)
         return;
     CRect rcTabArea;
     pPage->GetClientRect(&rcTabArea);
@@ -388,7 +388,7 @@ CSize CVzRibbonButtonDialogLauncher::MeasureWithPaintManager(CDC& dc, int)
 void CVzRibbonButtonDialogLauncher::PaintButton(CDC& dc, bool, bool)
 {
     CVzPaintManager* pPM = Theme();
-    if (IsPaintableNow(dc) && pPM)
+    if (IsPaintableNow(dc) && !PaintAnimationFrame(dc) && pPM)
         pPM->PaintRibbonDialogLauncher(dc, this);
 }
 
@@ -412,7 +412,9 @@ CSize CVzRibbonButtonQuickAccessContentExpand::CalculateLayout(CDC& dc, CSize, b
 
 void CVzRibbonButtonQuickAccessContentExpand::PaintButton(CDC& dc, bool, bool)
 {
-    if (auto* pBar = DYNAMIC_DOWNCAST(CVzRibbonBar, m_pBar); pBar && IsShown())
+    if (!IsPaintableNow(dc) || PaintAnimationFrame(dc))
+        return;
+    if (auto* pBar = DYNAMIC_DOWNCAST(CVzRibbonBar, m_pBar))
         pBar->PaintQuickAccessExpandButton(dc);
 }
 
