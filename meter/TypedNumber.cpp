@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr wchar_t kCommandFailedText[] = L"Command could not be executed.";
 // A refusal follows the typing of its field at once; a few cover a page that reads several fields.
 constexpr size_t kTypedTextsKept = 8;
 
@@ -62,10 +61,9 @@ bool ReadTypedNumber(const CString& field, const CString& text, double& value, C
     CString shown = text;
     shown.Trim();
     if (shown.IsEmpty())
-        refusal.Format(L"%s %s needs a number; the field is empty.", kCommandFailedText, field.GetString());
+        refusal.Format(L"%s needs a number; the field is empty.", field.GetString());
     else
-        refusal.Format(L"%s %s needs a number; \"%s\" is none.", kCommandFailedText, field.GetString(),
-                       shown.GetString());
+        refusal.Format(L"%s needs a number; \"%s\" is none.", field.GetString(), shown.GetString());
     return false;
 }
 

@@ -9,7 +9,7 @@
 // meter (it would otherwise go out as 0, or as the number it starts with).
 bool ParseTypedNumber(const CString& text, double& value);
 // The same, with the refusal that names the field when the text is no number:
-// "Command could not be executed. ABC Target needs a number; "4OO" is none."
+// "ABC Target needs a number; "4OO" is none."
 bool ReadTypedNumber(const CString& field, const CString& text, double& value, CString& refusal);
 
 // The text a number was last typed as, so that a refusal echoes what the user typed ("1e20"), not the

@@ -67,10 +67,12 @@ void ShowCommandFailed(const CWnd& page)
     ShowCommandFailed(page, CString());
 }
 
-void ShowCommandFailed(const CWnd& page, const CString& refusalText)
+void ShowCommandFailed(const CWnd& page, const CString& reason)
 {
-    ShowMessageBox(page.m_hWnd, refusalText.IsEmpty() ? CString(kCommandFailedText) : refusalText,
-                   kErrorCaption, MB_OK | MB_ICONWARNING);
+    CString text = kCommandFailedText;
+    if (!reason.IsEmpty())
+        text += L"\n\n" + reason;
+    ShowMessageBox(page.m_hWnd, text, kErrorCaption, MB_OK | MB_ICONWARNING);
 }
 
 } // namespace pages

@@ -14,7 +14,7 @@ constexpr wchar_t kCommandFailedText[] = L"Command could not be executed.";
 constexpr wchar_t kErrorCaption[] = L"Error";
 
 // The typed number of a dialog's edit. Without one, false with the refusal that names the field:
-// "Command could not be executed. ABC Target needs a number; "4OO" is none."
+// "ABC Target needs a number; "4OO" is none."
 bool ReadFieldNumber(const CWnd& dialog, int id, const CString& field, double& value, CString& refusal);
 // The window text of a dialog's control.
 CString ControlText(const CWnd& dialog, int id);
@@ -31,7 +31,8 @@ void SetChecked(CWnd& dialog, int id, bool bChecked);
 
 // "Command could not be executed." under "Error" with the warning icon, owned by the page.
 void ShowCommandFailed(const CWnd& page);
-// The refusal text of a write refused for its value in the same box; without one, as above.
-void ShowCommandFailed(const CWnd& page, const CString& refusalText);
+// The same box with the reason a write was refused below it, after a blank line; an empty reason
+// shows the box alone.
+void ShowCommandFailed(const CWnd& page, const CString& reason);
 
 } // namespace pages

@@ -164,10 +164,10 @@ void CDlg_Logger::OnSet()
         const bool bParsed =
             ReadFieldNumber(*this, IDC_LOG_START_DELAY, kLogStartDelayField, startDelay, refusal) &&
             ReadFieldNumber(*this, IDC_LOG_PERIOD, kLogPeriodField, period, refusal);
-        if (bParsed && !log.SetPeriods(startDelay, period))
-            refusal = log.m_refusalText.IsEmpty() ? CString(kCommandFailedText) : log.m_refusalText;
-        if (!refusal.IsEmpty())
-            Fail(refusal);
+        if (!bParsed)
+            ShowCommandFailed(*this, refusal);
+        else if (!log.SetPeriods(startDelay, period))
+            ShowCommandFailed(*this, log.m_refusalText);
     }
     Refresh();
 }

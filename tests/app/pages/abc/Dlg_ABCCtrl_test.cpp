@@ -122,15 +122,18 @@ TEST_F(AbcPageTest, SetWritesWhatWasTypedAndRevertShowsTheMeterAgain)
         size_t writes;
         const char* message;
     } rows[] = {
-        {L"abc", 2, "Command could not be executed. ABC Target needs a number; \"abc\" is none."},
-        {L"", 2, "Command could not be executed. ABC Target needs a number; the field is empty."},
-        {L"  ", 2, "Command could not be executed. ABC Target needs a number; the field is empty."},
-        {L"0abc", 2, "Command could not be executed. ABC Target needs a number; \"0abc\" is none."},
-        {L"4 20", 2, "Command could not be executed. ABC Target needs a number; \"4 20\" is none."},
-        {L"1e999", 2, "Command could not be executed. ABC Target needs a number; \"1e999\" is none."},
-        {L"700", 3, "ABC Target: 700 is out of range; the meter takes 300 to 600 ppm. Nothing was written."},
+        {L"abc", 2, "Command could not be executed.\n\nABC Target needs a number; \"abc\" is none."},
+        {L"", 2, "Command could not be executed.\n\nABC Target needs a number; the field is empty."},
+        {L"  ", 2, "Command could not be executed.\n\nABC Target needs a number; the field is empty."},
+        {L"0abc", 2, "Command could not be executed.\n\nABC Target needs a number; \"0abc\" is none."},
+        {L"4 20", 2, "Command could not be executed.\n\nABC Target needs a number; \"4 20\" is none."},
+        {L"1e999", 2, "Command could not be executed.\n\nABC Target needs a number; \"1e999\" is none."},
+        {L"700", 3,
+         "Command could not be executed.\n\nABC Target: 700 is out of range; the meter takes 300 to 600 ppm. "
+         "Nothing was written."},
         {L"100000000000", 4,
-         "ABC Target: 100000000000 is out of range; the meter takes 300 to 600 ppm. Nothing was written."}};
+         "Command could not be executed.\n\nABC Target: 100000000000 is out of range; "
+         "the meter takes 300 to 600 ppm. Nothing was written."}};
     while (link.Map().HasPendingWrites())
         link.Map().TakePendingWrite();
     for (const Row& row : rows) {

@@ -70,7 +70,11 @@ TEST_F(Co2PageTest, OverridesAreSelectedByTypingAndSwitchedOffByInactive)
     TypeText(page, IDC_CALIB_TARGET, L"x");
     Click(page, IDC_CALIB_CALIBRATE);
     EXPECT_EQ(link.m_writes.size(), 5u);
-    EXPECT_EQ(messages.Texts().size(), 2u);
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<std::string>{
+                  "Command could not be executed.\n\nOverride: 20000 is out of range; the meter takes 0 to "
+                  "10000 ppm. Nothing was written.",
+                  "Command could not be executed.\n\nTarget needs a number; \"x\" is none."}));
 
     link.SetMap(nullptr);
     Event(CAnyCalib::kEventConnectionLost);

@@ -442,13 +442,15 @@ TEST_F(TypedNumbersTest, RefusalsNameTheirFieldInTheBox)
         const char* message;
     } rows[] = {
         {"refusal_no_number.png", typednumbers::kFields[0], L"4o",
-         "Command could not be executed. ABC Interval needs a number; \"4o\" is none."},
+         "Command could not be executed.\n\nABC Interval needs a number; \"4o\" is none."},
         {"refusal_empty.png", typednumbers::kFields[2], L"",
-         "Command could not be executed. Static FRAC Value needs a number; the field is empty."},
+         "Command could not be executed.\n\nStatic FRAC Value needs a number; the field is empty."},
         {"refusal_huge.png", typednumbers::kFields[1], L"100000000000",
-         "Time since last update: 100000000000 is out of range; the meter takes 0 to 720 h. Nothing was written."},
+         "Command could not be executed.\n\nTime since last update: 100000000000 is out of range; "
+         "the meter takes 0 to 720 h. Nothing was written."},
         {"refusal_exponent.png", typednumbers::kAbcTarget, L"1e20",
-         "ABC Target: 1e20 is out of range; the meter takes 300 to 600 ppm. Nothing was written."},
+         "Command could not be executed.\n\nABC Target: 1e20 is out of range; the meter takes 300 to 600 "
+         "ppm. Nothing was written."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.picture);
@@ -704,8 +706,10 @@ TEST_F(TypedNumbersTest, TheMiscGridWritesTheNumberItsTextReadsAsOrNothing)
     // The refusal as the program shows it.
     CString shown;
     PictureBox([&] { typeAndSet("Altitude", L"250,5"); }, "refusal_misc_grid.png", shown);
-    EXPECT_EQ(TextToAnsi(shown), "Altitude: \"250,5\" is not a number as the grid writes them (1,013.2: \",\" only "
-                                 "between groups of three digits, \".\" before the decimals). Nothing was written.");
+    EXPECT_EQ(TextToAnsi(shown),
+              "Command could not be executed.\n\nAltitude: \"250,5\" is not a number as the grid "
+              "writes them (1,013.2: \",\" only between groups of three digits, \".\" before the decimals). "
+              "Nothing was written.");
     // Far beyond the register and the database's wide range alike: the range quoted is what the register
     // holds, the same as for a number only the register refuses.
     const struct
@@ -714,10 +718,10 @@ TEST_F(TypedNumbersTest, TheMiscGridWritesTheNumberItsTextReadsAsOrNothing)
         const char* message;
     } ranges[] = {
         {L"99999999999",
-         "Air pressure: 99999999999 is out of range; the meter takes 0 to 6553.5 hPa. Nothing was written."},
-        {L"7000",
-         "Air pressure: 7000 does not fit the meter's memory, which holds 0 to 6553.5 hPa. Nothing was "
-         "written."},
+         "Command could not be executed.\n\nAir pressure: 99999999999 is out of range; the meter takes 0 to "
+         "6553.5 hPa. Nothing was written."},
+        {L"7000", "Command could not be executed.\n\nAir pressure: 7000 does not fit the meter's memory, "
+                  "which holds 0 to 6553.5 hPa. Nothing was written."},
     };
     for (const auto& range : ranges) {
         PictureBox([&] { typeAndSet("Air pressure", range.text); },
@@ -829,5 +833,7 @@ TEST_F(TypedNumbersTest, TheJ58ParameterTreeWritesTheNumberItsTextReadsAsOrNothi
     // The refusal as the program shows it.
     CString shown;
     PictureBox([&] { typeAndSet(L"150"); }, "refusal_j58_tree.png", shown);
-    EXPECT_EQ(TextToAnsi(shown), "MinLimit: 150 is out of range; the meter takes 0 to 100 %. Nothing was written.");
+    EXPECT_EQ(TextToAnsi(shown),
+              "Command could not be executed.\n\nMinLimit: 150 is out of range; the meter takes 0 "
+              "to 100 %. Nothing was written.");
 }

@@ -46,6 +46,19 @@ TEST_F(FracPageTest, ShowsAndWritesTheModeAndTheStaticValue)
     EXPECT_TRUE(Checked(page, IDC_FRAC_OFF));
     EXPECT_TRUE(messages.Texts().empty());
 
+    // A static value that is no number is not written; a mode write that fails is reported alone.
+    TypeText(page, IDC_FRAC_VALUE, L"x");
+    Click(page, IDC_FRAC_VALUE_SET);
+    EXPECT_EQ(link.m_writes.size(), 2u);
+    link.SetMap(nullptr);
+    Click(page, IDC_FRAC_DYNAMIC);
+    Click(page, IDC_FRAC_MODE_SET);
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<std::string>{
+                  "Command could not be executed.\n\nStatic FRAC Value needs a number; \"x\" is none.",
+                  "Command could not be executed."}));
+    link.SetMap(MakeQv210());
+
     // New values refresh only the display.
     TypeText(page, IDC_FRAC_VALUE, L"40");
     Event(CAnyCalib::kEventNewValues);

@@ -6,6 +6,7 @@
 #include "app/pages/res/PagesResource.h"
 #include "toolkit/controls/tree/VzTreeCtrlItemInfo.h"
 
+#include <algorithm>
 #include <map>
 
 using namespace pagestest;
@@ -113,8 +114,32 @@ TEST_F(J58PageTest, ListsBlocksShowsTheSelectedOnesParametersAndDragsTheDiagram)
     EXPECT_FALSE(Enabled(page, IDC_J58_SET) || Enabled(page, IDC_J58_REVERT));
 
     // Set with the values as shown writes nothing.
+    CMessageRecorder messages;
     Click(page, IDC_J58_SET);
     EXPECT_TRUE(link.m_writes.empty());
+    EXPECT_TRUE(messages.Texts().empty());
+
+    // A typed text that is no number writes nothing and is reported below the command's failure.
+    const auto isNumber = [](const BlockParam& entry) { return entry.m_writable && !entry.m_choice; };
+    const auto withNumber =
+        std::find_if(page.m_mapBlockItems.begin(), page.m_mapBlockItems.end(), [&](const auto& shown) {
+            const std::vector<BlockParam>& entries = control.m_blocks[size_t(shown.first)].m_entries;
+            return std::any_of(entries.begin(), entries.end(), isNumber);
+        });
+    ASSERT_NE(withNumber, page.m_mapBlockItems.end());
+    page.m_treeBlocks.SelectItem(withNumber->second);
+    WindowTest::PumpUntilIdle();
+    const std::vector<BlockParam>& entries = control.m_blocks[size_t(withNumber->first)].m_entries;
+    const auto number = std::find_if(entries.begin(), entries.end(), isNumber);
+    param = page.m_treeParams.GetRootItem();
+    for (auto entry = entries.begin(); entry != number; ++entry)
+        param = page.m_treeParams.GetNextSiblingItem(param);
+    page.m_treeParams.ItemInfoRef(param).m_strValue = L"x";
+    Click(page, IDC_J58_SET);
+    EXPECT_TRUE(link.m_writes.empty());
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"Command could not be executed.\n\n" + TextToAnsi(number->m_name) +
+                                       " needs a number; \"x\" is none."});
 
     // Dragging moves the picture with the mouse and stops at its edges.
     CButtonImg& view = page.m_view;

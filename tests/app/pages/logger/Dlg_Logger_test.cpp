@@ -4,6 +4,7 @@
 
 #include "tests/app/pages/PageFixture.h"
 #include "app/pages/res/PagesResource.h"
+#include "sensorlink/ShowMessageBox.h"
 #include "tests/TestPaths.h"
 
 #include <filesystem>
@@ -75,7 +76,65 @@ private:
     HHOOK m_hook;
 };
 
+// Answers every box with Yes and records its text, for its lifetime.
+class CYesAnswerer
+{
+public:
+    CYesAnswerer()
+    {
+        s_texts.clear();
+        SetMessageBoxHandler(&Answer);
+    }
+    ~CYesAnswerer() { SetMessageBoxHandler(nullptr); }
+    CYesAnswerer(const CYesAnswerer&) = delete;
+    CYesAnswerer& operator=(const CYesAnswerer&) = delete;
+
+    static std::vector<std::string>& Texts() { return s_texts; }
+
+private:
+    static int Answer(HWND, LPCWSTR text, LPCWSTR, UINT)
+    {
+        s_texts.push_back(TextToAnsi(CString(text)));
+        return IDYES;
+    }
+
+    static inline std::vector<std::string> s_texts;
+};
+
 } // namespace
+
+// Set asks before it erases the log; periods that are no number are not written, and a write that
+// fails is reported as the command's failure, with the field's reason below it where there is one.
+TEST_F(LoggerPageTest, SettingThePeriodsReportsAFailedWriteWithItsReason)
+{
+    LogCtrl& log = GetMeterFunctions().m_LogCtrl;
+    log.m_connected = 1;
+    log.m_periodsWritable = 1;
+    log.m_startDelayText = L"10";
+    log.m_logPeriodText = L"60";
+    page.OnMeterState(5, kCheck);
+    CYesAnswerer boxes;
+    const std::string question = "This will erase the log!\n Continue?";
+    const struct
+    {
+        const wchar_t* startDelay;
+        const wchar_t* period;
+        const char* message;
+    } rows[] = {
+        {L"10", L"x", "Command could not be executed.\n\nLog period needs a number; \"x\" is none."},
+        {L"", L"60", "Command could not be executed.\n\nStart sleep needs a number; the field is empty."},
+        // No meter takes the write.
+        {L"10", L"60", "Command could not be executed."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(TextToAnsi(CString(row.startDelay)) + "|" + TextToAnsi(CString(row.period)));
+        boxes.Texts().clear();
+        TypeText(page, IDC_LOG_START_DELAY, row.startDelay);
+        TypeText(page, IDC_LOG_PERIOD, row.period);
+        Click(page, IDC_LOG_SET);
+        EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{question, row.message}));
+    }
+}
 
 TEST_F(LoggerPageTest, ALoggerActiveByJumperRefusesItsSettingsAndCommands)
 {

@@ -303,8 +303,10 @@ TEST_F(MiscPageTest, AValueTheMeterCannotHoldWritesNoRow)
     EXPECT_TRUE(link.m_writes.empty());
     EXPECT_FALSE(link.Map().HasPendingWrites());
     EXPECT_EQ(messages.Texts(),
-              std::vector<std::string>{"Air pressure: 7000 does not fit the meter's memory, which holds "
-                                       "-3276.8 to 3276.7 hPa. Nothing was written."});
+              std::vector<std::string>{
+                  "Command could not be executed.\n\nAir pressure: 7000 does not fit the meter's memory, "
+                  "which holds "
+                  "-3276.8 to 3276.7 hPa. Nothing was written."});
     EXPECT_EQ(Shown(0), L"On");
     EXPECT_EQ(Shown(2), L"1,013.20");
     WriteScreenPng(host.m_hWnd, "misc_refused.png");
@@ -516,12 +518,22 @@ TEST_F(MiscPageTest, ANumberIsWrittenOnlyWhenItsTextReadsOneWay)
         std::optional<double> written;
         const char* message;
     } rows[] = {
-        {L"250,5", std::nullopt, nullptr},  {L"250.5", 250.5, nullptr},   {L"1,000", 1000.0, nullptr},
-        {L"1.000,5", std::nullopt, nullptr}, {L" 42 ", 42.0, nullptr},    {L"4 2", std::nullopt, nullptr},
-        {L"1,000.5", 1000.5, nullptr},      {L"12,34", std::nullopt, nullptr}, {L"1,0000", std::nullopt, nullptr},
-        {L",5", std::nullopt, nullptr},     {L"-7.5", -7.5, nullptr},     {L"2e1", 20.0, nullptr},
+        {L"250,5", std::nullopt, nullptr},
+        {L"250.5", 250.5, nullptr},
+        {L"1,000", 1000.0, nullptr},
+        {L"1.000,5", std::nullopt, nullptr},
+        {L" 42 ", 42.0, nullptr},
+        {L"4 2", std::nullopt, nullptr},
+        {L"1,000.5", 1000.5, nullptr},
+        {L"12,34", std::nullopt, nullptr},
+        {L"1,0000", std::nullopt, nullptr},
+        {L",5", std::nullopt, nullptr},
+        {L"-7.5", -7.5, nullptr},
+        {L"2e1", 20.0, nullptr},
         {L"4o", std::nullopt, nullptr},
-        {L"", std::nullopt, "Air pressure needs a number; the field is empty. Nothing was written."},
+        {L"", std::nullopt,
+         "Command could not be executed.\n\nAir pressure needs a number; the field is empty. Nothing was "
+         "written."},
     };
     for (const auto& row : rows) {
         const std::string typed = TextToAnsi(CString(row.typed));
@@ -541,7 +553,8 @@ TEST_F(MiscPageTest, ANumberIsWrittenOnlyWhenItsTextReadsOneWay)
         CString trimmed(row.typed);
         trimmed.Trim();
         const std::string expected =
-            row.message ? std::string(row.message) : "Air pressure: \"" + TextToAnsi(trimmed) + kHint;
+            row.message ? std::string(row.message)
+                        : "Command could not be executed.\n\nAir pressure: \"" + TextToAnsi(trimmed) + kHint;
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{expected});
     }
 }

@@ -141,8 +141,9 @@ TEST_F(OutputsPageTest, SetsTheBlocksOfTheSelectedChannel)
     TypeText(page, IDC_OUT_MIN, L"none");
     Click(page, IDC_OUT_CHAR_SET);
     EXPECT_EQ(link.m_writes.size(), 6u);
-    EXPECT_EQ(messages.Texts(),
-              std::vector<std::string>{"Command could not be executed. Min needs a number; \"none\" is none."});
+    EXPECT_EQ(
+        messages.Texts(),
+        std::vector<std::string>{"Command could not be executed.\n\nMin needs a number; \"none\" is none."});
 }
 
 namespace {
@@ -191,10 +192,15 @@ TEST_F(OutputsPageTest, ARefusedCharacteristicWritesNothingAndShowsTheMetersValu
         const char* typed;
         const char* message;
     } rows[] = {
-        {IDC_OUT_MAX, "12", "Max: 12 is out of range; the meter takes 0 to 10 V. Nothing was written."},
-        {IDC_OUT_MAX, "70", "Max: 70 is out of range; the meter takes 0 to 10 V. Nothing was written."},
+        {IDC_OUT_MAX, "12",
+         "Command could not be executed.\n\nMax: 12 is out of range; the meter takes 0 to 10 V. Nothing was "
+         "written."},
+        {IDC_OUT_MAX, "70",
+         "Command could not be executed.\n\nMax: 70 is out of range; the meter takes 0 to 10 V. Nothing was "
+         "written."},
         {IDC_OUT_HIGH, "70000",
-         "High: 70000 is out of range; the meter takes 0 to 10000 ppm. Nothing was written."},
+         "Command could not be executed.\n\nHigh: 70000 is out of range; "
+         "the meter takes 0 to 10000 ppm. Nothing was written."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.typed);
