@@ -21,10 +21,9 @@ bool CY7SplitterWnd::KeepMinimums(int bar, int& c0, int m0, int& c1, int m1)
     if (c0 >= m0 && c1 >= m1)
         return false;
     if (bar + c0 + c1 < m0 + m1) {
-        // Not room for both minimums: each pane gets half of what there is.
-        const int total = c0 + c1;
-        c0 = total / 2;
-        c1 = total - c0;
+        // Not room for both minimums: the first pane gets half of what there is. The second keeps its
+        // size; the layout gives the last pane whatever is left.
+        c0 = (c0 + c1) / 2;
         return true;
     }
     if (c0 < m0) {

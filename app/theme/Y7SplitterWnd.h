@@ -23,7 +23,8 @@ public:
     bool m_bColumns = false;
 
     // Shares the room of two panes (current sizes c0 and c1, minimums m0 and m1, bar between) so that both
-    // keep their minimums where the room allows, else splits it in halves. False when nothing moved.
+    // keep their minimums where the room allows, else gives the first half of both. False when nothing
+    // moved.
     static bool KeepMinimums(int bar, int& c0, int m0, int& c1, int m1);
 
 protected:

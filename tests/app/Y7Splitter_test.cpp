@@ -24,9 +24,9 @@ TEST(Y7SplitterTest, KeepMinimumsSharesTheRoomOfTwoPanes)
         {"the first takes from the second", 200, 230, 700, 600, true, 230, 670},
         {"the second takes from the first", 400, 230, 500, 600, true, 300, 600},
         {"a hidden first pane also takes the bar", 0, 230, 900, 600, true, 230, 666},
-        // Too little room: both halves together keep the whole width (the first alone used to get half).
-        {"too narrow for both", 230, 230, 500, 600, true, 365, 365},
-        {"odd total", 230, 230, 501, 600, true, 365, 366},
+        // Too little room: the first gets half of both, rounded down; the second keeps its size.
+        {"too narrow for both", 230, 230, 500, 600, true, 365, 500},
+        {"odd total", 230, 230, 501, 600, true, 365, 501},
     };
     for (const Row& row : rows) {
         int c0 = row.c0, c1 = row.c1;
