@@ -379,8 +379,53 @@ TEST_F(MiscPageTest, ARefreshDuringAnEditReplacesTheRowsSafely)
     EXPECT_TRUE(link.m_writes.empty());
 }
 
-// A poll that changes another row leaves an editor open in the number row, with the text typed there
-// by real keys; the changed row shows the meter's value.
+namespace {
+
+// Runs a step inside the loop of the editor that real input opens: a thread timer ticks while the
+// thread waits for input, and its first tick that finds the grid's editor open runs the step.
+class CWhenEditing
+{
+public:
+    CWhenEditing(CVzPropertyGridWnd& grid, std::function<void()> step)
+    {
+        s_pGrid = &grid;
+        s_step = std::move(step);
+        s_nTimer = ::SetTimer(nullptr, 0, 1, &Tick);
+    }
+    ~CWhenEditing()
+    {
+        if (s_nTimer != 0)
+            ::KillTimer(nullptr, s_nTimer);
+        s_nTimer = 0;
+        s_step = nullptr;
+        s_pGrid = nullptr;
+    }
+    CWhenEditing(const CWhenEditing&) = delete;
+    CWhenEditing& operator=(const CWhenEditing&) = delete;
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR nTimer, DWORD)
+    {
+        if (nTimer != s_nTimer || !s_step || s_pGrid == nullptr ||
+            s_pGrid->GetActiveEditorWindow() == nullptr)
+            return;
+        ::KillTimer(nullptr, s_nTimer);
+        s_nTimer = 0;
+        const std::function<void()> step = std::move(s_step);
+        s_step = nullptr;
+        step();
+    }
+
+    static inline CVzPropertyGridWnd* s_pGrid = nullptr;
+    static inline std::function<void()> s_step;
+    static inline UINT_PTR s_nTimer = 0;
+};
+
+} // namespace
+
+// A poll that changes another row leaves an editor open in the number row, with the text typed there:
+// the editor is opened by the Enter key and typed into by real keys; the changed row shows the meter's
+// value.
 TEST_F(MiscPageTest, AnOpenEditorKeepsItsTypedTextAcrossAPoll)
 {
     metertest::MapLink link(MakeMeter());
@@ -393,22 +438,28 @@ TEST_F(MiscPageTest, AnOpenEditorKeepsItsTypedTextAcrossAPoll)
     grid.SetFocusedNode(grid.FindNodeOfItem(Row(2)), CVzPropertyGridWnd::kValueColumn, true);
     grid.SetFocus();
     WindowTest::PumpUntilIdle();
-    ::PostMessage(::GetFocus(), WM_KEYDOWN, VK_RETURN, 1);
-    ::PostMessage(::GetFocus(), WM_KEYUP, VK_RETURN, 0xC0000001);
+    ASSERT_EQ(::GetFocus(), grid.m_hWnd) << "the keys go to the grid";
     HWND hEditor = nullptr, hEditorAfterPoll = nullptr;
     std::wstring typed, afterPoll, shownChanged;
-    // Runs inside the editor's own loop.
-    probe.Post([&]() {
+    const auto text = [&hEditor] {
+        wchar_t buffer[64] = {};
+        ::GetWindowTextW(hEditor, buffer, 64);
+        return std::wstring(buffer);
+    };
+    CWhenEditing whenEditing(grid, [&]() {
         hEditor = grid.GetActiveEditorWindow();
-        if (hEditor == nullptr || !WindowTest::WaitUntil([&] { return ::GetFocus() == hEditor; }))
+        if (!WindowTest::WaitUntil([&] { return ::GetFocus() == hEditor; }))
             return;
-        WindowTest::SendKeys({{VK_CONTROL, true}, {'A', true}, {'A', false}, {VK_CONTROL, false},
-                              {'9', true}, {'9', false}, {'8', true}, {'8', false}, {'7', true}, {'7', false}});
-        const auto text = [&] {
-            wchar_t buffer[64] = {};
-            ::GetWindowTextW(hEditor, buffer, 64);
-            return std::wstring(buffer);
-        };
+        WindowTest::SendKeys({{VK_CONTROL, true},
+                              {'A', true},
+                              {'A', false},
+                              {VK_CONTROL, false},
+                              {'9', true},
+                              {'9', false},
+                              {'8', true},
+                              {'8', false},
+                              {'7', true},
+                              {'7', false}});
         WindowTest::WaitUntil([&] { return text() == L"987"; });
         typed = text();
         // The meter's compensation goes off; the poll shows it.
@@ -422,8 +473,10 @@ TEST_F(MiscPageTest, AnOpenEditorKeepsItsTypedTextAcrossAPoll)
         shownChanged = Shown(0);
         ::PostMessage(hEditor, WM_KEYDOWN, VK_ESCAPE, 1);
     });
+    // The editor's loop runs inside the handling of the key.
+    WindowTest::SendKeys({{VK_RETURN, true}, {VK_RETURN, false}});
     WindowTest::PumpUntilIdle();
-    ASSERT_NE(hEditor, nullptr) << "the editor opened";
+    ASSERT_NE(hEditor, nullptr) << "Enter opened the editor";
     ASSERT_EQ(typed, L"987") << "the keys reached the editor";
     EXPECT_EQ(hEditorAfterPoll, hEditor) << "the poll left the editor open";
     EXPECT_EQ(afterPoll, L"987") << "with the typed text";
