@@ -112,6 +112,7 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame()
 {
+    m_pSplash.reset();
     GetAppLink().StopThread();
 }
 
@@ -361,7 +362,7 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent == m_nTimerId && m_nTimerId != 0) {
         if (m_nSplashCountdown != 0 && --m_nSplashCountdown == 0)
-            m_pSplash.reset();
+            m_pSplash->DestroyWindow();
         else if (m_nSplashCountdown != 0)
             m_pSplash->RaiseAboveOwner();
         GetAppLink().CheckFatalError();
@@ -396,7 +397,7 @@ void CMainFrame::CloseSplash()
     if (m_nSplashCountdown == 0)
         return;
     m_nSplashCountdown = 0;
-    m_pSplash.reset();
+    m_pSplash->DestroyWindow();
 }
 
 LRESULT CMainFrame::OnCloseSplashMessage(WPARAM, LPARAM)

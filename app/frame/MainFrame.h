@@ -187,7 +187,8 @@ protected:
     SIZE m_sizeMinTrack = kMinTrackSize;
     int m_nSplashCountdown = 0;
     bool m_bSplashClosable = false;
-    // Made once the frame is bound to its commands; gone when its countdown ends.
+    // Made once the frame is bound to its commands; its window closes when the countdown ends, the
+    // object goes with the frame.
     std::unique_ptr<CSplashWnd> m_pSplash;
     int m_nLastError = -1;
     // The link state the status button shows (-1: none yet).

@@ -4,38 +4,12 @@
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
-#include <climits>
-#include <cstdint>
-#include <cstdlib>
-
 namespace {
 
 // Redraw on size changes, no close item, the screen bits kept, a global class.
 constexpr UINT kSplashClassStyle = CS_VREDRAW | CS_HREDRAW | CS_NOCLOSE | CS_SAVEBITS | CS_GLOBALCLASS;
 constexpr int kFontHeight = 12;
 constexpr int kFontWeight = 300;
-
-// The picture as the program holds it: a header and 24- or 32-bit pixels straight after it, drawn
-// from the resource without a copy. Null when the resource is missing or of another form.
-const BITMAPINFO* FindPicture(UINT nBitmapId)
-{
-    const HINSTANCE hInstance = AfxGetResourceHandle();
-    const HRSRC hResource = ::FindResourceW(hInstance, MAKEINTRESOURCEW(nBitmapId), RT_BITMAP);
-    const HGLOBAL hData = hResource != nullptr ? ::LoadResource(hInstance, hResource) : nullptr;
-    const auto* info = hData != nullptr ? static_cast<const BITMAPINFO*>(::LockResource(hData)) : nullptr;
-    const DWORD size = hResource != nullptr ? ::SizeofResource(hInstance, hResource) : 0;
-    if (info == nullptr || size < sizeof(BITMAPINFOHEADER))
-        return nullptr;
-    const BITMAPINFOHEADER& header = info->bmiHeader;
-    if (header.biSize < sizeof(BITMAPINFOHEADER) || header.biSize > size || header.biPlanes != 1 ||
-        header.biCompression != BI_RGB || header.biClrUsed != 0 ||
-        (header.biBitCount != 24 && header.biBitCount != 32) || header.biWidth <= 0 || header.biHeight == 0 ||
-        header.biHeight == LONG_MIN)
-        return nullptr;
-    const uint64_t stride = (uint64_t(header.biWidth) * header.biBitCount + 31) / 32 * 4;
-    const uint64_t lines = uint64_t(header.biHeight < 0 ? -header.biHeight : header.biHeight);
-    return header.biSize + stride * lines <= size ? info : nullptr;
-}
 
 } // namespace
 
@@ -74,24 +48,24 @@ bool CSplashWnd::RegisterSplashClass()
 
 CSplashWnd::CSplashWnd(CWnd* pParent, UINT nBitmapId)
 {
-    const BITMAPINFO* pPicture = FindPicture(nBitmapId);
-    if (pPicture == nullptr || !RegisterSplashClass())
+    if (!RegisterSplashClass() || !m_bitmap.LoadBitmap(nBitmapId))
         return;
-    m_nWidth = pPicture->bmiHeader.biWidth;
-    m_nHeight = std::abs(pPicture->bmiHeader.biHeight);
+    BITMAP size = {};
+    m_bitmap.GetBitmap(&size);
+    m_nWidth = size.bmWidth;
+    m_nHeight = size.bmHeight;
     // The window is the picture, without a frame: the texts' place is known before it shows.
     m_rcText.SetRect(kTextInsets.left, kTextInsets.top, m_nWidth - kTextInsets.right,
                      m_nHeight - kTextInsets.bottom);
 
     const HWND hParent = pParent->GetSafeHwnd();
     const CPoint place = CenteredOn(MonitorFromWindow(hParent, MONITOR_DEFAULTTONEAREST));
-    if (!CreateEx(0, kClassName, L"Initializing ...", WS_POPUP, place.x, place.y, m_nWidth, m_nHeight, hParent,
-                  nullptr))
+    if (!CreateEx(0, kClassName, L"Initializing ...", WS_POPUP | WS_VISIBLE, place.x, place.y, m_nWidth,
+                  m_nHeight, hParent, nullptr)) {
+        m_bitmap.DeleteObject();
         return;
-    m_pPicture = pPicture;
-    // Shown without taking the activation: it takes no input, and the frame, activated as it shows,
-    // would only take it back.
-    SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    SetWindowPos(nullptr, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE);
     PumpPendingMessages();
 }
 
@@ -183,11 +157,12 @@ void CSplashWnd::OnPaint()
 
 void CSplashWnd::DrawPicture(CDC& dc)
 {
-    if (m_pPicture == nullptr)
+    CDC pictureDC;
+    if (m_bitmap.GetSafeHandle() == nullptr || !pictureDC.CreateCompatibleDC(&dc))
         return;
-    const BYTE* pBits = reinterpret_cast<const BYTE*>(m_pPicture) + m_pPicture->bmiHeader.biSize;
-    ::StretchDIBits(dc.GetSafeHdc(), 0, 0, m_nWidth, m_nHeight, 0, 0, m_nWidth, m_nHeight, pBits, m_pPicture,
-                    DIB_RGB_COLORS, SRCCOPY);
+    CBitmap* oldBitmap = pictureDC.SelectObject(&m_bitmap);
+    dc.BitBlt(0, 0, m_nWidth, m_nHeight, &pictureDC, 0, 0, SRCCOPY);
+    pictureDC.SelectObject(oldBitmap);
 }
 
 void CSplashWnd::DrawTexts(CDC& dc)

@@ -45,8 +45,7 @@ private:
     void DrawPicture(CDC& dc);
     void DrawTexts(CDC& dc);
 
-    // The picture's header, its pixels straight after it, read where the program's resources lie.
-    const BITMAPINFO* m_pPicture = nullptr;
+    CBitmap m_bitmap;
     int m_nWidth = 0;
     int m_nHeight = 0;
     std::vector<CString> m_texts;

@@ -172,6 +172,8 @@ TEST_F(FreshFrameTest, StartsTheLinkShowsItsPanesAndClosesTheSplashOnTheEighthTi
     EXPECT_TRUE(::IsWindow(splash->GetSafeHwnd()));
     Tick();
     EXPECT_FALSE(::IsWindow(splash->GetSafeHwnd()));
+    EXPECT_EQ(m_pFrame->GetSplash(), splash)
+        << "the countdown closes the window; the object goes with the frame";
     EXPECT_EQ(m_pFrame->GetSplashCountdown(), 0);
 }
 
@@ -230,7 +232,7 @@ TEST_F(MainFrameTest, FrameworkMessageBoxesAreTheToolkitsBox)
 TEST_F(FreshFrameTest, ShownTheFrameIsEnabledActiveAndTheMeterInformationHasTheFocus)
 {
     EXPECT_TRUE(::IsWindowEnabled(m_hFrame));
-    EXPECT_EQ(::GetActiveWindow(), m_hFrame) << "the splash never takes the activation";
+    EXPECT_EQ(::GetActiveWindow(), m_hFrame) << "the frame takes the activation from the splash as it shows";
     const HWND pane = m_pFrame->GetOuterSplitter().GetPane(0, 0)->GetSafeHwnd();
     const HWND focus = ::GetFocus();
     EXPECT_TRUE(focus == pane || ::IsChild(pane, focus));
