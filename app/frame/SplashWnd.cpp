@@ -119,8 +119,7 @@ void CSplashWnd::SetText(LPCTSTR lpszText)
 {
     m_texts.push_back(lpszText != nullptr ? CString(lpszText) : CString());
     if (GetSafeHwnd() != nullptr && IsWindowVisible()) {
-        // Only the texts change: the picture is not drawn and sent to the screen again for each one.
-        InvalidateRect(&m_rcText);
+        Invalidate();
         UpdateWindow();
     }
 }
@@ -144,15 +143,11 @@ void CSplashWnd::OnClose() {}
 void CSplashWnd::OnPaint()
 {
     CPaintDC paintDC(this);
-    // The picture alone is one copy to the screen. Under texts it is buffered over the area to paint
-    // only, so that they never flicker; a buffer over the whole window costs more than the copy.
-    if (m_texts.empty()) {
-        DrawPicture(paintDC);
-        return;
-    }
+    // Buffered, so that the texts drawn over the picture never flicker.
     CVzMemoryDC dc(&paintDC);
     DrawPicture(dc);
-    DrawTexts(dc);
+    if (!m_texts.empty())
+        DrawTexts(dc);
 }
 
 void CSplashWnd::DrawPicture(CDC& dc)
