@@ -144,6 +144,14 @@ TEST_F(OutputsPageTest, SetsTheBlocksOfTheSelectedChannel)
     EXPECT_EQ(
         messages.Texts(),
         std::vector<std::string>{"Command could not be executed.\n\nMin needs a number; \"none\" is none."});
+
+    // A mode write that fails without a meter is reported once, with no reason to give.
+    messages.Texts().clear();
+    link.SetMap(nullptr);
+    ClickRadio(page, IDC_OUT_DIGITAL, {IDC_OUT_ANALOG, IDC_OUT_DIGITAL, IDC_OUT_PWM});
+    Click(page, IDC_OUT_MODE_SET);
+    EXPECT_EQ(link.m_writes.size(), 6u);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Command could not be executed."});
 }
 
 namespace {
