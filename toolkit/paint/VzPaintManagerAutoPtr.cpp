@@ -8,7 +8,7 @@
 #include "toolkit/paint/themes/VzPaintManagerXP.h"
 #include "toolkit/paint/VzPmBridge.h"
 #include "toolkit/bars/commandbars/VzStatusControlBar.h"
-#include "toolkit/bars/tabs/VzTabWnd.h"
+#include "toolkit/bars/tabs/VzTabMdiWnd.h"
 
 CVzPaintManager::CVzPaintManagerAutoPtr g_PaintManagerHolder;
 
@@ -338,10 +338,10 @@ bool CVzPaintManager::CVzPaintManagerAutoPtr::ShouldHandleSystemChange(CWnd* pWn
         if (pDockBar && pDockBar->IsKindOf(RUNTIME_CLASS(CVzDockOuterBar)))
             return pDockBar == pWnd;
     }
-    // The MDI tab windows of either look answer their MDI-tab query with true.
+    // Only the MDI tabs of the theme's tab look stand for the frame; a notebook-look strip does not.
     for (HWND hChild = ::GetWindow(pFrame->GetSafeHwnd(), GW_CHILD); hChild;
          hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
-        const CVzTabWnd* pTabs = DYNAMIC_DOWNCAST(CVzTabWnd, CWnd::FromHandlePermanent(hChild));
+        const CVzTabMdiWnd* pTabs = DYNAMIC_DOWNCAST(CVzTabMdiWnd, CWnd::FromHandlePermanent(hChild));
         if (pTabs && pTabs->IsMdiTabs())
             return pTabs == pWnd;
     }

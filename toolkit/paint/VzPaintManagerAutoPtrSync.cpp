@@ -80,6 +80,7 @@ void CVzPaintManager::CVzPaintManagerAutoPtr::ApplySyncStream(IStream* pStream)
 
 bool CVzPaintManager::CVzPaintManagerAutoPtr::SerializeTheme(CArchive& ar, bool bThrow)
 {
+    CSingleLock lock(&stat_GetSyncLock(), TRUE);
     CVzPaintManager* pTheme = nullptr;
     try {
         if (ar.IsStoring()) {

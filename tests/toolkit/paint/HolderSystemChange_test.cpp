@@ -83,7 +83,8 @@ TEST(HolderSystemChangeTest, OneDesignatedWindowPerFrame)
         {"top before bottom", {kToolBar, kDockBottom, kDockTop}, 2},
         {"plain top dock bar is passed over", {kToolBar, kPlainDockTop, kDockRight}, 2},
         {"MDI tabs after the dock bars", {kToolBar, kPlainChild, kMdiTabs}, 2},
-        {"notebook-look MDI tabs too", {kToolBar, kMdiOneNoteTabs, kPlainChild}, 1},
+        {"notebook-look MDI tabs are not the frame's", {kToolBar, kMdiOneNoteTabs, kPlainChild}, kEveryWindow},
+        {"MDI tabs after notebook-look ones", {kToolBar, kMdiOneNoteTabs, kMdiTabs}, 2},
         {"nothing designated", {kToolBar, kPlainStatusBar, kPlainChild}, kEveryWindow},
     };
     Holder holder;

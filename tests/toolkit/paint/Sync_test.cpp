@@ -10,6 +10,30 @@ namespace {
 int g_liveObjects = 0;
 const CVzPmSynchronizeSink* g_pSinkAskedDuringApply = nullptr;
 bool g_bSynchronizingDuringApply = false;
+bool g_bLockedWhileStoringSettings = false;
+bool g_bLockedWhileLoadingSettings = false;
+
+DWORD WINAPI TryTakeSyncLock(LPVOID pTaken)
+{
+    CRITICAL_SECTION* pLock = &CVzPmSynchronizeSink::stat_GetSyncLock().m_sect;
+    *static_cast<bool*>(pTaken) = ::TryEnterCriticalSection(pLock) != FALSE;
+    if (*static_cast<bool*>(pTaken))
+        ::LeaveCriticalSection(pLock);
+    return 0;
+}
+
+// Whether the process-wide synchronisation lock is held: another thread cannot take it then.
+bool SyncLockIsHeld()
+{
+    bool bTaken = false;
+    const HANDLE hThread = ::CreateThread(nullptr, 0, TryTakeSyncLock, &bTaken, 0, nullptr);
+    EXPECT_NE(hThread, nullptr);
+    if (!hThread)
+        return false;
+    ::WaitForSingleObject(hThread, INFINITE);
+    ::CloseHandle(hThread);
+    return !bTaken;
+}
 
 class SyncTestTheme : public CVzPaintManagerXP
 {
@@ -21,6 +45,11 @@ public:
     {
         if (ar.IsLoading() && g_pSinkAskedDuringApply)
             g_bSynchronizingDuringApply = g_pSinkAskedDuringApply->IsSynchronizing();
+    }
+    bool SerializeThemeSettings(CArchive& ar, bool bThrowOnError) override
+    {
+        (ar.IsStoring() ? g_bLockedWhileStoringSettings : g_bLockedWhileLoadingSettings) = SyncLockIsHeld();
+        return CVzPaintManagerXP::SerializeThemeSettings(ar, bThrowOnError);
     }
 };
 IMPLEMENT_SERIAL(SyncTestTheme, CVzPaintManagerXP, 1)
@@ -162,8 +191,10 @@ TEST_F(SyncTest, StreamsThatAreNoThemeChangeNothing)
     EXPECT_FALSE(holder.IsSynchronizing());
 }
 
+// Saving and restoring run under the synchronisation lock, like every exchange between holders.
 TEST_F(SyncTest, ThemeIsSavedAndRestoredThroughAnArchive)
 {
+    g_bLockedWhileStoringSettings = g_bLockedWhileLoadingSettings = false;
     CMemFile file;
     {
         Holder source;
@@ -171,6 +202,7 @@ TEST_F(SyncTest, ThemeIsSavedAndRestoredThroughAnArchive)
         CArchive ar(&file, CArchive::store);
         EXPECT_TRUE(source.SerializeTheme(ar, false));
     }
+    EXPECT_TRUE(g_bLockedWhileStoringSettings);
     const ULONGLONG stored = file.GetLength();
     {
         file.SeekToBegin();
@@ -179,6 +211,8 @@ TEST_F(SyncTest, ThemeIsSavedAndRestoredThroughAnArchive)
         EXPECT_TRUE(target.SerializeTheme(ar, false));
         EXPECT_EQ(ThemeClassOf(target), RUNTIME_CLASS(SyncTestTheme));
     }
+    EXPECT_TRUE(g_bLockedWhileLoadingSettings);
+    EXPECT_FALSE(SyncLockIsHeld());
 
     // A cut archive: false, or the exception when asked for it; the theme stays.
     const struct
