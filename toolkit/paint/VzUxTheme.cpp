@@ -208,10 +208,12 @@ HRESULT CVzUxTheme::GetCurrentThemeName(LPWSTR lpszFileName, int nFileNameLength
 }
 
 // ---- Drawing and queries on the cached handle ----
+// With no handle open the call still goes to the library, which answers its own error for the null
+// handle: only a missing entry point gives the not-done value.
 
 HRESULT CVzUxTheme::DrawThemeBackground(HDC hDC, int nPart, int nState, const RECT* pRect, const RECT* pClip)
 {
-    if (!m_pfnDrawThemeBackground || !m_hCachedTheme)
+    if (!m_pfnDrawThemeBackground)
         return kNotDone;
     return m_pfnDrawThemeBackground(m_hCachedTheme, hDC, nPart, nState, pRect, pClip);
 }
@@ -227,7 +229,7 @@ HRESULT CVzUxTheme::DrawThemeBackgroundOptRects(HWND hWnd, HDC hDC, int nPart, i
 HRESULT CVzUxTheme::DrawThemeText(HDC hDC, int nPart, int nState, LPCWSTR lpszText, int nLength,
                                   DWORD dwFlags, DWORD dwFlags2, const RECT* pRect)
 {
-    if (!m_pfnDrawThemeText || !m_hCachedTheme)
+    if (!m_pfnDrawThemeText)
         return kNotDone;
     return m_pfnDrawThemeText(m_hCachedTheme, hDC, nPart, nState, lpszText, nLength, dwFlags, dwFlags2, pRect);
 }
@@ -235,7 +237,7 @@ HRESULT CVzUxTheme::DrawThemeText(HDC hDC, int nPart, int nState, LPCWSTR lpszTe
 HRESULT CVzUxTheme::DrawThemeTextExString(HDC hDC, int nPart, int nState, LPCWSTR lpszText, int nLength,
                                           DWORD dwFlags, LPRECT pRect, const DTTOPTS* pOptions)
 {
-    if (!m_pfnDrawThemeTextEx || !m_hCachedTheme)
+    if (!m_pfnDrawThemeTextEx)
         return kNotDone;
     return m_pfnDrawThemeTextEx(m_hCachedTheme, hDC, nPart, nState, lpszText, nLength, dwFlags, pRect,
                                 pOptions);
@@ -243,14 +245,14 @@ HRESULT CVzUxTheme::DrawThemeTextExString(HDC hDC, int nPart, int nState, LPCWST
 
 HRESULT CVzUxTheme::GetThemeColor(int nPart, int nState, int nProperty, COLORREF* pColor)
 {
-    if (!m_pfnGetThemeColor || !m_hCachedTheme)
+    if (!m_pfnGetThemeColor)
         return kNotDone;
     return m_pfnGetThemeColor(m_hCachedTheme, nPart, nState, nProperty, pColor);
 }
 
 HRESULT CVzUxTheme::GetThemeMetric(HDC hDC, int nPart, int nState, int nProperty, int* pValue)
 {
-    if (!m_pfnGetThemeMetric || !m_hCachedTheme)
+    if (!m_pfnGetThemeMetric)
         return kNotDone;
     return m_pfnGetThemeMetric(m_hCachedTheme, hDC, nPart, nState, nProperty, pValue);
 }
@@ -258,7 +260,7 @@ HRESULT CVzUxTheme::GetThemeMetric(HDC hDC, int nPart, int nState, int nProperty
 HRESULT CVzUxTheme::GetThemePartSize(HDC hDC, int nPart, int nState, LPCRECT pRect, THEMESIZE eSize,
                                      SIZE* pSize)
 {
-    if (!m_pfnGetThemePartSize || !m_hCachedTheme)
+    if (!m_pfnGetThemePartSize)
         return kNotDone;
     // The declared parameter is a non-const pointer although the rectangle is only read.
     return m_pfnGetThemePartSize(m_hCachedTheme, hDC, nPart, nState, const_cast<LPRECT>(pRect), eSize, pSize);
@@ -267,7 +269,7 @@ HRESULT CVzUxTheme::GetThemePartSize(HDC hDC, int nPart, int nState, LPCRECT pRe
 HRESULT CVzUxTheme::GetThemeTextExtent(HDC hDC, int nPart, int nState, LPCWSTR lpszText, int nLength,
                                        DWORD dwFlags, LPCRECT pBounding, LPRECT pExtent)
 {
-    if (!m_pfnGetThemeTextExtent || !m_hCachedTheme)
+    if (!m_pfnGetThemeTextExtent)
         return kNotDone;
     return m_pfnGetThemeTextExtent(m_hCachedTheme, hDC, nPart, nState, lpszText, nLength, dwFlags, pBounding,
                                    pExtent);

@@ -41,7 +41,8 @@ public:
     // does for each part. False when the class cannot be opened or the drawing fails.
     bool DrawClassPart(HWND hWnd, LPCWSTR lpszClassList, HDC hDC, int nPart, int nState, const RECT& rect);
 
-    // These act on the cached handle.
+    // These act on the cached handle, passed on also when none is open (the library answers its error);
+    // S_FALSE only when the entry point is missing.
     HRESULT DrawThemeBackground(HDC hDC, int nPart, int nState, const RECT* pRect, const RECT* pClip);
     HRESULT DrawThemeBackgroundOptRects(HWND hWnd, HDC hDC, int nPart, int nState, const RECT* pRect,
                                         const RECT* pClip);

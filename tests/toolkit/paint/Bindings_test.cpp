@@ -5,6 +5,7 @@
 #include "toolkit/paint/VzUxTheme.h"
 
 #include <gtest/gtest.h>
+#include <vssym32.h>
 
 #include <string>
 #include <vector>
@@ -182,8 +183,8 @@ TEST_F(BindingsTest, OneHandleIsCachedPerClassListAndWindow)
         EXPECT_NE(hOther, hStatus);
         EXPECT_EQ(g_fake.closed, std::vector<HTHEME>{hStatus});
 
-        // So does another class, even one the cached list begins with.
-        uxTheme.OpenThemeForWindow(second.m_hWnd, L"STAT");
+        // So does another class.
+        uxTheme.OpenThemeForWindow(second.m_hWnd, L"EDIT");
         EXPECT_EQ(g_fake.openedClasses.size(), 3u);
 
         // An empty list stands for the window's class name.
@@ -202,6 +203,51 @@ TEST_F(BindingsTest, OneHandleIsCachedPerClassListAndWindow)
         uxTheme.OpenThemeForWindow(first.m_hWnd, L"BUTTON");
     }
     EXPECT_EQ(g_fake.closed.size(), 5u);
+}
+
+// The cache answers only for the whole class list: a list the cached one merely begins with names
+// another class, and taking the cached handle for it would draw that class with the other's data.
+TEST_F(BindingsTest, AClassListThatOnlyBeginsTheCachedOneGetsItsOwnHandle)
+{
+    TestWindow window;
+    CVzUxTheme uxTheme;
+    UseFakes(uxTheme);
+    const HTHEME hStatus = uxTheme.OpenThemeForWindow(window.m_hWnd, L"STATUS");
+    const HTHEME hStat = uxTheme.OpenThemeForWindow(window.m_hWnd, L"stat");
+    EXPECT_NE(hStat, hStatus);
+    EXPECT_EQ(g_fake.openedClasses, (std::vector<std::wstring>{L"STATUS", L"stat"}));
+    EXPECT_EQ(g_fake.closed, std::vector<HTHEME>{hStatus});
+}
+
+// With no handle open the calls on the cached handle still reach the library, which answers its error
+// for the null handle: no caller takes the not-done value for a drawing that happened.
+TEST_F(BindingsTest, CallsWithoutAnOpenHandleAnswerTheLibrarysError)
+{
+    CVzUxTheme uxTheme;
+    ASSERT_NE(uxTheme.GetModule(), nullptr);
+    ASSERT_EQ(uxTheme.GetCachedTheme(), nullptr);
+    HDC hDC = ::CreateCompatibleDC(nullptr);
+    ASSERT_NE(hDC, nullptr);
+    RECT rect = {0, 0, 10, 10};
+    COLORREF color = 0;
+    int metric = 0;
+    SIZE size = {};
+    const struct
+    {
+        const char* call;
+        HRESULT result;
+    } rows[] = {
+        {"DrawThemeBackground", uxTheme.DrawThemeBackground(hDC, 1, 1, &rect, nullptr)},
+        {"DrawThemeText", uxTheme.DrawThemeText(hDC, 1, 1, L"x", 1, 0, 0, &rect)},
+        {"DrawThemeTextExString", uxTheme.DrawThemeTextExString(hDC, 1, 1, L"x", 1, 0, &rect, nullptr)},
+        {"GetThemeColor", uxTheme.GetThemeColor(1, 1, TMT_TEXTCOLOR, &color)},
+        {"GetThemeMetric", uxTheme.GetThemeMetric(hDC, 1, 1, TMT_BORDERSIZE, &metric)},
+        {"GetThemePartSize", uxTheme.GetThemePartSize(hDC, 1, 1, &rect, TS_TRUE, &size)},
+        {"GetThemeTextExtent", uxTheme.GetThemeTextExtent(hDC, 1, 1, L"x", 1, 0, &rect, &rect)},
+    };
+    ::DeleteDC(hDC);
+    for (const auto& row : rows)
+        EXPECT_TRUE(FAILED(row.result)) << row.call << " answered 0x" << std::hex << row.result;
 }
 
 TEST_F(BindingsTest, HandleOfADestroyedWindowIsNeitherReusedNorClosed)

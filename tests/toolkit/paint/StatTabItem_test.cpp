@@ -183,13 +183,14 @@ TEST(StatTabItemTest, CentredTextThatDoesNotFitStartsAtTheLeft)
 
 // The visual-styles entry points the glass text goes through, replaced while it lives: a style that
 // opens for any window and whose composited text answers the given result, marking its box when it
-// says it drew.
+// says it drew; like the library, it answers E_HANDLE for no style data.
 class GlassTextStyle
 {
 public:
     static constexpr COLORREF kStyledText = RGB(0, 160, 160);
 
-    explicit GlassTextStyle(HRESULT hrDraw)
+    // Without the entry point the binding answers S_FALSE for the composited text.
+    GlassTextStyle(HRESULT hrDraw, bool bEntryPoint)
         : m_pfnOpen(Ux().m_pfnOpenThemeData), m_pfnClose(Ux().m_pfnCloseThemeData),
           m_pfnDrawEx(Ux().m_pfnDrawThemeTextEx)
     {
@@ -197,7 +198,7 @@ public:
         Ux().CloseCurrentTheme(false);
         Ux().m_pfnOpenThemeData = Open;
         Ux().m_pfnCloseThemeData = Close;
-        Ux().m_pfnDrawThemeTextEx = DrawEx;
+        Ux().m_pfnDrawThemeTextEx = bEntryPoint ? DrawEx : nullptr;
     }
     GlassTextStyle(const GlassTextStyle&) = delete;
     GlassTextStyle& operator=(const GlassTextStyle&) = delete;
@@ -213,8 +214,11 @@ private:
     static CVzUxTheme& Ux() { return g_PaintManagerHolder.m_uxTheme; }
     static HTHEME WINAPI Open(HWND, LPCWSTR) { return reinterpret_cast<HTHEME>(1); }
     static HRESULT WINAPI Close(HTHEME) { return S_OK; }
-    static HRESULT WINAPI DrawEx(HTHEME, HDC hDC, int, int, LPCWSTR, int, DWORD, LPRECT pRect, const DTTOPTS*)
+    static HRESULT WINAPI DrawEx(HTHEME hTheme, HDC hDC, int, int, LPCWSTR, int, DWORD, LPRECT pRect,
+                                 const DTTOPTS*)
     {
+        if (!hTheme)
+            return E_HANDLE;
         if (s_hrDraw == S_OK) {
             ::SetBkColor(hDC, kStyledText);
             ::ExtTextOutW(hDC, 0, 0, ETO_OPAQUE, pRect, nullptr, 0, nullptr);
@@ -229,22 +233,25 @@ private:
 };
 
 // On glass the label is drawn by the visual style; whenever the style did not draw it, because no
-// style data is open (the binding then answers S_FALSE) or the drawing failed, the plain text stands in.
+// style data is open (the library then answers its error), the entry point is missing (the binding's
+// S_FALSE, no failure code) or the drawing failed, the plain text stands in.
 TEST(StatTabItemTest, OnGlassThePlainTextStandsInWheneverTheStyleDidNotDrawTheLabel)
 {
     const struct
     {
         const char* name;
         bool bOpen;
+        bool bEntryPoint;
         HRESULT hrDraw;
         bool bStyled;
     } rows[] = {
-        {"no style data", false, S_OK, false},
-        {"styled text failed", true, E_FAIL, false},
-        {"styled text drawn", true, S_OK, true},
+        {"no style data", false, true, S_OK, false},
+        {"no entry point", true, false, S_OK, false},
+        {"styled text failed", true, true, E_FAIL, false},
+        {"styled text drawn", true, true, S_OK, true},
     };
     for (const auto& row : rows) {
-        GlassTextStyle style(row.hrDraw);
+        GlassTextStyle style(row.hrDraw, row.bEntryPoint);
         if (row.bOpen) {
             ASSERT_NE(g_PaintManagerHolder.m_uxTheme.OpenThemeForWindow(::GetDesktopWindow(), L"WINDOW"),
                       nullptr);

@@ -319,7 +319,8 @@ TEST_F(RibbonFramePaint, TheTabRowAndItsTabsTakeTheGlassLookWhereTheBarDrawsACom
 }
 
 // The visual-styles entry points of the glass text, replaced while it lives: the "WINDOW" style data
-// either cannot be opened, or opens and says it drew the text without drawing anything.
+// either cannot be opened, or opens and says it drew the text without drawing anything; like the
+// library, the text call answers E_HANDLE for no style data.
 class GlassTextStyleScope
 {
 public:
@@ -347,9 +348,9 @@ private:
     static HTHEME WINAPI Open(HWND, LPCWSTR) { return reinterpret_cast<HTHEME>(1); }
     static HTHEME WINAPI CannotOpen(HWND, LPCWSTR) { return nullptr; }
     static HRESULT WINAPI Close(HTHEME) { return S_OK; }
-    static HRESULT WINAPI DrawNothing(HTHEME, HDC, int, int, LPCWSTR, int, DWORD, LPRECT, const DTTOPTS*)
+    static HRESULT WINAPI DrawNothing(HTHEME hTheme, HDC, int, int, LPCWSTR, int, DWORD, LPRECT, const DTTOPTS*)
     {
-        return S_OK;
+        return hTheme ? S_OK : E_HANDLE;
     }
 
     decltype(CVzUxTheme::m_pfnOpenThemeData) m_pfnOpen;

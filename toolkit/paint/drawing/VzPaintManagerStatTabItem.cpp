@@ -154,7 +154,7 @@ void PaintHorizontalText(CDC& dc, const TabItem& item, RECT rcText)
         options.dwFlags = DTT_TEXTCOLOR | DTT_GLOWSIZE | DTT_COMPOSITED;
         options.crText = item.clrText;
         // Where composited text was not drawn the plain text below stands in: also where the binding
-        // did nothing (S_FALSE, no style data open or no entry point), which is no failure code.
+        // had no entry point (S_FALSE, which is no failure code) or no style data was open.
         if (g_PaintManagerHolder.m_uxTheme.DrawThemeTextExString(dc.m_hDC, 0, 0, item.sText, -1, kGlassTextFormat,
                                                                  &rcText, &options) == S_OK)
             return;
