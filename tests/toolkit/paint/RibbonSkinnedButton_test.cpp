@@ -151,6 +151,9 @@ TEST(RibbonSkinnedButtonTest, Office2010SeparatesAToolGroupFromTheNextOneOnItsRo
         GTEST_SKIP() << "high contrast draws the classic button";
     constexpr COLORREF kSeparator = RGB(200, 0, 0);
     ASSERT_TRUE(theme->m_bmpRibbonSeparatorV.CreateFilled(kSeparator, SIZE{2, 10}));
+    // The look's small-button skins are absent; blank frames stand in, so the skinned button is drawn.
+    for (CVzBitmap& skin : theme->m_arrBmpRibbonSmallButton)
+        ASSERT_TRUE(skin.CreateFilled(RGB(255, 255, 255), SIZE{20, 4 * 22}));
     theme->m_rcRibbonSeparatorVPadding = {0, 0, 0, 0};
     CVzRibbonPage page;
     CVzRibbonButtonGroup group(&page);

@@ -50,10 +50,15 @@ const std::map<int, SkinSize> kPresentSkins = {
     {29558, {4, 7}},    {29570, {67, 28}},  {29571, {43, 28}},  {29580, {17, 80}},  {30616, {7, 22}},
 };
 
-// Ids the themes load but that must stay absent: the frames, caption buttons and glyph strips of the
-// variants the generator does not draw, the Office 2010 R1 set, and Studio 2008's missing images.
-const int kAbsentSkins[] = {29330, 29334, 29020, 29023, 29008, 29011, 29582, 29259, 29900, 29917, 29930,
-                            29935, 29936, 29991, 29992, 29993, 30617, 30618, 30619, 30620, 30621};
+// Ids the themes load but that must stay absent: R1's frames, caption buttons, glyph strips and gallery
+// buttons, the Office 2007 black and silver sets (their R3 replacements and ribbon skins too), the
+// Office 2010 sets, and Studio 2008's missing images.
+const int kAbsentSkins[] = {29330, 29334, 29020, 29023, 29008, 29011, 29582, 29259, 29276, 29270, 29273,
+                            29332, 29336, 29007, 29322, 29502, 29261, 29102, 29372, 29427, 29572, 29293,
+                            29333, 29337, 29323, 29054, 29057, 29252, 29266, 29373, 29408, 29221, 29294,
+                            29900, 29917, 29930, 29935, 29936, 29991, 29992, 29993, 28013, 28016, 28185,
+                            28181, 28142, 28104, 28207, 28043, 28216, 29960, 29975, 29985, 29986, 29974,
+                            30617, 30618, 30619, 30620, 30621};
 
 // The skins, and the Studio 2008 images among the other bitmaps of the 30000s.
 constexpr int kSkinIdFirst = 28000, kSkinIdLast = 29999, kStudio2008First = 30616, kStudio2008Last = 30621;
@@ -82,8 +87,8 @@ std::set<int> CompiledSkinIds()
 
 } // namespace
 
-// The blue set and the shared images are the table above; the other variants' palettes are what the
-// generator's resource script names.
+// The blue set, R1's images with a size, the shared images and the two Office 2010 menu and overlay
+// pairs are the table above; the generator draws nothing else in the skins' range.
 TEST(SkinResources, CompiledSetIsExactlyThePresentSet)
 {
     const std::set<int> compiled = CompiledSkinIds();
@@ -105,7 +110,7 @@ TEST(SkinResources, CompiledSetIsExactlyThePresentSet)
         EXPECT_TRUE(!bSkinId || compiled.count(id)) << "drawn but missing " << id;
     }
     for (int id : compiled)
-        EXPECT_TRUE(kPresentSkins.count(id) || drawn.count(id)) << "unexpected " << id;
+        EXPECT_TRUE(kPresentSkins.count(id)) << "unexpected " << id;
     for (int id : kAbsentSkins)
         EXPECT_FALSE(compiled.count(id)) << "must stay absent: " << id;
 }

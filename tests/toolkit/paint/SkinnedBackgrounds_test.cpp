@@ -1,6 +1,8 @@
 // The Office 2007 and 2010 backgrounds: a host's client area cut from the active frame skin where the
-// variant says so (the Office 2003 gradient otherwise, and where the skin cannot be drawn), and the
-// document area as the variant's gradient under its skin, its stretched skin or its solid colour.
+// variant says so (the Office 2003 gradient otherwise, and where the skin is absent or cannot be drawn),
+// and the document area as the variant's gradient under its skin, its stretched skin or the plain face.
+// The variants that draw from their frame or document skin find them absent in the program's resources;
+// their tests give them the blue look's pictures to draw with.
 #include "tests/toolkit/paint/PaintTestSurface.h"
 #include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
@@ -43,6 +45,14 @@ bool Usable(CVzPaintManager& theme)
            CVzPaintManager::stat_GetScreenBitsPerPixel() > CVzPaintManager::kPaletteScreenMaxBits;
 }
 
+// A stand-in picture for a skin the variant finds absent: the blue look's of the same role.
+void GiveSkin(CVzBitmap& skin, UINT nId)
+{
+    ASSERT_TRUE(skin.IsEmpty()) << "the variant's own skin is absent";
+    ASSERT_TRUE(skin.LoadBmpResource(MAKEINTRESOURCEW(nId)));
+}
+constexpr UINT kBlueFrameSkin = 29331, kBlueDocumentSkin = 29321;
+
 // The middle of the frame skin, below its caption band and inside its borders.
 COLORREF FrameSkinMiddle(const CVzPaintManagerOffice2007_Impl& theme)
 {
@@ -58,7 +68,7 @@ TEST(SkinnedBackgroundsTest, ClientAreaComesFromTheFrameSkinWhereTheVariantSaysS
     if (!Usable(*blue2010))
         GTEST_SKIP() << "the skinned looks draw the classic way in high contrast and on palette screens";
     ASSERT_TRUE(blue2010->m_bClientAreaFromFrameSkin);
-    ASSERT_FALSE(blue2010->m_bmpNcFrameActive.IsEmpty());
+    GiveSkin(blue2010->m_bmpNcFrameActive, kBlueFrameSkin);
     const COLORREF middle = FrameSkinMiddle(*blue2010);
     // The Office 2003 gradient would start with its leading colour at the left edge.
     ASSERT_NE(middle, blue2010->ColorByIndex(3001));
@@ -76,6 +86,7 @@ TEST(SkinnedBackgroundsTest, ClientAreaBlendedFromTheFrameSkinBeforeWindows2000K
     auto blue2010 = theme_test::MakeInstalled<CVzPaintManagerOffice2010_R2_Blue>();
     if (!Usable(*blue2010))
         GTEST_SKIP() << "the skinned looks draw the classic way in high contrast and on palette screens";
+    GiveSkin(blue2010->m_bmpNcFrameActive, kBlueFrameSkin);
     const COLORREF middle = FrameSkinMiddle(*blue2010);
     const theme_test::OsFlagsOverride before2000(
         BYTE(g_PaintManagerHolder.m_nOsFlagsB & ~CVzPaintManager::CVzPaintManagerAutoPtr::kOsWin2000OrLater));
@@ -88,10 +99,10 @@ TEST(SkinnedBackgroundsTest, ClientAreaBlendedFromTheFrameSkinBeforeWindows2000K
 
 TEST(SkinnedBackgroundsTest, ClientAreaFallsBackToTheOfficeLook)
 {
-    // A variant without the flag, and one whose frame skin cannot be drawn.
+    // A variant without the flag, and one whose frame skin is absent.
     auto luna = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
     auto noSkin = theme_test::MakeInstalled<CVzPaintManagerOffice2010_R2_Blue>();
-    noSkin->m_bmpNcFrameActive.Empty();
+    ASSERT_TRUE(noSkin->m_bmpNcFrameActive.IsEmpty());
     ASSERT_FALSE(luna->m_bClientAreaFromFrameSkin);
     ASSERT_TRUE(noSkin->m_bClientAreaFromFrameSkin);
     for (CVzPaintManagerOffice2007_Impl* theme : {static_cast<CVzPaintManagerOffice2007_Impl*>(luna.get()),
@@ -132,13 +143,14 @@ TEST(SkinnedBackgroundsTest, Office2007DocumentHasItsSkinAtopTheGradient)
         << std::hex << surface.Pixel(150, strip + 299);
 }
 
-TEST(SkinnedBackgroundsTest, Office2010DocumentIsItsSkinStretchedOrItsSolidColour)
+TEST(SkinnedBackgroundsTest, Office2010DocumentIsItsSkinStretchedOrThePlainFace)
 {
     auto blue = theme_test::MakeInstalled<CVzPaintManagerOffice2010_R2_Blue>();
     auto first = theme_test::MakeInstalled<CVzPaintManagerOffice2010_R1>();
+    auto black = theme_test::MakeInstalled<CVzPaintManagerOffice2010_R2_Black>();
     if (!Usable(*blue))
         GTEST_SKIP() << "the skinned looks draw the classic way in high contrast";
-    ASSERT_FALSE(blue->m_bmpDocumentBackground.IsEmpty());
+    GiveSkin(blue->m_bmpDocumentBackground, kBlueDocumentSkin);
     DocumentWindow window(200, 120);
     ASSERT_TRUE(window.Wnd());
     Surface stretched(200, 120);
@@ -151,14 +163,18 @@ TEST(SkinnedBackgroundsTest, Office2010DocumentIsItsSkinStretchedOrItsSolidColou
     EXPECT_TRUE(IsNear(stretched.Pixel(0, 60), skin.GetPixelColor(0, size.cy / 2), 12))
         << std::hex << stretched.Pixel(0, 60);
 
-    // The first release has no document skin: the base way, the plain face over the whole client area
-    // (not the Office 2007 look's solid document colour).
-    ASSERT_TRUE(first->m_bmpDocumentBackground.IsEmpty());
+    // Without a document skin (the first release has none, the others' is absent): the base way, the
+    // plain face over the whole client area (not the Office 2007 look's solid document colour).
     ASSERT_NE(first->m_clrDocumentSolid, first->ColorByIndex(COLOR_3DFACE));
-    Surface solid(200, 120);
-    EXPECT_TRUE(first->PaintDocumentBackground(solid.Dc(), window.Wnd()));
-    EXPECT_EQ(solid.PaintedBounds(), CRect(0, 0, 200, 120));
-    EXPECT_EQ(solid.Pixel(100, 60), first->ColorByIndex(COLOR_3DFACE));
+    for (CVzPaintManagerOffice2010_Impl* theme : {static_cast<CVzPaintManagerOffice2010_Impl*>(first.get()),
+                                                  static_cast<CVzPaintManagerOffice2010_Impl*>(black.get())}) {
+        const char* name = theme->GetRuntimeClass()->m_lpszClassName;
+        ASSERT_TRUE(theme->m_bmpDocumentBackground.IsEmpty()) << name;
+        Surface solid(200, 120);
+        EXPECT_TRUE(theme->PaintDocumentBackground(solid.Dc(), window.Wnd())) << name;
+        EXPECT_EQ(solid.PaintedBounds(), CRect(0, 0, 200, 120)) << name;
+        EXPECT_EQ(solid.Pixel(100, 60), theme->ColorByIndex(COLOR_3DFACE)) << name;
+    }
 }
 
 } // namespace

@@ -170,12 +170,15 @@ TEST(SkinnedPushButtonTest, PaletteScreensSourcelessAndPlainMenuButtonsKeepTheXp
 
 // The black look's resting text is light only where a bar's button at rest leaves the dark bar showing;
 // on a face of the button's own (a window's skinned button, an XP face, a hovered, checked or
-// indeterminate one) it stays dark, so the text always stands out from what is behind it.
+// indeterminate one) it stays dark, so the text always stands out from what is behind it. The black
+// look's own push-button skin is absent; the blue look's stands in for it.
 TEST(SkinnedPushButtonTest, BlackLookTextContrastsWithWhatIsBehindIt)
 {
     auto theme = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_Obsidian>();
     if (!Skinned(*theme))
         GTEST_SKIP() << "high contrast keeps the XP colours";
+    ASSERT_TRUE(theme->m_bmpPushButton.IsEmpty());
+    ASSERT_TRUE(theme->m_bmpPushButton.LoadBmpResource(MAKEINTRESOURCEW(29099)));
     constexpr COLORREF kDarkBar = RGB(0x53, 0x53, 0x53);
     CWnd window;
     const struct

@@ -1,5 +1,6 @@
-// The Office 2007 releases' ribbon members: each set's skins of their own, the mirrored medium skin, the
-// caption areas fitted to the caption band, and the values each release sets.
+// The Office 2007 releases' ribbon members: the skins each set finds (the black and silver sets' own are
+// absent), the mirrored medium skin, the caption areas fitted to the caption band, and the values each
+// release sets.
 #include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
@@ -19,31 +20,53 @@ bool operator==(SIZE a, SIZE b)
     return a.cx == b.cx && a.cy == b.cy;
 }
 
-TEST(ThemeOffice2007Ribbon, ObsidianHasEveryRibbonSkinTheBlueSetHas)
+// The black and silver sets load the blue set's ids where their tables name them, and find their own
+// ribbon skins absent: those stay empty.
+TEST(ThemeOffice2007Ribbon, ObsidianAndSilverTakeTheSharedRibbonSkinsAndRunWithoutTheirOwn)
 {
     CVzPaintManagerOffice2007_R2_LunaBlue blue;
     CVzPaintManagerOffice2007_R2_Obsidian obsidian;
+    CVzPaintManagerOffice2007_R2_Silver silver;
+    constexpr SIZE kAbsent = {0, 0};
     const struct
     {
         const char* name;
         const CVzBitmap& blueImage;
         const CVzBitmap& obsidianImage;
-        SIZE size;
+        const CVzBitmap& silverImage;
+        SIZE size, variantSize;
     } rows[] = {
-        {"page body", blue.m_bmpRibbonPageBody, obsidian.m_bmpRibbonPageBody, {80, 92}},
-        {"group", blue.m_arrBmpRibbonGroup[0], obsidian.m_arrBmpRibbonGroup[0], {20, 85}},
+        {"page body", blue.m_bmpRibbonPageBody, obsidian.m_bmpRibbonPageBody, silver.m_bmpRibbonPageBody,
+         {80, 92}, kAbsent},
+        {"group", blue.m_arrBmpRibbonGroup[0], obsidian.m_arrBmpRibbonGroup[0], silver.m_arrBmpRibbonGroup[0],
+         {20, 85}, kAbsent},
         {"shared collapsed group", blue.m_arrBmpRibbonCollapsedGroup[3], obsidian.m_arrBmpRibbonCollapsedGroup[3],
-         {20, 85}},
-        {"separator", blue.m_bmpRibbonSeparatorH, obsidian.m_bmpRibbonSeparatorH, {67, 4}},
-        {"small button", blue.m_arrBmpRibbonSmallButton[2], obsidian.m_arrBmpRibbonSmallButton[2], {22, 110}},
-        {"medium split", blue.m_arrBmpRibbonMediumSplit[0], obsidian.m_arrBmpRibbonMediumSplit[0], {23, 132}},
-        {"large upper", blue.m_bmpRibbonLargeUpper, obsidian.m_bmpRibbonLargeUpper, {43, 234}},
-        {"split overlay", blue.m_arrBmpRibbonSplitOverlayV[1], obsidian.m_arrBmpRibbonSplitOverlayV[1], {42, 2}},
-        {"gallery skin", blue.m_bmpRibbonSkinC2, obsidian.m_bmpRibbonSkinC2, {15, 95}},
+         silver.m_arrBmpRibbonCollapsedGroup[3], {20, 85}, {20, 85}},
+        {"collapsed icon frame", blue.m_bmpRibbonCollapsedIconFrame, obsidian.m_bmpRibbonCollapsedIconFrame,
+         silver.m_bmpRibbonCollapsedIconFrame, {38, 38}, kAbsent},
+        {"separator", blue.m_bmpRibbonSeparatorH, obsidian.m_bmpRibbonSeparatorH, silver.m_bmpRibbonSeparatorH,
+         {67, 4}, kAbsent},
+        {"small skin", blue.m_bmpRibbonSmallSkin, obsidian.m_bmpRibbonSmallSkin, silver.m_bmpRibbonSmallSkin,
+         {19, 22}, kAbsent},
+        {"caption area", blue.m_arrBmpRibbonCaptionArea[0], obsidian.m_arrBmpRibbonCaptionArea[0],
+         silver.m_arrBmpRibbonCaptionArea[0], {47, blue.m_arrBmpRibbonCaptionArea[0].GetSize().cy}, kAbsent},
+        {"file button", blue.m_bmpRibbonFrame, obsidian.m_bmpRibbonFrame, silver.m_bmpRibbonFrame, {46, 135},
+         kAbsent},
+        {"small button", blue.m_arrBmpRibbonSmallButton[2], obsidian.m_arrBmpRibbonSmallButton[2],
+         silver.m_arrBmpRibbonSmallButton[2], {22, 110}, kAbsent},
+        {"medium split", blue.m_arrBmpRibbonMediumSplit[0], obsidian.m_arrBmpRibbonMediumSplit[0],
+         silver.m_arrBmpRibbonMediumSplit[0], {23, 132}, {23, 132}},
+        {"large upper", blue.m_bmpRibbonLargeUpper, obsidian.m_bmpRibbonLargeUpper, silver.m_bmpRibbonLargeUpper,
+         {43, 234}, {43, 234}},
+        {"split overlay", blue.m_arrBmpRibbonSplitOverlayV[1], obsidian.m_arrBmpRibbonSplitOverlayV[1],
+         silver.m_arrBmpRibbonSplitOverlayV[1], {42, 2}, {42, 2}},
+        {"gallery skin", blue.m_bmpRibbonSkinC2, obsidian.m_bmpRibbonSkinC2, silver.m_bmpRibbonSkinC2, {15, 95},
+         kAbsent},
     };
     for (const auto& row : rows) {
         EXPECT_TRUE(SizeOf(row.blueImage) == row.size) << row.name;
-        EXPECT_TRUE(SizeOf(row.obsidianImage) == row.size) << row.name;
+        EXPECT_TRUE(SizeOf(row.obsidianImage) == row.variantSize) << row.name;
+        EXPECT_TRUE(SizeOf(row.silverImage) == row.variantSize) << row.name;
     }
     EXPECT_EQ(blue.m_arrRibbonCaptionFormat[0], UINT(DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_CENTER));
     EXPECT_EQ(obsidian.m_clrRibbonCaptionText, RgbHex(0xFAFAFA));

@@ -1,6 +1,6 @@
 // The Office 2007 skinned themes built with the program's resources: the blue set loads its skins, the
-// black and silver sets skins of their own colours with all their values, the silver caption skins are
-// grey copies of the blue ones, and each variant's colour map.
+// black and silver sets find theirs absent and keep all their values, the silver caption skins are grey
+// copies of the blue ones, and each variant's colour map.
 #include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R1.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
@@ -55,20 +55,33 @@ TEST(ThemeOffice2007, RotatedTabSetsTurnEachFrame)
     // The bottom copy turns each frame half round: frame 0's top-left pixel ends at its bottom-right.
     EXPECT_EQ(blue.m_arrBmpTabItem[0].GetPixelColor(1, 1), blue.m_arrBmpTabItem[1].GetPixelColor(55, 22));
 
-    // The black set turns its own tab area, one frame of the whole image, the same way.
+    // The tab area turns as one frame of the whole image.
+    ExpectSize(blue.m_arrBmpTabArea[1], 78, 89);
+    ExpectSize(blue.m_arrBmpTabArea[2], 89, 78);
+    ExpectSize(blue.m_arrBmpTabArea[3], 89, 78);
+
+    // A set turned from an absent image stays empty in all four elements: the black set's.
     CVzPaintManagerOffice2007_R2_Obsidian black;
-    const SIZE area = black.m_arrBmpTabArea[0].GetSize();
-    ExpectSize(black.m_arrBmpTabArea[1], area.cx, area.cy);
-    ExpectSize(black.m_arrBmpTabArea[2], area.cy, area.cx);
-    ExpectSize(black.m_arrBmpTabArea[3], area.cy, area.cx);
+    for (Impl::RotatedSet* set : {&black.m_arrBmpTabItem, &black.m_arrBmpTabItemSelected, &black.m_arrBmpTabArea,
+                                  &black.m_arrBmpTabSeparator}) {
+        for (int element = 0; element < 4; ++element)
+            EXPECT_TRUE((*set)[element].IsEmpty()) << element;
+    }
 }
 
-TEST(ThemeOffice2007, ObsidianRunsWithItsOwnValuesAndSkins)
+// The black set's own skins are absent: it runs with them empty, on all its values and its colour map.
+TEST(ThemeOffice2007, ObsidianRunsWithItsOwnValuesWithoutItsOwnSkins)
 {
     CVzPaintManagerOffice2007_R2_Obsidian theme;
-    ExpectSize(theme.m_bmpNcFrameActive, 135, 50);
-    ExpectSize(theme.m_bmpGlyphClose, 17, 80);
-    EXPECT_FALSE(theme.m_bmpPushButtonVertical.IsEmpty());
+    for (const CVzBitmap* skin :
+         {&theme.m_bmpNcFrameActive, &theme.m_bmpNcFrameInactive, &theme.m_bmpCaptionButtonHover,
+          &theme.m_bmpCaptionButtonPressed, &theme.m_bmpGlyphHelp, &theme.m_bmpGlyphClose,
+          &theme.m_bmpGlyphMaximize, &theme.m_bmpGlyphRestore, &theme.m_bmpGlyphMinimize,
+          &theme.m_bmpDocumentBackground, &theme.m_bmpStatusBackground, &theme.m_bmpCheckBox,
+          &theme.m_bmpComboButton, &theme.m_bmpPushButton, &theme.m_bmpPushButtonVertical,
+          &theme.m_bmpRibbonFieldButton, &theme.m_bmpDropDownArrow, &theme.m_bmpRibbonFileMenuBorder,
+          &theme.m_bmpResizingGripper})
+        EXPECT_TRUE(skin->IsEmpty());
     EXPECT_EQ(RgbHex(0xFFFFFF), theme.m_clrCaptionTextActive);
     EXPECT_EQ(RgbHex(0x313C42), theme.m_clrFloatingFrame);
     EXPECT_EQ(26, theme.m_nCaptionHeightActive);
@@ -78,9 +91,11 @@ TEST(ThemeOffice2007, ObsidianRunsWithItsOwnValuesAndSkins)
     const RECT padding = theme.m_rcNcFramePaddingActive;
     EXPECT_EQ(3, padding.left);
     EXPECT_EQ(4, padding.top);
-    // The shared skins are there in every variant.
+    // The shared skins and those it takes from the blue set are there.
     ExpectSize(theme.m_bmpRadioButton, 13, 104);
     ExpectSize(theme.m_bmpMenuBorder, 12, 12);
+    ExpectSize(theme.m_bmpMenuItemLeft, 90, 88);
+    ExpectSize(theme.m_bmpTipBackground, 10, 10);
 }
 
 // The skinned looks answer for their own scheme: themed, with the variant's accents and no accent shadow,
@@ -129,9 +144,9 @@ TEST(ThemeOffice2007, SilverCaptionSkinsAreGreyCopiesOfTheBlueOnes)
         }
         EXPECT_GT(coloured, 0) << "the blue skin must have colour for the test to mean anything";
     }
-    // Silver keeps its own values over the grey skins.
+    // Silver keeps its own values over the grey skins; its own frame skins are absent.
     EXPECT_EQ(RgbHex(0x5C626A), silver.m_clrCaptionTextActive);
-    ExpectSize(silver.m_bmpNcFrameActive, 135, 50);
+    EXPECT_TRUE(silver.m_bmpNcFrameActive.IsEmpty());
 }
 
 TEST(ThemeOffice2007, ColourMapsPerVariant)
@@ -185,7 +200,9 @@ TEST(ThemeOffice2007, ThirdReleaseAndPlainNamedThemesFollowTheirParents)
         ExpectSize(theme->m_bmpRibbonFileMenuBorder, 56, 390);
         ExpectSize(theme->m_bmpNcFrameActive, 135, 50);
     }
-    EXPECT_FALSE(black.m_bmpRibbonFileMenuBorder.IsEmpty());
+    // The black set's replacements are absent, but its values follow the third release.
+    EXPECT_TRUE(black.m_bmpRibbonFileMenuBorder.IsEmpty());
+    EXPECT_TRUE(black.m_bmpRibbonCaptionR3a.IsEmpty());
     EXPECT_EQ(18, black.m_rcRibbonFileMenuMargins.top);
 }
 

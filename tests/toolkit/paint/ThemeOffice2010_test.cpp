@@ -1,6 +1,6 @@
-// The Office 2010 skinned themes built with the program's resources: the blue, silver and black sets
-// load skins of their own, the first release runs without its absent ones; their metrics, colours and
-// colour maps are all set.
+// The Office 2010 skinned themes built with the program's resources: every set runs without its own
+// skins, which are absent, but for the blue set's menu resizing bars and the split-arrow overlays; their
+// metrics, colours and colour maps are all set.
 #include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 #include "toolkit/paint/themes/VzRgbHex.h"
@@ -19,32 +19,40 @@ void ExpectRect(const RECT& rect, int left, int top, int right, int bottom)
         << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
 }
 
-TEST(ThemeOffice2010, BlueRunsWithItsValuesAndSkins)
+TEST(ThemeOffice2010, BlueRunsWithItsValuesWithoutItsOwnSkins)
 {
     CVzPaintManagerOffice2010_R2_Blue theme;
-    EXPECT_EQ(135, theme.m_bmpNcFrameActive.GetSize().cx);
-    // Five rows of 13 x 12 glyph cells, on transparent ground.
-    EXPECT_EQ(13, theme.m_bmpGlyphClose.GetSize().cx);
-    EXPECT_EQ(60, theme.m_bmpGlyphClose.GetSize().cy);
-    BYTE alpha = 255;
-    theme.m_bmpGlyphClose.GetPixelColor(0, 0, &alpha);
-    EXPECT_EQ(0, alpha);
+    // Frame skins and caption glyphs are absent, yet the glyph cells are 13 x 12.
+    for (const CVzBitmap* skin :
+         {&theme.m_bmpNcFrameActive, &theme.m_bmpNcFrameInactive, &theme.m_bmpCaptionButtonHover,
+          &theme.m_bmpCaptionClosePressed, &theme.m_bmpGlyphHelp, &theme.m_bmpGlyphClose,
+          &theme.m_bmpGlyphMaximize, &theme.m_bmpGlyphRestore, &theme.m_bmpGlyphMinimize,
+          &theme.m_bmpDocumentBackground, &theme.m_bmpStatusBackground, &theme.m_arrBmpTabItem[2],
+          &theme.m_bmpComboButton, &theme.m_bmpRibbonPageBody, &theme.m_bmpRibbonFrame,
+          &theme.m_bmpRibbonFieldButton, &theme.m_bmpDropDownArrow, &theme.m_bmpMenuBorder,
+          &theme.m_bmpRibbonFileMenuBorder, &theme.m_bmpResizingGripper})
+        EXPECT_TRUE(skin->IsEmpty());
     EXPECT_EQ(13, theme.m_nCaptionGlyphWidth);
     EXPECT_EQ(12, theme.m_nCaptionGlyphHeight);
     EXPECT_EQ(4, theme.m_nGlyphRowDisabled);
     EXPECT_EQ(3, theme.m_nGlyphRowInactive);
     EXPECT_TRUE(theme.m_bSkinAllMenuItems);
     EXPECT_TRUE(theme.m_strNavPaneFontFace.IsEmpty());
-    // The resizing bar skins are the ones the program holds.
+    // The resizing bar skins and the split-arrow overlays are the ones the program holds.
     EXPECT_EQ(8, theme.m_bmpMenuResizeBar.GetSize().cx);
     EXPECT_EQ(18, theme.m_bmpMenuResizeGripperVertical.GetSize().cx);
+    EXPECT_EQ(42, theme.m_arrBmpRibbonSplitOverlayV[1].GetSize().cx);
     // The shared skins of the family are loaded by the base class.
     EXPECT_EQ(10, theme.m_bmpTipBackground.GetSize().cx);
+    // The zoom slider keeps its track colours without its pictures.
     EXPECT_EQ(RgbHex(0x8A9CB8), theme.m_arrZoomSliderSkins[0].m_arrZoomTrackColors[1]);
-    EXPECT_FALSE(theme.m_arrZoomSliderSkins[0].GetPart(Skin::StateHot, Skin::PartThumb).IsEmpty());
-    // The first release's skins are not among the program's.
+    EXPECT_TRUE(theme.m_arrZoomSliderSkins[0].GetPart(Skin::StateHot, Skin::PartThumb).IsEmpty());
+    // The other sets find theirs absent too.
     CVzPaintManagerOffice2010_R1 first;
+    CVzPaintManagerOffice2010_R2_Black black;
     EXPECT_TRUE(first.m_bmpNcFrameActive.IsEmpty());
+    EXPECT_TRUE(black.m_bmpGlyphClose.IsEmpty());
+    EXPECT_TRUE(black.m_bmpMenuResizeBar.IsEmpty());
 }
 
 TEST(ThemeOffice2010, EveryVariantHasEmptyMdiIconsAndItsOwnValues)
@@ -109,59 +117,44 @@ TEST(ThemeOffice2010, RibbonValuesPerVariant)
         EXPECT_EQ(4, t.m_arrRibbonStateTables[5]) << row.name;
         EXPECT_EQ(-1, t.m_arrRibbonStateTables[23]) << row.name;
         EXPECT_EQ(5, t.m_arrRibbonStateTables[38]) << row.name;
-        // The ribbon's skins are loaded, in the shapes the painters cut them by: the state strips hold
-        // a frame for every row their state tables reach (small and medium 4 rows, large 6), groups and
-        // collapsed groups keep room for the caption strip and their nine-part paddings.
-        const int small = t.m_arrRibbonMetrics[0], medium = t.m_arrRibbonMetrics[1];
-        const int upper = t.m_arrRibbonMetrics[3], lower = t.m_arrRibbonMetrics[4];
+        // Of the ribbon's skins only the split-arrow overlays are among the program's: every other one
+        // stays empty, and the ribbon draws without it.
+        EXPECT_EQ(42, t.m_arrBmpRibbonSplitOverlayV[1].GetSize().cx) << row.name;
+        EXPECT_EQ(2, t.m_arrBmpRibbonSplitOverlayV[1].GetSize().cy) << row.name;
         const struct
         {
             const char* name;
             const CVzBitmap& skin;
-            SIZE size;
-        } skins[] = {
-            {"split overlay V", t.m_arrBmpRibbonSplitOverlayV[1], {42, 2}},
-            {"tab row glass", t.m_bmpRibbonExtra, {80, 40}},
-            {"quick access below", t.m_bmpRibbonSmallSkin, {19, 22}},
-            {"page body", t.m_bmpRibbonPageBody, {80, 92}},
-            {"group", t.m_arrBmpRibbonGroup[0], {20, 85}},
-            {"group hovered", t.m_arrBmpRibbonGroup[1], {20, 85}},
-            {"collapsed", t.m_arrBmpRibbonCollapsedGroup[0], {20, 85}},
-            {"collapsed hovered", t.m_arrBmpRibbonCollapsedGroup[1], {20, 85}},
-            {"collapsed pushed", t.m_arrBmpRibbonCollapsedGroup[2], {20, 85}},
-            {"collapsed open", t.m_arrBmpRibbonCollapsedGroup[3], {20, 85}},
-            {"quick access group", t.m_arrBmpRibbonQatGroup[0], {22, 22}},
-            {"quick access group hovered", t.m_arrBmpRibbonQatGroup[1], {22, 22}},
-            {"quick access group pushed", t.m_arrBmpRibbonQatGroup[2], {22, 22}},
-            {"quick access group open", t.m_arrBmpRibbonQatGroup[3], {22, 22}},
-            {"separator H", t.m_bmpRibbonSeparatorH, {22, 2}},
-            {"separator V", t.m_bmpRibbonSeparatorV, {2, 22}},
-            {"split divider pushed", t.m_arrBmpRibbonSplitOverlay[0], {2, 22}},
-            {"split divider", t.m_arrBmpRibbonSplitOverlay[1], {2, 22}},
-            {"small", t.m_arrBmpRibbonSmallButton[3], {20, 4 * small}},
-            {"medium", t.m_arrBmpRibbonMediumSplit[0], {23, 4 * medium}},
-            {"medium mirrored", t.m_bmpRibbonMediumMirrored, {23, 4 * medium}},
-            {"medium arrow", t.m_arrBmpRibbonMediumSplit[1], {11, 4 * medium}},
-            {"large upper", t.m_bmpRibbonLargeUpper, {43, 6 * upper}},
-            {"large lower", t.m_bmpRibbonLargeLower, {43, 6 * lower}},
-            {"drop-down arrow", t.m_bmpDropDownArrow, {5, 4}},
-            {"file button: at rest, hovered, pushed", t.m_bmpRibbonFrame, {54, 3 * 25}},
+        } absent[] = {
+            {"tab row glass", t.m_bmpRibbonExtra},
+            {"quick access below", t.m_bmpRibbonSmallSkin},
+            {"page body", t.m_bmpRibbonPageBody},
+            {"group", t.m_arrBmpRibbonGroup[0]},
+            {"group hovered", t.m_arrBmpRibbonGroup[1]},
+            {"collapsed open", t.m_arrBmpRibbonCollapsedGroup[3]},
+            {"quick access group open", t.m_arrBmpRibbonQatGroup[3]},
+            {"separator H", t.m_bmpRibbonSeparatorH},
+            {"split divider", t.m_arrBmpRibbonSplitOverlay[1]},
+            {"small", t.m_arrBmpRibbonSmallButton[3]},
+            {"medium mirrored", t.m_bmpRibbonMediumMirrored},
+            {"large upper", t.m_bmpRibbonLargeUpper},
+            {"drop-down arrow", t.m_bmpDropDownArrow},
+            {"file button", t.m_bmpRibbonFrame},
+            {"gallery scroll", t.m_bmpRibbonSkinC1},
         };
-        for (const auto& skin : skins) {
-            const SIZE size = skin.skin.GetSize();
-            EXPECT_EQ(skin.size.cx, size.cx) << row.name << " " << skin.name;
-            EXPECT_EQ(skin.size.cy, size.cy) << row.name << " " << skin.name;
-        }
+        for (const auto& skin : absent)
+            EXPECT_TRUE(skin.skin.IsEmpty()) << row.name << " " << skin.name;
+        const int small = t.m_arrRibbonMetrics[0];
+        const int upper = t.m_arrRibbonMetrics[3], lower = t.m_arrRibbonMetrics[4];
         EXPECT_EQ(22, small) << row.name;
         EXPECT_EQ(39, upper) << row.name;
         EXPECT_EQ(27, lower) << row.name;
     }
 }
 
-// Push buttons, ribbon fields and navigation-pane items of every variant take the 2010 metrics and
-// paddings; their skins are absent from the program. The scroll bars' button strips are cut at 16 pixels
-// for the horizontal bars of the three second-release sets, which draw them with all four frames.
-TEST(ThemeOffice2010, PushButtonFieldPaneAndScrollStripMetrics)
+// Push buttons, ribbon fields, navigation-pane items and scroll bars of every variant take the 2010
+// metrics and paddings; their skins are absent from the program, so every part stays empty.
+TEST(ThemeOffice2010, PushButtonFieldPaneAndScrollBarMetricsWithoutSkins)
 {
     CVzPaintManagerOffice2010_R1 r1;
     CVzPaintManagerOffice2010_R2_Blue blue;
@@ -171,9 +164,7 @@ TEST(ThemeOffice2010, PushButtonFieldPaneAndScrollStripMetrics)
     {
         const char* name;
         CVzPaintManagerOffice2010_Impl* theme;
-        int horizontalStrip, verticalStrip;
-    } rows[] = {
-        {"R1", &r1, 0, 0}, {"Blue", &blue, 16, 17}, {"Silver", &silver, 16, 17}, {"Black", &black, 16, 17}};
+    } rows[] = {{"R1", &r1}, {"Blue", &blue}, {"Silver", &silver}, {"Black", &black}};
     const int pushButtonMetrics[6] = {43, 43, 43, 43, 43, 9};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -182,9 +173,7 @@ TEST(ThemeOffice2010, PushButtonFieldPaneAndScrollStripMetrics)
             EXPECT_EQ(pushButtonMetrics[i], t.m_arrPushButtonMetrics[i]) << i;
         EXPECT_TRUE(t.m_bmpPushButton.IsEmpty());
         EXPECT_TRUE(t.m_bmpPushButtonVertical.IsEmpty());
-        // Five states of the field button's frame, stacked.
-        EXPECT_EQ(t.m_sizeRibbonFieldButtonFrame.cx, t.m_bmpRibbonFieldButton.GetSize().cx);
-        EXPECT_EQ(5 * t.m_sizeRibbonFieldButtonFrame.cy, t.m_bmpRibbonFieldButton.GetSize().cy);
+        EXPECT_TRUE(t.m_bmpRibbonFieldButton.IsEmpty());
         ExpectRect(t.m_rcRibbonFieldButtonPadding, 2, 2, 2, 2);
         for (int state = 0; state < 5; ++state) {
             ExpectRect(t.m_arrNavPaneImagePadding[0][state], 0, 2, 0, 2);
@@ -192,11 +181,8 @@ TEST(ThemeOffice2010, PushButtonFieldPaneAndScrollStripMetrics)
             EXPECT_TRUE(t.m_arrNavPaneImages[0][state].IsEmpty());
         }
         for (int skin = 0; skin < 4; ++skin) {
-            const int height = skin % 2 == 0 ? row.horizontalStrip : row.verticalStrip;
             for (int state : {Skin::StateHot, Skin::StatePressed})
-                EXPECT_EQ(
-                    height,
-                    t.m_arrScrollBarSkins[skin].m_arrPartImages[state][Skin::PartFirstButton].GetSize().cy)
+                EXPECT_TRUE(t.m_arrScrollBarSkins[skin].m_arrPartImages[state][Skin::PartFirstButton].IsEmpty())
                     << "skin " << skin << " state " << state;
         }
     }

@@ -305,7 +305,7 @@ TEST(ThemeRibbonFrame, LauncherVisibilityAndSize)
         {"Office 2003", Maker<CVzPaintManagerOffice2003>(), false, CSize(17, 15)},
         {"2007 first release", Maker<CVzPaintManagerOffice2007_R1>(), false, CSize(17, 15)},
         {"2007 Luna blue", Maker<CVzPaintManagerOffice2007_R2_LunaBlue>(), true, CSize(15, 14)},
-        {"2010 blue", Maker<CVzPaintManagerOffice2010_R2_Blue>(), true, CSize(15, 14)},
+        {"2010 blue, without its launcher skin", Maker<CVzPaintManagerOffice2010_R2_Blue>(), true, CSize(17, 15)},
     };
     if (theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>()->IsHighContrast())
         GTEST_SKIP() << "the skinned themes answer as the classic ones in high contrast";
@@ -362,9 +362,8 @@ TEST(ThemeRibbonFrame, QuickAccessExpandButtonShowsItsOpenMenuAndItsPressAsItsTh
         {"2007 Luna blue, open", Maker<CVzPaintManagerOffice2007_R2_LunaBlue>(), kOpen, kHover, kPushed},
         {"2007 Luna blue, pressed under the pointer", Maker<CVzPaintManagerOffice2007_R2_LunaBlue>(), kHoverPushed,
          kHover, kPushed},
-        {"2010 blue, open", Maker<CVzPaintManagerOffice2010_R2_Blue>(), kOpen, kHover, kPushed},
-        {"2010 blue, pressed under the pointer", Maker<CVzPaintManagerOffice2010_R2_Blue>(), kHoverPushed, kHover,
-         kPushed},
+        {"2010 blue without its skin, open", Maker<CVzPaintManagerOffice2010_R2_Blue>(), kOpen, kPushed,
+         kHoverPushed},
     };
     if (theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>()->IsHighContrast())
         GTEST_SKIP() << "the skinned themes answer as the classic ones in high contrast";
@@ -523,14 +522,21 @@ TEST(ThemeRibbonFrame, FirstReleaseFileButtonFramesByState)
 
 // The Office 2010 file button is the tab row's first tab: the skin's frame of its state (at rest, hovered,
 // pushed) with the button's text over it; a picture the application gave the button takes the text's
-// place.
+// place. The look's own skin is absent; a stand-in of three plain frames takes its place.
 TEST(ThemeRibbonFrame, Office2010FileButtonShowsItsTextOverTheFrameOfItsState)
 {
     auto theme = MakeInstalled<CVzPaintManagerOffice2010_R2_Blue>();
     if (theme->IsHighContrast())
         GTEST_SKIP() << "the classic look in high contrast";
     DpiOverride dpi(96, 96);
-    const CVzBitmap& skin = theme->m_bmpRibbonFrame;
+    CVzBitmap& skin = theme->m_bmpRibbonFrame;
+    ASSERT_TRUE(skin.IsEmpty()) << "the look's own skin is absent";
+    constexpr int kFrameWidth = 54, kFrameHeight = 25;
+    ASSERT_TRUE(skin.CreateFilled(RGB(230, 240, 250), SIZE{kFrameWidth, 3 * kFrameHeight}));
+    for (int y = kFrameHeight; y < 3 * kFrameHeight; ++y)
+        for (int x = 0; x < kFrameWidth; ++x)
+            ASSERT_TRUE(skin.SetPixelColorAlpha(x, y, y < 2 * kFrameHeight ? RGB(250, 220, 120) : RGB(240, 170, 60),
+                                                255));
     const SIZE size = {skin.GetSize().cx, skin.GetSize().cy / 3};
     ASSERT_GT(size.cy, 0) << "no file button skin";
     constexpr COLORREF kText = RGB(200, 0, 200), kPicture = RGB(0, 160, 0);

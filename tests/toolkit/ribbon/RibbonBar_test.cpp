@@ -3864,9 +3864,12 @@ TEST_F(RibbonBar, OnTheGlassTheFileButtonsLooksAreCapturedOnATransparentBackgrou
     }
 }
 
+// The look's own file button skin is absent; a plain stand-in of its three frames gives the theme's place.
 TEST_F(RibbonBar, Office2010PutsTheFileTabInTheTabRow)
 {
     auto* pTheme = new CVzPaintManagerOffice2010_R2_Blue;
+    ASSERT_TRUE(pTheme->m_bmpRibbonFrame.IsEmpty());
+    ASSERT_TRUE(pTheme->m_bmpRibbonFrame.CreateFilled(RGB(206, 226, 250), SIZE{54, 3 * 25}));
     ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
     Open();
     ASSERT_NE(Bar().GetFileButton(), nullptr);

@@ -449,15 +449,16 @@ TEST_P(RibbonFramePaintInTheme, DrawsItsRibbonNormalAndMaximised)
     Close();
 }
 
+// The black and silver looks find their round button's skin absent: their file button stays in the tab row.
 INSTANTIATE_TEST_SUITE_P(EachTheme, RibbonFramePaintInTheme,
                          testing::Values(FrameTheme{"classic", Maker<CVzPaintManagerXP>(), false},
                                          FrameTheme{"2007_first_release", Maker<CVzPaintManagerOffice2007_R1>(), false},
                                          FrameTheme{"2007_luna_blue", Maker<CVzPaintManagerOffice2007_R2_LunaBlue>(), true},
-                                         FrameTheme{"2007_obsidian", Maker<CVzPaintManagerOffice2007_R2_Obsidian>(), true},
-                                         FrameTheme{"2007_silver", Maker<CVzPaintManagerOffice2007_R2_Silver>(), true},
+                                         FrameTheme{"2007_obsidian", Maker<CVzPaintManagerOffice2007_R2_Obsidian>(), false},
+                                         FrameTheme{"2007_silver", Maker<CVzPaintManagerOffice2007_R2_Silver>(), false},
                                          FrameTheme{"2007_third_luna_blue", Maker<CVzPaintManagerOffice2007_R3_LunaBlue>(), true},
-                                         FrameTheme{"2007_third_obsidian", Maker<CVzPaintManagerOffice2007_R3_Obsidian>(), true},
-                                         FrameTheme{"2007_third_silver", Maker<CVzPaintManagerOffice2007_R3_Silver>(), true},
+                                         FrameTheme{"2007_third_obsidian", Maker<CVzPaintManagerOffice2007_R3_Obsidian>(), false},
+                                         FrameTheme{"2007_third_silver", Maker<CVzPaintManagerOffice2007_R3_Silver>(), false},
                                          FrameTheme{"2010_blue", Maker<CVzPaintManagerOffice2010_R2_Blue>(), false},
                                          FrameTheme{"2010_silver", Maker<CVzPaintManagerOffice2010_R2_Silver>(), false},
                                          FrameTheme{"2010_black", Maker<CVzPaintManagerOffice2010_R2_Black>(), false}),

@@ -5,6 +5,8 @@ Usage: make_skins.py OUTPUT_DIR. Writes one 24-bit BMP per resource id and skins
 are ours: soft gradient panels, rounded frames and simple glyphs at the ids, sizes, state-strip layouts
 and key colours the themes load. Opaque 24-bit pictures need no alpha: the themes make the key colour
 transparent after loading, and an opaque picture reads the same premultiplied or straight.
+Only the pictures the themes are to find are drawn: the other Office 2007 colour sets and the Office
+2010 sets are loaded from ids that stay absent, and those themes run without their skins.
 Deterministic, so a rebuild writes the same bytes.
 """
 import io
@@ -46,23 +48,6 @@ PALETTES = {
                            glyph=(40, 70, 120), caption=(160, 185, 220)),
     "studio2008": dict(edge=(152, 180, 228), light=(241, 246, 253), dark=(205, 222, 247),
                        glyph=(0, 0, 0), caption=(205, 222, 247)),
-    # The other Office 2007 and the Office 2010 looks, each in colours of its own.
-    "obsidian": dict(edge=(30, 30, 30), light=(110, 110, 112), dark=(54, 54, 56),
-                     glyph=(235, 235, 235), caption=(70, 70, 72)),
-    "silver": dict(edge=(145, 153, 164), light=(248, 248, 250), dark=(208, 211, 218),
-                   glyph=(76, 83, 92), caption=(220, 222, 228)),
-    "blue2010": dict(edge=(160, 182, 214), light=(233, 240, 250), dark=(207, 221, 238),
-                     glyph=(30, 57, 91), caption=(223, 235, 247)),
-    "silver2010": dict(edge=(170, 176, 184), light=(252, 252, 252), dark=(226, 229, 233),
-                       glyph=(59, 59, 59), caption=(233, 235, 238)),
-    "black2010": dict(edge=(20, 20, 20), light=(112, 112, 112), dark=(70, 70, 70),
-                      glyph=(226, 226, 226), caption=(88, 88, 88)),
-    # The Office 2010 looks' file button: a stronger blue than their tabs, under the buttons' dark text.
-    "file2010": dict(edge=(70, 118, 186), light=(206, 226, 250), dark=(152, 190, 238),
-                     glyph=(30, 57, 91), caption=(223, 235, 247)),
-    # The black look's ribbon body: light greys, since its captions and buttons keep dark text.
-    "black2010-ribbon": dict(edge=(112, 114, 118), light=(232, 233, 234), dark=(200, 202, 205),
-                             glyph=(57, 60, 63), caption=(214, 216, 218)),
 }
 STATE_TINTS = [None, ((255, 247, 206), (255, 219, 115), (219, 164, 64)),
                ((255, 150, 57), (255, 186, 90), (194, 118, 43)),
@@ -79,10 +64,7 @@ BUTTON_TINTS = [0, 1, 2, 3, 5, 6]
 # pressed, default, disabled, the unpressed part of a pressed split button), window (a frame with its caption band), gradient,
 # document (the band behind a window's top: drawn unscaled at the top-left, so it fades into the white
 # below it and, for windows wider than the band, into the white beside it), line,
-# glyph:<shape>, arrow:<direction>, check, radio, dots, thumb, track; panel-states:<letters> (one
-# letter a frame: n at rest, h hot, p pressed, s selected, i indeterminate) for strips in the order of their
-# state table;
-# page-body, group and group-hot (with a caption strip), etched-h and etched-v (separators).
+# glyph:<shape>, arrow:<direction>, check, radio, dots, thumb, track.
 SKINS = {
     # Window frame, caption buttons and caption glyph strips (five cells of 17 x 16).
     29331: (135, 50, 1, "window", "blue", FRAME_KEY),
@@ -203,9 +185,6 @@ SKINS = {
     29277: (15, 105, 5, "gallery-scroll:up:nnhpd", "blue", None),
     29271: (15, 95, 5, "gallery-scroll:down:nnhpd", "blue", None),
     29274: (15, 100, 5, "gallery-scroll:more:nnhpd", "blue", None),
-    29276: (15, 84, 4, "gallery-scroll:up:dnhp", "r1", None),
-    29270: (15, 76, 4, "gallery-scroll:down:dnhp", "r1", None),
-    29273: (15, 80, 4, "gallery-scroll:more:dnhp", "r1", None),
     # Ribbon buttons: small (four pieces), medium split, large whole, upper and lower, split overlays.
     29164: (22, 110, 5, "panel", "blue", None),
     29165: (22, 110, 5, "panel", "blue", None),
@@ -284,223 +263,8 @@ def add_marker_sets():
         SKINS[first + 18] = (MARKER_COMPASS_SIZE, MARKER_COMPASS_SIZE, 1, "marker-compass", palette + "-hot", MAGENTA)
         SKINS[first + 19] = (MARKER_COMPASS_SIZE, MARKER_COMPASS_SIZE, 1, "marker-compass", palette, MAGENTA)
 
-# The Office 2007 black (Obsidian) and silver sets: each id drawn like the blue skin of the same element,
-# in the set's palette. Ids both sets name are the silver grey, which reads well on both.
-VARIANT_COPIES = {
-    "obsidian": {
-        29332: 29331, 29336: 29335, 29019: 29018, 29022: 29021, 29581: 29580, 29007: 29006, 29010: 29009,
-        29016: 29015, 29013: 29012, 29322: 29321, 29456: 29455, 29452: 29451, 29460: 29459, 29502: 29501,
-        29505: 29504, 29508: 29507, 29512: 29511, 29535: 29534, 29432: 29431,
-        # Ribbon (second and third release) and the third release's file-menu border.
-        29372: 29371, 29368: 29367, 29364: 29363, 29356: 29355, 29352: 29351, 29360: 29329, 29427: 29426,
-        29404: 29400, 29406: 29402, 29405: 29401, 29407: 29403, 29572: 29570, 29573: 29571, 29416: 29412,
-        29418: 29414, 29417: 29413, 29419: 29415, 29293: 29292, 29435: 29434,
-    },
-    "silver": {
-        29333: 29331, 29337: 29335, 29323: 29321, 29457: 29455, 29453: 29451, 29461: 29459, 29503: 29501,
-        29506: 29504, 29509: 29507, 29513: 29511, 29536: 29534, 29433: 29431,
-        29261: 29260, 29054: 29053, 29255: 29254, 29258: 29257, 29252: 29251, 29057: 29055, 29058: 29056,
-        29070: 29065, 29071: 29067, 29072: 29068, 29073: 29069, 29102: 29099, 29100: 29097, 29101: 29098,
-        29193: 29192, 29266: 29262, 29267: 29263, 29268: 29264, 29269: 29265, 29281: 29280, 29249: 29248,
-        29373: 29371, 29369: 29367, 29365: 29363, 29357: 29355, 29353: 29351, 29361: 29329, 29428: 29426,
-        29408: 29400, 29410: 29402, 29409: 29401, 29411: 29403, 29574: 29570, 29575: 29571, 29420: 29412,
-        29422: 29414, 29421: 29413, 29423: 29415, 29294: 29292, 29436: 29434,
-        29203: 29202, 29146: 29145, 29149: 29148, 29221: 29220, 29291: 29290, 29228: 29227, 29231: 29230,
-        29278: 29277, 29272: 29271, 29275: 29274, 29168: 29164, 29169: 29165, 29170: 29166, 29171: 29167,
-    },
-}
-
-# The Office 2010 blue, silver and black sets. Their elements are shaped like the Office 2007 ones except
-# the caption glyphs (five rows of 13 x 12), the two-pixel tab separators, the tab items (four frames of
-# 13 x 23) and the scroll-bar strips and tracks of the narrower bar. Key-coloured pictures are written
-# with alpha: most of these skins are loaded as already premultiplied, without a key colour to cut.
-OFFICE2010_SHAPES = {
-    "frame-active": (135, 50, 1, "window", FRAME_KEY),
-    "frame-inactive": (135, 50, 1, "window", MAGENTA),
-    "button-hot": (17, 16, 1, "panel-hot", None),
-    "close-hot": (17, 16, 1, "panel-close-hot", None),
-    "button-pressed": (17, 16, 1, "panel-pressed", None),
-    "close-pressed": (17, 16, 1, "panel-close-pressed", None),
-    "glyph-close": (13, 60, 5, "glyph:close", MAGENTA),
-    "glyph-maximize": (13, 60, 5, "glyph:maximize", MAGENTA),
-    "glyph-restore": (13, 60, 5, "glyph:restore", MAGENTA),
-    "glyph-minimize": (13, 60, 5, "glyph:minimize", MAGENTA),
-    "document": (701, 31, 1, "document", None),
-    "status": (27, 22, 1, "gradient", None),
-    "status-separator": (3, 22, 1, "line-v", None),
-    "tab-item": (13, 92, 4, "panel", None),
-    "tab-separator": (2, 23, 1, "line-v", None),
-    "combo-button": (15, 95, 5, "panel-arrow", None),
-    "slider-plus": (15, 45, 3, "round:plus", None),
-    "slider-minus": (15, 45, 3, "round:minus", None),
-    "slider-thumb": (11, 51, 3, "thumb", None),
-    "strip-horizontal": (17, 64, 4, "panel", None),
-    "strip-vertical": (15, 68, 4, "panel", None),
-    "gripper-horizontal": (8, 8, 1, "dots", None),
-    "gripper-vertical": (8, 8, 1, "dots", None),
-    "arrow-up": (7, 4, 1, "arrow:up", MAGENTA),
-    "arrow-up-disabled": (7, 4, 1, "arrow:up-disabled", MAGENTA),
-    "arrow-down": (7, 4, 1, "arrow:down", MAGENTA),
-    "arrow-down-disabled": (7, 4, 1, "arrow:down-disabled", MAGENTA),
-    "track": (17, 32, 1, "track", None),
-    "track-pressed": (17, 32, 1, "track-pressed", None),
-    "menu-border": (12, 12, 1, "panel", MAGENTA),
-    "menu-caption": (8, 23, 1, "gradient", None),
-    "file-menu-border": (56, 390, 1, "panel", MAGENTA),
-    "resizing-gripper": (11, 11, 1, "dots", MAGENTA),
-}
-OFFICE2010_ELEMENTS = [
-    # element, blue, silver, black
-    ("frame-active", 28013, 28014, 28012), ("frame-inactive", 28016, 28017, 28015),
-    ("button-hot", 28001, 28002, 28000), ("close-hot", 28004, 28005, 28003),
-    ("button-pressed", 28007, 28008, 28006), ("close-pressed", 28010, 28011, 28009),
-    ("glyph-close", 28185, 28186, 28184), ("glyph-maximize", 28188, 28189, 28187),
-    ("glyph-restore", 28194, 28195, 28193), ("glyph-minimize", 28191, 28192, 28190),
-    ("document", 28181, 28182, 28183), ("status", 28071, 28072, 28070), ("status", 28068, 28069, 28067),
-    ("status-separator", 28074, 28075, 28073), ("tab-item", 28142, 28145, 28148),
-    ("tab-item", 28144, 28147, 28150), ("tab-separator", 28143, 28146, 28149),
-    ("combo-button", 28082, 28083, 28084), ("slider-plus", 28085, 28088, 28091),
-    ("slider-minus", 28086, 28089, 28092), ("slider-thumb", 28087, 28090, 28093),
-    ("strip-horizontal", 28104, 28118, 28132), ("strip-vertical", 28106, 28120, 28134),
-    ("strip-horizontal", 28105, 28119, 28133), ("strip-vertical", 28107, 28121, 28135),
-    ("gripper-horizontal", 28100, 28114, 28128), ("gripper-vertical", 28101, 28115, 28129),
-    ("arrow-up", 28097, 28111, 28125), ("arrow-up-disabled", 28096, 28110, 28124),
-    ("arrow-down", 28095, 28109, 28123), ("arrow-down-disabled", 28094, 28108, 28122),
-    ("track", 28099, 28113, 28127), ("track", 28098, 28112, 28126),
-    ("track-pressed", 28103, 28117, 28131), ("track-pressed", 28102, 28116, 28130),
-    ("menu-border", 28175, 28177, 28179), ("menu-caption", 28176, 28178, 28180),
-    ("file-menu-border", 28213, 28214, 28215), ("resizing-gripper", 28172, 28173, 28174),
-]
-# Scroll-bar pieces the three sets share: the first skin's grippers and arrows, in the silver grey.
-OFFICE2010_SHARED = {28212: "gripper-horizontal", 28211: "gripper-vertical", 28210: "arrow-up",
-                     28209: "arrow-up-disabled", 28208: "arrow-down", 28207: "arrow-down-disabled"}
-# The in-place gallery's scroll buttons of the Office 2010 themes: the first theme's and the three sets'.
-OFFICE2010_GALLERY_SCROLL = {
-    29972: ("up", "silver2010"), 29970: ("down", "silver2010"), 29971: ("more", "silver2010"),
-    28156: ("up", "blue2010"), 28154: ("down", "blue2010"), 28155: ("more", "blue2010"),
-    28159: ("up", "silver2010"), 28157: ("down", "silver2010"), 28158: ("more", "silver2010"),
-    28162: ("up", "black2010"), 28160: ("down", "black2010"), 28161: ("more", "black2010"),
-}
-# Ids written with alpha: the key colour's pixels become transparent black (premultiplied).
-ALPHA_IDS = set()
-# The round file buttons of the Office 2007 sets, blended over the caption.
-FILE_BUTTON_IDS = (29290, 29291, 29292, 29293, 29294)
-
-
-def add_variants():
-    for palette, copies in VARIANT_COPIES.items():
-        for resource_id, template in copies.items():
-            width, height, frames, kind, _, key = SKINS[template]
-            SKINS[resource_id] = (width, height, frames, kind, palette, key)
-    for element, *ids in OFFICE2010_ELEMENTS:
-        width, height, frames, kind, key = OFFICE2010_SHAPES[element]
-        for resource_id, palette in zip(ids, ("blue2010", "silver2010", "black2010")):
-            SKINS[resource_id] = (width, height, frames, kind, palette, key)
-            ALPHA_IDS.add(resource_id)
-    # The gallery's scroll buttons and item frames of the Office 2010 sets.
-    for resource_id, (glyph, palette) in OFFICE2010_GALLERY_SCROLL.items():
-        height = {"up": 21, "down": 19, "more": 20}[glyph]
-        SKINS[resource_id] = (15, 4 * height, 4, "gallery-scroll:%s:nhpd" % glyph, palette, None)
-        ALPHA_IDS.add(resource_id)
-    SKINS[29978] = (72, 264, 4, "panel", "blue2010", None)
-    ALPHA_IDS.add(29978)
-    # The quick access expand button (hovered or open, pushed, unused, at rest; 22 high each) and the dialog
-    # launcher (at rest or disabled, hovered, pushed; 14 high each) of the first theme and the three sets;
-    # the black set's are light, under the dark arrow drawn on them.
-    for expand, launcher, palette in ((29968, 29969, "silver2010"), (28151, 28163, "blue2010"),
-                                      (28152, 28164, "silver2010"), (28153, 28165, "black2010-ribbon")):
-        SKINS[expand] = (13, 88, 4, "panel-states:hpsn", palette, None)
-        SKINS[launcher] = (15, 42, 3, "panel", palette, None)
-        ALPHA_IDS.update((expand, launcher))
-    # The ribbon's small button of the Office 2010 sets: hovered, pushed, (unused), drop-down open; 22
-    # high each. At rest the button draws no frame.
-    SKINS[29975] = (20, 88, 4, "panel-states:hpss", "blue2010", None)
-    # The ribbon's tab row on a composed caption (the first theme's, blue and silver sets share one) and
-    # the quick access row below the ribbon, opaque like the Office 2007 ones.
-    for resource_id, palette in ((29986, "silver2010"), (28206, "black2010")):
-        SKINS[resource_id] = (80, 40, 1, "gradient", palette, None)
-    for resource_id, palette in ((28216, "silver2010"), (28217, "blue2010"), (28218, "silver2010"),
-                                 (28219, "black2010")):
-        SKINS[resource_id] = (19, 22, 1, "panel", palette, None)
-    add_office2010_ribbon()
-    ALPHA_IDS.update(FILE_BUTTON_IDS)
-    for resource_id, element in OFFICE2010_SHARED.items():
-        width, height, frames, kind, key = OFFICE2010_SHAPES[element]
-        SKINS[resource_id] = (width, height, frames, kind, "silver2010", key)
-        ALPHA_IDS.add(resource_id)
-
-
-# The ribbon of the Office 2010 looks. Per set (first theme, blue, silver, black) and palette: the page
-# body, the groups (at rest, hovered) with their caption strip at the bottom, the collapsed groups (at rest,
-# hovered, pushed), the quick-access groups (the same three), the separators (horizontal, vertical) and
-# the split dividers (pushed, other).
-OFFICE2010_RIBBON_SETS = [
-    ("silver2010", 29960, (29965, 29964), (29962, 29961, 29963), (29987, 29988, 29989), (29966, 29967),
-     (29983, 29982)),
-    ("blue2010", 28043, (28040, 28037), (28031, 28028, 28034), (28022, 28019, 28025), (28136, 28137),
-     (28167, 28166)),
-    ("silver2010", 28044, (28041, 28038), (28032, 28029, 28035), (28023, 28020, 28026), (28138, 28139),
-     (28169, 28168)),
-    ("black2010-ribbon", 28042, (28039, 28036), (28030, 28027, 28033), (28021, 28018, 28024), (28140, 28141),
-     (28171, 28170)),
-]
-# The first theme's quick-access groups are loaded without a key colour to cut: their corners are written
-# transparent.
-OFFICE2010_RIBBON_ALPHA_QAT = (29987, 29988, 29989)
-# Group and collapsed group skins: 17 rows of caption strip below a body of 68.
-RIBBON_GROUP_SIZE = (20, 85)
-QAT_GROUP_SIZE = (22, 22)
-SEPARATOR_LENGTH = 22
-# The file button's frame: width, height.
-OFFICE2010_FILE_BUTTON = (54, 25)
-
-
-def add_office2010_ribbon():
-    for palette, body, groups, collapsed, qat, separators, dividers in OFFICE2010_RIBBON_SETS:
-        SKINS[body] = (80, 92, 1, "page-body", palette, None)
-        for resource_id, kind in zip(groups, ("group", "group-hot")):
-            SKINS[resource_id] = RIBBON_GROUP_SIZE + (1, kind, palette, MAGENTA)
-        for resource_id, kind in zip(collapsed, ("panel", "panel-hot", "panel-pressed")):
-            SKINS[resource_id] = RIBBON_GROUP_SIZE + (1, kind, palette, MAGENTA)
-        for resource_id, kind in zip(qat, ("panel", "panel-hot", "panel-pressed")):
-            SKINS[resource_id] = QAT_GROUP_SIZE + (1, kind, palette, MAGENTA)
-        SKINS[separators[0]] = (SEPARATOR_LENGTH, 2, 1, "etched-h", palette, MAGENTA)
-        SKINS[separators[1]] = (2, SEPARATOR_LENGTH, 1, "etched-v", palette, MAGENTA)
-        for resource_id in dividers:
-            SKINS[resource_id] = (2, SEPARATOR_LENGTH, 1, "etched-v", palette, MAGENTA)
-        ALPHA_IDS.update(groups + collapsed + dividers)
-    ALPHA_IDS.update(OFFICE2010_RIBBON_ALPHA_QAT)
-    # The buttons all four share: medium main part and arrow part (hovered, pushed, unused, pop-up open;
-    # 22 high each), large upper and lower parts (hovered, pushed, two unused, pop-up open, indeterminate;
-    # 39 and 27 high) and the drop-down arrow. At rest the buttons draw no frame.
-    SKINS[29976] = (23, 88, 4, "panel-states:hpss", "blue2010", None)
-    SKINS[29977] = (11, 88, 4, "panel-states:hpss", "blue2010", None)
-    SKINS[29980] = (43, 234, 6, "panel-states:hpsssi", "blue2010", None)
-    SKINS[29979] = (43, 162, 6, "panel-states:hpsssi", "blue2010", None)
-    ALPHA_IDS.update((29976, 29977, 29980, 29979))
-    SKINS[29974] = (5, 4, 1, "arrow:down", "silver2010", MAGENTA)
-    # The ribbon fields' drop-down button: five states of 15 x 20 (normal, hot, active, pushed, unused).
-    SKINS[29973] = (15, 100, 5, "panel", "blue2010", None)
-    ALPHA_IDS.add(29973)
-    # The file button at the start of the tab row, all four looks: at rest, hovered or open, pushed; a
-    # frame as high as a tab, its text drawn over it.
-    SKINS[29985] = (OFFICE2010_FILE_BUTTON[0], 3 * OFFICE2010_FILE_BUTTON[1], 3, "panel", "file2010", MAGENTA)
-    ALPHA_IDS.add(29985)
-
-
-def draw_group(draw, box, pal, hot, key):
-    """A ribbon group: a framed body over a darker caption strip, a faint line between them."""
-    left, top, right, bottom = box
-    light, dark, edge = pal["light"], pal["dark"], pal["edge"]
-    if hot:
-        light, dark, edge = mix(light, WHITE, 0.6), mix(dark, WHITE, 0.4), mix(edge, (0, 0, 0), 0.15)
-    strip = bottom - 16
-    vertical_gradient(draw, (left, top, right, strip - 1), light, mix(light, dark, 0.35))
-    vertical_gradient(draw, (left, strip, right, bottom), mix(light, dark, 0.6), dark)
-    draw.line([(left + 1, strip), (right - 1, strip)], fill=mix(edge, light, 0.5))
-    draw.rounded_rectangle(box, radius=2, outline=edge)
-    for x, y in ((left, top), (right, top), (left, bottom), (right, bottom)):
-        draw.point((x, y), fill=key)
+# The round file buttons in the caption, blended over it.
+ALPHA_IDS = {29290, 29292}
 
 
 def mix(a, b, t):
@@ -660,37 +424,11 @@ def draw_frame(draw, box, kind, pal, state, key):
             draw.line([(cx - 2 + row, y), (cx + 2 - row, y)], fill=colour)
         if glyph == "more":
             draw.line([(cx - 2, cy - 3), (cx + 2, cy - 3)], fill=colour)
-    elif kind.startswith("panel-states:"):
-        draw_panel(draw, box, pal, {"n": 0, "h": 1, "p": 2, "s": 3, "i": 4}[kind.split(":")[1][state]], key)
-    elif kind in ("group", "group-hot"):
-        draw_group(draw, box, pal, kind == "group-hot", key)
-    elif kind == "page-body":
-        vertical_gradient(draw, box, mix(pal["light"], WHITE, 0.5), pal["light"])
-        draw.rectangle(box, outline=pal["edge"])
-    elif kind in ("etched-v", "etched-h"):
-        # A shadow line beside a light one, fading out at both ends.
-        draw.rectangle(box, fill=key)
-        length = height if kind == "etched-v" else width
-        for n in range(2, length - 2):
-            fade = min(1.0, min(n - 1, length - 2 - n) / 4)
-            shadow, shine = mix(pal["light"], pal["edge"], fade), mix(pal["light"], WHITE, fade)
-            if kind == "etched-v":
-                draw.point((left, top + n), fill=shadow)
-                draw.point((left + 1, top + n), fill=shine)
-            else:
-                draw.point((left + n, top), fill=shadow)
-                draw.point((left + n, top + 1), fill=shine)
     elif kind == "button":
         draw_panel(draw, box, pal, BUTTON_TINTS[state], key)
     elif kind in ("panel", "panel-hot", "panel-pressed"):
         state = {"panel-hot": 1, "panel-pressed": 2}.get(kind, state)
         draw_panel(draw, box, pal, state, key)
-    elif kind in ("panel-close-hot", "panel-close-pressed"):
-        # The close button of the Office 2010 caption lights red.
-        top_colour, bottom_colour = ((232, 110, 100), (199, 60, 50)) if kind == "panel-close-hot" else \
-            ((199, 60, 50), (160, 40, 30))
-        vertical_gradient(draw, box, top_colour, bottom_colour)
-        draw.rounded_rectangle(box, radius=2, outline=(130, 40, 30))
     elif kind == "line-v" or kind == "line-h":
         draw.rectangle(box, fill=key or pal["light"])
         if kind == "line-v":
@@ -812,7 +550,6 @@ def main():
     os.makedirs(output, exist_ok=True)
     lines = ["// Written by make_skins.py: the skinned themes' bitmaps.\n"]
     pictures_changed = False
-    add_variants()
     add_marker_sets()
     for resource_id in sorted(SKINS):
         width, height, frames, kind, palette, key = SKINS[resource_id]

@@ -166,7 +166,7 @@ void CVzPaintManagerOffice2010_Impl::ApplyRibbon(const RibbonValues& v)
     m_rcRibbonCaptionPadding2 = {2, 2, 42, 2};
 
     // Frame.
-    LoadSkin(m_bmpRibbonFrame, kFrame, PreMultiply | PreMultipliedFlag);
+    LoadSkin(m_bmpRibbonFrame, kFrame, PreMultiply);
     m_nRibbonFrameValue1 = 0;
     if (v.clrFrame[0] != kNoColor)
         std::copy(std::begin(v.clrFrame), std::end(v.clrFrame), m_arrRibbonFrameColors);
