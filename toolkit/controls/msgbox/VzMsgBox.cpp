@@ -399,13 +399,22 @@ BOOL CVzMsgBox::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
         return CVzNCW<CVzResizableDialog>::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
     if (pHandlerInfo != NULL)
         return TRUE;
-    if (nID == IDHELP)
+    if (nID == IDHELP && !IsClickMadeByEnter(IDHELP))
         ShowHelp();
-    else if (nID == UINT(kIdCopy))
+    else if (nID == UINT(kIdCopy) && !IsClickMadeByEnter(kIdCopy))
         CopyTextToClipboard();
     else
         EndWithButton(int(nID));
     return TRUE;
+}
+
+bool CVzMsgBox::IsClickMadeByEnter(int nId) const
+{
+    // The themed buttons turn Enter into their own click before the box sees the key, so the key is
+    // recognised as the message being dispatched.
+    const MSG& msg = AfxGetThreadState()->m_msgCur;
+    return msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN && msg.hwnd != NULL &&
+           ::GetParent(msg.hwnd) == m_hWnd && ::GetDlgCtrlID(msg.hwnd) == nId;
 }
 
 BOOL CVzMsgBox::PreTranslateMessage(MSG* pMsg)

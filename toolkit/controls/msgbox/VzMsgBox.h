@@ -128,6 +128,9 @@ protected:
     bool IsRememberStyle() const { return (m_nStyle & (kStyleRemember | kStyleRememberQuestion)) != 0; }
     bool IsLockedCountdown() const { return m_nTimeout > 0 && m_bLock; }
     bool IsButtonId(int nId) const;
+    // Whether the button's click comes from Enter pressed while it had the focus; Enter ends the box with
+    // the focused button, Help and Copy included.
+    bool IsClickMadeByEnter(int nId) const;
     void EnableButtons(bool bEnable);
     CString ButtonCaption(int nId) const;
     // The caption with the countdown appended, as the default button shows it while counting.

@@ -260,44 +260,46 @@ TEST(MsgBox, WorkersThatShowedABoxEndOneAfterAnother)
 
 // ---- copy and help ----
 
-TEST(MsgBox, EnterOnCopyCopiesAndKeepsTheBoxOpen)
+// Enter on a focused Help or Copy button ends the box with that id, like any other button; the box
+// asks to remember its answer, but a remembered 9 or 20 would end every later box with an id no caller
+// handles, so the same question is asked again.
+TEST(MsgBox, EnterOnHelpOrCopyEndsTheBoxButIsNeverRemembered)
 {
+    const struct
+    {
+        const char* name;
+        UINT nStyle;
+        UINT nStyleEx;
+        int nFocusId;
+        int nOtherId;
+    } rows[] = {
+        {"copy", MB_OKCANCEL, CVzMsgBox::kExCopyButton, CVzMsgBox::kIdCopy, IDOK},
+        {"help", MB_YESNO | MB_HELP, 0, IDHELP, IDNO},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ClearRememberedAnswers();
+        const CString strText = _T("Calibrate now?");
+        const UINT nStyle = row.nStyle | CVzMsgBox::kStyleRemember | kQuiet;
+        {
+            bool bChecked = false;
+            CMsgBoxDriver driver({[&](CVzMsgBox& box) {
+                                      bChecked = ::IsDlgButtonChecked(box.m_hWnd, CVzMsgBox::kIdCheckBox) ==
+                                                 BST_CHECKED;
+                                      ::SetFocus(::GetDlgItem(box.m_hWnd, row.nFocusId));
+                                      PostKey(box, VK_RETURN);
+                                  },
+                                  // Only reached when Enter left the box open.
+                                  [&](CVzMsgBox& box) { PostClick(box, row.nOtherId); }});
+            EXPECT_EQ(ShowVzMsgBox(NULL, strText, NULL, nStyle, 5, _T("enter"), row.nStyleEx), row.nFocusId);
+            EXPECT_EQ(driver.StepsRun(), 1u) << "Enter on the focused button ends the box";
+            EXPECT_TRUE(bChecked) << "the box asked to remember its answer";
+        }
+        CMsgBoxDriver again({[&](CVzMsgBox& box) { PostClick(box, row.nOtherId); }});
+        EXPECT_EQ(ShowVzMsgBox(NULL, strText, NULL, nStyle, 5, _T("enter"), row.nStyleEx), row.nOtherId);
+        EXPECT_EQ(again.BoxesShown(), 1) << "the same question is asked again";
+    }
     ClearRememberedAnswers();
-    ASSERT_TRUE(SetClipboardText(_T("before")));
-    const CString strText = _T("Port COM3 is busy.");
-    CString strCopied;
-    CMsgBoxDriver driver({[&](CVzMsgBox& box) {
-                              ::SetFocus(::GetDlgItem(box.m_hWnd, CVzMsgBox::kIdCopy));
-                              PostKey(box, VK_RETURN);
-                          },
-                          [&](CVzMsgBox& box) {
-                              strCopied = ClipboardText();
-                              PostClick(box, IDOK);
-                          }});
-    const int nResult = ShowVzMsgBox(NULL, strText, _T("Caption not copied"),
-                                     MB_OKCANCEL | CVzMsgBox::kStyleRemember | kQuiet, 0, _T("copy"),
-                                     CVzMsgBox::kExCopyButton);
-    EXPECT_EQ(nResult, IDOK);
-    EXPECT_EQ(driver.StepsRun(), 2u) << "the box stayed open after Enter on Copy";
-    EXPECT_EQ(strCopied, strText);
-}
-
-TEST(MsgBox, EnterOnHelpNeverBecomesTheRememberedAnswer)
-{
-    ClearRememberedAnswers();
-    const CString strText = _T("Calibrate now?");
-    CMsgBoxDriver driver({[&](CVzMsgBox& box) {
-                              ::SetFocus(::GetDlgItem(box.m_hWnd, IDHELP));
-                              PostKey(box, VK_RETURN);
-                          },
-                          [&](CVzMsgBox& box) { PostClick(box, IDNO); }});
-    const int nResult = ShowVzMsgBox(NULL, strText, NULL,
-                                     MB_YESNO | MB_HELP | CVzMsgBox::kStyleRemember | kQuiet, 5, _T("help"));
-    EXPECT_EQ(nResult, IDNO);
-    EXPECT_EQ(driver.StepsRun(), 2u) << "Enter on Help must not end the box";
-    CVzMsgBox probe(NULL, strText, NULL, 0, 5, _T("help"), 0);
-    EXPECT_EQ(int(AfxGetApp()->GetProfileInt(CVzMsgBox::kProfileSection, probe.BuildRememberKey(), -1)),
-              IDNO);
 }
 
 TEST(MsgBox, ControlCCopiesUnlessSwitchedOff)
