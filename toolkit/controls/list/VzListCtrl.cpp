@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 IMPLEMENT_DYNCREATE(CVzListCtrl, CListCtrl)
@@ -31,19 +32,6 @@ CString MakeListCtrlStateKey(LPCTSTR lpszCompany, LPCTSTR lpszProduct, LPCTSTR l
 {
     return MakeProfileRegistryPath(lpszCompany, lpszProduct, lpszProfile, _T("CVzListCtrl"));
 }
-
-// What a column-state archive holds, read whole before any of it is applied.
-struct CVzListCtrl::COLUMN_STATE
-{
-    struct Column
-    {
-        int nWidth, nMin, nMax;
-    };
-    std::vector<Column> columns;
-    std::vector<int> order;
-    DWORD dwViewMode = 0;
-    CVzListCtrlDataSortOrder sortOrder;
-};
 
 // ---- Construction and header ----
 
@@ -302,7 +290,62 @@ void CVzListCtrl::AutoSizeColumn(int nColumn, bool bFitContent, bool bFitHeader)
 
 // ---- Column state ----
 
-void CVzListCtrl::ReadColumnState(CArchive& ar, DWORD dwMask, int nCount, COLUMN_STATE& state)
+namespace {
+
+struct ColumnWidth
+{
+    int nWidth, nMin, nMax;
+};
+
+void ReadColumnWidths(CArchive& ar, int nCount, std::vector<ColumnWidth>& widths)
+{
+    for (int nColumn = 0; nColumn < nCount; ++nColumn) {
+        LONG nWidth = 0, nMin = 0, nMax = 0;
+        ar >> nWidth >> nMin >> nMax;
+        widths.push_back({int(nWidth), int(nMin), int(nMax)});
+    }
+}
+
+void ApplyColumnWidths(CVzListCtrl& list, const std::vector<ColumnWidth>& widths)
+{
+    CVzHeaderCtrl* pHeader = list.GetHeaderCtrl();
+    for (int nColumn = 0; nColumn < int(widths.size()); ++nColumn) {
+        CVzHeaderCtrl::EXTENDED_ITEM_DATA& data = pHeader->GetExtendedItemData(nColumn);
+        data.m_nExtentMin = widths[nColumn].nMin;
+        data.m_nExtentMax = widths[nColumn].nMax;
+        list.SetColumnWidth(nColumn, widths[nColumn].nWidth);
+    }
+}
+
+std::vector<int> ReadColumnOrder(CArchive& ar, int nCount)
+{
+    std::vector<int> order(nCount);
+    for (int& nItem : order) {
+        LONG nValue = 0;
+        ar >> nValue;
+        nItem = int(nValue);
+    }
+    // Only a permutation of the columns is an order the header can take.
+    std::vector<int> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < nCount; ++i)
+        if (sorted[i] != i)
+            AfxThrowArchiveException(CArchiveException::badSchema);
+    return order;
+}
+
+DWORD ReadViewMode(CArchive& ar)
+{
+    DWORD dwViewMode = 0;
+    ar >> dwViewMode;
+    if (dwViewMode >= kViewModeCount)
+        AfxThrowUserException();
+    return dwViewMode;
+}
+
+} // namespace
+
+void CVzListCtrl::LoadColumnStateItems(CArchive& ar, DWORD dwMask, int nCount)
 {
     DWORD dwReserved = 0, dwStoredMask = 0, dwCount = 0;
     ar >> dwReserved >> dwStoredMask;
@@ -311,63 +354,37 @@ void CVzListCtrl::ReadColumnState(CArchive& ar, DWORD dwMask, int nCount, COLUMN
     ar >> dwCount;
     if (dwCount != DWORD(nCount))
         AfxThrowArchiveException(CArchiveException::badSchema);
-    if (dwMask & kStateWidths) {
-        state.columns.resize(nCount);
-        for (auto& column : state.columns) {
-            LONG nWidth = 0, nMin = 0, nMax = 0;
-            ar >> nWidth >> nMin >> nMax;
-            column = {int(nWidth), int(nMin), int(nMax)};
+    // Each item applies once read, so a failure keeps what came before it. The widths alone wait for a
+    // view mode that follows them: outside the report view a column width is the list view's own item
+    // width, and widths set before the switch would be lost.
+    std::vector<ColumnWidth> widths;
+    try {
+        if (dwMask & kStateWidths)
+            ReadColumnWidths(ar, nCount, widths);
+        if (!(dwMask & kStateViewMode))
+            ApplyColumnWidths(*this, std::exchange(widths, {}));
+        if (dwMask & kStateOrder) {
+            std::vector<int> order = ReadColumnOrder(ar, nCount);
+            // The header refuses an order it cannot take; the rest of the state still applies.
+            if (nCount > 0)
+                m_wndHeader.SetOrderArray(nCount, order.data());
         }
+        if (dwMask & kStateViewMode)
+            ModifyStyle(LVS_TYPEMASK, ReadViewMode(ar));
+    } catch (...) {
+        ApplyColumnWidths(*this, widths);
+        throw;
     }
-    if (dwMask & kStateOrder) {
-        state.order.resize(nCount);
-        for (int& nItem : state.order) {
-            LONG nValue = 0;
-            ar >> nValue;
-            nItem = int(nValue);
-        }
-        // Only a permutation of the columns is an order the header can take.
-        std::vector<int> sorted = state.order;
-        std::sort(sorted.begin(), sorted.end());
-        for (int i = 0; i < nCount; ++i)
-            if (sorted[i] != i)
-                AfxThrowArchiveException(CArchiveException::badSchema);
-    }
-    if (dwMask & kStateViewMode) {
-        ar >> state.dwViewMode;
-        if (state.dwViewMode >= kViewModeCount)
-            AfxThrowUserException();
-    }
+    ApplyColumnWidths(*this, widths);
     if (dwMask & kStateSortOrder) {
         // Each column takes one rule at most: a larger count is damage, not an order.
-        state.sortOrder.SerializeBounded(ar, nCount);
-        if (!IsSortOrderValid(state.sortOrder))
+        CVzListCtrlDataSortOrder sortOrder;
+        sortOrder.SerializeBounded(ar, nCount);
+        if (!IsSortOrderValid(sortOrder))
             AfxThrowArchiveException(CArchiveException::badSchema);
-    }
-}
-
-void CVzListCtrl::ApplyColumnState(const COLUMN_STATE& state, DWORD dwMask)
-{
-    // The view first: outside the report view a column width is the list view's own item width.
-    if (dwMask & kStateViewMode)
-        ModifyStyle(LVS_TYPEMASK, state.dwViewMode);
-    if (dwMask & kStateWidths) {
-        for (int nColumn = 0; nColumn < int(state.columns.size()); ++nColumn) {
-            CVzHeaderCtrl::EXTENDED_ITEM_DATA& data = m_wndHeader.GetExtendedItemData(nColumn);
-            data.m_nExtentMin = state.columns[nColumn].nMin;
-            data.m_nExtentMax = state.columns[nColumn].nMax;
-            SetColumnWidth(nColumn, state.columns[nColumn].nWidth);
-        }
-    }
-    if ((dwMask & kStateOrder) && !state.order.empty()) {
-        std::vector<int> order = state.order;
-        // The header refuses an order it cannot take; the rest of the state still applies.
-        m_wndHeader.SetOrderArray(int(order.size()), order.data());
-    }
-    if (dwMask & kStateSortOrder) {
-        m_wndHeader.SetSortOrder(state.sortOrder);
-        if (!state.sortOrder.IsEmpty())
-            QuickSortItems(state.sortOrder, 0, -1);
+        m_wndHeader.SetSortOrder(sortOrder);
+        if (!sortOrder.IsEmpty())
+            QuickSortItems(sortOrder, 0, -1);
     }
 }
 
@@ -381,9 +398,7 @@ void CVzListCtrl::SerializeColumnState(CArchive& ar, bool bWidths, bool bOrder, 
     CVzHeaderCtrl* pHeader = GetHeaderCtrl();
     const int nCount = pHeader->m_hWnd ? pHeader->GetItemCount() : 0;
     if (ar.IsLoading()) {
-        COLUMN_STATE state;
-        ReadColumnState(ar, dwMask, nCount, state);
-        ApplyColumnState(state, dwMask);
+        LoadColumnStateItems(ar, dwMask, nCount);
         return;
     }
     ar << DWORD(0) << dwMask << DWORD(nCount);

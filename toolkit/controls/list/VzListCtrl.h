@@ -81,9 +81,8 @@ protected:
     CVzHeaderCtrl m_wndHeader;
 
 private:
-    struct COLUMN_STATE;
-    void ReadColumnState(CArchive& ar, DWORD dwMask, int nCount, COLUMN_STATE& state);
-    void ApplyColumnState(const COLUMN_STATE& state, DWORD dwMask);
+    // Reads a stored column state and applies it item by item; raises on a state that does not fit.
+    void LoadColumnStateItems(CArchive& ar, DWORD dwMask, int nCount);
     void Paint();
     // Header notifications: true with *pResult set when handled here.
     bool OnHeaderNotify(NMHEADER& notify, LRESULT* pResult);

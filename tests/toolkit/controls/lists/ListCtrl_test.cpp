@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using ListsTest::SendMouse;
@@ -14,6 +16,8 @@ namespace {
 
 constexpr UINT kListId = 200;
 constexpr LPCTSTR kCompany = _T("Zem8Tests"), kProduct = _T("Lists"), kProfile = _T("profile");
+// The items of a stored column state.
+constexpr DWORD kStateWidths = 1, kStateOrder = 2, kStateSortOrder = 4, kStateViewMode = 8;
 
 class ListCtrlTest : public testing::Test
 {
@@ -87,6 +91,45 @@ protected:
         const int x = (rect.left + rect.right) / 2, y = (rect.top + rect.bottom) / 2;
         SendMouse(*header, WM_LBUTTONDOWN, x, y, MK_LBUTTON);
         SendMouse(*header, WM_LBUTTONUP, x, y);
+    }
+
+    std::vector<int> OrderArray()
+    {
+        std::vector<int> order(list.GetHeaderCtrl()->GetItemCount());
+        list.GetHeaderCtrl()->GetOrderArray(order.data(), int(order.size()));
+        return order;
+    }
+
+    static CVzListCtrlDataSortOrder OrderOf(int nColumn, bool bAscending)
+    {
+        CVzListCtrlDataSortOrder order;
+        CVzListCtrlDataSortOrder::COLUMN_INFO rule;
+        rule.m_nColNo = nColumn;
+        rule.SetAscending(bAscending);
+        order.Add(rule);
+        return order;
+    }
+
+    // Loads a stored column state of the list's three columns, whose items after the count the writer
+    // stores; answers whether the load raised.
+    bool LoadRaises(DWORD dwMask, const std::function<void(CArchive&)>& writeItems)
+    {
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            ar << DWORD(0) << dwMask << DWORD(3);
+            writeItems(ar);
+        }
+        file.SeekToBegin();
+        try {
+            CArchive ar(&file, CArchive::load);
+            list.SerializeColumnState(ar, (dwMask & kStateWidths) != 0, (dwMask & kStateOrder) != 0,
+                                      (dwMask & kStateSortOrder) != 0, (dwMask & kStateViewMode) != 0);
+        } catch (CException* e) {
+            e->Delete();
+            return true;
+        }
+        return false;
     }
 
     ListsTest::CRecordingParent& parent = ListsTest::SharedParent();
@@ -202,47 +245,116 @@ TEST_F(ListCtrlTest, ColumnStateRoundTripsThroughTheRegistry)
         list.LoadColumnState(kCompany, kProduct, _T("none"), HKEY_CURRENT_USER, true, true, true, true));
 }
 
-TEST_F(ListCtrlTest, RefusedStatesChangeNothing)
+TEST_F(ListCtrlTest, AStateOfOtherColumnsChangesNothing)
 {
     CVzListCtrl wider;
     ASSERT_TRUE(CreateList(wider, 4, 160));
     wider.SetColumnWidth(0, 33);
     ASSERT_TRUE(
         wider.SaveColumnState(kCompany, kProduct, kProfile, HKEY_CURRENT_USER, true, false, false, false));
+    wider.DestroyWindow();
     list.SetColumnWidth(0, 90);
     EXPECT_FALSE(
         list.LoadColumnState(kCompany, kProduct, kProfile, HKEY_CURRENT_USER, true, false, false, false))
         << "four columns do not fit three";
     EXPECT_EQ(list.GetColumnWidth(0), 90);
-    wider.DestroyWindow();
+}
 
-    // Widths that fit, then a sort order claiming a million rules: nothing of it is applied.
+// Widths of 55, then an item that fails: the widths stay applied, the failing item and everything after
+// it change nothing.
+TEST_F(ListCtrlTest, AFailedLoadKeepsWhatCameBeforeTheFailure)
+{
     const struct
     {
         const char* name;
-        DWORD ruleCount, ruleColumn;
-    } damaged[] = {{"rule count past the columns", 1000000, 0}, {"rule for a missing column", 1, 9}};
-    for (const auto& row : damaged) {
-        CMemFile file;
-        {
-            CArchive ar(&file, CArchive::store);
-            ar << DWORD(0) << DWORD(1 | 4) << DWORD(3);
+        DWORD dwItem;
+        void (*writeDamage)(CArchive& ar);
+    } rows[] = {
+        {"view mode outside the four", kStateViewMode, [](CArchive& ar) { ar << DWORD(7); }},
+        {"archive ending inside the order", kStateOrder, [](CArchive& ar) { ar << LONG(2); }},
+        {"sort order naming a missing column", kStateSortOrder,
+         [](CArchive& ar) { ar << DWORD(1) << LONG(9) << BYTE(1); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (int c = 0; c < 3; ++c)
+            list.SetColumnWidth(c, 90);
+        int before[] = {1, 2, 0};
+        list.GetHeaderCtrl()->SetOrderArray(3, before);
+        list.GetHeaderCtrl()->SetSortOrder(OrderOf(1, false));
+
+        EXPECT_TRUE(LoadRaises(kStateWidths | row.dwItem, [&](CArchive& ar) {
             for (int c = 0; c < 3; ++c)
                 ar << LONG(55) << LONG(0) << LONG(32767);
-            ar << row.ruleCount << row.ruleColumn << BYTE(1);
-        }
-        file.SeekToBegin();
-        bool raised = false;
-        try {
-            CArchive ar(&file, CArchive::load);
-            list.SerializeColumnState(ar, true, false, true, false);
-        } catch (CException* e) {
-            raised = true;
-            e->Delete();
-        }
-        EXPECT_TRUE(raised) << row.name;
-        EXPECT_EQ(list.GetColumnWidth(0), 90) << row.name;
-        EXPECT_EQ(SortOrder(), "") << row.name;
+            row.writeDamage(ar);
+        }));
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(list.GetColumnWidth(c), 55) << "column " << c << ": read before the failure";
+        EXPECT_EQ(OrderArray(), (std::vector<int>{1, 2, 0}));
+        EXPECT_EQ(SortOrder(), "1-");
+        EXPECT_EQ(list.GetStyle() & LVS_TYPEMASK, DWORD(LVS_REPORT));
+    }
+}
+
+// An order repeating one column and lacking another is damage. Handed to the header it would be refused
+// there, and with that failure swallowed the load would report a state as loaded that it never applied.
+TEST_F(ListCtrlTest, AnOrderThatIsNoPermutationFailsTheLoadInsteadOfPassingAsLoaded)
+{
+    int before[] = {2, 0, 1};
+    list.GetHeaderCtrl()->SetOrderArray(3, before);
+    EXPECT_TRUE(LoadRaises(kStateOrder, [](CArchive& ar) { ar << LONG(0) << LONG(0) << LONG(1); }));
+    EXPECT_EQ(OrderArray(), (std::vector<int>{2, 0, 1}));
+}
+
+// A stored sort order naming a column the list lacks, or with more rules than columns, is damage: kept
+// in the header, it would be merged with the next Shift+click, and the list would stop sorting by the
+// columns the user picks.
+TEST_F(ListCtrlTest, ADamagedSortOrderIsRefusedSoClicksStillSortByTheColumnPicked)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<std::pair<LONG, BYTE>> rules;
+    } rows[] = {
+        {"rule for a missing column", {{9, 1}}},
+        {"more rules than columns", {{0, 1}, {1, 1}, {2, 1}, {0, 0}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Fill({{L"a", L"2"}, {L"b", L"0"}, {L"c", L"1"}});
+        list.GetHeaderCtrl()->SetSortOrder(CVzListCtrlDataSortOrder());
+        EXPECT_TRUE(LoadRaises(kStateSortOrder, [&](CArchive& ar) {
+            ar << DWORD(row.rules.size());
+            for (const auto& rule : row.rules)
+                ar << rule.first << rule.second;
+        }));
+        EXPECT_EQ(SortOrder(), "");
+        ListsTest::CHeldKey shift(VK_SHIFT);
+        ClickColumn(1);
+        EXPECT_EQ(SortOrder(), "1+");
+        EXPECT_EQ(Column(1), "0 1 2") << "the rows follow the column picked";
+    }
+}
+
+// The view mode is stored after the widths but set before them: a list still in another view would
+// take no widths (icons) or turn them into its own item width (list), and the stored ones were lost.
+TEST_F(ListCtrlTest, WidthsLoadIntoTheViewTheStateSets)
+{
+    for (int c = 0; c < 3; ++c)
+        list.SetColumnWidth(c, 60 + 10 * c);
+    ASSERT_TRUE(
+        list.SaveColumnState(kCompany, kProduct, kProfile, HKEY_CURRENT_USER, true, false, false, true));
+    for (const DWORD dwView : {DWORD(LVS_ICON), DWORD(LVS_SMALLICON), DWORD(LVS_LIST)}) {
+        SCOPED_TRACE(dwView);
+        list.ModifyStyle(LVS_TYPEMASK, LVS_REPORT);
+        for (int c = 0; c < 3; ++c)
+            list.SetColumnWidth(c, 100);
+        list.ModifyStyle(LVS_TYPEMASK, dwView);
+        ASSERT_TRUE(
+            list.LoadColumnState(kCompany, kProduct, kProfile, HKEY_CURRENT_USER, true, false, false, true));
+        EXPECT_EQ(list.GetStyle() & LVS_TYPEMASK, DWORD(LVS_REPORT));
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(list.GetColumnWidth(c), 60 + 10 * c) << "column " << c;
     }
 }
 
