@@ -394,6 +394,15 @@ INT_PTR CVzMsgBox::DoModal()
 
 BOOL CVzMsgBox::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
+    if (nID == UINT(kIdCheckBox) && nCode == CN_COMMAND && pHandlerInfo == NULL &&
+        IsClickMadeByEnter(kIdCheckBox)) {
+        // Enter is not the check box's: put its check back and end the box with the default id.
+        CheckDlgButton(kIdCheckBox,
+                       IsDlgButtonChecked(kIdCheckBox) == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
+        if (m_nDefaultId != -1)
+            EndWithButton(m_nDefaultId);
+        return TRUE;
+    }
     const bool bRouted = nID == UINT(kIdCheckBox) || nID == 0xFFFF || nID == UINT(-1);
     if (nCode != CN_COMMAND || bRouted)
         return CVzNCW<CVzResizableDialog>::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
@@ -410,8 +419,8 @@ BOOL CVzMsgBox::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
 
 bool CVzMsgBox::IsClickMadeByEnter(int nId) const
 {
-    // The themed buttons turn Enter into their own click before the box sees the key, so the key is
-    // recognised as the message being dispatched.
+    // The themed buttons and the check box turn Enter into their own click before the box sees the key,
+    // so the key is recognised as the message being dispatched.
     const MSG& msg = AfxGetThreadState()->m_msgCur;
     return msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN && msg.hwnd != NULL &&
            ::GetParent(msg.hwnd) == m_hWnd && ::GetDlgCtrlID(msg.hwnd) == nId;

@@ -128,8 +128,8 @@ protected:
     bool IsRememberStyle() const { return (m_nStyle & (kStyleRemember | kStyleRememberQuestion)) != 0; }
     bool IsLockedCountdown() const { return m_nTimeout > 0 && m_bLock; }
     bool IsButtonId(int nId) const;
-    // Whether the button's click comes from Enter pressed while it had the focus; Enter ends the box with
-    // the focused button, Help and Copy included.
+    // Whether the control's click comes from Enter pressed while it had the focus; Enter ends the box with
+    // the focused button, Help and Copy included, and with the default id from anywhere else.
     bool IsClickMadeByEnter(int nId) const;
     void EnableButtons(bool bEnable);
     CString ButtonCaption(int nId) const;

@@ -302,6 +302,29 @@ TEST(MsgBox, EnterOnHelpOrCopyEndsTheBoxButIsNeverRemembered)
     ClearRememberedAnswers();
 }
 
+// Enter with the "do not show again" check box focused ends the box with the default button and leaves
+// the check as it was, so the answer is remembered as checked.
+TEST(MsgBox, EnterOnTheCheckBoxEndsWithTheDefaultAndKeepsTheCheck)
+{
+    ClearRememberedAnswers();
+    const CString strText = _T("Restart the logger?");
+    CMsgBoxDriver driver({[&](CVzMsgBox& box) {
+                              ::SetFocus(::GetDlgItem(box.m_hWnd, CVzMsgBox::kIdCheckBox));
+                              PostKey(box, VK_RETURN);
+                          },
+                          // Only reached when Enter left the box open.
+                          [&](CVzMsgBox& box) { PostClick(box, IDNO); }});
+    EXPECT_EQ(
+        ShowVzMsgBox(NULL, strText, NULL, MB_YESNO | CVzMsgBox::kStyleRemember | kQuiet, 0, _T("check")),
+        IDYES);
+    EXPECT_EQ(driver.StepsRun(), 1u) << "Enter ends the box";
+    CVzMsgBox probe(NULL, strText, NULL, 0, 0, _T("check"), 0);
+    EXPECT_EQ(int(AfxGetApp()->GetProfileInt(CVzMsgBox::kProfileSection, probe.BuildRememberKey(), -1)),
+              IDYES)
+        << "the check box stayed checked";
+    ClearRememberedAnswers();
+}
+
 TEST(MsgBox, ControlCCopiesUnlessSwitchedOff)
 {
     for (const bool bKeysOff : {false, true}) {
