@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -21,6 +22,14 @@ WORD LittleEndian16(const BYTE* p)
 {
     return WORD(p[0] | p[1] << 8);
 }
+
+// The block being read belongs to the reader until it is handed out: the source may throw (a disk
+// read error) anywhere in the palette or the pixels, and the block can be hundreds of megabytes.
+struct ImageBlockRelease
+{
+    void operator()(BITMAPINFOHEADER* image) const { FreeImageBlock(image); }
+};
+using ImageBlockOwner = std::unique_ptr<BITMAPINFOHEADER, ImageBlockRelease>;
 
 bool IsSupportedInfoHeaderSize(DWORD size)
 {
@@ -394,33 +403,31 @@ BITMAPINFOHEADER* BmpReader::Read(bool noFileHeader, VzBmpReadError& error)
         error = VzBmpReadError::Truncated;
         return nullptr;
     }
-    BITMAPINFOHEADER* image =
-        AllocImageBlock(layout.width, std::abs(layout.height), depth, masks[0], masks[1], masks[2],
-                        nonStandard32 ? kStandardAlphaMask : masks[3], 0);
+    ImageBlockOwner image(AllocImageBlock(layout.width, std::abs(layout.height), depth, masks[0], masks[1],
+                                          masks[2], nonStandard32 ? kStandardAlphaMask : masks[3], 0));
     if (!image) {
         error = VzBmpReadError::OutOfMemory;
         return nullptr;
     }
     image->biXPelsPerMeter = layout.xPelsPerMeter;
     image->biYPelsPerMeter = layout.yPelsPerMeter;
-    error = ReadPalette(image, layout);
+    error = ReadPalette(image.get(), layout);
     if (error == VzBmpReadError::None) {
         if (layout.compression == BI_RLE8)
-            error = DecodeRle8(image);
+            error = DecodeRle8(image.get());
         else if (layout.compression == BI_RLE4)
-            error = DecodeRle4(image);
+            error = DecodeRle4(image.get());
         else
-            error = ReadUncompressedRows(image, layout.height < 0);
+            error = ReadUncompressedRows(image.get(), layout.height < 0);
     }
-    if (error != VzBmpReadError::None) {
-        FreeImageBlock(image);
+    if (error != VzBmpReadError::None)
         return nullptr;
-    }
     if (nonStandard32) {
-        NormalizeBitFields32(image, masks);
-        SetImageMasks(image, kStandardRedMask, kStandardGreenMask, kStandardBlueMask, kStandardAlphaMask);
+        NormalizeBitFields32(image.get(), masks);
+        SetImageMasks(image.get(), kStandardRedMask, kStandardGreenMask, kStandardBlueMask,
+                      kStandardAlphaMask);
     }
-    return image;
+    return image.release();
 }
 
 } // namespace

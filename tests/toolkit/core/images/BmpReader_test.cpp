@@ -2,6 +2,7 @@
 // the expected pixels), and against truncated and hostile files.
 #include "tests/toolkit/core/images/ImageTestSupport.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -320,6 +321,89 @@ TEST(BmpReader, PixelsTheDataCannotHoldAreNotAllocatedFor)
     CMemFile file(const_cast<BYTE*>(huge.data.data()), UINT(huge.data.size()));
     CArchive archive(&file, CArchive::load);
     EXPECT_EQ(ReadBmpFromArchive(archive, false, false), nullptr);
+}
+
+// A file that delivers its first bytes and then fails as a disk read does; it claims the length the
+// header asks for, so that the reader goes on to make room for the pixels.
+class FailingFile : public CFile
+{
+public:
+    FailingFile(const std::vector<BYTE>& bytes, ULONGLONG claimedLength)
+        : m_bytes(bytes), m_claimedLength(claimedLength)
+    {
+    }
+    UINT Read(void* buffer, UINT count) override
+    {
+        if (m_position == m_bytes.size())
+            AfxThrowFileException(CFileException::hardIO, ERROR_READ_FAULT);
+        UINT n = UINT(std::min<std::size_t>(count, m_bytes.size() - m_position));
+        std::memcpy(buffer, m_bytes.data() + m_position, n);
+        m_position += n;
+        return n;
+    }
+    ULONGLONG GetLength() const override { return m_claimedLength; }
+    ULONGLONG GetPosition() const override { return m_position; }
+
+private:
+    const std::vector<BYTE>& m_bytes;
+    ULONGLONG m_claimedLength;
+    std::size_t m_position = 0;
+};
+
+// Private memory the process has committed; a large block that is not released stays in it.
+SIZE_T CommittedPrivateBytes()
+{
+    SIZE_T total = 0;
+    MEMORY_BASIC_INFORMATION region;
+    for (const BYTE* address = nullptr; VirtualQuery(address, &region, sizeof region) == sizeof region;
+         address = static_cast<const BYTE*>(region.BaseAddress) + region.RegionSize) {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE)
+            total += region.RegionSize;
+    }
+    return total;
+}
+
+TEST(BmpReader, AReadErrorReleasesThePartlyReadImage)
+{
+    auto cutTo = [](Bytes b, std::size_t size) {
+        b.data.resize(size);
+        return b.data;
+    };
+    auto followedBy = [](Bytes b, std::initializer_list<unsigned> values) { return b.Run(values).data; };
+    struct Row
+    {
+        const char* what;
+        std::vector<BYTE> delivered;
+        std::size_t imageBytes;
+    };
+    const Row rows[] = {
+        {"in the palette", cutTo(Header(4096, 4096, 8, BI_RGB), 14 + 40 + 100), 4096 * 4096},
+        {"in the pixels", followedBy(Header(4096, 4096, 32, BI_RGB), {1, 2, 3, 4}), 4096 * 4096 * 4},
+        {"in run-length data", followedBy(Header(4096, 2048, 8, BI_RLE8), {0, 0}), 4096 * 2048},
+    };
+    for (const Row& row : rows) {
+        for (bool throwOnFailure : {false, true}) {
+            const SIZE_T before = CommittedPrivateBytes();
+            {
+                FailingFile file(row.delivered, row.delivered.size() + row.imageBytes + 1024);
+                CArchive archive(&file, CArchive::load);
+                if (throwOnFailure) {
+                    try {
+                        ReadBmpFromArchive(archive, true, false);
+                        ADD_FAILURE() << row.what << ": no exception";
+                    } catch (CFileException* caught) {
+                        EXPECT_EQ(caught->m_cause, CFileException::hardIO) << row.what;
+                        caught->Delete();
+                    }
+                } else {
+                    EXPECT_EQ(ReadBmpFromArchive(archive, false, false), nullptr) << row.what;
+                }
+                archive.Abort();
+            }
+            EXPECT_LT(CommittedPrivateBytes(), before + row.imageBytes / 2)
+                << row.what << ", throw flag " << throwOnFailure;
+        }
+    }
 }
 
 TEST(BmpReader, RleDeltasPastTheImageWriteNothing)
