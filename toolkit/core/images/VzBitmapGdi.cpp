@@ -72,19 +72,15 @@ HBITMAP CopyHBitmapArea(HBITMAP bitmap, const RECT* rect, void** bits)
     if (width <= 0 || height <= 0)
         return nullptr;
     CVzScopedMemoryDc source(nullptr), target(nullptr);
-    HBITMAP copy = bits ? CreateDibSection32(source.GetDc(), width, height, bits, false) : nullptr;
-    if (!bits) {
-        HDC screen = GetDC(nullptr);
-        if (screen) {
-            // A bitmap "compatible with the source": its depth, on the screen's device.
-            copy = info.bmBitsPixel == 1 ? CreateBitmap(width, height, 1, 1, nullptr)
-                                         : CreateCompatibleBitmap(screen, width, height);
-            ReleaseDC(nullptr, screen);
-        }
-    }
+    if (!source.SelectBorrowedBitmap(bitmap))
+        return nullptr;
+    // Compatible with the DC holding the source: a DIB section of the source's depth and colour
+    // table, or a bitmap of its device format, not the screen's.
+    HBITMAP copy = bits ? CreateDibSection32(source.GetDc(), width, height, bits, false)
+                        : CreateCompatibleBitmap(source.GetDc(), width, height);
     if (!copy)
         return nullptr;
-    bool copied = source.SelectBorrowedBitmap(bitmap) && target.SelectBorrowedBitmap(copy) &&
+    bool copied = target.SelectBorrowedBitmap(copy) &&
                   BitBlt(target.GetDc(), 0, 0, width, height, source.GetDc(), area.left, area.top, SRCCOPY);
     if (!copied) {
         DeleteObject(copy);

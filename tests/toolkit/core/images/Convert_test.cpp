@@ -259,6 +259,60 @@ TEST(Conversions, CopyHBitmapAreaAndBitmapRectangles)
     DeleteObject(whole);
 }
 
+// Without a bits pointer the copy keeps the source's own format, whatever the screen's: the same depth,
+// and for indexed images the same colour table, so that every pixel keeps its value.
+TEST(Conversions, CopyHBitmapAreaWithoutBitsKeepsTheSourceFormat)
+{
+    const int width = 24, height = 6;
+    const RECT area{8, 2, 24, 5};
+    for (WORD depth : {WORD(1), WORD(8), WORD(16)}) {
+        struct
+        {
+            BITMAPINFOHEADER header;
+            RGBQUAD colors[256];
+        } info{};
+        info.header = {sizeof(BITMAPINFOHEADER), width, height, 1, depth, BI_RGB};
+        for (int i = 0; i < 256; ++i)
+            info.colors[i] = {BYTE(i), BYTE(255 - i), BYTE(i / 2), 0};
+        void* bits = nullptr;
+        HBITMAP source = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS,
+                                          &bits, nullptr, 0);
+        ASSERT_NE(source, nullptr) << depth;
+        const std::size_t sectionBytes = std::size_t(ImageRowStride(width, depth)) * height;
+        for (std::size_t k = 0; k < sectionBytes; ++k) // 5-5-5 pixels leave their top bit clear
+            static_cast<BYTE*>(bits)[k] = BYTE((k * 37 + 11) & (depth == 16 && k % 2 ? 0x7F : 0xFF));
+        HBITMAP copy = CopyHBitmapArea(source, &area, nullptr);
+        ASSERT_NE(copy, nullptr) << depth;
+        BITMAP copied{};
+        GetObjectW(copy, sizeof copied, &copied);
+        EXPECT_EQ(copied.bmBitsPixel, depth);
+        EXPECT_EQ(copied.bmWidth, area.right - area.left) << depth;
+        EXPECT_EQ(copied.bmHeight, area.bottom - area.top) << depth;
+        if (copied.bmBitsPixel == depth) {
+            // Both read as top-down rows of their own format, each padded to a word.
+            auto lineBytes = [depth](int pixels) { return (pixels * depth + 15) / 16 * 2; };
+            auto lines = [](HBITMAP bitmap, int lineBytes, int count) {
+                std::vector<BYTE> bytes(std::size_t(lineBytes) * count);
+                GetBitmapBits(bitmap, LONG(bytes.size()), bytes.data());
+                return bytes;
+            };
+            const int sourceLine = lineBytes(width), copyLine = lineBytes(copied.bmWidth);
+            const std::vector<BYTE> whole = lines(source, sourceLine, height);
+            const std::vector<BYTE> part = lines(copy, copyLine, copied.bmHeight);
+            const int areaBytes = (area.right - area.left) * depth / 8, areaStart = area.left * depth / 8;
+            for (int y = 0; y < copied.bmHeight; ++y) {
+                const BYTE* expected = &whole[std::size_t(y + area.top) * sourceLine + areaStart];
+                EXPECT_EQ(std::vector<BYTE>(&part[std::size_t(y) * copyLine],
+                                            &part[std::size_t(y) * copyLine] + areaBytes),
+                          std::vector<BYTE>(expected, expected + areaBytes))
+                    << depth << " bits, line " << y;
+            }
+        }
+        DeleteObject(copy);
+        DeleteObject(source);
+    }
+}
+
 TEST(AlphaEditing, RangesRectsFramesAndAdjustment)
 {
     CVzBitmap image;
