@@ -2,6 +2,7 @@
 // form) and the standard bitmap formats. Clipboard operations report false, never throw.
 #include "toolkit/core/images/VzBitmap.h"
 #include "toolkit/core/images/VzBitmapGdi.h"
+#include "toolkit/core/images/VzBitmapGlobalMemory.h"
 
 #include <atomic>
 
@@ -38,6 +39,23 @@ bool IsStandardBitmapAvailable()
 }
 
 } // namespace
+
+bool LoadBitmapFromGlobalMemory(CVzBitmap& image, HGLOBAL memory)
+{
+    // The owner keeps its memory: the shared file only reads it and gives it back.
+    CSharedFile file;
+    try {
+        // Throws when the block cannot be locked, as a zero-size one from another program.
+        file.SetHandle(memory, FALSE);
+        CArchive archive(&file, CArchive::load, kArchiveBufferBytes);
+        image.Serialize(archive);
+    } catch (CException* caught) {
+        caught->Delete();
+        image.Empty();
+    }
+    file.Detach();
+    return !image.IsEmpty();
+}
 
 LPCWSTR CVzBitmap::GetClipboardFormatName() const
 {
@@ -103,16 +121,22 @@ bool CVzBitmap::CopyToClipboard(HWND window, bool standardFormats, bool ownForma
         }
     }
     if (standardFormats) {
-        HBITMAP keyed = nullptr;
-        COLORREF key;
-        void* bits;
-        if (CreateColorKeyedHBitmap(&keyed, &key, nullptr, &bits)) {
-            HGLOBAL dib = CreateDibFromHBitmap(keyed, nullptr);
-            DeleteObject(keyed);
-            if (dib && SetClipboardData(CF_DIB, dib))
-                placed = true;
-            else if (dib)
-                GlobalFree(dib);
+        // The key colour search builds colour tables, which throw when memory runs out (a large
+        // photo in the 32-bit build); the own format may still have been placed.
+        try {
+            HBITMAP keyed = nullptr;
+            COLORREF key;
+            void* bits;
+            if (CreateColorKeyedHBitmap(&keyed, &key, nullptr, &bits)) {
+                HGLOBAL dib = CreateDibFromHBitmap(keyed, nullptr);
+                DeleteObject(keyed);
+                if (dib && SetClipboardData(CF_DIB, dib))
+                    placed = true;
+                else if (dib)
+                    GlobalFree(dib);
+            }
+        } catch (CException* caught) {
+            caught->Delete();
         }
     }
     return placed;
@@ -128,19 +152,8 @@ bool CVzBitmap::PasteFromClipboard(HWND window, bool standardFormats, bool ownFo
         return false;
     const UINT own = ownFormat ? GetClipboardFormatId() : 0;
     HGLOBAL memory = own != 0 && IsClipboardFormatAvailable(own) ? GetClipboardData(own) : nullptr;
-    if (memory) {
-        // The clipboard keeps its memory: the shared file only reads it and gives it back.
-        CSharedFile file;
-        file.SetHandle(memory, FALSE);
-        try {
-            CArchive archive(&file, CArchive::load, kArchiveBufferBytes);
-            Serialize(archive);
-        } catch (CException* caught) {
-            caught->Delete();
-            Empty();
-        }
-        file.Detach();
-    }
+    if (memory)
+        LoadBitmapFromGlobalMemory(*this, memory);
     if (IsEmpty() && standardFormats && IsStandardBitmapAvailable()) {
         // The system converts CF_DIB into CF_BITMAP on request.
         AssignFromHBitmap(static_cast<HBITMAP>(GetClipboardData(CF_BITMAP)), false, false);

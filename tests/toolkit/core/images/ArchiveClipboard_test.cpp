@@ -2,6 +2,7 @@
 #include "tests/toolkit/core/images/ImageTestSupport.h"
 
 #include "toolkit/core/images/VzBitmapGdi.h"
+#include "toolkit/core/images/VzBitmapGlobalMemory.h"
 
 using namespace image_test;
 
@@ -108,6 +109,58 @@ TEST(ArchiveForm, TruncatedArchiveThrows)
     EXPECT_TRUE(loaded.IsEmpty());
 }
 
+// The clipboard's memory is read in place and stays the clipboard's, whatever it holds; none of it
+// makes the read throw.
+TEST(ArchiveForm, LoadingFromGlobalMemoryFailsQuietlyAndKeepsTheMemory)
+{
+    auto blockOf = [](const std::vector<BYTE>& bytes) {
+        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+        if (memory && !bytes.empty()) {
+            std::memcpy(GlobalLock(memory), bytes.data(), bytes.size());
+            GlobalUnlock(memory);
+        }
+        return memory;
+    };
+    CVzBitmap image;
+    image.CreateFilled(RGB(40, 50, 60), SIZE{3, 2}, 90);
+    std::vector<BYTE> stored = Store(image);
+    struct Row
+    {
+        const char* what;
+        HGLOBAL memory;
+        bool loads;
+    };
+    const Row rows[] = {
+        {"an image", blockOf(stored), true},
+        {"a discarded block, which cannot be locked", blockOf({}), false},
+        {"zero bytes in a fixed block", GlobalAlloc(GMEM_FIXED, 0), false},
+        {"a word saying an image follows, and nothing", blockOf({0, 0, 0, 0}), false},
+        {"a cut image", blockOf(std::vector<BYTE>(stored.begin(), stored.end() - 7)), false},
+    };
+    for (const Row& row : rows) {
+        ASSERT_NE(row.memory, nullptr) << row.what;
+        const SIZE_T size = GlobalSize(row.memory);
+        CVzBitmap loaded;
+        loaded.CreateFilled(RGB(1, 1, 1), SIZE{1, 1});
+        bool result = false;
+        try {
+            result = LoadBitmapFromGlobalMemory(loaded, row.memory);
+        } catch (CException* caught) {
+            caught->Delete();
+            ADD_FAILURE() << row.what << ": exception";
+        }
+        EXPECT_EQ(result, row.loads) << row.what;
+        EXPECT_EQ(loaded.IsEmpty(), !row.loads) << row.what;
+        if (row.loads) {
+            BYTE alpha;
+            EXPECT_EQ(loaded.GetPixelColor(2, 1, &alpha), RGB(40, 50, 60)) << row.what;
+            EXPECT_EQ(alpha, 90) << row.what;
+        }
+        EXPECT_EQ(GlobalSize(row.memory), size) << row.what << ": the memory is still its owner's";
+        EXPECT_EQ(GlobalFree(row.memory), nullptr) << row.what;
+    }
+}
+
 class Clipboard : public testing::Test
 {
 protected:
@@ -184,6 +237,63 @@ TEST_F(Clipboard, PastingOnlyADibGivesAnOpaqueImage)
     EXPECT_EQ(pasted.GetPixelColor(3, 2, &alpha), RGB(0, 90, 0));
     EXPECT_EQ(alpha, 255);
     EXPECT_EQ(pasted.GetSize().cx, 4);
+}
+
+// Running out of memory while making the standard format neither throws nor loses the own format.
+TEST_F(Clipboard, TheStandardFormatRunningOutOfMemoryKeepsTheOwnFormat)
+{
+    class KeyingFails : public CVzBitmap
+    {
+    public:
+        bool CreateColorKeyedHBitmap(HBITMAP*, COLORREF*, CArray<COLORREF, COLORREF>*, void**) override
+        {
+            AfxThrowMemoryException();
+        }
+    };
+    KeyingFails image;
+    image.CreateFilled(RGB(5, 6, 7), SIZE{2, 2}, 255);
+    bool copied = false;
+    try {
+        copied = image.CopyToClipboard(nullptr, true, true);
+    } catch (CException* caught) {
+        caught->Delete();
+        ADD_FAILURE() << "exception";
+    }
+    EXPECT_TRUE(copied);
+    CVzBitmap pasted;
+    ASSERT_TRUE(pasted.PasteFromClipboard(nullptr, false, true));
+    EXPECT_EQ(pasted.GetPixelColor(1, 1), RGB(5, 6, 7));
+    EXPECT_FALSE(image.CopyToClipboard(nullptr, true, false)) << "nothing was placed";
+}
+
+// What another program leaves under the own format is outside input: a block with no image fails
+// the paste without an exception, the standard format is taken instead, and the clipboard keeps its
+// data.
+TEST_F(Clipboard, ZeroSizeOwnFormatFailsQuietly)
+{
+    CVzBitmap source;
+    source.CreateFilled(RGB(0, 0, 120), SIZE{2, 2}, 255);
+    HBITMAP bitmap = source.CreateDibSection(false);
+    HGLOBAL dib = CreateDibFromHBitmap(bitmap, nullptr);
+    DeleteObject(bitmap);
+    ASSERT_NE(dib, nullptr);
+    const UINT own = source.GetClipboardFormatId();
+    ASSERT_NE(own, 0u);
+    HGLOBAL nothing = GlobalAlloc(GMEM_FIXED, 0);
+    ASSERT_NE(nothing, nullptr);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    const bool placed = SetClipboardData(own, nothing) != nullptr && SetClipboardData(CF_DIB, dib) != nullptr;
+    CloseClipboard();
+    ASSERT_TRUE(placed);
+
+    CVzBitmap pasted;
+    pasted.CreateFilled(RGB(1, 1, 1), SIZE{1, 1});
+    EXPECT_FALSE(pasted.PasteFromClipboard(nullptr, false, true));
+    EXPECT_TRUE(pasted.IsEmpty());
+    ASSERT_TRUE(pasted.PasteFromClipboard(nullptr, true, true));
+    EXPECT_EQ(pasted.GetPixelColor(1, 1), RGB(0, 0, 120));
+    EXPECT_TRUE(pasted.CanPasteFromClipboard(nullptr, false, true)) << "the clipboard keeps its data";
 }
 
 } // namespace
