@@ -355,10 +355,14 @@ SIZE_T CommittedPrivateBytes()
 {
     SIZE_T total = 0;
     MEMORY_BASIC_INFORMATION region;
-    for (const BYTE* address = nullptr; VirtualQuery(address, &region, sizeof region) == sizeof region;
-         address = static_cast<const BYTE*>(region.BaseAddress) + region.RegionSize) {
+    for (UINT_PTR address = 0;
+         VirtualQuery(reinterpret_cast<const void*>(address), &region, sizeof region) == sizeof region;) {
         if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE)
             total += region.RegionSize;
+        const UINT_PTR next = reinterpret_cast<UINT_PTR>(region.BaseAddress) + region.RegionSize;
+        if (next <= address) // the top of a 32-bit address space wraps to 0
+            break;
+        address = next;
     }
     return total;
 }
