@@ -1,8 +1,11 @@
 // Spin buttons and slider parts in the themes: a disabled spin button ignores hover and press, a pressed
-// classic button is sunken, a hot-tracked arrow is navy, and the slider's tick marks are always the
-// control's own.
+// classic button is sunken, a hot-tracked arrow is navy, the visual style is opened for the spin's window
+// or a bar button's bar, and the slider's tick marks are always the control's own.
+#include "tests/toolkit/paint/FloatingToolBar.h"
 #include "tests/toolkit/paint/PaintTestSurface.h"
 #include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
 #include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R3.h"
 #include "toolkit/paint/themes/VzPaintManagerXP.h"
@@ -11,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -75,6 +79,80 @@ TEST(SpinButtonPaint, ArrowFontKeepsItsPixelHeightAtEveryDpi)
     for (const auto& row : rows)
         EXPECT_EQ(VzSpinArrowFont::Height(row.points, row.dpiX, row.dpiY), row.height)
             << row.points << " points at " << row.dpiX << " x " << row.dpiY;
+}
+
+// A visual style for controls that opens any class and keeps the window each class was opened for.
+// Put back when it goes.
+class WindowRecordingStyle
+{
+    static auto Functions()
+    {
+        CVzUxTheme& ux = g_PaintManagerHolder.m_uxTheme;
+        return std::tie(ux.m_pfnIsThemeActive, ux.m_pfnGetThemeAppProperties, ux.m_pfnOpenThemeData,
+                        ux.m_pfnCloseThemeData, ux.m_pfnDrawThemeBackground);
+    }
+
+public:
+    WindowRecordingStyle() : m_saved(Functions())
+    {
+        s_windows.clear();
+        g_PaintManagerHolder.m_uxTheme.CloseCurrentTheme(false);
+        Functions() = std::make_tuple(Yes, AllowControls, Open, Close, Draw);
+    }
+    WindowRecordingStyle(const WindowRecordingStyle&) = delete;
+    WindowRecordingStyle& operator=(const WindowRecordingStyle&) = delete;
+    ~WindowRecordingStyle()
+    {
+        g_PaintManagerHolder.m_uxTheme.CloseCurrentTheme(false);
+        Functions() = m_saved;
+    }
+
+    static inline std::vector<HWND> s_windows;
+
+private:
+    static BOOL WINAPI Yes() { return TRUE; }
+    static DWORD WINAPI AllowControls() { return STAP_ALLOW_CONTROLS; }
+    static HTHEME WINAPI Open(HWND hWnd, LPCWSTR)
+    {
+        s_windows.push_back(hWnd);
+        return reinterpret_cast<HTHEME>(INT_PTR(1));
+    }
+    static HRESULT WINAPI Close(HTHEME) { return S_OK; }
+    static HRESULT WINAPI Draw(HTHEME, HDC, int, int, const RECT*, const RECT*) { return S_OK; }
+
+    std::tuple<decltype(CVzUxTheme::m_pfnIsThemeActive), decltype(CVzUxTheme::m_pfnGetThemeAppProperties),
+               decltype(CVzUxTheme::m_pfnOpenThemeData), decltype(CVzUxTheme::m_pfnCloseThemeData),
+               decltype(CVzUxTheme::m_pfnDrawThemeBackground)>
+        m_saved;
+};
+
+// Under visual styles the spin's part is drawn for the window the source stands for: its own window, or
+// the bar that holds a bar button.
+TEST(SpinButtonPaint, NativeXpOpensTheSpinStyleForTheSourcesWindowOrABarButtonsBar)
+{
+    PaintTest::FloatingToolBar<> host;
+    ASSERT_TRUE(host.Created());
+    auto native = theme_test::MakeInstalled<CVzPaintManagerNativeXP>();
+    CVzBarButton onBar(&host.Bar()), away;
+    const struct
+    {
+        const char* name;
+        CObject* pSource;
+        HWND expected;
+    } rows[] = {
+        {"a window", &host.Bar(), host.Bar().m_hWnd},
+        {"a bar button", &onBar, host.Bar().m_hWnd},
+        {"a bar button without a bar", &away, nullptr},
+    };
+    WindowRecordingStyle style;
+    for (const auto& row : rows) {
+        WindowRecordingStyle::s_windows.clear();
+        Surface surface(17, 17);
+        EXPECT_TRUE(native->PaintSpinButton(surface.Dc(), RECT{0, 0, 17, 17}, true, false, true, false, true,
+                                            false, false, false, row.pSource))
+            << row.name;
+        EXPECT_EQ(WindowRecordingStyle::s_windows, std::vector<HWND>{row.expected}) << row.name;
+    }
 }
 
 TEST(SliderPaint, TicksAreLeftToTheControlAndTheClassicChannelIsFramed)

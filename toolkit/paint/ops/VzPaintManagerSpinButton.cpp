@@ -1,5 +1,7 @@
 // Spin controls: the non-client margins that join a spin to its edit, the two arrow buttons in every
 // theme's look and the Marlett arrow drawn on them.
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
 #include "toolkit/paint/themes/VzPaintManagerOffice2003.h"
@@ -37,6 +39,15 @@ RECT Margins(int nFrame, bool bAlignRight, bool bAlignLeft, bool bBuddyHasScroll
         margins.right = gap;
     }
     return margins;
+}
+
+// The window the visual style draws a spin for: the source window, or the bar of a bar button.
+HWND SpinWindowOf(const CObject* pSource)
+{
+    if (!pSource || !pSource->IsKindOf(RUNTIME_CLASS(CVzBarButton)))
+        return CVzPaintManager::WindowOfSource(pSource);
+    const CVzToolControlBar* pBar = static_cast<const CVzBarButton*>(pSource)->GetBar();
+    return pBar ? pBar->GetSafeHwnd() : nullptr;
 }
 
 } // namespace
@@ -178,7 +189,7 @@ bool CVzPaintManagerNativeXP::PaintSpinButton(CDC& dc, const RECT& rect, bool bU
     const int part = bHorz ? (bUpOrLeft ? SPNP_UPHORZ : SPNP_DOWNHORZ) : (bUpOrLeft ? SPNP_UP : SPNP_DOWN);
     // The state numbers are the same for all four parts.
     const int state = !bEnabled ? UPS_DISABLED : bPressed ? UPS_PRESSED : bHover ? UPS_HOT : UPS_NORMAL;
-    return g_PaintManagerHolder.m_uxTheme.DrawClassPart(WindowOfSource(pSource), L"SPIN", dc.m_hDC, part, state,
+    return g_PaintManagerHolder.m_uxTheme.DrawClassPart(SpinWindowOf(pSource), L"SPIN", dc.m_hDC, part, state,
                                                         rect);
 }
 
