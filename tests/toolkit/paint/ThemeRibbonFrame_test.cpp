@@ -321,6 +321,54 @@ TEST(ThemeRibbonFrame, LauncherVisibilityAndSize)
     EXPECT_FALSE(MakeInstalled<CVzPaintManager>()->IsRibbonDialogLauncherVisible(&loose)) << "no bar";
 }
 
+// The skinned launcher and expand button are their skin's frame and nothing more: the glyph is part of
+// the picture. With one-colour skins every pixel of either button is that colour, in every state.
+TEST(ThemeRibbonFrame, SkinnedLauncherAndExpandButtonDrawTheirSkinFrameAlone)
+{
+    DpiOverride dpi(96, 96);
+    auto theme = MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
+    if (theme->IsHighContrast())
+        GTEST_SKIP() << "the skinned themes answer as the classic ones in high contrast";
+    constexpr COLORREF kSkin = RGB(90, 140, 60);
+    ASSERT_TRUE(theme->m_bmpRibbonSkinA.CreateFilled(kSkin, SIZE{13, 4 * theme->m_nRibbonSkinAHeight}));
+    ASSERT_TRUE(theme->m_bmpRibbonSkinB.CreateFilled(kSkin, SIZE{15, 4 * theme->m_nRibbonSkinBHeight}));
+    CVzRibbonPage page;
+    CVzRibbonButtonDialogLauncher launcher(&page);
+    CVzRibbonButtonQuickAccessContentExpand expand(&page);
+    launcher.SetRect(CRect(0, 0, 15, theme->m_nRibbonSkinBHeight));
+    expand.SetRect(CRect(0, 0, 13, theme->m_nRibbonSkinAHeight));
+    const struct
+    {
+        const char* name;
+        CVzBarButton* pButton;
+        bool bHover;
+        DWORD dwStyle;
+    } rows[] = {
+        {"launcher at rest", &launcher, false, 0},
+        {"launcher hovered", &launcher, true, 0},
+        {"launcher disabled", &launcher, false, CVzBarButton::kStyleDisabled},
+        {"expand button at rest", &expand, false, 0},
+        {"expand button hovered", &expand, true, 0},
+        {"expand button pressed", &expand, false, CVzBarButton::kStylePressed},
+    };
+    for (const auto& row : rows) {
+        row.pButton->SetHover(row.bHover);
+        row.pButton->ModifyStyle(row.dwStyle,
+                                 (CVzBarButton::kStyleDisabled | CVzBarButton::kStylePressed) & ~row.dwStyle);
+        const CRect rc = row.pButton->GetRect();
+        PaintTest::Surface surface(rc.Width(), rc.Height());
+        if (row.pButton == &launcher)
+            theme->PaintRibbonDialogLauncher(surface.Dc(), &launcher);
+        else
+            EXPECT_TRUE(theme->PaintRibbonQuickAccessExpandButton(surface.Dc(), &expand)) << row.name;
+        int others = 0;
+        for (int y = 0; y < rc.Height(); ++y)
+            for (int x = 0; x < rc.Width(); ++x)
+                others += surface.Pixel(x, y) != kSkin;
+        EXPECT_EQ(others, 0) << row.name;
+    }
+}
+
 // The classic looks take the expand button's hover from the button alone: while its menu is open the bar
 // keeps it pressed, which shows as the pushed look. The skinned looks show the open menu, and a press
 // under the pointer, with the frame they show when hovered; their pushed frame is a press the pointer

@@ -179,8 +179,8 @@ SKINS = {
     # The round file button in the caption: at rest, hovered or open, pushed.
     29290: (46, 135, 3, "orb", "blue", MAGENTA),
     29292: (46, 135, 3, "orb", "blue", MAGENTA),
-    29227: (13, 88, 4, "panel", "blue", None),
-    29230: (15, 56, 4, "panel", "blue", None),
+    29227: (13, 88, 4, "panel-arrow", "blue", None),
+    29230: (15, 56, 4, "panel-arrow", "blue", None),
     # The in-place gallery's scroll buttons (up, down, drop-down); the letters give each frame's state.
     29277: (15, 105, 5, "gallery-scroll:up:nnhpd", "blue", None),
     29271: (15, 95, 5, "gallery-scroll:down:nnhpd", "blue", None),

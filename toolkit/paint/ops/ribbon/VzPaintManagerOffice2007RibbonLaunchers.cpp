@@ -67,13 +67,9 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonDialogLauncher(CDC& dc, CVzBarBu
                        : pLauncher->IsPressed() ? kLauncherTablePushed
                        : pLauncher->IsHover()   ? kLauncherTableHot
                                                 : kLauncherTableRest;
+    // The skin's frames carry the launcher's glyph.
     DrawLauncherFrame(m_bmpRibbonSkinB, dc, pLauncher->GetRect(), m_arrRibbonSkinBFrames[nIndex],
                       m_nRibbonSkinBHeight, m_rcRibbonSkinBPadding);
-    // The program's skins are the launcher's frame only: its arrow is drawn on it.
-    const COLORREF clr =
-        pLauncher->IsDisabled() ? m_clrRibbonTextDisabled : ColorByIndex(COLOR_BTNTEXT, pLauncher, lParam);
-    const COLORREF colors[] = {clr, clr};
-    PaintGlyphCentered(dc, pLauncher->GetRect(), glyphArrowDownSmall, colors);
 }
 
 // ---- Quick access expand button ----
@@ -131,11 +127,8 @@ bool CVzPaintManagerOffice2007_Impl::PaintRibbonQuickAccessExpandButton(CDC& dc,
     rc.top += extra.cy;
     if (!dc.RectVisible(&rc))
         return true;
+    // The skin's frames carry the button's drop-down arrow.
     DrawLauncherFrame(m_bmpRibbonSkinA, dc, rc, m_arrRibbonSkinAFrames[nIndex], m_nRibbonSkinAHeight,
                       m_rcRibbonSkinAPadding);
-    // The program's skins are the button's frame only: the arrow that says it drops down is drawn on it.
-    const COLORREF clr = ColorByIndex(COLOR_BTNTEXT, pButton, lParam);
-    const COLORREF colors[] = {clr, clr};
-    PaintGlyphCentered(dc, rc, glyphArrowDownSmall, colors);
     return true;
 }
