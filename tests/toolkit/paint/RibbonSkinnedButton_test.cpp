@@ -102,6 +102,46 @@ TEST(RibbonSkinnedButtonTest, ABarButtonInAToolGroupIsDrawnAsItsNeighbours)
     }
 }
 
+// A small button takes the skin of its place in its tool group's row, whatever its class: alone, first,
+// middle or last.
+TEST(RibbonSkinnedButtonTest, ToolGroupButtonsTakeTheSkinOfTheirPlaceInTheRow)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
+    if (theme->IsHighContrast())
+        GTEST_SKIP() << "high contrast draws the classic button";
+    constexpr COLORREF kPlaces[4] = {RGB(200, 0, 0), RGB(0, 200, 0), RGB(0, 0, 200), RGB(200, 200, 0)};
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(theme->m_arrBmpRibbonSmallButton[i].CreateFilled(kPlaces[i], SIZE{20, 22 * 4}));
+    CVzRibbonPage page;
+    CVzRibbonButtonToolGroup row(&page), single(&page);
+    // Commands, not separators: a separator starts a new run of the row.
+    CVzBarButton first(&page, 100), last(&page, 102), alone(&page, 103);
+    CVzRibbonButton middle(&page, 101);
+    for (CVzBarButton* pButton : {static_cast<CVzBarButton*>(&first), static_cast<CVzBarButton*>(&middle),
+                                  static_cast<CVzBarButton*>(&last)})
+        ASSERT_TRUE(row.ChildButtonInsert(-1, pButton));
+    ASSERT_TRUE(single.ChildButtonInsert(-1, &alone));
+    last.SetWrap(2, true);
+    alone.SetWrap(2, true);
+    const struct
+    {
+        const char* name;
+        CVzBarButton* pButton;
+        COLORREF skin;
+    } rows[] = {
+        {"a bar button alone", &alone, kPlaces[0]},
+        {"a bar button first", &first, kPlaces[1]},
+        {"a ribbon button in the middle", &middle, kPlaces[2]},
+        {"a bar button last", &last, kPlaces[3]},
+    };
+    for (const auto& row : rows) {
+        Surface surface(40, 22);
+        Data data = ButtonData(row.pButton, RECT{0, 0, 40, 22}, L"", false, true);
+        theme->PaintRibbonButton(surface.Dc(), data);
+        EXPECT_EQ(surface.Pixel(20, 11), row.skin) << row.name;
+    }
+}
+
 // A variant without a separator skin draws no separator at all.
 TEST(RibbonSkinnedButtonTest, WithoutItsSkinNoSeparatorIsDrawn)
 {
@@ -159,10 +199,12 @@ TEST(RibbonSkinnedButtonTest, Office2010SeparatesAToolGroupFromTheNextOneOnItsRo
     CVzRibbonButtonGroup group(&page);
     CVzRibbonButtonToolGroup first(&page), middle(&page), last(&page), nextRow(&page);
     CVzRibbonButton inFirst(&page), inMiddle(&page), inLast(&page);
+    CVzBarButton plainInMiddle(&page, 100);
     for (CVzRibbonButtonToolGroup* pToolGroup : {&first, &middle, &last, &nextRow})
         ASSERT_TRUE(group.ChildButtonInsert(-1, pToolGroup));
     ASSERT_TRUE(first.ChildButtonInsert(-1, &inFirst));
     ASSERT_TRUE(middle.ChildButtonInsert(-1, &inMiddle));
+    ASSERT_TRUE(middle.ChildButtonInsert(-1, &plainInMiddle));
     ASSERT_TRUE(last.ChildButtonInsert(-1, &inLast));
     first.SetRect(RECT{0, 0, 30, 22});
     middle.SetRect(RECT{36, 0, 60, 22});
@@ -171,11 +213,12 @@ TEST(RibbonSkinnedButtonTest, Office2010SeparatesAToolGroupFromTheNextOneOnItsRo
     const struct
     {
         const char* name;
-        CVzRibbonButton* pButton;
+        CVzBarButton* pButton;
         int gapLeft, gapRight;
         bool separated;
     } rows[] = {
         {"a middle tool group and the next on its row", &inMiddle, 60, 66, true},
+        {"a plain bar button of a middle tool group", &plainInMiddle, 60, 66, true},
         {"the first tool group", &inFirst, 30, 36, false},
         {"a tool group whose next one is on another row", &inLast, 90, 100, false},
     };

@@ -61,7 +61,7 @@ CVzRibbonButton* AsRibbon(CObject* pSource)
 }
 
 // The place of a tool-group button among its row's neighbours: 0 alone, 1 first, 2 middle, 3 last.
-int RowPosition(const CVzRibbonButton& button)
+int RowPosition(const CVzBarButton& button)
 {
     const CVzBarButton* pParent = button.GetParentButton();
     if (!pParent)
@@ -89,7 +89,7 @@ int SkinnedDrawKind(const CVzBarButton* pButton, int nClassicKind)
 
 // Between a tool group and the next one on its row the 2010 looks draw a separator in the gap; the
 // group's first and last children are left without one.
-void PaintToolGroupGap(Impl& theme, CDC& dc, CVzRibbonButton* pButton)
+void PaintToolGroupGap(Impl& theme, CDC& dc, CVzBarButton* pButton)
 {
     CVzBarButton* pParent = pButton ? pButton->GetParentButton() : nullptr;
     CVzBarButton* pHolder = pParent ? pParent->GetParentButton() : nullptr;
@@ -344,7 +344,7 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonButton(CDC& dc, PAINTPUSHBUTTOND
                             : 255;
     const int nArrowWidth = GetDropDownButtonExtent(pButton);
     if (nKind == 0) {
-        CVzBitmap& skin = m_arrBmpRibbonSmallButton[pRibbon ? RowPosition(*pRibbon) : 0];
+        CVzBitmap& skin = m_arrBmpRibbonSmallButton[pButton ? RowPosition(*pButton) : 0];
         const int nFrame = m_arrRibbonMetrics[0] > 0 ? m_arrRibbonMetrics[0] : kSmallFrame;
         CRect rcBody = rc;
         if (bSplit)
@@ -373,7 +373,7 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonButton(CDC& dc, PAINTPUSHBUTTOND
                                                 0, arrow.cx, arrow.cy, 255);
         }
         if (HasRibbonButtonGroupSeparators())
-            PaintToolGroupGap(*this, dc, pRibbon);
+            PaintToolGroupGap(*this, dc, pButton);
     } else if (nKind == 1) {
         const int nFrame = m_arrRibbonMetrics[1] > 0 ? m_arrRibbonMetrics[1] : kSmallFrame;
         if (bSplit) {
