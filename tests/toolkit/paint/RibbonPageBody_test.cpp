@@ -176,6 +176,22 @@ TEST(RibbonPageBodyTest, ClassicBodiesRunTheirGradientAndFrameByTheme)
     }
 }
 
+// A skinned look without its page body skin leaves the page's own background: nothing is drawn.
+TEST(RibbonPageBodyTest, SkinnedBodyWithoutItsSkinDrawsNothing)
+{
+    const std::unique_ptr<CVzPaintManagerOffice2007_Impl> themes[] = {
+        theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>(),
+        theme_test::MakeInstalled<CVzPaintManagerOffice2010_R2_Blue>()};
+    if (themes[0]->IsHighContrast())
+        GTEST_SKIP() << "high contrast draws the classic body";
+    for (const auto& theme : themes) {
+        theme->m_bmpRibbonPageBody.Empty();
+        Surface surface(60, 40);
+        theme->PaintRibbonPageBackground(surface.Dc(), RECT{0, 0, 60, 40}, nullptr);
+        EXPECT_TRUE(surface.PaintedBounds().IsRectEmpty()) << theme->GetRuntimeClass()->m_lpszClassName;
+    }
+}
+
 TEST(RibbonPageBodyTest, VisualStylesPaintTheTabPaneInsideTheSideStrips)
 {
     if (!CVzPaintManager::AreControlsStyled())

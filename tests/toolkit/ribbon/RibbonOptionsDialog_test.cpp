@@ -331,7 +331,8 @@ TEST_F(RibbonOptions, TheListsOfferTheCommandsAndTheQuickAccessPageTheGroupsOnAT
 }
 
 // A group added from the quick access page sits on the toolbar as one button that drops its commands down.
-TEST_F(RibbonOptions, AGroupAddedToTheQuickAccessToolbarDropsItsCommandsDown)
+// Without an icon the button shows the group's text: a button with neither icon nor text would be blank.
+TEST_F(RibbonOptions, AGroupWithoutAnIconOnTheQuickAccessToolbarShowsItsTextNotABlankButtonAndDropsDown)
 {
     Open();
     ASSERT_TRUE(OpenDialog());

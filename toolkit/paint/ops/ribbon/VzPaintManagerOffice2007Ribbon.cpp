@@ -1,7 +1,7 @@
 // The ribbon in the Office 2007 and 2010 skinned looks: buttons from their small, medium and large
 // skins by state, separators, the page body and the groups with their caption strips, the collapsed
 // group as one skinned button; their metrics. In high contrast, and for a part whose skin the variant
-// does not hold, the classic look draws instead.
+// does not hold, the classic look draws instead; a page body without its skin is left to the page.
 #include "toolkit/bars/commandbars/VzBarCheckBoxButton.h"
 #include "toolkit/bars/commandbars/buttons/VzBarColorButton.h"
 #include "toolkit/core/commands/VzCmdIcon.h"
@@ -417,11 +417,12 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonButton(CDC& dc, PAINTPUSHBUTTOND
 void CVzPaintManagerOffice2007_Impl::PaintRibbonPageBackground(CDC& dc, const RECT& rect,
                                                                CVzRibbonPage* pPage, LPARAM lParam)
 {
-    if (IsHighContrast() || m_bmpRibbonPageBody.IsEmpty()) {
+    if (IsHighContrast()) {
         CVzPaintManagerOffice2003::PaintRibbonPageBackground(dc, rect, pPage, lParam);
         return;
     }
-    if (::IsRectEmpty(&rect) || !dc.RectVisible(&rect))
+    // Without a body skin the page's own background stays.
+    if (m_bmpRibbonPageBody.IsEmpty() || ::IsRectEmpty(&rect) || !dc.RectVisible(&rect))
         return;
     CRect rc(rect);
     if (m_nRibbonPageBodyFontTest > 1 && pPage && IsSegoeUi(pPage->GetButtonFont(true)))
