@@ -258,6 +258,81 @@ private:
         m_saved;
 };
 
+// A visual style for controls that is on or off and opens its classes or not; what it draws it fills in
+// one colour. Put back when it goes.
+class SwitchedStyle
+{
+    static auto Functions()
+    {
+        CVzUxTheme& ux = g_PaintManagerHolder.m_uxTheme;
+        return std::tie(ux.m_pfnIsThemeActive, ux.m_pfnGetThemeAppProperties, ux.m_pfnOpenThemeData,
+                        ux.m_pfnCloseThemeData, ux.m_pfnDrawThemeBackground);
+    }
+
+public:
+    static constexpr COLORREF kStyled = RGB(200, 190, 180);
+
+    SwitchedStyle(bool bOn, bool bOpens) : m_saved(Functions())
+    {
+        g_PaintManagerHolder.m_uxTheme.CloseCurrentTheme(false);
+        Functions() = std::make_tuple(bOn ? Yes : No, AllowControls, bOpens ? Open : Refuse, Close, Draw);
+    }
+    SwitchedStyle(const SwitchedStyle&) = delete;
+    SwitchedStyle& operator=(const SwitchedStyle&) = delete;
+    ~SwitchedStyle()
+    {
+        g_PaintManagerHolder.m_uxTheme.CloseCurrentTheme(false);
+        Functions() = m_saved;
+    }
+
+private:
+    static BOOL WINAPI Yes() { return TRUE; }
+    static BOOL WINAPI No() { return FALSE; }
+    static DWORD WINAPI AllowControls() { return STAP_ALLOW_CONTROLS; }
+    static HTHEME WINAPI Open(HWND, LPCWSTR) { return reinterpret_cast<HTHEME>(INT_PTR(1)); }
+    static HTHEME WINAPI Refuse(HWND, LPCWSTR) { return nullptr; }
+    static HRESULT WINAPI Close(HTHEME) { return S_OK; }
+    static HRESULT WINAPI Draw(HTHEME, HDC hDC, int, int, const RECT* pRect, const RECT*)
+    {
+        ::SetBkColor(hDC, kStyled);
+        ::ExtTextOutW(hDC, 0, 0, ETO_OPAQUE, pRect, nullptr, 0, nullptr);
+        return S_OK;
+    }
+
+    std::tuple<decltype(CVzUxTheme::m_pfnIsThemeActive), decltype(CVzUxTheme::m_pfnGetThemeAppProperties),
+               decltype(CVzUxTheme::m_pfnOpenThemeData), decltype(CVzUxTheme::m_pfnCloseThemeData),
+               decltype(CVzUxTheme::m_pfnDrawThemeBackground)>
+        m_saved;
+};
+
+// The visual-styles look draws the quick-access row below the ribbon as the style's rebar background;
+// without visual styles, or when the style cannot open the class, it draws nothing and the bar's own
+// background stays.
+TEST(ThemeRibbonFrame, NativeXpQuickAccessRowBelowIsTheRebarBackgroundOrNothing)
+{
+    if (!g_PaintManagerHolder.m_uxTheme.GetModule())
+        GTEST_SKIP() << "no visual-style library";
+    auto native = MakeInstalled<CVzPaintManagerNativeXP>();
+    const struct
+    {
+        const char* name;
+        bool bOn, bOpens, bDrawn;
+    } rows[] = {
+        {"visual styles on", true, true, true},
+        {"visual styles off", false, true, false},
+        {"the class cannot be opened", true, false, false},
+    };
+    for (const auto& row : rows) {
+        SwitchedStyle style(row.bOn, row.bOpens);
+        PaintTest::Surface surface(60, 26);
+        native->PaintRibbonQuickAccessBelowBackground(surface.Dc(), RECT{0, 0, 60, 26}, nullptr);
+        if (row.bDrawn)
+            EXPECT_EQ(surface.Pixel(30, 13), SwitchedStyle::kStyled) << row.name;
+        else
+            EXPECT_TRUE(surface.PaintedBounds().IsRectEmpty()) << row.name;
+    }
+}
+
 // On glass the caption text is shortened a character at a time with "..." until it fits the caption less
 // 20 pixels, down to "..." alone; a text the style cannot measure stays whole.
 TEST(ThemeRibbonFrame, GlassCaptionTextIsShortenedDownToTheEllipsisAlone)

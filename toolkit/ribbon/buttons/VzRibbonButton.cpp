@@ -251,8 +251,9 @@ void CVzRibbonButtonTabPage::DeliverCommand()
 
 CVzAnimationParameters* CVzRibbonButtonTabPage::GetAnimationParameters(int nType) const
 {
+    // A tab row on glass switches its tabs without a fade.
     CVzPaintManager* pPM = Theme();
-    if (pPM && pPM->IsRibbonOffice2010Style())
+    if (pPM && pPM->IsRibbonTabRowOnGlass())
         return CVzAnimationParameters::GetStandardSet(CVzAnimationParameters::kNoAnimation);
     return CVzRibbonButton::GetAnimationParameters(nType);
 }

@@ -137,12 +137,11 @@ void CVzPaintManager::PaintRibbonTabThroughTabPainter(CDC& dc, const RECT& rcTab
 void CVzPaintManagerNativeXP::PaintRibbonQuickAccessBelowBackground(CDC& dc, const RECT& rect, CVzRibbonPage* pPage,
                                                                     LPARAM)
 {
-    if (!dc.RectVisible(&rect))
+    // Without visual styles, or when the style cannot draw it, the bar's own background stays.
+    if (!dc.RectVisible(&rect) || !AreControlsStyled())
         return;
-    const HWND hWnd = pPage ? pPage->GetSafeHwnd() : nullptr;
-    if (!AreControlsStyled() || !hWnd ||
-        !g_PaintManagerHolder.m_uxTheme.DrawClassPart(hWnd, VSCLASS_REBAR, dc.m_hDC, RP_BACKGROUND, 0, rect))
-        dc.FillSolidRect(&rect, ColorByIndex(COLOR_3DFACE, nullptr));
+    g_PaintManagerHolder.m_uxTheme.DrawClassPart(pPage ? pPage->GetSafeHwnd() : nullptr, VSCLASS_REBAR,
+                                                 dc.m_hDC, RP_BACKGROUND, 0, rect);
 }
 
 // ---- File menu bottom buttons ----
