@@ -63,6 +63,39 @@ TEST(ScreenTipTest, MeasuredFromPartsMarginsAndSeparator)
     EXPECT_EQ(size.cy, 10 + caption.cy + 6 + text.cy + 6 + 11 + more.cy + 6);
 }
 
+// Above 96 DPI the icons' room grows with the margins, but each icon is drawn at its own size, from the
+// corner inside its margins.
+TEST(ScreenTipTest, IconsAreDrawnAtTheirOwnSizeAtEveryDpi)
+{
+    constexpr COLORREF kMain = RGB(200, 0, 0), kSecondary = RGB(0, 0, 200);
+    for (const int dpi : {96, 144}) {
+        theme_test::DpiOverride scaled(dpi, dpi);
+        auto theme = theme_test::MakeInstalled<CVzPaintManager>();
+        CVzCustomizeCmdScreenTip data;
+        ASSERT_TRUE(data.m_bmpMain.CreateFilled(kMain, SIZE{16, 16}));
+        ASSERT_TRUE(data.m_bmpSecondary.CreateFilled(kSecondary, SIZE{12, 10}));
+        PaintTest::Surface surface(120, 120);
+        theme->PaintScreenTip(surface.Dc(), RECT{0, 0, 120, 120}, data, nullptr);
+        const struct
+        {
+            COLORREF color;
+            SIZE size;
+        } icons[] = {{kMain, {16, 16}}, {kSecondary, {12, 10}}};
+        for (const auto& icon : icons) {
+            CRect bounds;
+            int count = 0;
+            for (int y = 0; y < surface.Height(); ++y)
+                for (int x = 0; x < surface.Width(); ++x)
+                    if (surface.Pixel(x, y) == icon.color) {
+                        bounds |= CRect(x, y, x + 1, y + 1);
+                        ++count;
+                    }
+            EXPECT_EQ(bounds.Size(), CSize(icon.size)) << dpi << " DPI";
+            EXPECT_EQ(count, icon.size.cx * icon.size.cy) << dpi << " DPI";
+        }
+    }
+}
+
 TEST(TipWindowTest, OfficeCutsCornersKeepingTheOneAShadowJoins)
 {
     auto office = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();

@@ -201,9 +201,9 @@ void CVzPaintManager::PaintScreenTip(CDC& dc, const RECT& rect, const CVzCustomi
             return;
         RECT margins;
         GetScreenTipIconMargins(margins, bMain, data, pWnd, lParam);
+        // Drawn at its own size; only the room measured for it follows the DPI.
         const SIZE size = image.GetSize();
-        RECT rc = {x + margins.left, y + margins.top, x + margins.left + ScaleForDpi(size.cx, 0),
-                   y + margins.top + ScaleForDpi(size.cy, 1)};
+        RECT rc = {x + margins.left, y + margins.top, x + margins.left + size.cx, y + margins.top + size.cy};
         const_cast<CVzBitmap&>(image).AlphaBlendWhole(dc.m_hDC, rc, 255);
     };
 
