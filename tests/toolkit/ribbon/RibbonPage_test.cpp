@@ -2007,22 +2007,15 @@ TEST_F(RibbonPage, AKeptPageWhoseWindowATabCommandEndsIsNotLeftDelivering)
     EXPECT_FALSE(page.IsDeliveringTabCommand());
 }
 
-// A look whose tab row lies on glass switches tabs without a fade; other looks, a 2010-style one off glass
-// too, give the tab the theme's fade.
-TEST_F(RibbonPage, TabsSwitchWithoutAFadeWhenTheTabRowIsOnGlass)
+// A look in the 2010 style switches tabs without a fade; other looks give the tab the theme's fade.
+TEST_F(RibbonPage, TabsSwitchWithoutAFadeInThe2010Style)
 {
-    struct COnGlass : CVzPaintManagerOffice2007_R2_LunaBlue
-    {
-        bool IsRibbonTabRowOnGlass() const override { return true; }
-    };
-    struct C2010StyledOffGlass : CVzPaintManagerOffice2007_R2_LunaBlue
+    struct C2010Styled : CVzPaintManagerOffice2007_R2_LunaBlue
     {
         bool IsRibbonOffice2010Style() const override { return true; }
     };
-    if (CVzPaintManagerOffice2007_R2_LunaBlue().IsHighContrast())
-        GTEST_SKIP() << "the theme gives no fade in high contrast";
-    EXPECT_TRUE(CVzPaintManagerOffice2010_R2_Blue().IsRibbonTabRowOnGlass());
-    EXPECT_FALSE(CVzPaintManagerOffice2007_R2_LunaBlue().IsRibbonTabRowOnGlass());
+    EXPECT_TRUE(CVzPaintManagerOffice2010_R2_Blue().IsRibbonOffice2010Style());
+    EXPECT_FALSE(CVzPaintManagerOffice2007_R2_LunaBlue().IsRibbonOffice2010Style());
     const auto tabSteps = [this](CVzPaintManager* pTheme) {
         PageClearer clearer{m_page};
         EXPECT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
@@ -2033,8 +2026,7 @@ TEST_F(RibbonPage, TabsSwitchWithoutAFadeWhenTheTabRowIsOnGlass)
         return pParams ? pParams->GetStepCount() : -1;
     };
     EXPECT_GT(tabSteps(new CVzPaintManagerOffice2007_R2_LunaBlue), 0);
-    EXPECT_GT(tabSteps(new C2010StyledOffGlass), 0);
-    EXPECT_EQ(tabSteps(new COnGlass), 0);
+    EXPECT_EQ(tabSteps(new C2010Styled), 0);
 }
 
 // Groups stand side by side, each after the spacing behind the one before and its own spacing before

@@ -251,9 +251,8 @@ void CVzRibbonButtonTabPage::DeliverCommand()
 
 CVzAnimationParameters* CVzRibbonButtonTabPage::GetAnimationParameters(int nType) const
 {
-    // A tab row on glass switches its tabs without a fade.
     CVzPaintManager* pPM = Theme();
-    if (pPM && pPM->IsRibbonTabRowOnGlass())
+    if (pPM && pPM->IsRibbonOffice2010Style())
         return CVzAnimationParameters::GetStandardSet(CVzAnimationParameters::kNoAnimation);
     return CVzRibbonButton::GetAnimationParameters(nType);
 }
