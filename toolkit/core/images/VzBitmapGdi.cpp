@@ -71,7 +71,7 @@ HBITMAP CopyHBitmapArea(HBITMAP bitmap, const RECT* rect, void** bits)
     const int width = area.right - area.left, height = area.bottom - area.top;
     if (width <= 0 || height <= 0)
         return nullptr;
-    CVzScopedMemoryDc source(nullptr), target(nullptr);
+    CVzScopedMemoryDc source(nullptr);
     if (!source.SelectBorrowedBitmap(bitmap))
         return nullptr;
     // Compatible with the DC holding the source: a DIB section of the source's depth and colour
@@ -80,8 +80,13 @@ HBITMAP CopyHBitmapArea(HBITMAP bitmap, const RECT* rect, void** bits)
                         : CreateCompatibleBitmap(source.GetDc(), width, height);
     if (!copy)
         return nullptr;
-    bool copied = target.SelectBorrowedBitmap(copy) &&
-                  BitBlt(target.GetDc(), 0, 0, width, height, source.GetDc(), area.left, area.top, SRCCOPY);
+    bool copied;
+    {
+        // The target DC lets go of the copy before a failed copy is deleted: a selected bitmap is not.
+        CVzScopedMemoryDc target(nullptr);
+        copied = target.SelectBorrowedBitmap(copy) &&
+                 BitBlt(target.GetDc(), 0, 0, width, height, source.GetDc(), area.left, area.top, SRCCOPY);
+    }
     if (!copied) {
         DeleteObject(copy);
         if (bits)
