@@ -204,6 +204,33 @@ TEST_F(MenuItemApiTest, RemovingSubMenusDestroysThem)
     EXPECT_EQ(m_menu.ItemGetCount(), 0);
 }
 
+TEST_F(MenuItemApiTest, RemovingAnItemLeavesOneHighlightedItemAtMost)
+{
+    const struct
+    {
+        const char* pszName;
+        bool (*pfnRemove)(CVzPopupMenuWnd&);
+    } rows[] = {
+        {"another item", [](CVzPopupMenuWnd& menu) { return menu.ItemRemove(3); }},
+        {"the current item", [](CVzPopupMenuWnd& menu) { return menu.ItemRemove(0); }},
+        {"the separators", [](CVzPopupMenuWnd& menu) { return menu.ItemRemoveSeparators() == 1; }},
+    };
+    for (const auto& row : rows) {
+        ASSERT_TRUE(m_menu.ItemRemove(-1));
+        AddThree();
+        ASSERT_TRUE(m_menu.ItemInsert(0));
+        m_menu.SetCurrentIndex(0);
+        ASSERT_TRUE(row.pfnRemove(m_menu)) << row.pszName;
+        EXPECT_EQ(m_menu.GetCurrentIndex(), -1) << row.pszName;
+        m_menu.SetCurrentIndex(1);
+        int nHighlighted = 0;
+        for (int i = 0; i < m_menu.ItemGetCount(); ++i)
+            nHighlighted += m_menu.ItemGetInfo(i).IsCurrent() ? 1 : 0;
+        EXPECT_EQ(nHighlighted, 1) << row.pszName;
+        EXPECT_TRUE(m_menu.ItemGetInfo(1).IsCurrent()) << row.pszName;
+    }
+}
+
 TEST_F(MenuItemApiTest, CreatingARootMenuEmptiesItAndRefusesASubMenu)
 {
     ASSERT_EQ(CCountedMenu::s_nLive, 0);

@@ -242,21 +242,22 @@ bool CVzPopupMenuWnd::ItemRemove(int nIndex)
         pSub->DestroyAllItems();
         m_arrItems[nIndex].DestroySubMenu();
     }
+    // Cleared before the indices shift, so the old current item does not stay painted as current.
+    SetCurrentIndex(-1);
     m_arrItems.RemoveAt(nIndex);
-    m_nCurrentIndex = -1;
     RelayoutMenuTree();
     return true;
 }
 
 int CVzPopupMenuWnd::ItemRemoveSeparators()
 {
+    SetCurrentIndex(-1);
     int nRemoved = 0;
     for (int i = ItemGetCount() - 1; i >= 0; --i)
         if (m_arrItems[i].IsSeparator()) {
             m_arrItems.RemoveAt(i);
             ++nRemoved;
         }
-    m_nCurrentIndex = -1;
     if (nRemoved > 0)
         RelayoutMenuTree();
     return nRemoved;
