@@ -5,6 +5,7 @@
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/notify/VzRibbonFileButtonData.h"
+#include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/paint/VzPaintManager.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
@@ -405,6 +406,52 @@ TEST_F(MenuLayoutTest, AnExpandingMenuLeavesTheScreenWhileItTakesItsNewPlace)
     EXPECT_TRUE(menu.ItemIsDisplayed(1));
     menu.GetWindowRect(&rcAfter);
     EXPECT_GT(rcAfter.bottom - rcAfter.top, rcBefore.bottom - rcBefore.top);
+    menu.DestroyWindow();
+    for (int i = 0; i < 2; ++i)
+        menu.ItemGetInfo(i).m_pCmdNode = nullptr;
+}
+
+// The expansion is the menu's own animation: the site waits for it as for an opening menu. A second
+// expansion (the auto-expand timer after the keyboard expanded the menu) changes no extent and only
+// repaints: the window neither leaves the screen nor animates again.
+TEST_F(MenuLayoutTest, AnExpandingMenuIsTheAnimatingMenuAndExpandingItAgainOnlyRepaints)
+{
+    const WindowTest::CScopedValue<bool> animate(CVzPopupMenuWnd::g_OptAnimateExpanding, true);
+    m_window.AddCommand(10, L"Often");
+    m_window.AddCommand(11, L"Rarely");
+    g_CmdManager->CmdGetPtr(m_window.Profile(), 10)->IncrementUsage();
+    CVzCustomizeCmdTreeNode often(10, 10), rarely(11, 11);
+    CHideNotingMenu menu;
+    MenuTest::MakeRoot(menu, m_window.Get());
+    ASSERT_TRUE(menu.ItemInsert(10));
+    ASSERT_TRUE(menu.ItemInsert(11));
+    menu.ItemGetInfo(0).m_pCmdNode = &often;
+    menu.ItemGetInfo(1).m_pCmdNode = &rarely;
+    menu.PrepareItems();
+    menu.SetTrackPoint({50, 50});
+    menu.CalcTrackPosition(false);
+    ASSERT_TRUE(menu.CreatePopupWindow(m_window.Get()));
+    menu.ShowWindow(SW_SHOWNA);
+    CVzPopupMenuSite& site = CVzPopupMenuWnd::GetSite();
+    ASSERT_EQ(site.GetAnimatingMenu(), nullptr);
+
+    menu.ExpandMenu();
+    EXPECT_EQ(site.GetAnimatingMenu(), &menu) << "the expansion animates";
+    EXPECT_FALSE(menu.IsAnimationIdle());
+    for (int nStep = 0; nStep < 50 && !menu.IsAnimationIdle(); ++nStep)
+        menu.SendMessage(WM_TIMER, CVzPopupBaseWnd::kTimerAnimationStep);
+    ASSERT_TRUE(menu.IsAnimationIdle());
+    EXPECT_EQ(site.GetAnimatingMenu(), nullptr) << "the site forgets it once it ended";
+
+    RECT rcBefore, rcAfter;
+    menu.GetWindowRect(&rcBefore);
+    menu.m_bHidden = false;
+    menu.ExpandMenu();
+    EXPECT_FALSE(menu.m_bHidden);
+    EXPECT_TRUE(menu.IsAnimationIdle());
+    EXPECT_EQ(site.GetAnimatingMenu(), nullptr);
+    menu.GetWindowRect(&rcAfter);
+    EXPECT_TRUE(::EqualRect(&rcBefore, &rcAfter));
     menu.DestroyWindow();
     for (int i = 0; i < 2; ++i)
         menu.ItemGetInfo(i).m_pCmdNode = nullptr;

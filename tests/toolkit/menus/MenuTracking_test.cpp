@@ -17,12 +17,14 @@
 #include "toolkit/menus/notify/VzRibbonFileButtonData.h"
 #include "toolkit/menus/layout/VzPopupMenuFileButtons.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
+#include "toolkit/menus/sound/VzSoundPlayer.h"
 #include "toolkit/menus/track/VzPopupMenuTearOff.h"
 #include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/WindowTestHarness.h"
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -285,6 +287,59 @@ TEST_F(MenuTrackingTest, EscapeClosesOneLevelAndAltClosesAll)
     ASSERT_NE(pMenu, nullptr);
     SendKey(VK_ESCAPE);
     ExpectClosedWithout("Escape on the root");
+}
+
+namespace {
+
+std::atomic<int> g_nCommandSounds = 0;
+
+BOOL WINAPI CountCommandSounds(LPCWSTR pszSound, HMODULE, DWORD)
+{
+    if (pszSound && std::wstring(pszSound) == L"MenuCommand")
+        ++g_nCommandSounds;
+    return TRUE;
+}
+
+// Counts the command sounds while it lives.
+struct CCommandSoundCounter
+{
+    CCommandSoundCounter() : m_pfnOld(CVzSoundPlayer::stat_SetPlaySoundProc(CountCommandSounds)) {}
+    ~CCommandSoundCounter()
+    {
+        CVzSoundPlayer::stat_WaitUntilIdle(INFINITE);
+        CVzSoundPlayer::stat_SetPlaySoundProc(m_pfnOld);
+    }
+    const CVzSoundPlayer::PlaySoundProc m_pfnOld;
+};
+
+} // namespace
+
+// The command sound closes every tracking that ends through a key, with a command or without one.
+TEST_F(MenuTrackingTest, EveryEndByKeyPlaysTheCommandSound)
+{
+    const CCommandSoundCounter counter;
+    const struct
+    {
+        const char* pszName;
+        std::vector<WORD> keys;
+        UINT nResult;
+    } rows[] = {
+        {"Escape", {VK_ESCAPE}, 0},
+        {"Alt", {VK_MENU}, 0},
+        {"a command", {VK_DOWN, VK_DOWN, VK_RETURN}, UINT(ID_TEST_SAVE)},
+    };
+    for (const auto& row : rows) {
+        ASSERT_NE(OpenMenu(), nullptr) << row.pszName;
+        // A sound asked for while another still plays is dropped: the opening one ends first.
+        ASSERT_TRUE(CVzSoundPlayer::stat_WaitUntilIdle(10000)) << "the opening sound did not end";
+        g_nCommandSounds = 0;
+        for (WORD nKey : row.keys)
+            SendKey(nKey);
+        EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << row.pszName;
+        EXPECT_EQ(m_owner.m_nResult, row.nResult) << row.pszName;
+        ASSERT_TRUE(CVzSoundPlayer::stat_WaitUntilIdle(10000)) << "the command sound did not end";
+        EXPECT_EQ(g_nCommandSounds, 1) << row.pszName;
+    }
 }
 
 TEST_F(MenuTrackingTest, MnemonicsExecuteAtOnceAndKeysFasterThanTheThrottleAreDropped)

@@ -659,7 +659,6 @@ void CVzPopupColorMenuWnd::ChooseHot()
     NotifyColorChanged(true);
     if (!IsAlive())
         return;
-    // Black ends the tracking with 0, for which the tracking itself plays nothing.
     g_SoundPlayer->PlayMenuSound(CVzSoundPlayer::kSoundMenuCommand);
     if (!IsAlive())
         return;

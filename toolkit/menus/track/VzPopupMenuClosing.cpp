@@ -363,8 +363,7 @@ bool CVzPopupMenuWnd::EndTracking(UINT nCmdId, HWND hWndTarget)
                 site.CloseAll();
             pCmdItem->Deliver(hWndTarget, false);
         }
-        if (nCmdId != 0)
-            g_SoundPlayer->PlayMenuSound(CVzSoundPlayer::kSoundMenuCommand);
+        g_SoundPlayer->PlayMenuSound(CVzSoundPlayer::kSoundMenuCommand);
         if (!::IsWindow(hWndMenu))
             return true;
     }

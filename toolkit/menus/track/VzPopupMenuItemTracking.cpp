@@ -428,7 +428,7 @@ void CVzPopupMenuWnd::ExpandMenu()
     const SIZE sizeOld = GetContentSize();
     PrepareItems();
     CalcItemGeometry();
-    const SIZE sizeNew = CalcPopupSize();
+    const SIZE sizeNew = GetContentSize();
     if (sizeOld.cx != sizeNew.cx || sizeOld.cy != sizeNew.cy) {
         // Without one the menu leaves the screen while it takes its new place, so that what it covered
         // is painted again and its new bitmap shadow darkens that instead of the menu's old picture.
@@ -453,7 +453,7 @@ void CVzPopupMenuWnd::ExpandMenu()
         PrepareBitmapShadow();
         SetPendingSound(1);
         SetAnimationKind(g_OptAnimateExpanding ? kAnimationExpand : kAnimationInstant);
-        CVzPopupBaseWnd::AnimationStart();
+        AnimationStart();
         if (!IsAlive())
             return;
         CalcItemGeometry();
