@@ -1,12 +1,15 @@
 // The themes' menu operations: where the highlight goes, the icon column's floor, the caption and the
 // resizing bar metrics.
 #include "tests/toolkit/menus/MenuTestSupport.h"
+#include "tests/support/PngWriter.h"
+#include "tests/TestPaths.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2008.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_R2.h"
 #include "toolkit/paint/themes/office2010/VzPaintManagerOffice2010.h"
 #include "toolkit/paint/VzPaintRecords.h"
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -200,6 +203,62 @@ TEST(MenuPaintOpsTest, AToggleItemHandsTheThemeItsCheckBoxAndState)
         for (size_t i = 0; i < 3; ++i) {
             EXPECT_EQ(pTheme->m_items[i].bToggleBox, bBoxes[i]) << "item " << i << " flags " << row.dwFlags;
             EXPECT_EQ(pTheme->m_items[i].bToggledOn, bOn[i]) << "item " << i << " flags " << row.dwFlags;
+        }
+    }
+    g_PaintManagerHolder.SetGlobalTheme(nullptr);
+}
+
+namespace {
+
+// Notes the icon size of each push button the menu hands the theme.
+class CButtonIconNotingTheme : public CVzPaintManager
+{
+public:
+    void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override
+    {
+        m_sizes.push_back(data.m_pIcon ? data.m_pIcon->GetSize() : SIZE{});
+        CVzPaintManager::PaintPushButton(dc, data);
+    }
+    std::vector<SIZE> m_sizes;
+};
+
+} // namespace
+
+// A tool-button item is painted with the icon it was measured for: doubled with large icons.
+TEST(MenuPaintOpsTest, AToolButtonItemPaintsTheIconSizeItWasMeasuredFor)
+{
+    auto* pTheme = new CButtonIconNotingTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    MenuTest::CProfileWindow window;
+    CVzCmdIcon icon;
+    ASSERT_TRUE(MenuTest::MakeSolidIcon(icon, RGB(0, 128, 0), 16));
+    for (const bool bLarge : {false, true}) {
+        const WindowTest::CScopedValue<bool> large(CVzPopupMenuWnd::g_OptLargeIcons, bLarge);
+        CVzPopupMenuWnd menu;
+        MenuTest::MakeRoot(menu, window.Get());
+        menu.SetTrackFlags(CVzPopupMenuWnd::TPMX_BUTTON_LAYOUT);
+        ASSERT_TRUE(menu.ItemInsertSpecial(10, -1, L"", L"", &icon));
+        menu.PrepareItems();
+        menu.CalcTrackPosition(false);
+        RECT rcWindow, rcItem;
+        menu.CalcWindowRect(rcWindow);
+        ASSERT_TRUE(menu.GetItemRect(0, rcItem, true));
+        CSurface surface(rcWindow.right - rcWindow.left, rcWindow.bottom - rcWindow.top);
+        pTheme->m_sizes.clear();
+        menu.PaintContent(surface.Dc(), false);
+        ASSERT_EQ(pTheme->m_sizes.size(), 1u) << bLarge;
+        const int nSide = bLarge ? 32 : 16;
+        EXPECT_EQ(pTheme->m_sizes[0].cx, nSide) << bLarge;
+        EXPECT_EQ(pTheme->m_sizes[0].cy, nSide) << bLarge;
+        EXPECT_GE(rcItem.bottom - rcItem.top, nSide) << "measured for the painted icon, large " << bLarge;
+        if (bLarge) {
+            ASSERT_TRUE(menu.CreatePopupWindow(window.Get()));
+            WindowTest::CCapture capture;
+            EXPECT_TRUE(WindowTest::CaptureWindow(menu.GetSafeHwnd(), capture));
+            const std::filesystem::path path = zem8test::BinaryPath("tests/toolkit/menus/menu-tool-button-large-icon.png");
+            std::filesystem::create_directories(path.parent_path());
+            EXPECT_TRUE(WindowTest::WritePng(capture, path.wstring()));
+            menu.DestroyWindow();
         }
     }
     g_PaintManagerHolder.SetGlobalTheme(nullptr);

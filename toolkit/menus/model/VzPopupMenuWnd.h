@@ -499,8 +499,8 @@ private:
     // paints that item into the part of the joined window that covers it.
     static void stat_PaintParentItem(LPARAM lCookie, CDC& dc, CVzPopupBaseWnd* pPopup, const RECT& rcExclude,
                                      int nCombineSide);
-    // A tool-button item of the button layout, painted as a flat push button.
-    void PaintToolButtonItem(CDC& dc, const VisibleItemDefinition_t& visible, bool bNoText);
+    // A tool-button item of the button layout, painted as a flat push button with the given icon.
+    void PaintToolButtonItem(CDC& dc, const VisibleItemDefinition_t& visible, bool bNoText, CVzCmdIcon* pIcon);
     // Customize-mode input and painting.
     bool OnCustomizeLButtonDown(POINT ptClient);
     bool OnCustomizeRButtonDown(POINT ptClient);

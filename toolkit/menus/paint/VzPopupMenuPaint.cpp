@@ -300,14 +300,12 @@ void CVzPopupMenuWnd::stat_PaintParentItem(LPARAM lCookie, CDC& dc, CVzPopupBase
     dc.RestoreDC(nSaved);
 }
 
-void CVzPopupMenuWnd::PaintToolButtonItem(CDC& dc, const VisibleItemDefinition_t& visible, bool bNoText)
+void CVzPopupMenuWnd::PaintToolButtonItem(CDC& dc, const VisibleItemDefinition_t& visible, bool bNoText,
+                                          CVzCmdIcon* pIcon)
 {
     CVzPaintManager* pPM = GetPaintManager();
     const ITEM& item = m_arrItems[visible.m_nIndex];
     const CString strText = bNoText ? CString() : item.GetText();
-    CVzCmdIcon* pIcon = item.GetIcon();
-    if (pIcon && pIcon->IsEmpty())
-        pIcon = nullptr;
     const bool bSubMenuOpen = item.m_pSubMenu && item.m_pSubMenu->GetSafeHwnd() &&
                               ::IsWindowVisible(item.m_pSubMenu->GetSafeHwnd());
     // Like a tool-bar button: flat with a border, the background shown only while it is hot.
@@ -331,23 +329,24 @@ void CVzPopupMenuWnd::PaintItem(CDC& dc, const VisibleItemDefinition_t& visible,
         if (draw.Notify())
             return;
     }
-    if ((item.m_nFlagsA & ITEM::kA_ToolButton) && !item.IsInplaceEdit()) {
-        PaintToolButtonItem(dc, visible, (nPaintFlags & kPaintNoText) != 0);
-        return;
-    }
     const bool bNoText = (nPaintFlags & kPaintNoText) != 0;
-    const CString strText = bNoText ? CString() : item.GetText();
-    const CString strAccel =
-        (bNoText || (m_dwTrackFlags & TPMX_HIDE_ACCEL_TEXT)) ? CString() : item.GetAccelText();
     CVzCmdIcon* pIcon = (nPaintFlags & kPaintNoIcon) ? nullptr : item.GetIcon();
     CVzCmdIcon iconLarge;
     if (pIcon && pIcon->IsEmpty())
         pIcon = nullptr;
+    // Painted at the size the item was measured for.
     if (pIcon && g_OptLargeIcons) {
         const SIZE size = pIcon->GetSize();
         iconLarge.AssignScaled(*pIcon, {size.cx * 2, size.cy * 2});
         pIcon = &iconLarge;
     }
+    if ((item.m_nFlagsA & ITEM::kA_ToolButton) && !item.IsInplaceEdit()) {
+        PaintToolButtonItem(dc, visible, bNoText, pIcon);
+        return;
+    }
+    const CString strText = bNoText ? CString() : item.GetText();
+    const CString strAccel =
+        (bNoText || (m_dwTrackFlags & TPMX_HIDE_ACCEL_TEXT)) ? CString() : item.GetAccelText();
     const bool bSubMenuOpen = item.m_pSubMenu && item.m_pSubMenu->GetSafeHwnd() &&
                               ::IsWindowVisible(item.m_pSubMenu->GetSafeHwnd());
     CVzPaintManager::PAINTMENUITEMDATA data(
