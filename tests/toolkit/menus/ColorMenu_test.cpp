@@ -2,6 +2,7 @@
 // never delivered as a command, whatever its value.
 #include "tests/toolkit/menus/MenuTestIds.h"
 #include "tests/support/PngWriter.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/TestPaths.h"
 #include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
 #include "toolkit/menus/color/VzPopupColorMenuWnd.h"
@@ -418,6 +419,41 @@ TEST_F(ColorMenuChoiceTest, ATearOffBarStandsAboveTheButtonsAndCellsAndStartsThe
     MSG msg;
     EXPECT_TRUE(::PeekMessageW(&msg, pMenu->GetSafeHwnd(), kMsgStartTearOff, kMsgStartTearOff, PM_REMOVE))
         << "a press on the bar starts the tear-off";
+}
+
+// A cell names its colour in a tip only when the colour menu is the top menu, not as another menu's
+// sub-menu.
+TEST_F(ColorMenuChoiceTest, ACellNamesItsColourInATipOnlyInTheTopMenu)
+{
+    const WindowTest::CScopedValue<bool> tips(CVzPopupMenuWnd::g_OptMenuScreenTips, true);
+    for (const bool bTop : {false, true}) {
+        CColorMenu* pColors = nullptr;
+        if (bTop) {
+            pColors = Open();
+        } else {
+            auto* pParent = new CVzPopupMenuWnd;
+            pParent->CreateRootMenu(m_hWndOwner);
+            pColors = new CColorMenu;
+            ASSERT_TRUE(pParent->ItemInsertSubMenu(pColors, -1, L"Colours"));
+            ASSERT_TRUE(pParent->TrackPopupMenuEx(0, 100, 100));
+            pParent->TrackItem(0, true, true, false, false);
+            ASSERT_NE(pColors->GetSafeHwnd(), nullptr) << "the colour sub-menu opened";
+            ASSERT_NE(CVzPopupMenuWnd::GetSite().GetTopMenu(), pColors);
+        }
+        CVzPopupMenuTipWnd* pTip = pColors->GetMenuTipWnd();
+        const int nCell = 9;
+        const RECT rcCell = pColors->CalcCellRect(nCell);
+        bool bPassOn = false;
+        ASSERT_TRUE(pColors->HandleMouseMove((rcCell.left + rcCell.right) / 2, (rcCell.top + rcCell.bottom) / 2,
+                                             bPassOn));
+        ASSERT_EQ(pColors->GetHotIndex(), nCell) << bTop;
+        RECT rcCellScreen = rcCell;
+        pColors->ClientToScreen(&rcCellScreen);
+        EXPECT_EQ(pTip->GetText() == pColors->GetColorNameAt(nCell), bTop) << bTop;
+        EXPECT_EQ(::EqualRect(&pTip->GetTarget(), &rcCellScreen) != FALSE, bTop) << bTop;
+        CVzPopupMenuWnd::stat_CloseOpenMenus();
+        WindowTest::PumpUntilIdle();
+    }
 }
 
 TEST_F(ColorMenuChoiceTest, APressOnTheButtonAJoinedMenuCoversClosesItAndTheReleaseGoesOn)

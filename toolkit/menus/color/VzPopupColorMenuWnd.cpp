@@ -426,7 +426,8 @@ void CVzPopupColorMenuWnd::SetHotIndex(int nIndex, bool bNotify)
 void CVzPopupColorMenuWnd::ShowColorTip(int nIndex)
 {
     const CString strName = GetColorNameAt(nIndex);
-    if (strName.IsEmpty() || !g_OptMenuScreenTips || GetSite().IsClosing() || !IsAlive())
+    if (strName.IsEmpty() || !g_OptMenuScreenTips || GetSite().GetTopMenu() != this || GetSite().IsClosing() ||
+        !IsAlive())
         return;
     RECT rc = CalcCellRect(nIndex);
     ClientToScreen(&rc);
