@@ -396,6 +396,11 @@ LRESULT CVzPopupInplaceListBox::HandleMove(const CVzPopupControlMenuWnd::Control
 
 LRESULT CVzPopupInplaceListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (m_pMessageHook) {
+        LRESULT lResult = 0;
+        if (m_pMessageHook(*this, m_pMessageCookie, lResult, message, wParam, lParam))
+            return lResult;
+    }
     if (message == CVzPopupControlMenuWnd::g_nMsgControlInputRetranslate && wParam) {
         // Keys, wheel turns and moves the pop-up caught; clicks reach the list as its own messages.
         using Data = CVzPopupControlMenuWnd::ControlInputRetranslateData;

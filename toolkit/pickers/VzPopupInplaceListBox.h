@@ -38,6 +38,9 @@ public:
     using ListHook = bool (*)(CVzPopupInplaceListBox& list, LPVOID pCookie);
     using DrawHook = bool (*)(CVzPopupInplaceListBox& list, LPVOID pCookie, LPDRAWITEMSTRUCT pDraw);
     using MeasureHook = bool (*)(CVzPopupInplaceListBox& list, LPVOID pCookie, LPMEASUREITEMSTRUCT pMeasure);
+    // Sees every message of the list first; true answers it with lResult.
+    using MessageHook = bool (*)(CVzPopupInplaceListBox& list, LPVOID pCookie, LRESULT& lResult, UINT message,
+                                 WPARAM wParam, LPARAM lParam);
 
     // What the registered messages carry in wParam (lParam is the notification parameter).
     struct ListNotify
@@ -103,6 +106,8 @@ public:
     DrawHook m_pDrawItemHook = nullptr;
     MeasureHook m_pMeasureItemHook = nullptr;
     LPVOID m_pItemHookCookie = nullptr;
+    MessageHook m_pMessageHook = nullptr;
+    LPVOID m_pMessageCookie = nullptr;
     LPARAM m_lNotifyParam = 0;
     // The window the registered messages go to (the pop-up's command target); none sends nothing.
     HWND m_hWndCommandTarget = nullptr;

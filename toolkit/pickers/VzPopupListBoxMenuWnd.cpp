@@ -35,6 +35,8 @@ void CVzPopupListBoxMenuWnd::ResetHooks()
     m_pDrawItemHook = nullptr;
     m_pMeasureItemHook = nullptr;
     m_pItemHookCookie = nullptr;
+    m_pMessageHook = nullptr;
+    m_pMessageCookie = nullptr;
     m_pSizeHook = nullptr;
     m_pSizeCookie = nullptr;
     if (CVzPopupInplaceListBox* pList = GetListBox()) {
@@ -47,6 +49,8 @@ void CVzPopupListBoxMenuWnd::ResetHooks()
         pList->m_pDrawItemHook = nullptr;
         pList->m_pMeasureItemHook = nullptr;
         pList->m_pItemHookCookie = nullptr;
+        pList->m_pMessageHook = nullptr;
+        pList->m_pMessageCookie = nullptr;
     }
 }
 
@@ -69,6 +73,8 @@ HWND CVzPopupListBoxMenuWnd::CreateControl(const RECT& rect)
     pList->m_pDrawItemHook = m_pDrawItemHook;
     pList->m_pMeasureItemHook = m_pMeasureItemHook;
     pList->m_pItemHookCookie = m_pItemHookCookie;
+    pList->m_pMessageHook = m_pMessageHook;
+    pList->m_pMessageCookie = m_pMessageCookie;
     pList->m_lNotifyParam = m_lNotifyParam;
     pList->m_hWndCommandTarget = GetCmdTarget();
     // A window that cannot be made ends with its post-destroy step too: the object is deleted here, once.

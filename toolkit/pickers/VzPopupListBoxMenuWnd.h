@@ -41,6 +41,8 @@ public:
     CVzPopupInplaceListBox::DrawHook m_pDrawItemHook = nullptr;
     CVzPopupInplaceListBox::MeasureHook m_pMeasureItemHook = nullptr;
     LPVOID m_pItemHookCookie = nullptr;
+    CVzPopupInplaceListBox::MessageHook m_pMessageHook = nullptr;
+    LPVOID m_pMessageCookie = nullptr;
     SizeHook m_pSizeHook = nullptr;
     LPVOID m_pSizeCookie = nullptr;
     BYTE m_nListOptions = 0;

@@ -127,6 +127,22 @@ public:
         m_selections.push_back({&node, nEvent, list.GetCurSel()});
         return false;
     }
+    bool OnListItemClick(NODE& node, CVzPopupInplaceListBox& list) override
+    {
+        m_clicks.push_back({&node, -1, list.GetCurSel()});
+        return m_bConsumeClicks;
+    }
+    // Answers the probe; notes a re-entry message, which must never come back to it.
+    bool OnListMessage(NODE&, CVzPopupInplaceListBox&, LRESULT& lResult, UINT nMessage, WPARAM, LPARAM) override
+    {
+        if (nMessage == kMsgReentry)
+            ++m_nReentrySeen;
+        if (nMessage != kMsgProbe)
+            return false;
+        lResult = kProbeAnswer;
+        return true;
+    }
+    UINT GetListReentryMessage() const override { return kMsgReentry; }
     // Digits are refused; a commit is seen and, unless m_bTakeCommits, left to the menu.
     bool OnFieldTextChanging(NODE&, LPCTSTR, LPCTSTR lpszNew) override
     {
@@ -182,12 +198,15 @@ public:
         int nEvent, nIndex;
     };
     static constexpr SIZE kSiteSize = {210, 70};
+    static constexpr UINT kMsgProbe = WM_APP + 40, kMsgReentry = WM_APP + 41;
+    static constexpr LRESULT kProbeAnswer = 4242;
     static constexpr LPCTSTR kGases[3] = {L"CO2", L"CH4", L"Calibration gas"};
     static constexpr LPCTSTR kActions[3] = {L"Set alarm 1000 ppm", L"Set span 2000 ppm", L"Rename meter"};
     HWND m_hWnd;
     bool m_bSizes = false, m_bOwnDatePopup = false, m_bTakeCommits = false, m_bCustomizeMode = false,
-         m_bAcceptChosen = false, m_bFieldTexts = false;
-    int m_nSwallowed = 0;
+         m_bAcceptChosen = false, m_bFieldTexts = false, m_bConsumeClicks = false;
+    int m_nSwallowed = 0, m_nReentrySeen = 0;
+    std::vector<Selection> m_clicks;
     std::map<UINT, int> m_checkStates;
     std::vector<NODE*> m_chosen;
     std::vector<CString> m_commits;
@@ -482,6 +501,46 @@ TEST_F(MenuCmdTreeNodesWindowTest, TheComboListIsFilledByTheSiteAndReportsTheCho
     EXPECT_EQ(last.nEvent, CVzPopupInplaceListBox::kSelEndOK);
     EXPECT_EQ(last.nIndex, 1);
     EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << "the choice ends the menus";
+}
+
+// The site sees the messages of the visible list except its own re-entry message, and each click on an
+// entry: a click it consumes keeps the list open, the next one it leaves ends the choice.
+TEST_F(MenuCmdTreeNodesWindowTest, TheComboListShowsTheSiteItsMessagesAndClicks)
+{
+    CVzPopupMenuWnd* pMenu = OpenMenu();
+    ASSERT_NE(pMenu, nullptr);
+    auto* pList = dynamic_cast<CVzPopupListBoxMenuWnd*>(OpenDropDown(pMenu, kGas));
+    ASSERT_NE(pList, nullptr);
+    CVzPopupInplaceListBox* pListBox = pList->GetListBox();
+    ASSERT_NE(pListBox, nullptr);
+    ASSERT_TRUE(pListBox->IsWindowVisible());
+    EXPECT_EQ(pListBox->SendMessage(CFakeSite::kMsgProbe), CFakeSite::kProbeAnswer);
+    pListBox->SendMessage(CFakeSite::kMsgReentry);
+    EXPECT_EQ(m_pSite->m_nReentrySeen, 0);
+    pListBox->ShowWindow(SW_HIDE);
+    EXPECT_NE(pListBox->SendMessage(CFakeSite::kMsgProbe), CFakeSite::kProbeAnswer) << "a hidden list keeps them";
+    pListBox->ShowWindow(SW_SHOWNA);
+    WindowTest::PumpUntilIdle();
+
+    RECT rcEntry;
+    ASSERT_NE(pListBox->GetItemRect(2, &rcEntry), LB_ERR);
+    pListBox->ClientToScreen(&rcEntry);
+    const POINT ptEntry = {(rcEntry.left + rcEntry.right) / 2, (rcEntry.top + rcEntry.bottom) / 2};
+    m_pSite->m_bConsumeClicks = true;
+    MenuTest::Click(ptEntry);
+    ASSERT_EQ(m_pSite->m_clicks.size(), 1u);
+    EXPECT_EQ(m_pSite->m_clicks[0].pNode, m_pTree->GetNodeAt(kGas));
+    EXPECT_EQ(m_pSite->m_clicks[0].nIndex, 2);
+    EXPECT_TRUE(pList->GetSafeHwnd() && pList->IsWindowVisible()) << "a consumed click keeps the list open";
+    for (const CFakeSite::Selection& selection : m_pSite->m_selections)
+        EXPECT_NE(selection.nEvent, CVzPopupInplaceListBox::kSelEndOK);
+
+    m_pSite->m_bConsumeClicks = false;
+    MenuTest::Click(ptEntry);
+    EXPECT_EQ(m_pSite->m_clicks.size(), 2u);
+    ASSERT_FALSE(m_pSite->m_selections.empty());
+    EXPECT_EQ(m_pSite->m_selections.back().nEvent, CVzPopupInplaceListBox::kSelEndOK);
+    EXPECT_FALSE(CVzPopupMenuWnd::stat_IsTopMenuOpen()) << "a click left to the list ends the choice";
 }
 
 TEST_F(MenuCmdTreeNodesWindowTest, TheUndoListCountsItsRunAndReportsItToTheSite)

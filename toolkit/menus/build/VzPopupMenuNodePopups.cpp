@@ -60,6 +60,26 @@ bool OnListSelection(LIST& list, LPVOID pCookie, int nEvent)
     return pNode && SiteOf(menu).OnListSelection(*pNode, list, nEvent);
 }
 
+bool OnListItemClick(LIST& list, LPVOID pCookie)
+{
+    CVzPopupMenuWnd& menu = MenuOf(pCookie);
+    NODE* pNode = menu.GetCmdNode();
+    return pNode && SiteOf(menu).OnListItemClick(*pNode, list);
+}
+
+// Only a visible list's messages reach the site, and never the one the site sends while handling one.
+bool OnListMessage(LIST& list, LPVOID pCookie, LRESULT& lResult, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CVzPopupMenuWnd& menu = MenuOf(pCookie);
+    NODE* pNode = menu.GetCmdNode();
+    if (!pNode || !list.GetSafeHwnd() || !list.IsWindowVisible())
+        return false;
+    CVzMenuNodeSite& site = SiteOf(menu);
+    const UINT nReentry = site.GetListReentryMessage();
+    return (nReentry == 0 || message != nReentry) &&
+           site.OnListMessage(*pNode, list, lResult, message, wParam, lParam);
+}
+
 // The entry's text in the list's font, widened by the site's padding.
 bool OnListItemMeasure(LIST& list, LPVOID pCookie, LPMEASUREITEMSTRUCT pMeasure)
 {
@@ -222,6 +242,10 @@ CVzPopupMenuWnd* VzPopupMenuNodePopups::CreateComboPopup(CVzCustomizeCmdTreeNode
         return nullptr;
     pMenu->SetNotifyParamAndStyle(node.GetUserValue(), CVzPopupListBoxMenuWnd::kDefaultListStyle);
     HookListToSite(*pMenu, node, hWndCmdTarget);
+    pMenu->m_pItemClickHook = OnListItemClick;
+    pMenu->m_pItemClickCookie = pMenu;
+    pMenu->m_pMessageHook = OnListMessage;
+    pMenu->m_pMessageCookie = pMenu;
     return pMenu;
 }
 

@@ -68,6 +68,16 @@ public:
     {
         return false;
     }
+    // A click on an entry (or Space); true consumes it and the selection does not end.
+    virtual bool OnListItemClick(CVzCustomizeCmdTreeNode& /*node*/, CVzPopupInplaceListBox& /*list*/) { return false; }
+    // A message of a visible list, seen before the list; true answers it with lResult.
+    virtual bool OnListMessage(CVzCustomizeCmdTreeNode& /*node*/, CVzPopupInplaceListBox& /*list*/,
+                               LRESULT& /*lResult*/, UINT /*nMessage*/, WPARAM /*wParam*/, LPARAM /*lParam*/)
+    {
+        return false;
+    }
+    // The message the site itself sends a list while it handles one; never handed back to it (0: none).
+    virtual UINT GetListReentryMessage() const { return 0; }
     // Space between a list item's text and its edges.
     virtual SIZE GetListItemPadding(CVzCustomizeCmdTreeNode& /*node*/) { return kDefaultListItemPadding; }
     // The caption under an undo-redo list; false keeps the list's own.
