@@ -520,7 +520,10 @@ TEST_F(MenuCmdTreeNodesWindowTest, TheComboListShowsTheSiteItsMessagesAndClicks)
     pListBox->ShowWindow(SW_HIDE);
     EXPECT_NE(pListBox->SendMessage(CFakeSite::kMsgProbe), CFakeSite::kProbeAnswer) << "a hidden list keeps them";
     pListBox->ShowWindow(SW_SHOWNA);
-    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(WindowTest::WaitUntil([pList] {
+        CVzPopupMenuSite& site = CVzPopupMenuWnd::GetSite();
+        return site.GetAnimatingMenu() == nullptr && site.GetCapturedMenu() == pList;
+    })) << "the shown drop-down takes the mouse";
 
     RECT rcEntry;
     ASSERT_NE(pListBox->GetItemRect(2, &rcEntry), LB_ERR);
