@@ -1,4 +1,5 @@
 #include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/paint/RecordingVisualStyle.h"
 #include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
@@ -16,6 +17,8 @@
 #include "toolkit/ribbon/page/VzRibbonPage.h"
 
 #include <gtest/gtest.h>
+
+#include <vsstyle.h>
 
 namespace {
 
@@ -414,6 +417,46 @@ TEST(PushButtonTest, VisualStylesPaintABarButtonByTheBarItStandsOn)
         ASSERT_TRUE(g_PaintManagerHolder.m_uxTheme.DrawClassPart(nullptr, row.themeClass, expected.Dc().m_hDC, 1, 2,
                                                                  rect));
         EXPECT_EQ(Snapshot(button), Snapshot(expected)) << row.name;
+    }
+}
+
+// Under visual styles a checked split button keeps its check on the body only: its pressed drop-down part
+// is drawn pressed, and a part that is not pressed shows the check.
+TEST(PushButtonTest, VisualStylesPressTheDropDownPartOfACheckedSplitButton)
+{
+    if (!RecordingVisualStyle::Available())
+        GTEST_SKIP() << "no visual-style library";
+    auto native = theme_test::MakeInstalled<CVzPaintManagerNativeXP>();
+    CVzToolControlBar bar;
+    CVzBarButton onBar(&bar);
+    const struct
+    {
+        const char* name;
+        bool pushedDropDown, hover;
+        int bodyState, dropDownState;
+    } rows[] = {
+        // The body is hot while its drop-down part is pressed: hot checked (6).
+        {"drop-down part pressed", true, false, TS_HOTCHECKED, TS_PRESSED},
+        {"hovered", false, true, TS_HOTCHECKED, TS_HOTCHECKED},
+        {"at rest", false, false, TS_CHECKED, TS_CHECKED},
+    };
+    for (const auto& row : rows) {
+        RecordingVisualStyle style;
+        Data data = Button({0, 0, 60, 22});
+        data.m_pSource = &onBar;
+        data.m_bChecked = 1;
+        data.m_bDropDown = 1;
+        data.m_bSeparatedDropDown = 1;
+        data.m_bPushedDropDown = row.pushedDropDown;
+        data.m_bHover = row.hover;
+        Surface surface(60, 22);
+        native->PaintPushButton(surface.Dc(), data);
+        ASSERT_EQ(style.m_parts.size(), 2u) << row.name;
+        EXPECT_EQ(style.m_parts[0].nPart, TP_SPLITBUTTON) << row.name;
+        EXPECT_EQ(style.m_parts[0].nState, row.bodyState) << row.name;
+        EXPECT_EQ(style.m_parts[1].nPart, TP_SPLITBUTTONDROPDOWN) << row.name;
+        EXPECT_EQ(style.m_parts[1].nState, row.dropDownState) << row.name;
+        EXPECT_EQ(style.m_parts[1].rect.right, 60) << row.name;
     }
 }
 

@@ -115,8 +115,11 @@ void CVzPaintManagerNativeXP::PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data
                      ToolbarState(data.m_bEnabled, data.m_bPushed, data.m_bHover || data.m_bPushedDropDown,
                                   checked),
                      layout.rcBody);
+            // A pressed drop-down part looks pressed even on a checked button: only the body keeps its check.
             DrawPart(hWnd, L"TOOLBAR", dc.m_hDC, TP_SPLITBUTTONDROPDOWN,
-                     ToolbarState(data.m_bEnabled, data.m_bPushedDropDown, data.m_bHover, checked),
+                     data.m_bEnabled && data.m_bPushedDropDown
+                         ? TS_PRESSED
+                         : ToolbarState(data.m_bEnabled, false, data.m_bHover, checked),
                      layout.rcDropDown);
         } else {
             DrawPart(hWnd, L"TOOLBAR", dc.m_hDC, TP_DROPDOWNBUTTON,
