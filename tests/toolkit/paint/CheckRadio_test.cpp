@@ -1,10 +1,15 @@
 #include "tests/toolkit/paint/PaintTestSurface.h"
+#include "tests/toolkit/paint/RecordingVisualStyle.h"
 #include "tests/toolkit/paint/ThemeTestSupport.h"
+#include "toolkit/bars/commandbars/VzBarButton.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/paint/themes/VzPaintManagerNativeXP.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 #include "toolkit/paint/VzPaintRecords.h"
 
 #include <gtest/gtest.h>
+
+#include <vsstyle.h>
 
 namespace {
 
@@ -145,6 +150,75 @@ TEST_F(CheckRadioTest, BoxSizeIsThirteenPixelsScaledWithoutASource)
     data.m_rcBox = {0, 0, 13, 13};
     theme->PaintCheckButtonBox(surface.Dc(), data);
     EXPECT_TRUE(surface.PaintedBounds().IsRectEmpty());
+}
+
+// Only a window (or, for a check box, a bar button's bar) takes the visual style: any other source gets
+// the plain 13 x 13 size; its check box is the classic frame control and its radio button is not drawn.
+TEST_F(CheckRadioTest, OnlyAWindowSourceTakesTheVisualStyle)
+{
+    if (!RecordingVisualStyle::Available())
+        GTEST_SKIP() << "no visual-style library";
+    auto theme = theme_test::MakeInstalled<CVzPaintManager>();
+    CVzToolControlBar bar;
+    CVzBarButton button(&bar);
+    enum Look
+    {
+        Styled,
+        FrameControl,
+        Nothing
+    };
+    const struct
+    {
+        const char* name;
+        CObject* source;
+        bool radio;
+        Look look;
+    } rows[] = {
+        {"check box of a window", CWnd::FromHandle(m_hWnd), false, Styled},
+        {"check box of a bar button", &button, false, Styled},
+        {"check box of a theme object", theme.get(), false, FrameControl},
+        {"radio button of a window", CWnd::FromHandle(m_hWnd), true, Styled},
+        {"radio button of a bar button", &button, true, Nothing},
+        {"radio button of a theme object", theme.get(), true, Nothing},
+    };
+    const theme_test::DpiOverride dpi(144, 144);
+    for (const auto& row : rows) {
+        RecordingVisualStyle style;
+        Surface surface(40, 40), expected(40, 40);
+        Data data = Record({0, 0, 40, 40}, L"");
+        data.m_pSource = row.source;
+        SIZE size;
+        if (row.radio)
+            theme->GetRadioButtonBoxSize(size, surface.Dc(), data);
+        else
+            theme->GetCheckButtonBoxSize(size, surface.Dc(), data);
+        const SIZE plain = {20, 20};
+        const SIZE want = row.look == Styled ? RecordingVisualStyle::kPartSize : plain;
+        EXPECT_EQ(size.cx, want.cx) << row.name;
+        EXPECT_EQ(size.cy, want.cy) << row.name;
+        data.m_rcBox = {0, 0, 20, 20};
+        if (row.radio)
+            theme->PaintRadioButtonBox(surface.Dc(), data);
+        else
+            theme->PaintCheckButtonBox(surface.Dc(), data);
+        EXPECT_EQ(style.m_parts.size(), row.look == Styled ? 1u : 0u) << row.name;
+        if (row.look == Styled) {
+            EXPECT_EQ(style.m_parts[0].nPart, row.radio ? BP_RADIOBUTTON : BP_CHECKBOX) << row.name;
+            EXPECT_EQ(surface.Pixel(10, 10), RecordingVisualStyle::kStyled) << row.name;
+            continue;
+        }
+        EXPECT_EQ(style.m_nOpened, 0) << row.name << ": no style is opened for no window";
+        if (row.look == FrameControl) {
+            RECT box = data.m_rcBox;
+            expected.Dc().DrawFrameControl(&box, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_CHECKED);
+        }
+        int differing = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                differing += surface.Pixel(x, y) != expected.Pixel(x, y);
+        EXPECT_EQ(differing, 0) << row.name;
+        EXPECT_EQ(surface.PaintedBounds().IsRectEmpty(), row.look == Nothing) << row.name;
+    }
 }
 
 TEST_F(CheckRadioTest, EveryThemePaintsTheBoxInsideItsRectangle)

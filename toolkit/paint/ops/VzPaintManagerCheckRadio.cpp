@@ -40,18 +40,24 @@ int StyleState(int nBoxState)
     return CheckOf(nBoxState) * 4 + kOrder[std::clamp(InteractionOf(nBoxState), 0, 3)];
 }
 
-// The window a box is drawn for: the source window, or the bar of a bar button (radio buttons only
-// take a window).
-HWND StyleWindow(const Data& data, bool bAllowBarButton)
+// The window a box is drawn for: the source window, or for a check box the bar of a bar button. False
+// when the source is neither: such a box has no window to open the visual style for.
+bool StyleWindow(const Data& data, bool bAllowBarButton, HWND& hWnd)
 {
+    hWnd = nullptr;
     if (!data.m_pSource)
-        return nullptr;
-    if (data.m_pSource->IsKindOf(RUNTIME_CLASS(CWnd)))
-        return CVzPaintManager::WindowOfSource(data.m_pSource);
-    if (bAllowBarButton)
-        if (const CVzBarButton* pButton = DYNAMIC_DOWNCAST(CVzBarButton, data.m_pSource))
-            return pButton->GetBar() ? pButton->GetBar()->GetSafeHwnd() : nullptr;
-    return nullptr;
+        return false;
+    if (data.m_pSource->IsKindOf(RUNTIME_CLASS(CWnd))) {
+        hWnd = CVzPaintManager::WindowOfSource(data.m_pSource);
+        return true;
+    }
+    if (!bAllowBarButton)
+        return false;
+    const CVzBarButton* pButton = DYNAMIC_DOWNCAST(CVzBarButton, data.m_pSource);
+    if (!pButton || !pButton->GetBar())
+        return false;
+    hWnd = pButton->GetBar()->GetSafeHwnd();
+    return true;
 }
 
 // The visual-style part size; false when the styles, the class or the query fail.
@@ -65,15 +71,21 @@ bool StylePartSize(HWND hWnd, CDC& dc, int nPart, int nState, SIZE& size)
     return got;
 }
 
-// 13 x 13 scaled for the DPI, or the visual style's size for the box's state when there is a source.
+// A radio button has no indeterminate style state.
+int BoxStyleState(const Data& data, bool bRadio)
+{
+    return bRadio && CheckOf(data.m_nBoxState) == 2 ? 0 : StyleState(data.m_nBoxState);
+}
+
+// 13 x 13 scaled for the DPI, or the visual style's size for the box's state when the box has a window.
 SIZE BoxSize(const CVzPaintManager& theme, CDC& dc, const Data& data, bool bRadio)
 {
     SIZE size = {theme.ScaleForDpi(kBoxSize, 0), theme.ScaleForDpi(kBoxSize, 1)};
-    if (!data.m_pSource)
+    HWND hWnd;
+    if (!StyleWindow(data, !bRadio, hWnd))
         return size;
-    const int state = bRadio && CheckOf(data.m_nBoxState) == 2 ? 0 : StyleState(data.m_nBoxState);
     SIZE styled;
-    if (StylePartSize(StyleWindow(data, !bRadio), dc, bRadio ? BP_RADIOBUTTON : BP_CHECKBOX, state, styled))
+    if (StylePartSize(hWnd, dc, bRadio ? BP_RADIOBUTTON : BP_CHECKBOX, BoxStyleState(data, bRadio), styled))
         size = styled;
     return size;
 }
@@ -95,18 +107,21 @@ UINT FrameControlState(int nBoxState, bool bRadio, HWND hWnd)
     return state;
 }
 
-// The box through the visual styles, or the classic frame control where they are off or fail.
+// The box through the visual styles, or the classic frame control where they are off or fail, or where a
+// check box's source has no window. A radio button is drawn only for a window.
 void PaintBox(CDC& dc, Data& data, bool bRadio)
 {
     if (::IsRectEmpty(&data.m_rcBox) || !data.m_pSource)
         return;
+    HWND hWnd;
+    const bool hasWindow = StyleWindow(data, !bRadio, hWnd);
+    if (bRadio && !hasWindow)
+        return;
     const int oldMode = dc.SetBkMode(TRANSPARENT);
-    const HWND hWnd = StyleWindow(data, !bRadio);
-    // A radio button has no indeterminate style state.
-    const int state = bRadio && CheckOf(data.m_nBoxState) == 2 ? 0 : StyleState(data.m_nBoxState);
-    if (!CVzPaintManager::AreControlsStyled() || !g_PaintManagerHolder.m_uxTheme.DrawClassPart(hWnd, L"BUTTON", dc.m_hDC,
-                                                                      bRadio ? BP_RADIOBUTTON : BP_CHECKBOX, state,
-                                                                      data.m_rcBox)) {
+    if (!hasWindow || !CVzPaintManager::AreControlsStyled() ||
+        !g_PaintManagerHolder.m_uxTheme.DrawClassPart(hWnd, L"BUTTON", dc.m_hDC,
+                                                      bRadio ? BP_RADIOBUTTON : BP_CHECKBOX,
+                                                      BoxStyleState(data, bRadio), data.m_rcBox)) {
         RECT box = data.m_rcBox;
         dc.DrawFrameControl(&box, DFC_BUTTON, FrameControlState(data.m_nBoxState, bRadio, hWnd));
     }
