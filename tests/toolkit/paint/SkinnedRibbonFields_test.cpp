@@ -137,6 +137,48 @@ TEST(SkinnedRibbonFieldsTest, RibbonComboFieldTakesTheFieldColoursAndSkinRowOfIt
     }
 }
 
+// The ribbon marks a combo field active (hot frame, active row) while the field's menu is open, hovered or
+// not; being the ribbon's keyboard selection does not.
+TEST(SkinnedRibbonFieldsTest, RibbonComboFieldIsActiveWhileItsMenuIsOpen)
+{
+    auto theme = MakeSkinned();
+    if (!theme)
+        GTEST_SKIP() << "high contrast draws the XP field";
+    PlainFieldSkins(*theme);
+    CVzRibbonPage page;
+    auto* field = new CVzBarTextFieldButton(true, 100, &page);
+    ASSERT_TRUE(page.InsertButtonObject(-1, field, false));
+    const int nButton = theme->GetDropDownButtonExtent(field);
+    const RECT text = {10, 10, 90, 30};
+    const int right = 92 + nButton;
+    const struct
+    {
+        const char* name;
+        bool open, keyboard, hover;
+        COLORREF frame;
+        int nRow;
+    } rows[] = {
+        {"menu open", true, false, false, kFrames[1], 2},
+        {"menu open, hovered", true, false, true, kFrames[1], 2},
+        {"keyboard selection", false, true, false, kFrames[0], 0},
+        {"keyboard selection, hovered", false, true, true, kFrames[2], 1},
+    };
+    for (const auto& row : rows) {
+        WindowTest::CScopedValue<CVzBarButton*> tracked(CVzToolControlBar::g_pTrackingMenuButton,
+                                                        row.open ? field : nullptr);
+        page.SetKeyboardModeFlag(row.keyboard);
+        page.SetKeyboardSelection(row.keyboard ? page.FindButtonIndex(field) : -1);
+        Surface surface(140, 40);
+        CVzPaintManager::PAINTTOOLBARTEXTFIELDDATA data(field, L"", RECT{7, 8, right, 33}, text, true,
+                                                        row.hover, false, true);
+        theme->PaintToolBarTextField(surface.Dc(), data);
+        EXPECT_EQ(surface.Pixel(7, 20), row.frame) << row.name;
+        EXPECT_EQ(surface.Pixel(right - 1, 20), kRows[row.nRow]) << row.name;
+    }
+    page.SetKeyboardModeFlag(false);
+    page.SetKeyboardSelection(-1);
+}
+
 TEST(SkinnedRibbonFieldsTest, RibbonTextFieldFillsItsWorkAreaAndFieldsElsewhereLookXp)
 {
     auto theme = MakeSkinned();

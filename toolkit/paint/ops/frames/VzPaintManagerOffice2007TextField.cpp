@@ -2,6 +2,7 @@
 // area, takes the skin set's field colours, and a combo field's drop-down button comes from the field
 // button skin with the set's arrow image; fields on other bars are drawn as in the XP look.
 #include "toolkit/bars/commandbars/VzMenuControlBar.h"
+#include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/paint/themes/office2007/VzPaintManagerOffice2007_Impl.h"
 #include "toolkit/pickers/toolfields/VzBarTextFieldButton.h"
@@ -31,14 +32,11 @@ bool IsEditedField(CVzBarButton& button)
            static_cast<CVzBarTextFieldButton&>(button).IsEditing();
 }
 
-// The ribbon, a menu bar, tracks this button from the keyboard.
-bool IsKeyboardSelection(CVzBarButton& button)
+// The ribbon, a menu bar, tracks this button: its drop-down menu is the one open.
+bool IsTrackedByRibbon(CVzBarButton& button)
 {
-    auto* pMenuBar = DYNAMIC_DOWNCAST(CVzMenuControlBar, button.GetBar());
-    if (!pMenuBar || !pMenuBar->IsKeyboardMode())
-        return false;
-    const int nIndex = pMenuBar->FindButtonIndex(&button);
-    return nIndex >= 0 && pMenuBar->GetKeyboardSelection() == nIndex;
+    return CVzToolControlBar::g_pTrackingMenuButton == &button &&
+           button.GetBar()->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar));
 }
 
 struct ComboState
@@ -47,7 +45,7 @@ struct ComboState
     int nRow;
 };
 
-// A field being edited or selected from the keyboard keeps its active look, hovered or not.
+// A field being edited or whose menu is open keeps its active look, hovered or not.
 ComboState RibbonComboState(const CVzPaintManager::PAINTTOOLBARTEXTFIELDDATA& data, bool bActive)
 {
     if (!data.m_bEnabled)
@@ -95,7 +93,7 @@ void CVzPaintManagerOffice2007_Impl::PaintToolBarTextField(CDC& dc, PAINTTOOLBAR
         PaintToolBarTextFieldText(dc, data);
         return;
     }
-    const ComboState state = RibbonComboState(data, bEdited || IsKeyboardSelection(*pField));
+    const ComboState state = RibbonComboState(data, bEdited || IsTrackedByRibbon(*pField));
     const int nButtonWidth = GetDropDownButtonExtent(data.m_pSource, data.m_lParam);
     work.right += nButtonWidth;
     dc.FillSolidRect(&work, back);
