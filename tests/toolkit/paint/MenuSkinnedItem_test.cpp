@@ -52,6 +52,50 @@ TEST(MenuSkinnedItemTest, AMirroredItemTakesEachSidesSkinAndATurnedArrow)
     EXPECT_EQ(surface.Pixel(6, 11), kArrow);
 }
 
+// An item is skinned only while all four item skins and the arrow are there: a set missing one leaves
+// normal and large items alike to the XP look.
+TEST(MenuSkinnedItemTest, AnyMissingItemSkinLeavesEveryItemToTheXpLook)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
+    if (theme->IsHighContrast())
+        GTEST_SKIP() << "high contrast draws the XP item";
+    theme->m_bSkinAllMenuItems = true;
+    using Skin = CVzBitmapCache CVzPaintManagerOffice2007_Impl::*;
+    const struct
+    {
+        const char* name;
+        Skin skin;
+    } rows[] = {
+        {"normal left", &CVzPaintManagerOffice2007_Impl::m_bmpMenuItemLeft},
+        {"normal right", &CVzPaintManagerOffice2007_Impl::m_bmpMenuItemRight},
+        {"large left", &CVzPaintManagerOffice2007_Impl::m_bmpMenuItemLargeLeft},
+        {"large right", &CVzPaintManagerOffice2007_Impl::m_bmpMenuItemLargeRight},
+        {"sub-menu arrow", &CVzPaintManagerOffice2007_Impl::m_bmpMenuSubmenuArrow},
+    };
+    CVzPopupMenuWnd menu;
+    const RECT item = {0, 0, 120, 22};
+    const auto paints = [&](bool bLarge) {
+        CVzPaintManager::PAINTMENUITEMDATA data(&menu, item, item, 24, L"", L"", nullptr, true, true, false,
+                                                false, false, true, false, false, false, 0, nullptr);
+        data.m_bLargeItem = bLarge;
+        Surface surface(120, 22);
+        return theme->PaintMenuItemSkinnedBackground(surface.Dc(), data, item);
+    };
+    for (const auto& row : rows) {
+        CVzBitmapCache& skin = (*theme).*row.skin;
+        ASSERT_TRUE(skin.CreateFilled(kLeftSkin, SIZE{30, 66})) << row.name;
+    }
+    EXPECT_TRUE(paints(false));
+    EXPECT_TRUE(paints(true));
+    for (const auto& row : rows) {
+        CVzBitmapCache& skin = (*theme).*row.skin;
+        skin.Empty();
+        EXPECT_FALSE(paints(false)) << row.name << " missing, normal item";
+        EXPECT_FALSE(paints(true)) << row.name << " missing, large item";
+        ASSERT_TRUE(skin.CreateFilled(kLeftSkin, SIZE{30, 66})) << row.name;
+    }
+}
+
 std::vector<COLORREF> Pixels(const Surface& surface)
 {
     std::vector<COLORREF> pixels;

@@ -66,11 +66,14 @@ bool CVzPaintManagerOffice2007_Impl::PaintMenuItemSkinnedBackground(CDC& dc, con
 {
     if (IsHighContrast() || (!m_bSkinAllMenuItems && !VzPaintMenu::IsRibbonLook(data.m_pSource)))
         return false;
+    // A skin set missing any of its item skins leaves every item to the XP look, so that normal and large
+    // items never mix the two looks.
+    if (m_bmpMenuItemLeft.IsEmpty() || m_bmpMenuItemRight.IsEmpty() || m_bmpMenuItemLargeLeft.IsEmpty() ||
+        m_bmpMenuItemLargeRight.IsEmpty() || m_bmpMenuSubmenuArrow.IsEmpty())
+        return false;
     const bool bLarge = data.m_bLargeItem != 0;
     CVzBitmapCache& left = bLarge ? m_bmpMenuItemLargeLeft : m_bmpMenuItemLeft;
     CVzBitmapCache& right = bLarge ? m_bmpMenuItemLargeRight : m_bmpMenuItemRight;
-    if (left.IsEmpty() || right.IsEmpty() || m_bmpMenuSubmenuArrow.IsEmpty())
-        return false;
     const int nStateHeight = bLarge ? m_nMenuItemLargeStateHeight : m_nMenuItemStateHeight;
     RECT leftPadding = bLarge ? m_rcMenuItemLargeLeftPadding : m_rcMenuItemLeftPadding;
     RECT rightPadding = bLarge ? m_rcMenuItemLargeRightPadding : m_rcMenuItemRightPadding;
