@@ -58,7 +58,8 @@ TEST(MenuInplaceEditTest, StyledFieldGrowsAndTakesTheStyledFrames)
         theme.PaintMenuItemInplaceEdit(surface.Dc(), data);
         EXPECT_EQ(surface.PaintedBounds(), CRect(38, 6, 141, 24));
         EXPECT_EQ(theme.m_nEditFrames, 1);
-        EXPECT_EQ(CRect(theme.m_rcEdit), CRect(38, 6, 141, 24));
+        // The styled edit frame lies 3 pixels inside the field.
+        EXPECT_EQ(CRect(theme.m_rcEdit), CRect(41, 9, 138, 21));
         EXPECT_TRUE(theme.m_bEditHover);
         EXPECT_EQ(surface.Pixel(38, 6), ::GetSysColor(COLOR_WINDOW));
     }

@@ -191,7 +191,7 @@ private:
 
 // A style that fails part-way leaves nothing of its own under the classic item: the row is covered with
 // the menu background first, so the item's text is not drawn over what the style drew.
-TEST(MenuSelectionTest, VisualStyleFailingPartWayIsCoveredBeforeTheClassicItem)
+TEST(MenuSelectionTest, AStyleFailingPartWayIsCoveredSoTheItemTextIsNeverDrawnTwice)
 {
     if (!g_PaintManagerHolder.m_uxTheme.GetModule())
         GTEST_SKIP() << "no visual-style library";

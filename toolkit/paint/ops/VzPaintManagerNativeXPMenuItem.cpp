@@ -16,6 +16,8 @@ namespace {
 constexpr int kTextInset = 3, kAccelGap = 16, kCheckOffset = 3;
 // How far an in-place field's frame reaches beyond the field.
 constexpr RECT kFieldFrameReach = {2, 2, 1, 2};
+// The styled edit frame of a field without a sub-menu lies this far inside the field's frame.
+constexpr int kEditFrameInset = 3;
 
 CVzUxTheme& UxTheme()
 {
@@ -159,8 +161,9 @@ void CVzPaintManagerNativeXP::PaintMenuItemInplaceEdit(CDC& dc, PAINTMENUITEMDAT
     if (data.m_bPopup) {
         PaintMenuItemInplaceDropDown(dc, data, frame, nDropDown, window, ::GetSysColor(COLOR_BTNTEXT));
     } else if (data.m_bEnabled) {
-        // The styled edit covers the whole field: drawn further in, its border would cross the text.
-        PAINTCONTROLFRAMEDATA edit(data.m_pSource, frame, true, data.m_bSelected, true, false, false);
+        RECT rcEdit = frame;
+        ::InflateRect(&rcEdit, -kEditFrameInset, -kEditFrameInset);
+        PAINTCONTROLFRAMEDATA edit(data.m_pSource, rcEdit, true, data.m_bSelected, true, false, false);
         PaintControlFrame(dc, edit);
     } else {
         dc.Draw3dRect(&frame, window, window);

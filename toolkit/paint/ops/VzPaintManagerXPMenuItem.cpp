@@ -53,6 +53,21 @@ void PaintIconColumn(CVzPaintManagerXP& theme, CDC& dc, const RECT& rcColumn, bo
                                                    256);
 }
 
+// A check-box frame or mark area: the theme's check gradient (selected or normal), solid where the theme
+// has none.
+void FillCheckArea(CVzPaintManagerXP& theme, CDC& dc, const RECT& rect, bool bSelected, COLORREF clrSolid,
+                   CObject* pSource, LPARAM lParam)
+{
+    const int nFirst = bSelected ? theme.m_nIdMenuGradient3Start : theme.m_nIdMenuGradient2Start;
+    const int nSecond = bSelected ? theme.m_nIdMenuGradient3End : theme.m_nIdMenuGradient2End;
+    if (nFirst < 0 || nSecond < 0) {
+        dc.FillSolidRect(&rect, clrSolid);
+        return;
+    }
+    CVzPaintManager::stat_PaintGradientRect(dc, rect, theme.ColorByIndex(nSecond, pSource, lParam),
+                                            theme.ColorByIndex(nFirst, pSource, lParam), true, 256);
+}
+
 } // namespace
 
 // ---- Item ----
@@ -168,7 +183,7 @@ void CVzPaintManagerXP::PaintMenuItemIcon(CDC& dc, PAINTMENUITEMDATA& data)
     if (data.m_bCenterIconBox && data.m_bTallCheckFrame) {
         const RECT rcFrame = VzPaintMenu::TallCheckFrame(data.m_rcItem, bRTL);
         if (!(bRibbon && PaintMenuItemCheckArea(dc, data, rcFrame, false))) {
-            dc.FillSolidRect(&rcFrame, clrFill);
+            FillCheckArea(*this, dc, rcFrame, data.m_bSelected, clrFill, data.m_pSource, data.m_lParam);
             stat_PaintCheckMark(dc, (rcFrame.left + rcFrame.right) / 2 - kMarkOffset,
                                 (rcFrame.top + rcFrame.bottom) / 2 - kMarkOffset, color(kIdText));
             dc.Draw3dRect(&rcFrame, clrFrame, clrFrame);
@@ -181,10 +196,10 @@ void CVzPaintManagerXP::PaintMenuItemIcon(CDC& dc, PAINTMENUITEMDATA& data)
     if (bMarked) {
         bHookedMark = bRibbon && PaintMenuItemCheckArea(dc, data, rcMark, true);
         if (!bHookedMark) {
-            COLORREF clrMark = clrFill;
             if (data.m_bIndeterminate && !data.m_bSelected)
-                clrMark = dc.GetNearestColor(stat_AdjustColorHLS(clrFill, 0.0, 0.85, 0.5));
-            dc.FillSolidRect(&rcMark, clrMark);
+                dc.FillSolidRect(&rcMark, dc.GetNearestColor(stat_AdjustColorHLS(clrFill, 0.0, 0.85, 0.5)));
+            else
+                FillCheckArea(*this, dc, rcMark, data.m_bSelected, clrFill, data.m_pSource, data.m_lParam);
         }
     }
     const bool bIcon = data.m_pIcon && !data.m_pIcon->IsEmpty();

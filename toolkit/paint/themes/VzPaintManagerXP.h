@@ -115,7 +115,8 @@ public:
     const GLYPHDATA* m_pGlyphExpandChevron;
     const GLYPHDATA* m_pGlyphExpandArrowVertical;
     const GLYPHDATA* m_pGlyphExpandChevronVertical;
-    // Start and end colour ids of the three menu gradients.
+    // Start and end colour ids of the three menu gradients: the icon column's ends (the column takes its
+    // three ids above), the check gradient of check-box frames and mark areas, and that of selected items.
     int m_nIdMenuGradient1Start = kNoColorId, m_nIdMenuGradient1End = kNoColorId;
     int m_nIdMenuGradient2Start = kNoColorId, m_nIdMenuGradient2End = kNoColorId;
     int m_nIdMenuGradient3Start = kNoColorId, m_nIdMenuGradient3End = kNoColorId;
