@@ -363,7 +363,6 @@ TEST(BarFrameTest, Studio2005CaptionsByDockingStyle)
         COLORREF middle; // -1: a gradient whose ends differ
     } rows[] = {
         {"inactive", 3, false, studio->ColorByIndex(4000)},
-        {"unknown style as 3", 7, false, studio->ColorByIndex(4000)},
         {"active", 3, true, COLORREF(-1)},
     };
     for (const auto& row : rows) {
@@ -380,6 +379,23 @@ TEST(BarFrameTest, Studio2005CaptionsByDockingStyle)
         else
             EXPECT_EQ(surface.Pixel(30, 10), row.middle) << row.name;
     }
+    // Docking styles outside 1 to 3 are not supported: the caption is refused, not drawn some other way.
+    for (const int style : {0, 4, 7}) {
+        studio->m_nDockingStyle = style;
+        Surface surface(60, 20);
+        CVzPaintManager::PAINTBARCAPTIONDATA data(nullptr, RECT{0, 0, 60, 20}, RECT{2, 2, 58, 18}, false,
+                                                  false, false, true, L"", false);
+        bool thrown = false;
+        try {
+            studio->PaintBarGripper(surface.Dc(), data);
+        } catch (CNotSupportedException* pException) {
+            pException->Delete();
+            thrown = true;
+        }
+        EXPECT_TRUE(thrown) << "style " << style;
+        EXPECT_EQ(surface.Count(PaintTest::kBackground), 60 * 20) << "style " << style;
+    }
+    studio->m_nDockingStyle = 3;
 }
 
 } // namespace

@@ -18,7 +18,7 @@ constexpr int kIdCaptionTrailing = 3000, kIdCaptionLeading = 3001;
 constexpr int kCaptionGradientSteps = 256;
 // Studio 2005 captions: the active gradient's two ends and the inactive fill; docking style 1 is classic.
 constexpr int kIdStudioCaptionFirst = 4002, kIdStudioCaptionSecond = 4001, kIdStudioCaptionInactive = 4000;
-constexpr int kClassicDockingStyle = 1;
+constexpr int kClassicDockingStyle = 1, kLastDockingStyle = 3;
 // Grip dots: 2 x 2 pixels every 4, their shade 1 pixel down and right, the line kept 5 pixels off each
 // end of the client area.
 constexpr int kDotSize = 2, kDotPitch = 4, kDotLineInset = 5;
@@ -182,13 +182,15 @@ void CVzPaintManagerStudio2010::PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& da
 
 // ---- Studio 2005: resizable bars' captions by docking style ----
 
-// A docking style outside 1 to 3 is drawn as style 3 rather than failing inside a paint call.
+// Only docking styles 1 to 3 have captions here; any other is refused as the dock markers refuse it.
 void CVzPaintManagerStudio2005::PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data)
 {
     if (IsHighContrast()) {
         CVzPaintManagerXP::PaintBarGripper(dc, data);
         return;
     }
+    if (m_nDockingStyle < kClassicDockingStyle || m_nDockingStyle > kLastDockingStyle)
+        AfxThrowNotSupportedException();
     if (!data.m_bResizableBar) {
         CVzPaintManagerOffice2003::PaintBarGripper(dc, data);
         return;
