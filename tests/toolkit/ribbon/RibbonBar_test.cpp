@@ -1327,6 +1327,40 @@ TEST_F(RibbonBar, FileMenuListsTheCommandsThenOptionsAndExit)
     EXPECT_EQ(CVzPopupMenuWnd::stat_GetTrackedMenu(), nullptr);
 }
 
+// The file button lies over the top of its open menu, even in a look without a border skin for the file
+// menu: the theme still paints the button there.
+TEST_F(RibbonBar, TheFileButtonLiesOverItsMenuWithoutAFileMenuBorderSkin)
+{
+    // The third release's file menu overlaps its file button.
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerOffice2007_R3_LunaBlue));
+    Open();
+    Click(Bar().GetFileButton());
+    auto* pMenu = DYNAMIC_DOWNCAST(CVzRibbonGalleryPopupMenuWnd, CVzPopupMenuWnd::stat_GetTrackedMenu());
+    ASSERT_NE(pMenu, nullptr);
+    auto* pTheme = DYNAMIC_DOWNCAST(CVzPaintManagerOffice2007_Impl, g_PaintManagerHolder.GetPaintManager());
+    ASSERT_NE(pTheme, nullptr);
+    if (pTheme->IsHighContrast())
+        GTEST_SKIP() << "high contrast draws the XP border";
+    // Where the menu's top edge lies within the button, the button is painted over the menu.
+    CRect rcWindow;
+    pMenu->GetWindowRect(&rcWindow);
+    pMenu->SetWindowPos(nullptr, rcWindow.left, rcWindow.top - 10, 0, 0,
+                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT rcMenu;
+    pMenu->GetClientRect(&rcMenu);
+    CRect rcButton = Bar().GetFileButton()->GetRect();
+    Bar().ClientToScreen(&rcButton);
+    pMenu->ScreenToClient(&rcButton);
+    ASSERT_TRUE(rcButton.top < rcMenu.top && rcMenu.top < rcButton.bottom);
+    const int cx = rcMenu.right - rcMenu.left, cy = rcMenu.bottom - rcMenu.top;
+    PaintTest::Surface bare(cx, cy);
+    pTheme->m_bmpRibbonFileMenuBorder.Empty();
+    pTheme->PaintMenuBorder(bare.Dc(), rcMenu, pMenu, 0);
+    const CRect rcVisible = rcButton & CRect(rcMenu);
+    EXPECT_FALSE(bare.PaintedBounds().IsRectEmpty()) << "the file button is painted without the skin";
+    EXPECT_TRUE((bare.PaintedBounds() | rcVisible) == rcVisible) << "nothing but the button is painted";
+}
+
 // A theme that names the file menu's Exit item itself.
 class CExitNamingTheme : public CVzPaintManagerOffice2007_R2_LunaBlue
 {

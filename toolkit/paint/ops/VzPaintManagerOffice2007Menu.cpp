@@ -154,12 +154,13 @@ void CVzPaintManagerOffice2007_Impl::PaintMenuBorder(CDC& dc, const RECT& rect, 
         return;
     }
     CVzBitmapCache& skin = bFileMenu ? m_bmpRibbonFileMenuBorder : m_bmpMenuBorder;
-    if (skin.IsEmpty())
-        return;
-    const SIZE size = skin.GetSize();
-    skin.AlphaBlendNineParts(dc.m_hDC, rect, RECT{0, 0, size.cx, size.cy},
-                             bFileMenu ? m_rcRibbonFileMenuMargins : m_rcMenuBorderPadding,
-                             CVzBitmap::NinePartsStretch, false, true);
+    if (!skin.IsEmpty()) {
+        const SIZE size = skin.GetSize();
+        skin.AlphaBlendNineParts(dc.m_hDC, rect, RECT{0, 0, size.cx, size.cy},
+                                 bFileMenu ? m_rcRibbonFileMenuMargins : m_rcMenuBorderPadding,
+                                 CVzBitmap::NinePartsStretch, false, true);
+    }
+    // The file button lies over its menu whether or not the set has a border skin for it.
     if (bFileMenu)
         PaintRibbonFileButtonOverMenu(dc, pMenu);
 }
