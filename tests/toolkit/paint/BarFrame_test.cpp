@@ -185,35 +185,67 @@ TEST(BarFrameTest, FloatingFrameCutsItsTitleWithoutAnEllipsisWhenItsBarAsks)
     frame.DestroyWindow();
 }
 
-TEST(BarFrameTest, Office2003GripOfADockedPlainBarContinuesTheBarGradient)
+// An Office 2003 grip's strip takes the bar gradient unless the bar shows it itself: a tool bar docked
+// with its gradient option, or any bar in no dock bar unless it is a tool bar with its floating-gradient
+// option.
+TEST(BarFrameTest, Office2003GripStripTakesTheBarGradientUnlessTheBarShowsItItself)
 {
     auto office = theme_test::MakeInstalled<CVzPaintManagerOffice2003>();
     if (office->IsHighContrast())
         GTEST_SKIP() << "high contrast draws XP's grip";
     const theme_test::ScreenDepthOverride deep(32);
-    const HWND hParent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 200, 60, nullptr, nullptr, nullptr,
-                                           nullptr);
-    ASSERT_TRUE(hParent);
-    CVzControlBar bar;
-    bar.m_bKeepObjectOnDestroy = true;
-    ASSERT_TRUE(bar.CreateBar(L"Bar", CWnd::FromHandle(hParent), 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP));
-    ASSERT_TRUE(bar.IsDocked());
-    ::SetWindowPos(bar.m_hWnd, nullptr, 0, 0, 120, 30, SWP_NOZORDER | SWP_NOACTIVATE);
-    RECT rcWindow = {}, rcClient = {};
-    ::GetWindowRect(bar.m_hWnd, &rcWindow);
-    ::GetClientRect(bar.m_hWnd, &rcClient);
-    ::MapWindowPoints(bar.m_hWnd, nullptr, reinterpret_cast<POINT*>(&rcClient), 2);
-    ::OffsetRect(&rcClient, -rcWindow.left, -rcWindow.top);
-    // A grip strip left of the client area; the dots run down its middle, the gradient fills its edge.
-    Surface surface(130, 40);
-    CVzPaintManager::PAINTBARCAPTIONDATA grip(&bar, RECT{0, rcClient.top, 8, rcClient.bottom},
-                                              RECT{0, rcClient.top, 8, rcClient.bottom}, false, false, true, false,
-                                              L"", false);
-    office->PaintBarGripper(surface.Dc(), grip);
-    EXPECT_NE(surface.Pixel(1, (rcClient.top + rcClient.bottom) / 2), kBackground)
-        << "the strip takes the bar gradient";
-    bar.DestroyWindow();
-    ::DestroyWindow(hParent);
+    // The frame goes last: the dock bar and the bars leave it first.
+    struct Frame
+    {
+        CFrameWnd* pWnd = new CFrameWnd;
+        ~Frame() { pWnd->m_hWnd ? void(pWnd->DestroyWindow()) : delete pWnd; }
+    } frame;
+    ASSERT_TRUE(frame.pWnd->Create(nullptr, _T("Frame"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+    CDockBar edgeDock;
+    ASSERT_TRUE(edgeDock.Create(frame.pWnd, WS_CHILD | CBRS_TOP, AFX_IDW_DOCKBAR_TOP));
+    CVzControlBar plain;
+    CVzToolControlBar tool;
+    for (CVzControlBar* pBar : {&plain, static_cast<CVzControlBar*>(&tool)}) {
+        pBar->m_bKeepObjectOnDestroy = true;
+        ASSERT_TRUE(pBar->CreateBar(L"Bar", frame.pWnd, 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+        ::SetWindowPos(pBar->m_hWnd, nullptr, 0, 0, 120, 30, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    constexpr BYTE kFloating = CVzControlBar::kGradientFloating, kDocked = CVzControlBar::kGradientDocked;
+    const struct
+    {
+        const char* name;
+        CVzControlBar* bar;
+        bool docked;
+        BYTE options;
+        bool painted;
+    } rows[] = {
+        {"docked plain bar", &plain, true, 0, true},
+        {"plain bar in no dock bar", &plain, false, kFloating, false},
+        {"docked tool bar", &tool, true, kFloating, true},
+        {"docked tool bar with its gradient option", &tool, true, kDocked, false},
+        {"tool bar in no dock bar", &tool, false, kDocked, false},
+        {"tool bar in no dock bar with its floating-gradient option", &tool, false, kFloating, true},
+    };
+    for (const auto& row : rows) {
+        row.bar->m_pDockBar = row.docked ? &edgeDock : nullptr;
+        row.bar->m_nGradientOptions = row.options;
+        RECT rcWindow = {}, rcClient = {};
+        ::GetWindowRect(row.bar->m_hWnd, &rcWindow);
+        ::GetClientRect(row.bar->m_hWnd, &rcClient);
+        ::MapWindowPoints(row.bar->m_hWnd, nullptr, reinterpret_cast<POINT*>(&rcClient), 2);
+        ::OffsetRect(&rcClient, -rcWindow.left, -rcWindow.top);
+        // A grip strip left of the client area; the dots run down its middle, the gradient fills its edge.
+        Surface surface(130, 40);
+        CVzPaintManager::PAINTBARCAPTIONDATA grip(row.bar, RECT{0, rcClient.top, 8, rcClient.bottom},
+                                                  RECT{0, rcClient.top, 8, rcClient.bottom}, false, false,
+                                                  true, false, L"", false);
+        office->PaintBarGripper(surface.Dc(), grip);
+        EXPECT_EQ(surface.Pixel(1, (rcClient.top + rcClient.bottom) / 2) != kBackground, row.painted)
+            << row.name;
+        row.bar->m_pDockBar = nullptr;
+    }
+    plain.DestroyWindow();
+    tool.DestroyWindow();
 }
 
 TEST(BarFrameTest, ThemedLooksFrameByBarKind)
@@ -246,6 +278,67 @@ TEST(BarFrameTest, ThemedLooksFrameByBarKind)
         EXPECT_EQ(surface.Pixel(0, 20), row.edge) << row.name;
         EXPECT_EQ(surface.Pixel(30, 20), PaintTest::kBackground) << row.name << ": the client area";
     }
+}
+
+// A tool bar docked with its gradient option shows the gradient itself: the frames and the XP grip leave
+// its background alone (on a palette screen, where Office 2003 frames the XP way, in the skinned looks
+// too). Studio 2010 frames only a floating tool bar without the option.
+TEST(BarFrameTest, ADockedToolBarWithItsGradientOptionGetsNoFrameOrGripBackground)
+{
+    auto base = theme_test::MakeInstalled<CVzPaintManager>();
+    auto xp = theme_test::MakeInstalled<CVzPaintManagerXP>();
+    auto native = theme_test::MakeInstalled<CVzPaintManagerNativeXP>();
+    auto skinned = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_LunaBlue>();
+    auto studio = theme_test::MakeInstalled<CVzPaintManagerStudio2010>();
+    if (xp->IsHighContrast())
+        GTEST_SKIP() << "high contrast frames the classic way";
+    const theme_test::ScreenDepthOverride palette(8);
+    struct Frame
+    {
+        CFrameWnd* pWnd = new CFrameWnd;
+        ~Frame() { pWnd->m_hWnd ? void(pWnd->DestroyWindow()) : delete pWnd; }
+    } frame;
+    ASSERT_TRUE(frame.pWnd->Create(nullptr, _T("Frame"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+    CDockBar edgeDock, floatingDock(TRUE);
+    ASSERT_TRUE(edgeDock.Create(frame.pWnd, WS_CHILD | CBRS_TOP, AFX_IDW_DOCKBAR_TOP));
+    ASSERT_TRUE(floatingDock.Create(frame.pWnd, WS_CHILD | CBRS_TOP, AFX_IDW_DOCKBAR_FLOAT));
+    CVzToolControlBar bar;
+    const struct
+    {
+        const char* name;
+        CVzPaintManager* theme;
+        CDockBar* dockBar;
+    } rows[] = {
+        {"classic", base.get(), &edgeDock},
+        {"XP", xp.get(), &edgeDock},
+        {"visual styles", native.get(), &edgeDock},
+        {"skinned", skinned.get(), &edgeDock},
+        {"Studio 2010, floating", studio.get(), &floatingDock},
+    };
+    for (const auto& row : rows)
+        for (const BYTE options : {BYTE(0), CVzControlBar::kGradientDocked}) {
+            bar.m_pDockBar = row.dockBar;
+            bar.m_nGradientOptions = options;
+            Surface surface(60, 40);
+            CVzPaintManager::PAINTGRIPPERDATA data(&bar, RECT{0, 0, 60, 40}, RECT{5, 5, 55, 35}, true, false,
+                                                   false, false);
+            row.theme->PaintBarFrame(surface.Dc(), data);
+            ::SelectClipRgn(surface.Dc().m_hDC, nullptr);
+            EXPECT_EQ(surface.Count(PaintTest::kBackground) == 60 * 40, options != 0)
+                << row.name << (options ? ", with the option" : ", without it");
+        }
+    // XP's grip fills its strip only without the option; its lines are drawn either way.
+    for (const BYTE options : {BYTE(0), CVzControlBar::kGradientDocked}) {
+        bar.m_pDockBar = &edgeDock;
+        bar.m_nGradientOptions = options;
+        Surface surface(12, 40);
+        CVzPaintManager::PAINTBARCAPTIONDATA grip(&bar, RECT{0, 0, 12, 40}, RECT{0, 0, 12, 40}, false, false,
+                                                  true, false, L"", false);
+        xp->PaintBarGripper(surface.Dc(), grip);
+        EXPECT_EQ(surface.Pixel(1, 20) == xp->ColorByIndex(1000), options == 0) << int(options);
+        EXPECT_LT(surface.Count(PaintTest::kBackground), 12 * 40) << int(options);
+    }
+    bar.m_pDockBar = nullptr;
 }
 
 TEST(BarFrameTest, SkinnedCaptionsByBarKind)

@@ -227,6 +227,47 @@ TEST(SkinnedPushButtonTest, BlackLookTextContrastsWithWhatIsBehindIt)
     }
 }
 
+// A black look lights a bar button's resting text by the bar's gradient options: a bar outside a frame's
+// docking unless its floating-gradient option is set, a docked bar only when its docked-gradient option is.
+TEST(SkinnedPushButtonTest, BlackLookLightsABarButtonsTextByItsBarsGradientOptions)
+{
+    auto theme = theme_test::MakeInstalled<CVzPaintManagerOffice2007_R2_Obsidian>();
+    if (!Skinned(*theme))
+        GTEST_SKIP() << "high contrast keeps the XP colours";
+    CFrameWnd site;
+    CVzToolControlBar bar;
+    CVzBarButton button(&bar);
+    constexpr BYTE kFloating = CVzControlBar::kGradientFloating, kDocked = CVzControlBar::kGradientDocked;
+    const struct
+    {
+        const char* name;
+        bool docked;
+        BYTE options;
+        bool light;
+    } rows[] = {
+        {"outside docking", false, 0, true},
+        {"outside docking, floating-gradient option", false, kFloating, false},
+        {"outside docking, docked-gradient option only", false, kDocked, true},
+        {"docked", true, 0, false},
+        {"docked, floating-gradient option only", true, kFloating, false},
+        {"docked, docked-gradient option", true, kDocked, true},
+    };
+    for (const auto& row : rows) {
+        bar.m_pDockSite = row.docked ? &site : nullptr;
+        bar.m_nGradientOptions = row.options;
+        Surface surface(80, 24);
+        Button data(&button, true, RECT{0, 0, 80, 24}, L"WWWW", nullptr, true, false, false, false, true,
+                    true, false, false, 9, nullptr, false, 0, true);
+        theme->PaintPushButton(surface.Dc(), data);
+        int white = 0;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 80; ++x)
+                white += surface.Pixel(x, y) == RGB(255, 255, 255);
+        EXPECT_EQ(white > 0, row.light) << row.name;
+    }
+    bar.m_pDockSite = nullptr;
+}
+
 } // namespace
 
 // Without its push-button skin (the Office 2010 looks ship none) a skinned look draws the button in the XP

@@ -42,6 +42,10 @@ public:
                           kOptInFrameLayout = 0x08, kOptClosing = 0x10, kOptInBarsMenu = 0x40,
                           kOptNcRecalcPending = 0x80;
     static constexpr BYTE kDefaultBarOptions = kOptCaptionAtTop | kOptInFrameLayout | kOptInBarsMenu;
+    // ---- Gradient options of m_nGradientOptions: the bar shows the theme's tool-bar gradient itself when
+    // it does not lie in a dock bar (kGradientFloating) or while it does (kGradientDocked); themes then
+    // leave its frame and grip background to it. Both clear unless the application sets them.
+    static constexpr BYTE kGradientFloating = 0x04, kGradientDocked = 0x08;
     // ---- Tracking modes of m_nTrackingModes ----
     static constexpr BYTE kTrackRowResize = 0x01, kTrackInRowResize = 0x02, kTrackDragging = 0x04,
                           kTrackDragPending = 0x08, kTrackFitChild = 0x10, kTrackInternalSizing = 0x20;
@@ -418,6 +422,8 @@ public:
     bool IsDockedVertically() const;
     bool IsFloating() const;
     bool IsInFixedMode() const { return (m_nBarOptions & kOptFixedMode) != 0; }
+    bool HasFloatingGradient() const { return (m_nGradientOptions & kGradientFloating) != 0; }
+    bool HasDockedGradient() const { return (m_nGradientOptions & kGradientDocked) != 0; }
     CFrameWnd* GetDockingFrame() const { return stat_GetDockingFrame(this); }
     static CFrameWnd* stat_GetDockingFrame(const CControlBar* pBar);
 
@@ -506,6 +512,7 @@ public:
 
     // ---- Members, in declaration order ----
     BYTE m_nBarOptions = kDefaultBarOptions;
+    BYTE m_nGradientOptions = 0;
     bool m_bFixedSizeBar = false;
     int m_nGripperHeightAtTop;
     int m_nGripperWidthAtLeft;

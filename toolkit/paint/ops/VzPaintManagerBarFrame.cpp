@@ -90,13 +90,15 @@ void CVzPaintManager::PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data)
     if (::IsRectEmpty(&rect))
         return;
     dc.ExcludeClipRect(&data.m_rcClient);
-    dc.FillSolidRect(&rect, ColorByIndex(kIdFace));
-    if (data.m_bFloating) {
-        dc.Draw3dRect(&rect, ColorByIndex(kIdFace), ColorByIndex(kIdFaceDarkest));
-        ::InflateRect(&rect, -1, -1);
-        dc.Draw3dRect(&rect, ColorByIndex(kIdFaceLight), ColorByIndex(kIdFaceDark));
-    } else if (!data.m_bResizableBar) {
-        dc.Draw3dRect(&rect, ColorByIndex(kIdFaceLight), ColorByIndex(kIdFaceDark));
+    if (!VzPaintBars::IsDockedToolBarWithGradient(data.m_pSource)) {
+        dc.FillSolidRect(&rect, ColorByIndex(kIdFace));
+        if (data.m_bFloating) {
+            dc.Draw3dRect(&rect, ColorByIndex(kIdFace), ColorByIndex(kIdFaceDarkest));
+            ::InflateRect(&rect, -1, -1);
+            dc.Draw3dRect(&rect, ColorByIndex(kIdFaceLight), ColorByIndex(kIdFaceDark));
+        } else if (!data.m_bResizableBar) {
+            dc.Draw3dRect(&rect, ColorByIndex(kIdFaceLight), ColorByIndex(kIdFaceDark));
+        }
     }
     dc.IntersectClipRect(&data.m_rcWindow);
 }
@@ -126,7 +128,7 @@ void CVzPaintManagerXP::PaintXpBarFrame(CDC& dc, const PAINTGRIPPERDATA& data, C
         for (const POINT corner : {POINT{rect.left, rect.top}, POINT{rect.right - 1, rect.top},
                                    POINT{rect.left, rect.bottom - 1}, POINT{rect.right - 1, rect.bottom - 1}})
             dc.SetPixel(corner, shadow);
-    } else {
+    } else if (!VzPaintBars::IsDockedToolBarWithGradient(data.m_pSource)) {
         dc.FillSolidRect(&rect, fill);
         if (!data.m_bResizableBar) {
             const COLORREF face = ColorByIndex(COLOR_3DFACE);
@@ -159,8 +161,8 @@ void CVzPaintManagerStudio2005::PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data)
     dc.IntersectClipRect(&data.m_rcWindow);
 }
 
-// A tool bar floats when it lies in a dock bar other than its frame's four edge dock bars; the bars' own
-// gradient options are their docking here, so a floating tool bar gets the frame colour.
+// A tool bar floats when it lies in a dock bar other than its frame's four edge dock bars; only a floating
+// one without its gradient option gets the frame colour.
 void CVzPaintManagerStudio2010::PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data)
 {
     if (IsHighContrast()) {
@@ -170,7 +172,8 @@ void CVzPaintManagerStudio2010::PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data)
     if (::IsRectEmpty(&data.m_rcWindow))
         return;
     if (auto* pToolBar = DYNAMIC_DOWNCAST(CVzToolControlBar, data.m_pSource))
-        if (!pToolBar->m_pDockBar || VzPaintBars::IsEdgeDockBar(pToolBar->m_pDockBar))
+        if (!pToolBar->m_pDockBar || VzPaintBars::IsEdgeDockBar(pToolBar->m_pDockBar) ||
+            pToolBar->HasDockedGradient())
             return;
     const int nSaved = dc.SaveDC();
     dc.ExcludeClipRect(&data.m_rcClient);
@@ -193,9 +196,12 @@ void CVzPaintManagerOffice2007_Impl::PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& da
         CVzPaintManagerOffice2003::PaintBarFrame(dc, data);
 }
 
-// The bars keep no gradient option, so every docked bar gets the face and its rebar band.
+// A docked tool bar with its gradient option paints all behind itself; other docked bars get the face and
+// their rebar band.
 void CVzPaintManagerNativeXP::PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data)
 {
+    if (VzPaintBars::IsDockedToolBarWithGradient(data.m_pSource))
+        return;
     if (!AreControlsStyled()) {
         CVzPaintManager::PaintBarFrame(dc, data);
         return;

@@ -4,6 +4,7 @@
 #include "toolkit/bars/controlbar/VzControlBar.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/paint/themes/VzPaintManagerXP.h"
+#include "toolkit/paint/ops/bars/VzPaintBarDocking.h"
 #include "toolkit/paint/VzPaintRecords.h"
 
 #include <cstdlib>
@@ -152,7 +153,9 @@ void CVzPaintManagerXP::PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data)
         return;
     }
     ::InflateRect(&bar, -1, -1);
-    dc.FillSolidRect(&bar, ColorByIndex(kIdFace));
+    // A docked tool bar with its gradient option shows its own gradient behind the lines.
+    if (!VzPaintBars::IsDockedToolBarWithGradient(data.m_pSource))
+        dc.FillSolidRect(&bar, ColorByIndex(kIdFace));
     const RECT& strip = data.m_rcBar;
     const COLORREF line = ColorByIndex(kIdXpGripLine);
     if (data.m_bVertical) {

@@ -41,8 +41,9 @@ RECT ClientInWindow(HWND hWnd)
 
 } // namespace
 
-// The bars' own gradient options are their gradient look here: a tool bar docked in a row has it, a
-// floating one does not. An auto-hide slider's caption always lies over the bar gradient.
+// A grip's strip gets the bar gradient except on a docked tool bar with its gradient option (which shows
+// its own) and on a bar outside any dock bar, unless that is a tool bar with its floating-gradient option.
+// An auto-hide slider's caption always lies over the bar gradient.
 void CVzPaintManagerOffice2003::PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& data)
 {
     CWnd* pWindow =
@@ -74,9 +75,9 @@ void CVzPaintManagerOffice2003::PaintBarGripper(CDC& dc, PAINTBARCAPTIONDATA& da
     const bool bMenuBar = pToolBar && pToolBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar));
     // A panel's strip shows what the bar painted behind it.
     const bool bPanel = pToolBar && pToolBar->IsKindOf(RUNTIME_CLASS(CVzPanelControlBar));
-    // Another kind of bar carries the bar gradient behind its grip while it is docked.
-    const bool bGradient = pToolBar ? VzPaintBars::IsToolBarDockedInRow(*pToolBar) : pBar->IsDocked();
-    if (!bMenuBar && !bPanel && bGradient)
+    const bool bLeftUnpainted = pBar->m_pDockBar ? VzPaintBars::IsDockedToolBarWithGradient(pBar)
+                                                 : !(pToolBar && pToolBar->HasFloatingGradient());
+    if (!bMenuBar && !bPanel && !bLeftUnpainted)
         PaintGripBackground(dc, data, client);
     PaintGripperDotLine(dc, data, client, GripDotLine{kDotLineInset, 0, 0});
 }

@@ -161,9 +161,9 @@ void DefaultDisabledText(CVzPaintManager::PAINTPUSHBUTTONDATA& data)
         data.m_clrForceTextDisabled = kDisabledText;
 }
 
-// Whether a black look draws the button's resting text light: buttons on its dark menu bars and
-// floating bars, and parts outside menus and pickers. No bar sets a gradient option, so a docked bar keeps
-// the dark text and a bar outside a frame's docking takes the light one.
+// Whether a black look draws the button's resting text light: buttons on its dark menu bars, on bars
+// whose gradient options leave them dark (a bar outside a frame's docking without its floating-gradient
+// option, a docked one with its docked-gradient option), and parts outside menus and pickers.
 bool TakesLightText(const CVzPaintManager::PAINTPUSHBUTTONDATA& data)
 {
     CObject* pSource = data.m_pSource;
@@ -177,7 +177,7 @@ bool TakesLightText(const CVzPaintManager::PAINTPUSHBUTTONDATA& data)
             return false;
         if (pBar->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar)) && !pBar->IsKindOf(RUNTIME_CLASS(CVzRibbonPage)))
             return true;
-        return !pBar->m_pDockSite;
+        return pBar->m_pDockSite ? pBar->HasDockedGradient() : !pBar->HasFloatingGradient();
     }
     return !pSource->IsKindOf(RUNTIME_CLASS(CVzPopupBaseWnd)) &&
            !pSource->IsKindOf(RUNTIME_CLASS(CVzMenuControlBar)) &&

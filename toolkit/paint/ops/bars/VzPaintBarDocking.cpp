@@ -21,3 +21,14 @@ bool VzPaintBars::IsToolBarDockedInRow(const CVzToolControlBar& bar)
         return false;
     return (bar.m_pDockSite && !bar.IsInFixedMode()) || (bar.m_nBarFlags & CVzToolControlBar::kBarThemedBackground);
 }
+
+bool VzPaintBars::IsDockedToolBarWithGradient(CObject* pSource)
+{
+    const auto* pBar = pSource ? DYNAMIC_DOWNCAST(CVzToolControlBar, pSource) : nullptr;
+    return pBar && pBar->m_pDockBar && pBar->HasDockedGradient();
+}
+
+bool VzPaintBars::HasGradientLook(const CVzToolControlBar& bar)
+{
+    return !bar.m_pDockBar || IsFloatingInDockBar(bar) ? bar.HasFloatingGradient() : bar.HasDockedGradient();
+}
