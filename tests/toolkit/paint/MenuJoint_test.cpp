@@ -1,4 +1,5 @@
-// The Office look's joint between a pop-up menu and the tool-bar button that opened it.
+// The Office look's joint between a pop-up menu and the tool-bar button that opened it: taken while the bar
+// has its gradient look, filled for a plain button when the menu asks for it.
 #include "tests/toolkit/paint/PaintTestSurface.h"
 #include "tests/toolkit/paint/ThemeTestSupport.h"
 #include "toolkit/bars/commandbars/VzBarButton.h"
@@ -25,30 +26,42 @@ public:
     ~TrackingButton() { CVzToolControlBar::g_pTrackingMenuButton = nullptr; }
 };
 
+// A menu that does not ask for its joint to be filled.
+class CUnfilledJointMenu : public CVzPopupMenuWnd
+{
+public:
+    bool IsCombinedAreaFilled() const override { return false; }
+};
+
 TEST(MenuJointTest, OfficeJointFillsPlainButtonsAndFramesMenuBarButtons)
 {
     auto theme = theme_test::MakeInstalled<CVzPaintManagerOffice2003>();
     if (theme->IsHighContrast())
         GTEST_SKIP() << "high contrast takes the XP joint";
     CVzPopupMenuWnd menu;
+    CUnfilledJointMenu unfilledMenu;
+    // Bars outside any dock bar: their floating-gradient option gives them the gradient look.
     CVzToolControlBar toolBar;
     CVzMenuControlBar menuBar;
+    toolBar.m_nGradientOptions = menuBar.m_nGradientOptions = CVzControlBar::kGradientFloating;
     CVzBarButton onToolBar(&toolBar), onMenuBar(&menuBar);
     const struct
     {
         const char* name;
         CVzBarButton* button;
+        CVzPopupMenuWnd* menu;
         int fill;
     } rows[] = {
-        {"tool-bar button", &onToolBar, 2000},
-        {"menu-bar button", &onMenuBar, 2001},
-        {"unknown button", nullptr, 2001},
+        {"tool-bar button", &onToolBar, &menu, 2000},
+        {"tool-bar button, menu not asking for the fill", &onToolBar, &unfilledMenu, 2001},
+        {"menu-bar button", &onMenuBar, &menu, 2001},
+        {"unknown button", nullptr, &menu, 2001},
     };
     for (const auto& row : rows) {
         TrackingButton tracking(row.button);
         Surface surface(100, 100);
         theme->PaintMenuCombinedArea(surface.Dc(), RECT{10, 0, 50, 20}, RECT{0, 20, 100, 100},
-                                     CVzPopupBaseWnd::kCombineBelow, &menu);
+                                     CVzPopupBaseWnd::kCombineBelow, row.menu);
         EXPECT_EQ(surface.Pixel(30, 10), theme->ColorByIndex(row.fill)) << row.name;
         EXPECT_EQ(surface.Pixel(10, 10), theme->ColorByIndex(2008)) << row.name << ": frame";
         EXPECT_EQ(surface.Pixel(30, 50), kBackground) << row.name << ": the menu's inside";
@@ -61,9 +74,10 @@ TEST(MenuJointTest, OfficeJointFillsPlainButtonsAndFramesMenuBarButtons)
     EXPECT_EQ(surface.Pixel(30, 10), theme->ColorByIndex(2000));
 }
 
-// A tool bar floating in a dock bar of its own has no gradient look: its menu joins it the XP way; the
-// same bar docked keeps the Office joint.
-TEST(MenuJointTest, AFloatingToolBarsMenuJoinsItTheXpWay)
+// A tool bar's menu takes the Office joint only while the bar has its gradient look: the floating-gradient
+// option where it floats (in a dock bar of its own, or in none), the docked-gradient option where it is
+// docked; otherwise the XP joint.
+TEST(MenuJointTest, OnlyAToolBarWithItsGradientLookTakesTheOfficeJoint)
 {
     auto office = theme_test::MakeInstalled<CVzPaintManagerOffice2003>();
     if (office->IsHighContrast())
@@ -96,13 +110,28 @@ TEST(MenuJointTest, AFloatingToolBarsMenuJoinsItTheXpWay)
     };
     // A source that is no menu always takes the XP joint.
     const std::vector<COLORREF> xpJoint = paint(nullptr);
-    pToolBar->m_pDockBar = &floatingDock;
-    const std::vector<COLORREF> floating = paint(&menu);
-    pToolBar->m_pDockBar = &edgeDock;
-    const std::vector<COLORREF> docked = paint(&menu);
+    constexpr BYTE kFloating = CVzControlBar::kGradientFloating, kDocked = CVzControlBar::kGradientDocked;
+    const struct
+    {
+        const char* name;
+        CDockBar* dockBar;
+        BYTE options;
+        bool office;
+    } rows[] = {
+        {"floating, no option", &floatingDock, 0, false},
+        {"floating, docked option only", &floatingDock, kDocked, false},
+        {"floating, floating option", &floatingDock, kFloating, true},
+        {"docked, no option", &edgeDock, 0, false},
+        {"docked, floating option only", &edgeDock, kFloating, false},
+        {"docked, docked option", &edgeDock, kDocked, true},
+        {"in no dock bar, floating option", nullptr, kFloating, true},
+    };
+    for (const auto& row : rows) {
+        pToolBar->m_pDockBar = row.dockBar;
+        pToolBar->m_nGradientOptions = row.options;
+        EXPECT_EQ(paint(&menu) != xpJoint, row.office) << row.name;
+    }
     pToolBar->m_pDockBar = nullptr;
-    EXPECT_TRUE(floating == xpJoint);
-    EXPECT_TRUE(docked != xpJoint);
     pToolBar->DestroyWindow();
 }
 

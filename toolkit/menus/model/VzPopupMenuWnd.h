@@ -157,6 +157,9 @@ public:
     void GetPopupClientRect(RECT& rect) const override;
     void PaintContent(CDC& dc, bool bUseMemoryDC) override;
     bool IsCombinedWithParentItem() const override;
+    // Whether the theme fills the joint with the button the menu is combined with, so that the two read as
+    // one shape; a menu that answers false gets a joint in the menu's own colour.
+    virtual bool IsCombinedAreaFilled() const { return true; }
     void AnimationStart() override;
     void OnAnimationFinished() override;
 

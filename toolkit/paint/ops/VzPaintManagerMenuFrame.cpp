@@ -215,8 +215,8 @@ void CVzPaintManagerXP::PaintMenuCombinedArea(CDC& dc, const RECT& rcButton, con
     dc.RestoreDC(nSaved);
 }
 
-// Bars here always paint their gradient look, so a menu from a tool bar always takes the Office joint;
-// a pop-up menu asks for the joint to be filled whenever it is combined with a plain tool-bar button.
+// A menu from a tool bar without its gradient look joins it the XP way; otherwise a plain button's joint
+// is filled when the menu asks for it.
 void CVzPaintManagerOffice2003::PaintMenuCombinedArea(CDC& dc, const RECT& rcButton, const RECT& rcMenu,
                                                       int nSide, CObject* pMenu, LPARAM lParam)
 {
@@ -229,8 +229,7 @@ void CVzPaintManagerOffice2003::PaintMenuCombinedArea(CDC& dc, const RECT& rcBut
         return;
     const CVzBarButton* pButton = CVzToolControlBar::g_pTrackingMenuButton;
     const CVzToolControlBar* pBar = pButton ? pButton->GetBar() : nullptr;
-    // A floating tool bar has no gradient look: its menu joins it the XP way.
-    if (pBar && VzPaintBars::IsFloatingInDockBar(*pBar)) {
+    if (pBar && !VzPaintBars::HasGradientLook(*pBar)) {
         CVzPaintManagerXP::PaintMenuCombinedArea(dc, rcButton, rcMenu, nSide, pMenu, lParam);
         return;
     }
@@ -246,7 +245,8 @@ void CVzPaintManagerOffice2003::PaintMenuCombinedArea(CDC& dc, const RECT& rcBut
     RECT rcInside = rcMenu;
     ::InflateRect(&rcInside, -1, -1);
     const CVzCmdIcon* pIcon = pButton ? pButton->GetIcon() : nullptr;
-    const bool bFilled = pButton && !bMenuBar && (!pIcon || pIcon->IsEmpty());
+    const bool bFilled = pButton && !bMenuBar && (!pIcon || pIcon->IsEmpty()) &&
+                         VzPaintMenu::MenuOf(pMenu)->IsCombinedAreaFilled();
     const int nSaved = dc.SaveDC();
     if (bFilled) {
         if (nSide == CVzPopupBaseWnd::kCombineRight) {
