@@ -565,8 +565,8 @@ void CVzCustomizeSite::OnBeginCustomize()
     CustomizeAccelTable* pTable = nullptr;
     if (m_pMenuBar)
         pTable = m_pMenuBar->GetAccelTable();
-    if (!pTable && GetAccelTableCount() > 0)
-        pTable = m_arrAccelTables[0];
+    if (!pTable)
+        pTable = GetFirstAccelTableIfActive();
     if (pTable)
         SetForcedAccelTable(pTable);
     ShowBarsOfCustomizeMode(m_pFrame, true);

@@ -142,8 +142,8 @@ bool CVzCustomizeSite::GetBarInfo(CVzToolControlBar* pBar, CVzCustomizeCmdTreeNo
     CVzCustomizeCmdTreeNode* pInitial = pInfo->m_pInitialTree;
     if (pBar == m_pMenuBar) {
         CustomizeAccelTable* pTable = m_pMenuBar->GetAccelTable();
-        if (!pTable && GetAccelTableCount() > 0)
-            pTable = m_arrAccelTables[0];
+        if (!pTable)
+            pTable = GetFirstAccelTableIfActive();
         pCurrent = pTable ? pTable->GetTree(false) : nullptr;
         pInitial = pTable ? pTable->GetTree(true) : nullptr;
     }
