@@ -176,7 +176,7 @@ void CVzEditWithBehavior::CBehaviorMasked::Backspace()
     int nStart = 0, nEnd = 0;
     m_pOwner->GetSel(nStart, nEnd);
     if (nStart != nEnd) {
-        m_pOwner->SendMessage(WM_KEYDOWN, VK_DELETE);
+        m_pOwner->SendOwnDeleteKey();
         return;
     }
     const CString strText = Text();
@@ -189,13 +189,13 @@ void CVzEditWithBehavior::CBehaviorMasked::Backspace()
             return;
         if (IsEditable(nPosition)) {
             if (!bMoved)
-                m_pOwner->SendMessage(WM_KEYDOWN, VK_DELETE);
+                m_pOwner->SendOwnDeleteKey();
             else
                 Select(nPosition + 1, nPosition + 1);
             return;
         }
         if (nPosition + 1 == strText.GetLength()) {
-            m_pOwner->SendMessage(WM_KEYDOWN, VK_DELETE);
+            m_pOwner->SendOwnDeleteKey();
             if (bMoved)
                 Select(nPosition + 1, nPosition + 1);
             return;

@@ -237,10 +237,14 @@ LRESULT CVzEditBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_KEYDOWN:
     case WM_KEYUP:
     case WM_SYSKEYDOWN:
-    case WM_SYSKEYUP:
-        if (HandleClipboardKey(message, wParam) || HandleAltEntryKey(message, wParam, lParam))
+    case WM_SYSKEYUP: {
+        const bool bOwnDeleteKey = IsOwnDeleteKeyNext(message, wParam);
+        m_bOwnDeleteKeyNext = false;
+        if ((!bOwnDeleteKey && HandleClipboardKey(message, wParam)) ||
+            HandleAltEntryKey(message, wParam, lParam))
             return 0;
         break;
+    }
     case WM_DESTROY:
     case WM_SIZE:
     case WM_ACTIVATE:

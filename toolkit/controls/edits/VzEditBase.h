@@ -88,6 +88,15 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     bool IsReadOnly() const { return (GetStyle() & ES_READONLY) != 0; }
+    // Sends the edit the Delete key of its own cut, clear or Backspace. That key is never read as a
+    // clipboard shortcut: Shift may still be held for the key that led here, and Shift+Delete would
+    // cut again instead of deleting.
+    void SendOwnDeleteKey();
+    // The key message being handled is the one SendOwnDeleteKey sends.
+    bool IsOwnDeleteKeyNext(UINT message, WPARAM wParam) const
+    {
+        return m_bOwnDeleteKeyNext && message == WM_KEYDOWN && wParam == VK_DELETE;
+    }
 
 private:
     bool HandleClipboardKey(UINT message, WPARAM wParam);
@@ -106,4 +115,5 @@ private:
     CBrush m_brush;
     COLORREF m_clrText = COLORREF(-1);
     CString m_strCueText;
+    bool m_bOwnDeleteKeyNext = false;
 };

@@ -77,6 +77,17 @@ bool CVzEditBase::HandleClipboardKey(UINT message, WPARAM wParam)
     return true;
 }
 
+void CVzEditBase::SendOwnDeleteKey()
+{
+    const HWND hWnd = m_hWnd;
+    m_bOwnDeleteKeyNext = true;
+    SendMessage(WM_KEYDOWN, VK_DELETE, 0);
+    // A window procedure above this one may have taken the key without passing it on; the mark must
+    // not stay for the next key the user presses. The Delete rules may also have ended the window.
+    if (::IsWindow(hWnd) && CWnd::FromHandlePermanent(hWnd) == this)
+        m_bOwnDeleteKeyNext = false;
+}
+
 bool CVzEditBase::HandleAltEntryKey(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if ((m_nOptions & kOptAltNumEntry) == 0) {

@@ -131,7 +131,7 @@ LRESULT CVzEditWithBehavior::OnCut(WPARAM, LPARAM)
     GetSel(nStart, nEnd);
     if (nStart != nEnd) {
         SendMessage(WM_COPY);
-        SendMessage(WM_KEYDOWN, VK_DELETE, 0);
+        SendOwnDeleteKey();
     }
     // The Delete rules may have ended the window; the guard then belongs to nobody.
     if (::IsWindow(hWnd) && CWnd::FromHandlePermanent(hWnd) == this)
@@ -144,7 +144,7 @@ LRESULT CVzEditWithBehavior::OnClear(WPARAM, LPARAM)
     int nStart = 0, nEnd = 0;
     GetSel(nStart, nEnd);
     if (nStart != nEnd)
-        SendMessage(WM_KEYDOWN, VK_DELETE, 0);
+        SendOwnDeleteKey();
     return 0;
 }
 

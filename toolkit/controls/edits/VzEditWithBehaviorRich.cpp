@@ -200,7 +200,7 @@ LRESULT CVzEditWithBehavior::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
     if (IsRichEdit() &&
         (message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN ||
          message == WM_SYSKEYUP) &&
-        HandleRichClipboardKey(message, wParam))
+        !IsOwnDeleteKeyNext(message, wParam) && HandleRichClipboardKey(message, wParam))
         return 0;
     const LRESULT lResult = CVzEdit::WindowProc(message, wParam, lParam);
     // A window attached while it was being created has set its editor up only now, over the set-up.
