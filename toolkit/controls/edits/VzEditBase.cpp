@@ -137,7 +137,8 @@ void CVzEditBase::OnPaint()
     CFont* pOldFont = dc.SelectObject(&font);
     const COLORREF clrOld = dc.SetTextColor(pTheme->ColorByIndex(COLOR_GRAYTEXT, this));
     const int nOldMode = dc.SetBkMode(TRANSPARENT);
-    dc.DrawText(m_strCueText, &rcText, DT_END_ELLIPSIS | DT_VCENTER | DT_SINGLELINE);
+    // Not single-line: a hint keeps its line breaks and starts at the top of the inset rectangle.
+    dc.DrawText(m_strCueText, &rcText, DT_END_ELLIPSIS | DT_VCENTER);
     dc.SetBkMode(nOldMode);
     dc.SetTextColor(clrOld);
     dc.SelectObject(pOldFont);

@@ -6,7 +6,9 @@
 #include "toolkit/paint/themes/VzPaintManagerXP.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "tests/support/PngWriter.h"
 #include "tests/support/WindowTestHarness.h"
+#include "tests/TestPaths.h"
 
 #include "framework/include/afxres.h"
 #include <gtest/gtest.h>
@@ -136,6 +138,56 @@ TEST(EditBaseLookTest, CueTextShowsOnlyWhileEmptyAndUnfocused)
     edit.SendMessage(WM_CHAR, 'x', 1);
     EditTest::FocusForInput(other);
     EXPECT_EQ(CueTextPixels(edit), 0) << "holding text";
+}
+
+TEST(EditBaseLookTest, CueTextKeepsItsLineBreaksFromTheTopOfTheEdit)
+{
+    EditTest::CHost host;
+    CVzEdit edit, other;
+    ASSERT_TRUE(host.Add(edit, 0, ES_MULTILINE));
+    ASSERT_TRUE(host.Add(other, 6));
+    edit.MoveWindow(8, 8, 220, 120);
+    edit.SetCueText(_T("First line\r\nSecond line"));
+    EditTest::FocusForInput(other);
+    ::RedrawWindow(edit.m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+    WindowTest::PumpUntilIdle();
+
+    WindowTest::CCapture capture;
+    ASSERT_TRUE(WindowTest::CaptureScreen(edit.m_hWnd, capture));
+    const std::string path = zem8test::BinaryPath("tests/toolkit/controls/edits_cue_lines.png");
+    EXPECT_TRUE(WindowTest::WritePng(capture, std::wstring(path.begin(), path.end()))) << path;
+    CRect rcWindow, rcClient;
+    edit.GetWindowRect(&rcWindow);
+    edit.GetClientRect(&rcClient);
+    edit.ClientToScreen(&rcClient);
+    CVzPaintManager* pTheme = g_PaintManagerHolder.GetPaintManager();
+    const COLORREF clrGrey = pTheme->ColorByIndex(COLOR_GRAYTEXT);
+    int nFirstRow = -1, nLastRow = -1;
+    for (int y = 0; y < rcClient.Height(); ++y) {
+        for (int x = 0; x < rcClient.Width(); ++x) {
+            if (capture.Pixel(rcClient.left - rcWindow.left + x, rcClient.top - rcWindow.top + y) != clrGrey)
+                continue;
+            nFirstRow = nFirstRow < 0 ? y : nFirstRow;
+            nLastRow = y;
+            break;
+        }
+    }
+    LOGFONT lf = {};
+    pTheme->fontNormal.GetLogFont(&lf);
+    lf.lfItalic = TRUE;
+    CFont font;
+    ASSERT_TRUE(font.CreateFontIndirect(&lf));
+    CClientDC dc(&edit);
+    CFont* pOld = dc.SelectObject(&font);
+    TEXTMETRIC tm = {};
+    dc.GetTextMetrics(&tm);
+    dc.SelectObject(pOld);
+    // The text starts one pixel below the client area's top edge.
+    const int nSecondLineTop = 1 + tm.tmHeight;
+    ASSERT_GE(nFirstRow, 0) << "no cue text painted";
+    EXPECT_LT(nFirstRow, nSecondLineTop) << "the first line starts at the top, not centred";
+    EXPECT_GE(nLastRow, nSecondLineTop) << "the line break starts a second line";
+    EXPECT_LT(nLastRow, nSecondLineTop + tm.tmHeight);
 }
 
 TEST(EditBaseLookTest, ColoursComeFromTheThemeUnlessSet)
