@@ -56,4 +56,19 @@ HFONT CopyFontWithWeight(HFONT hFont, LONG nWeight)
     return ::CreateFontIndirectW(&lf);
 }
 
+CPaintFont::CPaintFont(CVzPaintManager& theme, CObject* pSource, HFONT hControlFont, bool bAtLeastBold)
+    : m_hFont(hControlFont)
+{
+    if (theme.QueryControlFont(m_hFont, pSource))
+        return;
+    m_hFont = CopyFont(hControlFont, bAtLeastBold);
+    m_bOwned = true;
+}
+
+CPaintFont::~CPaintFont()
+{
+    if (m_bOwned && m_hFont)
+        ::DeleteObject(m_hFont);
+}
+
 } // namespace VzControlPaint

@@ -22,6 +22,23 @@ HFONT CopyFont(HFONT hFont, bool bAtLeastBold);
 // A copy of the font in exactly the given weight; the caller deletes it.
 HFONT CopyFontWithWeight(HFONT hFont, LONG nWeight);
 
+// The font a control's text is painted in: the theme's when it supplies one for the control, else a
+// copy of the control's font (at least bold when asked) that lives as long as this object.
+class CPaintFont
+{
+public:
+    CPaintFont(CVzPaintManager& theme, CObject* pSource, HFONT hControlFont, bool bAtLeastBold);
+    ~CPaintFont();
+    CPaintFont(const CPaintFont&) = delete;
+    CPaintFont& operator=(const CPaintFont&) = delete;
+    HFONT Get() const { return m_hFont; }
+
+private:
+    HFONT m_hFont = nullptr;
+    // The copy is ours; the theme's font stays the theme's.
+    bool m_bOwned = false;
+};
+
 // Answers WM_PRINT and WM_PRINTCLIENT: the paint function draws the client rectangle into the DC of
 // wParam; the answer is 1.
 template <class Paint> LRESULT PrintClient(const CWnd& wnd, WPARAM wParam, Paint paint)

@@ -557,6 +557,9 @@ public:
     virtual void PaintBarFieldBackdrop(CDC& dc, CObject* pButton, LPARAM lParam = 0);
     virtual COLORREF GetControlTextColor(CDC& dc, bool bEnabled, bool bFocused, bool bHover, bool bPressed,
                                          CObject* pSource, LPARAM lParam = 0);
+    // A font of the theme's for a control's text in place of the control's own (hFont in and out);
+    // false, keeping the control's font, in every theme.
+    virtual bool QueryControlFont(HFONT& hFont, CObject* pSource, LPARAM lParam = 0);
     virtual bool PaintGroupBoxFrame(CDC& dc, const RECT& rect, COLORREF color, CObject* pSource,
                                     LPARAM lParam = 0);
     virtual bool PaintGroupBoxText(CDC& dc, LPCWSTR lpszText, COLORREF color, HFONT hFont, UINT nFormat,

@@ -364,8 +364,6 @@ bool CVzButton::AppendMenuToPopup(CVzPopupMenuWnd* pPopup)
 
 CVzPopupMenuWnd* CVzButton::CreateMenuFromAttached(HWND hWndCmdTarget, bool bUnbound)
 {
-    if (const LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(m_hWnd))
-        g_CmdManager->UpdateFromMenuHandle(lpszProfile, m_menu.GetSafeHmenu(), false, true, true);
     CVzPopupMenuWnd* pMenu = CVzPopupMenuWnd::stat_InstantiateForWindow(m_hWnd, RUNTIME_CLASS(CVzPopupMenuWnd),
                                                                         reinterpret_cast<LPARAM>(this), 0);
     if (pMenu == nullptr)
@@ -387,7 +385,10 @@ bool CVzButton::TrackDropDownMenu(bool bKeyboard)
 {
     if (!HasMenu())
         return false;
+    // The drop-down's commands are known in the button's own profile, bound or not.
     const LPCTSTR lpszProfile = g_CmdManager->ProfileNameFromWnd(m_hWnd);
+    if (lpszProfile)
+        g_CmdManager->UpdateFromMenuHandle(lpszProfile, m_menu.GetSafeHmenu(), false, true, true);
     DWORD dwFlags = m_nMenuTrackFlags;
     // The first docked bar up the chain sets the side; the command target is the frame above all bars
     // (a floating bar's mini frame stands for its parent frame), where the commands are handled.
@@ -1049,21 +1050,25 @@ void CVzButton::PaintPushLook(CDC& dc, bool bInMenu, bool bMirror, bool bCheckLo
                                         : pTheme->ColorByIndex(VzControlPaint::kFaceColorId));
     else
         PaintStaticBackground(dc, rcClient);
-    HFONT hFont = VzControlPaint::CopyFont(QueryFont(), IsDefault(true));
+    const VzControlPaint::CPaintFont font(*pTheme, this, QueryFont(), IsDefault(true));
     const bool split = (m_nState & kStateSplit) != 0;
     const bool dropDownPressed = split && m_nPressedPart == kPartDropDown && pushed;
-    CVzPaintManager::PAINTPUSHBUTTONDATA data(this, true, rcClient, text, pIcon->IsEmpty() ? nullptr : pIcon, flat,
-                                              hover, pushed && !dropDownPressed, false, enabled, GetDrawBorder(),
-                                              focus, IsDefault(true), GetTextAlignment(), hFont, HasMenu(),
-                                              UINT(GetDlgCtrlID()), m_bKeepBackground);
+    // Painted into its drop-down menu, the button stands on the menu's painting: the theme draws it
+    // transparently instead of asking the button's parent for a background.
+    CVzPaintManager::PAINTPUSHBUTTONDATA data(
+        this, true, rcClient, text, pIcon->IsEmpty() ? nullptr : pIcon, flat, hover,
+        pushed && !dropDownPressed, false, enabled, GetDrawBorder(), focus, IsDefault(true),
+        GetTextAlignment(), font.Get(), HasMenu(), UINT(GetDlgCtrlID()), bInMenu || m_bKeepBackground);
     data.m_bPushedDropDown = dropDownPressed;
     data.m_bSeparatedDropDown = split;
     data.m_bChecked = m_nCheck != 0;
     GetTextMargins(data.m_rcTextMargins);
     GetFirstInsets(data.m_rcContentMargins);
     GetSecondInsets(data.m_rcIconMargins);
-    if (GetIconTextLayout() >= 0)
-        data.m_nIconAlignment = GetIconTextLayout();
+    const int nLayout = GetIconTextLayout();
+    data.m_nIconAlignment = nLayout >= 0     ? nLayout
+                            : text.IsEmpty() ? kLayoutIconCentred
+                                             : kLayoutIconBesideText;
     data.m_nFocusMode = m_nIconLayoutValue;
     data.m_clrForceBk = m_clrBackground;
     data.m_clrForceTextDisabled = m_clrTextDisabled;
@@ -1073,6 +1078,4 @@ void CVzButton::PaintPushLook(CDC& dc, bool bInMenu, bool bMirror, bool bCheckLo
     data.m_bRightToLeft = bMirror && (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     data.m_bMultiLineText = (GetStyle() & BS_MULTILINE) != 0;
     pTheme->PaintPushButton(dc, data);
-    if (hFont)
-        ::DeleteObject(hFont);
 }

@@ -33,6 +33,9 @@ public:
     // Width of a split button's drop-down strip: the 5-pixel arrow glyph and 6 pixels round it.
     static constexpr int kDropDownPartWidth = 11;
     static constexpr int kTipMaxWidth = 250;
+    // Icon/text layout codes for the theme when none is set: the icon on the left, vertically centred,
+    // beside a text; centred both ways when there is no text.
+    static constexpr int kLayoutIconBesideText = 8, kLayoutIconCentred = 9;
     // Whether Alt was down when a button last performed its mnemonic (user-interface thread only).
     static bool g_bMnemonicWithAlt;
 
@@ -156,8 +159,8 @@ protected:
     // Splits the client rectangle into the main part and a split button's drop-down strip.
     void CalcPartRects(RECT& rcMain, RECT& rcDropDown) const;
     int GetCursorPart() const;
-    // A toolkit menu built from the first pop-up of the attached menu, its commands registered in the
-    // window's profile first; null when it cannot be built.
+    // A toolkit menu built from the first pop-up of the attached menu for the command target (bound: the
+    // target's profile holds its commands); null when it cannot be built.
     CVzPopupMenuWnd* CreateMenuFromAttached(HWND hWndCmdTarget, bool bUnbound);
     // The push button's look, shared with check types that look pushed.
     void PaintPushLook(CDC& dc, bool bInMenu, bool bMirror, bool bCheckLook);

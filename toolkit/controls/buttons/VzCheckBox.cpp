@@ -91,13 +91,12 @@ void CVzCheckBox::PaintBoxed(CDC& dc, bool bInMenu, bool bRadio)
     const bool pushedOrChecked = (m_nState & kStatePushed) || m_nCheck != 0;
     const bool hover = IsHoverShown();
     PaintStaticBackground(dc, rcClient);
-    HFONT hFont = VzControlPaint::CopyFont(QueryFont(), IsDefault(true));
+    const VzControlPaint::CPaintFont font(*pTheme, this, QueryFont(), IsDefault(true));
     const int stateCode = GetBoxStateCode();
     const bool leftText = (GetStyle() & BS_LEFTTEXT) || (GetExStyle() & WS_EX_RIGHT);
-    CVzPaintManager::PAINTCHECKRADIOBUTTONDATA data(this, stateCode, leftText, (GetStyle() & BS_MULTILINE) != 0,
-                                                    rcClient, text, hover, pushedOrChecked,
-                                                    IsEnabledOrDesignMode(), focus, GetTextAlignment(), hFont,
-                                                    bInMenu);
+    CVzPaintManager::PAINTCHECKRADIOBUTTONDATA data(
+        this, stateCode, leftText, (GetStyle() & BS_MULTILINE) != 0, rcClient, text, hover, pushedOrChecked,
+        IsEnabledOrDesignMode(), focus, GetTextAlignment(), font.Get(), bInMenu);
     RECT insets;
     GetSecondInsets(insets);
     data.m_nTextMarginLeft = insets.left;
@@ -115,6 +114,4 @@ void CVzCheckBox::PaintBoxed(CDC& dc, bool bInMenu, bool bRadio)
         pTheme->PaintCheckButton(dc, data);
     OnPaintBoxExtra(dc, data.m_rcBox, stateCode);
     pTheme->NotifyAfterPaint(this, 0);
-    if (hFont)
-        ::DeleteObject(hFont);
 }

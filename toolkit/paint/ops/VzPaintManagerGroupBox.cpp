@@ -1,5 +1,6 @@
-// Control text colours and group boxes: the colour a label or button asks the theme first (light on
-// the dark skinned looks), and the etched, visual-style or rounded group-box frame and caption.
+// Control text colours and fonts and group boxes: the colour and font a label or button asks the theme
+// first (light text on the dark skinned looks; no theme has a font of its own), and the etched,
+// visual-style or rounded group-box frame and caption.
 #include "toolkit/bars/tabs/VzTabWnd.h"
 #include "toolkit/controls/buttons/VzButton.h"
 #include "toolkit/controls/statics/VzGroupBox.h"
@@ -73,6 +74,11 @@ COLORREF CVzPaintManager::GetControlTextColor(CDC& dc, bool bEnabled, bool bFocu
                                               CObject* pSource, LPARAM lParam)
 {
     return COLORREF(-1);
+}
+
+bool CVzPaintManager::QueryControlFont(HFONT&, CObject*, LPARAM)
+{
+    return false;
 }
 
 COLORREF CVzPaintManager::GetCustomTextColor(CDC& dc, int, bool bEnabled, bool bFocused, bool bHover, CWnd* pWnd,

@@ -38,7 +38,8 @@ enum : UINT
     kIdEdit,
     kIdProgress,
     kIdProgressBlocks,
-    kIdSlider
+    kIdSlider,
+    kIdIconPush
 };
 
 // Replaces the placeholder static by a control the template cannot hold.
@@ -72,6 +73,8 @@ TEST_P(ControlsPictureTest, EveryKindOfControlPaintsThroughTheTheme)
     builder.AddItem(CDialogTemplateBuilder::kButton, kIdPush, child | WS_TABSTOP, 190, 26, 50, 14, L"&Apply");
     builder.AddItem(CDialogTemplateBuilder::kButton, kIdDisabled, child | WS_DISABLED, 190, 44, 50, 14, L"Disabled");
     builder.AddItem(CDialogTemplateBuilder::kButton, kIdIcon, child, 190, 62, 24, 20);
+    // A push button showing only its icon: the icon centred.
+    builder.AddItem(CDialogTemplateBuilder::kButton, kIdIconPush, child | BS_ICON, 216, 62, 24, 20, L"Icon");
     builder.AddItem(CDialogTemplateBuilder::kStatic, kIdLabel, child | SS_LEFT, 14, 18, 80, 10, L"A &label:");
     builder.AddItem(CDialogTemplateBuilder::kStatic, kIdBoldLabel, child | SS_LEFT, 96, 18, 80, 10, L"Bold italic");
     builder.AddItem(CDialogTemplateBuilder::kButton, kIdCheck, child | BS_AUTOCHECKBOX, 14, 32, 70, 10, L"Checked");
@@ -89,7 +92,7 @@ TEST_P(ControlsPictureTest, EveryKindOfControlPaintsThroughTheTheme)
 
     CControlTestDialog dialog;
     ASSERT_TRUE(dialog.Open(builder));
-    CVzButton ok, push, disabled;
+    CVzButton ok, push, disabled, iconPush;
     CVzIconButton icon;
     CVzLabel label, boldLabel;
     CVzCheckBox check, checkTri;
@@ -102,6 +105,7 @@ TEST_P(ControlsPictureTest, EveryKindOfControlPaintsThroughTheTheme)
     ASSERT_TRUE(push.SubclassDlgItem(kIdPush, &dialog));
     ASSERT_TRUE(disabled.SubclassDlgItem(kIdDisabled, &dialog));
     ASSERT_TRUE(icon.SubclassDlgItem(kIdIcon, &dialog));
+    ASSERT_TRUE(iconPush.SubclassDlgItem(kIdIconPush, &dialog));
     ASSERT_TRUE(label.SubclassDlgItem(kIdLabel, &dialog));
     ASSERT_TRUE(boldLabel.SubclassDlgItem(kIdBoldLabel, &dialog));
     ASSERT_TRUE(check.SubclassDlgItem(kIdCheck, &dialog));
@@ -128,6 +132,7 @@ TEST_P(ControlsPictureTest, EveryKindOfControlPaintsThroughTheTheme)
     checkTri.SetCheck(BST_INDETERMINATE);
     radio2.SetCheck(BST_CHECKED);
     icon.SetIconsFromHandles(nullptr, ::LoadIconW(nullptr, IDI_INFORMATION), nullptr, nullptr);
+    iconPush.SetIconsFromHandles(nullptr, ::LoadIconW(nullptr, IDI_WARNING), nullptr, nullptr);
     spin.SetRange32(0, 10);
     progress.SetRange32(0, 100);
     progress.SetPos(60);

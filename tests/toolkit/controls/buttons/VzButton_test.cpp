@@ -7,11 +7,14 @@
 #include "toolkit/bars/controlbar/VzControlBar.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
 #include "tests/support/WindowTestHarness.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -386,8 +389,24 @@ namespace {
 
 TEST_F(PushButtonTest, ABarPutsTheButtonsMenuIntoItsOwnAsASubMenu)
 {
-    CVzPopupMenuWnd* pPopup = new CVzPopupMenuWnd;
-    ASSERT_TRUE(pPopup->CreateRootMenu(m_dialog.m_hWnd));
+    // The bar's menu has a command target of its own, in a profile other than the button's.
+    CWnd barTarget;
+    ASSERT_TRUE(
+        barTarget.CreateEx(0, AfxRegisterWndClass(0), L"Bar", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    const LPCTSTR kBarProfile = L"bar's menu", kButtonProfile = L"button's own";
+    struct CProfilesAfter
+    {
+        ~CProfilesAfter()
+        {
+            g_CmdManager->ProfileDestroy(L"bar's menu", true);
+            g_CmdManager->ProfileDestroy(L"button's own", true);
+        }
+    } profilesAfter;
+    ASSERT_TRUE(g_CmdManager->OpenCommandProfile(kBarProfile, barTarget.m_hWnd));
+    ASSERT_TRUE(g_CmdManager->OpenCommandProfile(kButtonProfile, m_dialog.m_hWnd));
+    auto popup = std::make_unique<CVzPopupMenuWnd>();
+    CVzPopupMenuWnd* pPopup = popup.get();
+    ASSERT_TRUE(pPopup->CreateRootMenu(barTarget.m_hWnd));
     EXPECT_EQ(m_apply.SendMessage(CVzControlBar::g_nMsgPutToPopupMenu, reinterpret_cast<WPARAM>(pPopup)), 0)
         << "a button without a menu puts nothing";
     EXPECT_EQ(pPopup->ItemGetCount(), 0);
@@ -401,7 +420,6 @@ TEST_F(PushButtonTest, ABarPutsTheButtonsMenuIntoItsOwnAsASubMenu)
     m_apply.m_menu.Attach(bar.Detach());
     // Unbound for its own drop-down; the bar's menu takes the commands bound all the same.
     m_apply.m_bMenuUnbound = true;
-    ASSERT_TRUE(g_CmdManager->ProfileWndAdd(CVzCmdManager::kDefaultProfileName, m_dialog.m_hWnd));
     EXPECT_EQ(m_apply.SendMessage(CVzControlBar::g_nMsgPutToPopupMenu, reinterpret_cast<WPARAM>(pPopup)), 1);
     ASSERT_EQ(pPopup->ItemGetCount(), 1);
     EXPECT_EQ(pPopup->ItemGetText(0), CString(L"&Keep")) << "the button's own text without a command item";
@@ -412,11 +430,123 @@ TEST_F(PushButtonTest, ABarPutsTheButtonsMenuIntoItsOwnAsASubMenu)
     EXPECT_EQ(pSubMenu->ItemGetCmdID(1), 202u);
     EXPECT_FALSE(pSubMenu->ItemGetInfo(0).IsUnbound());
     EXPECT_FALSE(pSubMenu->ItemGetInfo(1).IsUnbound());
+    for (const UINT nId : {201u, 202u}) {
+        EXPECT_NE(g_CmdManager->CmdGetPtr(kBarProfile, nId), nullptr)
+            << nId << ": bound in the bar's profile";
+        EXPECT_EQ(g_CmdManager->CmdGetPtr(kButtonProfile, nId), nullptr)
+            << nId << ": the button's profile learns of its commands only when its own drop-down opens";
+    }
     m_apply.m_menu.DestroyMenu();
-    delete pPopup;
-    for (const UINT nId : {201u, 202u})
-        g_CmdManager->CmdRemove(CVzCmdManager::kDefaultProfileName, nId);
-    g_CmdManager->ProfileWndRemove(m_dialog.m_hWnd);
+    popup.reset();
+    barTarget.DestroyWindow();
+}
+
+} // namespace
+
+namespace {
+
+// A base theme that notes the push-button records it is given and may have a font of its own.
+class CRecordNotingTheme : public CVzPaintManager
+{
+public:
+    struct Noted
+    {
+        bool bTransparent;
+        int nIconAlignment;
+        HFONT hFont;
+    };
+    void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override
+    {
+        m_noted.push_back({data.m_bTransparentBackground != 0, data.m_nIconAlignment, data.m_hFont});
+        CVzPaintManager::PaintPushButton(dc, data);
+    }
+    void PaintCheckButton(CDC& dc, PAINTCHECKRADIOBUTTONDATA& data) override
+    {
+        m_checkFonts.push_back(data.m_hFont);
+        CVzPaintManager::PaintCheckButton(dc, data);
+    }
+    bool QueryControlFont(HFONT& hFont, CObject* pSource, LPARAM) override
+    {
+        m_fontAskers.push_back(pSource);
+        if (m_hOwnFont == nullptr)
+            return false;
+        hFont = m_hOwnFont;
+        return true;
+    }
+    std::vector<Noted> m_noted;
+    std::vector<CObject*> m_fontAskers;
+    std::vector<HFONT> m_checkFonts;
+    HFONT m_hOwnFont = nullptr;
+};
+
+TEST(PushButtonPaintTest, TheRecordCarriesTheInMenuFlagTheLayoutForItsContentAndTheThemesFont)
+{
+    auto* pTheme = new CRecordNotingTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    struct CDefaultThemeAfter
+    {
+        ~CDefaultThemeAfter() { g_PaintManagerHolder.SetGlobalTheme(nullptr); }
+    } defaultThemeAfter;
+    CWnd host;
+    ASSERT_TRUE(
+        host.CreateEx(0, AfxRegisterWndClass(0), L"Buttons", WS_POPUP, CRect(0, 0, 300, 60), nullptr, 0));
+    CVzButton text, iconOnly, laidOut;
+    CVzCheckBox check;
+    ASSERT_TRUE(
+        check.Create(L"Check", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(0, 30, 80, 54), &host, 4));
+    ASSERT_TRUE(text.Create(L"Text", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, 80, 24), &host, 1));
+    ASSERT_TRUE(iconOnly.Create(L"Icon", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | BS_ICON,
+                                CRect(90, 0, 170, 24), &host, 2));
+    iconOnly.SetIconsFromHandles(nullptr, ::CopyIcon(::LoadIcon(nullptr, IDI_APPLICATION)), nullptr, nullptr);
+    ASSERT_TRUE(
+        laidOut.Create(L"Laid out", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(180, 0, 260, 24), &host, 3));
+    laidOut.m_nIconTextLayout = 4;
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(80, 24, 1, 32, nullptr));
+    CGdiObject* pOld = dc.SelectObject(&bitmap);
+
+    const struct
+    {
+        const char* name;
+        CVzButton& button;
+        bool bInMenu;
+        bool bTransparent;
+        int nIconAlignment;
+    } rows[] = {
+        {"on its window", text, false, false, 8},
+        {"into its drop-down menu", text, true, true, 8},
+        {"an icon without text, centred", iconOnly, false, false, 9},
+        {"a layout of its own", laidOut, false, false, 4},
+    };
+    for (const auto& row : rows) {
+        pTheme->m_noted.clear();
+        row.button.PaintButton(dc, row.bInMenu, row.bInMenu);
+        ASSERT_EQ(pTheme->m_noted.size(), 1u) << row.name;
+        EXPECT_EQ(pTheme->m_noted[0].bTransparent, row.bTransparent) << row.name;
+        EXPECT_EQ(pTheme->m_noted[0].nIconAlignment, row.nIconAlignment) << row.name;
+    }
+
+    // The theme is asked for a font, by the check box too; one it supplies is painted with and stays
+    // the theme's.
+    pTheme->m_fontAskers.clear();
+    pTheme->m_noted.clear();
+    pTheme->m_checkFonts.clear();
+    CFont ownFont;
+    ASSERT_TRUE(ownFont.CreatePointFont(140, L"Courier New"));
+    pTheme->m_hOwnFont = HFONT(ownFont.GetSafeHandle());
+    text.PaintButton(dc, false, false);
+    check.PaintButton(dc, false, false);
+    EXPECT_EQ(pTheme->m_fontAskers, (std::vector<CObject*>{&text, &check}));
+    ASSERT_EQ(pTheme->m_noted.size(), 1u);
+    EXPECT_EQ(pTheme->m_noted[0].hFont, pTheme->m_hOwnFont);
+    EXPECT_EQ(pTheme->m_checkFonts, std::vector<HFONT>{pTheme->m_hOwnFont});
+    LOGFONT lf = {};
+    EXPECT_NE(::GetObject(pTheme->m_hOwnFont, sizeof(lf), &lf), 0) << "the theme's font is not deleted";
+
+    dc.SelectObject(pOld);
+    host.DestroyWindow();
 }
 
 } // namespace
