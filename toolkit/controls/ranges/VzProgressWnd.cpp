@@ -97,7 +97,8 @@ CVzProgressWnd::BarGeometry CVzProgressWnd::CalcBar(const RECT& rcWork, int nPro
     } else {
         if (nProgress < 1 || nRange < 1)
             return geometry;
-        extent = ::MulDiv(length, std::min(nProgress, nRange), nRange);
+        // Divided plainly (64-bit, so a long range cannot overflow); only the endless offset rounds.
+        extent = int(LONGLONG(length) * std::min(nProgress, nRange) / nRange);
     }
     geometry.rcBar = bHorz ? RECT{rcWork.left + from, rcWork.top, rcWork.left + from + extent, rcWork.bottom}
                            : RECT{rcWork.left, rcWork.bottom - from - extent, rcWork.right, rcWork.bottom - from};

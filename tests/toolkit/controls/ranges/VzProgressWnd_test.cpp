@@ -28,7 +28,9 @@ TEST(ProgressGeometry, TheBarCoversItsShareFromTheStartAndTheEndlessBlockMoves)
         {"negative progress", true, true, false, -5, 100, {}},
         {"30 %", true, true, false, 30, 100, {2, 2, 32, 12}},
         {"maximum", true, false, false, 100, 100, {2, 2, 102, 12}},
-        {"rounded share", true, true, false, 1, 3, {2, 2, 35, 12}},
+        {"a third", true, true, false, 1, 3, {2, 2, 35, 12}},
+        {"two thirds, divided without rounding", true, true, false, 2, 3, {2, 2, 68, 12}},
+        {"a long range", true, true, false, 0x40000000, 0x7FFFFFFF, {2, 2, 52, 12}},
         {"vertical 25 % from the bottom", false, true, false, 25, 100, {2, 77, 12, 102}},
         {"endless at the start", true, true, true, 0, 100, {2, 2, 35, 12}},
         {"endless at the end", true, true, true, 100, 100, {69, 2, 102, 12}},
@@ -105,8 +107,13 @@ TEST_F(ProgressWindowTest, TheWholeWindowIsClientAreaAndTheBarFollowsThePosition
     m_progress.SetPos(100);
     const int working = rcClient.right - 2 * 2;
     EXPECT_EQ(BarPixels(), working);
-    m_progress.SetPos(50);
-    EXPECT_EQ(BarPixels(), ::MulDiv(working, 50, 100)) << "rounded, not truncated";
+    // A position where rounding would give the bar one pixel more.
+    int nPos = 1;
+    while (nPos < 100 && ::MulDiv(working, nPos, 100) == working * nPos / 100)
+        ++nPos;
+    ASSERT_LT(nPos, 100);
+    m_progress.SetPos(nPos);
+    EXPECT_EQ(BarPixels(), working * nPos / 100) << "divided without rounding at " << nPos;
 }
 
 } // namespace
