@@ -303,6 +303,9 @@ int CVzDynDockMarkerWnd::GetDropKind() const
 {
     if (!IsDropMarker())
         return 0;
+    // A compass whose window was destroyed offers no drop until it goes.
+    if (m_hWndTarget && !::IsWindow(m_hWndTarget))
+        return 0;
     const bool bTargetIsBar =
         m_hWndTarget && DYNAMIC_DOWNCAST(CVzControlBar, CWnd::FromHandlePermanent(m_hWndTarget));
     if (m_nPosition == kCentre)
@@ -577,7 +580,12 @@ void CVzDynDockMarkerWnd::stat_UpdateInnerMarkers(CFrameWnd* pFrame, bool bShow,
     if (g_hWndInnerTarget && !::IsWindow(g_hWndInnerTarget))
         g_hWndInnerTarget = nullptr;
     if (hWndCandidate == g_hWndInnerTarget) {
-        stat_ShowMarkers(stat_InnerSet(), bShow, true);
+        // No target now (none before, or it was destroyed): a compass still there stood over a window
+        // that is gone and must not come back.
+        if (hWndCandidate)
+            stat_ShowMarkers(stat_InnerSet(), bShow, true);
+        else
+            stat_DestroyMarkers(stat_InnerSet(), true);
         return;
     }
     stat_DestroyMarkers(stat_InnerSet(), true);

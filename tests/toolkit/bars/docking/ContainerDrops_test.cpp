@@ -264,6 +264,82 @@ TEST_F(ContainerDropsTest, ACancelOverACentreMarkerDropsTheDraggedTabGroupThere)
         EXPECT_EQ(pBar->GetParentTabbedBar(), pTabbed);
 }
 
+// The bar a compass stands over is destroyed while the drag rests on it: the compass answers no drop for
+// the window that is gone, and at the next position it goes for good (fading out, then freeing itself)
+// rather than coming back over the empty place.
+TEST_F(ContainerDropsTest, TheCompassOfABarDestroyedDuringTheDragGoesAndAnswersNoDrop)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerStudio2005));
+    Settle();
+    ASSERT_GE(CVzControlBar::stat_GetDockMarkerType(), 1);
+    const CRect rcA = WindowOf(m_pA);
+    const HWND hWndA = m_pA->m_hWnd;
+    // On Alpha, clear of the compass at its centre.
+    const CPoint ptOnA(rcA.CenterPoint().x, rcA.bottom - 30);
+    const auto InnerMarkers = [] {
+        std::vector<CVzDynDockMarkerWnd*> markers;
+        CPtrArray& inner = CVzDynDockMarkerWnd::stat_InnerSet();
+        for (INT_PTR i = 0; i < inner.GetSize(); ++i)
+            markers.push_back(static_cast<CVzDynDockMarkerWnd*>(inner[i]));
+        return markers;
+    };
+    std::vector<HWND> compass;
+    std::vector<CPoint> arms;
+    std::vector<int> kindsOnceGone;
+    bool bGoneForGood = false;
+    DragInSteps(
+        CaptionOf(m_pB),
+        {[ptOnA] { WindowTest::QueueMouse(ptOnA + CPoint(3, 3)); }, [ptOnA] { WindowTest::QueueMouse(ptOnA); },
+         Until([&, nTick = 0]() mutable {
+             const std::vector<CVzDynDockMarkerWnd*> markers = InnerMarkers();
+             bool bShown = !markers.empty();
+             for (CVzDynDockMarkerWnd* pMarker : markers)
+                 bShown = bShown && pMarker->m_hWndTarget == hWndA && pMarker->IsWindowVisible() &&
+                          !(pMarker->m_nFadeFlags & CVzDynDockMarkerWnd::kFadeRunning);
+             if (!bShown)
+                 WindowTest::QueueMouse(ptOnA + CPoint(++nTick & 1, 0));
+             return bShown;
+         }),
+         [&] {
+             PictureDuringDrag("compass-over-a-bar-about-to-go");
+             for (CVzDynDockMarkerWnd* pMarker : InnerMarkers()) {
+                 compass.push_back(pMarker->m_hWnd);
+                 if (pMarker->IsDropMarker())
+                     arms.push_back(WindowOf(pMarker).CenterPoint());
+             }
+             ::DestroyWindow(hWndA);
+             for (CVzDynDockMarkerWnd* pMarker : InnerMarkers())
+                 kindsOnceGone.push_back(pMarker->GetDropKind());
+         },
+         // The hand rests on the empty place, moving a pixel now and then.
+         Until([&, nTick = 0]() mutable {
+             bGoneForGood = CVzDynDockMarkerWnd::stat_InnerSet().GetSize() == 0;
+             for (HWND hWnd : compass)
+                 bGoneForGood = bGoneForGood && !::IsWindow(hWnd);
+             if (!bGoneForGood)
+                 WindowTest::QueueMouse(ptOnA + CPoint(++nTick & 1, 0));
+             return bGoneForGood;
+         }),
+         [&] {
+             PictureDuringDrag("compass-of-a-destroyed-bar-gone");
+             // Where the arms stood no drop place is offered for a window.
+             for (const CPoint& pt : arms) {
+                 State state;
+                 state.m_pDraggedBar = m_pB;
+                 state.SetEmpty(false);
+                 state.ComputeForPoint(pt, false);
+                 EXPECT_FALSE(state.m_nKind >= State::kInnerMarkerTop && state.m_nKind <= State::kBarMarkerCentre)
+                     << state.m_nKind;
+             }
+         },
+         [ptOnA] { WindowTest::QueueMouse(ptOnA, MOUSEEVENTF_LEFTUP); }});
+    m_pA = nullptr;
+    Settle();
+    ASSERT_FALSE(arms.empty()) << "a compass stood over Alpha";
+    EXPECT_EQ(kindsOnceGone, std::vector<int>(compass.size(), 0)) << "the compass answers no drop for a window that is gone";
+    EXPECT_TRUE(bGoneForGood) << "the compass of the destroyed bar stayed or came back";
+}
+
 TEST_F(ContainerDropsTest, ABarDraggedOverATabStripShowsItsPreviewTabWhereItWouldGo)
 {
     CContentPanel* pC = AddPanel(_T("Gamma"), 303);
