@@ -870,8 +870,11 @@ bool CVzDockBar::stat_InsertCircle(CFrameWnd* pFrame, int nCircle)
     }
     if (!existing.IsAny())
         return false;
-    if (existing.IsEmpty())
+    if (existing.IsEmpty()) {
+        // The empty circle takes the bar; only the strips go back in front of the inner circles.
+        KeepStripsBeforeCircles(existing.pBars);
         return true;
+    }
     const CircleBars outer = FindCircle(pFrame, nCircle - 1);
     CVzDockBar* pCreated[4] = {};
     HWND hWndAfter = outer.pBars[3] ? outer.pBars[3]->m_hWnd : nullptr;

@@ -159,6 +159,23 @@ TEST_F(DockContainersTest, AHiddenContainerLeftWithoutBarsCollapsesWhenTheCircle
     EXPECT_FALSE(::IsWindow(hWndContainer));
 }
 
+// The auto-hide strips stand right after the outer dock bars, before every inner circle. Making room for
+// a circle puts them back there, also when the circle found holds no bar and so nothing is inserted.
+TEST_F(DockContainersTest, MakingRoomForACircleThatHoldsNoBarPutsTheStripsBackInPlace)
+{
+    ASSERT_EQ(CVzDockBar::stat_CreateInnerCircle(m_pFrame), 2);
+    for (UINT nEdge : {kTop, kBottom, kLeft, kRight})
+        ::SetWindowPos(Area(nEdge)->m_hWnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ASSERT_TRUE(CVzDockBar::stat_InsertCircle(m_pFrame, 2));
+    EXPECT_EQ(DockBar(3, kLeft), nullptr) << "an empty circle takes no new one in front of it";
+    HWND hWnd = DockBar(0, kRight)->m_hWnd;
+    for (UINT nEdge : {kTop, kBottom, kLeft, kRight}) {
+        hWnd = ::GetWindow(hWnd, GW_HWNDNEXT);
+        EXPECT_EQ(hWnd, Area(nEdge)->m_hWnd) << nEdge;
+    }
+    EXPECT_EQ(Left(), "| Alpha |");
+}
+
 TEST_F(DockContainersTest, ALockedDockBarLeavesItsContainersContentsAlone)
 {
     CContentPanel *pC = nullptr, *pD = nullptr;
