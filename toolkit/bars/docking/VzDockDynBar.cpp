@@ -349,15 +349,18 @@ void CVzDockDynBar::CollapseContainer()
         if (IsBarEntry(m_arrBars[nPos]))
             pBar = static_cast<CControlBar*>(m_arrBars[nPos]);
     const HWND hHolding = pHolding->m_hWnd;
+    const HWND hWndSelf = m_hWnd;
     const int nPos = pHolding->FindBar(pContainer);
     // From here on the container and this dock bar may go: only locals are used.
     if (!pBar) {
         pContainer->m_pDockBar = nullptr;
-        if (nPos > 0) {
-            pHolding->m_arrBars.RemoveAt(nPos);
-            if (nPos < pHolding->m_arrBars.GetSize() && !pHolding->m_arrBars[nPos] && !pHolding->m_arrBars[nPos - 1])
-                pHolding->m_arrBars.RemoveAt(nPos);
-        }
+        if (m_pDockSite)
+            m_pDockSite->RemoveControlBar(this);
+        // The dock bar's own removal: a floating frame left without a bar goes (or hides while hidden
+        // bars remain), taking the container and this dock bar with it.
+        pHolding->RemoveControlBar(pContainer);
+        if (!::IsWindow(hWndSelf))
+            return;
         pContainer->DestroyWindow();
         if (!bFloating && pDockSite && pDockSite->m_hWnd)
             pDockSite->DelayRecalcLayout();
@@ -380,6 +383,8 @@ void CVzDockDynBar::CollapseContainer()
     pBar->SetWindowPos(nullptr, rcContainer.left, rcContainer.top, rcContainer.Width(), rcContainer.Height(),
                        SWP_NOZORDER | SWP_NOACTIVATE);
     pContainer->m_pDockBar = nullptr;
+    if (m_pDockSite)
+        m_pDockSite->RemoveControlBar(this);
     pContainer->DestroyWindow();
     if (!bFloating && pDockSite && pDockSite->m_hWnd)
         pDockSite->DelayRecalcLayout();

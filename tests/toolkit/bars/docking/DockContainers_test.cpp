@@ -159,6 +159,41 @@ TEST_F(DockContainersTest, AHiddenContainerLeftWithoutBarsCollapsesWhenTheCircle
     EXPECT_FALSE(::IsWindow(hWndContainer));
 }
 
+// A floating container that no bar is left in goes with its floating frame, as the frame's last bar
+// would take it: no empty frame stays behind. A placeholder left inside changes nothing.
+TEST_F(DockContainersTest, AFloatingContainerLeftWithoutBarsTakesItsFloatingFrameWithIt)
+{
+    for (const bool bPlaceholder : {false, true}) {
+        SCOPED_TRACE(bPlaceholder ? "a placeholder left" : "nothing left");
+        m_pA->FloatControlBar(400, 200, CBRS_ALIGN_TOP);
+        Settle();
+        ASSERT_TRUE(m_pB->DockControlBarBeside(50, m_pA, kBottom));
+        Settle();
+        auto* pFloating = DYNAMIC_DOWNCAST(CMiniDockFrameWnd, m_pA->GetParentFrame());
+        ASSERT_NE(pFloating, nullptr);
+        ASSERT_EQ(DumpTree(&pFloating->m_wndDockBar), "| [V | Alpha Beta |] |");
+        const HWND hWndFloating = pFloating->m_hWnd;
+        auto* pContainer = DYNAMIC_DOWNCAST(CVzDynControlBar, m_pA->GetParentDynBar());
+        ASSERT_NE(pContainer, nullptr);
+        const HWND hWndContainer = pContainer->m_hWnd;
+        CVzDockDynBar* pInner = pContainer->GetInnerDockBar();
+        {
+            // Its bars move out while it is locked, so that it stays.
+            WindowTest::CScopedValue<bool> lock(pInner->m_bLocked, true);
+            ASSERT_TRUE(m_pA->DockControlBarInCircle(kLeft, 1, nullptr, true));
+            ASSERT_TRUE(m_pB->DockControlBarInCircle(kRight, 1, nullptr, true));
+            if (bPlaceholder)
+                pInner->m_arrBars.InsertAt(1, reinterpret_cast<void*>(UINT_PTR(303)));
+        }
+        ASSERT_TRUE(::IsWindow(hWndContainer));
+        CVzDockBar::stat_OptimizeCircles(m_pFrame);
+        EXPECT_FALSE(::IsWindow(hWndContainer));
+        EXPECT_FALSE(::IsWindow(hWndFloating)) << "the emptied floating frame stayed";
+        Settle();
+        EXPECT_EQ(Left(), "| Alpha |");
+    }
+}
+
 // The auto-hide strips stand right after the outer dock bars, before every inner circle. Making room for
 // a circle puts them back there, also when the circle found holds no bar and so nothing is inserted.
 TEST_F(DockContainersTest, MakingRoomForACircleThatHoldsNoBarPutsTheStripsBackInPlace)
