@@ -289,7 +289,8 @@ TEST_F(ContainerDropsTest, TheCompassOfABarDestroyedDuringTheDragGoesAndAnswersN
     bool bGoneForGood = false;
     DragInSteps(
         CaptionOf(m_pB),
-        {[ptOnA] { WindowTest::QueueMouse(ptOnA + CPoint(3, 3)); }, [ptOnA] { WindowTest::QueueMouse(ptOnA); },
+        {[ptOnA] { WindowTest::QueueMouse(ptOnA + CPoint(3, 3)); },
+         [ptOnA] { WindowTest::QueueMouse(ptOnA); },
          Until([&, nTick = 0]() mutable {
              const std::vector<CVzDynDockMarkerWnd*> markers = InnerMarkers();
              bool bShown = !markers.empty();
@@ -328,7 +329,8 @@ TEST_F(ContainerDropsTest, TheCompassOfABarDestroyedDuringTheDragGoesAndAnswersN
                  state.m_pDraggedBar = m_pB;
                  state.SetEmpty(false);
                  state.ComputeForPoint(pt, false);
-                 EXPECT_FALSE(state.m_nKind >= State::kInnerMarkerTop && state.m_nKind <= State::kBarMarkerCentre)
+                 EXPECT_FALSE(state.m_nKind >= State::kInnerMarkerTop &&
+                              state.m_nKind <= State::kBarMarkerCentre)
                      << state.m_nKind;
              }
          },
@@ -336,7 +338,8 @@ TEST_F(ContainerDropsTest, TheCompassOfABarDestroyedDuringTheDragGoesAndAnswersN
     m_pA = nullptr;
     Settle();
     ASSERT_FALSE(arms.empty()) << "a compass stood over Alpha";
-    EXPECT_EQ(kindsOnceGone, std::vector<int>(compass.size(), 0)) << "the compass answers no drop for a window that is gone";
+    EXPECT_EQ(kindsOnceGone, std::vector<int>(compass.size(), 0))
+        << "the compass answers no drop for a window that is gone";
     EXPECT_TRUE(bGoneForGood) << "the compass of the destroyed bar stayed or came back";
 }
 

@@ -200,7 +200,8 @@ TEST_F(DockContainersTest, MakingRoomForACircleThatHoldsNoBarPutsTheStripsBackIn
 {
     ASSERT_EQ(CVzDockBar::stat_CreateInnerCircle(m_pFrame), 2);
     for (UINT nEdge : {kTop, kBottom, kLeft, kRight})
-        ::SetWindowPos(Area(nEdge)->m_hWnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ::SetWindowPos(Area(nEdge)->m_hWnd, HWND_BOTTOM, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ASSERT_TRUE(CVzDockBar::stat_InsertCircle(m_pFrame, 2));
     EXPECT_EQ(DockBar(3, kLeft), nullptr) << "an empty circle takes no new one in front of it";
     HWND hWnd = DockBar(0, kRight)->m_hWnd;
