@@ -52,6 +52,30 @@ TEST(SpinButtonPaint, ADisabledButtonLooksTheSameHoveredOrPressedInEveryTheme)
     }
 }
 
+// The skinned looks draw the spin's body with a push-button record left at its defaults but for the
+// button's own state: not horizontal.
+class SpinBodyRecordingTheme : public CVzPaintManagerOffice2007_Blue
+{
+public:
+    std::vector<bool> m_horizontal;
+    void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override
+    {
+        m_horizontal.push_back(data.m_bHorz);
+        CVzPaintManagerOffice2007_Blue::PaintPushButton(dc, data);
+    }
+};
+
+TEST(SpinButtonPaint, SkinnedLooksDrawTheBodyWithAPushButtonRecordThatIsNotHorizontal)
+{
+    auto theme = theme_test::MakeInstalled<SpinBodyRecordingTheme>();
+    for (const bool bHorz : {false, true}) {
+        Surface surface(17, 17);
+        theme->PaintSpinButton(surface.Dc(), RECT{0, 0, 17, 17}, true, bHorz, true, false, true, false, true,
+                               false, nullptr);
+    }
+    EXPECT_EQ(theme->m_horizontal, (std::vector<bool>{false, false}));
+}
+
 TEST(SpinButtonPaint, ClassicPressedButtonIsSunkenAndHotTrackedArrowIsNavy)
 {
     auto theme = theme_test::MakeInstalled<CVzPaintManager>();

@@ -165,7 +165,6 @@ bool CVzPaintManagerOffice2007_Impl::PaintSpinButton(CDC& dc, const RECT& rect, 
     PAINTPUSHBUTTONDATA data;
     data.m_pSource = pSource;
     data.m_lParam = lParam;
-    data.m_bHorz = true;
     data.m_rcButton = rect;
     data.m_bFlat = bFlat;
     data.m_bHover = bHover;
