@@ -3,13 +3,13 @@
 // and showing a filled menu.
 #include "toolkit/bars/controlbar/VzControlBar.h"
 
+#include "toolkit/bars/controlbar/VzModalLoop.h"
 #include "toolkit/bars/docking/VzDockBar.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/menus/site/VzPopupMenuLiveList.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
-#include "toolkit/paint/VzPaintManager.h"
 
 namespace {
 // Track flag of every bars context menu: the items are painted by the toolkit.
@@ -188,7 +188,9 @@ void CVzControlBar::ShowBarsContextMenu(int nEventType, bool bClientArea)
     if (pFocus && pFocus->m_hWnd && QueryFocusChangingEnabled(this, pFocus)) {
         pFocus->SetFocus();
         if (bClientArea) {
-            CVzPaintManager::stat_PassPaintMessages(nullptr);
+            // What the focus change queued (the content's own activation, a frame's layout) runs before
+            // the menu shows; it may take the bar away.
+            VzModalLoop::PumpPendingMessages();
             if (!::IsWindow(hWndBar)) {
                 delete pPopup;
                 return;
@@ -210,7 +212,7 @@ void CVzControlBar::OnContextMenu(CWnd*, CPoint point)
     CRect rcClient;
     GetClientRect(rcClient);
     if ((point.x == -1 && point.y == -1) || !rcClient.PtInRect(ptClient))
-        ShowBarsContextMenu(POPUP_MENU_EVENT_DATA::kBarMenu, true);
+        OnRButtonUp(0, ptClient);
 }
 
 void CVzControlBar::OnRButtonUp(UINT, CPoint)

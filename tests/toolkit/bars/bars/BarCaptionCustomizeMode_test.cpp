@@ -71,6 +71,29 @@ TEST_F(BarCaptionCustomizeModeTest, LeftPressesOnTheCaptionAreaEndTheModeRightCl
     }
 }
 
+// The context-menu key (point (-1, -1)) with the cursor on the caption opens the bars menu, but not while
+// customizing: the mode keeps the bar's menus closed whichever way they are asked for.
+TEST_F(BarCaptionCustomizeModeTest, TheContextMenuKeyOpensTheBarsMenuOnlyOutsideCustomizeMode)
+{
+    const CVzBarNcAreaButton* pClose = VisibleCloseButton(*m_pPanel);
+    ASSERT_NE(pClose, nullptr);
+    WindowTest::SendMouse(
+        ScreenCentre(m_pPanel, CRect(CPoint(16, pClose->GetRect().top), pClose->GetRect().Size())));
+    for (bool bCustomizing : {false, true}) {
+        if (bCustomizing)
+            Open();
+        ASSERT_EQ(m_pSite->IsCustomizeMode(), bCustomizing);
+        m_pPanel->SendMessage(WM_CONTEXTMENU, WPARAM(m_pPanel->m_hWnd), MAKELPARAM(-1, -1));
+        EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu() != nullptr, !bCustomizing)
+            << (bCustomizing ? "a bars menu opened in customize mode" : "no bars menu opened");
+        EXPECT_EQ(m_pSite->IsCustomizeMode(), bCustomizing);
+        CVzControlBar::stat_CloseBarMenu();
+        WindowTest::PumpUntilIdle();
+    }
+    m_pSite->CloseCustomizeMode();
+    WindowTest::PumpUntilIdle();
+}
+
 TEST_F(BarCaptionCustomizeModeTest, APressOnAFloatingFramesCaptionLeavesNoBarSelected)
 {
     Open();

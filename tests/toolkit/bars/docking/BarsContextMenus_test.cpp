@@ -3,6 +3,7 @@
 // announces its own event type to the frame around the filling and lists the frame's bars, in the order
 // they were made and in groups by kind; a dock bar opens it only while it holds a bar outside help mode.
 #include "tests/toolkit/bars/docking/DockContainersFixture.h"
+#include "tests/toolkit/bars/docking/PostedNoter.h"
 
 #include "toolkit/bars/commandbars/VzToolControlBar.h"
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
@@ -232,6 +233,27 @@ TEST_F(BarsContextMenusTest, ARightClickOnADockedCaptionFocusesTheContentAndList
     ExpectBarsMenu(CVzControlBar::POPUP_MENU_EVENT_DATA::kBarMenu, {301}, "docked-caption-context-menu");
     EXPECT_EQ(::GetFocus(), m_pA->m_wndContent.m_hWnd) << "the bar's content did not take the focus";
     EXPECT_TRUE(m_pA->IsBarActive());
+}
+
+// Once the content has the focus, the messages already queued run before the bars menu shows.
+TEST_F(BarsContextMenusTest, ARightButtonUpOnADockedCaptionLetsQueuedMessagesRunBeforeTheMenuShows)
+{
+    const CVzBarNcAreaButton* pClose = VisibleCloseButton(*m_pA);
+    ASSERT_NE(pClose, nullptr);
+    CRect rcBar;
+    m_pA->GetWindowRect(rcBar);
+    WindowTest::SendMouse(CPoint(rcBar.left + 16, rcBar.top + pClose->GetRect().CenterPoint().y));
+    m_pFrame->SetFocus();
+    CPostedNoter noter;
+    ASSERT_TRUE(noter.Create());
+    noter.PostMessage(CPostedNoter::kMsgNoted);
+    m_pA->SendMessage(WM_RBUTTONUP);
+    EXPECT_EQ(noter.m_nNoted, 1) << "the queued message waited for the menu";
+    EXPECT_NE(CVzControlBar::stat_GetShownBarMenu(), nullptr);
+    EXPECT_EQ(::GetFocus(), m_pA->m_wndContent.m_hWnd);
+    CVzControlBar::stat_CloseBarMenu();
+    noter.DestroyWindow();
+    WindowTest::PumpUntilIdle();
 }
 
 TEST_F(BarsContextMenusTest, ARightClickOnTheSlidersCaptionListsTheBarsAndKeepsTheSliderOut)

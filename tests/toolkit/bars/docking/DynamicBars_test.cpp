@@ -4,6 +4,7 @@
 // mouse, the state record, the class known by name, and pictures of the buttons and of the open state
 // menu.
 #include "tests/toolkit/bars/docking/DockContainersFixture.h"
+#include "tests/toolkit/bars/docking/PostedNoter.h"
 
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/bars/docking/dynamic/VzDynamicBarNcAreaButtons.h"
@@ -346,24 +347,6 @@ TEST_F(DynamicBarsTest, CaptionButtonsClickedWithTheMouseHideAutoHideAndOpenTheS
     EXPECT_TRUE(m_pE->IsHiddenInState());
 }
 
-// A window that counts a message posted to it.
-class CPostedNoter : public CWnd
-{
-public:
-    static constexpr UINT kMsgNoted = WM_APP + 3;
-    int m_nNoted = 0;
-
-protected:
-    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override
-    {
-        if (nMsg == kMsgNoted) {
-            ++m_nNoted;
-            return 0;
-        }
-        return CWnd::WindowProc(nMsg, wParam, lParam);
-    }
-};
-
 // Before its menu takes the input, the menu button lets the messages already queued run.
 TEST_F(DynamicBarsTest, TheMenuButtonLetsQueuedMessagesRunBeforeItsMenuShows)
 {
@@ -372,7 +355,7 @@ TEST_F(DynamicBarsTest, TheMenuButtonLetsQueuedMessagesRunBeforeItsMenuShows)
     CVzBarNcAreaButton* pMenu = Button(m_pD, RUNTIME_CLASS(CVzDynamicBarNcAreaButtonMenu));
     ASSERT_TRUE(pMenu && pMenu->OnQueryVisibility());
     CPostedNoter noter;
-    ASSERT_TRUE(noter.CreateEx(0, _T("STATIC"), _T(""), WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    ASSERT_TRUE(noter.Create());
     noter.PostMessage(CPostedNoter::kMsgNoted);
     EXPECT_TRUE(pMenu->OnNcAreaClicked(pMenu->GetRect().CenterPoint()));
     EXPECT_EQ(noter.m_nNoted, 1);
