@@ -177,7 +177,9 @@ LRESULT CVzControlBar::stat_SetMessageText(CWnd* pWnd, UINT nCmdId)
     CWnd* pTarget = pWnd;
     if (!pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)) && (pWnd->GetStyle() & WS_CHILD)) {
         if (CFrameWnd* pFrame = pWnd->GetParentFrame()) {
-            if (pFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)) && pFrame->GetParentFrame())
+            // A floating bar's frame has no status bar: the frame it floats for shows the prompt. Any
+            // other mini frame is a frame of its own.
+            if (pFrame->IsKindOf(RUNTIME_CLASS(CVzMiniDockFrameWnd)) && pFrame->GetParentFrame())
                 pFrame = pFrame->GetParentFrame();
             pTarget = pFrame;
         }

@@ -777,7 +777,8 @@ void CVzControlBar::OnCancelMode()
 
 INT_PTR CVzControlBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
 {
-    if (CVzPopupMenuWnd::stat_IsTopMenuOpen() || GetBarTipWindow() || m_bSuppressTips || !m_hWnd)
+    if (CVzPopupMenuWnd::g_CurrentTearOff || CVzPopupMenuWnd::stat_IsTopMenuOpen() || GetBarTipWindow() ||
+        m_bSuppressTips || !m_hWnd)
         return -1;
     CPoint ptScreen = point;
     ClientToScreen(&ptScreen);
@@ -804,7 +805,7 @@ void CVzControlBar::ShowNcButtonTip()
     CWnd* pReference = CVzMiniDockFrameWnd::stat_FindCaptionFrame(this);
     CRect rcReference;
     (pReference ? pReference : this)->GetWindowRect(rcReference);
-    ShowNcAreaButtonTip(*this, *pTipWnd, *pButton, rcReference, ptCursor);
+    ShowNcAreaButtonTip(*this, *pTipWnd, *pButton, rcReference, ptCursor, true);
 }
 
 bool CVzControlBar::SetNcButtonCursor()

@@ -25,7 +25,7 @@ bool CVzControlBar::stat_IsOleInPlaceActive(CFrameWnd* pFrame)
         pFrame = static_cast<CFrameWnd*>(pMainWnd);
     }
     // A floating bar's mini frame shows no view: its items live in the frame it floats over.
-    if (pFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd))) {
+    if (pFrame->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd))) {
         pFrame = pFrame->GetParentFrame();
         if (pFrame == nullptr)
             return false;

@@ -8,6 +8,7 @@ class CVzControlBar;
 class CVzPopupMenuTipWnd;
 
 // Shows pButton's tip text at its rectangle; the button is placed in the coordinates of the window whose
-// screen rectangle is rcReference, and ptScreen is the cursor. Nothing shows when the button has no text.
+// screen rectangle is rcReference, and ptScreen is the cursor. Nothing shows when the button has no text,
+// nor, with bOnlyForAnId, when its tool hit test answered no positive id (the bar's own caption).
 void ShowNcAreaButtonTip(CVzControlBar& bar, CVzPopupMenuTipWnd& tipWnd, CVzBarNcAreaButton& button,
-                         const CRect& rcReference, CPoint ptScreen);
+                         const CRect& rcReference, CPoint ptScreen, bool bOnlyForAnId = false);

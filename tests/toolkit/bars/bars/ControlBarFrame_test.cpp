@@ -568,6 +568,81 @@ TEST_F(ControlBarFrameTest, AMenuOfAWindowInAMiniFrameIsAnnouncedThereUnlessItFl
     pDock->DestroyWindow();
 }
 
+// A frame of the given class that counts the prompts written to it.
+template <class TFrame> class CPromptCounter : public TFrame
+{
+public:
+    int m_nPrompts = 0;
+
+protected:
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override
+    {
+        if (nMsg == WM_SETMESSAGESTRING)
+            ++m_nPrompts;
+        return TFrame::WindowProc(nMsg, wParam, lParam);
+    }
+};
+
+class CItemView : public CView
+{
+public:
+    void OnDraw(CDC*) override {}
+};
+
+// A document whose item is active in place in any view.
+class CActiveItemDocument : public COleDocument
+{
+public:
+    CActiveItemDocument() { m_bAutoDelete = FALSE; }
+    COleClientItem* GetInPlaceActiveItem(CWnd*) override { return &m_item; }
+    COleClientItem m_item;
+};
+
+// A floating bar's frame stands for the frame it floats for: a prompt of a window in the toolkit's
+// floating frame goes there; the in-place state is asked of the frame above any mini dock frame. A plain
+// mini frame, and for prompts the framework's mini dock frame, answers for itself.
+TEST_F(ControlBarFrameTest, PromptsAndInPlaceStateMoveUpOnlyFromAFloatingBarsFrame)
+{
+    CActiveItemDocument document;
+    auto* pView = new CItemView; // deletes itself with its window
+    ASSERT_TRUE(pView->Create(nullptr, _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 50), m_pFrame,
+                              AFX_IDW_PANE_FIRST));
+    document.AddView(pView);
+    m_pFrame->SetActiveView(pView, FALSE);
+    ASSERT_TRUE(CVzControlBar::stat_IsOleInPlaceActive(m_pFrame));
+
+    auto* pMini = new CPromptCounter<CMiniFrameWnd>;
+    ASSERT_TRUE(pMini->Create(nullptr, _T("Tool"), WS_POPUP | WS_CAPTION, CRect(20, 20, 200, 120), m_pFrame));
+    auto* pDock = new CPromptCounter<CMiniDockFrameWnd>;
+    ASSERT_TRUE(pDock->Create(m_pFrame, CBRS_ALIGN_TOP));
+    auto* pFloat = new CPromptCounter<CVzMiniDockFrameWnd>;
+    ASSERT_TRUE(pFloat->Create(m_pFrame, CBRS_ALIGN_TOP));
+    const struct
+    {
+        const char* name;
+        CFrameWnd* pHost;
+        int* pPrompts;
+        bool bPromptMovesUp, bOleMovesUp;
+    } cases[] = {{"mini frame", pMini, &pMini->m_nPrompts, false, false},
+                 {"framework mini dock frame", pDock, &pDock->m_nPrompts, false, true},
+                 {"floating frame", pFloat, &pFloat->m_nPrompts, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CWnd inner;
+        ASSERT_TRUE(
+            inner.Create(_T("STATIC"), _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), c.pHost, 1));
+        CVzControlBar::stat_SetMessageText(&inner, CVzControlBar::kIdlePromptId);
+        EXPECT_EQ(*c.pPrompts, c.bPromptMovesUp ? 0 : 1);
+        EXPECT_EQ(CVzControlBar::stat_IsOleInPlaceActive(c.pHost), c.bOleMovesUp);
+        inner.DestroyWindow();
+    }
+    pMini->DestroyWindow();
+    pDock->DestroyWindow();
+    pFloat->DestroyWindow();
+    m_pFrame->SetActiveView(nullptr, FALSE);
+    pView->DestroyWindow();
+}
+
 // Help mode is the state of the frame that entered it: a window inside a child frame (an MDI child)
 // is in help mode while the frame above is, as while its own frame is.
 TEST_F(ControlBarFrameTest, AWindowIsInHelpModeWhileAnyFrameAboveItIs)

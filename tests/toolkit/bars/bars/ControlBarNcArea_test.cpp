@@ -17,6 +17,7 @@
 #include "toolkit/paint/themes/VzPaintManagerStudio2010.h"
 #include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/menus/track/VzPopupMenuTearOff.h"
 
 namespace {
 
@@ -582,6 +583,69 @@ TEST_F(ControlBarNcAreaTest, CloseButtonTipSaysHide)
     rcButton.OffsetRect(rcWindow.TopLeft());
     EXPECT_EQ(CRect(pTipWnd->GetTarget()), rcButton);
     pTipped->DestroyWindow();
+}
+
+// While a menu is being torn off the bar answers no framework tip, even over a caption button.
+TEST_F(ControlBarNcAreaTest, NoFrameworkTipWhileAMenuIsTornOff)
+{
+    CVzControlBar* pBar = AddBar(kCaptionStyle);
+    const CVzBarNcAreaButton* pClose = CloseButton(*pBar);
+    ASSERT_NE(pClose, nullptr);
+    const CPoint ptClient = pClose->GetRect().CenterPoint() - ClientInWindow(*pBar).TopLeft();
+    TOOLINFO info = {};
+    info.cbSize = sizeof(info);
+    ASSERT_EQ(pBar->OnToolHitTest(ptClient, &info), INT_PTR(kBarId));
+    free(info.lpszText);
+    {
+        CVzPopupMenuWnd menu;
+        CVzPopupMenuWnd::TEAROFFNOTIFICATON tearOff(&menu, CPoint(0, 0));
+        CVzPopupMenuWnd::g_CurrentTearOff = &tearOff;
+        info.lpszText = nullptr;
+        EXPECT_EQ(pBar->OnToolHitTest(ptClient, &info), -1);
+        free(info.lpszText);
+    }
+    EXPECT_EQ(CVzPopupMenuWnd::g_CurrentTearOff, nullptr);
+    pBar->DestroyWindow();
+}
+
+// A bar whose hook answers the caption buttons' tool hit test with a given id and a text.
+class CTipHookBar : public CVzControlBar
+{
+public:
+    INT_PTR m_nAnswer = -1;
+    bool NcButtons_HandleToolHitTest(INT_PTR& nResult, CPoint, TOOLINFO* pTI, const CVzBarNcAreaButton*,
+                                     CVzControlBar*, LPARAM) override
+    {
+        if (pTI)
+            pTI->lpszText = _tcsdup(_T("Hooked"));
+        nResult = m_nAnswer;
+        return true;
+    }
+};
+
+// As the mouse moves over a caption button, the bar's own tip shows the button's text only when the
+// button answered a tool id: a text left with -1 or 0 shows nothing.
+TEST_F(ControlBarNcAreaTest, ACaptionButtonsTipShowsOnlyForAToolId)
+{
+    m_host.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    ASSERT_TRUE(WindowTest::Activate(m_host.m_hWnd)) << "the host did not become the foreground window";
+    for (const INT_PTR nAnswer : {INT_PTR(-1), INT_PTR(0), INT_PTR(5)}) {
+        auto* pBar = new CTipHookBar;
+        pBar->m_nAnswer = nAnswer;
+        ASSERT_TRUE(pBar->CreateBar(_T("Sensors"), &m_host, kBarId, kCaptionStyle | CBRS_TOOLTIPS));
+        pBar->MoveWindow(10, 10, 200, 120);
+        CVzPopupMenuTipWnd* pTipWnd = pBar->GetBarTipWindow();
+        ASSERT_NE(pTipWnd, nullptr);
+        const CVzBarNcAreaButton* pClose = CloseButton(*pBar);
+        ASSERT_NE(pClose, nullptr);
+        CRect rcWindow;
+        pBar->GetWindowRect(rcWindow);
+        const CPoint ptScreen = rcWindow.TopLeft() + pClose->GetRect().CenterPoint();
+        ::SetCursorPos(ptScreen.x, ptScreen.y);
+        pBar->SendMessage(WM_NCMOUSEMOVE, HTMINBUTTON, MAKELPARAM(ptScreen.x, ptScreen.y));
+        EXPECT_EQ(pTipWnd->GetText(), CString(nAnswer > 0 ? _T("Hooked") : _T(""))) << "answer " << nAnswer;
+        pBar->DestroyWindow();
+    }
 }
 
 // A window that prints itself as a red square and counts the print requests it gets.
