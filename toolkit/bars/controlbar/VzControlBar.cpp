@@ -264,7 +264,8 @@ CFrameWnd* CVzControlBar::stat_GetDockingFrame(const CControlBar* pBar)
     if (pBar->m_pDockSite)
         return pBar->m_pDockSite;
     CFrameWnd* pFrame = pBar->m_hWnd ? pBar->GetParentFrame() : nullptr;
-    if (pFrame && pFrame->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)))
+    // A floating bar's frame docks nothing itself; any other mini frame is the bar's own frame.
+    if (pFrame && pFrame->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd)))
         pFrame = pFrame->GetParentFrame();
     return pFrame;
 }

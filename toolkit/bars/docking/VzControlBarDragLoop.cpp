@@ -407,22 +407,23 @@ void CVzControlBar::TrackDragPosition(CPoint ptScreen, bool bCtrl)
     InternalDraggingState_t& current = Current();
     InternalDraggingState_t& previous = Previous();
     current.ComputeForPoint(ptScreen, bCtrl);
-    const bool bMarkers = IsUsingDockMarkers() && !IsFixedMode();
+    const bool bMarkers = IsUsingDockMarkers();
+    // Only a resizable bar docks through the inner markers under the cursor.
+    const bool bInnerMarkers = bMarkers && !IsFixedMode();
     // Over a tab strip or a tabbed container's caption the strip's preview is the feedback.
     const bool bTabPlace = current.m_nKind >= InternalDraggingState_t::kTabContainerCaption &&
                            current.m_nKind <= InternalDraggingState_t::kTabMarker;
     if (current.IsEqual(previous)) {
-        if (bMarkers) {
-            if (bCtrl) {
-                CVzDynDockMarkerWnd::stat_ShowMarkerSets(false);
-            } else if (bTabPlace) {
+        if (bCtrl) {
+            CVzDynDockMarkerWnd::stat_ShowMarkerSets(false);
+        } else if (bTabPlace) {
+            if (bMarkers)
                 CVzDynDockMarkerWnd::stat_ClearHover(true);
-                if (current.m_nKind != InternalDraggingState_t::kTabMarker)
-                    CVzDynDockMarkerWnd::stat_ShowMarkerSets(false);
-            } else {
-                CVzDynDockMarkerWnd::stat_UpdateInnerMarkers(GetDockingFrame(), true, nullptr);
-                CVzDynDockMarkerWnd::stat_ShowMarkerSets(true);
-            }
+            if (current.m_nKind != InternalDraggingState_t::kTabMarker)
+                CVzDynDockMarkerWnd::stat_ShowMarkerSets(false);
+        } else if (bInnerMarkers) {
+            CVzDynDockMarkerWnd::stat_UpdateInnerMarkers(GetDockingFrame(), true, nullptr);
+            CVzDynDockMarkerWnd::stat_ShowMarkerSets(true);
         }
         CVzPaintManager::stat_PassPaintMessagesAll();
     } else {
@@ -448,7 +449,7 @@ void CVzControlBar::TrackDragPosition(CPoint ptScreen, bool bCtrl)
             if (current.m_nKind != InternalDraggingState_t::kTabMarker)
                 CVzDynDockMarkerWnd::stat_ShowMarkerSets(false);
         } else if (bMarkers) {
-            if (current.m_nKind != InternalDraggingState_t::kBarMarkerCentre) {
+            if (bInnerMarkers && current.m_nKind != InternalDraggingState_t::kBarMarkerCentre) {
                 CVzDynDockMarkerWnd::stat_UpdateInnerMarkers(GetDockingFrame(), !bCtrl, nullptr);
                 CVzDynDockMarkerWnd::stat_ShowMarkerSets(!bCtrl);
             }

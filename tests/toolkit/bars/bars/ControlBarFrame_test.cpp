@@ -643,6 +643,27 @@ TEST_F(ControlBarFrameTest, PromptsAndInPlaceStateMoveUpOnlyFromAFloatingBarsFra
     pView->DestroyWindow();
 }
 
+// Without a dock site a bar docks for its parent frame; only a floating bar's frame hands that on to the
+// frame above it.
+TEST_F(ControlBarFrameTest, ABarWithoutDockSiteDocksForItsFrameUnlessThatFloatsBars)
+{
+    auto* pMini = new CMiniFrameWnd;
+    ASSERT_TRUE(pMini->Create(nullptr, _T("Tool"), WS_POPUP | WS_CAPTION, CRect(20, 20, 200, 120), m_pFrame));
+    auto* pDock = new CMiniDockFrameWnd;
+    ASSERT_TRUE(pDock->Create(m_pFrame, CBRS_ALIGN_TOP));
+    for (CFrameWnd* pHost : {static_cast<CFrameWnd*>(pMini), static_cast<CFrameWnd*>(pDock)}) {
+        SCOPED_TRACE(pHost == pMini ? "mini frame" : "mini dock frame");
+        CStripBar bar(10);
+        ASSERT_TRUE(bar.CreateBar(_T("Strip"), pHost, 0xE830, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+        CFrameWnd* pDockSite = std::exchange(bar.m_pDockSite, nullptr);
+        EXPECT_EQ(CVzControlBar::stat_GetDockingFrame(&bar), pHost == pMini ? pHost : m_pFrame);
+        bar.m_pDockSite = pDockSite;
+        bar.DestroyWindow();
+    }
+    pMini->DestroyWindow();
+    pDock->DestroyWindow();
+}
+
 // Help mode is the state of the frame that entered it: a window inside a child frame (an MDI child)
 // is in help mode while the frame above is, as while its own frame is.
 TEST_F(ControlBarFrameTest, AWindowIsInHelpModeWhileAnyFrameAboveItIs)

@@ -134,6 +134,44 @@ TEST_F(DockDraggingTest, DraggingTheCaptionLandsTheBarAtTheComputedPlace)
     }
 }
 
+// A fixed-size bar that reports dock markers but docks by drop places (not the fixed docking style)
+// is dragged in the live style; it counts the places it is put in while the drag runs.
+class CLiveFixedPanel : public CVzControlBar
+{
+public:
+    CLiveFixedPanel() { m_bFixedSizeBar = true; }
+    bool IsFixedDockStyle() const override { return false; }
+    bool IsUsingDockMarkers() const override { return true; }
+    bool PerformDrop(InternalDraggingState_t& state, bool bFinal) override
+    {
+        if (!bFinal)
+            ++m_nLiveDrops;
+        return CVzControlBar::PerformDrop(state, bFinal);
+    }
+    int m_nLiveDrops = 0;
+};
+
+// Live, the bar goes to each new place as the cursor reaches it, and the release leaves it at the last.
+TEST_F(DockDraggingTest, AFixedSizeBarDraggedLiveIsPutAtEachNewPlace)
+{
+    auto* pBar = new CLiveFixedPanel;
+    ASSERT_TRUE(pBar->CreateBar(_T("Live"), m_pFrame, 312, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER));
+    pBar->m_sizeDockedH = CSize(200, 40);
+    pBar->m_sizeDockedV = CSize(40, 200);
+    ASSERT_TRUE(pBar->DockControlBarInCircle(kLeft, 0, nullptr, false));
+    ShowAndLayOut();
+    ASSERT_TRUE(pBar->IsLiveDragStyle());
+    CRect rcWindow;
+    pBar->GetWindowRect(rcWindow);
+    const CRect rcGrip = pBar->GetGripRect();
+    ASSERT_FALSE(rcGrip.IsRectEmpty());
+    const CRect rcClient = ClientOnScreen();
+    Drag(rcWindow.TopLeft() + rcGrip.CenterPoint(), CPoint(rcClient.right - 6, rcClient.CenterPoint().y));
+    EXPECT_EQ(pBar->m_nTrackingModes & CVzControlBar::kTrackDragging, 0);
+    EXPECT_GT(pBar->m_nLiveDrops, 0) << "the bar was not put at the places it passed";
+    EXPECT_EQ(pBar->GetDockBarCtrlId(), kRight);
+}
+
 TEST_F(DockDraggingTest, DroppedOutsideEveryDockZoneTheBarFloatsThere)
 {
     const CRect rcClient = ClientOnScreen();
