@@ -3,6 +3,7 @@
 // double-click toggle, a row of its own and the tool-bar rectangle record's place in the row order.
 #include "toolkit/bars/controlbar/VzControlBar.h"
 
+#include "toolkit/bars/controlbar/VzBarBeingFloated.h"
 #include "toolkit/bars/controlbar/VzDockBarAlignmentMap.h"
 #include "toolkit/bars/controlbar/VzToolBarRectRecord.h"
 #include "toolkit/bars/docking/VzDockOuterBar.h"
@@ -63,23 +64,17 @@ CVzMiniDockFrameWnd* CVzControlBar::CreateFloatingFrame(DWORD dwStyle)
 
 namespace {
 CVzControlBar* g_pBarBeingFloated = nullptr;
-
-// Names the bar being floated for as long as it lives; floats nest only through a re-entrant caller.
-class CBarBeingFloated
-{
-public:
-    explicit CBarBeingFloated(CVzControlBar* pBar) : m_pSaved(g_pBarBeingFloated)
-    {
-        g_pBarBeingFloated = pBar;
-    }
-    ~CBarBeingFloated() { g_pBarBeingFloated = m_pSaved; }
-    CBarBeingFloated(const CBarBeingFloated&) = delete;
-    CBarBeingFloated& operator=(const CBarBeingFloated&) = delete;
-
-private:
-    CVzControlBar* m_pSaved;
-};
 } // namespace
+
+CVzBarBeingFloated::CVzBarBeingFloated(CVzControlBar* pBar) : m_pSaved(g_pBarBeingFloated)
+{
+    g_pBarBeingFloated = pBar;
+}
+
+CVzBarBeingFloated::~CVzBarBeingFloated()
+{
+    g_pBarBeingFloated = m_pSaved;
+}
 
 CVzControlBar* CVzControlBar::stat_GetBarBeingFloated()
 {
@@ -101,7 +96,7 @@ void CVzControlBar::FloatControlBar(int x, int y, DWORD dwStyle)
             return;
         }
     }
-    const CBarBeingFloated beingFloated(this);
+    const CVzBarBeingFloated beingFloated(this);
     CDockBar* pOldDockBar = m_pDockBar;
     if (pOldDockBar && pOldDockBar->m_bFloating && pOldDockBar->GetDockedCount() == 1) {
         // Alone in a floating frame already: the frame only moves, and is told where.
@@ -202,6 +197,7 @@ bool CVzControlBar::DockControlBarInCircle(UINT nDockBarID, int nCircle, CFrameW
         return false;
     if (!m_pDockContext)
         EnableDocking(CBRS_ALIGN_ANY);
+    const CVzBarBeingFloated beingDocked(this);
     pDockBar->DockControlBarAtEdge(this, false);
     if (bRecalc)
         pFrame->RecalcLayout();
@@ -218,6 +214,7 @@ bool CVzControlBar::DockControlBarInnerOuter(UINT nDockBarID, bool bInner, CFram
     if (!m_hWnd || !pFrame || LookupDockBarAlignment(nDockBarID) == 0 ||
         !CVzDockBar::stat_FindDockBar(pFrame, 0, nDockBarID, false))
         return false;
+    const CVzBarBeingFloated beingDocked(this);
     if (CFrameWnd* pFloatingFrame = GetParentFrame())
         if (pFloatingFrame->IsKindOf(RUNTIME_CLASS(CVzMiniDockFrameWnd)))
             pFloatingFrame->ShowWindow(SW_HIDE);

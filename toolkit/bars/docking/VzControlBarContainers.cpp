@@ -3,6 +3,7 @@
 // shows a bar, and leaving every strip when the bar's window goes.
 #include "toolkit/bars/controlbar/VzControlBar.h"
 
+#include "toolkit/bars/controlbar/VzBarBeingFloated.h"
 #include "toolkit/bars/docking/VzDockDynBar.h"
 #include "toolkit/bars/docking/VzDockDynTabBar.h"
 #include "toolkit/bars/docking/VzDynAutoHideArea.h"
@@ -183,6 +184,7 @@ bool CVzControlBar::DockControlBarBeside(int nPercent, CVzControlBar* pTarget, U
 {
     if (!pTarget || pTarget == this)
         return false;
+    const CVzBarBeingFloated beingDocked(this);
     if (CFrameWnd* pFloating = GetParentFrame();
         pFloating && pFloating->IsKindOf(RUNTIME_CLASS(CVzMiniDockFrameWnd)) && stat_GetDraggingBar() == this &&
         IsUsingDockMarkers())
@@ -236,6 +238,7 @@ bool CVzControlBar::DockOtherBarBeside(CVzControlBar* pBar, bool bAlongRow, bool
 {
     if (!pBar || pBar == this || !m_hWnd)
         return false;
+    const CVzBarBeingFloated beingDocked(pBar);
     if (CVzControlBar* pContainer = GetParentTabbedBar(); pContainer && pContainer != this)
         return pContainer->DockOtherBarBeside(pBar, bAlongRow, bInwardOrBefore, pFrame, bRecalc);
     const UINT nDockSide = GetDockBarCtrlId();
@@ -271,6 +274,7 @@ bool CVzControlBar::DockControlBarIntoTabbedContainer(CVzControlBar* pBar, int n
     if (!pBar || pBar == this || !m_hWnd || !pBar->m_hWnd || !CanDockTo(pBar) || !pBar->CanDockTo(this) ||
         IsFixedMode() || IsFixedDockStyle() || pBar->IsFixedMode() || pBar->IsFixedDockStyle())
         return false;
+    const CVzBarBeingFloated beingDocked(pBar);
     if (!pFrame)
         pFrame = m_pDockSite;
     if (CVzControlBar* pContainer = GetParentTabbedBar(); pContainer && pContainer != this)

@@ -57,6 +57,59 @@ struct CStripAtRelease
     }
 };
 
+// A panel that notes, while the test watches, each move of its window and whether the move was made
+// with the panel named as the bar being floated or docked.
+class CWitnessPanel : public CContentPanel
+{
+public:
+    bool m_bWatching = false;
+    int m_nMoves = 0, m_nNamedMoves = 0;
+
+protected:
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override
+    {
+        if (nMsg == WM_WINDOWPOSCHANGED && m_bWatching) {
+            ++m_nMoves;
+            m_nNamedMoves += CVzControlBar::stat_GetBarBeingFloated() == this;
+        }
+        return CContentPanel::WindowProc(nMsg, wParam, lParam);
+    }
+};
+
+// Every docking operation by code names the bar it docks for as long as it runs (the row share-out
+// holds off meanwhile), and names none once it is over.
+TEST_F(DockContainersTest, EachDockingOperationNamesTheBarItDocksWhileItRuns)
+{
+    const struct
+    {
+        const char* name;
+        std::function<bool(CWitnessPanel&)> dock;
+    } cases[] = {
+        {"in a circle",
+         [](CWitnessPanel& bar) { return bar.DockControlBarInCircle(kRight, 1, nullptr, true); }},
+        {"in a new outer circle",
+         [](CWitnessPanel& bar) { return bar.DockControlBarInnerOuter(kBottom, false, nullptr, true); }},
+        {"beside a bar", [&](CWitnessPanel& bar) { return bar.DockControlBarBeside(50, m_pA, kBottom); }},
+        {"made to dock beside",
+         [&](CWitnessPanel& bar) { return m_pA->DockOtherBarBeside(&bar, true, true, nullptr, true); }},
+        {"into a tab group",
+         [&](CWitnessPanel& bar) {
+             return m_pA->DockControlBarIntoTabbedContainer(&bar, -1, nullptr, true);
+         }},
+    };
+    UINT nID = 310;
+    for (const auto& c : cases) {
+        auto* pBar = AddPanel<CWitnessPanel>(_T("Witness"), nID++);
+        Settle();
+        pBar->m_bWatching = true;
+        EXPECT_TRUE(c.dock(*pBar)) << c.name;
+        pBar->m_bWatching = false;
+        EXPECT_GT(pBar->m_nMoves, 0) << c.name;
+        EXPECT_EQ(pBar->m_nNamedMoves, pBar->m_nMoves) << c.name;
+        EXPECT_EQ(CVzControlBar::stat_GetBarBeingFloated(), nullptr) << c.name;
+        Settle();
+    }
+}
 
 TEST_F(DockContainersTest, DockingBesideSplitsThePlaceAndFloatingOneBarCollapsesTheContainer)
 {
