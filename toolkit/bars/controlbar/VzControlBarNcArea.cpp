@@ -17,6 +17,7 @@
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/bars/docking/VzNcAreaButtonTip.h"
+#include "toolkit/menus/track/VzPopupMenuTearOff.h"
 #include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
@@ -379,9 +380,13 @@ void CVzControlBar::PaintNonClientArea(CDC& dc)
     if (!pPM)
         return;
     const bool bFloating = IsFloating();
-    CVzPaintManager::PAINTGRIPPERDATA frame(this, rcWindow, rcClient, IsBarActive(), bFloating,
-                                            !IsFixedMode(), false);
-    pPM->PaintBarFrame(dc, frame);
+    // A fixed-size bar a menu is being torn off into floats without a frame of its own until it lands.
+    const CVzPopupMenuWnd::TEAROFFNOTIFICATON* pTearOff = CVzPopupMenuWnd::g_CurrentTearOff;
+    if (!(bFloating && IsFixedMode() && pTearOff && pTearOff->m_pTargetBar == this)) {
+        CVzPaintManager::PAINTGRIPPERDATA frame(this, rcWindow, rcClient, IsBarActive(), bFloating,
+                                                !IsFixedMode(), false);
+        pPM->PaintBarFrame(dc, frame);
+    }
     if (!bFloating) {
         // The separator toward the client area runs along the row, the two within the row across it.
         const bool bHorz = IsDockedHorizontally();

@@ -10,6 +10,7 @@
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
 #include "toolkit/bars/docking/VzDockDynBar.h"
 #include "toolkit/bars/docking/VzDynControlBar.h"
+#include "toolkit/paint/VzMemoryDC.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 
 namespace {
@@ -280,9 +281,14 @@ void CVzControlBar::DoPaint(CDC* pDC)
         if (rcChild == rcClient)
             return;
     }
-    PaintBarBackground(*pDC);
+    // The children keep their own pixels (also in a bar without WS_CLIPCHILDREN); the background goes
+    // to the screen in one copy, so it never shows half painted.
+    CVzPaintManager::stat_ExcludeChildAreas(pDC->GetSafeHdc(), m_hWnd);
+    CVzMemoryDC dcBuffer(pDC, &rcClient);
+    PaintBarBackground(dcBuffer);
     if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
         pPM->NotifyAfterPaint(this, 0);
+    dcBuffer.FlushToTarget();
 }
 
 void CVzControlBar::PrintBar(CDC& dc, UINT nMessage, DWORD dwFlags)

@@ -154,7 +154,8 @@ void CVzBarNcAreaButton::DrawOwn(CDC& dc)
     const bool bActive = bBarActive && !m_pBar->IsKindOf(RUNTIME_CLASS(CVzToolControlBar));
     CVzPaintManager::PAINTDOCKINGCAPTIONBUTTONDATA data(
         this, m_rc, GetGlyphKind(), bLive && (m_nState & kStateHover), bLive && (m_nState & kStatePressed),
-        !(m_nState & kStateDisabled), !bActive, bMenuOpen, pFrame != nullptr || m_pBar->IsFloating());
+        !(m_nState & kStateDisabled), !bActive, bMenuOpen || !m_pBar->IsFixedMode(),
+        pFrame != nullptr || m_pBar->IsFloating());
     pPM->PaintDockingCaptionButton(dc, data);
 }
 
@@ -214,6 +215,13 @@ bool CVzBarNcAreaButtonClose::OnOwnClick(CPoint point)
         pFloatingFrame->ModifyStyle(FWS_SNAPTOBARS, 0);
     m_pBar->ShowBarByFrame(false, false);
     return true;
+}
+
+void CVzBarNcAreaButtonAutoHide::OnNcAreaReposition(const CVzBarNcAreaButton* pPrevious)
+{
+    if (m_pBar && !m_pBar->IsAutoHidden())
+        ClearHoverAndPress();
+    CVzBarNcAreaButton::OnNcAreaReposition(pPrevious);
 }
 
 bool CVzBarNcAreaButtonAutoHide::OnOwnClick(CPoint point)

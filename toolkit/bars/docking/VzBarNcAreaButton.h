@@ -92,6 +92,9 @@ protected:
     bool QueryOwnVisibility() const override;
     bool OnOwnClick(CPoint point) override;
     int GetGlyphKind() const override;
+    // Placed again on a bar that is not auto-hidden (back from the slider), the pin forgets the hover
+    // and press it had there.
+    void OnNcAreaReposition(const CVzBarNcAreaButton* pPrevious) override;
     // A press on HTNOWHERE never reaches a window (the system eats it): the pin answers the code of the
     // other caption buttons so that it can be clicked.
     int GetHitCode() const override { return HTMINBUTTON; }

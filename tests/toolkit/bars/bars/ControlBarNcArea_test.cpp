@@ -648,6 +648,69 @@ TEST_F(ControlBarNcAreaTest, ACaptionButtonsTipShowsOnlyForAToolId)
     }
 }
 
+// Notes the second state flag of the last caption button it painted.
+class CButtonRecordingTheme : public CVzPaintManager
+{
+public:
+    void PaintDockingCaptionButton(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data) override
+    {
+        m_nTracked = data.m_bTracked;
+        CVzPaintManager::PaintDockingCaptionButton(dc, data);
+    }
+    int m_nTracked = -1;
+};
+
+// A resizable bar's caption buttons are drawn with the second state flag set, not only under an open
+// menu.
+TEST_F(ControlBarNcAreaTest, AResizableBarsCaptionButtonsCarryTheResizableFlag)
+{
+    auto* pTheme = new CButtonRecordingTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    CClientDC dcScreen(nullptr);
+    CDC dc;
+    CBitmap bitmap;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&dcScreen));
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dcScreen, 300, 200));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    CVzControlBar* pBar = AddBar(kCaptionStyle);
+    CVzBarNcAreaButton* pClose = CloseButton(*pBar);
+    ASSERT_TRUE(pClose && !pClose->GetRect().IsRectEmpty());
+    pClose->OnNcAreaDraw(dc);
+    EXPECT_EQ(pTheme->m_nTracked, 1);
+    pBar->DestroyWindow();
+    dc.SelectObject(pOld);
+}
+
+// The client background leaves the visible child windows' pixels alone, also in a bar whose own style
+// does not clip its children.
+TEST_F(ControlBarNcAreaTest, TheClientBackgroundLeavesTheChildWindowsAlone)
+{
+    m_host.ShowWindow(SW_SHOWNOACTIVATE);
+    CVzControlBar* pBar = AddBar(kCaptionStyle);
+    pBar->ModifyStyle(WS_CLIPCHILDREN, 0);
+    CWnd child;
+    ASSERT_TRUE(child.Create(_T("STATIC"), _T(""), WS_CHILD | WS_VISIBLE, CRect(10, 10, 40, 40), pBar, 1));
+    CRect rcClient;
+    pBar->GetClientRect(rcClient);
+    ASSERT_GT(rcClient.Width(), 50);
+    ASSERT_GT(rcClient.Height(), 50);
+    CClientDC dcScreen(nullptr);
+    CDC dc;
+    CBitmap bitmap;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&dcScreen));
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dcScreen, rcClient.Width(), rcClient.Height()));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    const COLORREF clrUntouched = RGB(1, 2, 3);
+    dc.FillSolidRect(rcClient, clrUntouched);
+    pBar->DoPaint(&dc);
+    EXPECT_EQ(dc.GetPixel(25, 25), clrUntouched) << "the background was painted over the child";
+    EXPECT_NE(dc.GetPixel(5, 5), clrUntouched) << "no background beside the child";
+    EXPECT_NE(dc.GetPixel(45, 45), clrUntouched) << "no background beside the child";
+    dc.SelectObject(pOld);
+    child.DestroyWindow();
+    pBar->DestroyWindow();
+}
+
 // A window that prints itself as a red square and counts the print requests it gets.
 class CPrintedChild : public CWnd
 {

@@ -20,7 +20,9 @@
 #include "toolkit/bars/docking/VzBarNcAreaButton.h"
 #include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
+#include "toolkit/menus/track/VzPopupMenuTearOff.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
+#include "toolkit/paint/VzPaintRecords.h"
 #include "toolkit/paint/themes/VzPaintManagerStudio2005.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 
@@ -433,6 +435,71 @@ TEST_F(MiniDockFrameTest, AMovedFrameRepaintsItsCaptionAtOnce)
     pFrame->SetWindowPos(nullptr, rc.left + 20, rc.top + 10, 0, 0,
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
     EXPECT_NE(std::find(pTheme->m_painted.begin(), pTheme->m_painted.end(), pFrame), pTheme->m_painted.end());
+}
+
+// The fixture's theme, counting the bar frames it paints and noting the second state flag of the last
+// caption button.
+class CFrameCountingTheme : public CVzPaintManagerStudio2005
+{
+public:
+    void PaintBarFrame(CDC& dc, PAINTGRIPPERDATA& data) override
+    {
+        ++m_nFrames;
+        CVzPaintManagerStudio2005::PaintBarFrame(dc, data);
+    }
+    void PaintDockingCaptionButton(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data) override
+    {
+        m_nTracked = data.m_bTracked;
+        CVzPaintManagerStudio2005::PaintDockingCaptionButton(dc, data);
+    }
+    int m_nFrames = 0;
+    int m_nTracked = -1;
+};
+
+// A floating fixed-size bar paints its frame, except while a menu is being torn off into it; its caption
+// buttons go without the resizable bars' flag.
+TEST_F(MiniDockFrameTest, AFixedSizeBarAMenuIsTornOffIntoPaintsNoFrame)
+{
+    CDockPanel* pBar = AddBar(_T("Torn"), 320, CSize(200, 40), CSize(40, 200));
+    pBar->m_bFixedSizeBar = true;
+    ASSERT_TRUE(pBar->DockControlBarInCircle(kTop, 0, nullptr, false));
+    ShowAndLayOut();
+    pBar->FloatControlBar(600, 120, CBRS_ALIGN_TOP);
+    WindowTest::PumpUntilIdle();
+    ASSERT_TRUE(pBar->IsFloating());
+    auto* pTheme = new CFrameCountingTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    CClientDC dcScreen(nullptr);
+    CDC dc;
+    CBitmap bitmap;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&dcScreen));
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dcScreen, 300, 300));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    CVzPopupMenuWnd menu;
+    CVzPopupMenuWnd::TEAROFFNOTIFICATON tearOff(&menu, CPoint(0, 0));
+    CDockPanel* pOther = AddBar(_T("Other"), 321, CSize(200, 40), CSize(40, 200));
+    const struct
+    {
+        const char* name;
+        bool bTearOff;
+        CVzControlBar* pTornInto;
+        int nFrames;
+    } cases[] = {{"no tear-off", false, nullptr, 1},
+                 {"a tear-off into another bar", true, pOther, 1},
+                 {"a tear-off into it", true, pBar, 0}};
+    for (const auto& c : cases) {
+        tearOff.m_pTargetBar = c.pTornInto;
+        CVzPopupMenuWnd::g_CurrentTearOff = c.bTearOff ? &tearOff : nullptr;
+        pTheme->m_nFrames = 0;
+        pBar->PaintNonClientArea(dc);
+        EXPECT_EQ(pTheme->m_nFrames, c.nFrames) << c.name;
+    }
+    CVzPopupMenuWnd::g_CurrentTearOff = nullptr;
+    CVzBarNcAreaButton* pClose = VisibleCloseButton(*pBar);
+    ASSERT_NE(pClose, nullptr);
+    pClose->OnNcAreaDraw(dc);
+    EXPECT_EQ(pTheme->m_nTracked, 0);
+    dc.SelectObject(pOld);
 }
 
 // A probe that notes a window's style when a message posted to it is handled.

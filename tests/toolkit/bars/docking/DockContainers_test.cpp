@@ -1022,6 +1022,36 @@ TEST_F(DockContainersTest, SlidingBackClearsTheHoverOfTheBarsCaptionButtons)
     EXPECT_FALSE(pClose->GetState() & (CVzBarNcAreaButton::kStateHover | CVzBarNcAreaButton::kStatePressed));
 }
 
+// Placed again on a bar that is not auto-hidden the pin forgets a hover it had (it was last under the
+// cursor in the slider); on an auto-hidden bar it keeps it.
+TEST_F(DockContainersTest, ThePinPlacedAgainForgetsItsHoverUnlessTheBarIsAutoHidden)
+{
+    for (const bool bAutoHidden : {false, true}) {
+        ASSERT_TRUE(m_pA->AutoHideModeSet(bAutoHidden, 0, true, true));
+        Settle();
+        // An auto-hidden bar shows its buttons only while the slider shows it.
+        if (bAutoHidden)
+            m_pSlider->SlideWindow(m_pA, true, false);
+        CVzBarNcAreaButton* pPin = nullptr;
+        for (INT_PTR i = 0; i < m_pA->m_arrNcButtons.GetSize(); ++i)
+            if (m_pA->m_arrNcButtons[i]->IsKindOf(RUNTIME_CLASS(CVzBarNcAreaButtonAutoHide)))
+                pPin = m_pA->m_arrNcButtons[i];
+        ASSERT_NE(pPin, nullptr);
+        const CRect rcPin = pPin->GetRect();
+        ASSERT_FALSE(rcPin.IsRectEmpty()) << "auto-hidden " << bAutoHidden;
+        pPin->OnNcAreaHitTest(rcPin.CenterPoint());
+        ASSERT_TRUE(pPin->GetState() & CVzBarNcAreaButton::kStateHover);
+        m_pA->NcButtons_Reposition();
+        EXPECT_EQ((pPin->GetState() & CVzBarNcAreaButton::kStateHover) != 0, bAutoHidden)
+            << "auto-hidden " << bAutoHidden;
+        pPin->OnNcAreaHitTest(CPoint(-1, -1));
+        if (bAutoHidden)
+            m_pSlider->SlideWindow(m_pA, false, false);
+    }
+    ASSERT_TRUE(m_pA->AutoHideModeSet(false, 0, true, true));
+    Settle();
+}
+
 // Notes the caption records the slider has painted.
 class CCaptionRecordingTheme : public CVzPaintManager
 {

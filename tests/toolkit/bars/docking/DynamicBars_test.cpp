@@ -347,6 +347,35 @@ TEST_F(DynamicBarsTest, CaptionButtonsClickedWithTheMouseHideAutoHideAndOpenTheS
     EXPECT_TRUE(m_pE->IsHiddenInState());
 }
 
+// Floating alone, the bar shows its buttons in the floating frame's caption: the state menu opens right
+// under the menu button there.
+TEST_F(DynamicBarsTest, TheMenuButtonInAFloatingFramesCaptionOpensTheMenuUnderIt)
+{
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(new CVzPaintManagerStudio2005));
+    ASSERT_TRUE(m_pD->SetBarState(Dynamic::kStateFloating, true));
+    Settle();
+    auto* pFloatingFrame = CVzMiniDockFrameWnd::stat_FindCaptionFrame(m_pD);
+    ASSERT_NE(pFloatingFrame, nullptr) << "the bar does not float alone";
+    CVzBarNcAreaButton* pMenu = Button(m_pD, RUNTIME_CLASS(CVzDynamicBarNcAreaButtonMenu));
+    ASSERT_TRUE(pMenu && pMenu->OnQueryVisibility());
+    CRect rcButton = pMenu->GetRect();
+    CRect rcFrame;
+    pFloatingFrame->GetWindowRect(rcFrame);
+    rcButton.OffsetRect(rcFrame.TopLeft());
+    Click(rcButton.CenterPoint());
+    CVzPopupMenuWnd* pShown = CVzControlBar::stat_GetShownBarMenu();
+    ASSERT_NE(pShown, nullptr);
+    CRect rcMenu;
+    pShown->GetWindowRect(rcMenu);
+    EXPECT_GE(rcMenu.top, rcButton.bottom) << "the menu covers the button";
+    EXPECT_LE(rcMenu.top, rcButton.bottom + 3) << "the menu opens below the button, not under it";
+    EXPECT_GE(rcMenu.left, rcButton.left - 2);
+    EXPECT_LE(rcMenu.left, rcButton.right);
+    Picture("dynamic-floating-state-menu", pShown->m_hWnd);
+    CVzControlBar::stat_CloseBarMenu();
+    WindowTest::PumpUntilIdle();
+}
+
 // Before its menu takes the input, the menu button lets the messages already queued run.
 TEST_F(DynamicBarsTest, TheMenuButtonLetsQueuedMessagesRunBeforeItsMenuShows)
 {

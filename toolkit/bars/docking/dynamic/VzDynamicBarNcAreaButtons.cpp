@@ -6,6 +6,7 @@
 #include "toolkit/bars/docking/VzDynAutoHideSlider.h"
 #include "toolkit/bars/docking/VzDynTabControlBar.h"
 #include "toolkit/bars/docking/VzDynTabWnd.h"
+#include "toolkit/bars/docking/VzMiniDockFrameWnd.h"
 #include "toolkit/bars/docking/dynamic/VzDynamicControlBar.h"
 #include "toolkit/bars/docking/dynamic/VzDynamicTabbedControlBar.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
@@ -103,12 +104,16 @@ bool CVzDynamicBarNcAreaButtonMenu::OnOwnClick(CPoint point)
         delete pPopup;
         return false;
     }
-    // The button's rectangle on the screen: in the slider's window while the bar is shown there.
+    // The button's rectangle on the screen: in the slider's window while the bar is shown there, in the
+    // floating frame's caption while the bar floats alone. The slider, or else the bar, takes the focus.
     CWnd* pReference = m_pBar;
+    CWnd* pCaptionWnd = m_pBar;
     if (CVzDynAutoHideSlider* pSlider = CVzDynAutoHideSlider::stat_FindSliderShowing(m_pBar))
-        pReference = pSlider;
+        pReference = pCaptionWnd = pSlider;
+    else if (CVzMiniDockFrameWnd* pFloatingFrame = CVzMiniDockFrameWnd::stat_FindCaptionFrame(m_pBar))
+        pCaptionWnd = pFloatingFrame;
     CRect rcWindow;
-    pReference->GetWindowRect(rcWindow);
+    pCaptionWnd->GetWindowRect(rcWindow);
     CRect rcButton = m_rc;
     rcButton.OffsetRect(rcWindow.TopLeft());
     rcButton.InflateRect(1, 1);
@@ -126,7 +131,7 @@ bool CVzDynamicBarNcAreaButtonMenu::OnOwnClick(CPoint point)
     if (CVzControlBar::QueryFocusChangingEnabled(m_pBar, pReference))
         pReference->SetFocus();
     m_pBar->m_nNcButtonStates |= CVzControlBar::kNcActive;
-    pReference->SendMessage(WM_NCPAINT);
+    pCaptionWnd->SendMessage(WM_NCPAINT);
     // What the focus change queued (activation, paints) is handled before the menu takes the input; a
     // bar gone meanwhile took this button with it.
     const HWND hWndMenuBar = pMenuBar->m_hWnd;
