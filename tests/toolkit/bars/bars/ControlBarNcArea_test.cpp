@@ -642,6 +642,8 @@ TEST_F(ControlBarNcAreaTest, ACaptionButtonsTipShowsOnlyForAToolId)
         pBar->GetWindowRect(rcWindow);
         const CPoint ptScreen = rcWindow.TopLeft() + pClose->GetRect().CenterPoint();
         ::SetCursorPos(ptScreen.x, ptScreen.y);
+        // The tip window may be shared with bars before: it starts without a text.
+        pTipWnd->SetText(_T(""));
         pBar->SendMessage(WM_NCMOUSEMOVE, HTMINBUTTON, MAKELPARAM(ptScreen.x, ptScreen.y));
         EXPECT_EQ(pTipWnd->GetText(), CString(nAnswer > 0 ? _T("Hooked") : _T(""))) << "answer " << nAnswer;
         pBar->DestroyWindow();
