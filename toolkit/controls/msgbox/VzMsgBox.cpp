@@ -445,15 +445,6 @@ BOOL CVzMsgBox::PreTranslateMessage(MSG* pMsg)
         if (hWndFocus == NULL)
             break;
         const int nFocusId = ::IsChild(m_hWnd, hWndFocus) ? ::GetDlgCtrlID(hWndFocus) : 0;
-        // Enter on Help or Copy does what a click does; the box stays open.
-        if (nFocusId == IDHELP && IsButtonId(IDHELP)) {
-            ShowHelp();
-            return TRUE;
-        }
-        if (nFocusId == kIdCopy && IsButtonId(kIdCopy)) {
-            CopyTextToClipboard();
-            return TRUE;
-        }
         if (IsButtonId(nFocusId))
             m_nDefaultId = nFocusId;
         if (m_nDefaultId != -1)

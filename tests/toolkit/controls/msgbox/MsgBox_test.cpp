@@ -272,9 +272,12 @@ TEST(MsgBox, EnterOnHelpOrCopyEndsTheBoxButIsNeverRemembered)
         UINT nStyleEx;
         int nFocusId;
         int nOtherId;
+        bool bKeyToBox; // the key-down addressed to the box itself rather than to the focused button
     } rows[] = {
-        {"copy", MB_OKCANCEL, CVzMsgBox::kExCopyButton, CVzMsgBox::kIdCopy, IDOK},
-        {"help", MB_YESNO | MB_HELP, 0, IDHELP, IDNO},
+        {"copy", MB_OKCANCEL, CVzMsgBox::kExCopyButton, CVzMsgBox::kIdCopy, IDOK, false},
+        {"help", MB_YESNO | MB_HELP, 0, IDHELP, IDNO, false},
+        {"copy, key to the box", MB_OKCANCEL, CVzMsgBox::kExCopyButton, CVzMsgBox::kIdCopy, IDOK, true},
+        {"help, key to the box", MB_YESNO | MB_HELP, 0, IDHELP, IDNO, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -287,7 +290,10 @@ TEST(MsgBox, EnterOnHelpOrCopyEndsTheBoxButIsNeverRemembered)
                                       bChecked = ::IsDlgButtonChecked(box.m_hWnd, CVzMsgBox::kIdCheckBox) ==
                                                  BST_CHECKED;
                                       ::SetFocus(::GetDlgItem(box.m_hWnd, row.nFocusId));
-                                      PostKey(box, VK_RETURN);
+                                      if (row.bKeyToBox)
+                                          ::PostMessage(box.m_hWnd, WM_KEYDOWN, VK_RETURN, 1);
+                                      else
+                                          PostKey(box, VK_RETURN);
                                   },
                                   // Only reached when Enter left the box open.
                                   [&](CVzMsgBox& box) { PostClick(box, row.nOtherId); }});
