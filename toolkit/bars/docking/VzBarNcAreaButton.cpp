@@ -145,12 +145,14 @@ void CVzBarNcAreaButton::DrawOwn(CDC& dc)
         return;
     const bool bMenuOpen = (m_nState & kStateMenuOpen) != 0;
     const bool bLive = !(m_nState & kStateDisabled) && !CVzPopupMenuWnd::stat_IsTopMenuOpen() && !bMenuOpen;
-    // In a floating frame's caption the buttons are active with the focus in the frame. Tool bars never
-    // draw their caption buttons active.
+    // In a floating frame's caption the buttons are active with the focus in the frame, in the auto-hide
+    // slider with the slider's. Tool bars never draw their caption buttons active.
     const CVzMiniDockFrameWnd* pFrame = CVzMiniDockFrameWnd::stat_FindCaptionFrame(m_pBar);
+    const CVzDynAutoHideSlider* pSlider = pFrame ? nullptr : CVzDynAutoHideSlider::stat_FindSliderShowing(m_pBar);
     const HWND hFocus = ::GetFocus();
-    const bool bBarActive = pFrame ? hFocus && (hFocus == pFrame->m_hWnd || ::IsChild(pFrame->m_hWnd, hFocus))
-                                   : m_pBar->IsBarActive();
+    const bool bBarActive = pFrame    ? hFocus && (hFocus == pFrame->m_hWnd || ::IsChild(pFrame->m_hWnd, hFocus))
+                            : pSlider ? pSlider->IsFocusInside()
+                                      : m_pBar->IsBarActive();
     const bool bActive = bBarActive && !m_pBar->IsKindOf(RUNTIME_CLASS(CVzToolControlBar));
     CVzPaintManager::PAINTDOCKINGCAPTIONBUTTONDATA data(
         this, m_rc, GetGlyphKind(), bLive && (m_nState & kStateHover), bLive && (m_nState & kStatePressed),

@@ -50,6 +50,7 @@ public:
     CVzControlBar* GetBar() const;
     CVzDynAutoHideArea* GetArea() const;
     bool IsShown() const { return (m_nState & kStateShown) != 0; }
+    bool IsFocusInside() const { return (m_nState & kStateFocusInside) != 0; }
     bool IsAnimating() const { return (m_nState & kStateAnimating) != 0; }
     bool IsResizing() const { return m_nResizeCode != HTCLIENT; }
     // The remembered available rectangle (frame client coordinates) of the present slide-out.

@@ -1093,6 +1093,49 @@ TEST_F(DockContainersTest, TheSlidersCaptionAtTheLeftOfATopBarReadsVertically)
     EXPECT_LT(pTheme->m_rcLastText.Height(), rcCaption.Height()) << "the text keeps off the caption's ends";
 }
 
+// Notes whether the last caption button painted was drawn for an inactive caption.
+class CInactiveRecordingTheme : public CVzPaintManager
+{
+public:
+    void PaintDockingCaptionButton(CDC& dc, PAINTDOCKINGCAPTIONBUTTONDATA& data) override
+    {
+        m_nInactive = data.m_bInactiveCaption;
+        CVzPaintManager::PaintDockingCaptionButton(dc, data);
+    }
+    int m_nInactive = -1;
+};
+
+// In the slider the caption buttons are active with the focus inside the slider, as its caption is.
+TEST_F(DockContainersTest, TheSlidersCaptionButtonsAreActiveWithTheFocusInside)
+{
+    ASSERT_TRUE(m_pA->AutoHideModeSet(true, 0, true, true));
+    Settle();
+    m_pSlider->SlideWindow(m_pA, true, false);
+    ASSERT_TRUE(m_pSlider->IsShown());
+    CVzBarNcAreaButton* pClose = VisibleCloseButton(*m_pA);
+    ASSERT_NE(pClose, nullptr);
+    auto* pTheme = new CInactiveRecordingTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    CClientDC dcScreen(nullptr);
+    CDC dc;
+    CBitmap bitmap;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&dcScreen));
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dcScreen, 300, 200));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    for (const bool bFocusInside : {true, false}) {
+        SCOPED_TRACE(bFocusInside ? "focus inside" : "focus outside");
+        if (bFocusInside)
+            m_pSlider->SetFocus();
+        else
+            m_pFrame->SetFocus();
+        m_pSlider->SendMessage(WM_TIMER, CVzDynAutoHideSlider::kTimerPoll);
+        ASSERT_EQ(m_pSlider->IsFocusInside(), bFocusInside);
+        pClose->OnNcAreaDraw(dc);
+        EXPECT_EQ(pTheme->m_nInactive, bFocusInside ? 0 : 1);
+    }
+    dc.SelectObject(pOld);
+}
+
 TEST_F(DockContainersTest, TheSlidersCaptionButtonsHoverAndShowTheirTipsUnderTheMouse)
 {
     m_pA->SetBarStyle(m_pA->GetBarStyle() | CBRS_TOOLTIPS);
