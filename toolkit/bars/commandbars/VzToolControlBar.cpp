@@ -170,17 +170,28 @@ bool CVzToolControlBar::SetButtons(const UINT* pIds, int nCount)
 
 void CVzToolControlBar::PlaceBuiltButton(CVzBarButton* pButton)
 {
-    if (IsRightToLeftOrder())
-        m_arrButtons.InsertAt(0, pButton);
-    else
-        m_arrButtons.Add(pButton);
+    // A button the array cannot take belongs to nobody: it goes before the failure travels on.
+    try {
+        if (IsRightToLeftOrder())
+            m_arrButtons.InsertAt(0, pButton);
+        else
+            m_arrButtons.Add(pButton);
+    } catch (CException*) {
+        delete pButton;
+        throw;
+    }
 }
 
 void CVzToolControlBar::AppendNewContentExpandButton()
 {
     if (CVzBarContentExpandButton* pChevron = OnCreateContentExpandButton()) {
+        try {
+            m_arrButtons.Add(pChevron);
+        } catch (CException*) {
+            delete pChevron;
+            throw;
+        }
         m_pContentExpand = pChevron;
-        m_arrButtons.Add(pChevron);
     }
 }
 

@@ -146,17 +146,23 @@ bool CVzToolControlBar::SetButtonsFromNode(CVzCustomizeCmdTreeNode* pNode)
     if (!m_pCustomizeSite)
         return false;
     const bool bFront = IsRightToLeftOrder();
-    for (INT_PTR i = 0; i < pNode->GetNodeCount(); ++i) {
-        CVzCustomizeCmdTreeNode* pChild = pNode->GetNodeAt(i);
-        // A first child that begins a group gets no separator: nothing stands before it.
-        if (i > 0 && (pChild->GetStyle() & CVzCustomizeCmdTreeNode::kStyleGroupStart))
-            InsertButton(bFront ? 0 : -1, 0, false);
-        CVzBarButton* pButton = m_pCustomizeSite->CreateBarButton(this, nullptr, pChild);
-        if (!pButton)
-            return false;
-        pButton->SetBar(this);
-        PlaceBuiltButton(pButton);
+    try {
+        for (INT_PTR i = 0; i < pNode->GetNodeCount(); ++i) {
+            CVzCustomizeCmdTreeNode* pChild = pNode->GetNodeAt(i);
+            // A first child that begins a group gets no separator: nothing stands before it.
+            if (i > 0 && (pChild->GetStyle() & CVzCustomizeCmdTreeNode::kStyleGroupStart))
+                InsertButton(bFront ? 0 : -1, 0, false);
+            CVzBarButton* pButton = m_pCustomizeSite->CreateBarButton(this, nullptr, pChild);
+            if (!pButton)
+                return false;
+            pButton->SetBar(this);
+            PlaceBuiltButton(pButton);
+        }
+        AppendNewContentExpandButton();
+    } catch (CException* pException) {
+        // The array could not grow: the buttons placed so far stay the bar's.
+        pException->Delete();
+        return false;
     }
-    AppendNewContentExpandButton();
     return true;
 }

@@ -15,6 +15,7 @@
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
 #include "toolkit/bars/commandbars/VzCustomizeCmdTreeNode.h"
+#include "toolkit/bars/customize/VzCustomizeSite.h"
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
@@ -174,6 +175,63 @@ TEST(ToolBarButtons, AnInsertWhoseArrayCannotGrowAnswersFalseAndLeavesNoButton)
     ASSERT_TRUE(bar.InsertButton(-1, ID_BARS_SAVE, false));
     EXPECT_EQ(bar.GetButton(2)->GetCmdID(), UINT(ID_BARS_SAVE));
     EXPECT_TRUE(bar.IsContentExpandButtonAt(3));
+}
+
+// A site whose buttons are counted like the bar's own.
+class CCountingSite : public CVzCustomizeSite
+{
+public:
+    CVzBarButton* CreateBarButton(CVzToolControlBar* pBar, CVzCustomizeCmdTreeNode*,
+                                  CVzCustomizeCmdTreeNode* pNode) override
+    {
+        return new CCountedButton(pBar, pNode->GetCmdID(false));
+    }
+};
+
+TEST(ToolBarButtons, FillingABarWhoseArrayCannotGrowAnswersFalseAndLeavesNoButtonOwnedByNobody)
+{
+    CCountingSite site;
+    CVzCustomizeCmdTreeNode root;
+    for (UINT nCmdId : {ID_BARS_NEW, ID_BARS_OPEN, ID_BARS_SAVE})
+        root.AppendNode(new CVzCustomizeCmdTreeNode(nCmdId, nCmdId));
+    const UINT ids[] = {ID_BARS_NEW, ID_BARS_OPEN, ID_BARS_SAVE};
+    struct Case
+    {
+        const char* pszName;
+        bool (*pfnFill)(CCountingBar& bar, CVzCustomizeCmdTreeNode& root, const UINT* pIds);
+    };
+    const Case cases[] = {
+        {"from command ids", [](CCountingBar& bar, CVzCustomizeCmdTreeNode&, const UINT* pIds) {
+             return bar.SetButtons(pIds, 3);
+         }},
+        {"from a command tree node", [](CCountingBar& bar, CVzCustomizeCmdTreeNode& root, const UINT*) {
+             return bar.SetButtonsFromNode(&root);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CCountingBar bar;
+        bar.SetBarCustomizeSite(&site);
+        ASSERT_TRUE(c.pfnFill(bar, root, ids));
+        ASSERT_EQ(g_nLiveButtons, 3);
+        bar.SetArrayGrowth(INTPTR_MAX / 2);
+        bool bFilled = true;
+        try {
+            bFilled = c.pfnFill(bar, root, ids);
+        } catch (CException* pException) {
+            pException->Delete();
+            ADD_FAILURE() << "the memory exception escaped";
+        }
+        EXPECT_FALSE(bFilled);
+        EXPECT_EQ(g_nLiveButtons, bar.GetButtonCount()) << "a created button is alive, owned by nothing";
+        // Once the array can grow again the bar fills as before.
+        bar.SetArrayGrowth(0);
+        ASSERT_TRUE(c.pfnFill(bar, root, ids));
+        EXPECT_EQ(g_nLiveButtons, 3);
+        EXPECT_EQ(bar.GetButton(2)->GetCmdID(), UINT(ID_BARS_SAVE));
+        EXPECT_TRUE(bar.IsContentExpandButtonAt(3));
+    }
+    EXPECT_EQ(g_nLiveButtons, 0);
 }
 
 TEST_F(ToolBarFrameTest, CommandUpdateSetsButtonStyles)
