@@ -6,6 +6,8 @@
 #include "tests/toolkit/bars/bars/BarVariantsTestSupport.h"
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "tests/TestPaths.h"
 #include "tests/support/PngWriter.h"
@@ -500,6 +502,61 @@ TEST_F(ColorUndoTest, UndoListAcceptsARunOfActions)
     EXPECT_EQ(accepted[0].nSelCount, 3);
     EXPECT_EQ(accepted[0].lParam, kNotifyValue);
     EXPECT_EQ(CVzControlBar::stat_GetShownBarMenu(), nullptr);
+}
+
+// The bits of an item the button draws into a memory DC, as 32-bit pixels.
+std::vector<DWORD> ItemPixels(const CRect& rcItem, const std::function<void(CDC&, const CRect&)>& draw)
+{
+    CClientDC screen(nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, rcItem.Width(), rcItem.Height());
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    draw(dc, CRect(CPoint(0, 0), rcItem.Size()));
+    dc.SelectObject(pOld);
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), rcItem.Width(), -rcItem.Height(), 1, 32, BI_RGB};
+    std::vector<DWORD> pixels(size_t(rcItem.Width() * rcItem.Height()));
+    ::GetDIBits(dc.m_hDC, HBITMAP(bitmap.m_hObject), 0, UINT(rcItem.Height()), pixels.data(), &info,
+                DIB_RGB_COLORS);
+    return pixels;
+}
+
+TEST_F(ColorUndoTest, AnAmpersandInAnActionShowsAsTyped)
+{
+    m_pUndo->m_arrActionTexts.RemoveAll();
+    const CString strAction = _T("Cut & Paste");
+    m_pUndo->m_arrActionTexts.Add(strAction);
+    ShowHost();
+    WindowTest::SendMouse(ToScreen(CPoint(kBarWidth - 5, kBarHeight + 200)));
+    Press(m_pUndo);
+    auto* pMenu = dynamic_cast<CVzPopupUndoRedoMenuWnd*>(CVzControlBar::stat_GetShownBarMenu());
+    ASSERT_NE(pMenu, nullptr);
+    CVzPopupInplaceListBox* pList = pMenu->GetListBox();
+    ASSERT_NE(pList, nullptr);
+    ASSERT_EQ(pList->GetCount(), 1);
+    CRect rcItem;
+    pList->GetItemRect(0, rcItem);
+    ASSERT_FALSE(rcItem.IsRectEmpty());
+    CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager();
+    const std::vector<DWORD> drawn = ItemPixels(rcItem, [&](CDC& dc, const CRect& rc) {
+        DRAWITEMSTRUCT draw = {ODT_LISTBOX, 0, 0, ODA_DRAWENTIRE, 0, pList->m_hWnd, dc.m_hDC, rc, 0};
+        EXPECT_TRUE(m_pUndo->OnListBoxDrawItem(*pList, &draw));
+    });
+    // The same text laid out with no mnemonic: the "&" is a character, nothing is underlined.
+    const std::vector<DWORD> typed = ItemPixels(rcItem, [&](CDC& dc, const CRect& rc) {
+        dc.FillSolidRect(rc, pPM->ColorByIndex(COLOR_WINDOW));
+        CRect rcText = rc;
+        rcText.DeflateRect(m_pUndo->GetListBoxItemMargins());
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(pPM->ColorByIndex(COLOR_BTNTEXT));
+        CFont* pOldFont = dc.SelectObject(&pPM->fontNormal);
+        dc.DrawText(strAction, rcText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        dc.SelectObject(pOldFont);
+    });
+    EXPECT_TRUE(drawn == typed) << "the action's text is not shown as typed";
+    CVzControlBar::stat_CloseBarMenu();
 }
 
 } // namespace

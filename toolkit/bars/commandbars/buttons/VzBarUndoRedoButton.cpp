@@ -14,8 +14,9 @@
 IMPLEMENT_DYNCREATE(CVzBarUndoRedoButton, CVzBarButton)
 
 namespace {
-constexpr UINT kMeasureFlags = DT_CALCRECT | DT_SINGLELINE;
-constexpr UINT kDrawFlags = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
+// Action texts are shown as typed, "&" included, and measured the same way.
+constexpr UINT kMeasureFlags = DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX;
+constexpr UINT kDrawFlags = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX;
 
 CVzBarUndoRedoButton& ButtonOf(LPVOID pCookie)
 {
