@@ -164,6 +164,9 @@ public:
     // may be null); false when the theme gives this bar no row background.
     bool CollectRowBands(ToolbarChildPaintContext* pContext, CDC* pDC);
     virtual int HitTestButton(CPoint point) const;
+    // The shown button under the point (separators too when asked); -1 while the bar holds the mouse
+    // and another window is under the point.
+    int HitTestShownButton(CPoint point, bool bWithSeparators) const;
     // The mouse over the buttons: hover, the held button's pressed look and the hot button's tip; the
     // control bar's tracking modes otherwise.
     bool OnTrackingMouseMove(UINT nFlags, CPoint point) override;

@@ -11,6 +11,7 @@
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
 #include "toolkit/bars/commandbars/VzBarMdiDocButton.h"
+#include "toolkit/bars/commandbars/VzMenuControlBar.h"
 #include "toolkit/bars/controlbar/VzFloatingFrameForward.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
@@ -159,6 +160,11 @@ void CVzToolControlBar::ResolvePoint(CPoint& point) const
 
 int CVzToolControlBar::HitTestButton(CPoint point) const
 {
+    return HitTestShownButton(point, false);
+}
+
+int CVzToolControlBar::HitTestShownButton(CPoint point, bool bWithSeparators) const
+{
     if (!m_hWnd || !::IsWindow(m_hWnd))
         return -1;
     if (HoldsCapture(*this)) {
@@ -169,7 +175,7 @@ int CVzToolControlBar::HitTestButton(CPoint point) const
     }
     for (int i = 0; i < GetButtonCount(); ++i) {
         const CVzBarButton* pButton = m_arrButtons[i];
-        if (!IsShownWithParents(*pButton) || pButton->IsSeparator())
+        if (!IsShownWithParents(*pButton) || (pButton->IsSeparator() && !bWithSeparators))
             continue;
         if (pButton->GetRect().PtInRect(point))
             return i;
@@ -460,10 +466,7 @@ void CVzToolControlBar::OnLButtonDblClk(UINT nFlags, CPoint point)
         CVzControlBar::OnLButtonDblClk(nFlags, point);
         return;
     }
-    CVzBarButton* pButton = nullptr;
-    for (int i = 0; i < GetButtonCount() && !pButton; ++i)
-        if (m_arrButtons[i]->IsVisible() && m_arrButtons[i]->GetRect().PtInRect(point))
-            pButton = m_arrButtons[i];
+    CVzBarButton* pButton = GetButton(HitTestShownButton(point, true));
     if (!pButton) {
         if (IsFloating())
             CVzControlBar::OnLButtonDblClk(nFlags, point);
@@ -590,7 +593,8 @@ void CVzToolControlBar::stat_PaintButtonIntoMenu(LPARAM lButton, CDC& dc, CVzPop
         if (pCandidate && pCandidate->FindButtonIndex(pButton) >= 0)
             pBar = pCandidate;
     }
-    if (!pBar || !pPopup || !pPopup->GetSafeHwnd())
+    // With no button pressed on the bar there is nothing the menu is joined to.
+    if (!pBar || pBar->m_nPressedIndex < 0 || !pPopup || !pPopup->GetSafeHwnd())
         return;
     // A theme that paints the bar's background through from its parent joins a docked bar's chevron to
     // its menu itself on true-colour screens.
@@ -652,8 +656,13 @@ bool CVzToolControlBar::TrackButtonMenu(int nIndex, bool bSelectFirst, bool bPos
     CVzBarButton* pButton = GetButton(nIndex);
     if (!pButton || (pButton->GetStyle() & kNoMenuStyles) || !pButton->IsAbleToTrackMenu())
         return false;
-    CPoint point(-1, -1);
-    ResolvePoint(point);
+    // A menu bar set to open its menus without a mouse position hands none on; otherwise the cursor.
+    CPoint point(-kNoLimit, -kNoLimit);
+    const auto* pMenuBar = DYNAMIC_DOWNCAST(CVzMenuControlBar, this);
+    if (!pMenuBar || !(pMenuBar->m_nOptionsA & CVzMenuControlBar::kOptMenusWithoutPoint)) {
+        if (!::GetCursorPos(&point) || !::ScreenToClient(m_hWnd, &point))
+            return false;
+    }
     if (bPost)
         return PostMessage(g_nMsgTrackButtonMenu, WPARAM(nIndex), bFromKeyboard ? 1 : 0) != FALSE;
     pButton->OnTrackPopup(point, bSelectFirst, bFromKeyboard);

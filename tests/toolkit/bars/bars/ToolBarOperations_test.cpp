@@ -4,7 +4,8 @@
 // shares, the command update of child windows, the hot button after a menu closed, a press away from
 // the capturing bar, no hover look while a menu is open, the tracking move and the hot button's arrow
 // part, the screen-tip marker
-// of a button's tool, the hover's capture let go on leaving, and the customize dialog's command list:
+// of a button's tool, the hover's capture let go on leaving, the position a button's menu opens at, double
+// clicks on hidden buttons, the button painted into its menu, and the customize dialog's command list:
 // its input fields and icon column, its release notice and the paint manager's parts of it.
 #include "tests/toolkit/bars/bars/BarsTestResources.h"
 #include "tests/toolkit/bars/bars/BarsTestSupport.h"
@@ -15,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/ScopedValue.h"
 #include "toolkit/bars/commandbars/VzBarButton.h"
 #include "toolkit/bars/commandbars/VzBarCheckBoxButton.h"
 #include "toolkit/bars/commandbars/VzBarContentExpandButton.h"
@@ -27,6 +29,7 @@
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/core/resources/VzResourceManagerAutoPtr.h"
 #include "toolkit/menus/model/VzPopupMenuWnd.h"
+#include "toolkit/menus/window/VzPopupBaseWnd.h"
 #include "toolkit/paint/VzPaintManagerAutoPtr.h"
 #include "toolkit/paint/VzPaintRecords.h"
 
@@ -38,6 +41,7 @@ class CObservedBar : public CVzToolControlBar
 public:
     void OnLayoutHook() override { ++m_nLayoutHooks; }
     void SelectForCustomize(int nIndex) { m_pCustomizeSelected = GetButton(nIndex); }
+    void SetPressedIndex(int nIndex) { m_nPressedIndex = nIndex; }
     int GetCaptionHeight(int* pnFrameBorder) const override
     {
         return m_nCaptionHeight + CVzToolControlBar::GetCaptionHeight(pnFrameBorder);
@@ -706,6 +710,112 @@ TEST_F(ToolBarOperationsTest, OnAPlainBarTheDocumentButtonOpensItsMenuAsAsked)
         CVzToolControlBar::stat_ReleasePressedButtons();
         WindowTest::PumpUntilIdle();
     }
+}
+
+// A button that notes the position its menu is asked to open at and the double clicks it gets, and
+// opens nothing.
+class CNotingButton : public CVzBarButton
+{
+public:
+    using CVzBarButton::CVzBarButton;
+    bool IsAbleToTrackMenu() const override { return true; }
+    int OnTrackPopup(CPoint point, bool, bool) override
+    {
+        m_menuPoints.push_back(point);
+        return -1;
+    }
+    bool OnDblClick(CPoint) override
+    {
+        ++m_nDblClicks;
+        return true;
+    }
+    std::vector<CPoint> m_menuPoints;
+    int m_nDblClicks = 0;
+};
+
+TEST_F(ToolBarOperationsTest, AMenuBarSetToOpenMenusWithoutAPositionGivesNoneToTheButton)
+{
+    auto* pMenuBar = new CVzMenuControlBar;
+    pMenuBar->m_bAutoDelete = TRUE;
+    ASSERT_TRUE(pMenuBar->CreateBar(nullptr, &m_host, AFX_IDW_CONTROLBAR_FIRST + 5, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    pMenuBar->MoveWindow(0, 30, 360, 26);
+    struct Case
+    {
+        const char* pszBar;
+        CVzToolControlBar* pBar;
+        bool bWithoutPoint;
+    };
+    const Case cases[] = {{"menu bar with the option", pMenuBar, true},
+                          {"menu bar without the option", pMenuBar, false},
+                          {"tool bar", m_pBar, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszBar);
+        pMenuBar->m_nOptionsA = c.bWithoutPoint ? BYTE(pMenuBar->m_nOptionsA | CVzMenuControlBar::kOptMenusWithoutPoint)
+                                                : BYTE(pMenuBar->m_nOptionsA & ~CVzMenuControlBar::kOptMenusWithoutPoint);
+        auto* pButton = new CNotingButton(c.pBar, ID_BARS_NEW);
+        ASSERT_TRUE(c.pBar->InsertButtonObject(0, pButton, false));
+        c.pBar->RecalcButtonLayout();
+        CPoint ptCursor;
+        ASSERT_TRUE(::GetCursorPos(&ptCursor));
+        c.pBar->ScreenToClient(&ptCursor);
+        // The menu bar's keyboard opens a button's menu through the tool bar's own operation.
+        EXPECT_TRUE(c.pBar->CVzToolControlBar::TrackButtonMenu(0, false, false, false));
+        ASSERT_EQ(pButton->m_menuPoints.size(), 1u);
+        const CPoint ptExpected = c.bWithoutPoint ? CPoint(-0x7FFF, -0x7FFF) : ptCursor;
+        EXPECT_EQ(pButton->m_menuPoints[0], ptExpected);
+        EXPECT_TRUE(c.pBar->RemoveButton(0, false));
+    }
+}
+
+TEST_F(ToolBarOperationsTest, ADoubleClickReachesOnlyAShownButton)
+{
+    auto* pButton = new CNotingButton(m_pBar, ID_BARS_NEW);
+    ASSERT_TRUE(m_pBar->InsertButtonObject(0, pButton, false));
+    m_pBar->RecalcButtonLayout();
+    const CPoint pt = pButton->GetRect().CenterPoint();
+    m_pBar->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(pButton->m_nDblClicks, 1);
+    // Hidden where it stood (no layout since), it is no longer under the point.
+    pButton->ModifyStyle(CVzBarButton::kStyleHidden);
+    ASSERT_TRUE(pButton->GetRect().PtInRect(pt));
+    m_pBar->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(pButton->m_nDblClicks, 1) << "a hidden button took the double click";
+}
+
+TEST_F(ToolBarOperationsTest, AButtonIsPaintedIntoItsMenuOnlyWhileTheBarHasAPressedButton)
+{
+    CVzPopupBaseWnd popup;
+    ASSERT_TRUE(popup.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), _T(""), WS_POPUP, CRect(0, 100, 200, 160),
+                               nullptr, 0));
+    CVzBarButton* pButton = m_pBar->GetButton(0);
+    ASSERT_NE(pButton, nullptr);
+    m_pBar->RecalcButtonLayout();
+    CRect rcExclude(CPoint(0, 100), pButton->GetRect().Size());
+    CClientDC screen(nullptr);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 200, 60));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    const COLORREF kMark = RGB(255, 0, 255);
+    // Painting into a menu marks a button's menu as tracked; the test's menu is not one.
+    WindowTest::CScopedValue<bool> tracking(CVzToolControlBar::g_bMenuTracking, false);
+    // Whether any pixel of the button's place in the menu changed from the mark.
+    auto painted = [&](int nPressed) {
+        dc.FillSolidRect(0, 0, 200, 60, kMark);
+        m_pBar->SetPressedIndex(nPressed);
+        CVzToolControlBar::stat_PaintButtonIntoMenu(LPARAM(pButton), dc, &popup, rcExclude, 0);
+        for (int y = 0; y < rcExclude.Height(); ++y)
+            for (int x = 0; x < rcExclude.Width(); ++x)
+                if (dc.GetPixel(x, y) != kMark)
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(painted(-1)) << "painted with no button pressed";
+    EXPECT_TRUE(painted(0));
+    m_pBar->SetPressedIndex(-1);
+    dc.SelectObject(pOld);
+    popup.DestroyWindow();
 }
 
 // A theme that keeps the row, icon area and field of every menu item it paints.
