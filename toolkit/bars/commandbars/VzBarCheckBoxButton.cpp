@@ -146,8 +146,9 @@ void CVzBarCheckBoxButton::Paint(CDC& dc)
     const bool bEnabled = bCustomize || !IsDisabled();
     // The box carries hover and pushing; the text is painted plain, marked while a menu bar's keyboard
     // selection stands on it.
+    // The box carries hover and press; the text keeps the button's indeterminate state like any button's.
     CVzPaintManager::PAINTPUSHBUTTONDATA data(this, bHorz, rcContent, strText, nullptr, true, false, false,
-                                              false, bEnabled, false, IsMenuBarKeyboardSelection(), false, 0,
+                                              IsIndeterminate() && !IsCustomizeMode(), bEnabled, false, IsMenuBarKeyboardSelection(), false, 0,
                                               pFont ? HFONT(pFont->GetSafeHandle()) : nullptr,
                                               IsDropDownArrowShown(), 0, true);
     VzFillBarButtonLayout(*this, data, bHorz);

@@ -105,7 +105,11 @@ int CVzBarContentExpandButton::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoA
     pPopup->SetTrackFlags(dwTrackFlags);
     CVzControlBar::POPUP_MENU_EVENT_DATA data(CVzControlBar::POPUP_MENU_EVENT_DATA::kContentExpandMenu,
                                               pPopup, m_pBar, CPoint(-1, -1), WM_NCLBUTTONDOWN, this);
-    if (!data.NotifyTarget(false)) {
+    // A receiver that fills the menu itself takes the place of the hidden buttons and the panels; the
+    // add-or-remove list is the bar's own and follows either way.
+    const bool bFilledByTarget = data.NotifyTarget(false);
+    int nFirstSubMenu = pPopup->ItemGetCount();
+    if (!bFilledByTarget) {
         // The hidden buttons, a leading separator left out.
         for (INT_PTR i = 0; i < m_arrHidden.GetSize(); ++i) {
             CVzBarButton* pButton = m_arrHidden[i];
@@ -126,19 +130,19 @@ int CVzBarContentExpandButton::OnTrackPopup(CPoint, bool bSelectFirst, bool bNoA
             if (pPopup->ItemGetCount() > 0)
                 pPopup->ItemInsert(0, -1);
         }
-        const int nFirstSubMenu = pPopup->ItemGetCount();
+        nFirstSubMenu = pPopup->ItemGetCount();
         if (!m_pBar->IsInFixedMode() && bKeepAvailable)
             AppendPanelsSubMenu(*pPopup);
-        if (!m_pBar->IsInFixedMode() && m_pBar->IsCustomizable() && m_pBar->GetBarCustomizeSite())
-            CVzDockBar::stat_FillAddRemoveButtonsMenu(pPopup, m_pBar);
-        // Among the hidden buttons' rows the sub-menus stand one per row.
-        for (int i = nFirstSubMenu; i < pPopup->ItemGetCount(); ++i)
-            pPopup->ItemSetRowBreak(i, true);
-        // Nothing after the hidden buttons: no separator either.
-        const int nEnd = pPopup->ItemGetCount() - 1;
-        if (nEnd >= 0 && pPopup->ItemGetInfo(nEnd).IsSeparator())
-            pPopup->ItemRemove(nEnd);
     }
+    if (!m_pBar->IsInFixedMode() && m_pBar->IsCustomizable() && m_pBar->GetBarCustomizeSite())
+        CVzDockBar::stat_FillAddRemoveButtonsMenu(pPopup, m_pBar);
+    // Among the buttons' rows the sub-menus stand one per row.
+    for (int i = nFirstSubMenu; i < pPopup->ItemGetCount(); ++i)
+        pPopup->ItemSetRowBreak(i, true);
+    // Nothing after the last item: no separator either.
+    const int nEnd = pPopup->ItemGetCount() - 1;
+    if (nEnd >= 0 && pPopup->ItemGetInfo(nEnd).IsSeparator())
+        pPopup->ItemRemove(nEnd);
     data.NotifyTarget(true);
     if (pPopup->ItemGetCount() == 0) {
         delete pPopup;

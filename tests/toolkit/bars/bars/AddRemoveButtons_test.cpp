@@ -2,7 +2,7 @@
 // row's bars with their buttons, unchecking a button hides it at once and the frame lays the bars out
 // once the menus are closed, "Reset Toolbar" brings the bar's buttons back, and a floating bar's
 // options button offers the panels and the bar's own list; the chevron that opens its menu makes its bar
-// the site's active bar.
+// the site's active bar, and its menu keeps the list when the frame fills the rest.
 #include "tests/toolkit/bars/bars/CustomizeModeFixture.h"
 #include "tests/toolkit/bars/bars/BarsTestSupport.h"
 
@@ -125,6 +125,18 @@ TEST_F(AddRemoveButtonsTest, OpeningAChevronsMenuMakesItsBarTheSitesActiveBar)
         CVzPopupMenuWnd::stat_CloseOpenMenus();
         WindowTest::PumpUntilIdle();
     }
+}
+
+TEST_F(AddRemoveButtonsTest, AChevronsMenuTheFrameFillsKeepsTheAddOrRemoveList)
+{
+    m_pFrame->m_bHandleFirstAnnouncement = true;
+    CVzBarContentExpandButton* pChevron = m_pFirst->GetContentExpandButton();
+    ASSERT_NE(pChevron, nullptr);
+    pChevron->OnTrackPopup(CPoint(-1, -1), false, true);
+    CVzPopupMenuWnd* pMenu = CVzControlBar::stat_GetShownBarMenu();
+    ASSERT_NE(pMenu, nullptr) << "the chevron's menu did not open";
+    // The frame put nothing in; the bar's own list still follows.
+    EXPECT_EQ(ItemTexts(*pMenu), (std::vector<std::string>{"&Add or Remove Buttons"}));
 }
 
 TEST_F(AddRemoveButtonsTest, UncheckingAButtonHidesItAndTheFrameLaysOutOnceTheMenusClose)

@@ -464,6 +464,36 @@ TEST_F(ToolBarOperationsTest, ButtonsShowNoHoverWhileAnyTopLevelMenuIsOpen)
     EXPECT_TRUE(plainHover());
 }
 
+// A theme that keeps the indeterminate flag of every push button it paints.
+class CIndeterminateRecordingTheme : public CVzPaintManager
+{
+public:
+    void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override
+    {
+        m_indeterminate.push_back(data.m_bIndeterminate);
+        CVzPaintManager::PaintPushButton(dc, data);
+    }
+    std::vector<bool> m_indeterminate;
+};
+
+TEST_F(ToolBarOperationsTest, ACheckBoxPaintsItsTextIndeterminateWhenItIs)
+{
+    auto* pTheme = new CIndeterminateRecordingTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    auto* pBox = new CVzBarCheckBoxButton(m_pBar, m_pBar->GetButton(0)->GetCmdID(false));
+    ASSERT_TRUE(m_pBar->InsertButtonObject(m_pBar->GetButtonCount(), pBox, true));
+    m_pBar->RecalcButtonLayout();
+    for (const bool bIndeterminate : {true, false}) {
+        pBox->ModifyStyle(bIndeterminate ? CVzBarButton::kStyleIndeterminate : 0,
+                          bIndeterminate ? 0 : CVzBarButton::kStyleIndeterminate);
+        pTheme->m_indeterminate.clear();
+        CClientDC dc(m_pBar);
+        pBox->Paint(dc);
+        ASSERT_EQ(pTheme->m_indeterminate.size(), 1u) << bIndeterminate;
+        EXPECT_EQ(pTheme->m_indeterminate[0], bIndeterminate);
+    }
+}
+
 TEST_F(ToolBarOperationsTest, TheTrackingMoveLightsTheButtonUnlessAMenuOpenedElsewhereHoldsTheBarStill)
 {
     const CPoint ptButton = m_pBar->GetButtonRect(1).CenterPoint();
