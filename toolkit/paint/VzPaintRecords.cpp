@@ -26,7 +26,7 @@ CVzPaintManager::PAINTPUSHBUTTONDATA::PAINTPUSHBUTTONDATA()
     : m_bHorz(0), m_bFlat(0), m_bHover(0), m_bPushed(0), m_bChecked(0), m_bIndeterminate(0), m_bEnabled(0),
       m_bDrawBorder(0), m_bDrawFocusRect(0), m_bDefaultPushButton(0), m_bDropDown(0),
       m_bTransparentBackground(0), m_bSeparatedDropDown(0), m_bNoDropDownArrow(0), m_bPushedDropDown(0),
-      m_bCallerFlag(0), m_bReserved(0), m_bMultiLineText(0), m_bPlainDisabledText(0), m_bRightToLeft(0),
+      m_bHoverDropDown(0), m_bReserved(0), m_bMultiLineText(0), m_bPlainDisabledText(0), m_bRightToLeft(0),
       m_bRightToLeftReading(0)
 {
 }

@@ -23,8 +23,9 @@ struct CVzPaintManager::PAINTPUSHBUTTONDATA
     int m_nFocusMode = 0;
     BYTE m_bHorz : 1, m_bFlat : 1, m_bHover : 1, m_bPushed : 1, m_bChecked : 1, m_bIndeterminate : 1,
         m_bEnabled : 1, m_bDrawBorder : 1;
+    // m_bHoverDropDown: the separate drop-down part is the hot one (the pointer is over it).
     BYTE m_bDrawFocusRect : 1, m_bDefaultPushButton : 1, m_bDropDown : 1, m_bTransparentBackground : 1,
-        m_bSeparatedDropDown : 1, m_bNoDropDownArrow : 1, m_bPushedDropDown : 1, m_bCallerFlag : 1;
+        m_bSeparatedDropDown : 1, m_bNoDropDownArrow : 1, m_bPushedDropDown : 1, m_bHoverDropDown : 1;
     BYTE m_bReserved : 1, m_bMultiLineText : 1;
     COLORREF m_clrForceTextDisabled = COLORREF(-1), m_clrForceTextNormal = COLORREF(-1),
              m_clrForceTextHover = COLORREF(-1), m_clrForceTextPressed = COLORREF(-1);

@@ -530,11 +530,12 @@ void CVzBarButton::Paint(CDC& dc)
     if (IsSeparatedDropDown()) {
         data.m_bSeparatedDropDown = true;
         data.m_bPushedDropDown = (m_nOptionFlags & kOptArrowActive) != 0;
+        data.m_bHoverDropDown = data.m_bPushedDropDown && !bCustomize && IsHover();
     }
     if (IsJoinedToOpenMenu(*this)) {
         // The menu's joint is the button's pressed look: the button adds only its content.
         data.m_bHover = data.m_bPushed = data.m_bChecked = data.m_bDrawBorder = false;
-        data.m_bSeparatedDropDown = data.m_bPushedDropDown = false;
+        data.m_bSeparatedDropDown = data.m_bPushedDropDown = data.m_bHoverDropDown = false;
         data.m_bTransparentBackground = true;
     }
     if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())

@@ -159,6 +159,8 @@ void CVzBarCheckBoxButton::Paint(CDC& dc)
     if (IsSeparatedDropDown()) {
         data.m_bSeparatedDropDown = true;
         data.m_bPushedDropDown = (m_nOptionFlags & kOptArrowActive) != 0;
+        // The box carries the hover: the arrow part is hot while the button is pressed.
+        data.m_bHoverDropDown = data.m_bPushedDropDown && IsPressed() && !IsCustomizeMode();
     }
     if (CVzPaintManager* pPM = g_PaintManagerHolder.GetPaintManager())
         pPM->PaintPushButton(dc, data);

@@ -524,16 +524,17 @@ TEST_F(ToolBarOperationsTest, TheTrackingMoveLightsTheButtonUnlessAMenuOpenedEls
         free(info.lpszText);
 }
 
-// A theme that keeps the arrow-part flag of every push button it paints.
+// A theme that keeps the arrow-part flags (active, hot) of every push button it paints.
 class CArrowRecordingTheme : public CVzPaintManager
 {
 public:
     void PaintPushButton(CDC& dc, PAINTPUSHBUTTONDATA& data) override
     {
         m_arrowParts.push_back(data.m_bPushedDropDown);
+        m_hotArrowParts.push_back(data.m_bHoverDropDown);
         CVzPaintManager::PaintPushButton(dc, data);
     }
-    std::vector<bool> m_arrowParts;
+    std::vector<bool> m_arrowParts, m_hotArrowParts;
 };
 
 TEST_F(ToolBarOperationsTest, MovingOntoTheSeparateArrowOfTheHotButtonEntersItAnew)
@@ -563,6 +564,7 @@ TEST_F(ToolBarOperationsTest, MovingOntoTheSeparateArrowOfTheHotButtonEntersItAn
         EXPECT_EQ((m_pBar->m_nNavigationFlags & CVzToolControlBar::kNavigateOverArrow) != 0, step.bOverArrow)
             << step.point.x;
         EXPECT_EQ(arrowPartLit(), step.bOverArrow) << step.point.x;
+        EXPECT_EQ(pTheme->m_hotArrowParts.back(), step.bOverArrow) << "the theme hears of the hot arrow part";
     }
     // Asking the button for its tip notes the part on the bar too.
     for (const Step& step : {steps[1], steps[0]}) {
@@ -586,6 +588,11 @@ TEST_F(ToolBarOperationsTest, TheArrowPartOfABarInAMirroredWindowIsAtTheButtonsL
         EXPECT_EQ(bMirrored ? rcArrow.left : rcArrow.right, bMirrored ? rcButton.left : rcButton.right)
             << "mirrored " << bMirrored;
     }
+    // Without the hover the arrow part is no longer hot, whichever part was entered last.
+    m_pBar->TrackHover(steps[1].point);
+    pButton->SetHover(false);
+    arrowPartLit();
+    EXPECT_FALSE(pTheme->m_hotArrowParts.back());
 }
 
 // A theme that keeps the order of its button paints and its after-paint notices of the bar.

@@ -334,7 +334,7 @@ void CVzPaintManagerOffice2007_Impl::PaintRibbonButton(CDC& dc, PAINTPUSHBUTTOND
             nWhole = kStateIndeterminate;
         nBody = nArrow = nWhole;
         if (bSplit && (nWhole == kStatePushed || nWhole == kStateHover)) {
-            const bool bArrowActive = nWhole == kStatePushed ? data.m_bPushedDropDown : data.m_bCallerFlag;
+            const bool bArrowActive = nWhole == kStatePushed ? data.m_bPushedDropDown : data.m_bHoverDropDown;
             (bArrowActive ? nBody : nArrow) = kStateOther;
         }
     }
