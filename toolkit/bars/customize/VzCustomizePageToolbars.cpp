@@ -46,7 +46,7 @@ BOOL CVzCustomizePageToolbars::OnInitDialog()
     const DWORD dwFlags = pSite ? pSite->GetSiteFlags() : 0;
     CWnd* pCreate = GetDlgItem(IDC_VZ_CUSTOMIZE_BAR_CREATE);
     CWnd* pReset = GetDlgItem(IDC_VZ_CUSTOMIZE_BAR_RESET);
-    if (!(dwFlags & CVzCustomizeSite::kSiteUserToolbars) || !pSite->CanCreateUserToolbars()) {
+    if (!(dwFlags & CVzCustomizeSite::kSiteUserToolbars)) {
         // Without user bars "Reset ..." takes the place of "Create ...".
         CRect rcCreate;
         pCreate->GetWindowRect(rcCreate);

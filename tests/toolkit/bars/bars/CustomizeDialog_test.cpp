@@ -2,7 +2,7 @@
 // tool-bars page creating (a blank name refused), renaming, deleting (a floating user bar too, with its
 // window destroyed or kept) and resetting bars, the commands and keyboard pages, the options page's
 // enabled states, a picture of every page, the page layouts checked for overlaps and clipped texts at
-// 96 and 144 DPI, and the dialog's window classes.
+// 96 and 144 DPI, the dialog's window classes, and user bars offered by the site's flag alone.
 #include "tests/toolkit/bars/bars/CustomizeModeFixture.h"
 
 #include <functional>
@@ -193,6 +193,36 @@ TEST_F(CustomizeDialogTest, ASiteWithTheToolbarsPageOnlyHidesTheBarButtons)
     for (UINT nId : {IDC_VZ_CUSTOMIZE_BAR_CREATE, IDC_VZ_CUSTOMIZE_BAR_RENAME, IDC_VZ_CUSTOMIZE_BAR_DELETE,
                      IDC_VZ_CUSTOMIZE_BAR_RESET, IDC_VZ_CUSTOMIZE_MENU_COMBO, IDC_VZ_CUSTOMIZE_MENU_LABEL})
         EXPECT_FALSE(IsShown(*pPage, nId)) << nId;
+}
+
+// A frame without the toolkit's dock bars: the site cannot make user bars there.
+class CustomizeDialogPlainFrameTest : public BarsFrameTest
+{
+};
+
+TEST_F(CustomizeDialogPlainFrameTest, TheToolbarsPageOffersUserBarsByTheSitesFlagAlone)
+{
+    CTestCustomizeSite site;
+    ASSERT_NE(site.AddAccelTable(L"Default", true), nullptr);
+    ASSERT_TRUE(site.InstallCustomizeSite(m_pFrame, CVzCustomizeSite::kSiteToolbarsPage |
+                                                        CVzCustomizeSite::kSiteUserToolbars |
+                                                        CVzCustomizeSite::kSiteCommandsPage));
+    ASSERT_FALSE(site.CanCreateUserToolbars());
+    const HWND hWndForm = site.OpenCustomizeMode();
+    ASSERT_NE(hWndForm, nullptr);
+    WindowTest::PumpUntilIdle();
+    auto* pForm = static_cast<CVzCustomizeForm*>(CWnd::FromHandlePermanent(hWndForm));
+    ASSERT_NE(pForm, nullptr);
+    pForm->SetActivePage(0);
+    WindowTest::PumpUntilIdle();
+    CWnd* pPage = pForm->GetActivePage();
+    ASSERT_NE(dynamic_cast<CVzCustomizePageToolbars*>(pPage), nullptr);
+    for (UINT nId : {IDC_VZ_CUSTOMIZE_BAR_CREATE, IDC_VZ_CUSTOMIZE_BAR_RENAME, IDC_VZ_CUSTOMIZE_BAR_DELETE,
+                     IDC_VZ_CUSTOMIZE_BAR_RESET})
+        EXPECT_TRUE(pPage->GetDlgItem(int(nId))->GetStyle() & WS_VISIBLE) << nId;
+    pForm->SendMessage(WM_COMMAND, IDCANCEL);
+    WindowTest::PumpUntilIdle();
+    EXPECT_FALSE(site.IsCustomizeMode());
 }
 
 TEST_F(CustomizeDialogTest, ToolbarsPageCreatesRenamesDeletesAndResetsBars)
