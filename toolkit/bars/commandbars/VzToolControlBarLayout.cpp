@@ -813,17 +813,13 @@ void CVzToolControlBar::RecalcButtonLayout()
         nRowStart = i + 1;
     }
     if (bSingleRow) {
-        // One row on a docked bar: every button centred on its own across the bar.
+        // One row on a docked bar: every button centred on its own across the bar, separators (as thick
+        // as the row) too.
         for (int i = 0; i < nButtons; ++i) {
             CRect& rc = rects[size_t(i)];
             if (!visible[size_t(i)])
                 continue;
-            if (m_arrButtons[i]->IsSeparator()) {
-                if (bHorz)
-                    rc.SetRect(rc.left, rcClient.top, rc.right, rcClient.bottom);
-                else
-                    rc.SetRect(rcClient.left, rc.top, rcClient.right, rc.bottom);
-            } else if (bHorz) {
+            if (bHorz) {
                 rc.OffsetRect(0, rcClient.top + (rcClient.Height() - rc.Height()) / 2 - rc.top);
             } else {
                 rc.OffsetRect(rcClient.left + (rcClient.Width() - rc.Width()) / 2 - rc.left, 0);
@@ -951,6 +947,8 @@ bool CVzToolControlBar::CollectRowBands(ToolbarChildPaintContext* pContext, CDC*
     CRect rcClient;
     GetClientRect(rcClient);
     const int nKind = GetWrapKind();
+    // Rows lie one under another only on a horizontal bar; a vertical one is one band.
+    const bool bHorz = IsHorizontalBar();
     int nTop = INT_MAX, nBottom = INT_MIN;
     for (int i = 0; i < GetButtonCount(); ++i) {
         const CVzBarButton* pButton = m_arrButtons[i];
@@ -958,8 +956,8 @@ bool CVzToolControlBar::CollectRowBands(ToolbarChildPaintContext* pContext, CDC*
             nTop = std::min<int>(nTop, pButton->GetRect().top);
             nBottom = std::max<int>(nBottom, pButton->GetRect().bottom);
         }
-        if ((pButton->IsWrap(nKind) || i == GetButtonCount() - 1) && nTop < nBottom) {
-            const CRect rcRow(rcClient.left, nTop, rcClient.right, nBottom + 1);
+        if (((bHorz && pButton->IsWrap(nKind)) || i == GetButtonCount() - 1) && nTop < nBottom) {
+            const CRect rcRow(rcClient.left, nTop, rcClient.right, nBottom);
             if (pContext)
                 pContext->AddBand(rcRow, i);
             if (pDC && pDC->RectVisible(rcRow))

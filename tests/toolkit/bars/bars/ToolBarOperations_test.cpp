@@ -209,6 +209,70 @@ TEST_F(ToolBarOperationsTest, RightToLeftLayoutIsTheMenuBarsAlone)
     EXPECT_EQ(menuBar.IsRightToLeftLayout(), g_ResourceManager->IsRightToLeftLanguage() != 0);
 }
 
+TEST_F(ToolBarOperationsTest, OnAOneRowBarTallerThanItsButtonsSeparatorsAreCentredLikeTheButtons)
+{
+    m_pBar->MoveWindow(0, 0, 360, 60);
+    m_pBar->RecalcButtonLayout();
+    CRect rcClient;
+    m_pBar->GetClientRect(rcClient);
+    const CRect rcButton = m_pBar->GetButton(0)->GetRect();
+    ASSERT_LT(rcButton.Height() + 10, rcClient.Height()) << "the bar is not taller than its row";
+    int nSeparators = 0;
+    for (int i = 0; i < m_pBar->GetButtonCount(); ++i) {
+        const CVzBarButton* pButton = m_pBar->GetButton(i);
+        if (!pButton->IsSeparator() || !pButton->IsVisible())
+            continue;
+        ++nSeparators;
+        EXPECT_EQ(pButton->GetRect().top, rcButton.top) << i;
+        EXPECT_EQ(pButton->GetRect().bottom, rcButton.bottom) << i;
+    }
+    EXPECT_GT(nSeparators, 0);
+}
+
+// A theme that gives tool bars row backgrounds and keeps the bands it is asked to paint.
+class CRowBandTheme : public CVzPaintManager
+{
+public:
+    bool IsToolBarGradientBackground(CObject*) const override { return true; }
+    void PaintToolBarRowBackground(CDC&, CObject*, int nRowIndex, const RECT& rcRow) override
+    {
+        m_bands.emplace_back(nRowIndex, rcRow);
+    }
+    std::vector<std::pair<int, CRect>> m_bands;
+};
+
+TEST_F(ToolBarOperationsTest, RowBackgroundsSpanTheirButtonsAndBreakAtWrapsOnlyOnAHorizontalBar)
+{
+    auto* pTheme = new CRowBandTheme;
+    ASSERT_TRUE(g_PaintManagerHolder.SetGlobalTheme(pTheme));
+    m_pBar->RecalcButtonLayout();
+    const int nLast = m_pBar->GetButtonCount() - 1;
+    CVzBarButton* pFirst = m_pBar->GetButton(0);
+    pFirst->SetWrap(m_pBar->GetWrapKind(), true);
+    struct Case
+    {
+        const char* pszName;
+        DWORD dwOrient;
+        size_t nBands;
+    };
+    for (const Case& c : {Case{"horizontal", CBRS_ORIENT_HORZ, 2}, Case{"vertical", CBRS_ORIENT_VERT, 1}}) {
+        m_pBar->m_dwStyle = (m_pBar->m_dwStyle & ~CBRS_ORIENT_ANY) | c.dwOrient;
+        pTheme->m_bands.clear();
+        CClientDC dc(m_pBar);
+        ASSERT_TRUE(m_pBar->CollectRowBands(nullptr, &dc));
+        ASSERT_EQ(pTheme->m_bands.size(), c.nBands) << c.pszName;
+        EXPECT_EQ(pTheme->m_bands.back().first, nLast) << c.pszName;
+        if (c.nBands == 2) {
+            // The first row holds the first button alone: its band is exactly that button's extent.
+            EXPECT_EQ(pTheme->m_bands[0].first, 0);
+            EXPECT_EQ(pTheme->m_bands[0].second.top, pFirst->GetRect().top);
+            EXPECT_EQ(pTheme->m_bands[0].second.bottom, pFirst->GetRect().bottom);
+        }
+    }
+    m_pBar->m_dwStyle = (m_pBar->m_dwStyle & ~CBRS_ORIENT_ANY) | CBRS_ORIENT_HORZ;
+    pFirst->SetWrap(m_pBar->GetWrapKind(), false);
+}
+
 TEST_F(ToolBarOperationsTest, ColumnsOfAHeightWrapBeforeTheButtonThatWouldPassIt)
 {
     const int nKind = m_pBar->GetWrapKind();
@@ -572,6 +636,11 @@ TEST_F(ToolBarOperationsTest, MovingOntoTheSeparateArrowOfTheHotButtonEntersItAn
         EXPECT_EQ((m_pBar->m_nNavigationFlags & CVzToolControlBar::kNavigateOverArrow) != 0, step.bOverArrow)
             << "tip at " << step.point.x;
     }
+    // Without the hover the arrow part is no longer hot, whichever part was entered last.
+    m_pBar->TrackHover(steps[1].point);
+    pButton->SetHover(false);
+    arrowPartLit();
+    EXPECT_FALSE(pTheme->m_hotArrowParts.back());
 }
 
 TEST_F(ToolBarOperationsTest, TheArrowPartOfABarInAMirroredWindowIsAtTheButtonsLeft)
@@ -588,11 +657,6 @@ TEST_F(ToolBarOperationsTest, TheArrowPartOfABarInAMirroredWindowIsAtTheButtonsL
         EXPECT_EQ(bMirrored ? rcArrow.left : rcArrow.right, bMirrored ? rcButton.left : rcButton.right)
             << "mirrored " << bMirrored;
     }
-    // Without the hover the arrow part is no longer hot, whichever part was entered last.
-    m_pBar->TrackHover(steps[1].point);
-    pButton->SetHover(false);
-    arrowPartLit();
-    EXPECT_FALSE(pTheme->m_hotArrowParts.back());
 }
 
 // A theme that keeps the order of its button paints and its after-paint notices of the bar.
