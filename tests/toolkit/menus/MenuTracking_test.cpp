@@ -6,6 +6,7 @@
 #include "tests/toolkit/menus/MenuTestSupport.h"
 #include "tests/support/PngWriter.h"
 #include "tests/TestPaths.h"
+#include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/core/commands/VzCmdManagerAutoPtr.h"
 #include "toolkit/controls/buttons/VzButton.h"
 #include "toolkit/controls/edits/VzEdit.h"
@@ -339,6 +340,47 @@ TEST_F(MenuTrackingTest, EveryEndByKeyPlaysTheCommandSound)
         EXPECT_EQ(m_owner.m_nResult, row.nResult) << row.pszName;
         ASSERT_TRUE(CVzSoundPlayer::stat_WaitUntilIdle(10000)) << "the command sound did not end";
         EXPECT_EQ(g_nCommandSounds, 1) << row.pszName;
+    }
+}
+
+// The window told that the menu closed may destroy it (and with it the menu object): the chosen command
+// still reaches its target, by its command item where the target's profile has one, with its sound.
+TEST_F(MenuTrackingTest, AChosenCommandRunsWhenTheClosingReportDestroysTheMenu)
+{
+    const CCommandSoundCounter counter;
+    for (const bool bBound : {false, true}) {
+        CVzCmdItem* pCmdItem = nullptr;
+        if (bBound) {
+            ASSERT_TRUE(g_CmdManager->OpenCommandProfile(L"menus-closing-test", m_owner.GetSafeHwnd()));
+            pCmdItem = g_CmdManager->CmdAllocPtr(L"menus-closing-test", ID_TEST_SAVE);
+            ASSERT_NE(pCmdItem, nullptr);
+        }
+        m_owner.m_commands.clear();
+        CVzPopupMenuWnd* pMenu = OpenMenu();
+        ASSERT_NE(pMenu, nullptr) << "bound " << bBound;
+        pMenu->SetNotificationWnd(m_owner.GetSafeHwnd());
+        const HWND hWndMenu = pMenu->GetSafeHwnd();
+        m_owner.m_onMenuClosed = [hWndMenu] {
+            if (::IsWindow(hWndMenu))
+                ::DestroyWindow(hWndMenu);
+        };
+        ASSERT_TRUE(CVzSoundPlayer::stat_WaitUntilIdle(10000)) << "the opening sound did not end";
+        g_nCommandSounds = 0;
+        SendKey(VK_DOWN);
+        SendKey(VK_DOWN);
+        SendKey(VK_RETURN);
+        m_owner.m_onMenuClosed = nullptr;
+        WindowTest::PumpUntilIdle();
+        EXPECT_FALSE(::IsWindow(hWndMenu));
+        ASSERT_EQ(m_owner.m_commands.size(), 1u) << "bound " << bBound << ": the chosen command was lost";
+        EXPECT_EQ(m_owner.m_commands[0].nId, UINT(ID_TEST_SAVE));
+        EXPECT_EQ(m_owner.m_commands[0].nLiveMenus, 0);
+        ASSERT_TRUE(CVzSoundPlayer::stat_WaitUntilIdle(10000)) << "the command sound did not end";
+        EXPECT_EQ(g_nCommandSounds, 1) << "bound " << bBound;
+        if (bBound) {
+            EXPECT_EQ(pCmdItem->GetUsage(), 1u) << "the command item delivered the command";
+            g_CmdManager->ProfileDestroy(L"menus-closing-test", true);
+        }
     }
 }
 

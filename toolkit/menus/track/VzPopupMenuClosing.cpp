@@ -334,17 +334,18 @@ bool CVzPopupMenuWnd::EndTracking(UINT nCmdId, HWND hWndTarget)
     const HWND hWndMenu = m_hWnd;
     if (::IsWindow(m_hWndNotification))
         ::SendMessage(m_hWndNotification, g_nMsgNotifyMenuClosed, nCmdId, reinterpret_cast<LPARAM>(this));
-    if (!::IsWindow(hWndMenu))
-        return false;
+    // A receiver that destroyed the menu may have deleted it with its tree: the chosen command still
+    // runs, from the values taken above, and nothing of the menu is touched any more.
+    const bool bMenuGone = !::IsWindow(hWndMenu);
     if (!bFade) {
         if (CVzPopupMenuWnd* pTop = site.GetTopMenu())
             if (pTop->GetSafeHwnd())
                 pTop->PostMessage(WM_CLOSE);
         CVzMenuBarsLink::TrackingEnded();
     }
-    if (::IsWindow(hWndTarget) && (!::IsWindow(hWndMenu) || !IsCustomizeMode())) {
+    if (::IsWindow(hWndTarget) && (bMenuGone || !IsCustomizeMode())) {
         if (!pCmdItem) {
-            if (bFade && IsIndexValid(m_nCurrentIndex)) {
+            if (!bMenuGone && bFade && IsIndexValid(m_nCurrentIndex)) {
                 CVzPopupMenuWnd* pSub = m_arrItems[m_nCurrentIndex].m_pSubMenu;
                 if (pSub && pSub->m_hWnd) {
                     if (nCmdId == 0)
@@ -364,9 +365,9 @@ bool CVzPopupMenuWnd::EndTracking(UINT nCmdId, HWND hWndTarget)
             pCmdItem->Deliver(hWndTarget, false);
         }
         g_SoundPlayer->PlayMenuSound(CVzSoundPlayer::kSoundMenuCommand);
-        if (!::IsWindow(hWndMenu))
-            return true;
     }
+    if (!::IsWindow(hWndMenu))
+        return true;
     if (bFade)
         DestroyWindow();
     else
