@@ -54,6 +54,7 @@ const bool g_bMenuBarsLinked = [] {
     CVzMenuBarsLink::pfnIsMenuButtonAt = &CVzToolControlBar::stat_IsTrackingMenuButtonAt;
     CVzMenuBarsLink::pfnClearMenuButton = [] { CVzToolControlBar::g_pTrackingMenuButton = nullptr; };
     CVzMenuBarsLink::pfnIsMdiDocButtonAt = &IsMdiDocButtonAt;
+    CVzMenuBarsLink::pfnSetMessageText = &CVzControlBar::stat_SetMessageText;
     return true;
 }();
 } // namespace

@@ -9,3 +9,4 @@ bool (*CVzMenuBarsLink::pfnIsMenuButtonAt)(POINT) = nullptr;
 void (*CVzMenuBarsLink::pfnClearMenuButton)() = nullptr;
 bool (*CVzMenuBarsLink::pfnSuppressesMenuFade)(HWND) = nullptr;
 bool (*CVzMenuBarsLink::pfnIsMdiDocButtonAt)(POINT) = nullptr;
+LRESULT (*CVzMenuBarsLink::pfnSetMessageText)(CWnd*, UINT) = nullptr;

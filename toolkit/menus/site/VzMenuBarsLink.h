@@ -1,9 +1,11 @@
 // What the menus ask of the tool bars while menus are tracked: whether a menu bar or tool bar is running
-// its drop-down menus, and telling the bars that tracking ended. The menus library sits below the command
+// its drop-down menus, telling the bars that tracking ended, and the bars' way of showing status prompts. The menus library sits below the command
 // bars, so the bars fill these in when they start; without bars no bar runs menus and nothing is told.
 #pragma once
 
 #include <windows.h>
+
+class CWnd;
 
 struct CVzMenuBarsLink
 {
@@ -23,6 +25,8 @@ struct CVzMenuBarsLink
     static bool (*pfnSuppressesMenuFade)(HWND hWnd);
     // Whether the screen point is on a menu bar's document button (the maximised MDI child's icon).
     static bool (*pfnIsMdiDocButtonAt)(POINT ptScreen);
+    // Shows the prompt of a command (or the idle prompt) for the window, as the bars show theirs.
+    static LRESULT (*pfnSetMessageText)(CWnd* pWnd, UINT nCmdId);
 
     static bool IsMenuTracking() { return pfnIsMenuTracking && pfnIsMenuTracking(); }
     static void NotifyMenuTrackingEnded()
@@ -46,6 +50,14 @@ struct CVzMenuBarsLink
     }
     static bool IsMenuButtonAt(POINT ptScreen) { return pfnIsMenuButtonAt && pfnIsMenuButtonAt(ptScreen); }
     static bool IsMdiDocButtonAt(POINT ptScreen) { return pfnIsMdiDocButtonAt && pfnIsMdiDocButtonAt(ptScreen); }
+    // False when no bars are linked in to show the prompt.
+    static bool SetMessageText(CWnd* pWnd, UINT nCmdId)
+    {
+        if (!pfnSetMessageText)
+            return false;
+        pfnSetMessageText(pWnd, nCmdId);
+        return true;
+    }
     static void ClearMenuButton()
     {
         if (pfnClearMenuButton)

@@ -8,6 +8,7 @@
 
 #include "toolkit/core/commands/VzCmdItem.h"
 #include "toolkit/menus/notify/VzPopupMenuNotifications.h"
+#include "toolkit/menus/site/VzMenuBarsLink.h"
 #include "toolkit/menus/site/VzPopupMenuSite.h"
 #include "toolkit/menus/tips/VzPopupMenuTipWnd.h"
 #include "toolkit/menus/tips/VzPopupScreenTipWnd.h"
@@ -494,15 +495,17 @@ UINT CVzPopupMenuWnd::GetItemPromptId(int nIndex) const
 
 void CVzPopupMenuWnd::ShowStatusPrompt(UINT nPromptId)
 {
-    // The frame of the owner (or parent) window shows the prompt in its status bar.
+    // The owner (or parent) window shows the prompt as the bars do theirs: the command's status tip
+    // where its profile knows it, none while customizing.
     HWND hWnd = m_hWnd ? ::GetWindow(m_hWnd, GW_OWNER) : nullptr;
     if (!hWnd && m_hWnd)
         hWnd = ::GetParent(m_hWnd);
     if (!hWnd)
         hWnd = m_hWndCmdTarget;
     CWnd* pWnd = hWnd ? CWnd::FromHandlePermanent(hWnd) : nullptr;
-    if (!pWnd)
+    if (!pWnd || CVzMenuBarsLink::SetMessageText(pWnd, nPromptId))
         return;
+    // Without bars the frame shows it in its own way.
     CFrameWnd* pFrame = pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? static_cast<CFrameWnd*>(pWnd)
                                                                  : pWnd->GetParentFrame();
     if (pFrame && pFrame->GetSafeHwnd())

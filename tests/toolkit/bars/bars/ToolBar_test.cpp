@@ -735,6 +735,35 @@ TEST_F(ToolBarFrameTest, StatusPromptGoesToThePaneWithIdZero)
     delete pStatus;
 }
 
+// The current item of a menu prompts with its command's status tip, as a button does, and the prompt
+// goes back to idle when no item is current.
+TEST_F(ToolBarFrameTest, AMenuItemPromptsWithItsCommandsStatusTip)
+{
+    ShowFrame();
+    auto* pStatus = new CStatusBar;
+    ASSERT_TRUE(pStatus->Create(m_pFrame, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, CVzControlBar::kStatusBarId));
+    const UINT indicators[] = {0, ID_BARS_LOG};
+    ASSERT_TRUE(pStatus->SetIndicators(indicators, 2));
+    CVzCmdItem* pCmdItem = g_CmdManager->CmdGetPtr(CVzCmdManager::kDefaultProfileName, ID_BARS_CONNECT);
+    ASSERT_NE(pCmdItem, nullptr);
+    // Not the string resource of the command: the prompt is the command item's own.
+    const WindowTest::CScopedValue<CString> tip(pCmdItem->m_sTipStatus, _T("Opens the line to the meter"));
+    auto* pMenu = new CVzPopupMenuWnd;
+    ASSERT_TRUE(pMenu->CreateRootMenu(m_hWndFrame));
+    ASSERT_TRUE(pMenu->ItemInsert(ID_BARS_CONNECT, -1, _T("Connect")));
+    ASSERT_TRUE(pMenu->TrackPopupMenuEx(0, 100, 100));
+    // The frame has no handler for the command.
+    pMenu->ItemEnable(0, true);
+    pMenu->TrackItem(0, false, true, false, false);
+    EXPECT_EQ(pStatus->GetPaneText(0), CString(_T("Opens the line to the meter")));
+    pMenu->ReleaseTrackedItem(true, true, false);
+    EXPECT_NE(pStatus->GetPaneText(0), CString(_T("Opens the line to the meter")));
+    CVzPopupMenuWnd::stat_CloseOpenMenus();
+    WindowTest::PumpUntilIdle();
+    pStatus->DestroyWindow();
+    delete pStatus;
+}
+
 TEST_F(ToolBarFrameTest, KeyboardFindsNavigableAndMnemonicButtons)
 {
     struct Case
