@@ -197,6 +197,37 @@ TEST_F(MenuLayoutTest, TheButtonLayoutSetsButtonsInRowsEndingAtRowBreaksAndSepar
     EXPECT_EQ(m_menu.HitTestItem(ptThird), 2);
 }
 
+// Down and Up between rows of image-only buttons stay in the neighbouring row, also where that row
+// begins or ends with a button that cannot be chosen: rows [0 1] [2 3] [4 5].
+TEST_F(MenuLayoutTest, ArrowsBetweenButtonRowsStayInTheNextRowPastButtonsThatCannotBeChosen)
+{
+    m_menu.SetTrackFlags(CVzPopupMenuWnd::TPMX_BUTTON_LAYOUT);
+    for (int nId = 10; nId < 16; ++nId)
+        ASSERT_TRUE(m_menu.ItemInsertSpecial(nId, -1, L"", L"", &m_icon));
+    m_menu.ItemSetRowBreak(1, true);
+    m_menu.ItemSetRowBreak(3, true);
+    m_menu.PrepareItems();
+    RECT rcWindow;
+    m_menu.CalcTrackPosition(false);
+    m_menu.CalcWindowRect(rcWindow);
+    const struct
+    {
+        const char* pszName;
+        int nDisabled, nCurrent, nCode, nExpected;
+    } cases[] = {
+        {"down, no button at or right of the current one", 3, 1, CVzPopupMenuWnd::kFindNextRow, 2},
+        {"down to the right column", 2, 1, CVzPopupMenuWnd::kFindNextRow, 3},
+        {"up, no button left of the current one", 2, 4, CVzPopupMenuWnd::kFindPreviousRow, 3},
+        {"up to the left column", 3, 5, CVzPopupMenuWnd::kFindPreviousRow, 2},
+    };
+    for (const auto& c : cases) {
+        for (int i = 0; i < m_menu.ItemGetCount(); ++i)
+            m_menu.ItemEnable(i, i != c.nDisabled);
+        m_menu.SetCurrentIndex(c.nCurrent);
+        EXPECT_EQ(m_menu.FindNextItem(c.nCode), c.nExpected) << c.pszName;
+    }
+}
+
 TEST_F(MenuLayoutTest, WrappingButtonRowsKeepsEachRowWithinAQuarterOfTheTotal)
 {
     m_menu.SetTrackFlags(CVzPopupMenuWnd::TPMX_BUTTON_LAYOUT);

@@ -339,13 +339,14 @@ int CVzPopupMenuWnd::FindNextItem(int nCode)
             i += nStep;
         int nLast = -1;
         for (; i >= 0 && i < n; i += nStep) {
-            if (!candidate(i))
-                continue;
-            RECT rc;
-            GetItemRect(i, rc, false);
-            nLast = i;
-            if (nStep > 0 ? rc.left >= rcCurrent.left : rc.left < rcCurrent.left)
-                return i;
+            if (candidate(i)) {
+                RECT rc;
+                GetItemRect(i, rc, false);
+                nLast = i;
+                if (nStep > 0 ? rc.left >= rcCurrent.left : rc.left < rcCurrent.left)
+                    return i;
+            }
+            // The row ends at any item, one that cannot be chosen too.
             if (m_arrItems[nStep > 0 ? i : std::max(i - 1, 0)].m_nFlagsA & ITEM::kA_RowBreak)
                 break;
         }
