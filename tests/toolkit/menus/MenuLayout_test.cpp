@@ -228,6 +228,20 @@ TEST_F(MenuLayoutTest, ArrowsBetweenButtonRowsStayInTheNextRowPastButtonsThatCan
     }
 }
 
+// The option that lets the mouse rest on disabled items does not make them choosable: the keys pass them.
+TEST_F(MenuLayoutTest, TheKeysPassDisabledCommandsAlsoWhenTheyMayBeHovered)
+{
+    const WindowTest::CScopedValue<bool> option(CVzPopupMenuWnd::g_OptSelectDisabledItems, true);
+    for (int nId : {10, 11, 12})
+        ASSERT_TRUE(m_menu.ItemInsertSpecial(nId, -1, L"Item", L"", &m_icon));
+    m_menu.ItemEnable(1, false);
+    m_menu.PrepareItems();
+    m_menu.SetCurrentIndex(0);
+    EXPECT_EQ(m_menu.FindNextItem(CVzPopupMenuWnd::kFindNext), 2);
+    m_menu.SetCurrentIndex(2);
+    EXPECT_EQ(m_menu.FindNextItem(CVzPopupMenuWnd::kFindPrevious), 0);
+}
+
 TEST_F(MenuLayoutTest, WrappingButtonRowsKeepsEachRowWithinAQuarterOfTheTotal)
 {
     m_menu.SetTrackFlags(CVzPopupMenuWnd::TPMX_BUTTON_LAYOUT);

@@ -384,6 +384,19 @@ TEST_F(MenuTrackingTest, AChosenCommandRunsWhenTheClosingReportDestroysTheMenu)
     }
 }
 
+// A sub-menu item the program added itself opens its sub-menu even while that has nothing to show.
+TEST_F(MenuTrackingTest, AnAddedSubMenuItemOpensItsEmptySubMenu)
+{
+    auto* pMenu = new CCountedMenu;
+    ASSERT_TRUE(pMenu->CreateRootMenu(m_owner.GetSafeHwnd()));
+    auto* pSub = new CCountedMenu;
+    ASSERT_TRUE(pMenu->ItemInsertSubMenu(pSub, -1, L"Empty"));
+    ASSERT_TRUE(pMenu->TrackPopupMenuEx(0, kMenuAt.x, kMenuAt.y));
+    ASSERT_TRUE(pMenu->ItemIsDisplayed(0));
+    pMenu->TrackItem(0, true, true, false, false);
+    EXPECT_NE(pSub->GetSafeHwnd(), nullptr) << "the empty sub-menu stayed shut";
+}
+
 TEST_F(MenuTrackingTest, MnemonicsExecuteAtOnceAndKeysFasterThanTheThrottleAreDropped)
 {
     CVzPopupMenuWnd* pMenu = OpenMenu();

@@ -161,7 +161,7 @@ bool CVzPopupMenuWnd::IsItemSelectable(int nIndex) const
             return false;
         return !item.GetCmdItem() || bEnabledBits;
     }
-    return bEnabledBits || g_OptSelectDisabledItems;
+    return bEnabledBits;
 }
 
 void CVzPopupMenuWnd::TrackItem(int nIndex, bool bOpenSubMenu, bool bRepaint, bool bSelectFirst,
@@ -226,11 +226,7 @@ void CVzPopupMenuWnd::TrackItem(int nIndex, bool bOpenSubMenu, bool bRepaint, bo
     CVzPopupMenuWnd* pSub = item.m_pSubMenu;
     const bool bEditVisible = item.m_pInplaceEdit && item.m_pInplaceEdit->GetSafeHwnd() &&
                               item.m_pInplaceEdit->IsWindowVisible();
-    // An empty plain menu counts as all hidden; a control menu (list, colours) has no items and opens.
-    // Rarely used items are only hidden: their menu opens to expand or to offer its expand button.
-    const bool bNothingToShow = pSub && pSub->AreAllItemsHidden() && !(pSub->m_nMenuState & kStateExpandButton);
-    if (bSelectable && bOpenSubMenu && pSub && !bEditVisible && !bNothingToShow &&
-        pSub->CanOpenAsSubMenuOf(*this)) {
+    if (bSelectable && bOpenSubMenu && pSub && !bEditVisible && pSub->CanOpenAsSubMenuOf(*this)) {
         if (!IsCustomizeMode())
             ReleaseSiteCapture();
         RECT rcExclude;
