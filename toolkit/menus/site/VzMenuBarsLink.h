@@ -1,6 +1,7 @@
 // What the menus ask of the tool bars while menus are tracked: whether a menu bar or tool bar is running
-// its drop-down menus, telling the bars that tracking ended, and the bars' way of showing status prompts. The menus library sits below the command
-// bars, so the bars fill these in when they start; without bars no bar runs menus and nothing is told.
+// its drop-down menus, telling the bars that tracking ended, and the bars' way of showing status prompts.
+// The menus library sits below the command bars, so the bars fill these in when they start; without bars
+// no bar runs menus and nothing is told.
 #pragma once
 
 #include <windows.h>
