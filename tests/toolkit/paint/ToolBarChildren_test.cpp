@@ -88,18 +88,18 @@ TEST(ToolBarChildrenTest, ChildOnAToolBarShowsTheRowBandsOnly)
     ASSERT_EQ(context.GetBandCount(), 2);
     CRect rcClient;
     windows.Bar().GetClientRect(rcClient);
-    // Each band spans the client width over its row, one pixel below the row's buttons.
-    EXPECT_EQ(context.GetBand(0), CRect(rcClient.left, 2, rcClient.right, 15));
-    EXPECT_EQ(context.GetBand(1), CRect(rcClient.left, 20, rcClient.right, 33));
+    // Each band spans the client width over its row, from the buttons' top to their bottom.
+    EXPECT_EQ(context.GetBand(0), CRect(rcClient.left, 2, rcClient.right, 14));
+    EXPECT_EQ(context.GetBand(1), CRect(rcClient.left, 20, rcClient.right, 32));
     context.RectsToClient();
-    EXPECT_EQ(context.GetBand(1), CRect(rcClient.left, 20, rcClient.right, 33));
+    EXPECT_EQ(context.GetBand(1), CRect(rcClient.left, 20, rcClient.right, 32));
 
     Surface child(50, 40);
     EXPECT_TRUE(office.PaintWindowBackground(true, child.Dc(), CWnd::FromHandle(windows.Child())));
-    for (int y : {2, 14, 20, 32})
+    for (int y : {2, 13, 20, 31})
         EXPECT_NE(child.Pixel(25, y), PaintTest::kBackground) << "row " << y;
     // Between and around the rows the caller's background stays.
-    for (int y : {0, 16, 19, 34, 39})
+    for (int y : {0, 14, 16, 19, 32, 34, 39})
         EXPECT_EQ(child.Pixel(25, y), PaintTest::kBackground) << "row " << y;
 }
 
