@@ -194,20 +194,32 @@ TEST(BarFrameTest, Office2003GripStripTakesTheBarGradientUnlessTheBarShowsItItse
     if (office->IsHighContrast())
         GTEST_SKIP() << "high contrast draws XP's grip";
     const theme_test::ScreenDepthOverride deep(32);
-    // The frame goes last: the dock bar and the bars leave it first.
+    // The frame owns the dock bar and the bars: destroying it deletes them all.
     struct Frame
     {
         CFrameWnd* pWnd = new CFrameWnd;
         ~Frame() { pWnd->m_hWnd ? void(pWnd->DestroyWindow()) : delete pWnd; }
     } frame;
     ASSERT_TRUE(frame.pWnd->Create(nullptr, _T("Frame"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
-    CDockBar edgeDock;
-    ASSERT_TRUE(edgeDock.Create(frame.pWnd, WS_CHILD | CBRS_TOP, AFX_IDW_DOCKBAR_TOP));
-    CVzControlBar plain;
-    CVzToolControlBar tool;
-    for (CVzControlBar* pBar : {&plain, static_cast<CVzControlBar*>(&tool)}) {
-        pBar->m_bKeepObjectOnDestroy = true;
-        ASSERT_TRUE(pBar->CreateBar(L"Bar", frame.pWnd, 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    auto* pEdgeDock = new CDockBar;
+    pEdgeDock->m_bAutoDelete = TRUE;
+    if (!pEdgeDock->Create(frame.pWnd, WS_CHILD | CBRS_TOP, AFX_IDW_DOCKBAR_TOP)) {
+        delete pEdgeDock;
+        FAIL() << "the dock bar was not created";
+    }
+    CDockBar& edgeDock = *pEdgeDock;
+    auto* pPlain = new CVzControlBar;
+    auto* pTool = new CVzToolControlBar;
+    CVzControlBar& plain = *pPlain;
+    CVzToolControlBar& tool = *pTool;
+    for (CVzControlBar* pBar : {pPlain, static_cast<CVzControlBar*>(pTool)}) {
+        if (!pBar->CreateBar(L"Bar", frame.pWnd, 0xE900, WS_CHILD | WS_VISIBLE | CBRS_TOP)) {
+            // A bar without a window is not deleted with the frame.
+            for (CVzControlBar* pLeft : {pPlain, static_cast<CVzControlBar*>(pTool)})
+                if (!pLeft->m_hWnd)
+                    delete pLeft;
+            FAIL() << "a bar was not created";
+        }
         ::SetWindowPos(pBar->m_hWnd, nullptr, 0, 0, 120, 30, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     constexpr BYTE kFloating = CVzControlBar::kGradientFloating, kDocked = CVzControlBar::kGradientDocked;
@@ -244,8 +256,6 @@ TEST(BarFrameTest, Office2003GripStripTakesTheBarGradientUnlessTheBarShowsItItse
             << row.name;
         row.bar->m_pDockBar = nullptr;
     }
-    plain.DestroyWindow();
-    tool.DestroyWindow();
 }
 
 TEST(BarFrameTest, ThemedLooksFrameByBarKind)
